@@ -57,6 +57,11 @@ public:
     // Formats one line and queues it. Tests nothing itself: callers test the level first.
     void Log(int category, int level, const char* file, int line, const char* function, const QString& text);
 
+    // Writes every queued line to the file before returning, on the calling thread.
+    // For the last moments of the process (a fatal message followed by abort), when the
+    // writer thread would never get to its next flush. Safe from any thread.
+    void FlushNow();
+
 private:
     DebugLogger();
     struct Private;

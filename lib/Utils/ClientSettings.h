@@ -1,0 +1,74 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+#include "lib/Utils/PasswordCrypt.h"
+#include "lib/Utils/SettingsConversions.h"
+
+class QJsonDocument;
+
+// This client's local per-user settings: one field per key of the settings store
+// (QSettings, organisation "Ulvomark", application "Tarnwatch Client").
+// Nothing is cached: construct a record where a value is needed (any thread may), and
+// to change a value load a fresh record, change it and save all of it.
+struct ClientSettings {
+    bool AutoLogin = false;
+    bool RememberPassword = true;
+    bool RunOnStartup = false;
+    bool AlwaysAskDownloadLocation = false;
+    bool ClearDownload = false;
+    bool UseTestUpdateServer = false;
+    float DisplayZoom = 0;  // 0 = the screen scale measured at start-up
+    QString LoginLang;
+    QString DownloadLocation;
+    QString LoginHistory;     // compact JSON array
+    QString LoggingConfig;    // compact JSON object of the logger
+    QString DebugConfig;      // compact JSON object of the debug window
+    QString DownloadHistory;  // JSON object of the download manager
+    QRect WinGeometry;
+    int WinStates = 0;
+    int ProxyType = 0;
+    QString ProxyIP;
+    int ProxyPort = 0;
+    bool ProxyAuthEnabled = false;
+    QString ProxyAuthUserName;
+    QString ProxyAuthPasswd;  // plain text in memory only; stored protected
+    bool EnableGpuDecoder = false;
+    bool AutoBalance = false;
+    int MaxGpuDecoderNum = 16;
+    int LowestResolution = 0;
+    bool ShowHwLabel = false;
+
+    // Defaults, hardware defaults, then every stored key over them.
+    ClientSettings();
+
+    void ApplyHardwareDefaults();
+
+    bool operator==(const ClientSettings& other) const;
+    bool operator!=(const ClientSettings& other) const { return !(*this == other); }
+};
+
+// Reads every key over the record's current values; a first run (no LoginLang stored)
+// writes the whole record back at once.
+void LoadClientSettingsFromSys(ClientSettings& settings);
+
+// Writes every key, then creates (RunOnStartup) or removes the start-up entry.
+void SaveClientSettings(const ClientSettings& settings);
+
+// Removes every key, returning the store to its first-run state.
+void ClearAllClientSettings();
+inline void ClearClientSettings() { ClearAllClientSettings(); }
+
+float GetDisplayZoom();
+// The stored JSON texts as documents; an empty or malformed text gives a null document.
+QJsonDocument GetDebugConfig();
+QJsonDocument GetLoggingConfig();
+// The same two readers under the names the application core uses.
+QJsonDocument GetDebugConfigJson();
+QJsonDocument GetLoggingConfigJson();
+
+// Where the entry that starts the client at log-on lives.
+QString GetStartupShortcutPath();
+
+// True when the running executable is not the recorded installed copy.
+bool IsPortableCopy();

@@ -1,0 +1,287 @@
+#include "main/misc/Debug/DebugLogger.h"
+
+#include "lib/Utils/ClientSettings.h"
+#include "main/misc/Debug/LogWriter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Threads: the flags and levels are read by every logging thread and changed by the GUI
+// thread; they are single atomic words, so a reader may see a change one line late but
+// never a torn value. The folder path is a QString that the writer thread reads while the
+// GUI thread may replace it, so it sits behind pathMutex and is handed out as a copy.
+struct DebugLogger::Private {
+    std::atomic<bool> initialised{false};
+    std::atomic<bool> enable{false};
+    std::atomic<bool> logMs{false};
+    std::atomic<bool> buffered{true};
+    std::atomic<int> levels[LC_TOTAL];
+    mutable QMutex pathMutex;
+    QString path;
+};
+
+namespace {
+constexpr int kDefaultLevel = DebugLogger::LOG_NOTICE;
+
+// Created once, with the writer thread, and never destroyed: lines queued after the
+// last flush of a normal exit are allowed to be lost.
+std::atomic<LogWriter*> g_writer{nullptr};
+
+bool IsValidCategory(int category)
+{
+    return category >= 0 && category < DebugLogger::LC_TOTAL;
+}
+
+bool IsValidLevel(int level)
+{
+    return level >= DebugLogger::LOG_DISABLE && level < DebugLogger::LEVEL_COUNT;
+}
+
+QMetaEnum CategoryEnum()
+{
+    return QMetaEnum::fromType<DebugLogger::LOG_CATEGORY>();
+}
+
+QMetaEnum LevelEnum()
+{
+    return QMetaEnum::fromType<DebugLogger::LOG_LEVEL>();
+}
+
+// Exact member-name lookup; QMetaEnum::keyToValue would also accept scoped forms such
+// as "DebugLogger::UI", which a stored configuration must not.
+int FindExactKey(const QMetaEnum& metaEnum, const QString& name)
+{
+    const QByteArray key = name.toLatin1();
+    for (int i = 0; i < metaEnum.keyCount(); ++i) {
+        if (key == metaEnum.key(i))
+            return metaEnum.value(i);
+    }
+    return -1;
+}
+
+// The kernel's thread id, the same number Qt's message pattern shows as its thread id.
+qulonglong CurrentThreadId()
+{
+    return static_cast<qulonglong>(::syscall(SYS_gettid));
+}
+}  // namespace
+
+DebugLogger::DebugLogger()
+    : d(new Private)
+{
+    for (auto& level : d->levels)
+        level.store(kDefaultLevel, std::memory_order_relaxed);
+    d->path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/tarnclient_debug");
+}
+
+DebugLogger* DebugLogger::Instance()
+{
+    static DebugLogger instance;
+    static QMutex creationMutex;
+    if (instance.d->initialised.load(std::memory_order_acquire))
+        return &instance;
+    // Never wait here: the thread creating the logger re-enters when loading the
+    // settings logs, and other threads would stall behind the disk. Both skip their line.
+    if (!creationMutex.tryLock())
+        return &instance;
+    if (!instance.d->initialised.load(std::memory_order_acquire)) {
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("LogWriter"));
+        auto* writer = new LogWriter;
+        g_writer.store(writer);
+        writer->StartOnThread(thread);
+        thread->start(QThread::currentThread()->priority());
+        instance.LoadConfig();
+    }
+    creationMutex.unlock();
+    return &instance;
+}
+
+bool DebugLogger::IsInitialized() const
+{
+    return d->initialised.load(std::memory_order_acquire);
+}
+
+bool DebugLogger::IsEnabled() const
+{
+    return d->enable.load(std::memory_order_relaxed);
+}
+
+bool DebugLogger::IsLogMs() const
+{
+    return d->logMs.load(std::memory_order_relaxed);
+}
+
+bool DebugLogger::IsBuffered() const
+{
+    return d->buffered.load(std::memory_order_relaxed);
+}
+
+QString DebugLogger::GetPath() const
+{
+    QMutexLocker locker(&d->pathMutex);
+    return d->path;
+}
+
+int DebugLogger::GetLevel(int category) const
+{
+    if (!IsValidCategory(category))
+        return kDefaultLevel;
+    return d->levels[category].load(std::memory_order_relaxed);
+}
+
+void DebugLogger::SetEnable(bool enable)
+{
+    d->enable.store(enable, std::memory_order_relaxed);
+    SaveConfig();
+}
+
+void DebugLogger::SetLogMs(bool logMs)
+{
+    d->logMs.store(logMs, std::memory_order_relaxed);
+    SaveConfig();
+}
+
+void DebugLogger::SetBuffered(bool buffered)
+{
+    d->buffered.store(buffered, std::memory_order_relaxed);
+    SaveConfig();
+}
+
+void DebugLogger::SetPath(const QString& path)
+{
+    {
+        QMutexLocker locker(&d->pathMutex);
+        d->path = path;
+    }
+    SaveConfig();
+}
+
+void DebugLogger::SetLevel(int category, int level)
+{
+    if (IsValidCategory(category) && IsValidLevel(level))
+        d->levels[category].store(level, std::memory_order_relaxed);
+    SaveConfig();
+}
+
+void DebugLogger::SetAllLevels(int level)
+{
+    if (IsValidLevel(level)) {
+        for (auto& stored : d->levels)
+            stored.store(level, std::memory_order_relaxed);
+    }
+    SaveConfig();
+}
+
+void DebugLogger::LoadConfig()
+{
+    const QJsonObject config = QJsonDocument::fromJson(ClientSettings().LoggingConfig.toUtf8()).object();
+
+    // Each member falls back to the current value, so an absent or mistyped one keeps it.
+    d->enable.store(config.value(QLatin1String("Enable")).toBool(IsEnabled()));
+    d->logMs.store(config.value(QLatin1String("LogMs")).toBool(IsLogMs()));
+    d->buffered.store(config.value(QLatin1String("Buffered")).toBool(IsBuffered()));
+    {
+        QMutexLocker locker(&d->pathMutex);
+        d->path = config.value(QLatin1String("Path")).toString(d->path);
+    }
+
+    const QJsonValue levels = config.value(QLatin1String("Levels"));
+    if (levels.isObject()) {
+        const QJsonObject levelObject = levels.toObject();
+        for (auto it = levelObject.begin(); it != levelObject.end(); ++it) {
+            const int category = GetCategoryByName(it.key());
+            const int level = GetLevelByName(it.value().toString());
+            if (IsValidCategory(category) && IsValidLevel(level))
+                d->levels[category].store(level, std::memory_order_relaxed);
+        }
+        // Rewrite so that every category appears and stale names disappear.
+        SaveConfig();
+    }
+    d->initialised.store(true, std::memory_order_release);
+}
+
+void DebugLogger::SaveConfig()
+{
+    QJsonObject levels;
+    for (int category = 0; category < LC_TOTAL; ++category)
+        levels.insert(GetCategoryName(category, false), QString::fromLatin1(LevelEnum().valueToKey(GetLevel(category))));
+
+    QJsonObject config;
+    config.insert(QLatin1String("Enable"), IsEnabled());
+    config.insert(QLatin1String("Path"), GetPath());
+    config.insert(QLatin1String("LogMs"), IsLogMs());
+    config.insert(QLatin1String("Buffered"), IsBuffered());
+    config.insert(QLatin1String("Levels"), levels);
+
+    ClientSettings settings;
+    settings.LoggingConfig = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
+    SaveClientSettings(settings);
+}
+
+QString DebugLogger::GetCategoryName(int category, bool bracketed)
+{
+    if (!IsValidCategory(category))
+        return QString();
+    const QString name = QString::fromLatin1(CategoryEnum().valueToKey(category));
+    return bracketed ? QStringLiteral("[%1]").arg(name) : name;
+}
+
+QString DebugLogger::GetLevelName(int level)
+{
+    if (!IsValidLevel(level))
+        return QString();
+    return QString::asprintf("[%s]", LevelEnum().valueToKey(level));
+}
+
+int DebugLogger::GetCategoryByName(const QString& name)
+{
+    return FindExactKey(CategoryEnum(), name);
+}
+
+int DebugLogger::GetLevelByName(const QString& name)
+{
+    return FindExactKey(LevelEnum(), name);
+}
+
+QString DebugLogger::GetTimeStamp() const
+{
+    static const QLocale english(QStringLiteral("en"));
+    return english.toString(QDateTime::currentDateTime(),
+                            IsLogMs() ? QStringLiteral("MMM dd HH:mm:ss.zzz") : QStringLiteral("MMM dd HH:mm:ss"));
+}
+
+QString DebugLogger::GetProcessThreadIds()
+{
+    return QStringLiteral("[%1][0x%2]")
+        .arg(QString::number(QCoreApplication::applicationPid()), QString::number(CurrentThreadId(), 16));
+}
+
+void DebugLogger::Log(int category, int level, const char* file, int line, const char* function, const QString& text)
+{
+    LogWriter* writer = g_writer.load();
+    if (!writer)
+        return;
+    const QString entry = GetTimeStamp() + QLatin1Char(' ') + GetProcessThreadIds() +
+                          GetCategoryName(category, true) + GetLevelName(level) + QLatin1Char(' ') +
+                          QString::asprintf("%s:%d:%s():", file, line, function) + QLatin1Char(' ') + text +
+                          QLatin1Char('\n');
+    writer->Enqueue(entry, !IsBuffered());
+}
+
+void DebugLogger::FlushNow()
+{
+    if (LogWriter* writer = g_writer.load())
+        writer->FlushNow();
+}

@@ -1,0 +1,130 @@
+#include "main/misc/Debug/LogWriter.h"
+
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+constexpr int kPeriodicFlushMs = 500;
+constexpr int kQuickFlushMs = 50;
+constexpr qint64 kRotateAboveBytes = 2097152;
+constexpr int kOlderFiles = 10;
+
+// True while this thread is inside a flush, so a fatal message raised by the file
+// operations themselves cannot re-enter FlushNow and deadlock on m_writeMutex.
+thread_local bool t_inFlush = false;
+
+void RotateLogFiles(const QString& logFile)
+{
+    // Failures are ignored: an incomplete rotation only leaves an extra large file.
+    auto older = [&logFile](int n) -> QString { return logFile + QLatin1Char('.') + QString::number(n); };
+    QFile::remove(older(kOlderFiles - 1));
+    for (int n = kOlderFiles - 2; n >= 0; --n)
+        QFile::rename(older(n), older(n + 1));
+    QFile::rename(logFile, older(0));
+}
+}  // namespace
+
+LogWriter::LogWriter()
+    : m_periodicTimer(new QTimer(this))
+    , m_quickTimer(new QTimer(this))
+{
+    // Both timers are children so they move with the writer: the quick one is then
+    // started by a call posted to the writer thread, whatever thread logged the line,
+    // and works even when the thread that created the logger has no event loop.
+    m_periodicTimer->setInterval(kPeriodicFlushMs);
+    m_quickTimer->setInterval(kQuickFlushMs);
+    m_quickTimer->setSingleShot(true);
+    connect(m_periodicTimer, &QTimer::timeout, this, &LogWriter::SlotFlushMessage, Qt::QueuedConnection);
+    connect(m_quickTimer, &QTimer::timeout, this, &LogWriter::SlotFlushMessage, Qt::QueuedConnection);
+}
+
+LogWriter::~LogWriter()
+{
+    FlushQueue();
+}
+
+void LogWriter::StartOnThread(QThread* thread)
+{
+    moveToThread(thread);
+    connect(thread, &QThread::started, m_periodicTimer, QOverload<>::of(&QTimer::start));
+}
+
+void LogWriter::Enqueue(const QString& line, bool quickFlush)
+{
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_queue.append(line);
+    }
+    if (quickFlush)
+        ArmQuickFlush();
+}
+
+void LogWriter::ArmQuickFlush()
+{
+    if (m_quickArmed.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_quickTimer->isActive())
+                m_quickTimer->start();
+        },
+        Qt::QueuedConnection);
+}
+
+void LogWriter::SlotFlushMessage()
+{
+    m_quickArmed.store(false);
+    FlushQueue();
+}
+
+void LogWriter::FlushNow()
+{
+    if (t_inFlush)
+        return;
+    FlushQueue();
+}
+
+void LogWriter::FlushQueue()
+{
+    QMutexLocker writeLocker(&m_writeMutex);
+    QString block;
+    {
+        QMutexLocker queueLocker(&m_queueMutex);
+        block = m_queue.join(QString());
+        m_queue.clear();
+    }
+    if (block.isEmpty())
+        return;
+    t_inFlush = true;
+    WriteToFile(block);
+    t_inFlush = false;
+}
+
+void LogWriter::WriteToFile(const QString& block)
+{
+    // The folder is read at each write so a new path applies from the next flush. The
+    // logger never creates it: logging to a folder the user has not made is off.
+    const QString folder = DebugLogger::Instance()->GetPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QString logFile = folder + QStringLiteral("/tarnc.log");
+
+    QLockFile lock(folder + QStringLiteral("/tarnc.log.lock"));
+    if (!lock.lock())
+        return;
+
+    QFile file(logFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(block.toUtf8());
+    file.close();
+
+    if (QFileInfo(logFile).size() > kRotateAboveBytes)
+        RotateLogFiles(logFile);
+}
