@@ -1,0 +1,397 @@
+#include <QtTest>
+
+#include "lib/Text/TextKeyTable.h"
+#include "lib/Text/TextLookup.h"
+#include "resources/translations/TranslationResources.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QtConcurrent>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+// A translator that answers from a small in-memory table, so the marker handling can be
+// shown on exactly the texts that expose it.
+class FixedTranslator : public QTranslator
+{
+public:
+    explicit FixedTranslator(QHash<QString, QString> texts)
+        : m_texts(std::move(texts))
+    {
+    }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "global") != 0)
+            return QString();
+        return m_texts.value(QString::fromUtf8(sourceText));
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+// Installs a translator for the lifetime of the guard and removes it afterwards, so one
+// test's language never leaks into the next.
+class InstalledTranslator
+{
+public:
+    explicit InstalledTranslator(std::unique_ptr<QTranslator> translator)
+        : m_translator(std::move(translator))
+    {
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    ~InstalledTranslator() { QCoreApplication::removeTranslator(m_translator.get()); }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+std::unique_ptr<QTranslator> LoadLanguage(const QString& code)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/") + code + QStringLiteral(".qm")))
+        return nullptr;
+    return translator;
+}
+
+const QStringList& LanguageCodes()
+{
+    static const QStringList codes = {
+        "enu", "cht", "chs", "jpn", "deu", "krn", "fra", "ita", "esn", "ptb",
+        "rus", "dan", "nor", "sve", "nld", "plk", "hun", "ptg", "trk", "csy",
+    };
+    return codes;
+}
+
+} // namespace
+
+class TestText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InitTextKeyTable();
+        InitTranslationResources();
+    }
+
+    // --- the table -------------------------------------------------------------------
+
+    void KeyOfId_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("first id") << 0 << "action_rule_access_controller";
+        QTest::newRow("last id") << 5348 << "widget_widget_view";
+        QTest::newRow("error system") << 3499 << "tq_common_error_system";
+        QTest::newRow("ok button") << 3436 << "tq_common_common_ok";
+        QTest::newRow("first after a gap") << 608 << "camera_alert_mnttype_change";
+        QTest::newRow("first after the long gap") << 2228 << "liveview_alert_alert_hint";
+        QTest::newRow("line without prefix") << 577 << "cam_archiving_wizard_import";
+        QTest::newRow("mixed-case key") << 3266 << "tq_client_install_MUI_INNERTEXT_LICENSE_BOTTOM";
+        QTest::newRow("language name") << 3551 << "tq_common_language_ger";
+        QTest::newRow("after the gap at 5023") << 5024 << "video_analytics_invalid_stream_profile_warning";
+    }
+
+    void KeyOfId()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, key);
+        QCOMPARE(QString::fromLatin1(TextKeyAt(id)), key);
+        // With no translator installed a lookup yields the key itself.
+        QCOMPARE(GetText(id), key);
+    }
+
+    void IdsWithoutKey_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("unused id 607") << 607;
+        QTest::newRow("start of the long gap") << 2151;
+        QTest::newRow("end of the long gap") << 2227;
+        QTest::newRow("unused id 5023") << 5023;
+        QTest::newRow("no text") << -1;
+        QTest::newRow("one past the end") << 5349;
+        QTest::newRow("int min") << INT_MIN;
+        QTest::newRow("int max") << INT_MAX;
+    }
+
+    void IdsWithoutKey()
+    {
+        QFETCH(int, id);
+        QVERIFY(TextKeyAt(id) == nullptr);
+        QVERIFY(GetText(id).isEmpty());
+    }
+
+    void KeysFollowTheKeyRules()
+    {
+        const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_]{9,67}$"));
+        QHash<QString, int> folded;
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const char* key = TextKeyAt(id);
+            if (!key)
+                continue;
+            const QString text = QString::fromLatin1(key);
+            QVERIFY2(shape.match(text).hasMatch(), qPrintable(text));
+            const QString lower = text.toLower();
+            QVERIFY2(!folded.contains(lower),
+                     qPrintable(QStringLiteral("%1 and %2 differ only in case").arg(id).arg(folded.value(lower))));
+            folded.insert(lower, id);
+        }
+    }
+
+    // --- reverse search --------------------------------------------------------------
+
+    void TextIdOfKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("id");
+        QTest::newRow("upper case") << "TQ_COMMON_COMMON_OK" << 3436;
+        QTest::newRow("lower case") << "tq_common_common_ok" << 3436;
+        QTest::newRow("mixed case") << "Tq_Common_Error_System" << 3499;
+        QTest::newRow("mixed-case key in lower case") << "tq_client_install_mui_innertext_license_bottom" << 3266;
+        QTest::newRow("first key") << "action_rule_access_controller" << 0;
+        QTest::newRow("last key") << "widget_widget_view" << 5348;
+        QTest::newRow("trailing blank") << "tq_common_common_ok " << -1;
+        QTest::newRow("leading blank") << " tq_common_common_ok" << -1;
+        QTest::newRow("prefix of a key") << "tq_common_common_o" << -1;
+        QTest::newRow("key plus more") << "tq_common_common_okay" << -1;
+        QTest::newRow("section only") << "tq_common" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("non-ascii letter") << QString::fromUtf8("tq_common_common_\xC3\xB6k") << -1;
+        QTest::newRow("unknown key") << "no_such_key_anywhere" << -1;
+    }
+
+    void TextIdOfKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, id);
+        QCOMPARE(GetTextIdByKey(key), id);
+    }
+
+    void EveryKeyFindsItsOwnId()
+    {
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const char* key = TextKeyAt(id);
+            if (!key)
+                continue;
+            const QString text = QString::fromLatin1(key);
+            QCOMPARE(GetTextIdByKey(text), id);
+            QCOMPARE(GetTextIdByKey(text.toUpper()), id);
+        }
+    }
+
+    void ConcurrentSearchesAgree()
+    {
+        // The search structure is built on first use; several threads may race for it.
+        const QList<int> ids = {0, 3436, 3499, 5348, 1234, 4000, 2228, 777};
+        QList<QFuture<int>> futures;
+        for (int id : ids) {
+            futures << QtConcurrent::run([id] {
+                return GetTextIdByKey(QString::fromLatin1(TextKeyAt(id)).toUpper());
+            });
+        }
+        for (int i = 0; i < ids.size(); ++i)
+            QCOMPARE(futures[i].result(), ids[i]);
+    }
+
+    // --- markers ---------------------------------------------------------------------
+
+    void Markers_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("backslash n") << "one\\ntwo" << "one\ntwo";
+        QTest::newRow("backslash t") << "a\\tb" << "a\tb";
+        QTest::newRow("bold markup") << "@LTS@b@GTS@x@LTS@/b@GTS@" << "<b>x</b>";
+        QTest::newRow("quoted placeholder") << "@DQ@{0}@DQ@" << "\"{0}\"";
+        QTest::newRow("ampersand") << "A @AND@ B" << "A & B";
+        QTest::newRow("every marker each time") << "@AND@@AND@\\n\\n" << "&&\n\n";
+        QTest::newRow("and overlapping lts") << "@AND@LTS@" << "@AND<";
+        QTest::newRow("and before dq") << "@DQ@AND@" << "@DQ&";
+        QTest::newRow("backslash and three digits") << "ab\\123cd" << "ab\\123cd";
+        QTest::newRow("other backslash pairs") << "a\\rb\\\\c" << "a\\rb\\\\c";
+        QTest::newRow("lower-case marker") << "@lts@b@gts@" << "@lts@b@gts@";
+        QTest::newRow("placeholders untouched") << "{0} of {6}" << "{0} of {6}";
+    }
+
+    void Markers()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        InstalledTranslator guard(std::make_unique<FixedTranslator>(QHash<QString, QString> {
+            {"tq_common_error_system", stored}, {"made_up_key_for_test", stored}}));
+        QCOMPARE(GetText(3499), shown);
+        QCOMPARE(GetTextByKey(QStringLiteral("made_up_key_for_test")), shown);
+        QCOMPARE(TranslateTextKey("made_up_key_for_test"), shown);
+    }
+
+    void MarkersInUntranslatedKey()
+    {
+        // The marker step runs on whatever the translation step returned, the key included.
+        QCOMPARE(GetTextByKey(QStringLiteral("x@LTS@y")), QStringLiteral("x<y"));
+        QVERIFY(TranslateTextKey(nullptr).isNull());
+    }
+
+    // --- section:key -----------------------------------------------------------------
+
+    void SectionAndKey_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("no colon") << "plain" << "plain";
+        QTest::newRow("one colon, translated") << "tq_common:error_system" << "Fixed text";
+        QTest::newRow("one colon, unknown key") << "some:thing" << "some_thing";
+        QTest::newRow("two colons") << "a:b:c" << "a:b:c";
+        QTest::newRow("two colons of a known key") << "tq:common:error_system" << "tq:common:error_system";
+        QTest::newRow("empty name") << "a:" << "a_";
+        QTest::newRow("empty section") << ":error" << "_error";
+        QTest::newRow("colon only") << ":" << "_";
+        QTest::newRow("two colons only") << "::" << "::";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("markers with one colon") << "@LTS@:x" << "<_x";
+        QTest::newRow("markers with no colon") << "@LTS@x" << "@LTS@x";
+    }
+
+    void SectionAndKey()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        InstalledTranslator guard(std::make_unique<FixedTranslator>(QHash<QString, QString> {
+            {"tq_common_error_system", "Fixed text"}}));
+        QCOMPARE(GetTextBySecKey(input), result);
+    }
+
+    // --- the bundled translation files -----------------------------------------------
+
+    void EnglishThroughInstalledTranslator_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("error system") << 3499 << "The operation failed.";
+        QTest::newRow("ok") << 3436 << "OK";
+        QTest::newRow("colon") << 3382 << ":";
+        QTest::newRow("placeholder kept") << 3658 << "Failed to connect to the server [{0}].";
+        QTest::newRow("markers replaced") << 2244
+                                          << "The recording archive of this camera has reached its quota limit. "
+                                             "Please change your <b>Archive Rotation Settings</b> to record manually.";
+        QTest::newRow("double quotes") << 2896
+                                       << "Invalid folder path. Hover your mouse over \"i\" to see an example.";
+        QTest::newRow("own-language name") << 3545 << QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
+    }
+
+    void EnglishThroughInstalledTranslator()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        const QString key = QString::fromLatin1(TextKeyAt(id));
+        QCOMPARE(GetText(id), key);
+        {
+            auto translator = LoadLanguage(QStringLiteral("enu"));
+            QVERIFY(translator);
+            InstalledTranslator guard(std::move(translator));
+            QCOMPARE(GetText(id), text);
+            QCOMPARE(GetTextByKey(key), text);
+        }
+        // Nothing is cached: once the translator is gone, lookups yield keys again.
+        QCOMPARE(GetText(id), key);
+    }
+
+    void SectionAndKeyThroughEnglish()
+    {
+        InstalledTranslator guard(LoadLanguage(QStringLiteral("enu")));
+        QCOMPARE(GetTextBySecKey(QStringLiteral("tq_common:error_system")), QStringLiteral("The operation failed."));
+        QCOMPARE(GetTextBySecKey(QStringLiteral(":")), QStringLiteral("_"));
+    }
+
+    void KeyAbsentFromFilesYieldsItself()
+    {
+        InstalledTranslator guard(LoadLanguage(QStringLiteral("enu")));
+        QCOMPARE(GetTextByKey(QStringLiteral("tq_common_not_a_real_key")), QStringLiteral("tq_common_not_a_real_key"));
+        // The search ignores case, the translation files do not.
+        QCOMPARE(GetTextByKey(QStringLiteral("TQ_COMMON_COMMON_OK")), QStringLiteral("TQ_COMMON_COMMON_OK"));
+    }
+
+    void GermanThroughInstalledTranslator_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("untranslated text falls back to English") << 3658 << "Failed to connect to the server [{0}].";
+        QTest::newRow("own-language name") << 3551 << "Deutsch";
+        QTest::newRow("other language name") << 3550 << QString::fromUtf8("Fran\xC3\xA7""ais");
+    }
+
+    void GermanThroughInstalledTranslator()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        auto translator = LoadLanguage(QStringLiteral("deu"));
+        QVERIFY(translator);
+        InstalledTranslator guard(std::move(translator));
+        QCOMPARE(GetText(id), text);
+    }
+
+    void LatestInstalledTranslatorWins()
+    {
+        InstalledTranslator english(LoadLanguage(QStringLiteral("enu")));
+        InstalledTranslator fixed(std::make_unique<FixedTranslator>(QHash<QString, QString> {
+            {"tq_common_common_ok", "Fine"}}));
+        QCOMPARE(GetText(3436), QStringLiteral("Fine"));
+        // Keys the newer translator lacks still come from the older one.
+        QCOMPARE(GetText(3499), QStringLiteral("The operation failed."));
+    }
+
+    void EveryLanguageHoldsEveryKey_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : LanguageCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void EveryLanguageHoldsEveryKey()
+    {
+        // English must have a real text for every key; every other file must at least carry
+        // a message (its own or the English fallback) so that no key ever reaches the screen.
+        QFETCH(QString, code);
+        const auto translator = LoadLanguage(code);
+        QVERIFY2(translator, qPrintable(code + QStringLiteral(".qm does not load")));
+        QStringList missing;
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const char* key = TextKeyAt(id);
+            if (key && translator->translate("global", key).isEmpty())
+                missing << QString::fromLatin1(key);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 keys without text, e.g. %2")
+                                                   .arg(missing.size())
+                                                   .arg(missing.mid(0, 5).join(QStringLiteral(", ")))));
+    }
+
+    void LanguageNamesReadAlikeInEveryFile()
+    {
+        const auto english = LoadLanguage(QStringLiteral("enu"));
+        QVERIFY(english);
+        for (const QString& code : LanguageCodes()) {
+            const auto translator = LoadLanguage(code);
+            QVERIFY(translator);
+            for (int id = 3544; id <= 3564; ++id) {
+                const char* key = TextKeyAt(id);
+                QVERIFY(QByteArray(key).startsWith("tq_common_language_"));
+                QCOMPARE(translator->translate("global", key), english->translate("global", key));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestText)
+#include "TestText.moc"
