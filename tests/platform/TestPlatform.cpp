@@ -1,5 +1,25 @@
 #include <QtTest>
+#include "platform/InstallInfo.h"
 #include "platform/NetworkStartup.h"
+#include "platform/PasswordProtection.h"
+#include "platform/ProcessMemory.h"
+#include "platform/StartupEntry.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+int FileMode(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 0777);
+}
+}  // namespace
 
 class TestPlatform : public QObject
 {
@@ -12,6 +32,161 @@ private slots:
         QVERIFY(!NetworkStartup::Start());
         NetworkStartup::SetFailForTest(false);
         QVERIFY(NetworkStartup::Start());
+    }
+
+    void ProtectionRoundTripCreatesPrivateKey()
+    {
+        QTemporaryDir dir;
+        const QString keyFile = dir.path() + "/sub/dir/user.key";
+        QByteArray blob;
+        QVERIFY(PasswordProtection::Protect("secret", keyFile, &blob));
+        QCOMPARE(FileMode(keyFile), 0600);
+        QCOMPARE(blob.size(), 1 + 12 + 6 + 16);
+        QVERIFY(!blob.contains("secret"));
+        QByteArray plain;
+        QVERIFY(PasswordProtection::Unprotect(blob, keyFile, &plain));
+        QCOMPARE(plain, QByteArray("secret"));
+        // No temporary key files are left behind.
+        QCOMPARE(QDir(dir.path() + "/sub/dir").entryList(QDir::Files), QStringList{"user.key"});
+    }
+
+    void ProtectionRefusesUntrustedKeyFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("group readable") << "group";
+        QTest::newRow("symbolic link") << "link";
+        QTest::newRow("wrong size") << "size";
+        QTest::newRow("directory") << "dir";
+    }
+
+    void ProtectionRefusesUntrustedKeyFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString keyFile = dir.path() + "/user.key";
+        const QString realKey = dir.path() + "/real.key";
+        QByteArray blob;
+        QVERIFY(PasswordProtection::Protect("x", realKey, &blob));
+        if (kind == "group") {
+            QVERIFY(QFile::copy(realKey, keyFile));
+            QVERIFY(::chmod(QFile::encodeName(keyFile).constData(), 0640) == 0);
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(realKey, keyFile));
+        } else if (kind == "size") {
+            QFile file(keyFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(31, 'k'));
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(keyFile).constData(), 0600) == 0);
+        } else {
+            QVERIFY(QDir().mkpath(keyFile));
+        }
+        QByteArray out;
+        QVERIFY(!PasswordProtection::Protect("x", keyFile, &out));
+        QVERIFY(out.isEmpty());
+        QVERIFY(!PasswordProtection::Unprotect(blob, keyFile, &out));
+    }
+
+    void ConcurrentFirstUseAgreesOnOneKey()
+    {
+        QTemporaryDir dir;
+        const QString keyFile = dir.path() + "/user.key";
+        std::vector<QByteArray> blobs(8);
+        std::vector<std::thread> threads;
+        for (auto& blob : blobs)
+            threads.emplace_back([&keyFile, &blob] { PasswordProtection::Protect("same", keyFile, &blob); });
+        for (auto& thread : threads)
+            thread.join();
+        for (const QByteArray& blob : blobs) {
+            QByteArray plain;
+            QVERIFY(PasswordProtection::Unprotect(blob, keyFile, &plain));
+            QCOMPARE(plain, QByteArray("same"));
+        }
+    }
+
+    void ExecArgumentQuoting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain path") << "/opt/tarn/tarnclient" << "\"/opt/tarn/tarnclient\"";
+        QTest::newRow("blank") << "/opt/my apps/tarnclient" << "\"/opt/my apps/tarnclient\"";
+        QTest::newRow("dollar and backtick") << "/opt/$x/`y`" << "\"/opt/\\\\$x/\\\\`y\\\\`\"";
+        QTest::newRow("double quote") << "/opt/a\"b" << "\"/opt/a\\\\\"b\"";
+        QTest::newRow("backslash") << "/opt/a\\b" << "\"/opt/a\\\\\\\\b\"";
+        QTest::newRow("percent is no field code") << "/opt/100%u" << "\"/opt/100%%u\"";
+    }
+
+    void ExecArgumentQuoting()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, quoted);
+        QCOMPARE(StartupEntry::QuoteExecArgument(path), quoted);
+    }
+
+    void StartupEntryCreateAndRemove()
+    {
+        const QString path = StartupEntry::GetPath();
+        QVERIFY(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/"));
+        QVERIFY(path.endsWith("/Ulvomark Tarnwatch Client.desktop"));
+        QVERIFY(StartupEntry::Create("/opt/my apps/tarnclient"));
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY(text.contains("\nExec=\"/opt/my apps/tarnclient\"\n"));
+        QVERIFY(text.contains("\nType=Application\n"));
+        QVERIFY(StartupEntry::Remove());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(StartupEntry::Remove());
+    }
+
+    void StartupEntryRefusesLineBreaks()
+    {
+        // A line break would add lines of its own to the entry.
+        QVERIFY(!StartupEntry::Create("/opt/x\nExec=/bin/evil"));
+        QVERIFY(!QFileInfo::exists(StartupEntry::GetPath()));
+    }
+
+    void InstalledCopyMatchesRecordExactly_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("same path") << "/opt/tarn/tarnclient\n" << "/opt/tarn/tarnclient" << true;
+        QTest::newRow("other path") << "/opt/tarn/tarnclient\n" << "/home/u/tarn/tarnclient" << false;
+        QTest::newRow("case differs") << "/opt/tarn/tarnclient\n" << "/opt/Tarn/tarnclient" << false;
+        QTest::newRow("empty record") << "" << "" << false;
+        QTest::newRow("no record") << QString() << "/opt/tarn/tarnclient" << false;
+    }
+
+    void InstalledCopyMatchesRecordExactly()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, executable);
+        QFETCH(bool, installed);
+        const QString recordPath = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Ulvomark/Tarnwatch Client.install";
+        QFile::remove(recordPath);
+        if (!record.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(recordPath).absolutePath()));
+            QFile file(recordPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(record.toUtf8());
+        }
+        QCOMPARE(InstallInfo::IsInstalledCopy(executable), installed);
+        QFile::remove(recordPath);
+    }
+
+    void WorkingSetFollowsTouchedMemory()
+    {
+        const qint64 before = ProcessMemory::GetWorkingSetSize();
+        QVERIFY(before > 0);
+        // Touch every page of 64 MiB so it becomes resident.
+        const size_t size = 64u << 20;
+        std::vector<char> block(size);
+        const long page = ::sysconf(_SC_PAGESIZE);
+        for (size_t i = 0; i < size; i += size_t(page))
+            block[i] = char(i);
+        const qint64 after = ProcessMemory::GetWorkingSetSize();
+        QVERIFY2(after - before >= (32 << 20), qPrintable(QString("%1 -> %2").arg(before).arg(after)));
     }
 };
 

@@ -1,0 +1,473 @@
+#include <QtTest>
+
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/LoginHistory.h"
+#include "lib/Utils/SettingsStore.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <sys/stat.h>
+
+namespace {
+const QStringList kAllKeys = {
+    "AlwaysAskDownloadLocation", "AutoBalance", "AutoLogin", "ClearDownload", "DebugConfig", "DisplayZoom",
+    "DownloadHistory", "DownloadLocation", "EnableGpuDecoder", "LoggingConfig", "LoginHistory", "LoginLang",
+    "LowestResolution", "MaxGpuDecoderNum", "ProxyAuthEnabled", "ProxyAuthPasswd", "ProxyAuthUserName", "ProxyIP",
+    "ProxyPort", "ProxyType", "RememberPassword", "RunOnStartup", "ShowHwLabel", "UseTestUpdateServer",
+    "WinGeometry", "WinStates"};
+
+QJsonObject Entry(const QString& host, int port, const QString& user, bool withPassword = false)
+{
+    QJsonObject entry{{"ServerName", "nvr"}, {"Host", host}, {"Port", port}, {"User", user}, {"Https", false}};
+    if (withPassword)
+        entry.insert("Password", EncryptPassword("secret"));
+    return entry;
+}
+
+QString InstallRecordPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/Ulvomark/Tarnwatch Client.install";
+}
+}  // namespace
+
+class TestUtils : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_logDir;
+
+    QString LogText()
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_logDir.path() + "/tarnc.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The logger keeps its own configuration in the store that the tests clear, so it is
+    // put back before each case that looks at the log.
+    void LogToTempFolder()
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetPath(m_logDir.path());
+        logger->SetEnable(true);
+        QFile::remove(m_logDir.path() + "/tarnc.log");
+    }
+
+private slots:
+    void init()
+    {
+        ClearAllClientSettings();
+        QFile::remove(GetStartupShortcutPath());
+        QFile::remove(InstallRecordPath());
+    }
+
+    void FirstRunWritesEveryKey_data()
+    {
+        QTest::addColumn<QVariant>("installerLang");
+        QTest::addColumn<QString>("loginLang");
+        QTest::newRow("german installer") << QVariant("1031") << "ger";
+        QTest::newRow("portuguese installer") << QVariant("2070") << "ptg";
+        QTest::newRow("unknown installer id") << QVariant("9999") << "enu";
+        QTest::newRow("no installer language") << QVariant() << "enu";
+    }
+
+    void FirstRunWritesEveryKey()
+    {
+        QFETCH(QVariant, installerLang);
+        QFETCH(QString, loginLang);
+        if (installerLang.isValid())
+            SettingsStore().setValue("InstallerLang", installerLang);
+
+        const ClientSettings settings;
+        QCOMPARE(settings.LoginLang, loginLang);
+        QVERIFY(settings.RememberPassword);
+        QVERIFY(!settings.EnableGpuDecoder);
+        QVERIFY(!settings.AutoBalance);
+        QCOMPARE(settings.ProxyIP, QString("0.0.0.0"));
+        QCOMPARE(settings.MaxGpuDecoderNum, 16);
+        QVERIFY(settings.WinGeometry.isNull());
+        QCOMPARE(settings.DownloadLocation,
+                 QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+        const QJsonObject history = QJsonDocument::fromJson(settings.DownloadHistory.toUtf8()).object();
+        QCOMPARE(history.value("maximum_id").toInt(-1), 0);
+        QVERIFY(history.value("record_list").isArray() && history.value("record_list").toArray().isEmpty());
+
+        const SettingsStore store;
+        for (const QString& key : kAllKeys)
+            QVERIFY2(store.contains(key), qPrintable(key));
+        QCOMPARE(store.value("LoginLang").toString(), loginLang);
+        QCOMPARE(store.value("InstallerLang"), installerLang);
+    }
+
+    void StoredEmptyLoginLangIsDerivedEachLoad()
+    {
+        ClientSettings().LoginLang;  // first run
+        SettingsStore().setValue("LoginLang", QString());
+        SettingsStore().setValue("InstallerLang", "1036");
+        QCOMPARE(ClientSettings().LoginLang, QString("fre"));
+        QCOMPARE(SettingsStore().value("LoginLang").toString(), QString());
+        SettingsStore().setValue("InstallerLang", "1049");
+        QCOMPARE(ClientSettings().LoginLang, QString("rus"));
+    }
+
+    void EveryFieldSurvivesSaveAndLoad()
+    {
+        ClientSettings settings;
+        settings.AutoLogin = true;
+        settings.RememberPassword = false;
+        settings.AlwaysAskDownloadLocation = true;
+        settings.ClearDownload = true;
+        settings.UseTestUpdateServer = true;
+        settings.DisplayZoom = 1.25f;
+        settings.LoginLang = "jpn";
+        settings.DownloadLocation = "/srv/downloads";
+        settings.LoginHistory = "[]";
+        settings.LoggingConfig = R"({"Enable":false})";
+        settings.DebugConfig = R"({"a":1})";
+        settings.DownloadHistory = R"({"maximum_id":3,"record_list":[]})";
+        settings.WinGeometry = QRect(-1280, 10, 1024, 768);
+        settings.WinStates = 2;
+        settings.ProxyType = 2;
+        settings.ProxyIP = "127.0.0.1";
+        settings.ProxyPort = 3128;
+        settings.ProxyAuthEnabled = true;
+        settings.ProxyAuthUserName = "proxy";
+        settings.ProxyAuthPasswd = "pa$$ wörd";
+        settings.EnableGpuDecoder = true;
+        settings.AutoBalance = true;
+        settings.MaxGpuDecoderNum = 4;
+        settings.LowestResolution = 921600;
+        settings.ShowHwLabel = true;
+        SaveClientSettings(settings);
+
+        const ClientSettings loaded;
+        QVERIFY(loaded == settings);
+        QCOMPARE(SettingsStore().value("DisplayZoom").toString(), QString("1.25"));
+        QCOMPARE(SettingsStore().value("WinGeometry").toString(), QString("-1280,10,1024,768"));
+        QCOMPARE(GetDisplayZoom(), 1.25f);
+
+        ClientSettings changed = loaded;
+        changed.ShowHwLabel = false;
+        QVERIFY(changed != loaded);
+    }
+
+    void ProxyPasswordIsStoredProtected()
+    {
+        ClientSettings settings;
+        settings.ProxyAuthPasswd = "proxy-secret";
+        SaveClientSettings(settings);
+        const QString stored = SettingsStore().value("ProxyAuthPasswd").toString();
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(!stored.contains("proxy-secret"));
+        QVERIFY(!QByteArray::fromBase64(stored.toLatin1()).contains("proxy-secret"));
+        QCOMPARE(ClientSettings().ProxyAuthPasswd, QString("proxy-secret"));
+
+        settings.ProxyAuthPasswd.clear();
+        SaveClientSettings(settings);
+        QCOMPARE(SettingsStore().value("ProxyAuthPasswd").toString(), QString());
+    }
+
+    void UnprotectedProxyPasswordIsTakenAsItStands()
+    {
+        ClientSettings().LoginLang;
+        SettingsStore().setValue("ProxyAuthPasswd", "plain-old");
+        ClientSettings settings;
+        QCOMPARE(settings.ProxyAuthPasswd, QString("plain-old"));
+        SaveClientSettings(settings);
+        const QString stored = SettingsStore().value("ProxyAuthPasswd").toString();
+        QVERIFY(stored != "plain-old");
+        QCOMPARE(DecryptPassword(stored), QString("plain-old"));
+    }
+
+    void WinGeometryText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("plain") << "10,20,300,400" << QRect(10, 20, 300, 400);
+        QTest::newRow("negative x on a left monitor") << "-1920,0,800,600" << QRect(-1920, 0, 800, 600);
+        QTest::newRow("zero width is null") << "10,20,0,400" << QRect();
+        QTest::newRow("zero height is null") << "10,20,300,0" << QRect();
+        QTest::newRow("three parts is null") << "10,20,300" << QRect();
+        QTest::newRow("five parts is null") << "1,2,3,4,5" << QRect();
+        QTest::newRow("unparsable part counts zero") << "x,20,300,400" << QRect(0, 20, 300, 400);
+        QTest::newRow("empty is null") << "" << QRect();
+    }
+
+    void WinGeometryText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRect, rect);
+        const QRect parsed = StringToRect(text);
+        QCOMPARE(parsed, rect);
+        QCOMPARE(parsed.isNull(), rect.isNull());
+        QCOMPARE(StringToRect(RectToString(parsed)), rect);
+    }
+
+    void NullRectIsWrittenAsZeros()
+    {
+        QCOMPARE(RectToString(QRect()), QString("0,0,0,0"));
+        QCOMPARE(RectToString(QRect(5, 6, 0, 0)), QString("0,0,0,0"));
+    }
+
+    void InstallerLanguageTable_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("english") << "1033" << "enu";
+        QTest::newRow("simplified chinese") << "2052" << "chs";
+        QTest::newRow("traditional chinese") << "1028" << "cht";
+        QTest::newRow("turkish") << "1055" << "trk";
+        QTest::newRow("unknown") << "1032" << "";
+        QTest::newRow("padded id is not looked up") << " 1033" << "";
+    }
+
+    void InstallerLanguageTable()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, code);
+        QCOMPARE(InstallerLangToLoginLang(id), code);
+    }
+
+    void PasswordRoundTrip_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ascii") << "hunter2" << "hunter2";
+        QTest::newRow("unicode") << QString::fromUtf8("pässwörd 密码") << QString::fromUtf8("pässwörd 密码");
+        QTest::newRow("cut at first zero") << QString("abc") + QChar(0) + "def" << "abc";
+    }
+
+    void PasswordRoundTrip()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, expected);
+        const QString protectedText = EncryptPassword(plain);
+        QVERIFY(!protectedText.isEmpty());
+        QCOMPARE(DecryptPassword(protectedText), expected);
+        // A fresh nonce every time: equal passwords never look equal in the store.
+        QVERIFY(EncryptPassword(plain) != protectedText);
+        // Characters outside the alphabet are skipped, as stored values may carry them.
+        QCOMPARE(DecryptPassword(protectedText.left(8) + "\n" + protectedText.mid(8)), expected);
+    }
+
+    void DamagedPasswordGivesEmptyAndLogs_data()
+    {
+        QTest::addColumn<QString>("stored");
+        const QByteArray good = QByteArray::fromBase64(EncryptPassword("secret").toLatin1());
+        auto flipped = [&good](int index) {
+            QByteArray bad = good;
+            bad[index] = char(bad[index] ^ 0x01);
+            return QString::fromLatin1(bad.toBase64());
+        };
+        QTest::newRow("flipped ciphertext") << flipped(14);
+        QTest::newRow("flipped tag") << flipped(good.size() - 1);
+        QTest::newRow("flipped nonce") << flipped(3);
+        QTest::newRow("other version") << flipped(0);
+        QTest::newRow("truncated") << QString::fromLatin1(good.left(20).toBase64());
+        QTest::newRow("plain base64 of the password") << QString::fromLatin1(QByteArray("secret").toBase64());
+        QTest::newRow("not base64") << "%%%%";
+    }
+
+    void DamagedPasswordGivesEmptyAndLogs()
+    {
+        QFETCH(QString, stored);
+        LogToTempFolder();
+        QCOMPARE(DecryptPassword(stored), QString());
+        QVERIFY(LogText().contains(QRegularExpression(
+            "\\[TASKBAR\\]\\[LOG_ERROR\\] [^ ]+:\\d+:TryDecryptPassword\\(\\): Failed to decrypt password!\n")));
+    }
+
+    void EmptyTextDecryptsWithoutComplaint()
+    {
+        LogToTempFolder();
+        QCOMPARE(DecryptPassword(QString()), QString());
+        QVERIFY(!LogText().contains("Failed"));
+    }
+
+    void KeyFileIsPrivateToTheUser()
+    {
+        const QString keyFile = GetPasswordKeyFilePath();
+        QFile::remove(keyFile);
+        const QString protectedText = EncryptPassword("x");
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(keyFile).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+        QCOMPARE(qint64(info.st_size), qint64(32));
+        QCOMPARE(QFileInfo(keyFile).absolutePath(), QFileInfo(SettingsStore().fileName()).absolutePath());
+
+        // Data protected under a key that is gone (another account, a wiped profile)
+        // does not come back.
+        QVERIFY(QFile::remove(keyFile));
+        LogToTempFolder();
+        QCOMPARE(DecryptPassword(protectedText), QString());
+        QVERIFY(LogText().contains("Failed to decrypt password!"));
+    }
+
+    void KeyFileReadableByOthersIsRefused()
+    {
+        const QString keyFile = GetPasswordKeyFilePath();
+        QFile::remove(keyFile);
+        const QString protectedText = EncryptPassword("x");
+        QVERIFY(::chmod(QFile::encodeName(keyFile).constData(), 0644) == 0);
+        LogToTempFolder();
+        QCOMPARE(EncryptPassword("y"), QString());
+        QCOMPARE(DecryptPassword(protectedText), QString());
+        const QString log = LogText();
+        QVERIFY(log.contains("[TASKBAR][LOG_ERROR]"));
+        QVERIFY(log.contains("Failed to encrypt password!"));
+        QVERIFY(log.contains("Failed to decrypt password!"));
+        QFile::remove(keyFile);
+    }
+
+    void HistoryKeepsNewestFifty()
+    {
+        for (int i = 0; i < 51; ++i)
+            AddLoginHistory(Entry(QString("10.0.0.%1").arg(i), 5000, "admin"));
+        const QJsonArray history = GetLoginHistory();
+        QCOMPARE(history.size(), kMaxLoginHistory);
+        QCOMPARE(GetHistoryHost(history.first()), QString("10.0.0.50"));
+        QCOMPARE(GetHistoryHost(history.last()), QString("10.0.0.1"));
+        QVERIFY(FindLoginHistory("10.0.0.0", 5000, "admin").isNull());
+        QVERIFY(!ClientSettings().LoginHistory.contains('\n'));
+    }
+
+    void SameLoginInOtherCaseLeavesOneEntry()
+    {
+        AddLoginHistory(Entry("nvr.example", 5000, "Admin", true));
+        AddLoginHistory(Entry("other", 5000, "admin"));
+        AddLoginHistory(Entry("NVR.Example", 5000, "ADMIN"));
+        const QJsonArray history = GetLoginHistory();
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(GetHistoryHost(history.first()), QString("NVR.Example"));
+        QCOMPARE(GetHistoryUser(history.first()), QString("ADMIN"));
+        // The newer login without a remembered password drops the older saved one.
+        QVERIFY(!history.first().toObject().contains("Password"));
+        QVERIFY(!LoginHistoryItem(history.first()).HasPassword);
+    }
+
+    void HistoryIdentity_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("exact") << "nvr" << 5001 << "admin" << true;
+        QTest::newRow("host and user case") << "NVR" << 5001 << "ADMIN" << true;
+        QTest::newRow("other port") << "nvr" << 5000 << "admin" << false;
+        QTest::newRow("other user") << "nvr" << 5001 << "guest" << false;
+        QTest::newRow("other host") << "nvr2" << 5001 << "admin" << false;
+    }
+
+    void HistoryIdentity()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, user);
+        QFETCH(bool, same);
+        QCOMPARE(IsSameLoginHistory(Entry("nvr", 5001, "admin"), host, port, user), same);
+    }
+
+    void HistoryDeleteAndRead()
+    {
+        AddLoginHistory(Entry("a", 1, "u", true));
+        AddLoginHistory(Entry("b", 2, "u"));
+        const LoginHistoryItem item(FindLoginHistory("A", 1, "U"));
+        QCOMPARE(item.Host, QString("a"));
+        QCOMPARE(item.Port, 1);
+        QVERIFY(item.HasPassword);
+        QCOMPARE(DecryptPassword(item.Password), QString("secret"));
+        QCOMPARE(item.ServerName, QString("nvr"));
+
+        DeleteLoginHistory("A", 1, "u");
+        QCOMPARE(GetLoginHistory().size(), 1);
+        DeleteAllLoginHistory();
+        QVERIFY(GetLoginHistory().isEmpty());
+        QCOMPARE(ClientSettings().LoginHistory, QString());
+    }
+
+    void HistoryThatIsNoArrayReadsEmpty_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("object") << R"({"Host":"a"})";
+        QTest::newRow("malformed") << R"([{"Host":)";
+        QTest::newRow("empty") << "";
+    }
+
+    void HistoryThatIsNoArrayReadsEmpty()
+    {
+        QFETCH(QString, stored);
+        ClientSettings settings;
+        settings.LoginHistory = stored;
+        SaveClientSettings(settings);
+        QVERIFY(GetLoginHistory().isEmpty());
+        QVERIFY(FindLoginHistory("a", 0, "").isNull());
+        const LoginHistoryItem empty{QJsonValue()};
+        QCOMPARE(empty.Port, 0);
+        QVERIFY(!empty.Https && !empty.HasPassword && empty.Host.isEmpty());
+    }
+
+    void ConfigDocuments()
+    {
+        ClientSettings settings;
+        settings.LoggingConfig = R"({"Enable":true})";
+        settings.DebugConfig = "not json";
+        SaveClientSettings(settings);
+        QVERIFY(GetLoggingConfig().object().value("Enable").toBool());
+        QVERIFY(GetDebugConfig().isNull());
+        settings.LoggingConfig.clear();
+        SaveClientSettings(settings);
+        QVERIFY(GetLoggingConfig().isNull());
+    }
+
+    void StartupEntryFollowsRunOnStartup()
+    {
+        const QString path = GetStartupShortcutPath();
+        QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           "/autostart/Ulvomark Tarnwatch Client.desktop");
+        ClientSettings settings;
+        settings.RunOnStartup = true;
+        SaveClientSettings(settings);
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        entry.close();
+        QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        QVERIFY(text.contains("\nExec=\"" + QCoreApplication::applicationFilePath() + "\"\n"));
+
+        settings.RunOnStartup = false;
+        SaveClientSettings(settings);
+        QVERIFY(!QFileInfo::exists(path));
+
+        // Removed even when the user made it by hand.
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.close();
+        SaveClientSettings(settings);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void PortableUnlessRecordedAsInstalled_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("nothing recorded") << QString() << true;
+        QTest::newRow("this executable recorded") << QCoreApplication::applicationFilePath() << false;
+        QTest::newRow("another copy recorded") << "/opt/tarnwatch/tarnclient" << true;
+    }
+
+    void PortableUnlessRecordedAsInstalled()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(bool, portable);
+        if (!recorded.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(InstallRecordPath()).absolutePath()));
+            QFile record(InstallRecordPath());
+            QVERIFY(record.open(QIODevice::WriteOnly));
+            record.write(recorded.toUtf8() + "\n");
+        }
+        QCOMPARE(IsPortableCopy(), portable);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUtils)
+#include "TestUtils.moc"
