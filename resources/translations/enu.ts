@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>action_rule_act_cant_execute</source>
-        <translation>Act cant execute</translation>
+        <translation>The action cannot be executed.</translation>
     </message>
     <message>
         <source>action_rule_act_result_ignored</source>
-        <translation>Act result ignored</translation>
+        <translation>Ignored</translation>
     </message>
     <message>
         <source>action_rule_act_result_interrupted</source>
-        <translation>Act result interrupted</translation>
+        <translation>Interrupted</translation>
     </message>
     <message>
         <source>action_rule_action_device</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>action_rule_allow_act</source>
-        <translation>Allow act</translation>
+        <translation>Allow action</translation>
     </message>
     <message>
         <source>action_rule_available_time</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>action_rule_cam_act_disable</source>
-        <translation>Camera act disable</translation>
+        <translation>Camera action disable</translation>
     </message>
     <message>
         <source>action_rule_cam_act_enable</source>
-        <translation>Camera act enable</translation>
+        <translation>Camera action enable</translation>
     </message>
     <message>
         <source>action_rule_cam_evt_disabled</source>
@@ -197,31 +197,31 @@
     </message>
     <message>
         <source>action_rule_desc_act_tq_audio_out</source>
-        <translation>Act Tarnwatch audio out</translation>
+        <translation>Action Tarnwatch audio out</translation>
     </message>
     <message>
         <source>action_rule_desc_act_tq_audio_out_sche</source>
-        <translation>Act Tarnwatch audio out schedule</translation>
+        <translation>Action Tarnwatch audio out schedule</translation>
     </message>
     <message>
         <source>action_rule_desc_act_tq_enter_home_mode</source>
-        <translation>Act Tarnwatch enter home mode</translation>
+        <translation>Action Tarnwatch enter home mode</translation>
     </message>
     <message>
         <source>action_rule_desc_act_tq_leave_home_mode</source>
-        <translation>Act Tarnwatch leave home mode</translation>
+        <translation>Action Tarnwatch leave home mode</translation>
     </message>
     <message>
         <source>action_rule_desc_act_vd_audio_out</source>
-        <translation>Act Viewdeck audio out</translation>
+        <translation>Action Viewdeck audio out</translation>
     </message>
     <message>
         <source>action_rule_desc_act_vd_audio_out_sche</source>
-        <translation>Act Viewdeck audio out schedule</translation>
+        <translation>Action Viewdeck audio out schedule</translation>
     </message>
     <message>
         <source>action_rule_desc_and</source>
-        <translation>And</translation>
+        <translation>and</translation>
     </message>
     <message>
         <source>action_rule_desc_event_cam_app_with_trig_type</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>action_rule_desc_event_cam_la_evt_with_trig_type</source>
-        <translation>La event with trigger type</translation>
+        <translation>LA event with trigger type</translation>
     </message>
     <message>
         <source>action_rule_desc_event_cam_lost</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>action_rule_desc_evt_cam_la_evt</source>
-        <translation>Camera la event</translation>
+        <translation>Camera LA event</translation>
     </message>
     <message>
         <source>action_rule_desc_evt_cam_pir</source>
@@ -429,15 +429,15 @@
     </message>
     <message>
         <source>action_rule_desc_ext_action</source>
-        <translation>Ext action</translation>
+        <translation>External action</translation>
     </message>
     <message>
         <source>action_rule_desc_ext_action_triggered</source>
-        <translation>Ext action triggered</translation>
+        <translation>External action triggered</translation>
     </message>
     <message>
         <source>action_rule_desc_or</source>
-        <translation>Or</translation>
+        <translation>or</translation>
     </message>
     <message>
         <source>action_rule_di_active</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>action_rule_event_min_interval</source>
-        <translation>Event min interval</translation>
+        <translation>Event minimum interval</translation>
     </message>
     <message>
         <source>action_rule_event_single_trigger</source>
@@ -509,11 +509,11 @@
     </message>
     <message>
         <source>action_rule_la_event_src_tip</source>
-        <translation>La event src</translation>
+        <translation>LA event source</translation>
     </message>
     <message>
         <source>action_rule_min_intvl_tip</source>
-        <translation>Min interval</translation>
+        <translation>Minimum interval</translation>
     </message>
     <message>
         <source>action_rule_minute</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>action_rule_rule_info</source>
-        <translation>Rule info</translation>
+        <translation>Rule information</translation>
     </message>
     <message>
         <source>action_rule_rule_name</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>action_rule_start_actrule_recording</source>
-        <translation>Start actrule recording</translation>
+        <translation>Start action rule recording</translation>
     </message>
     <message>
         <source>action_rule_start_recording</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>action_rule_stop_actrule_recording</source>
-        <translation>Stop actrule recording</translation>
+        <translation>Stop action rule recording</translation>
     </message>
     <message>
         <source>action_rule_time_forever</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>addons_tq_ver_too_old</source>
-        <translation>Tarnwatch ver too old</translation>
+        <translation>The Tarnwatch version is too old.</translation>
     </message>
     <message>
         <source>addons_ulvomark</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>archive_bat_edit_task_tip</source>
-        <translation>Bat edit task</translation>
+        <translation>Batch edit task</translation>
     </message>
     <message>
         <source>archive_change_archive_range_tip</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>archive_modify_archive_cond_tip</source>
-        <translation>Modify archive cond</translation>
+        <translation>Modify archive condition</translation>
     </message>
     <message>
         <source>archive_next_archive_time</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>archive_range_not_overlap_src_desc</source>
-        <translation>Range not overlap src</translation>
+        <translation>Range not overlap source</translation>
     </message>
     <message>
         <source>archive_recording_end_datetime</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>archive_task_info_tip</source>
-        <translation>Task info</translation>
+        <translation>Task information</translation>
     </message>
     <message>
         <source>archive_task_name</source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>audio_output_check_mic_plug_correct</source>
-        <translation>Check mic plug correct</translation>
+        <translation>Check microphone plug correct</translation>
     </message>
     <message>
         <source>audio_output_exceed_max_win</source>
-        <translation>Exceed max win</translation>
+        <translation>Exceed maximum win</translation>
     </message>
     <message>
         <source>audio_output_listening</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>audio_pattern_record_from_mic</source>
-        <translation>Record from mic</translation>
+        <translation>Record from microphone</translation>
     </message>
     <message>
         <source>audio_pattern_sound_source</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>audio_pattern_sys_def_pattern</source>
-        <translation>Sys def pattern</translation>
+        <translation>System default pattern</translation>
     </message>
     <message>
         <source>audio_pattern_upload_file</source>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>axis_access_controller_card_holder_info</source>
-        <translation>Card holder info</translation>
+        <translation>Card holder information</translation>
     </message>
     <message>
         <source>axis_access_controller_card_num</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>axis_access_controller_failed_to_load_info</source>
-        <translation>Failed to load info</translation>
+        <translation>Failed to load information</translation>
     </message>
     <message>
         <source>axis_access_controller_fix_len_number_only</source>
@@ -2049,7 +2049,7 @@
     </message>
     <message>
         <source>axis_access_controller_replace_exist_cardholdrs_hint</source>
-        <translation>Replace exist cardholdrs</translation>
+        <translation>Replace exist cardholders</translation>
     </message>
     <message>
         <source>axis_access_controller_retrieve</source>
@@ -2137,15 +2137,15 @@
     </message>
     <message>
         <source>axis_access_controller_unknow_controller</source>
-        <translation>Unknow controller</translation>
+        <translation>Unknown controller</translation>
     </message>
     <message>
         <source>axis_access_controller_unknow_door</source>
-        <translation>Unknow door</translation>
+        <translation>Unknown door</translation>
     </message>
     <message>
         <source>axis_access_controller_unknow_schedule</source>
-        <translation>Unknow schedule</translation>
+        <translation>Unknown schedule</translation>
     </message>
     <message>
         <source>axis_access_controller_update_firmware_tip</source>
@@ -2241,7 +2241,7 @@
     </message>
     <message>
         <source>cam_archiving_export_dest_describe</source>
-        <translation>Destination describe</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>cam_archiving_export_fail_folder_deny</source>
@@ -2257,7 +2257,7 @@
     </message>
     <message>
         <source>cam_archiving_export_name_describe</source>
-        <translation>Name describe</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>cam_archiving_export_wizard_camera</source>
@@ -2297,7 +2297,7 @@
     </message>
     <message>
         <source>cam_archiving_import_src_describe</source>
-        <translation>Src describe</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>cam_archiving_import_wizard_camera</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>camera_advanced_continuous_recording_info</source>
-        <translation>Continuous recording info</translation>
+        <translation>Continuous recording information</translation>
     </message>
     <message>
         <source>camera_advanced_live_view_minimum_duration_info</source>
-        <translation>Live view minimum duration info</translation>
+        <translation>Live view minimum duration information</translation>
     </message>
     <message>
         <source>camera_advanced_live_view_settings</source>
@@ -2453,11 +2453,11 @@
     </message>
     <message>
         <source>camera_alert_reach_enabled_max</source>
-        <translation>Reach enabled max</translation>
+        <translation>Reach enabled maximum</translation>
     </message>
     <message>
         <source>camera_alert_reach_platform_max</source>
-        <translation>Reach platform max</translation>
+        <translation>Reach platform maximum</translation>
     </message>
     <message>
         <source>camera_alert_resolution_change</source>
@@ -2541,11 +2541,11 @@
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time</source>
-        <translation>Auto pan pre sleep time</translation>
+        <translation>Auto pan previous sleep time</translation>
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time_info</source>
-        <translation>Auto pan pre sleep time info</translation>
+        <translation>Auto pan previous sleep time information</translation>
     </message>
     <message>
         <source>camera_average_bitrate</source>
@@ -2633,7 +2633,7 @@
     </message>
     <message>
         <source>camera_batch_default_username</source>
-        <translation>Default username</translation>
+        <translation>Default user name</translation>
     </message>
     <message>
         <source>camera_batch_duplicate_folder_name</source>
@@ -2653,7 +2653,7 @@
     </message>
     <message>
         <source>camera_batch_msg_no_select_camera</source>
-        <translation>Message no select camera</translation>
+        <translation>No select camera</translation>
     </message>
     <message>
         <source>camera_batch_must_sel_cam_to_add</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>camera_cam_param_force_restart_info</source>
-        <translation>Force restart info</translation>
+        <translation>Force restart information</translation>
     </message>
     <message>
         <source>camera_cam_param_format</source>
@@ -2925,7 +2925,7 @@
     </message>
     <message>
         <source>camera_cam_stm_cap_note</source>
-        <translation>Stm cap</translation>
+        <translation>Stream cap</translation>
     </message>
     <message>
         <source>camera_cam_support_multi_ch</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>camera_confirm_enablecamera</source>
-        <translation>Enablecamera</translation>
+        <translation>Enable camera</translation>
     </message>
     <message>
         <source>camera_confirm_repeat_cam_ipport_edit</source>
@@ -3637,7 +3637,7 @@
     </message>
     <message>
         <source>camera_confirm_setupcamera</source>
-        <translation>Setupcamera</translation>
+        <translation>Set up camera</translation>
     </message>
     <message>
         <source>camera_conflict_mnttype</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
         <source>camera_day_time_info</source>
-        <translation>Day time info</translation>
+        <translation>Day time information</translation>
     </message>
     <message>
         <source>camera_days</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>camera_enable_fail_exceed_max_cam</source>
-        <translation>Fail exceed max camera</translation>
+        <translation>Fail exceed maximum camera</translation>
     </message>
     <message>
         <source>camera_enable_low_bandwidth_profile</source>
@@ -4029,7 +4029,7 @@
     </message>
     <message>
         <source>camera_group_camera_group_alert_num_limit</source>
-        <translation>Alert number limit</translation>
+        <translation>Number limit</translation>
     </message>
     <message>
         <source>camera_group_camera_group_cameras</source>
@@ -4057,7 +4057,7 @@
     </message>
     <message>
         <source>camera_group_cp_ddtext</source>
-        <translation>Group cp ddtext</translation>
+        <translation>Copy {0} camera(s) to this group</translation>
     </message>
     <message>
         <source>camera_group_group_list</source>
@@ -4065,7 +4065,7 @@
     </message>
     <message>
         <source>camera_group_mvcp_ddtext</source>
-        <translation>Group mvcp ddtext</translation>
+        <translation>Move or copy {0} camera(s) to this group</translation>
     </message>
     <message>
         <source>camera_group_no_camera_group_tip</source>
@@ -4073,7 +4073,7 @@
     </message>
     <message>
         <source>camera_group_rm_ddtext</source>
-        <translation>Group rm ddtext</translation>
+        <translation>Remove {0} camera(s) from this group</translation>
     </message>
     <message>
         <source>camera_hardware_installation</source>
@@ -4277,7 +4277,7 @@
     </message>
     <message>
         <source>camera_low_bandwidth_profile_info</source>
-        <translation>Low bandwidth profile info</translation>
+        <translation>Low bandwidth profile information</translation>
     </message>
     <message>
         <source>camera_manual_rec_executing</source>
@@ -4357,7 +4357,7 @@
     </message>
     <message>
         <source>camera_mnt_conflict_enable</source>
-        <translation>Mnt conflict enable</translation>
+        <translation>Mount conflict enable</translation>
     </message>
     <message>
         <source>camera_mnt_conflict_multi_enable</source>
@@ -4381,7 +4381,7 @@
     </message>
     <message>
         <source>camera_motion_area_max_reached</source>
-        <translation>Motion area max reached</translation>
+        <translation>Motion area maximum reached</translation>
     </message>
     <message>
         <source>camera_motion_area_name_invalid</source>
@@ -4541,7 +4541,7 @@
     </message>
     <message>
         <source>camera_redudant_camera_name</source>
-        <translation>Redudant camera name</translation>
+        <translation>Redundant camera name</translation>
     </message>
     <message>
         <source>camera_removable_lens</source>
@@ -4669,7 +4669,7 @@
     </message>
     <message>
         <source>camera_stm_type_recording</source>
-        <translation>Stm type recording</translation>
+        <translation>Stream type recording</translation>
     </message>
     <message>
         <source>camera_stop_manual_rec</source>
@@ -4725,7 +4725,7 @@
     </message>
     <message>
         <source>camera_sync_time_info</source>
-        <translation>Sync time info</translation>
+        <translation>Sync time information</translation>
     </message>
     <message>
         <source>camera_synchronize_time_periodically</source>
@@ -4741,7 +4741,7 @@
     </message>
     <message>
         <source>camera_third_stream_profile_info</source>
-        <translation>Third stream profile info</translation>
+        <translation>Third stream profile information</translation>
     </message>
     <message>
         <source>camera_transport_protocol</source>
@@ -4777,7 +4777,7 @@
     </message>
     <message>
         <source>camera_unsupport_video_format</source>
-        <translation>Unsupport video format</translation>
+        <translation>Unsupported video format</translation>
     </message>
     <message>
         <source>camera_update_now</source>
@@ -4869,7 +4869,7 @@
     </message>
     <message>
         <source>common_displayname</source>
-        <translation>Displayname</translation>
+        <translation>Display name</translation>
     </message>
     <message>
         <source>common_error_bad_broadcast_ip</source>
@@ -4877,7 +4877,7 @@
     </message>
     <message>
         <source>common_error_contact_support</source>
-        <translation>Error contact support</translation>
+        <translation>An error occurred. Please contact technical support.</translation>
     </message>
     <message>
         <source>common_error_notmatch</source>
@@ -4901,7 +4901,7 @@
     </message>
     <message>
         <source>common_modern_compatibility_unsupport</source>
-        <translation>Modern compatibility unsupport</translation>
+        <translation>Not supported in modern compatibility mode</translation>
     </message>
     <message>
         <source>common_run</source>
@@ -4929,15 +4929,15 @@
     </message>
     <message>
         <source>common_time_out</source>
-        <translation>Time out</translation>
+        <translation>Timed out</translation>
     </message>
     <message>
         <source>common_time_second</source>
-        <translation>Time second</translation>
+        <translation>{0} second</translation>
     </message>
     <message>
         <source>common_time_seconds</source>
-        <translation>Time seconds</translation>
+        <translation>{0} seconds</translation>
     </message>
     <message>
         <source>common_today</source>
@@ -4945,11 +4945,11 @@
     </message>
     <message>
         <source>common_unit_second</source>
-        <translation>Unit second</translation>
+        <translation>second</translation>
     </message>
     <message>
         <source>common_unit_seconds</source>
-        <translation>Unit seconds</translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>common_yesterday</source>
@@ -4973,11 +4973,11 @@
     </message>
     <message>
         <source>desktop_confirm_unload</source>
-        <translation>Confirm unload</translation>
+        <translation>Are you sure you want to leave this page?</translation>
     </message>
     <message>
         <source>desktop_expend_alert_panel</source>
-        <translation>Expend alert panel</translation>
+        <translation>Expand the alert panel</translation>
     </message>
     <message>
         <source>desktop_expose_window</source>
@@ -4985,7 +4985,7 @@
     </message>
     <message>
         <source>desktop_mainmenu</source>
-        <translation>Mainmenu</translation>
+        <translation>Main Menu</translation>
     </message>
     <message>
         <source>desktop_maximize</source>
@@ -5025,11 +5025,11 @@
     </message>
     <message>
         <source>desktop_taskbar_pin</source>
-        <translation>Taskbar PIN</translation>
+        <translation>Pin to taskbar</translation>
     </message>
     <message>
         <source>desktop_taskbar_unpin</source>
-        <translation>Taskbar unpin</translation>
+        <translation>Unpin from taskbar</translation>
     </message>
     <message>
         <source>desktop_upgrade_firefox_browser</source>
@@ -5045,7 +5045,7 @@
     </message>
     <message>
         <source>rigbook_addons_description</source>
-        <translation>Addons description</translation>
+        <translation>Add-ons description</translation>
     </message>
     <message>
         <source>rigbook_auto_check_and_download</source>
@@ -5053,7 +5053,7 @@
     </message>
     <message>
         <source>rigbook_btn_manual_update</source>
-        <translation>Button manual update</translation>
+        <translation>Manual update</translation>
     </message>
     <message>
         <source>rigbook_confirm_restore</source>
@@ -5209,11 +5209,11 @@
     </message>
     <message>
         <source>rigbook_warring_restart</source>
-        <translation>Warring restart</translation>
+        <translation>Warning restart</translation>
     </message>
     <message>
         <source>digital_output_alert_current_state_unsupport</source>
-        <translation>Alert current state unsupport</translation>
+        <translation>Current state unsupported</translation>
     </message>
     <message>
         <source>digital_output_current_state</source>
@@ -5261,15 +5261,15 @@
     </message>
     <message>
         <source>edge_storage_bat_title</source>
-        <translation>Bat</translation>
+        <translation>Batch</translation>
     </message>
     <message>
         <source>edge_storage_bat_wizard_sel_cam</source>
-        <translation>Bat wizard select camera</translation>
+        <translation>Batch wizard select camera</translation>
     </message>
     <message>
         <source>edge_storage_bat_wizard_setting</source>
-        <translation>Bat wizard setting</translation>
+        <translation>Batch wizard setting</translation>
     </message>
     <message>
         <source>edge_storage_cam_download</source>
@@ -5449,7 +5449,7 @@
     </message>
     <message>
         <source>edge_storage_task_info</source>
-        <translation>Task info</translation>
+        <translation>Task information</translation>
     </message>
     <message>
         <source>edge_storage_task_number</source>
@@ -5485,7 +5485,7 @@
     </message>
     <message>
         <source>emap_attr_resolution</source>
-        <translation>Attr resolution</translation>
+        <translation>Attribute resolution</translation>
     </message>
     <message>
         <source>emap_back_to</source>
@@ -5521,7 +5521,7 @@
     </message>
     <message>
         <source>emap_emap_alert_image_format</source>
-        <translation>Alert image format</translation>
+        <translation>Image format</translation>
     </message>
     <message>
         <source>emap_emap_alert_no_image</source>
@@ -5529,7 +5529,7 @@
     </message>
     <message>
         <source>emap_emap_alert_num_limit</source>
-        <translation>Alert number limit</translation>
+        <translation>Number limit</translation>
     </message>
     <message>
         <source>emap_emap_alert_upload_failure</source>
@@ -5605,7 +5605,7 @@
     </message>
     <message>
         <source>emap_filetable_upload</source>
-        <translation>Filetable upload</translation>
+        <translation>File table upload</translation>
     </message>
     <message>
         <source>emap_hide_item_text</source>
@@ -5673,7 +5673,7 @@
     </message>
     <message>
         <source>event_achieving_event_achieving</source>
-        <translation>Event achieving</translation>
+        <translation>Event archiving</translation>
     </message>
     <message>
         <source>event_achieving_event_export</source>
@@ -5709,7 +5709,7 @@
     </message>
     <message>
         <source>event_achieving_export_dest_describe</source>
-        <translation>Destination describe</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>event_achieving_export_keep_file</source>
@@ -5717,15 +5717,15 @@
     </message>
     <message>
         <source>event_achieving_export_msg_invalid_range</source>
-        <translation>Message invalid range</translation>
+        <translation>Invalid range</translation>
     </message>
     <message>
         <source>event_achieving_export_msg_name_exist</source>
-        <translation>Message name exist</translation>
+        <translation>Name exist</translation>
     </message>
     <message>
         <source>event_achieving_export_msg_name_overwrite</source>
-        <translation>Message name overwrite</translation>
+        <translation>Name overwrite</translation>
     </message>
     <message>
         <source>event_achieving_export_msg_no_event</source>
@@ -5741,11 +5741,11 @@
     </message>
     <message>
         <source>event_achieving_export_name_describe</source>
-        <translation>Name describe</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>event_achieving_export_range_describe</source>
-        <translation>Range describe</translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>event_achieving_export_starting_msg</source>
@@ -5801,19 +5801,19 @@
     </message>
     <message>
         <source>event_achieving_mount_msg_invalid_name</source>
-        <translation>Message invalid name</translation>
+        <translation>Invalid name</translation>
     </message>
     <message>
         <source>event_achieving_mount_msg_is_mounted</source>
-        <translation>Message is mounted</translation>
+        <translation>Is mounted</translation>
     </message>
     <message>
         <source>event_achieving_mount_msg_no_select</source>
-        <translation>Message no select</translation>
+        <translation>No select</translation>
     </message>
     <message>
         <source>event_achieving_mount_msg_unbrowasble_event</source>
-        <translation>Message unbrowasble event</translation>
+        <translation>Unbrowsable event</translation>
     </message>
     <message>
         <source>event_achieving_mount_name</source>
@@ -5825,11 +5825,11 @@
     </message>
     <message>
         <source>event_achieving_mount_src</source>
-        <translation>Src</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>event_achieving_mount_src_describe</source>
-        <translation>Src describe</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>event_achieving_mount_status_disabled</source>
@@ -5885,11 +5885,11 @@
     </message>
     <message>
         <source>event_achieving_start_datetime</source>
-        <translation>Start datetime</translation>
+        <translation>Start date and time</translation>
     </message>
     <message>
         <source>event_achieving_start_datetime_head</source>
-        <translation>Start datetime</translation>
+        <translation>Start date and time</translation>
     </message>
     <message>
         <source>event_achieving_start_time</source>
@@ -5897,11 +5897,11 @@
     </message>
     <message>
         <source>event_achieving_stop_datetime</source>
-        <translation>Stop datetime</translation>
+        <translation>Stop date and time</translation>
     </message>
     <message>
         <source>event_achieving_stop_datetime_head</source>
-        <translation>Stop datetime</translation>
+        <translation>Stop date and time</translation>
     </message>
     <message>
         <source>event_achieving_stop_time</source>
@@ -6049,7 +6049,7 @@
     </message>
     <message>
         <source>event_cal_prev_year</source>
-        <translation>Prev year</translation>
+        <translation>Previous year</translation>
     </message>
     <message>
         <source>event_cal_week1</source>
@@ -6093,7 +6093,7 @@
     </message>
     <message>
         <source>event_datetime</source>
-        <translation>Datetime</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>event_delete_arch_using_share</source>
@@ -6285,19 +6285,19 @@
     </message>
     <message>
         <source>event_event_col_location</source>
-        <translation>Col location</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>event_event_col_mgr</source>
-        <translation>Col mgr</translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <source>event_event_col_name</source>
-        <translation>Col name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>event_event_col_preview</source>
-        <translation>Col preview</translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>event_event_col_reason</source>
@@ -6305,19 +6305,19 @@
     </message>
     <message>
         <source>event_event_col_size</source>
-        <translation>Col size</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>event_event_col_start</source>
-        <translation>Col start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>event_event_col_stop</source>
-        <translation>Col stop</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>event_event_controler</source>
-        <translation>Controler</translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>event_event_del_all_confirm_msg</source>
@@ -6361,11 +6361,11 @@
     </message>
     <message>
         <source>event_event_filter_go</source>
-        <translation>Filter go</translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>event_event_filter_info</source>
-        <translation>Filter info</translation>
+        <translation>Filter information</translation>
     </message>
     <message>
         <source>event_event_lock_warning</source>
@@ -6653,11 +6653,11 @@
     </message>
     <message>
         <source>event_timeline_1h</source>
-        <translation>Timeline 1h</translation>
+        <translation>Timeline 1 hour</translation>
     </message>
     <message>
         <source>event_timeline_24h</source>
-        <translation>Timeline 24h</translation>
+        <translation>Timeline 24 hours</translation>
     </message>
     <message>
         <source>event_timeline_description</source>
@@ -6669,7 +6669,7 @@
     </message>
     <message>
         <source>event_timespan_title</source>
-        <translation>Timespan</translation>
+        <translation>Time span</translation>
     </message>
     <message>
         <source>event_total_events</source>
@@ -6685,15 +6685,15 @@
     </message>
     <message>
         <source>extlang_afterPageText</source>
-        <translation>After page text</translation>
+        <translation>of {0}</translation>
     </message>
     <message>
         <source>extlang_alphaText</source>
-        <translation>Alpha text</translation>
+        <translation>This field should only contain letters and _</translation>
     </message>
     <message>
         <source>extlang_alphanumText</source>
-        <translation>Alphanum text</translation>
+        <translation>This field should only contain letters, numbers and _</translation>
     </message>
     <message>
         <source>extlang_apr</source>
@@ -6705,7 +6705,7 @@
     </message>
     <message>
         <source>extlang_beforePageText</source>
-        <translation>Before page text</translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>extlang_cancel</source>
@@ -6713,15 +6713,15 @@
     </message>
     <message>
         <source>extlang_closeText</source>
-        <translation>Close text</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>extlang_columnsText</source>
-        <translation>Columns text</translation>
+        <translation>Columns</translation>
     </message>
     <message>
         <source>extlang_ddText</source>
-        <translation>Dd text</translation>
+        <translation>{0} selected row(s)</translation>
     </message>
     <message>
         <source>extlang_dec</source>
@@ -6729,11 +6729,11 @@
     </message>
     <message>
         <source>extlang_displaypage</source>
-        <translation>Displaypage</translation>
+        <translation>Displaying {0} - {1} of {2}</translation>
     </message>
     <message>
         <source>extlang_emailText</source>
-        <translation>Email text</translation>
+        <translation>This field should be an e-mail address in the format &quot;user@example.com&quot;</translation>
     </message>
     <message>
         <source>extlang_feb</source>
@@ -6745,15 +6745,15 @@
     </message>
     <message>
         <source>extlang_fieldmaxlen</source>
-        <translation>Fieldmaxlen</translation>
+        <translation>The maximum length for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_fieldminlen</source>
-        <translation>Fieldminlen</translation>
+        <translation>The minimum length for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_firstpage</source>
-        <translation>Firstpage</translation>
+        <translation>First page</translation>
     </message>
     <message>
         <source>extlang_friday</source>
@@ -6761,11 +6761,11 @@
     </message>
     <message>
         <source>extlang_invalidText</source>
-        <translation>Invalid text</translation>
+        <translation>The value in this field is invalid.</translation>
     </message>
     <message>
         <source>extlang_invalidnumber</source>
-        <translation>Invalidnumber</translation>
+        <translation>{0} is not a valid number.</translation>
     </message>
     <message>
         <source>extlang_jan</source>
@@ -6781,15 +6781,15 @@
     </message>
     <message>
         <source>extlang_lastpage</source>
-        <translation>Lastpage</translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <source>extlang_loading</source>
-        <translation>Loading</translation>
+        <translation>Loading...</translation>
     </message>
     <message>
         <source>extlang_lockText</source>
-        <translation>Lock text</translation>
+        <translation>Lock Column</translation>
     </message>
     <message>
         <source>extlang_mar</source>
@@ -6797,11 +6797,11 @@
     </message>
     <message>
         <source>extlang_maxdate</source>
-        <translation>Maxdate</translation>
+        <translation>The date in this field must be before {0}.</translation>
     </message>
     <message>
         <source>extlang_maxnumber</source>
-        <translation>Maxnumber</translation>
+        <translation>The maximum value for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_may</source>
@@ -6809,11 +6809,11 @@
     </message>
     <message>
         <source>extlang_mindate</source>
-        <translation>Mindate</translation>
+        <translation>The date in this field must be after {0}.</translation>
     </message>
     <message>
         <source>extlang_minnumber</source>
-        <translation>Minnumber</translation>
+        <translation>The minimum value for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_monday</source>
@@ -6821,15 +6821,15 @@
     </message>
     <message>
         <source>extlang_monthYearText</source>
-        <translation>Month year text</translation>
+        <translation>Choose a month</translation>
     </message>
     <message>
         <source>extlang_nextmonth</source>
-        <translation>Nextmonth</translation>
+        <translation>Next month</translation>
     </message>
     <message>
         <source>extlang_nextpage</source>
-        <translation>Nextpage</translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>extlang_no</source>
@@ -6849,15 +6849,15 @@
     </message>
     <message>
         <source>extlang_pagenodata</source>
-        <translation>Pagenodata</translation>
+        <translation>No data to display</translation>
     </message>
     <message>
         <source>extlang_prevmonth</source>
-        <translation>Prevmonth</translation>
+        <translation>Previous month</translation>
     </message>
     <message>
         <source>extlang_prevpage</source>
-        <translation>Prevpage</translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>extlang_refresh</source>
@@ -6873,11 +6873,11 @@
     </message>
     <message>
         <source>extlang_sortAscText</source>
-        <translation>Sort asc text</translation>
+        <translation>Sort Ascending</translation>
     </message>
     <message>
         <source>extlang_sortDescText</source>
-        <translation>Sort desc text</translation>
+        <translation>Sort Descending</translation>
     </message>
     <message>
         <source>extlang_sunday</source>
@@ -6893,7 +6893,7 @@
     </message>
     <message>
         <source>extlang_todayTip</source>
-        <translation>Today tip</translation>
+        <translation>{0} (Spacebar)</translation>
     </message>
     <message>
         <source>extlang_tomorrow</source>
@@ -6905,11 +6905,11 @@
     </message>
     <message>
         <source>extlang_unlockText</source>
-        <translation>Unlock text</translation>
+        <translation>Unlock Column</translation>
     </message>
     <message>
         <source>extlang_urlText</source>
-        <translation>Url text</translation>
+        <translation>This field should be a URL in the format &quot;http://www.example.com&quot;</translation>
     </message>
     <message>
         <source>extlang_wednesday</source>
@@ -6989,7 +6989,7 @@
     </message>
     <message>
         <source>failover_failover_mask_reason_info</source>
-        <translation>Failover mask reason info</translation>
+        <translation>Failover mask reason information</translation>
     </message>
     <message>
         <source>failover_failover_setting</source>
@@ -7017,11 +7017,11 @@
     </message>
     <message>
         <source>failover_op_not_allow</source>
-        <translation>Op not allow</translation>
+        <translation>This operation is not allowed.</translation>
     </message>
     <message>
         <source>failover_op_not_allow_partial</source>
-        <translation>Op not allow partial</translation>
+        <translation>This operation is not allowed on some of the selected items.</translation>
     </message>
     <message>
         <source>failover_reason</source>
@@ -7181,7 +7181,7 @@
     </message>
     <message>
         <source>fisheye_hemi</source>
-        <translation>Hemi</translation>
+        <translation>Hemisphere</translation>
     </message>
     <message>
         <source>fisheye_original_view</source>
@@ -7225,11 +7225,11 @@
     </message>
     <message>
         <source>guard_guard_alert_no_guard</source>
-        <translation>Alert no guard</translation>
+        <translation>No guard</translation>
     </message>
     <message>
         <source>guard_guard_alert_select_preset</source>
-        <translation>Alert select preset</translation>
+        <translation>Select preset</translation>
     </message>
     <message>
         <source>guard_guard_path</source>
@@ -7249,7 +7249,7 @@
     </message>
     <message>
         <source>guard_guard_patrol_preset_info</source>
-        <translation>Patrol preset info</translation>
+        <translation>Patrol preset information</translation>
     </message>
     <message>
         <source>guard_guard_preset_limit_remind</source>
@@ -7273,7 +7273,7 @@
     </message>
     <message>
         <source>guard_guard_set_patrol_info</source>
-        <translation>Set patrol info</translation>
+        <translation>Set patrol information</translation>
     </message>
     <message>
         <source>guard_guard_set_preset</source>
@@ -7353,7 +7353,7 @@
     </message>
     <message>
         <source>hardware_max_channel_count</source>
-        <translation>Max channel count</translation>
+        <translation>Maximum channel count</translation>
     </message>
     <message>
         <source>hardware_os_support_hint</source>
@@ -7429,7 +7429,7 @@
     </message>
     <message>
         <source>helpbrowser_nextpage</source>
-        <translation>Nextpage</translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>helpbrowser_options</source>
@@ -7437,7 +7437,7 @@
     </message>
     <message>
         <source>helpbrowser_prevpage</source>
-        <translation>Prevpage</translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>helpbrowser_search</source>
@@ -7453,7 +7453,7 @@
     </message>
     <message>
         <source>helpbrowser_title</source>
-        <translation>Title</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>helptoc_about</source>
@@ -7473,7 +7473,7 @@
     </message>
     <message>
         <source>helptoc_access_controller_logcenter</source>
-        <translation>Access controller logcenter</translation>
+        <translation>Access controller log center</translation>
     </message>
     <message>
         <source>helptoc_access_rule</source>
@@ -7501,15 +7501,15 @@
     </message>
     <message>
         <source>helptoc_advanced_tab_addons</source>
-        <translation>Advanced tab addons</translation>
+        <translation>Advanced tab add-ons</translation>
     </message>
     <message>
         <source>helptoc_alert_history</source>
-        <translation>Alert history</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>helptoc_alert_panel</source>
-        <translation>Alert panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>helptoc_alert_title</source>
@@ -7645,7 +7645,7 @@
     </message>
     <message>
         <source>helptoc_device_info</source>
-        <translation>Device info</translation>
+        <translation>Device information</translation>
     </message>
     <message>
         <source>helptoc_rigbook</source>
@@ -8001,7 +8001,7 @@
     </message>
     <message>
         <source>home_mode_applied_devices_info</source>
-        <translation>Applied devices info</translation>
+        <translation>Applied devices information</translation>
     </message>
     <message>
         <source>home_mode_at_least_enable_one_setting</source>
@@ -8125,7 +8125,7 @@
     </message>
     <message>
         <source>home_mode_notify_setting_info</source>
-        <translation>Notification setting info</translation>
+        <translation>Notification setting information</translation>
     </message>
     <message>
         <source>home_mode_other_events</source>
@@ -8133,7 +8133,7 @@
     </message>
     <message>
         <source>home_mode_other_events_info</source>
-        <translation>Other events info</translation>
+        <translation>Other events information</translation>
     </message>
     <message>
         <source>home_mode_profile_mask_hint</source>
@@ -8249,7 +8249,7 @@
     </message>
     <message>
         <source>install_event_bkg_upgrade_hint</source>
-        <translation>Event bkg upgrade</translation>
+        <translation>Event background upgrade</translation>
     </message>
     <message>
         <source>install_incompatibility_check_hint</source>
@@ -8269,15 +8269,15 @@
     </message>
     <message>
         <source>install_wizard_imcompatible_psia_hint</source>
-        <translation>Imcompatible PSIA</translation>
+        <translation>Incompatible PSIA</translation>
     </message>
     <message>
         <source>install_wizard_imcompatible_vd_hint</source>
-        <translation>Imcompatible Viewdeck</translation>
+        <translation>Incompatible Viewdeck</translation>
     </message>
     <message>
         <source>install_wizard_unsupport_vdmini_hint</source>
-        <translation>Unsupport Viewdeck mini</translation>
+        <translation>Unsupported Viewdeck mini</translation>
     </message>
     <message>
         <source>install_wizard_upgrade_hint</source>
@@ -8421,7 +8421,7 @@
     </message>
     <message>
         <source>joystick_export_dest_describe</source>
-        <translation>Export destination describe</translation>
+        <translation>Export destination</translation>
     </message>
     <message>
         <source>joystick_import_complete</source>
@@ -8437,15 +8437,15 @@
     </message>
     <message>
         <source>joystick_msg_pluged</source>
-        <translation>Message pluged</translation>
+        <translation>Plugged</translation>
     </message>
     <message>
         <source>joystick_msg_snapshot_fail</source>
-        <translation>Message snapshot fail</translation>
+        <translation>Snapshot fail</translation>
     </message>
     <message>
         <source>joystick_msg_unpluged</source>
-        <translation>Message unpluged</translation>
+        <translation>Unplugged</translation>
     </message>
     <message>
         <source>joystick_opt_fix_aspect_ratio_switch</source>
@@ -8513,7 +8513,7 @@
     </message>
     <message>
         <source>joystick_snapshot_path_seetting</source>
-        <translation>Snapshot path seetting</translation>
+        <translation>Snapshot path setting</translation>
     </message>
     <message>
         <source>joystick_speed_control_amplitude</source>
@@ -8581,7 +8581,7 @@
     </message>
     <message>
         <source>ldap_error_ldap_username_already_exists</source>
-        <translation>Username already exists</translation>
+        <translation>User name already exists</translation>
     </message>
     <message>
         <source>liveview_alert_alert_hint</source>
@@ -8589,23 +8589,23 @@
     </message>
     <message>
         <source>liveview_alert_alert_preview</source>
-        <translation>Alert preview</translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>liveview_alert_alert_preview_camera</source>
-        <translation>Alert preview camera</translation>
+        <translation>Preview camera</translation>
     </message>
     <message>
         <source>liveview_alert_alert_preview_transaction</source>
-        <translation>Alert preview transaction</translation>
+        <translation>Preview transaction</translation>
     </message>
     <message>
         <source>liveview_alert_alert_red_frame</source>
-        <translation>Alert red frame</translation>
+        <translation>Red frame</translation>
     </message>
     <message>
         <source>liveview_alert_alert_red_frame_flash</source>
-        <translation>Alert red frame flash</translation>
+        <translation>Red frame flash</translation>
     </message>
     <message>
         <source>liveview_alert_check_cam_connection</source>
@@ -8653,7 +8653,7 @@
     </message>
     <message>
         <source>liveview_alert_popout_max_num</source>
-        <translation>Popout max number</translation>
+        <translation>Popout maximum number</translation>
     </message>
     <message>
         <source>liveview_alert_rec_rot_by_date</source>
@@ -8673,23 +8673,23 @@
     </message>
     <message>
         <source>liveview_alert_tip_adjust_bound</source>
-        <translation>Tip adjust bound</translation>
+        <translation>Adjust bound</translation>
     </message>
     <message>
         <source>liveview_alert_tip_enable_analytics_by_edit_btn</source>
-        <translation>Tip enable analytics by edit button</translation>
+        <translation>Enable analytics by edit button</translation>
     </message>
     <message>
         <source>liveview_alert_tip_enable_event_by_edit_btn</source>
-        <translation>Tip enable event by edit button</translation>
+        <translation>Enable event by edit button</translation>
     </message>
     <message>
         <source>liveview_alert_tip_enable_event_in_camera_edit</source>
-        <translation>Tip enable event in camera edit</translation>
+        <translation>Enable event in camera edit</translation>
     </message>
     <message>
         <source>liveview_alert_tip_set_analytics_in_camera</source>
-        <translation>Tip set analytics in camera</translation>
+        <translation>Set analytics in camera</translation>
     </message>
     <message>
         <source>liveview_alert_unviewed</source>
@@ -8701,11 +8701,11 @@
     </message>
     <message>
         <source>liveview_analytics_alert_panel</source>
-        <translation>Alert panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>liveview_analytics_alert_panel_empty_hint</source>
-        <translation>Alert panel empty</translation>
+        <translation>Panel empty</translation>
     </message>
     <message>
         <source>liveview_analytics_alert_title</source>
@@ -8781,7 +8781,7 @@
     </message>
     <message>
         <source>liveview_analytics_forbiden_type</source>
-        <translation>Forbiden type</translation>
+        <translation>Forbidden type</translation>
     </message>
     <message>
         <source>liveview_analytics_frequency</source>
@@ -8897,7 +8897,7 @@
     </message>
     <message>
         <source>liveview_btn_switch_view</source>
-        <translation>Button switch view</translation>
+        <translation>Switch view</translation>
     </message>
     <message>
         <source>liveview_dbclick_camera_note</source>
@@ -9189,7 +9189,7 @@
     </message>
     <message>
         <source>liveview_nitem_ddtext</source>
-        <translation>Nitem ddtext</translation>
+        <translation>{0} item(s) selected</translation>
     </message>
     <message>
         <source>liveview_no_emap_found</source>
@@ -9201,7 +9201,7 @@
     </message>
     <message>
         <source>liveview_no_event_within_24hours</source>
-        <translation>No event within 24hours</translation>
+        <translation>No event within 24 hours</translation>
     </message>
     <message>
         <source>liveview_no_privilege_edit_layout_hint</source>
@@ -9225,11 +9225,11 @@
     </message>
     <message>
         <source>liveview_plz_add_patrol</source>
-        <translation>Plz add patrol</translation>
+        <translation>Please add patrol</translation>
     </message>
     <message>
         <source>liveview_plz_add_preset</source>
-        <translation>Plz add preset</translation>
+        <translation>Please add preset</translation>
     </message>
     <message>
         <source>liveview_seek</source>
@@ -9269,7 +9269,7 @@
     </message>
     <message>
         <source>local_installer_welcome_account_info_tip</source>
-        <translation>Welcome account info</translation>
+        <translation>Welcome account information</translation>
     </message>
     <message>
         <source>local_installer_welcome_admin_account_desc</source>
@@ -9321,7 +9321,7 @@
     </message>
     <message>
         <source>localdisplay_clean_install_info</source>
-        <translation>Clean install info</translation>
+        <translation>Clean install information</translation>
     </message>
     <message>
         <source>localdisplay_confirm_check</source>
@@ -9385,7 +9385,7 @@
     </message>
     <message>
         <source>localdisplay_enable_ref_frm_setting</source>
-        <translation>Enable ref frm setting</translation>
+        <translation>Enable reference frame setting</translation>
     </message>
     <message>
         <source>localdisplay_enable_screen</source>
@@ -9421,7 +9421,7 @@
     </message>
     <message>
         <source>localdisplay_format_sys</source>
-        <translation>Format sys</translation>
+        <translation>Format system</translation>
     </message>
     <message>
         <source>localdisplay_function_not_support</source>
@@ -9433,7 +9433,7 @@
     </message>
     <message>
         <source>localdisplay_install_info_desc</source>
-        <translation>Info</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>localdisplay_install_language_desc</source>
@@ -9457,7 +9457,7 @@
     </message>
     <message>
         <source>localdisplay_install_nvr_info</source>
-        <translation>NVR info</translation>
+        <translation>NVR information</translation>
     </message>
     <message>
         <source>localdisplay_install_tarnwatch_title</source>
@@ -9469,11 +9469,11 @@
     </message>
     <message>
         <source>localdisplay_install_unknow_error</source>
-        <translation>Unknow error</translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>localdisplay_install_unknow_error_hint</source>
-        <translation>Unknow error</translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>localdisplay_install_volume_title</source>
@@ -9481,11 +9481,11 @@
     </message>
     <message>
         <source>localdisplay_install_wait_TQPkg</source>
-        <translation>Wait tqpkg</translation>
+        <translation>Waiting for the Tarnwatch package...</translation>
     </message>
     <message>
         <source>localdisplay_install_wait_sys_partition</source>
-        <translation>Wait sys partition</translation>
+        <translation>Wait system partition</translation>
     </message>
     <message>
         <source>localdisplay_install_waiting_desc</source>
@@ -9537,7 +9537,7 @@
     </message>
     <message>
         <source>localdisplay_max_ref_frm_num</source>
-        <translation>Max ref frm number</translation>
+        <translation>Maximum reference frame number</translation>
     </message>
     <message>
         <source>localdisplay_migrate_step_desc</source>
@@ -9557,11 +9557,11 @@
     </message>
     <message>
         <source>localdisplay_msg_ban_old_server_version</source>
-        <translation>Message ban old server version</translation>
+        <translation>Ban old server version</translation>
     </message>
     <message>
         <source>localdisplay_msg_incompatible_upgrade_tip</source>
-        <translation>Message incompatible upgrade</translation>
+        <translation>Incompatible upgrade</translation>
     </message>
     <message>
         <source>localdisplay_ni_wait</source>
@@ -9589,7 +9589,7 @@
     </message>
     <message>
         <source>localdisplay_ntpdate_enable</source>
-        <translation>Ntpdate enable</translation>
+        <translation>NTP enable</translation>
     </message>
     <message>
         <source>localdisplay_nvr</source>
@@ -9633,7 +9633,7 @@
     </message>
     <message>
         <source>localdisplay_ref_frm</source>
-        <translation>Ref frm</translation>
+        <translation>Reference frame</translation>
     </message>
     <message>
         <source>localdisplay_region</source>
@@ -9685,7 +9685,7 @@
     </message>
     <message>
         <source>localdisplay_system_migration_info</source>
-        <translation>System migration info</translation>
+        <translation>System migration information</translation>
     </message>
     <message>
         <source>localdisplay_tcpip_ip_used</source>
@@ -9717,7 +9717,7 @@
     </message>
     <message>
         <source>localdisplay_vidio_output_disabled</source>
-        <translation>Vidio output disabled</translation>
+        <translation>Video output disabled</translation>
     </message>
     <message>
         <source>localdisplay_volume</source>
@@ -9885,7 +9885,7 @@
     </message>
     <message>
         <source>log_ui_desc_mountable_rec_dir_in_external_device</source>
-        <translation>Mountable recording dir in external device</translation>
+        <translation>Mountable recording folder in external device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_abnormal_storage</source>
@@ -9925,39 +9925,39 @@
     </message>
     <message>
         <source>log_ui_desc_msg_addons_action</source>
-        <translation>Addons action</translation>
+        <translation>Add-ons action</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_filetime_limit</source>
-        <translation>Alert camera rotate filetime limit</translation>
+        <translation>Camera rotate filetime limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_size_limit</source>
-        <translation>Alert camera rotate size limit</translation>
+        <translation>Camera rotate size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_volume_limit</source>
-        <translation>Alert camera rotate volume limit</translation>
+        <translation>Camera rotate volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_filetime_limit</source>
-        <translation>Alert rotate filetime limit</translation>
+        <translation>Rotate filetime limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_log_by_cam</source>
-        <translation>Alert rotate log by camera</translation>
+        <translation>Rotate log by camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_logtime_limit</source>
-        <translation>Alert rotate logtime limit</translation>
+        <translation>Rotate logtime limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_size_limit</source>
-        <translation>Alert rotate size limit</translation>
+        <translation>Rotate size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_volume_limit</source>
-        <translation>Alert rotate volume limit</translation>
+        <translation>Rotate volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_add</source>
@@ -10025,15 +10025,15 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_add</source>
-        <translation>Camera grp add</translation>
+        <translation>Camera group add</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_del</source>
-        <translation>Camera grp delete</translation>
+        <translation>Camera group delete</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_edited</source>
-        <translation>Camera grp edited</translation>
+        <translation>Camera group edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_image_reso_error</source>
@@ -10337,11 +10337,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_pluged</source>
-        <translation>Joystick pluged</translation>
+        <translation>Joystick plugged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_unpluged</source>
-        <translation>Joystick unpluged</translation>
+        <translation>Joystick unplugged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_added</source>
@@ -10717,19 +10717,19 @@
     </message>
     <message>
         <source>login_error_account_locked</source>
-        <translation>Account locked</translation>
+        <translation>This account has been locked. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_cantlogin</source>
-        <translation>Cantlogin</translation>
+        <translation>Unable to log in. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_expired</source>
-        <translation>Expired</translation>
+        <translation>This account has expired.</translation>
     </message>
     <message>
         <source>login_error_guest</source>
-        <translation>Guest</translation>
+        <translation>The guest account cannot log in.</translation>
     </message>
     <message>
         <source>login_error_interrupt</source>
@@ -10737,11 +10737,11 @@
     </message>
     <message>
         <source>login_error_max_tries</source>
-        <translation>Max tries</translation>
+        <translation>Too many failed login attempts. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_noprivilege</source>
-        <translation>Noprivilege</translation>
+        <translation>This account has no privilege to use Tarnwatch.</translation>
     </message>
     <message>
         <source>login_error_otp_enforced</source>
@@ -10753,31 +10753,31 @@
     </message>
     <message>
         <source>login_error_passwd</source>
-        <translation>Password</translation>
+        <translation>Incorrect username or password.</translation>
     </message>
     <message>
         <source>login_error_port_invalid</source>
-        <translation>Port invalid</translation>
+        <translation>The port number is invalid.</translation>
     </message>
     <message>
         <source>login_error_pwd_expired</source>
-        <translation>Password expired</translation>
+        <translation>Your password has expired.</translation>
     </message>
     <message>
         <source>login_error_pwd_expired_change</source>
-        <translation>Password expired change</translation>
+        <translation>Your password has expired. Please change your password.</translation>
     </message>
     <message>
         <source>login_error_systemfull</source>
-        <translation>Systemfull</translation>
+        <translation>The system is busy. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_timeout</source>
-        <translation>Timeout</translation>
+        <translation>The connection timed out.</translation>
     </message>
     <message>
         <source>login_error_two_managers</source>
-        <translation>Two managers</translation>
+        <translation>Another manager has logged in.</translation>
     </message>
     <message>
         <source>login_https_performance_tip</source>
@@ -10805,7 +10805,7 @@
     </message>
     <message>
         <source>login_mult_manager_login</source>
-        <translation>Mult manager login</translation>
+        <translation>Multiple manager login</translation>
     </message>
     <message>
         <source>login_no_mail_address</source>
@@ -10837,7 +10837,7 @@
     </message>
     <message>
         <source>login_relogin_upon_service_enable</source>
-        <translation>Relogin upon service enable</translation>
+        <translation>Log in again upon service enable</translation>
     </message>
     <message>
         <source>login_remember_password</source>
@@ -10845,7 +10845,7 @@
     </message>
     <message>
         <source>login_rememberme</source>
-        <translation>Rememberme</translation>
+        <translation>Remember me</translation>
     </message>
     <message>
         <source>login_settings</source>
@@ -11001,7 +11001,7 @@
     </message>
     <message>
         <source>options_liveview_fullscreen_hint</source>
-        <translation>Live view fullscreen</translation>
+        <translation>Live view full screen</translation>
     </message>
     <message>
         <source>options_local_display_setting</source>
@@ -11145,7 +11145,7 @@
     </message>
     <message>
         <source>roi_note_for_secect_multi_area</source>
-        <translation>Note for secect multi area</translation>
+        <translation>Note for select multi area</translation>
     </message>
     <message>
         <source>rtsp_audio_port</source>
@@ -11161,7 +11161,7 @@
     </message>
     <message>
         <source>rtsp_enable_mobile_multicast_info</source>
-        <translation>Enable mobile multicast info</translation>
+        <translation>Enable mobile multicast information</translation>
     </message>
     <message>
         <source>rtsp_enable_multicast</source>
@@ -11205,7 +11205,7 @@
     </message>
     <message>
         <source>rtsp_multicast_video_port_info</source>
-        <translation>Multicast video port info</translation>
+        <translation>Multicast video port information</translation>
     </message>
     <message>
         <source>rtsp_path_timeout_one_hour</source>
@@ -11381,7 +11381,7 @@
     </message>
     <message>
         <source>share_folder_fs_protocol</source>
-        <translation>Fs protocol</translation>
+        <translation>File system protocol</translation>
     </message>
     <message>
         <source>share_folder_get_lock_failed</source>
@@ -11453,7 +11453,7 @@
     </message>
     <message>
         <source>share_folder_plz_select_no_cow_folder</source>
-        <translation>Plz select no cow folder</translation>
+        <translation>Please select no cow folder</translation>
     </message>
     <message>
         <source>share_folder_reconnect</source>
@@ -11541,11 +11541,11 @@
     </message>
     <message>
         <source>share_folder_tip_enable_cow</source>
-        <translation>Tip enable cow</translation>
+        <translation>Enable cow</translation>
     </message>
     <message>
         <source>share_folder_tip_enable_encrypt</source>
-        <translation>Tip enable encrypt</translation>
+        <translation>Enable encrypt</translation>
     </message>
     <message>
         <source>share_folder_totalsize</source>
@@ -11609,7 +11609,7 @@
     </message>
     <message>
         <source>smartsearch_alert_set_object</source>
-        <translation>Alert set object</translation>
+        <translation>Set object</translation>
     </message>
     <message>
         <source>smartsearch_alert_set_zone</source>
@@ -12041,7 +12041,7 @@
     </message>
     <message>
         <source>tq_centralized_clear_pairing_status_comfirm</source>
-        <translation>Clear pairing status comfirm</translation>
+        <translation>Clear pairing status confirm</translation>
     </message>
     <message>
         <source>tq_centralized_click_disable_rec_server_msg</source>
@@ -12149,7 +12149,7 @@
     </message>
     <message>
         <source>tq_centralized_failover_server_info_title</source>
-        <translation>Failover server info</translation>
+        <translation>Failover server information</translation>
     </message>
     <message>
         <source>tq_centralized_failover_server_mode</source>
@@ -12209,7 +12209,7 @@
     </message>
     <message>
         <source>tq_centralized_login_hb_describe</source>
-        <translation>Login Hollebox describe</translation>
+        <translation>Login Hollebox</translation>
     </message>
     <message>
         <source>tq_centralized_login_hb_name</source>
@@ -12393,11 +12393,11 @@
     </message>
     <message>
         <source>tq_centralized_recording_server_info_desc</source>
-        <translation>Recording server info</translation>
+        <translation>Recording server information</translation>
     </message>
     <message>
         <source>tq_centralized_recording_server_info_title</source>
-        <translation>Recording server info</translation>
+        <translation>Recording server information</translation>
     </message>
     <message>
         <source>tq_centralized_recording_server_mode</source>
@@ -12457,7 +12457,7 @@
     </message>
     <message>
         <source>tq_centralized_set_cms_key_describe</source>
-        <translation>Set CMS key describe</translation>
+        <translation>Set CMS key</translation>
     </message>
     <message>
         <source>tq_centralized_single_join_ip_or_fqdn</source>
@@ -12577,7 +12577,7 @@
     </message>
     <message>
         <source>tq_client_btn_ssl_continue</source>
-        <translation>Button SSL continue</translation>
+        <translation>SSL continue</translation>
     </message>
     <message>
         <source>tq_client_change_folder</source>
@@ -12629,11 +12629,11 @@
     </message>
     <message>
         <source>tq_client_download_btn_pause</source>
-        <translation>Button pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>tq_client_download_btn_resume</source>
-        <translation>Button resume</translation>
+        <translation>Resume</translation>
     </message>
     <message>
         <source>tq_client_download_clear_after_logout</source>
@@ -12677,7 +12677,7 @@
     </message>
     <message>
         <source>tq_client_download_tip_clear</source>
-        <translation>Tip clear</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>tq_client_hb_search_window</source>
@@ -12701,51 +12701,51 @@
     </message>
     <message>
         <source>tq_client_hostname</source>
-        <translation>Hostname</translation>
+        <translation>Host name</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_INNERTEXT_LICENSE_BOTTOM</source>
-        <translation>MUI INNERTEXT LICENSE BOTTOM</translation>
+        <translation>If you accept the terms of the agreement, click I Agree to continue. You must accept the agreement to install Tarnwatch Client.</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_TEXT_FINISH_SHOWREADME</source>
-        <translation>MUI TEXT FINISH SHOWREADME</translation>
+        <translation>Show release notes</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_TEXT_WELCOME_INFO_TEXT</source>
-        <translation>MUI TEXT WELCOME INFO</translation>
+        <translation>Setup will guide you through the installation of Tarnwatch Client. It is recommended that you close all other applications before starting Setup.</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_UNTEXT_FINISH_INFO_TEXT</source>
-        <translation>MUI UNTEXT FINISH INFO</translation>
+        <translation>Tarnwatch Client has been removed from your computer.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_ABORT_INCOMPATIBLE_PLATFORM</source>
-        <translation>NSIS ABORT INCOMPATIBLE PLATFORM</translation>
+        <translation>This version of Tarnwatch Client cannot be installed on this platform.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_CANNOT_CLOSE_RUNNING_PROC</source>
-        <translation>NSIS CANNOT CLOSE RUNNING PROC</translation>
+        <translation>Tarnwatch Client is still running. Please close it and try again.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_DIR_TEXT</source>
-        <translation>NSIS DIR</translation>
+        <translation>Setup will install Tarnwatch Client in the following folder.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_INSTALL_CANCELLED</source>
-        <translation>NSIS INSTALL CANCELLED</translation>
+        <translation>The installation was cancelled.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_INSTALL_UNINST_WARN</source>
-        <translation>NSIS INSTALL UNINST WARN</translation>
+        <translation>An earlier version of Tarnwatch Client is installed. It will be removed before the installation continues.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_UNINSTALL_CANCELLED</source>
-        <translation>NSIS UNINSTALL CANCELLED</translation>
+        <translation>The removal was cancelled.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_UNINST_AUTO_CLOSE_RUNNING_PROC</source>
-        <translation>NSIS UNINST AUTO CLOSE RUNNING PROC</translation>
+        <translation>Tarnwatch Client is running and will be closed before it is removed.</translation>
     </message>
     <message>
         <source>tq_client_install_on_mobile</source>
@@ -12765,7 +12765,7 @@
     </message>
     <message>
         <source>tq_client_login_fail</source>
-        <translation>Login fail</translation>
+        <translation>Login failed</translation>
     </message>
     <message>
         <source>tq_client_login_failed</source>
@@ -12785,7 +12785,7 @@
     </message>
     <message>
         <source>tq_client_msg_about</source>
-        <translation>Message about</translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>tq_client_msg_ssl_change</source>
@@ -12793,7 +12793,7 @@
     </message>
     <message>
         <source>tq_client_msg_ssl_error</source>
-        <translation>Message SSL error</translation>
+        <translation>SSL error</translation>
     </message>
     <message>
         <source>tq_client_no_client_found</source>
@@ -12821,11 +12821,11 @@
     </message>
     <message>
         <source>tq_client_pwd_min_length</source>
-        <translation>Password min length</translation>
+        <translation>The password must have at least {0} characters.</translation>
     </message>
     <message>
         <source>tq_client_pwd_not_match</source>
-        <translation>Password not match</translation>
+        <translation>The passwords do not match.</translation>
     </message>
     <message>
         <source>tq_client_remember_password</source>
@@ -12881,11 +12881,11 @@
     </message>
     <message>
         <source>tq_client_upgrade_msg_ban_old_server_version</source>
-        <translation>Message ban old server version</translation>
+        <translation>The server version is too old for this client. Please update the server.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_cancel_download</source>
-        <translation>Message cancel download</translation>
+        <translation>Are you sure you want to cancel the download?</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_check_tqc_version_error</source>
@@ -12893,11 +12893,11 @@
     </message>
     <message>
         <source>tq_client_upgrade_msg_download_tqc_error</source>
-        <translation>Message download Tarnwatch Client error</translation>
+        <translation>Failed to download Tarnwatch Client.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_incompatible_client_version</source>
-        <translation>Message incompatible client version</translation>
+        <translation>This client version is not compatible with the server.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_parse_update_info_error</source>
@@ -12905,7 +12905,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_msg_tqc_incompatible</source>
-        <translation>Message Tarnwatch Client incompatible</translation>
+        <translation>Tarnwatch Client is not compatible with this server.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_no_new_tqc_version</source>
@@ -12913,7 +12913,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_open_download_dir</source>
-        <translation>Open download dir</translation>
+        <translation>Open download folder</translation>
     </message>
     <message>
         <source>tq_client_upgrade_select_action</source>
@@ -12921,7 +12921,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_select_download_dir</source>
-        <translation>Select download dir</translation>
+        <translation>Select download folder</translation>
     </message>
     <message>
         <source>tq_client_upgrade_select_install_version</source>
@@ -12941,11 +12941,11 @@
     </message>
     <message>
         <source>tq_common_32_bit</source>
-        <translation>32 bit</translation>
+        <translation>32-bit</translation>
     </message>
     <message>
         <source>tq_common_64_bit</source>
-        <translation>64 bit</translation>
+        <translation>64-bit</translation>
     </message>
     <message>
         <source>tq_common_about</source>
@@ -12965,7 +12965,7 @@
     </message>
     <message>
         <source>tq_common_activex_graphic_lib</source>
-        <translation>ActiveX graphic lib</translation>
+        <translation>ActiveX graphic library</translation>
     </message>
     <message>
         <source>tq_common_add_order</source>
@@ -12981,11 +12981,11 @@
     </message>
     <message>
         <source>tq_common_alert_is_not_number</source>
-        <translation>Alert is not number</translation>
+        <translation>Is not number</translation>
     </message>
     <message>
         <source>tq_common_alert_user_kickout</source>
-        <translation>Alert user kickout</translation>
+        <translation>User kicked out</translation>
     </message>
     <message>
         <source>tq_common_all_abnormal_statuses</source>
@@ -13025,7 +13025,7 @@
     </message>
     <message>
         <source>tq_common_categ_all_acsrule</source>
-        <translation>Acsrule</translation>
+        <translation>Access rule</translation>
     </message>
     <message>
         <source>tq_common_categ_all_brand</source>
@@ -13033,7 +13033,7 @@
     </message>
     <message>
         <source>tq_common_categ_all_camera_grp</source>
-        <translation>Camera grp</translation>
+        <translation>Camera group</translation>
     </message>
     <message>
         <source>tq_common_categ_all_controller</source>
@@ -13057,7 +13057,7 @@
     </message>
     <message>
         <source>tq_common_categ_no_acsrule</source>
-        <translation>Categ no acsrule</translation>
+        <translation>Category no access rule</translation>
     </message>
     <message>
         <source>tq_common_category</source>
@@ -13081,7 +13081,7 @@
     </message>
     <message>
         <source>tq_common_check_plugin_suggestion</source>
-        <translation>Check plugin suggestion</translation>
+        <translation>Check plug-in suggestion</translation>
     </message>
     <message>
         <source>tq_common_choose</source>
@@ -13089,7 +13089,7 @@
     </message>
     <message>
         <source>tq_common_choose_ctrl_remind</source>
-        <translation>Choose ctrl remind</translation>
+        <translation>Choose controller remind</translation>
     </message>
     <message>
         <source>tq_common_close</source>
@@ -13101,7 +13101,7 @@
     </message>
     <message>
         <source>tq_common_comma</source>
-        <translation>Comma</translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>tq_common_commfail</source>
@@ -13581,7 +13581,7 @@
     </message>
     <message>
         <source>tq_common_dont_show_next_time</source>
-        <translation>Dont show next time</translation>
+        <translation>Don't show this again</translation>
     </message>
     <message>
         <source>tq_common_double_applet_warning</source>
@@ -13653,7 +13653,7 @@
     </message>
     <message>
         <source>tq_common_ext_cmd_event</source>
-        <translation>Ext cmd event</translation>
+        <translation>External command event</translation>
     </message>
     <message>
         <source>tq_common_external_device</source>
@@ -13729,7 +13729,7 @@
     </message>
     <message>
         <source>tq_common_html5_chrome_suggestion</source>
-        <translation>Html5 chrome suggestion</translation>
+        <translation>HTML5 Chrome suggestion</translation>
     </message>
     <message>
         <source>tq_common_icon_view</source>
@@ -13737,7 +13737,7 @@
     </message>
     <message>
         <source>tq_common_ie_32bit_suggestion</source>
-        <translation>IE 32bit suggestion</translation>
+        <translation>IE 32-bit suggestion</translation>
     </message>
     <message>
         <source>tq_common_include</source>
@@ -13793,7 +13793,7 @@
     </message>
     <message>
         <source>tq_common_java_plugin_32bit_suggestion</source>
-        <translation>Java plugin 32bit suggestion</translation>
+        <translation>Java plug-in 32-bit suggestion</translation>
     </message>
     <message>
         <source>tq_common_java_runtime_object_error</source>
@@ -13973,11 +13973,11 @@
     </message>
     <message>
         <source>tq_common_msg_enable_plugin_suggestion</source>
-        <translation>Message enable plugin suggestion</translation>
+        <translation>Enable plug-in suggestion</translation>
     </message>
     <message>
         <source>tq_common_msg_mpeg4_browser_suggestion</source>
-        <translation>Message mpeg4 browser suggestion</translation>
+        <translation>MPEG-4 browser suggestion</translation>
     </message>
     <message>
         <source>tq_common_msg_waiting</source>
@@ -13997,11 +13997,11 @@
     </message>
     <message>
         <source>tq_common_next_x_pages</source>
-        <translation>Next x pages</translation>
+        <translation>Next {0} pages</translation>
     </message>
     <message>
         <source>tq_common_nitem_ddtext</source>
-        <translation>Nitem ddtext</translation>
+        <translation>{0} item(s) selected</translation>
     </message>
     <message>
         <source>tq_common_no_avaliable_items</source>
@@ -14033,7 +14033,7 @@
     </message>
     <message>
         <source>tq_common_not_support</source>
-        <translation>Not support</translation>
+        <translation>Not supported</translation>
     </message>
     <message>
         <source>tq_common_note</source>
@@ -14045,7 +14045,7 @@
     </message>
     <message>
         <source>tq_common_ntpdate_server</source>
-        <translation>Ntpdate server</translation>
+        <translation>NTP server</translation>
     </message>
     <message>
         <source>tq_common_number</source>
@@ -14085,11 +14085,11 @@
     </message>
     <message>
         <source>tq_common_os_mac_os</source>
-        <translation>Os MAC os</translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <source>tq_common_os_windows</source>
-        <translation>Os windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>tq_common_overview</source>
@@ -14137,15 +14137,15 @@
     </message>
     <message>
         <source>tq_common_plugin_disabled_macos_suggestion</source>
-        <translation>Plugin disabled macos suggestion</translation>
+        <translation>Plug-in disabled macOS suggestion</translation>
     </message>
     <message>
         <source>tq_common_plugin_disabled_suggestion</source>
-        <translation>Plugin disabled suggestion</translation>
+        <translation>Plug-in disabled suggestion</translation>
     </message>
     <message>
         <source>tq_common_plugin_disabled_suggestion_html5</source>
-        <translation>Plugin disabled suggestion html5</translation>
+        <translation>Plug-in disabled suggestion HTML5</translation>
     </message>
     <message>
         <source>tq_common_port</source>
@@ -14153,7 +14153,7 @@
     </message>
     <message>
         <source>tq_common_pre_x_pages</source>
-        <translation>Pre x pages</translation>
+        <translation>Previous {0} pages</translation>
     </message>
     <message>
         <source>tq_common_press_save_to_apply</source>
@@ -14441,11 +14441,11 @@
     </message>
     <message>
         <source>tq_common_tip_third_party_command</source>
-        <translation>Tip third party command</translation>
+        <translation>Third party command</translation>
     </message>
     <message>
         <source>tq_common_tip_third_party_this_command</source>
-        <translation>Tip third party this command</translation>
+        <translation>Third party this command</translation>
     </message>
     <message>
         <source>tq_common_to</source>
@@ -14517,7 +14517,7 @@
     </message>
     <message>
         <source>tq_common_update_plugin_suggestion</source>
-        <translation>Update plugin suggestion</translation>
+        <translation>Update plug-in suggestion</translation>
     </message>
     <message>
         <source>tq_common_upload_browse</source>
@@ -14549,7 +14549,7 @@
     </message>
     <message>
         <source>tq_common_user_info</source>
-        <translation>User info</translation>
+        <translation>User information</translation>
     </message>
     <message>
         <source>tq_common_user_photo</source>
@@ -14661,11 +14661,11 @@
     </message>
     <message>
         <source>tq_filter_ext_di_triggered</source>
-        <translation>Ext digital input triggered</translation>
+        <translation>External digital input triggered</translation>
     </message>
     <message>
         <source>tq_filter_la_event_detected</source>
-        <translation>La event detected</translation>
+        <translation>LA event detected</translation>
     </message>
     <message>
         <source>tq_filter_motion_detected</source>
@@ -14757,7 +14757,7 @@
     </message>
     <message>
         <source>tq_generic_setting_def_port_range</source>
-        <translation>Def port range</translation>
+        <translation>Default port range</translation>
     </message>
     <message>
         <source>tq_generic_setting_default_port_range</source>
@@ -14961,11 +14961,11 @@
     </message>
     <message>
         <source>tq_log_centrailized_mode</source>
-        <translation>Centrailized mode</translation>
+        <translation>Centralized mode</translation>
     </message>
     <message>
         <source>tq_log_centrailized_setting</source>
-        <translation>Centrailized setting</translation>
+        <translation>Centralized setting</translation>
     </message>
     <message>
         <source>tq_log_certification</source>
@@ -15129,7 +15129,7 @@
     </message>
     <message>
         <source>tq_log_log_msg_display_setting</source>
-        <translation>Message display setting</translation>
+        <translation>Display setting</translation>
     </message>
     <message>
         <source>tq_log_log_number</source>
@@ -15165,7 +15165,7 @@
     </message>
     <message>
         <source>tq_log_logcenter_client</source>
-        <translation>Logcenter client</translation>
+        <translation>Log center client</translation>
     </message>
     <message>
         <source>tq_log_mobile_noti_setting</source>
@@ -15173,7 +15173,7 @@
     </message>
     <message>
         <source>tq_log_mountable_rec_dir_in_external_device</source>
-        <translation>Mountable recording dir in external device</translation>
+        <translation>Mountable recording folder in external device</translation>
     </message>
     <message>
         <source>tq_log_msg_abnormal_storage</source>
@@ -15217,39 +15217,39 @@
     </message>
     <message>
         <source>tq_log_msg_addons_action</source>
-        <translation>Addons action</translation>
+        <translation>Add-ons action</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_cam_rotate_filetime_limit</source>
-        <translation>Alert camera rotate filetime limit</translation>
+        <translation>Camera rotate filetime limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_cam_rotate_size_limit</source>
-        <translation>Alert camera rotate size limit</translation>
+        <translation>Camera rotate size limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_cam_rotate_volume_limit</source>
-        <translation>Alert camera rotate volume limit</translation>
+        <translation>Camera rotate volume limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_filetime_limit</source>
-        <translation>Alert rotate filetime limit</translation>
+        <translation>Rotate filetime limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_log_by_cam</source>
-        <translation>Alert rotate log by camera</translation>
+        <translation>Rotate log by camera</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_logtime_limit</source>
-        <translation>Alert rotate logtime limit</translation>
+        <translation>Rotate logtime limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_size_limit</source>
-        <translation>Alert rotate size limit</translation>
+        <translation>Rotate size limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_volume_limit</source>
-        <translation>Alert rotate volume limit</translation>
+        <translation>Rotate volume limit</translation>
     </message>
     <message>
         <source>tq_log_msg_audio_pattern_add</source>
@@ -15321,15 +15321,15 @@
     </message>
     <message>
         <source>tq_log_msg_cam_grp_add</source>
-        <translation>Camera grp add</translation>
+        <translation>Camera group add</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_grp_del</source>
-        <translation>Camera grp delete</translation>
+        <translation>Camera group delete</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_grp_edited</source>
-        <translation>Camera grp edited</translation>
+        <translation>Camera group edited</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_image_reso_error</source>
@@ -15681,11 +15681,11 @@
     </message>
     <message>
         <source>tq_log_msg_joystick_pluged</source>
-        <translation>Joystick pluged</translation>
+        <translation>Joystick plugged</translation>
     </message>
     <message>
         <source>tq_log_msg_joystick_unpluged</source>
-        <translation>Joystick unpluged</translation>
+        <translation>Joystick unplugged</translation>
     </message>
     <message>
         <source>tq_log_msg_layout_added</source>
@@ -16133,11 +16133,11 @@
     </message>
     <message>
         <source>tq_log_rotation_log_src</source>
-        <translation>Rotation log src</translation>
+        <translation>Rotation log source</translation>
     </message>
     <message>
         <source>tq_log_rotation_src_tip</source>
-        <translation>Rotation src</translation>
+        <translation>Rotation source</translation>
     </message>
     <message>
         <source>tq_log_sendLog</source>
@@ -16217,11 +16217,11 @@
     </message>
     <message>
         <source>tq_mail_alert_test</source>
-        <translation>Alert test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>tq_mail_alert_use_ssl</source>
-        <translation>Alert use SSL</translation>
+        <translation>Use SSL</translation>
     </message>
     <message>
         <source>tq_mail_auth_need</source>
@@ -16241,7 +16241,7 @@
     </message>
     <message>
         <source>tq_mail_has_no_sys_mail</source>
-        <translation>Has no sys mail</translation>
+        <translation>Has no system mail</translation>
     </message>
     <message>
         <source>tq_mail_invalid_email</source>
@@ -16317,7 +16317,7 @@
     </message>
     <message>
         <source>tq_mail_sys_mail</source>
-        <translation>Sys mail</translation>
+        <translation>System mail</translation>
     </message>
     <message>
         <source>tq_mail_test_mail</source>
@@ -16325,7 +16325,7 @@
     </message>
     <message>
         <source>tq_mail_username</source>
-        <translation>Username</translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>tq_notification_SMS_alert_secondary_phone</source>
@@ -16345,15 +16345,15 @@
     </message>
     <message>
         <source>tq_notification_alert_mail_verification_failed</source>
-        <translation>Alert mail verification failed</translation>
+        <translation>Mail verification failed</translation>
     </message>
     <message>
         <source>tq_notification_alert_mail_verification_success</source>
-        <translation>Alert mail verification success</translation>
+        <translation>Mail verification success</translation>
     </message>
     <message>
         <source>tq_notification_alert_smtp_need_auth</source>
-        <translation>Alert SMTP need authentication</translation>
+        <translation>SMTP need authentication</translation>
     </message>
     <message>
         <source>tq_notification_allow_notify</source>
@@ -16425,7 +16425,7 @@
     </message>
     <message>
         <source>tq_notification_compact_msg_interval_info</source>
-        <translation>Compact message interval info</translation>
+        <translation>Compact message interval information</translation>
     </message>
     <message>
         <source>tq_notification_compact_msg_interval_text</source>
@@ -16501,7 +16501,7 @@
     </message>
     <message>
         <source>tq_notification_hollex_notification_info</source>
-        <translation>Hollex notification info</translation>
+        <translation>Hollex notification information</translation>
     </message>
     <message>
         <source>tq_notification_hollex_notification_text</source>
@@ -16665,15 +16665,15 @@
     </message>
     <message>
         <source>tq_notification_msg_content</source>
-        <translation>Message content</translation>
+        <translation>Content</translation>
     </message>
     <message>
         <source>tq_notification_msg_interval_limit_info</source>
-        <translation>Message interval limit info</translation>
+        <translation>Interval limit information</translation>
     </message>
     <message>
         <source>tq_notification_msg_min_interval</source>
-        <translation>Message min interval</translation>
+        <translation>Minimum interval</translation>
     </message>
     <message>
         <source>tq_notification_msg_no_select_device</source>
@@ -16681,7 +16681,7 @@
     </message>
     <message>
         <source>tq_notification_msg_subject</source>
-        <translation>Message subject</translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>tq_notification_no_noti_services_selected</source>
@@ -16689,7 +16689,7 @@
     </message>
     <message>
         <source>tq_notification_note_change_lang</source>
-        <translation>Note change lang</translation>
+        <translation>Note change language</translation>
     </message>
     <message>
         <source>tq_notification_notification_filter</source>
@@ -16889,11 +16889,11 @@
     </message>
     <message>
         <source>tq_notification_tip_edit_each_camera</source>
-        <translation>Tip edit each camera</translation>
+        <translation>Edit each camera</translation>
     </message>
     <message>
         <source>tq_notification_tip_edit_each_iomodule</source>
-        <translation>Tip edit each I/O module</translation>
+        <translation>Edit each I/O module</translation>
     </message>
     <message>
         <source>tq_notification_vd_conn_lost</source>
@@ -17317,7 +17317,7 @@
     </message>
     <message>
         <source>tq_privilege_priv_ptz_ctrl</source>
-        <translation>Privilege PTZ ctrl</translation>
+        <translation>Privilege PTZ controller</translation>
     </message>
     <message>
         <source>tq_privilege_priviledge_item_tip</source>
@@ -17361,7 +17361,7 @@
     </message>
     <message>
         <source>tq_privilege_privilege_profile_alert_num_limit</source>
-        <translation>Alert number limit</translation>
+        <translation>Number limit</translation>
     </message>
     <message>
         <source>tq_privilege_privilege_profile_all_cameras_managers</source>
@@ -17493,7 +17493,7 @@
     </message>
     <message>
         <source>tq_privilege_user_acnt_unknow_status</source>
-        <translation>Account unknow status</translation>
+        <translation>Account unknown status</translation>
     </message>
     <message>
         <source>tq_privilege_user_add_wizard</source>
@@ -17501,7 +17501,7 @@
     </message>
     <message>
         <source>tq_privilege_user_cfrmrmv</source>
-        <translation>Cfrmrmv</translation>
+        <translation>Confirm removal</translation>
     </message>
     <message>
         <source>tq_privilege_user_creation_wizard</source>
@@ -17517,7 +17517,7 @@
     </message>
     <message>
         <source>tq_privilege_user_info</source>
-        <translation>Info</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>tq_privilege_user_photo</source>
@@ -17545,7 +17545,7 @@
     </message>
     <message>
         <source>tq_privilege_user_rm_home_warning</source>
-        <translation>Rm home warning</translation>
+        <translation>Remove home warning</translation>
     </message>
     <message>
         <source>tq_privilege_users_not_exist</source>
@@ -17561,7 +17561,7 @@
     </message>
     <message>
         <source>tq_pushservice_error_update_hb_info</source>
-        <translation>Error update Hollebox info</translation>
+        <translation>Error update Hollebox information</translation>
     </message>
     <message>
         <source>tq_pushservice_error_update_msn_account</source>
@@ -17741,7 +17741,7 @@
     </message>
     <message>
         <source>tq_sms_has_no_sys_sms</source>
-        <translation>Has no sys SMS</translation>
+        <translation>Has no system SMS</translation>
     </message>
     <message>
         <source>tq_sms_invalid_url</source>
@@ -17749,11 +17749,11 @@
     </message>
     <message>
         <source>tq_sms_msg_interval</source>
-        <translation>Message interval</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>tq_sms_msg_interval_enable</source>
-        <translation>Message interval enable</translation>
+        <translation>Interval enable</translation>
     </message>
     <message>
         <source>tq_sms_primary_phone</source>
@@ -17825,11 +17825,11 @@
     </message>
     <message>
         <source>tq_sms_sys_sms</source>
-        <translation>Sys SMS</translation>
+        <translation>System SMS</translation>
     </message>
     <message>
         <source>tq_sms_sys_sms_not_enable</source>
-        <translation>Sys SMS not enable</translation>
+        <translation>System SMS not enable</translation>
     </message>
     <message>
         <source>tq_sms_test_sms</source>
@@ -17901,7 +17901,7 @@
     </message>
     <message>
         <source>system_auth_phase2</source>
-        <translation>Phase2</translation>
+        <translation>Phase 2</translation>
     </message>
     <message>
         <source>system_auth_private_key</source>
@@ -18089,7 +18089,7 @@
     </message>
     <message>
         <source>system_ipv6_dhcp_pd</source>
-        <translation>IPv6 DHCP pd</translation>
+        <translation>IPv6 DHCP PD</translation>
     </message>
     <message>
         <source>system_ipv6_off</source>
@@ -18257,7 +18257,7 @@
     </message>
     <message>
         <source>system_reboot_opt</source>
-        <translation>Reboot opt</translation>
+        <translation>Reboot option</translation>
     </message>
     <message>
         <source>system_remote_ipv4_address</source>
@@ -18641,19 +18641,19 @@
     </message>
     <message>
         <source>timezone_BuenosAires</source>
-        <translation>Buenos aires</translation>
+        <translation>Buenos Aires</translation>
     </message>
     <message>
         <source>timezone_CAT</source>
-        <translation>CAT</translation>
+        <translation>Central Africa</translation>
     </message>
     <message>
         <source>timezone_Calcutta</source>
-        <translation>Calcutta</translation>
+        <translation>Kolkata</translation>
     </message>
     <message>
         <source>timezone_CapeVerde</source>
-        <translation>Cape verde</translation>
+        <translation>Cape Verde</translation>
     </message>
     <message>
         <source>timezone_Caracas</source>
@@ -18661,7 +18661,7 @@
     </message>
     <message>
         <source>timezone_Casablanc</source>
-        <translation>Casablanc</translation>
+        <translation>Casablanca</translation>
     </message>
     <message>
         <source>timezone_Central</source>
@@ -18685,11 +18685,11 @@
     </message>
     <message>
         <source>timezone_EET</source>
-        <translation>EET</translation>
+        <translation>Eastern Europe</translation>
     </message>
     <message>
         <source>timezone_EastIndiana</source>
-        <translation>East indiana</translation>
+        <translation>East Indiana</translation>
     </message>
     <message>
         <source>timezone_Eastern</source>
@@ -18709,7 +18709,7 @@
     </message>
     <message>
         <source>timezone_Godthab</source>
-        <translation>Godthab</translation>
+        <translation>Greenland</translation>
     </message>
     <message>
         <source>timezone_Guam</source>
@@ -18769,7 +18769,7 @@
     </message>
     <message>
         <source>timezone_La_Paz</source>
-        <translation>La paz</translation>
+        <translation>LA Paz</translation>
     </message>
     <message>
         <source>timezone_Magadan</source>
@@ -18785,7 +18785,7 @@
     </message>
     <message>
         <source>timezone_MexicoCity</source>
-        <translation>Mexico city</translation>
+        <translation>Mexico City</translation>
     </message>
     <message>
         <source>timezone_Midway</source>
@@ -18841,7 +18841,7 @@
     </message>
     <message>
         <source>timezone_Rangoon</source>
-        <translation>Rangoon</translation>
+        <translation>Yangon</translation>
     </message>
     <message>
         <source>timezone_Santiago</source>
@@ -18865,7 +18865,7 @@
     </message>
     <message>
         <source>timezone_South_Georgia</source>
-        <translation>South georgia</translation>
+        <translation>South Georgia</translation>
     </message>
     <message>
         <source>timezone_Taipei</source>
@@ -18897,7 +18897,7 @@
     </message>
     <message>
         <source>timezone_WAT</source>
-        <translation>WAT</translation>
+        <translation>West Central Africa</translation>
     </message>
     <message>
         <source>timezone_Windhoek</source>
@@ -19165,7 +19165,7 @@
     </message>
     <message>
         <source>transactions_paried_cam_same_stream</source>
-        <translation>Paried camera same stream</translation>
+        <translation>Paired camera same stream</translation>
     </message>
     <message>
         <source>transactions_paritycheck_even</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>uicommon_error_noprivilege</source>
-        <translation>Error noprivilege</translation>
+        <translation>Error no privilege</translation>
     </message>
     <message>
         <source>uicommon_error_occupied</source>
@@ -19485,7 +19485,7 @@
     </message>
     <message>
         <source>uicommon_error_relogin</source>
-        <translation>Error relogin</translation>
+        <translation>Error log in again</translation>
     </message>
     <message>
         <source>uicommon_error_system</source>
@@ -19505,15 +19505,15 @@
     </message>
     <message>
         <source>uicommon_msg_waiting</source>
-        <translation>Message waiting</translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>uicommon_poweroff_opt</source>
-        <translation>Poweroff opt</translation>
+        <translation>Poweroff option</translation>
     </message>
     <message>
         <source>uicommon_reboot_opt</source>
-        <translation>Reboot opt</translation>
+        <translation>Reboot option</translation>
     </message>
     <message>
         <source>uicommon_reboot_warn</source>
@@ -19597,7 +19597,7 @@
     </message>
     <message>
         <source>video_analytics_decide_application_info</source>
-        <translation>Decide application info</translation>
+        <translation>Decide application information</translation>
     </message>
     <message>
         <source>video_analytics_del_node</source>
@@ -19885,7 +19885,7 @@
     </message>
     <message>
         <source>viewdeck_basic_info</source>
-        <translation>Basic info</translation>
+        <translation>Basic information</translation>
     </message>
     <message>
         <source>viewdeck_beforePageText</source>
@@ -19925,7 +19925,7 @@
     </message>
     <message>
         <source>viewdeck_compatible_ver_tip</source>
-        <translation>Compatible ver</translation>
+        <translation>Compatible version</translation>
     </message>
     <message>
         <source>viewdeck_confirm_delete_layout</source>
@@ -19957,7 +19957,7 @@
     </message>
     <message>
         <source>viewdeck_detail_info</source>
-        <translation>Detail info</translation>
+        <translation>Detail information</translation>
     </message>
     <message>
         <source>viewdeck_device</source>
@@ -19977,11 +19977,11 @@
     </message>
     <message>
         <source>viewdeck_disconnected_step1</source>
-        <translation>Disconnected step1</translation>
+        <translation>Disconnected step 1</translation>
     </message>
     <message>
         <source>viewdeck_displaypage</source>
-        <translation>Displaypage</translation>
+        <translation>Displayed page</translation>
     </message>
     <message>
         <source>viewdeck_do_not_show_again</source>
@@ -20053,11 +20053,11 @@
     </message>
     <message>
         <source>viewdeck_error_filename_pat</source>
-        <translation>Filename pat</translation>
+        <translation>File name pat</translation>
     </message>
     <message>
         <source>viewdeck_error_fs_ro</source>
-        <translation>Fs ro</translation>
+        <translation>File system ro</translation>
     </message>
     <message>
         <source>viewdeck_error_model</source>
@@ -20121,27 +20121,27 @@
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step1</source>
-        <translation>Step1</translation>
+        <translation>Step 1</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step2</source>
-        <translation>Step2</translation>
+        <translation>Step 2</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step3</source>
-        <translation>Step3</translation>
+        <translation>Step 3</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step4</source>
-        <translation>Step4</translation>
+        <translation>Step 4</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step4_browse</source>
-        <translation>Step4 browse</translation>
+        <translation>Step 4 browse</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step5</source>
-        <translation>Step5</translation>
+        <translation>Step 5</translation>
     </message>
     <message>
         <source>viewdeck_firmware_version</source>
@@ -20149,7 +20149,7 @@
     </message>
     <message>
         <source>viewdeck_firstpage</source>
-        <translation>Firstpage</translation>
+        <translation>First page</translation>
     </message>
     <message>
         <source>viewdeck_fix_aspect_ratio</source>
@@ -20197,7 +20197,7 @@
     </message>
     <message>
         <source>viewdeck_lable_layout</source>
-        <translation>Lable layout</translation>
+        <translation>Label layout</translation>
     </message>
     <message>
         <source>viewdeck_lang_display</source>
@@ -20209,7 +20209,7 @@
     </message>
     <message>
         <source>viewdeck_lastpage</source>
-        <translation>Lastpage</translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <source>viewdeck_layout</source>
@@ -20257,7 +20257,7 @@
     </message>
     <message>
         <source>viewdeck_min_tq_support_ver</source>
-        <translation>Min Tarnwatch support ver</translation>
+        <translation>Minimum Tarnwatch support version</translation>
     </message>
     <message>
         <source>viewdeck_model_name</source>
@@ -20265,7 +20265,7 @@
     </message>
     <message>
         <source>viewdeck_msg_waiting</source>
-        <translation>Message waiting</translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>viewdeck_mtu_value</source>
@@ -20293,7 +20293,7 @@
     </message>
     <message>
         <source>viewdeck_nextpage</source>
-        <translation>Nextpage</translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>viewdeck_no_vd_found</source>
@@ -20305,7 +20305,7 @@
     </message>
     <message>
         <source>viewdeck_ntpdate_server</source>
-        <translation>Ntpdate server</translation>
+        <translation>NTP server</translation>
     </message>
     <message>
         <source>viewdeck_operating_time</source>
@@ -20333,19 +20333,19 @@
     </message>
     <message>
         <source>viewdeck_poweroff_opt</source>
-        <translation>Poweroff opt</translation>
+        <translation>Poweroff option</translation>
     </message>
     <message>
         <source>viewdeck_prevpage</source>
-        <translation>Prevpage</translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>viewdeck_recommand_ver_msg</source>
-        <translation>Recommand ver</translation>
+        <translation>Recommend version</translation>
     </message>
     <message>
         <source>viewdeck_recommand_ver_tip</source>
-        <translation>Recommand ver</translation>
+        <translation>Recommend version</translation>
     </message>
     <message>
         <source>viewdeck_refresh</source>
@@ -20417,7 +20417,7 @@
     </message>
     <message>
         <source>viewdeck_sns_identifier_key</source>
-        <translation>Sns identifier key</translation>
+        <translation>SNS identifier key</translation>
     </message>
     <message>
         <source>viewdeck_status_abnormal</source>
@@ -20513,11 +20513,11 @@
     </message>
     <message>
         <source>viewdeck_unpair_step1</source>
-        <translation>Unpair step1</translation>
+        <translation>Unpair step 1</translation>
     </message>
     <message>
         <source>viewdeck_unsupport_video</source>
-        <translation>Unsupport video</translation>
+        <translation>Unsupported video</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_checksum_failed</source>
@@ -20537,15 +20537,15 @@
     </message>
     <message>
         <source>viewdeck_upgrade_step1</source>
-        <translation>Step1</translation>
+        <translation>Step 1</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_step2</source>
-        <translation>Step2</translation>
+        <translation>Step 2</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_step3</source>
-        <translation>Step3</translation>
+        <translation>Step 3</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_write_failed</source>
@@ -20733,7 +20733,7 @@
     </message>
     <message>
         <source>vtype_bad_hostname</source>
-        <translation>Invalid hostname</translation>
+        <translation>Invalid host name</translation>
     </message>
     <message>
         <source>vtype_bad_ip</source>
@@ -20741,7 +20741,7 @@
     </message>
     <message>
         <source>vtype_bad_iporhostname</source>
-        <translation>Invalid iporhostname</translation>
+        <translation>Invalid IP or host name</translation>
     </message>
     <message>
         <source>vtype_bad_iscsi_lunname</source>
@@ -20761,7 +20761,7 @@
     </message>
     <message>
         <source>vtype_bad_iscsi_username</source>
-        <translation>Invalid iSCSI username</translation>
+        <translation>Invalid iSCSI user name</translation>
     </message>
     <message>
         <source>vtype_bad_mask</source>
@@ -20797,7 +20797,7 @@
     </message>
     <message>
         <source>vtype_bad_username</source>
-        <translation>Invalid username</translation>
+        <translation>Invalid user name</translation>
     </message>
     <message>
         <source>vtype_password_confirm_failed</source>
@@ -20813,35 +20813,35 @@
     </message>
     <message>
         <source>watermark_LANG_CSY</source>
-        <translation>CSY</translation>
+        <translation>Český</translation>
     </message>
     <message>
         <source>watermark_LANG_DAN</source>
-        <translation>DAN</translation>
+        <translation>Dansk</translation>
     </message>
     <message>
         <source>watermark_LANG_DEU</source>
-        <translation>DEU</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>watermark_LANG_ENU</source>
-        <translation>ENU</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>watermark_LANG_ESN</source>
-        <translation>ESN</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>watermark_LANG_FRA</source>
-        <translation>FRA</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>watermark_LANG_HUN</source>
-        <translation>HUN</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>watermark_LANG_ITA</source>
-        <translation>ITA</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>watermark_LANG_JPN</source>
@@ -20853,39 +20853,39 @@
     </message>
     <message>
         <source>watermark_LANG_NLD</source>
-        <translation>NLD</translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>watermark_LANG_NOR</source>
-        <translation>NOR</translation>
+        <translation>Norsk</translation>
     </message>
     <message>
         <source>watermark_LANG_PLK</source>
-        <translation>PLK</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>watermark_LANG_PTB</source>
-        <translation>PTB</translation>
+        <translation>Português do Brasil</translation>
     </message>
     <message>
         <source>watermark_LANG_PTG</source>
-        <translation>PTG</translation>
+        <translation>Português Europeu</translation>
     </message>
     <message>
         <source>watermark_LANG_RUS</source>
-        <translation>RUS</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>watermark_LANG_SVE</source>
-        <translation>SVE</translation>
+        <translation>Svenska</translation>
     </message>
     <message>
         <source>watermark_LANG_TRK</source>
-        <translation>TRK</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>watermark_LANG_default</source>
-        <translation>Default</translation>
+        <translation>System default</translation>
     </message>
     <message>
         <source>watermark_about</source>
@@ -20905,23 +20905,23 @@
     </message>
     <message>
         <source>watermark_header_hbserial</source>
-        <translation>Header hbserial</translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>watermark_header_endtime</source>
-        <translation>Header endtime</translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>watermark_header_filename</source>
-        <translation>Header filename</translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>watermark_header_starttime</source>
-        <translation>Header starttime</translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>watermark_header_status</source>
-        <translation>Header status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>watermark_help</source>
@@ -20929,31 +20929,31 @@
     </message>
     <message>
         <source>watermark_main_window_title</source>
-        <translation>Main window</translation>
+        <translation>Watermark Checker</translation>
     </message>
     <message>
         <source>watermark_openfile_select</source>
-        <translation>Openfile select</translation>
+        <translation>Select files</translation>
     </message>
     <message>
         <source>watermark_openfile_tip</source>
-        <translation>Openfile</translation>
+        <translation>Open files</translation>
     </message>
     <message>
         <source>watermark_openfile_title</source>
-        <translation>Openfile</translation>
+        <translation>Open Files</translation>
     </message>
     <message>
         <source>watermark_openfolder_tip</source>
-        <translation>Openfolder</translation>
+        <translation>Open a folder</translation>
     </message>
     <message>
         <source>watermark_openfolder_title</source>
-        <translation>Openfolder</translation>
+        <translation>Open Folder</translation>
     </message>
     <message>
         <source>watermark_removefile_tip</source>
-        <translation>Removefile</translation>
+        <translation>Remove files</translation>
     </message>
     <message>
         <source>watermark_setting</source>
@@ -20961,19 +20961,19 @@
     </message>
     <message>
         <source>watermark_status_fail</source>
-        <translation>Status fail</translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>watermark_status_pass</source>
-        <translation>Status pass</translation>
+        <translation>Passed</translation>
     </message>
     <message>
         <source>watermark_status_processing</source>
-        <translation>Status processing</translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>watermark_statusbar_totalfile</source>
-        <translation>Statusbar totalfile</translation>
+        <translation>Total files: {0}</translation>
     </message>
     <message>
         <source>widget_add_widget</source>

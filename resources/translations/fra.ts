@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>action_rule_act_cant_execute</source>
-        <translation type="unfinished">Act cant execute</translation>
+        <translation type="unfinished">The action cannot be executed.</translation>
     </message>
     <message>
         <source>action_rule_act_result_ignored</source>
-        <translation type="unfinished">Act result ignored</translation>
+        <translation type="unfinished">Ignored</translation>
     </message>
     <message>
         <source>action_rule_act_result_interrupted</source>
-        <translation type="unfinished">Act result interrupted</translation>
+        <translation type="unfinished">Interrupted</translation>
     </message>
     <message>
         <source>action_rule_action_device</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>action_rule_allow_act</source>
-        <translation type="unfinished">Allow act</translation>
+        <translation type="unfinished">Allow action</translation>
     </message>
     <message>
         <source>action_rule_available_time</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>action_rule_cam_act_disable</source>
-        <translation type="unfinished">Camera act disable</translation>
+        <translation type="unfinished">Camera action disable</translation>
     </message>
     <message>
         <source>action_rule_cam_act_enable</source>
-        <translation type="unfinished">Camera act enable</translation>
+        <translation type="unfinished">Camera action enable</translation>
     </message>
     <message>
         <source>action_rule_cam_evt_disabled</source>
@@ -197,31 +197,31 @@
     </message>
     <message>
         <source>action_rule_desc_act_tq_audio_out</source>
-        <translation type="unfinished">Act Tarnwatch audio out</translation>
+        <translation type="unfinished">Action Tarnwatch audio out</translation>
     </message>
     <message>
         <source>action_rule_desc_act_tq_audio_out_sche</source>
-        <translation type="unfinished">Act Tarnwatch audio out schedule</translation>
+        <translation type="unfinished">Action Tarnwatch audio out schedule</translation>
     </message>
     <message>
         <source>action_rule_desc_act_tq_enter_home_mode</source>
-        <translation type="unfinished">Act Tarnwatch enter home mode</translation>
+        <translation type="unfinished">Action Tarnwatch enter home mode</translation>
     </message>
     <message>
         <source>action_rule_desc_act_tq_leave_home_mode</source>
-        <translation type="unfinished">Act Tarnwatch leave home mode</translation>
+        <translation type="unfinished">Action Tarnwatch leave home mode</translation>
     </message>
     <message>
         <source>action_rule_desc_act_vd_audio_out</source>
-        <translation type="unfinished">Act Viewdeck audio out</translation>
+        <translation type="unfinished">Action Viewdeck audio out</translation>
     </message>
     <message>
         <source>action_rule_desc_act_vd_audio_out_sche</source>
-        <translation type="unfinished">Act Viewdeck audio out schedule</translation>
+        <translation type="unfinished">Action Viewdeck audio out schedule</translation>
     </message>
     <message>
         <source>action_rule_desc_and</source>
-        <translation type="unfinished">And</translation>
+        <translation type="unfinished">and</translation>
     </message>
     <message>
         <source>action_rule_desc_event_cam_app_with_trig_type</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>action_rule_desc_event_cam_la_evt_with_trig_type</source>
-        <translation type="unfinished">La event with trigger type</translation>
+        <translation type="unfinished">LA event with trigger type</translation>
     </message>
     <message>
         <source>action_rule_desc_event_cam_lost</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>action_rule_desc_evt_cam_la_evt</source>
-        <translation type="unfinished">Camera la event</translation>
+        <translation type="unfinished">Camera LA event</translation>
     </message>
     <message>
         <source>action_rule_desc_evt_cam_pir</source>
@@ -429,15 +429,15 @@
     </message>
     <message>
         <source>action_rule_desc_ext_action</source>
-        <translation type="unfinished">Ext action</translation>
+        <translation type="unfinished">External action</translation>
     </message>
     <message>
         <source>action_rule_desc_ext_action_triggered</source>
-        <translation type="unfinished">Ext action triggered</translation>
+        <translation type="unfinished">External action triggered</translation>
     </message>
     <message>
         <source>action_rule_desc_or</source>
-        <translation type="unfinished">Or</translation>
+        <translation type="unfinished">or</translation>
     </message>
     <message>
         <source>action_rule_di_active</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>action_rule_event_min_interval</source>
-        <translation type="unfinished">Event min interval</translation>
+        <translation type="unfinished">Event minimum interval</translation>
     </message>
     <message>
         <source>action_rule_event_single_trigger</source>
@@ -509,11 +509,11 @@
     </message>
     <message>
         <source>action_rule_la_event_src_tip</source>
-        <translation type="unfinished">La event src</translation>
+        <translation type="unfinished">LA event source</translation>
     </message>
     <message>
         <source>action_rule_min_intvl_tip</source>
-        <translation type="unfinished">Min interval</translation>
+        <translation type="unfinished">Minimum interval</translation>
     </message>
     <message>
         <source>action_rule_minute</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>action_rule_rule_info</source>
-        <translation type="unfinished">Rule info</translation>
+        <translation type="unfinished">Rule information</translation>
     </message>
     <message>
         <source>action_rule_rule_name</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>action_rule_start_actrule_recording</source>
-        <translation type="unfinished">Start actrule recording</translation>
+        <translation type="unfinished">Start action rule recording</translation>
     </message>
     <message>
         <source>action_rule_start_recording</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>action_rule_stop_actrule_recording</source>
-        <translation type="unfinished">Stop actrule recording</translation>
+        <translation type="unfinished">Stop action rule recording</translation>
     </message>
     <message>
         <source>action_rule_time_forever</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>addons_tq_ver_too_old</source>
-        <translation type="unfinished">Tarnwatch ver too old</translation>
+        <translation type="unfinished">The Tarnwatch version is too old.</translation>
     </message>
     <message>
         <source>addons_ulvomark</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>archive_bat_edit_task_tip</source>
-        <translation type="unfinished">Bat edit task</translation>
+        <translation type="unfinished">Batch edit task</translation>
     </message>
     <message>
         <source>archive_change_archive_range_tip</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>archive_modify_archive_cond_tip</source>
-        <translation type="unfinished">Modify archive cond</translation>
+        <translation type="unfinished">Modify archive condition</translation>
     </message>
     <message>
         <source>archive_next_archive_time</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>archive_range_not_overlap_src_desc</source>
-        <translation type="unfinished">Range not overlap src</translation>
+        <translation type="unfinished">Range not overlap source</translation>
     </message>
     <message>
         <source>archive_recording_end_datetime</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>archive_task_info_tip</source>
-        <translation type="unfinished">Task info</translation>
+        <translation type="unfinished">Task information</translation>
     </message>
     <message>
         <source>archive_task_name</source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>audio_output_check_mic_plug_correct</source>
-        <translation type="unfinished">Check mic plug correct</translation>
+        <translation type="unfinished">Check microphone plug correct</translation>
     </message>
     <message>
         <source>audio_output_exceed_max_win</source>
-        <translation type="unfinished">Exceed max win</translation>
+        <translation type="unfinished">Exceed maximum win</translation>
     </message>
     <message>
         <source>audio_output_listening</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>audio_pattern_record_from_mic</source>
-        <translation type="unfinished">Record from mic</translation>
+        <translation type="unfinished">Record from microphone</translation>
     </message>
     <message>
         <source>audio_pattern_sound_source</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>audio_pattern_sys_def_pattern</source>
-        <translation type="unfinished">Sys def pattern</translation>
+        <translation type="unfinished">System default pattern</translation>
     </message>
     <message>
         <source>audio_pattern_upload_file</source>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>axis_access_controller_card_holder_info</source>
-        <translation type="unfinished">Card holder info</translation>
+        <translation type="unfinished">Card holder information</translation>
     </message>
     <message>
         <source>axis_access_controller_card_num</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>axis_access_controller_failed_to_load_info</source>
-        <translation type="unfinished">Failed to load info</translation>
+        <translation type="unfinished">Failed to load information</translation>
     </message>
     <message>
         <source>axis_access_controller_fix_len_number_only</source>
@@ -2049,7 +2049,7 @@
     </message>
     <message>
         <source>axis_access_controller_replace_exist_cardholdrs_hint</source>
-        <translation type="unfinished">Replace exist cardholdrs</translation>
+        <translation type="unfinished">Replace exist cardholders</translation>
     </message>
     <message>
         <source>axis_access_controller_retrieve</source>
@@ -2137,15 +2137,15 @@
     </message>
     <message>
         <source>axis_access_controller_unknow_controller</source>
-        <translation type="unfinished">Unknow controller</translation>
+        <translation type="unfinished">Unknown controller</translation>
     </message>
     <message>
         <source>axis_access_controller_unknow_door</source>
-        <translation type="unfinished">Unknow door</translation>
+        <translation type="unfinished">Unknown door</translation>
     </message>
     <message>
         <source>axis_access_controller_unknow_schedule</source>
-        <translation type="unfinished">Unknow schedule</translation>
+        <translation type="unfinished">Unknown schedule</translation>
     </message>
     <message>
         <source>axis_access_controller_update_firmware_tip</source>
@@ -2241,7 +2241,7 @@
     </message>
     <message>
         <source>cam_archiving_export_dest_describe</source>
-        <translation type="unfinished">Destination describe</translation>
+        <translation type="unfinished">Destination</translation>
     </message>
     <message>
         <source>cam_archiving_export_fail_folder_deny</source>
@@ -2257,7 +2257,7 @@
     </message>
     <message>
         <source>cam_archiving_export_name_describe</source>
-        <translation type="unfinished">Name describe</translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>cam_archiving_export_wizard_camera</source>
@@ -2297,7 +2297,7 @@
     </message>
     <message>
         <source>cam_archiving_import_src_describe</source>
-        <translation type="unfinished">Src describe</translation>
+        <translation type="unfinished">Source</translation>
     </message>
     <message>
         <source>cam_archiving_import_wizard_camera</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>camera_advanced_continuous_recording_info</source>
-        <translation type="unfinished">Continuous recording info</translation>
+        <translation type="unfinished">Continuous recording information</translation>
     </message>
     <message>
         <source>camera_advanced_live_view_minimum_duration_info</source>
-        <translation type="unfinished">Live view minimum duration info</translation>
+        <translation type="unfinished">Live view minimum duration information</translation>
     </message>
     <message>
         <source>camera_advanced_live_view_settings</source>
@@ -2453,11 +2453,11 @@
     </message>
     <message>
         <source>camera_alert_reach_enabled_max</source>
-        <translation type="unfinished">Reach enabled max</translation>
+        <translation type="unfinished">Reach enabled maximum</translation>
     </message>
     <message>
         <source>camera_alert_reach_platform_max</source>
-        <translation type="unfinished">Reach platform max</translation>
+        <translation type="unfinished">Reach platform maximum</translation>
     </message>
     <message>
         <source>camera_alert_resolution_change</source>
@@ -2541,11 +2541,11 @@
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time</source>
-        <translation type="unfinished">Auto pan pre sleep time</translation>
+        <translation type="unfinished">Auto pan previous sleep time</translation>
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time_info</source>
-        <translation type="unfinished">Auto pan pre sleep time info</translation>
+        <translation type="unfinished">Auto pan previous sleep time information</translation>
     </message>
     <message>
         <source>camera_average_bitrate</source>
@@ -2633,7 +2633,7 @@
     </message>
     <message>
         <source>camera_batch_default_username</source>
-        <translation type="unfinished">Default username</translation>
+        <translation type="unfinished">Default user name</translation>
     </message>
     <message>
         <source>camera_batch_duplicate_folder_name</source>
@@ -2653,7 +2653,7 @@
     </message>
     <message>
         <source>camera_batch_msg_no_select_camera</source>
-        <translation type="unfinished">Message no select camera</translation>
+        <translation type="unfinished">No select camera</translation>
     </message>
     <message>
         <source>camera_batch_must_sel_cam_to_add</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>camera_cam_param_force_restart_info</source>
-        <translation type="unfinished">Force restart info</translation>
+        <translation type="unfinished">Force restart information</translation>
     </message>
     <message>
         <source>camera_cam_param_format</source>
@@ -2925,7 +2925,7 @@
     </message>
     <message>
         <source>camera_cam_stm_cap_note</source>
-        <translation type="unfinished">Stm cap</translation>
+        <translation type="unfinished">Stream cap</translation>
     </message>
     <message>
         <source>camera_cam_support_multi_ch</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>camera_confirm_enablecamera</source>
-        <translation type="unfinished">Enablecamera</translation>
+        <translation type="unfinished">Enable camera</translation>
     </message>
     <message>
         <source>camera_confirm_repeat_cam_ipport_edit</source>
@@ -3637,7 +3637,7 @@
     </message>
     <message>
         <source>camera_confirm_setupcamera</source>
-        <translation type="unfinished">Setupcamera</translation>
+        <translation type="unfinished">Set up camera</translation>
     </message>
     <message>
         <source>camera_conflict_mnttype</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
         <source>camera_day_time_info</source>
-        <translation type="unfinished">Day time info</translation>
+        <translation type="unfinished">Day time information</translation>
     </message>
     <message>
         <source>camera_days</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>camera_enable_fail_exceed_max_cam</source>
-        <translation type="unfinished">Fail exceed max camera</translation>
+        <translation type="unfinished">Fail exceed maximum camera</translation>
     </message>
     <message>
         <source>camera_enable_low_bandwidth_profile</source>
@@ -4029,7 +4029,7 @@
     </message>
     <message>
         <source>camera_group_camera_group_alert_num_limit</source>
-        <translation type="unfinished">Alert number limit</translation>
+        <translation type="unfinished">Number limit</translation>
     </message>
     <message>
         <source>camera_group_camera_group_cameras</source>
@@ -4057,7 +4057,7 @@
     </message>
     <message>
         <source>camera_group_cp_ddtext</source>
-        <translation type="unfinished">Group cp ddtext</translation>
+        <translation type="unfinished">Copy {0} camera(s) to this group</translation>
     </message>
     <message>
         <source>camera_group_group_list</source>
@@ -4065,7 +4065,7 @@
     </message>
     <message>
         <source>camera_group_mvcp_ddtext</source>
-        <translation type="unfinished">Group mvcp ddtext</translation>
+        <translation type="unfinished">Move or copy {0} camera(s) to this group</translation>
     </message>
     <message>
         <source>camera_group_no_camera_group_tip</source>
@@ -4073,7 +4073,7 @@
     </message>
     <message>
         <source>camera_group_rm_ddtext</source>
-        <translation type="unfinished">Group rm ddtext</translation>
+        <translation type="unfinished">Remove {0} camera(s) from this group</translation>
     </message>
     <message>
         <source>camera_hardware_installation</source>
@@ -4277,7 +4277,7 @@
     </message>
     <message>
         <source>camera_low_bandwidth_profile_info</source>
-        <translation type="unfinished">Low bandwidth profile info</translation>
+        <translation type="unfinished">Low bandwidth profile information</translation>
     </message>
     <message>
         <source>camera_manual_rec_executing</source>
@@ -4357,7 +4357,7 @@
     </message>
     <message>
         <source>camera_mnt_conflict_enable</source>
-        <translation type="unfinished">Mnt conflict enable</translation>
+        <translation type="unfinished">Mount conflict enable</translation>
     </message>
     <message>
         <source>camera_mnt_conflict_multi_enable</source>
@@ -4381,7 +4381,7 @@
     </message>
     <message>
         <source>camera_motion_area_max_reached</source>
-        <translation type="unfinished">Motion area max reached</translation>
+        <translation type="unfinished">Motion area maximum reached</translation>
     </message>
     <message>
         <source>camera_motion_area_name_invalid</source>
@@ -4541,7 +4541,7 @@
     </message>
     <message>
         <source>camera_redudant_camera_name</source>
-        <translation type="unfinished">Redudant camera name</translation>
+        <translation type="unfinished">Redundant camera name</translation>
     </message>
     <message>
         <source>camera_removable_lens</source>
@@ -4669,7 +4669,7 @@
     </message>
     <message>
         <source>camera_stm_type_recording</source>
-        <translation type="unfinished">Stm type recording</translation>
+        <translation type="unfinished">Stream type recording</translation>
     </message>
     <message>
         <source>camera_stop_manual_rec</source>
@@ -4725,7 +4725,7 @@
     </message>
     <message>
         <source>camera_sync_time_info</source>
-        <translation type="unfinished">Sync time info</translation>
+        <translation type="unfinished">Sync time information</translation>
     </message>
     <message>
         <source>camera_synchronize_time_periodically</source>
@@ -4741,7 +4741,7 @@
     </message>
     <message>
         <source>camera_third_stream_profile_info</source>
-        <translation type="unfinished">Third stream profile info</translation>
+        <translation type="unfinished">Third stream profile information</translation>
     </message>
     <message>
         <source>camera_transport_protocol</source>
@@ -4777,7 +4777,7 @@
     </message>
     <message>
         <source>camera_unsupport_video_format</source>
-        <translation type="unfinished">Unsupport video format</translation>
+        <translation type="unfinished">Unsupported video format</translation>
     </message>
     <message>
         <source>camera_update_now</source>
@@ -4869,7 +4869,7 @@
     </message>
     <message>
         <source>common_displayname</source>
-        <translation type="unfinished">Displayname</translation>
+        <translation type="unfinished">Display name</translation>
     </message>
     <message>
         <source>common_error_bad_broadcast_ip</source>
@@ -4877,7 +4877,7 @@
     </message>
     <message>
         <source>common_error_contact_support</source>
-        <translation type="unfinished">Error contact support</translation>
+        <translation type="unfinished">An error occurred. Please contact technical support.</translation>
     </message>
     <message>
         <source>common_error_notmatch</source>
@@ -4901,7 +4901,7 @@
     </message>
     <message>
         <source>common_modern_compatibility_unsupport</source>
-        <translation type="unfinished">Modern compatibility unsupport</translation>
+        <translation type="unfinished">Not supported in modern compatibility mode</translation>
     </message>
     <message>
         <source>common_run</source>
@@ -4929,15 +4929,15 @@
     </message>
     <message>
         <source>common_time_out</source>
-        <translation type="unfinished">Time out</translation>
+        <translation type="unfinished">Timed out</translation>
     </message>
     <message>
         <source>common_time_second</source>
-        <translation type="unfinished">Time second</translation>
+        <translation type="unfinished">{0} second</translation>
     </message>
     <message>
         <source>common_time_seconds</source>
-        <translation type="unfinished">Time seconds</translation>
+        <translation type="unfinished">{0} seconds</translation>
     </message>
     <message>
         <source>common_today</source>
@@ -4945,11 +4945,11 @@
     </message>
     <message>
         <source>common_unit_second</source>
-        <translation type="unfinished">Unit second</translation>
+        <translation type="unfinished">second</translation>
     </message>
     <message>
         <source>common_unit_seconds</source>
-        <translation type="unfinished">Unit seconds</translation>
+        <translation type="unfinished">seconds</translation>
     </message>
     <message>
         <source>common_yesterday</source>
@@ -4973,11 +4973,11 @@
     </message>
     <message>
         <source>desktop_confirm_unload</source>
-        <translation type="unfinished">Confirm unload</translation>
+        <translation type="unfinished">Are you sure you want to leave this page?</translation>
     </message>
     <message>
         <source>desktop_expend_alert_panel</source>
-        <translation type="unfinished">Expend alert panel</translation>
+        <translation type="unfinished">Expand the alert panel</translation>
     </message>
     <message>
         <source>desktop_expose_window</source>
@@ -4985,7 +4985,7 @@
     </message>
     <message>
         <source>desktop_mainmenu</source>
-        <translation type="unfinished">Mainmenu</translation>
+        <translation type="unfinished">Main Menu</translation>
     </message>
     <message>
         <source>desktop_maximize</source>
@@ -5025,11 +5025,11 @@
     </message>
     <message>
         <source>desktop_taskbar_pin</source>
-        <translation type="unfinished">Taskbar PIN</translation>
+        <translation type="unfinished">Pin to taskbar</translation>
     </message>
     <message>
         <source>desktop_taskbar_unpin</source>
-        <translation type="unfinished">Taskbar unpin</translation>
+        <translation type="unfinished">Unpin from taskbar</translation>
     </message>
     <message>
         <source>desktop_upgrade_firefox_browser</source>
@@ -5045,7 +5045,7 @@
     </message>
     <message>
         <source>rigbook_addons_description</source>
-        <translation type="unfinished">Addons description</translation>
+        <translation type="unfinished">Add-ons description</translation>
     </message>
     <message>
         <source>rigbook_auto_check_and_download</source>
@@ -5053,7 +5053,7 @@
     </message>
     <message>
         <source>rigbook_btn_manual_update</source>
-        <translation type="unfinished">Button manual update</translation>
+        <translation type="unfinished">Manual update</translation>
     </message>
     <message>
         <source>rigbook_confirm_restore</source>
@@ -5209,11 +5209,11 @@
     </message>
     <message>
         <source>rigbook_warring_restart</source>
-        <translation type="unfinished">Warring restart</translation>
+        <translation type="unfinished">Warning restart</translation>
     </message>
     <message>
         <source>digital_output_alert_current_state_unsupport</source>
-        <translation type="unfinished">Alert current state unsupport</translation>
+        <translation type="unfinished">Current state unsupported</translation>
     </message>
     <message>
         <source>digital_output_current_state</source>
@@ -5261,15 +5261,15 @@
     </message>
     <message>
         <source>edge_storage_bat_title</source>
-        <translation type="unfinished">Bat</translation>
+        <translation type="unfinished">Batch</translation>
     </message>
     <message>
         <source>edge_storage_bat_wizard_sel_cam</source>
-        <translation type="unfinished">Bat wizard select camera</translation>
+        <translation type="unfinished">Batch wizard select camera</translation>
     </message>
     <message>
         <source>edge_storage_bat_wizard_setting</source>
-        <translation type="unfinished">Bat wizard setting</translation>
+        <translation type="unfinished">Batch wizard setting</translation>
     </message>
     <message>
         <source>edge_storage_cam_download</source>
@@ -5449,7 +5449,7 @@
     </message>
     <message>
         <source>edge_storage_task_info</source>
-        <translation type="unfinished">Task info</translation>
+        <translation type="unfinished">Task information</translation>
     </message>
     <message>
         <source>edge_storage_task_number</source>
@@ -5485,7 +5485,7 @@
     </message>
     <message>
         <source>emap_attr_resolution</source>
-        <translation type="unfinished">Attr resolution</translation>
+        <translation type="unfinished">Attribute resolution</translation>
     </message>
     <message>
         <source>emap_back_to</source>
@@ -5521,7 +5521,7 @@
     </message>
     <message>
         <source>emap_emap_alert_image_format</source>
-        <translation type="unfinished">Alert image format</translation>
+        <translation type="unfinished">Image format</translation>
     </message>
     <message>
         <source>emap_emap_alert_no_image</source>
@@ -5529,7 +5529,7 @@
     </message>
     <message>
         <source>emap_emap_alert_num_limit</source>
-        <translation type="unfinished">Alert number limit</translation>
+        <translation type="unfinished">Number limit</translation>
     </message>
     <message>
         <source>emap_emap_alert_upload_failure</source>
@@ -5605,7 +5605,7 @@
     </message>
     <message>
         <source>emap_filetable_upload</source>
-        <translation type="unfinished">Filetable upload</translation>
+        <translation type="unfinished">File table upload</translation>
     </message>
     <message>
         <source>emap_hide_item_text</source>
@@ -5673,7 +5673,7 @@
     </message>
     <message>
         <source>event_achieving_event_achieving</source>
-        <translation type="unfinished">Event achieving</translation>
+        <translation type="unfinished">Event archiving</translation>
     </message>
     <message>
         <source>event_achieving_event_export</source>
@@ -5709,7 +5709,7 @@
     </message>
     <message>
         <source>event_achieving_export_dest_describe</source>
-        <translation type="unfinished">Destination describe</translation>
+        <translation type="unfinished">Destination</translation>
     </message>
     <message>
         <source>event_achieving_export_keep_file</source>
@@ -5717,15 +5717,15 @@
     </message>
     <message>
         <source>event_achieving_export_msg_invalid_range</source>
-        <translation type="unfinished">Message invalid range</translation>
+        <translation type="unfinished">Invalid range</translation>
     </message>
     <message>
         <source>event_achieving_export_msg_name_exist</source>
-        <translation type="unfinished">Message name exist</translation>
+        <translation type="unfinished">Name exist</translation>
     </message>
     <message>
         <source>event_achieving_export_msg_name_overwrite</source>
-        <translation type="unfinished">Message name overwrite</translation>
+        <translation type="unfinished">Name overwrite</translation>
     </message>
     <message>
         <source>event_achieving_export_msg_no_event</source>
@@ -5741,11 +5741,11 @@
     </message>
     <message>
         <source>event_achieving_export_name_describe</source>
-        <translation type="unfinished">Name describe</translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>event_achieving_export_range_describe</source>
-        <translation type="unfinished">Range describe</translation>
+        <translation type="unfinished">Range</translation>
     </message>
     <message>
         <source>event_achieving_export_starting_msg</source>
@@ -5801,19 +5801,19 @@
     </message>
     <message>
         <source>event_achieving_mount_msg_invalid_name</source>
-        <translation type="unfinished">Message invalid name</translation>
+        <translation type="unfinished">Invalid name</translation>
     </message>
     <message>
         <source>event_achieving_mount_msg_is_mounted</source>
-        <translation type="unfinished">Message is mounted</translation>
+        <translation type="unfinished">Is mounted</translation>
     </message>
     <message>
         <source>event_achieving_mount_msg_no_select</source>
-        <translation type="unfinished">Message no select</translation>
+        <translation type="unfinished">No select</translation>
     </message>
     <message>
         <source>event_achieving_mount_msg_unbrowasble_event</source>
-        <translation type="unfinished">Message unbrowasble event</translation>
+        <translation type="unfinished">Unbrowsable event</translation>
     </message>
     <message>
         <source>event_achieving_mount_name</source>
@@ -5825,11 +5825,11 @@
     </message>
     <message>
         <source>event_achieving_mount_src</source>
-        <translation type="unfinished">Src</translation>
+        <translation type="unfinished">Source</translation>
     </message>
     <message>
         <source>event_achieving_mount_src_describe</source>
-        <translation type="unfinished">Src describe</translation>
+        <translation type="unfinished">Source</translation>
     </message>
     <message>
         <source>event_achieving_mount_status_disabled</source>
@@ -5885,11 +5885,11 @@
     </message>
     <message>
         <source>event_achieving_start_datetime</source>
-        <translation type="unfinished">Start datetime</translation>
+        <translation type="unfinished">Start date and time</translation>
     </message>
     <message>
         <source>event_achieving_start_datetime_head</source>
-        <translation type="unfinished">Start datetime</translation>
+        <translation type="unfinished">Start date and time</translation>
     </message>
     <message>
         <source>event_achieving_start_time</source>
@@ -5897,11 +5897,11 @@
     </message>
     <message>
         <source>event_achieving_stop_datetime</source>
-        <translation type="unfinished">Stop datetime</translation>
+        <translation type="unfinished">Stop date and time</translation>
     </message>
     <message>
         <source>event_achieving_stop_datetime_head</source>
-        <translation type="unfinished">Stop datetime</translation>
+        <translation type="unfinished">Stop date and time</translation>
     </message>
     <message>
         <source>event_achieving_stop_time</source>
@@ -6049,7 +6049,7 @@
     </message>
     <message>
         <source>event_cal_prev_year</source>
-        <translation type="unfinished">Prev year</translation>
+        <translation type="unfinished">Previous year</translation>
     </message>
     <message>
         <source>event_cal_week1</source>
@@ -6093,7 +6093,7 @@
     </message>
     <message>
         <source>event_datetime</source>
-        <translation type="unfinished">Datetime</translation>
+        <translation type="unfinished">Date and time</translation>
     </message>
     <message>
         <source>event_delete_arch_using_share</source>
@@ -6285,19 +6285,19 @@
     </message>
     <message>
         <source>event_event_col_location</source>
-        <translation type="unfinished">Col location</translation>
+        <translation type="unfinished">Location</translation>
     </message>
     <message>
         <source>event_event_col_mgr</source>
-        <translation type="unfinished">Col mgr</translation>
+        <translation type="unfinished">Manager</translation>
     </message>
     <message>
         <source>event_event_col_name</source>
-        <translation type="unfinished">Col name</translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>event_event_col_preview</source>
-        <translation type="unfinished">Col preview</translation>
+        <translation type="unfinished">Preview</translation>
     </message>
     <message>
         <source>event_event_col_reason</source>
@@ -6305,19 +6305,19 @@
     </message>
     <message>
         <source>event_event_col_size</source>
-        <translation type="unfinished">Col size</translation>
+        <translation type="unfinished">Size</translation>
     </message>
     <message>
         <source>event_event_col_start</source>
-        <translation type="unfinished">Col start</translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>event_event_col_stop</source>
-        <translation type="unfinished">Col stop</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
     <message>
         <source>event_event_controler</source>
-        <translation type="unfinished">Controler</translation>
+        <translation type="unfinished">Controller</translation>
     </message>
     <message>
         <source>event_event_del_all_confirm_msg</source>
@@ -6361,11 +6361,11 @@
     </message>
     <message>
         <source>event_event_filter_go</source>
-        <translation type="unfinished">Filter go</translation>
+        <translation type="unfinished">Go</translation>
     </message>
     <message>
         <source>event_event_filter_info</source>
-        <translation type="unfinished">Filter info</translation>
+        <translation type="unfinished">Filter information</translation>
     </message>
     <message>
         <source>event_event_lock_warning</source>
@@ -6653,11 +6653,11 @@
     </message>
     <message>
         <source>event_timeline_1h</source>
-        <translation type="unfinished">Timeline 1h</translation>
+        <translation type="unfinished">Timeline 1 hour</translation>
     </message>
     <message>
         <source>event_timeline_24h</source>
-        <translation type="unfinished">Timeline 24h</translation>
+        <translation type="unfinished">Timeline 24 hours</translation>
     </message>
     <message>
         <source>event_timeline_description</source>
@@ -6669,7 +6669,7 @@
     </message>
     <message>
         <source>event_timespan_title</source>
-        <translation type="unfinished">Timespan</translation>
+        <translation type="unfinished">Time span</translation>
     </message>
     <message>
         <source>event_total_events</source>
@@ -6685,15 +6685,15 @@
     </message>
     <message>
         <source>extlang_afterPageText</source>
-        <translation type="unfinished">After page text</translation>
+        <translation type="unfinished">of {0}</translation>
     </message>
     <message>
         <source>extlang_alphaText</source>
-        <translation type="unfinished">Alpha text</translation>
+        <translation type="unfinished">This field should only contain letters and _</translation>
     </message>
     <message>
         <source>extlang_alphanumText</source>
-        <translation type="unfinished">Alphanum text</translation>
+        <translation type="unfinished">This field should only contain letters, numbers and _</translation>
     </message>
     <message>
         <source>extlang_apr</source>
@@ -6705,7 +6705,7 @@
     </message>
     <message>
         <source>extlang_beforePageText</source>
-        <translation type="unfinished">Before page text</translation>
+        <translation type="unfinished">Page</translation>
     </message>
     <message>
         <source>extlang_cancel</source>
@@ -6713,15 +6713,15 @@
     </message>
     <message>
         <source>extlang_closeText</source>
-        <translation type="unfinished">Close text</translation>
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>extlang_columnsText</source>
-        <translation type="unfinished">Columns text</translation>
+        <translation type="unfinished">Columns</translation>
     </message>
     <message>
         <source>extlang_ddText</source>
-        <translation type="unfinished">Dd text</translation>
+        <translation type="unfinished">{0} selected row(s)</translation>
     </message>
     <message>
         <source>extlang_dec</source>
@@ -6729,11 +6729,11 @@
     </message>
     <message>
         <source>extlang_displaypage</source>
-        <translation type="unfinished">Displaypage</translation>
+        <translation type="unfinished">Displaying {0} - {1} of {2}</translation>
     </message>
     <message>
         <source>extlang_emailText</source>
-        <translation type="unfinished">Email text</translation>
+        <translation type="unfinished">This field should be an e-mail address in the format &quot;user@example.com&quot;</translation>
     </message>
     <message>
         <source>extlang_feb</source>
@@ -6745,15 +6745,15 @@
     </message>
     <message>
         <source>extlang_fieldmaxlen</source>
-        <translation type="unfinished">Fieldmaxlen</translation>
+        <translation type="unfinished">The maximum length for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_fieldminlen</source>
-        <translation type="unfinished">Fieldminlen</translation>
+        <translation type="unfinished">The minimum length for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_firstpage</source>
-        <translation type="unfinished">Firstpage</translation>
+        <translation type="unfinished">First page</translation>
     </message>
     <message>
         <source>extlang_friday</source>
@@ -6761,11 +6761,11 @@
     </message>
     <message>
         <source>extlang_invalidText</source>
-        <translation type="unfinished">Invalid text</translation>
+        <translation type="unfinished">The value in this field is invalid.</translation>
     </message>
     <message>
         <source>extlang_invalidnumber</source>
-        <translation type="unfinished">Invalidnumber</translation>
+        <translation type="unfinished">{0} is not a valid number.</translation>
     </message>
     <message>
         <source>extlang_jan</source>
@@ -6781,15 +6781,15 @@
     </message>
     <message>
         <source>extlang_lastpage</source>
-        <translation type="unfinished">Lastpage</translation>
+        <translation type="unfinished">Last page</translation>
     </message>
     <message>
         <source>extlang_loading</source>
-        <translation type="unfinished">Loading</translation>
+        <translation type="unfinished">Loading...</translation>
     </message>
     <message>
         <source>extlang_lockText</source>
-        <translation type="unfinished">Lock text</translation>
+        <translation type="unfinished">Lock Column</translation>
     </message>
     <message>
         <source>extlang_mar</source>
@@ -6797,11 +6797,11 @@
     </message>
     <message>
         <source>extlang_maxdate</source>
-        <translation type="unfinished">Maxdate</translation>
+        <translation type="unfinished">The date in this field must be before {0}.</translation>
     </message>
     <message>
         <source>extlang_maxnumber</source>
-        <translation type="unfinished">Maxnumber</translation>
+        <translation type="unfinished">The maximum value for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_may</source>
@@ -6809,11 +6809,11 @@
     </message>
     <message>
         <source>extlang_mindate</source>
-        <translation type="unfinished">Mindate</translation>
+        <translation type="unfinished">The date in this field must be after {0}.</translation>
     </message>
     <message>
         <source>extlang_minnumber</source>
-        <translation type="unfinished">Minnumber</translation>
+        <translation type="unfinished">The minimum value for this field is {0}.</translation>
     </message>
     <message>
         <source>extlang_monday</source>
@@ -6821,15 +6821,15 @@
     </message>
     <message>
         <source>extlang_monthYearText</source>
-        <translation type="unfinished">Month year text</translation>
+        <translation type="unfinished">Choose a month</translation>
     </message>
     <message>
         <source>extlang_nextmonth</source>
-        <translation type="unfinished">Nextmonth</translation>
+        <translation type="unfinished">Next month</translation>
     </message>
     <message>
         <source>extlang_nextpage</source>
-        <translation type="unfinished">Nextpage</translation>
+        <translation type="unfinished">Next page</translation>
     </message>
     <message>
         <source>extlang_no</source>
@@ -6849,15 +6849,15 @@
     </message>
     <message>
         <source>extlang_pagenodata</source>
-        <translation type="unfinished">Pagenodata</translation>
+        <translation type="unfinished">No data to display</translation>
     </message>
     <message>
         <source>extlang_prevmonth</source>
-        <translation type="unfinished">Prevmonth</translation>
+        <translation type="unfinished">Previous month</translation>
     </message>
     <message>
         <source>extlang_prevpage</source>
-        <translation type="unfinished">Prevpage</translation>
+        <translation type="unfinished">Previous page</translation>
     </message>
     <message>
         <source>extlang_refresh</source>
@@ -6873,11 +6873,11 @@
     </message>
     <message>
         <source>extlang_sortAscText</source>
-        <translation type="unfinished">Sort asc text</translation>
+        <translation type="unfinished">Sort Ascending</translation>
     </message>
     <message>
         <source>extlang_sortDescText</source>
-        <translation type="unfinished">Sort desc text</translation>
+        <translation type="unfinished">Sort Descending</translation>
     </message>
     <message>
         <source>extlang_sunday</source>
@@ -6893,7 +6893,7 @@
     </message>
     <message>
         <source>extlang_todayTip</source>
-        <translation type="unfinished">Today tip</translation>
+        <translation type="unfinished">{0} (Spacebar)</translation>
     </message>
     <message>
         <source>extlang_tomorrow</source>
@@ -6905,11 +6905,11 @@
     </message>
     <message>
         <source>extlang_unlockText</source>
-        <translation type="unfinished">Unlock text</translation>
+        <translation type="unfinished">Unlock Column</translation>
     </message>
     <message>
         <source>extlang_urlText</source>
-        <translation type="unfinished">Url text</translation>
+        <translation type="unfinished">This field should be a URL in the format &quot;http://www.example.com&quot;</translation>
     </message>
     <message>
         <source>extlang_wednesday</source>
@@ -6989,7 +6989,7 @@
     </message>
     <message>
         <source>failover_failover_mask_reason_info</source>
-        <translation type="unfinished">Failover mask reason info</translation>
+        <translation type="unfinished">Failover mask reason information</translation>
     </message>
     <message>
         <source>failover_failover_setting</source>
@@ -7017,11 +7017,11 @@
     </message>
     <message>
         <source>failover_op_not_allow</source>
-        <translation type="unfinished">Op not allow</translation>
+        <translation type="unfinished">This operation is not allowed.</translation>
     </message>
     <message>
         <source>failover_op_not_allow_partial</source>
-        <translation type="unfinished">Op not allow partial</translation>
+        <translation type="unfinished">This operation is not allowed on some of the selected items.</translation>
     </message>
     <message>
         <source>failover_reason</source>
@@ -7181,7 +7181,7 @@
     </message>
     <message>
         <source>fisheye_hemi</source>
-        <translation type="unfinished">Hemi</translation>
+        <translation type="unfinished">Hemisphere</translation>
     </message>
     <message>
         <source>fisheye_original_view</source>
@@ -7225,11 +7225,11 @@
     </message>
     <message>
         <source>guard_guard_alert_no_guard</source>
-        <translation type="unfinished">Alert no guard</translation>
+        <translation type="unfinished">No guard</translation>
     </message>
     <message>
         <source>guard_guard_alert_select_preset</source>
-        <translation type="unfinished">Alert select preset</translation>
+        <translation type="unfinished">Select preset</translation>
     </message>
     <message>
         <source>guard_guard_path</source>
@@ -7249,7 +7249,7 @@
     </message>
     <message>
         <source>guard_guard_patrol_preset_info</source>
-        <translation type="unfinished">Patrol preset info</translation>
+        <translation type="unfinished">Patrol preset information</translation>
     </message>
     <message>
         <source>guard_guard_preset_limit_remind</source>
@@ -7273,7 +7273,7 @@
     </message>
     <message>
         <source>guard_guard_set_patrol_info</source>
-        <translation type="unfinished">Set patrol info</translation>
+        <translation type="unfinished">Set patrol information</translation>
     </message>
     <message>
         <source>guard_guard_set_preset</source>
@@ -7353,7 +7353,7 @@
     </message>
     <message>
         <source>hardware_max_channel_count</source>
-        <translation type="unfinished">Max channel count</translation>
+        <translation type="unfinished">Maximum channel count</translation>
     </message>
     <message>
         <source>hardware_os_support_hint</source>
@@ -7429,7 +7429,7 @@
     </message>
     <message>
         <source>helpbrowser_nextpage</source>
-        <translation type="unfinished">Nextpage</translation>
+        <translation type="unfinished">Next page</translation>
     </message>
     <message>
         <source>helpbrowser_options</source>
@@ -7437,7 +7437,7 @@
     </message>
     <message>
         <source>helpbrowser_prevpage</source>
-        <translation type="unfinished">Prevpage</translation>
+        <translation type="unfinished">Previous page</translation>
     </message>
     <message>
         <source>helpbrowser_search</source>
@@ -7453,7 +7453,7 @@
     </message>
     <message>
         <source>helpbrowser_title</source>
-        <translation type="unfinished">Title</translation>
+        <translation type="unfinished">Help</translation>
     </message>
     <message>
         <source>helptoc_about</source>
@@ -7473,7 +7473,7 @@
     </message>
     <message>
         <source>helptoc_access_controller_logcenter</source>
-        <translation type="unfinished">Access controller logcenter</translation>
+        <translation type="unfinished">Access controller log center</translation>
     </message>
     <message>
         <source>helptoc_access_rule</source>
@@ -7501,15 +7501,15 @@
     </message>
     <message>
         <source>helptoc_advanced_tab_addons</source>
-        <translation type="unfinished">Advanced tab addons</translation>
+        <translation type="unfinished">Advanced tab add-ons</translation>
     </message>
     <message>
         <source>helptoc_alert_history</source>
-        <translation type="unfinished">Alert history</translation>
+        <translation type="unfinished">History</translation>
     </message>
     <message>
         <source>helptoc_alert_panel</source>
-        <translation type="unfinished">Alert panel</translation>
+        <translation type="unfinished">Panel</translation>
     </message>
     <message>
         <source>helptoc_alert_title</source>
@@ -7645,7 +7645,7 @@
     </message>
     <message>
         <source>helptoc_device_info</source>
-        <translation type="unfinished">Device info</translation>
+        <translation type="unfinished">Device information</translation>
     </message>
     <message>
         <source>helptoc_rigbook</source>
@@ -8001,7 +8001,7 @@
     </message>
     <message>
         <source>home_mode_applied_devices_info</source>
-        <translation type="unfinished">Applied devices info</translation>
+        <translation type="unfinished">Applied devices information</translation>
     </message>
     <message>
         <source>home_mode_at_least_enable_one_setting</source>
@@ -8125,7 +8125,7 @@
     </message>
     <message>
         <source>home_mode_notify_setting_info</source>
-        <translation type="unfinished">Notification setting info</translation>
+        <translation type="unfinished">Notification setting information</translation>
     </message>
     <message>
         <source>home_mode_other_events</source>
@@ -8133,7 +8133,7 @@
     </message>
     <message>
         <source>home_mode_other_events_info</source>
-        <translation type="unfinished">Other events info</translation>
+        <translation type="unfinished">Other events information</translation>
     </message>
     <message>
         <source>home_mode_profile_mask_hint</source>
@@ -8249,7 +8249,7 @@
     </message>
     <message>
         <source>install_event_bkg_upgrade_hint</source>
-        <translation type="unfinished">Event bkg upgrade</translation>
+        <translation type="unfinished">Event background upgrade</translation>
     </message>
     <message>
         <source>install_incompatibility_check_hint</source>
@@ -8269,15 +8269,15 @@
     </message>
     <message>
         <source>install_wizard_imcompatible_psia_hint</source>
-        <translation type="unfinished">Imcompatible PSIA</translation>
+        <translation type="unfinished">Incompatible PSIA</translation>
     </message>
     <message>
         <source>install_wizard_imcompatible_vd_hint</source>
-        <translation type="unfinished">Imcompatible Viewdeck</translation>
+        <translation type="unfinished">Incompatible Viewdeck</translation>
     </message>
     <message>
         <source>install_wizard_unsupport_vdmini_hint</source>
-        <translation type="unfinished">Unsupport Viewdeck mini</translation>
+        <translation type="unfinished">Unsupported Viewdeck mini</translation>
     </message>
     <message>
         <source>install_wizard_upgrade_hint</source>
@@ -8421,7 +8421,7 @@
     </message>
     <message>
         <source>joystick_export_dest_describe</source>
-        <translation type="unfinished">Export destination describe</translation>
+        <translation type="unfinished">Export destination</translation>
     </message>
     <message>
         <source>joystick_import_complete</source>
@@ -8437,15 +8437,15 @@
     </message>
     <message>
         <source>joystick_msg_pluged</source>
-        <translation type="unfinished">Message pluged</translation>
+        <translation type="unfinished">Plugged</translation>
     </message>
     <message>
         <source>joystick_msg_snapshot_fail</source>
-        <translation type="unfinished">Message snapshot fail</translation>
+        <translation type="unfinished">Snapshot fail</translation>
     </message>
     <message>
         <source>joystick_msg_unpluged</source>
-        <translation type="unfinished">Message unpluged</translation>
+        <translation type="unfinished">Unplugged</translation>
     </message>
     <message>
         <source>joystick_opt_fix_aspect_ratio_switch</source>
@@ -8513,7 +8513,7 @@
     </message>
     <message>
         <source>joystick_snapshot_path_seetting</source>
-        <translation type="unfinished">Snapshot path seetting</translation>
+        <translation type="unfinished">Snapshot path setting</translation>
     </message>
     <message>
         <source>joystick_speed_control_amplitude</source>
@@ -8581,7 +8581,7 @@
     </message>
     <message>
         <source>ldap_error_ldap_username_already_exists</source>
-        <translation type="unfinished">Username already exists</translation>
+        <translation type="unfinished">User name already exists</translation>
     </message>
     <message>
         <source>liveview_alert_alert_hint</source>
@@ -8589,23 +8589,23 @@
     </message>
     <message>
         <source>liveview_alert_alert_preview</source>
-        <translation type="unfinished">Alert preview</translation>
+        <translation type="unfinished">Preview</translation>
     </message>
     <message>
         <source>liveview_alert_alert_preview_camera</source>
-        <translation type="unfinished">Alert preview camera</translation>
+        <translation type="unfinished">Preview camera</translation>
     </message>
     <message>
         <source>liveview_alert_alert_preview_transaction</source>
-        <translation type="unfinished">Alert preview transaction</translation>
+        <translation type="unfinished">Preview transaction</translation>
     </message>
     <message>
         <source>liveview_alert_alert_red_frame</source>
-        <translation type="unfinished">Alert red frame</translation>
+        <translation type="unfinished">Red frame</translation>
     </message>
     <message>
         <source>liveview_alert_alert_red_frame_flash</source>
-        <translation type="unfinished">Alert red frame flash</translation>
+        <translation type="unfinished">Red frame flash</translation>
     </message>
     <message>
         <source>liveview_alert_check_cam_connection</source>
@@ -8653,7 +8653,7 @@
     </message>
     <message>
         <source>liveview_alert_popout_max_num</source>
-        <translation type="unfinished">Popout max number</translation>
+        <translation type="unfinished">Popout maximum number</translation>
     </message>
     <message>
         <source>liveview_alert_rec_rot_by_date</source>
@@ -8673,23 +8673,23 @@
     </message>
     <message>
         <source>liveview_alert_tip_adjust_bound</source>
-        <translation type="unfinished">Tip adjust bound</translation>
+        <translation type="unfinished">Adjust bound</translation>
     </message>
     <message>
         <source>liveview_alert_tip_enable_analytics_by_edit_btn</source>
-        <translation type="unfinished">Tip enable analytics by edit button</translation>
+        <translation type="unfinished">Enable analytics by edit button</translation>
     </message>
     <message>
         <source>liveview_alert_tip_enable_event_by_edit_btn</source>
-        <translation type="unfinished">Tip enable event by edit button</translation>
+        <translation type="unfinished">Enable event by edit button</translation>
     </message>
     <message>
         <source>liveview_alert_tip_enable_event_in_camera_edit</source>
-        <translation type="unfinished">Tip enable event in camera edit</translation>
+        <translation type="unfinished">Enable event in camera edit</translation>
     </message>
     <message>
         <source>liveview_alert_tip_set_analytics_in_camera</source>
-        <translation type="unfinished">Tip set analytics in camera</translation>
+        <translation type="unfinished">Set analytics in camera</translation>
     </message>
     <message>
         <source>liveview_alert_unviewed</source>
@@ -8701,11 +8701,11 @@
     </message>
     <message>
         <source>liveview_analytics_alert_panel</source>
-        <translation type="unfinished">Alert panel</translation>
+        <translation type="unfinished">Panel</translation>
     </message>
     <message>
         <source>liveview_analytics_alert_panel_empty_hint</source>
-        <translation type="unfinished">Alert panel empty</translation>
+        <translation type="unfinished">Panel empty</translation>
     </message>
     <message>
         <source>liveview_analytics_alert_title</source>
@@ -8781,7 +8781,7 @@
     </message>
     <message>
         <source>liveview_analytics_forbiden_type</source>
-        <translation type="unfinished">Forbiden type</translation>
+        <translation type="unfinished">Forbidden type</translation>
     </message>
     <message>
         <source>liveview_analytics_frequency</source>
@@ -8897,7 +8897,7 @@
     </message>
     <message>
         <source>liveview_btn_switch_view</source>
-        <translation type="unfinished">Button switch view</translation>
+        <translation type="unfinished">Switch view</translation>
     </message>
     <message>
         <source>liveview_dbclick_camera_note</source>
@@ -9189,7 +9189,7 @@
     </message>
     <message>
         <source>liveview_nitem_ddtext</source>
-        <translation type="unfinished">Nitem ddtext</translation>
+        <translation type="unfinished">{0} item(s) selected</translation>
     </message>
     <message>
         <source>liveview_no_emap_found</source>
@@ -9201,7 +9201,7 @@
     </message>
     <message>
         <source>liveview_no_event_within_24hours</source>
-        <translation type="unfinished">No event within 24hours</translation>
+        <translation type="unfinished">No event within 24 hours</translation>
     </message>
     <message>
         <source>liveview_no_privilege_edit_layout_hint</source>
@@ -9225,11 +9225,11 @@
     </message>
     <message>
         <source>liveview_plz_add_patrol</source>
-        <translation type="unfinished">Plz add patrol</translation>
+        <translation type="unfinished">Please add patrol</translation>
     </message>
     <message>
         <source>liveview_plz_add_preset</source>
-        <translation type="unfinished">Plz add preset</translation>
+        <translation type="unfinished">Please add preset</translation>
     </message>
     <message>
         <source>liveview_seek</source>
@@ -9269,7 +9269,7 @@
     </message>
     <message>
         <source>local_installer_welcome_account_info_tip</source>
-        <translation type="unfinished">Welcome account info</translation>
+        <translation type="unfinished">Welcome account information</translation>
     </message>
     <message>
         <source>local_installer_welcome_admin_account_desc</source>
@@ -9321,7 +9321,7 @@
     </message>
     <message>
         <source>localdisplay_clean_install_info</source>
-        <translation type="unfinished">Clean install info</translation>
+        <translation type="unfinished">Clean install information</translation>
     </message>
     <message>
         <source>localdisplay_confirm_check</source>
@@ -9385,7 +9385,7 @@
     </message>
     <message>
         <source>localdisplay_enable_ref_frm_setting</source>
-        <translation type="unfinished">Enable ref frm setting</translation>
+        <translation type="unfinished">Enable reference frame setting</translation>
     </message>
     <message>
         <source>localdisplay_enable_screen</source>
@@ -9421,7 +9421,7 @@
     </message>
     <message>
         <source>localdisplay_format_sys</source>
-        <translation type="unfinished">Format sys</translation>
+        <translation type="unfinished">Format system</translation>
     </message>
     <message>
         <source>localdisplay_function_not_support</source>
@@ -9433,7 +9433,7 @@
     </message>
     <message>
         <source>localdisplay_install_info_desc</source>
-        <translation type="unfinished">Info</translation>
+        <translation type="unfinished">Information</translation>
     </message>
     <message>
         <source>localdisplay_install_language_desc</source>
@@ -9457,7 +9457,7 @@
     </message>
     <message>
         <source>localdisplay_install_nvr_info</source>
-        <translation type="unfinished">NVR info</translation>
+        <translation type="unfinished">NVR information</translation>
     </message>
     <message>
         <source>localdisplay_install_tarnwatch_title</source>
@@ -9469,11 +9469,11 @@
     </message>
     <message>
         <source>localdisplay_install_unknow_error</source>
-        <translation type="unfinished">Unknow error</translation>
+        <translation type="unfinished">Unknown error</translation>
     </message>
     <message>
         <source>localdisplay_install_unknow_error_hint</source>
-        <translation type="unfinished">Unknow error</translation>
+        <translation type="unfinished">Unknown error</translation>
     </message>
     <message>
         <source>localdisplay_install_volume_title</source>
@@ -9481,11 +9481,11 @@
     </message>
     <message>
         <source>localdisplay_install_wait_TQPkg</source>
-        <translation type="unfinished">Wait tqpkg</translation>
+        <translation type="unfinished">Waiting for the Tarnwatch package...</translation>
     </message>
     <message>
         <source>localdisplay_install_wait_sys_partition</source>
-        <translation type="unfinished">Wait sys partition</translation>
+        <translation type="unfinished">Wait system partition</translation>
     </message>
     <message>
         <source>localdisplay_install_waiting_desc</source>
@@ -9537,7 +9537,7 @@
     </message>
     <message>
         <source>localdisplay_max_ref_frm_num</source>
-        <translation type="unfinished">Max ref frm number</translation>
+        <translation type="unfinished">Maximum reference frame number</translation>
     </message>
     <message>
         <source>localdisplay_migrate_step_desc</source>
@@ -9557,11 +9557,11 @@
     </message>
     <message>
         <source>localdisplay_msg_ban_old_server_version</source>
-        <translation type="unfinished">Message ban old server version</translation>
+        <translation type="unfinished">Ban old server version</translation>
     </message>
     <message>
         <source>localdisplay_msg_incompatible_upgrade_tip</source>
-        <translation type="unfinished">Message incompatible upgrade</translation>
+        <translation type="unfinished">Incompatible upgrade</translation>
     </message>
     <message>
         <source>localdisplay_ni_wait</source>
@@ -9589,7 +9589,7 @@
     </message>
     <message>
         <source>localdisplay_ntpdate_enable</source>
-        <translation type="unfinished">Ntpdate enable</translation>
+        <translation type="unfinished">NTP enable</translation>
     </message>
     <message>
         <source>localdisplay_nvr</source>
@@ -9633,7 +9633,7 @@
     </message>
     <message>
         <source>localdisplay_ref_frm</source>
-        <translation type="unfinished">Ref frm</translation>
+        <translation type="unfinished">Reference frame</translation>
     </message>
     <message>
         <source>localdisplay_region</source>
@@ -9685,7 +9685,7 @@
     </message>
     <message>
         <source>localdisplay_system_migration_info</source>
-        <translation type="unfinished">System migration info</translation>
+        <translation type="unfinished">System migration information</translation>
     </message>
     <message>
         <source>localdisplay_tcpip_ip_used</source>
@@ -9717,7 +9717,7 @@
     </message>
     <message>
         <source>localdisplay_vidio_output_disabled</source>
-        <translation type="unfinished">Vidio output disabled</translation>
+        <translation type="unfinished">Video output disabled</translation>
     </message>
     <message>
         <source>localdisplay_volume</source>
@@ -9885,7 +9885,7 @@
     </message>
     <message>
         <source>log_ui_desc_mountable_rec_dir_in_external_device</source>
-        <translation type="unfinished">Mountable recording dir in external device</translation>
+        <translation type="unfinished">Mountable recording folder in external device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_abnormal_storage</source>
@@ -9925,39 +9925,39 @@
     </message>
     <message>
         <source>log_ui_desc_msg_addons_action</source>
-        <translation type="unfinished">Addons action</translation>
+        <translation type="unfinished">Add-ons action</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_filetime_limit</source>
-        <translation type="unfinished">Alert camera rotate filetime limit</translation>
+        <translation type="unfinished">Camera rotate filetime limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_size_limit</source>
-        <translation type="unfinished">Alert camera rotate size limit</translation>
+        <translation type="unfinished">Camera rotate size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_volume_limit</source>
-        <translation type="unfinished">Alert camera rotate volume limit</translation>
+        <translation type="unfinished">Camera rotate volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_filetime_limit</source>
-        <translation type="unfinished">Alert rotate filetime limit</translation>
+        <translation type="unfinished">Rotate filetime limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_log_by_cam</source>
-        <translation type="unfinished">Alert rotate log by camera</translation>
+        <translation type="unfinished">Rotate log by camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_logtime_limit</source>
-        <translation type="unfinished">Alert rotate logtime limit</translation>
+        <translation type="unfinished">Rotate logtime limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_size_limit</source>
-        <translation type="unfinished">Alert rotate size limit</translation>
+        <translation type="unfinished">Rotate size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_volume_limit</source>
-        <translation type="unfinished">Alert rotate volume limit</translation>
+        <translation type="unfinished">Rotate volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_add</source>
@@ -10025,15 +10025,15 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_add</source>
-        <translation type="unfinished">Camera grp add</translation>
+        <translation type="unfinished">Camera group add</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_del</source>
-        <translation type="unfinished">Camera grp delete</translation>
+        <translation type="unfinished">Camera group delete</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_edited</source>
-        <translation type="unfinished">Camera grp edited</translation>
+        <translation type="unfinished">Camera group edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_image_reso_error</source>
@@ -10337,11 +10337,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_pluged</source>
-        <translation type="unfinished">Joystick pluged</translation>
+        <translation type="unfinished">Joystick plugged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_unpluged</source>
-        <translation type="unfinished">Joystick unpluged</translation>
+        <translation type="unfinished">Joystick unplugged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_added</source>
@@ -10717,19 +10717,19 @@
     </message>
     <message>
         <source>login_error_account_locked</source>
-        <translation type="unfinished">Account locked</translation>
+        <translation type="unfinished">This account has been locked. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_cantlogin</source>
-        <translation type="unfinished">Cantlogin</translation>
+        <translation type="unfinished">Unable to log in. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_expired</source>
-        <translation type="unfinished">Expired</translation>
+        <translation type="unfinished">This account has expired.</translation>
     </message>
     <message>
         <source>login_error_guest</source>
-        <translation type="unfinished">Guest</translation>
+        <translation type="unfinished">The guest account cannot log in.</translation>
     </message>
     <message>
         <source>login_error_interrupt</source>
@@ -10737,11 +10737,11 @@
     </message>
     <message>
         <source>login_error_max_tries</source>
-        <translation type="unfinished">Max tries</translation>
+        <translation type="unfinished">Too many failed login attempts. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_noprivilege</source>
-        <translation type="unfinished">Noprivilege</translation>
+        <translation type="unfinished">This account has no privilege to use Tarnwatch.</translation>
     </message>
     <message>
         <source>login_error_otp_enforced</source>
@@ -10753,31 +10753,31 @@
     </message>
     <message>
         <source>login_error_passwd</source>
-        <translation type="unfinished">Password</translation>
+        <translation type="unfinished">Incorrect username or password.</translation>
     </message>
     <message>
         <source>login_error_port_invalid</source>
-        <translation type="unfinished">Port invalid</translation>
+        <translation type="unfinished">The port number is invalid.</translation>
     </message>
     <message>
         <source>login_error_pwd_expired</source>
-        <translation type="unfinished">Password expired</translation>
+        <translation type="unfinished">Your password has expired.</translation>
     </message>
     <message>
         <source>login_error_pwd_expired_change</source>
-        <translation type="unfinished">Password expired change</translation>
+        <translation type="unfinished">Your password has expired. Please change your password.</translation>
     </message>
     <message>
         <source>login_error_systemfull</source>
-        <translation type="unfinished">Systemfull</translation>
+        <translation type="unfinished">The system is busy. Please try again later.</translation>
     </message>
     <message>
         <source>login_error_timeout</source>
-        <translation type="unfinished">Timeout</translation>
+        <translation type="unfinished">The connection timed out.</translation>
     </message>
     <message>
         <source>login_error_two_managers</source>
-        <translation type="unfinished">Two managers</translation>
+        <translation type="unfinished">Another manager has logged in.</translation>
     </message>
     <message>
         <source>login_https_performance_tip</source>
@@ -10805,7 +10805,7 @@
     </message>
     <message>
         <source>login_mult_manager_login</source>
-        <translation type="unfinished">Mult manager login</translation>
+        <translation type="unfinished">Multiple manager login</translation>
     </message>
     <message>
         <source>login_no_mail_address</source>
@@ -10837,7 +10837,7 @@
     </message>
     <message>
         <source>login_relogin_upon_service_enable</source>
-        <translation type="unfinished">Relogin upon service enable</translation>
+        <translation type="unfinished">Log in again upon service enable</translation>
     </message>
     <message>
         <source>login_remember_password</source>
@@ -10845,7 +10845,7 @@
     </message>
     <message>
         <source>login_rememberme</source>
-        <translation type="unfinished">Rememberme</translation>
+        <translation type="unfinished">Remember me</translation>
     </message>
     <message>
         <source>login_settings</source>
@@ -11001,7 +11001,7 @@
     </message>
     <message>
         <source>options_liveview_fullscreen_hint</source>
-        <translation type="unfinished">Live view fullscreen</translation>
+        <translation type="unfinished">Live view full screen</translation>
     </message>
     <message>
         <source>options_local_display_setting</source>
@@ -11145,7 +11145,7 @@
     </message>
     <message>
         <source>roi_note_for_secect_multi_area</source>
-        <translation type="unfinished">Note for secect multi area</translation>
+        <translation type="unfinished">Note for select multi area</translation>
     </message>
     <message>
         <source>rtsp_audio_port</source>
@@ -11161,7 +11161,7 @@
     </message>
     <message>
         <source>rtsp_enable_mobile_multicast_info</source>
-        <translation type="unfinished">Enable mobile multicast info</translation>
+        <translation type="unfinished">Enable mobile multicast information</translation>
     </message>
     <message>
         <source>rtsp_enable_multicast</source>
@@ -11205,7 +11205,7 @@
     </message>
     <message>
         <source>rtsp_multicast_video_port_info</source>
-        <translation type="unfinished">Multicast video port info</translation>
+        <translation type="unfinished">Multicast video port information</translation>
     </message>
     <message>
         <source>rtsp_path_timeout_one_hour</source>
@@ -11381,7 +11381,7 @@
     </message>
     <message>
         <source>share_folder_fs_protocol</source>
-        <translation type="unfinished">Fs protocol</translation>
+        <translation type="unfinished">File system protocol</translation>
     </message>
     <message>
         <source>share_folder_get_lock_failed</source>
@@ -11453,7 +11453,7 @@
     </message>
     <message>
         <source>share_folder_plz_select_no_cow_folder</source>
-        <translation type="unfinished">Plz select no cow folder</translation>
+        <translation type="unfinished">Please select no cow folder</translation>
     </message>
     <message>
         <source>share_folder_reconnect</source>
@@ -11541,11 +11541,11 @@
     </message>
     <message>
         <source>share_folder_tip_enable_cow</source>
-        <translation type="unfinished">Tip enable cow</translation>
+        <translation type="unfinished">Enable cow</translation>
     </message>
     <message>
         <source>share_folder_tip_enable_encrypt</source>
-        <translation type="unfinished">Tip enable encrypt</translation>
+        <translation type="unfinished">Enable encrypt</translation>
     </message>
     <message>
         <source>share_folder_totalsize</source>
@@ -11609,7 +11609,7 @@
     </message>
     <message>
         <source>smartsearch_alert_set_object</source>
-        <translation type="unfinished">Alert set object</translation>
+        <translation type="unfinished">Set object</translation>
     </message>
     <message>
         <source>smartsearch_alert_set_zone</source>
@@ -12041,7 +12041,7 @@
     </message>
     <message>
         <source>tq_centralized_clear_pairing_status_comfirm</source>
-        <translation type="unfinished">Clear pairing status comfirm</translation>
+        <translation type="unfinished">Clear pairing status confirm</translation>
     </message>
     <message>
         <source>tq_centralized_click_disable_rec_server_msg</source>
@@ -12149,7 +12149,7 @@
     </message>
     <message>
         <source>tq_centralized_failover_server_info_title</source>
-        <translation type="unfinished">Failover server info</translation>
+        <translation type="unfinished">Failover server information</translation>
     </message>
     <message>
         <source>tq_centralized_failover_server_mode</source>
@@ -12209,7 +12209,7 @@
     </message>
     <message>
         <source>tq_centralized_login_hb_describe</source>
-        <translation type="unfinished">Login Hollebox describe</translation>
+        <translation type="unfinished">Login Hollebox</translation>
     </message>
     <message>
         <source>tq_centralized_login_hb_name</source>
@@ -12393,11 +12393,11 @@
     </message>
     <message>
         <source>tq_centralized_recording_server_info_desc</source>
-        <translation type="unfinished">Recording server info</translation>
+        <translation type="unfinished">Recording server information</translation>
     </message>
     <message>
         <source>tq_centralized_recording_server_info_title</source>
-        <translation type="unfinished">Recording server info</translation>
+        <translation type="unfinished">Recording server information</translation>
     </message>
     <message>
         <source>tq_centralized_recording_server_mode</source>
@@ -12457,7 +12457,7 @@
     </message>
     <message>
         <source>tq_centralized_set_cms_key_describe</source>
-        <translation type="unfinished">Set CMS key describe</translation>
+        <translation type="unfinished">Set CMS key</translation>
     </message>
     <message>
         <source>tq_centralized_single_join_ip_or_fqdn</source>
@@ -12577,7 +12577,7 @@
     </message>
     <message>
         <source>tq_client_btn_ssl_continue</source>
-        <translation type="unfinished">Button SSL continue</translation>
+        <translation type="unfinished">SSL continue</translation>
     </message>
     <message>
         <source>tq_client_change_folder</source>
@@ -12629,11 +12629,11 @@
     </message>
     <message>
         <source>tq_client_download_btn_pause</source>
-        <translation type="unfinished">Button pause</translation>
+        <translation type="unfinished">Pause</translation>
     </message>
     <message>
         <source>tq_client_download_btn_resume</source>
-        <translation type="unfinished">Button resume</translation>
+        <translation type="unfinished">Resume</translation>
     </message>
     <message>
         <source>tq_client_download_clear_after_logout</source>
@@ -12677,7 +12677,7 @@
     </message>
     <message>
         <source>tq_client_download_tip_clear</source>
-        <translation type="unfinished">Tip clear</translation>
+        <translation type="unfinished">Clear</translation>
     </message>
     <message>
         <source>tq_client_hb_search_window</source>
@@ -12701,51 +12701,51 @@
     </message>
     <message>
         <source>tq_client_hostname</source>
-        <translation type="unfinished">Hostname</translation>
+        <translation type="unfinished">Host name</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_INNERTEXT_LICENSE_BOTTOM</source>
-        <translation type="unfinished">MUI INNERTEXT LICENSE BOTTOM</translation>
+        <translation type="unfinished">If you accept the terms of the agreement, click I Agree to continue. You must accept the agreement to install Tarnwatch Client.</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_TEXT_FINISH_SHOWREADME</source>
-        <translation type="unfinished">MUI TEXT FINISH SHOWREADME</translation>
+        <translation type="unfinished">Show release notes</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_TEXT_WELCOME_INFO_TEXT</source>
-        <translation type="unfinished">MUI TEXT WELCOME INFO</translation>
+        <translation type="unfinished">Setup will guide you through the installation of Tarnwatch Client. It is recommended that you close all other applications before starting Setup.</translation>
     </message>
     <message>
         <source>tq_client_install_MUI_UNTEXT_FINISH_INFO_TEXT</source>
-        <translation type="unfinished">MUI UNTEXT FINISH INFO</translation>
+        <translation type="unfinished">Tarnwatch Client has been removed from your computer.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_ABORT_INCOMPATIBLE_PLATFORM</source>
-        <translation type="unfinished">NSIS ABORT INCOMPATIBLE PLATFORM</translation>
+        <translation type="unfinished">This version of Tarnwatch Client cannot be installed on this platform.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_CANNOT_CLOSE_RUNNING_PROC</source>
-        <translation type="unfinished">NSIS CANNOT CLOSE RUNNING PROC</translation>
+        <translation type="unfinished">Tarnwatch Client is still running. Please close it and try again.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_DIR_TEXT</source>
-        <translation type="unfinished">NSIS DIR</translation>
+        <translation type="unfinished">Setup will install Tarnwatch Client in the following folder.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_INSTALL_CANCELLED</source>
-        <translation type="unfinished">NSIS INSTALL CANCELLED</translation>
+        <translation type="unfinished">The installation was cancelled.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_INSTALL_UNINST_WARN</source>
-        <translation type="unfinished">NSIS INSTALL UNINST WARN</translation>
+        <translation type="unfinished">An earlier version of Tarnwatch Client is installed. It will be removed before the installation continues.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_UNINSTALL_CANCELLED</source>
-        <translation type="unfinished">NSIS UNINSTALL CANCELLED</translation>
+        <translation type="unfinished">The removal was cancelled.</translation>
     </message>
     <message>
         <source>tq_client_install_NSIS_UNINST_AUTO_CLOSE_RUNNING_PROC</source>
-        <translation type="unfinished">NSIS UNINST AUTO CLOSE RUNNING PROC</translation>
+        <translation type="unfinished">Tarnwatch Client is running and will be closed before it is removed.</translation>
     </message>
     <message>
         <source>tq_client_install_on_mobile</source>
@@ -12765,7 +12765,7 @@
     </message>
     <message>
         <source>tq_client_login_fail</source>
-        <translation type="unfinished">Login fail</translation>
+        <translation type="unfinished">Login failed</translation>
     </message>
     <message>
         <source>tq_client_login_failed</source>
@@ -12785,7 +12785,7 @@
     </message>
     <message>
         <source>tq_client_msg_about</source>
-        <translation type="unfinished">Message about</translation>
+        <translation type="unfinished">About</translation>
     </message>
     <message>
         <source>tq_client_msg_ssl_change</source>
@@ -12793,7 +12793,7 @@
     </message>
     <message>
         <source>tq_client_msg_ssl_error</source>
-        <translation type="unfinished">Message SSL error</translation>
+        <translation type="unfinished">SSL error</translation>
     </message>
     <message>
         <source>tq_client_no_client_found</source>
@@ -12821,11 +12821,11 @@
     </message>
     <message>
         <source>tq_client_pwd_min_length</source>
-        <translation type="unfinished">Password min length</translation>
+        <translation type="unfinished">The password must have at least {0} characters.</translation>
     </message>
     <message>
         <source>tq_client_pwd_not_match</source>
-        <translation type="unfinished">Password not match</translation>
+        <translation type="unfinished">The passwords do not match.</translation>
     </message>
     <message>
         <source>tq_client_remember_password</source>
@@ -12881,11 +12881,11 @@
     </message>
     <message>
         <source>tq_client_upgrade_msg_ban_old_server_version</source>
-        <translation type="unfinished">Message ban old server version</translation>
+        <translation type="unfinished">The server version is too old for this client. Please update the server.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_cancel_download</source>
-        <translation type="unfinished">Message cancel download</translation>
+        <translation type="unfinished">Are you sure you want to cancel the download?</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_check_tqc_version_error</source>
@@ -12893,11 +12893,11 @@
     </message>
     <message>
         <source>tq_client_upgrade_msg_download_tqc_error</source>
-        <translation type="unfinished">Message download Tarnwatch Client error</translation>
+        <translation type="unfinished">Failed to download Tarnwatch Client.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_incompatible_client_version</source>
-        <translation type="unfinished">Message incompatible client version</translation>
+        <translation type="unfinished">This client version is not compatible with the server.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_msg_parse_update_info_error</source>
@@ -12905,7 +12905,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_msg_tqc_incompatible</source>
-        <translation type="unfinished">Message Tarnwatch Client incompatible</translation>
+        <translation type="unfinished">Tarnwatch Client is not compatible with this server.</translation>
     </message>
     <message>
         <source>tq_client_upgrade_no_new_tqc_version</source>
@@ -12913,7 +12913,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_open_download_dir</source>
-        <translation type="unfinished">Open download dir</translation>
+        <translation type="unfinished">Open download folder</translation>
     </message>
     <message>
         <source>tq_client_upgrade_select_action</source>
@@ -12921,7 +12921,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_select_download_dir</source>
-        <translation type="unfinished">Select download dir</translation>
+        <translation type="unfinished">Select download folder</translation>
     </message>
     <message>
         <source>tq_client_upgrade_select_install_version</source>
@@ -12941,11 +12941,11 @@
     </message>
     <message>
         <source>tq_common_32_bit</source>
-        <translation type="unfinished">32 bit</translation>
+        <translation type="unfinished">32-bit</translation>
     </message>
     <message>
         <source>tq_common_64_bit</source>
-        <translation type="unfinished">64 bit</translation>
+        <translation type="unfinished">64-bit</translation>
     </message>
     <message>
         <source>tq_common_about</source>
@@ -12965,7 +12965,7 @@
     </message>
     <message>
         <source>tq_common_activex_graphic_lib</source>
-        <translation type="unfinished">ActiveX graphic lib</translation>
+        <translation type="unfinished">ActiveX graphic library</translation>
     </message>
     <message>
         <source>tq_common_add_order</source>
@@ -12981,11 +12981,11 @@
     </message>
     <message>
         <source>tq_common_alert_is_not_number</source>
-        <translation type="unfinished">Alert is not number</translation>
+        <translation type="unfinished">Is not number</translation>
     </message>
     <message>
         <source>tq_common_alert_user_kickout</source>
-        <translation type="unfinished">Alert user kickout</translation>
+        <translation type="unfinished">User kicked out</translation>
     </message>
     <message>
         <source>tq_common_all_abnormal_statuses</source>
@@ -13025,7 +13025,7 @@
     </message>
     <message>
         <source>tq_common_categ_all_acsrule</source>
-        <translation type="unfinished">Acsrule</translation>
+        <translation type="unfinished">Access rule</translation>
     </message>
     <message>
         <source>tq_common_categ_all_brand</source>
@@ -13033,7 +13033,7 @@
     </message>
     <message>
         <source>tq_common_categ_all_camera_grp</source>
-        <translation type="unfinished">Camera grp</translation>
+        <translation type="unfinished">Camera group</translation>
     </message>
     <message>
         <source>tq_common_categ_all_controller</source>
@@ -13057,7 +13057,7 @@
     </message>
     <message>
         <source>tq_common_categ_no_acsrule</source>
-        <translation type="unfinished">Categ no acsrule</translation>
+        <translation type="unfinished">Category no access rule</translation>
     </message>
     <message>
         <source>tq_common_category</source>
@@ -13081,7 +13081,7 @@
     </message>
     <message>
         <source>tq_common_check_plugin_suggestion</source>
-        <translation type="unfinished">Check plugin suggestion</translation>
+        <translation type="unfinished">Check plug-in suggestion</translation>
     </message>
     <message>
         <source>tq_common_choose</source>
@@ -13089,11 +13089,11 @@
     </message>
     <message>
         <source>tq_common_choose_ctrl_remind</source>
-        <translation type="unfinished">Choose ctrl remind</translation>
+        <translation type="unfinished">Choose controller remind</translation>
     </message>
     <message>
         <source>tq_common_close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tq_common_collapse_all</source>
@@ -13101,7 +13101,7 @@
     </message>
     <message>
         <source>tq_common_comma</source>
-        <translation type="unfinished">Comma</translation>
+        <translation type="unfinished">,</translation>
     </message>
     <message>
         <source>tq_common_commfail</source>
@@ -13117,7 +13117,7 @@
     </message>
     <message>
         <source>tq_common_common_add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>tq_common_common_alert</source>
@@ -13145,7 +13145,7 @@
     </message>
     <message>
         <source>tq_common_common_apply</source>
-        <translation type="unfinished">Apply</translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>tq_common_common_camera</source>
@@ -13157,7 +13157,7 @@
     </message>
     <message>
         <source>tq_common_common_cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>tq_common_common_central_management</source>
@@ -13201,7 +13201,7 @@
     </message>
     <message>
         <source>tq_common_common_delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>tq_common_common_delete_all</source>
@@ -13229,7 +13229,7 @@
     </message>
     <message>
         <source>tq_common_common_edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>tq_common_common_emap</source>
@@ -13281,7 +13281,7 @@
     </message>
     <message>
         <source>tq_common_common_help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>tq_common_common_here</source>
@@ -13313,7 +13313,7 @@
     </message>
     <message>
         <source>tq_common_common_langcode</source>
-        <translation type="unfinished">enu</translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>tq_common_common_liveview</source>
@@ -13325,7 +13325,7 @@
     </message>
     <message>
         <source>tq_common_common_loading</source>
-        <translation type="unfinished">Loading...</translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>tq_common_common_lock</source>
@@ -13361,7 +13361,7 @@
     </message>
     <message>
         <source>tq_common_common_name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>tq_common_common_name_repetition</source>
@@ -13381,7 +13381,7 @@
     </message>
     <message>
         <source>tq_common_common_ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>tq_common_common_on</source>
@@ -13413,7 +13413,7 @@
     </message>
     <message>
         <source>tq_common_common_refresh</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>tq_common_common_report</source>
@@ -13425,7 +13425,7 @@
     </message>
     <message>
         <source>tq_common_common_save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>tq_common_common_saving</source>
@@ -13433,7 +13433,7 @@
     </message>
     <message>
         <source>tq_common_common_search</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>tq_common_common_second</source>
@@ -13581,7 +13581,7 @@
     </message>
     <message>
         <source>tq_common_dont_show_next_time</source>
-        <translation type="unfinished">Dont show next time</translation>
+        <translation type="unfinished">Don't show this again</translation>
     </message>
     <message>
         <source>tq_common_double_applet_warning</source>
@@ -13653,7 +13653,7 @@
     </message>
     <message>
         <source>tq_common_ext_cmd_event</source>
-        <translation type="unfinished">Ext cmd event</translation>
+        <translation type="unfinished">External command event</translation>
     </message>
     <message>
         <source>tq_common_external_device</source>
@@ -13729,7 +13729,7 @@
     </message>
     <message>
         <source>tq_common_html5_chrome_suggestion</source>
-        <translation type="unfinished">Html5 chrome suggestion</translation>
+        <translation type="unfinished">HTML5 Chrome suggestion</translation>
     </message>
     <message>
         <source>tq_common_icon_view</source>
@@ -13737,7 +13737,7 @@
     </message>
     <message>
         <source>tq_common_ie_32bit_suggestion</source>
-        <translation type="unfinished">IE 32bit suggestion</translation>
+        <translation type="unfinished">IE 32-bit suggestion</translation>
     </message>
     <message>
         <source>tq_common_include</source>
@@ -13793,7 +13793,7 @@
     </message>
     <message>
         <source>tq_common_java_plugin_32bit_suggestion</source>
-        <translation type="unfinished">Java plugin 32bit suggestion</translation>
+        <translation type="unfinished">Java plug-in 32-bit suggestion</translation>
     </message>
     <message>
         <source>tq_common_java_runtime_object_error</source>
@@ -13809,7 +13809,7 @@
     </message>
     <message>
         <source>tq_common_language</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>tq_common_language_ara</source>
@@ -13973,11 +13973,11 @@
     </message>
     <message>
         <source>tq_common_msg_enable_plugin_suggestion</source>
-        <translation type="unfinished">Message enable plugin suggestion</translation>
+        <translation type="unfinished">Enable plug-in suggestion</translation>
     </message>
     <message>
         <source>tq_common_msg_mpeg4_browser_suggestion</source>
-        <translation type="unfinished">Message mpeg4 browser suggestion</translation>
+        <translation type="unfinished">MPEG-4 browser suggestion</translation>
     </message>
     <message>
         <source>tq_common_msg_waiting</source>
@@ -13997,11 +13997,11 @@
     </message>
     <message>
         <source>tq_common_next_x_pages</source>
-        <translation type="unfinished">Next x pages</translation>
+        <translation type="unfinished">Next {0} pages</translation>
     </message>
     <message>
         <source>tq_common_nitem_ddtext</source>
-        <translation type="unfinished">Nitem ddtext</translation>
+        <translation type="unfinished">{0} item(s) selected</translation>
     </message>
     <message>
         <source>tq_common_no_avaliable_items</source>
@@ -14033,7 +14033,7 @@
     </message>
     <message>
         <source>tq_common_not_support</source>
-        <translation type="unfinished">Not support</translation>
+        <translation type="unfinished">Not supported</translation>
     </message>
     <message>
         <source>tq_common_note</source>
@@ -14045,7 +14045,7 @@
     </message>
     <message>
         <source>tq_common_ntpdate_server</source>
-        <translation type="unfinished">Ntpdate server</translation>
+        <translation type="unfinished">NTP server</translation>
     </message>
     <message>
         <source>tq_common_number</source>
@@ -14085,11 +14085,11 @@
     </message>
     <message>
         <source>tq_common_os_mac_os</source>
-        <translation type="unfinished">Os MAC os</translation>
+        <translation type="unfinished">macOS</translation>
     </message>
     <message>
         <source>tq_common_os_windows</source>
-        <translation type="unfinished">Os windows</translation>
+        <translation type="unfinished">Windows</translation>
     </message>
     <message>
         <source>tq_common_overview</source>
@@ -14137,15 +14137,15 @@
     </message>
     <message>
         <source>tq_common_plugin_disabled_macos_suggestion</source>
-        <translation type="unfinished">Plugin disabled macos suggestion</translation>
+        <translation type="unfinished">Plug-in disabled macOS suggestion</translation>
     </message>
     <message>
         <source>tq_common_plugin_disabled_suggestion</source>
-        <translation type="unfinished">Plugin disabled suggestion</translation>
+        <translation type="unfinished">Plug-in disabled suggestion</translation>
     </message>
     <message>
         <source>tq_common_plugin_disabled_suggestion_html5</source>
-        <translation type="unfinished">Plugin disabled suggestion html5</translation>
+        <translation type="unfinished">Plug-in disabled suggestion HTML5</translation>
     </message>
     <message>
         <source>tq_common_port</source>
@@ -14153,7 +14153,7 @@
     </message>
     <message>
         <source>tq_common_pre_x_pages</source>
-        <translation type="unfinished">Pre x pages</translation>
+        <translation type="unfinished">Previous {0} pages</translation>
     </message>
     <message>
         <source>tq_common_press_save_to_apply</source>
@@ -14257,7 +14257,7 @@
     </message>
     <message>
         <source>tq_common_setting</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>tq_common_setting_applied</source>
@@ -14321,7 +14321,7 @@
     </message>
     <message>
         <source>tq_common_status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>tq_common_status_abnormal</source>
@@ -14441,11 +14441,11 @@
     </message>
     <message>
         <source>tq_common_tip_third_party_command</source>
-        <translation type="unfinished">Tip third party command</translation>
+        <translation type="unfinished">Third party command</translation>
     </message>
     <message>
         <source>tq_common_tip_third_party_this_command</source>
-        <translation type="unfinished">Tip third party this command</translation>
+        <translation type="unfinished">Third party this command</translation>
     </message>
     <message>
         <source>tq_common_to</source>
@@ -14517,7 +14517,7 @@
     </message>
     <message>
         <source>tq_common_update_plugin_suggestion</source>
-        <translation type="unfinished">Update plugin suggestion</translation>
+        <translation type="unfinished">Update plug-in suggestion</translation>
     </message>
     <message>
         <source>tq_common_upload_browse</source>
@@ -14549,7 +14549,7 @@
     </message>
     <message>
         <source>tq_common_user_info</source>
-        <translation type="unfinished">User info</translation>
+        <translation type="unfinished">User information</translation>
     </message>
     <message>
         <source>tq_common_user_photo</source>
@@ -14661,11 +14661,11 @@
     </message>
     <message>
         <source>tq_filter_ext_di_triggered</source>
-        <translation type="unfinished">Ext digital input triggered</translation>
+        <translation type="unfinished">External digital input triggered</translation>
     </message>
     <message>
         <source>tq_filter_la_event_detected</source>
-        <translation type="unfinished">La event detected</translation>
+        <translation type="unfinished">LA event detected</translation>
     </message>
     <message>
         <source>tq_filter_motion_detected</source>
@@ -14757,7 +14757,7 @@
     </message>
     <message>
         <source>tq_generic_setting_def_port_range</source>
-        <translation type="unfinished">Def port range</translation>
+        <translation type="unfinished">Default port range</translation>
     </message>
     <message>
         <source>tq_generic_setting_default_port_range</source>
@@ -14961,11 +14961,11 @@
     </message>
     <message>
         <source>tq_log_centrailized_mode</source>
-        <translation type="unfinished">Centrailized mode</translation>
+        <translation type="unfinished">Centralized mode</translation>
     </message>
     <message>
         <source>tq_log_centrailized_setting</source>
-        <translation type="unfinished">Centrailized setting</translation>
+        <translation type="unfinished">Centralized setting</translation>
     </message>
     <message>
         <source>tq_log_certification</source>
@@ -15129,7 +15129,7 @@
     </message>
     <message>
         <source>tq_log_log_msg_display_setting</source>
-        <translation type="unfinished">Message display setting</translation>
+        <translation type="unfinished">Display setting</translation>
     </message>
     <message>
         <source>tq_log_log_number</source>
@@ -15165,7 +15165,7 @@
     </message>
     <message>
         <source>tq_log_logcenter_client</source>
-        <translation type="unfinished">Logcenter client</translation>
+        <translation type="unfinished">Log center client</translation>
     </message>
     <message>
         <source>tq_log_mobile_noti_setting</source>
@@ -15173,7 +15173,7 @@
     </message>
     <message>
         <source>tq_log_mountable_rec_dir_in_external_device</source>
-        <translation type="unfinished">Mountable recording dir in external device</translation>
+        <translation type="unfinished">Mountable recording folder in external device</translation>
     </message>
     <message>
         <source>tq_log_msg_abnormal_storage</source>
@@ -15217,39 +15217,39 @@
     </message>
     <message>
         <source>tq_log_msg_addons_action</source>
-        <translation type="unfinished">Addons action</translation>
+        <translation type="unfinished">Add-ons action</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_cam_rotate_filetime_limit</source>
-        <translation type="unfinished">Alert camera rotate filetime limit</translation>
+        <translation type="unfinished">Camera rotate filetime limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_cam_rotate_size_limit</source>
-        <translation type="unfinished">Alert camera rotate size limit</translation>
+        <translation type="unfinished">Camera rotate size limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_cam_rotate_volume_limit</source>
-        <translation type="unfinished">Alert camera rotate volume limit</translation>
+        <translation type="unfinished">Camera rotate volume limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_filetime_limit</source>
-        <translation type="unfinished">Alert rotate filetime limit</translation>
+        <translation type="unfinished">Rotate filetime limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_log_by_cam</source>
-        <translation type="unfinished">Alert rotate log by camera</translation>
+        <translation type="unfinished">Rotate log by camera</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_logtime_limit</source>
-        <translation type="unfinished">Alert rotate logtime limit</translation>
+        <translation type="unfinished">Rotate logtime limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_size_limit</source>
-        <translation type="unfinished">Alert rotate size limit</translation>
+        <translation type="unfinished">Rotate size limit</translation>
     </message>
     <message>
         <source>tq_log_msg_alert_rotate_volume_limit</source>
-        <translation type="unfinished">Alert rotate volume limit</translation>
+        <translation type="unfinished">Rotate volume limit</translation>
     </message>
     <message>
         <source>tq_log_msg_audio_pattern_add</source>
@@ -15321,15 +15321,15 @@
     </message>
     <message>
         <source>tq_log_msg_cam_grp_add</source>
-        <translation type="unfinished">Camera grp add</translation>
+        <translation type="unfinished">Camera group add</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_grp_del</source>
-        <translation type="unfinished">Camera grp delete</translation>
+        <translation type="unfinished">Camera group delete</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_grp_edited</source>
-        <translation type="unfinished">Camera grp edited</translation>
+        <translation type="unfinished">Camera group edited</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_image_reso_error</source>
@@ -15681,11 +15681,11 @@
     </message>
     <message>
         <source>tq_log_msg_joystick_pluged</source>
-        <translation type="unfinished">Joystick pluged</translation>
+        <translation type="unfinished">Joystick plugged</translation>
     </message>
     <message>
         <source>tq_log_msg_joystick_unpluged</source>
-        <translation type="unfinished">Joystick unpluged</translation>
+        <translation type="unfinished">Joystick unplugged</translation>
     </message>
     <message>
         <source>tq_log_msg_layout_added</source>
@@ -16133,11 +16133,11 @@
     </message>
     <message>
         <source>tq_log_rotation_log_src</source>
-        <translation type="unfinished">Rotation log src</translation>
+        <translation type="unfinished">Rotation log source</translation>
     </message>
     <message>
         <source>tq_log_rotation_src_tip</source>
-        <translation type="unfinished">Rotation src</translation>
+        <translation type="unfinished">Rotation source</translation>
     </message>
     <message>
         <source>tq_log_sendLog</source>
@@ -16217,11 +16217,11 @@
     </message>
     <message>
         <source>tq_mail_alert_test</source>
-        <translation type="unfinished">Alert test</translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>tq_mail_alert_use_ssl</source>
-        <translation type="unfinished">Alert use SSL</translation>
+        <translation type="unfinished">Use SSL</translation>
     </message>
     <message>
         <source>tq_mail_auth_need</source>
@@ -16241,7 +16241,7 @@
     </message>
     <message>
         <source>tq_mail_has_no_sys_mail</source>
-        <translation type="unfinished">Has no sys mail</translation>
+        <translation type="unfinished">Has no system mail</translation>
     </message>
     <message>
         <source>tq_mail_invalid_email</source>
@@ -16317,7 +16317,7 @@
     </message>
     <message>
         <source>tq_mail_sys_mail</source>
-        <translation type="unfinished">Sys mail</translation>
+        <translation type="unfinished">System mail</translation>
     </message>
     <message>
         <source>tq_mail_test_mail</source>
@@ -16325,7 +16325,7 @@
     </message>
     <message>
         <source>tq_mail_username</source>
-        <translation type="unfinished">Username</translation>
+        <translation type="unfinished">User name</translation>
     </message>
     <message>
         <source>tq_notification_SMS_alert_secondary_phone</source>
@@ -16345,15 +16345,15 @@
     </message>
     <message>
         <source>tq_notification_alert_mail_verification_failed</source>
-        <translation type="unfinished">Alert mail verification failed</translation>
+        <translation type="unfinished">Mail verification failed</translation>
     </message>
     <message>
         <source>tq_notification_alert_mail_verification_success</source>
-        <translation type="unfinished">Alert mail verification success</translation>
+        <translation type="unfinished">Mail verification success</translation>
     </message>
     <message>
         <source>tq_notification_alert_smtp_need_auth</source>
-        <translation type="unfinished">Alert SMTP need authentication</translation>
+        <translation type="unfinished">SMTP need authentication</translation>
     </message>
     <message>
         <source>tq_notification_allow_notify</source>
@@ -16425,7 +16425,7 @@
     </message>
     <message>
         <source>tq_notification_compact_msg_interval_info</source>
-        <translation type="unfinished">Compact message interval info</translation>
+        <translation type="unfinished">Compact message interval information</translation>
     </message>
     <message>
         <source>tq_notification_compact_msg_interval_text</source>
@@ -16501,7 +16501,7 @@
     </message>
     <message>
         <source>tq_notification_hollex_notification_info</source>
-        <translation type="unfinished">Hollex notification info</translation>
+        <translation type="unfinished">Hollex notification information</translation>
     </message>
     <message>
         <source>tq_notification_hollex_notification_text</source>
@@ -16665,15 +16665,15 @@
     </message>
     <message>
         <source>tq_notification_msg_content</source>
-        <translation type="unfinished">Message content</translation>
+        <translation type="unfinished">Content</translation>
     </message>
     <message>
         <source>tq_notification_msg_interval_limit_info</source>
-        <translation type="unfinished">Message interval limit info</translation>
+        <translation type="unfinished">Interval limit information</translation>
     </message>
     <message>
         <source>tq_notification_msg_min_interval</source>
-        <translation type="unfinished">Message min interval</translation>
+        <translation type="unfinished">Minimum interval</translation>
     </message>
     <message>
         <source>tq_notification_msg_no_select_device</source>
@@ -16681,7 +16681,7 @@
     </message>
     <message>
         <source>tq_notification_msg_subject</source>
-        <translation type="unfinished">Message subject</translation>
+        <translation type="unfinished">Subject</translation>
     </message>
     <message>
         <source>tq_notification_no_noti_services_selected</source>
@@ -16689,7 +16689,7 @@
     </message>
     <message>
         <source>tq_notification_note_change_lang</source>
-        <translation type="unfinished">Note change lang</translation>
+        <translation type="unfinished">Note change language</translation>
     </message>
     <message>
         <source>tq_notification_notification_filter</source>
@@ -16889,11 +16889,11 @@
     </message>
     <message>
         <source>tq_notification_tip_edit_each_camera</source>
-        <translation type="unfinished">Tip edit each camera</translation>
+        <translation type="unfinished">Edit each camera</translation>
     </message>
     <message>
         <source>tq_notification_tip_edit_each_iomodule</source>
-        <translation type="unfinished">Tip edit each I/O module</translation>
+        <translation type="unfinished">Edit each I/O module</translation>
     </message>
     <message>
         <source>tq_notification_vd_conn_lost</source>
@@ -17317,7 +17317,7 @@
     </message>
     <message>
         <source>tq_privilege_priv_ptz_ctrl</source>
-        <translation type="unfinished">Privilege PTZ ctrl</translation>
+        <translation type="unfinished">Privilege PTZ controller</translation>
     </message>
     <message>
         <source>tq_privilege_priviledge_item_tip</source>
@@ -17361,7 +17361,7 @@
     </message>
     <message>
         <source>tq_privilege_privilege_profile_alert_num_limit</source>
-        <translation type="unfinished">Alert number limit</translation>
+        <translation type="unfinished">Number limit</translation>
     </message>
     <message>
         <source>tq_privilege_privilege_profile_all_cameras_managers</source>
@@ -17493,7 +17493,7 @@
     </message>
     <message>
         <source>tq_privilege_user_acnt_unknow_status</source>
-        <translation type="unfinished">Account unknow status</translation>
+        <translation type="unfinished">Account unknown status</translation>
     </message>
     <message>
         <source>tq_privilege_user_add_wizard</source>
@@ -17501,7 +17501,7 @@
     </message>
     <message>
         <source>tq_privilege_user_cfrmrmv</source>
-        <translation type="unfinished">Cfrmrmv</translation>
+        <translation type="unfinished">Confirm removal</translation>
     </message>
     <message>
         <source>tq_privilege_user_creation_wizard</source>
@@ -17517,7 +17517,7 @@
     </message>
     <message>
         <source>tq_privilege_user_info</source>
-        <translation type="unfinished">Info</translation>
+        <translation type="unfinished">Information</translation>
     </message>
     <message>
         <source>tq_privilege_user_photo</source>
@@ -17545,7 +17545,7 @@
     </message>
     <message>
         <source>tq_privilege_user_rm_home_warning</source>
-        <translation type="unfinished">Rm home warning</translation>
+        <translation type="unfinished">Remove home warning</translation>
     </message>
     <message>
         <source>tq_privilege_users_not_exist</source>
@@ -17561,7 +17561,7 @@
     </message>
     <message>
         <source>tq_pushservice_error_update_hb_info</source>
-        <translation type="unfinished">Error update Hollebox info</translation>
+        <translation type="unfinished">Error update Hollebox information</translation>
     </message>
     <message>
         <source>tq_pushservice_error_update_msn_account</source>
@@ -17741,7 +17741,7 @@
     </message>
     <message>
         <source>tq_sms_has_no_sys_sms</source>
-        <translation type="unfinished">Has no sys SMS</translation>
+        <translation type="unfinished">Has no system SMS</translation>
     </message>
     <message>
         <source>tq_sms_invalid_url</source>
@@ -17749,11 +17749,11 @@
     </message>
     <message>
         <source>tq_sms_msg_interval</source>
-        <translation type="unfinished">Message interval</translation>
+        <translation type="unfinished">Interval</translation>
     </message>
     <message>
         <source>tq_sms_msg_interval_enable</source>
-        <translation type="unfinished">Message interval enable</translation>
+        <translation type="unfinished">Interval enable</translation>
     </message>
     <message>
         <source>tq_sms_primary_phone</source>
@@ -17825,11 +17825,11 @@
     </message>
     <message>
         <source>tq_sms_sys_sms</source>
-        <translation type="unfinished">Sys SMS</translation>
+        <translation type="unfinished">System SMS</translation>
     </message>
     <message>
         <source>tq_sms_sys_sms_not_enable</source>
-        <translation type="unfinished">Sys SMS not enable</translation>
+        <translation type="unfinished">System SMS not enable</translation>
     </message>
     <message>
         <source>tq_sms_test_sms</source>
@@ -17901,7 +17901,7 @@
     </message>
     <message>
         <source>system_auth_phase2</source>
-        <translation type="unfinished">Phase2</translation>
+        <translation type="unfinished">Phase 2</translation>
     </message>
     <message>
         <source>system_auth_private_key</source>
@@ -18089,7 +18089,7 @@
     </message>
     <message>
         <source>system_ipv6_dhcp_pd</source>
-        <translation type="unfinished">IPv6 DHCP pd</translation>
+        <translation type="unfinished">IPv6 DHCP PD</translation>
     </message>
     <message>
         <source>system_ipv6_off</source>
@@ -18257,7 +18257,7 @@
     </message>
     <message>
         <source>system_reboot_opt</source>
-        <translation type="unfinished">Reboot opt</translation>
+        <translation type="unfinished">Reboot option</translation>
     </message>
     <message>
         <source>system_remote_ipv4_address</source>
@@ -18641,19 +18641,19 @@
     </message>
     <message>
         <source>timezone_BuenosAires</source>
-        <translation type="unfinished">Buenos aires</translation>
+        <translation type="unfinished">Buenos Aires</translation>
     </message>
     <message>
         <source>timezone_CAT</source>
-        <translation type="unfinished">CAT</translation>
+        <translation type="unfinished">Central Africa</translation>
     </message>
     <message>
         <source>timezone_Calcutta</source>
-        <translation type="unfinished">Calcutta</translation>
+        <translation type="unfinished">Kolkata</translation>
     </message>
     <message>
         <source>timezone_CapeVerde</source>
-        <translation type="unfinished">Cape verde</translation>
+        <translation type="unfinished">Cape Verde</translation>
     </message>
     <message>
         <source>timezone_Caracas</source>
@@ -18661,7 +18661,7 @@
     </message>
     <message>
         <source>timezone_Casablanc</source>
-        <translation type="unfinished">Casablanc</translation>
+        <translation type="unfinished">Casablanca</translation>
     </message>
     <message>
         <source>timezone_Central</source>
@@ -18685,11 +18685,11 @@
     </message>
     <message>
         <source>timezone_EET</source>
-        <translation type="unfinished">EET</translation>
+        <translation type="unfinished">Eastern Europe</translation>
     </message>
     <message>
         <source>timezone_EastIndiana</source>
-        <translation type="unfinished">East indiana</translation>
+        <translation type="unfinished">East Indiana</translation>
     </message>
     <message>
         <source>timezone_Eastern</source>
@@ -18709,7 +18709,7 @@
     </message>
     <message>
         <source>timezone_Godthab</source>
-        <translation type="unfinished">Godthab</translation>
+        <translation type="unfinished">Greenland</translation>
     </message>
     <message>
         <source>timezone_Guam</source>
@@ -18769,7 +18769,7 @@
     </message>
     <message>
         <source>timezone_La_Paz</source>
-        <translation type="unfinished">La paz</translation>
+        <translation type="unfinished">LA Paz</translation>
     </message>
     <message>
         <source>timezone_Magadan</source>
@@ -18785,7 +18785,7 @@
     </message>
     <message>
         <source>timezone_MexicoCity</source>
-        <translation type="unfinished">Mexico city</translation>
+        <translation type="unfinished">Mexico City</translation>
     </message>
     <message>
         <source>timezone_Midway</source>
@@ -18841,7 +18841,7 @@
     </message>
     <message>
         <source>timezone_Rangoon</source>
-        <translation type="unfinished">Rangoon</translation>
+        <translation type="unfinished">Yangon</translation>
     </message>
     <message>
         <source>timezone_Santiago</source>
@@ -18865,7 +18865,7 @@
     </message>
     <message>
         <source>timezone_South_Georgia</source>
-        <translation type="unfinished">South georgia</translation>
+        <translation type="unfinished">South Georgia</translation>
     </message>
     <message>
         <source>timezone_Taipei</source>
@@ -18897,7 +18897,7 @@
     </message>
     <message>
         <source>timezone_WAT</source>
-        <translation type="unfinished">WAT</translation>
+        <translation type="unfinished">West Central Africa</translation>
     </message>
     <message>
         <source>timezone_Windhoek</source>
@@ -19165,7 +19165,7 @@
     </message>
     <message>
         <source>transactions_paried_cam_same_stream</source>
-        <translation type="unfinished">Paried camera same stream</translation>
+        <translation type="unfinished">Paired camera same stream</translation>
     </message>
     <message>
         <source>transactions_paritycheck_even</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>uicommon_error_noprivilege</source>
-        <translation type="unfinished">Error noprivilege</translation>
+        <translation type="unfinished">Error no privilege</translation>
     </message>
     <message>
         <source>uicommon_error_occupied</source>
@@ -19485,7 +19485,7 @@
     </message>
     <message>
         <source>uicommon_error_relogin</source>
-        <translation type="unfinished">Error relogin</translation>
+        <translation type="unfinished">Error log in again</translation>
     </message>
     <message>
         <source>uicommon_error_system</source>
@@ -19505,15 +19505,15 @@
     </message>
     <message>
         <source>uicommon_msg_waiting</source>
-        <translation type="unfinished">Message waiting</translation>
+        <translation type="unfinished">Waiting</translation>
     </message>
     <message>
         <source>uicommon_poweroff_opt</source>
-        <translation type="unfinished">Poweroff opt</translation>
+        <translation type="unfinished">Poweroff option</translation>
     </message>
     <message>
         <source>uicommon_reboot_opt</source>
-        <translation type="unfinished">Reboot opt</translation>
+        <translation type="unfinished">Reboot option</translation>
     </message>
     <message>
         <source>uicommon_reboot_warn</source>
@@ -19597,7 +19597,7 @@
     </message>
     <message>
         <source>video_analytics_decide_application_info</source>
-        <translation type="unfinished">Decide application info</translation>
+        <translation type="unfinished">Decide application information</translation>
     </message>
     <message>
         <source>video_analytics_del_node</source>
@@ -19885,7 +19885,7 @@
     </message>
     <message>
         <source>viewdeck_basic_info</source>
-        <translation type="unfinished">Basic info</translation>
+        <translation type="unfinished">Basic information</translation>
     </message>
     <message>
         <source>viewdeck_beforePageText</source>
@@ -19925,7 +19925,7 @@
     </message>
     <message>
         <source>viewdeck_compatible_ver_tip</source>
-        <translation type="unfinished">Compatible ver</translation>
+        <translation type="unfinished">Compatible version</translation>
     </message>
     <message>
         <source>viewdeck_confirm_delete_layout</source>
@@ -19957,7 +19957,7 @@
     </message>
     <message>
         <source>viewdeck_detail_info</source>
-        <translation type="unfinished">Detail info</translation>
+        <translation type="unfinished">Detail information</translation>
     </message>
     <message>
         <source>viewdeck_device</source>
@@ -19977,11 +19977,11 @@
     </message>
     <message>
         <source>viewdeck_disconnected_step1</source>
-        <translation type="unfinished">Disconnected step1</translation>
+        <translation type="unfinished">Disconnected step 1</translation>
     </message>
     <message>
         <source>viewdeck_displaypage</source>
-        <translation type="unfinished">Displaypage</translation>
+        <translation type="unfinished">Displayed page</translation>
     </message>
     <message>
         <source>viewdeck_do_not_show_again</source>
@@ -20053,11 +20053,11 @@
     </message>
     <message>
         <source>viewdeck_error_filename_pat</source>
-        <translation type="unfinished">Filename pat</translation>
+        <translation type="unfinished">File name pat</translation>
     </message>
     <message>
         <source>viewdeck_error_fs_ro</source>
-        <translation type="unfinished">Fs ro</translation>
+        <translation type="unfinished">File system ro</translation>
     </message>
     <message>
         <source>viewdeck_error_model</source>
@@ -20121,27 +20121,27 @@
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step1</source>
-        <translation type="unfinished">Step1</translation>
+        <translation type="unfinished">Step 1</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step2</source>
-        <translation type="unfinished">Step2</translation>
+        <translation type="unfinished">Step 2</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step3</source>
-        <translation type="unfinished">Step3</translation>
+        <translation type="unfinished">Step 3</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step4</source>
-        <translation type="unfinished">Step4</translation>
+        <translation type="unfinished">Step 4</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step4_browse</source>
-        <translation type="unfinished">Step4 browse</translation>
+        <translation type="unfinished">Step 4 browse</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step5</source>
-        <translation type="unfinished">Step5</translation>
+        <translation type="unfinished">Step 5</translation>
     </message>
     <message>
         <source>viewdeck_firmware_version</source>
@@ -20149,7 +20149,7 @@
     </message>
     <message>
         <source>viewdeck_firstpage</source>
-        <translation type="unfinished">Firstpage</translation>
+        <translation type="unfinished">First page</translation>
     </message>
     <message>
         <source>viewdeck_fix_aspect_ratio</source>
@@ -20197,7 +20197,7 @@
     </message>
     <message>
         <source>viewdeck_lable_layout</source>
-        <translation type="unfinished">Lable layout</translation>
+        <translation type="unfinished">Label layout</translation>
     </message>
     <message>
         <source>viewdeck_lang_display</source>
@@ -20209,7 +20209,7 @@
     </message>
     <message>
         <source>viewdeck_lastpage</source>
-        <translation type="unfinished">Lastpage</translation>
+        <translation type="unfinished">Last page</translation>
     </message>
     <message>
         <source>viewdeck_layout</source>
@@ -20257,7 +20257,7 @@
     </message>
     <message>
         <source>viewdeck_min_tq_support_ver</source>
-        <translation type="unfinished">Min Tarnwatch support ver</translation>
+        <translation type="unfinished">Minimum Tarnwatch support version</translation>
     </message>
     <message>
         <source>viewdeck_model_name</source>
@@ -20265,7 +20265,7 @@
     </message>
     <message>
         <source>viewdeck_msg_waiting</source>
-        <translation type="unfinished">Message waiting</translation>
+        <translation type="unfinished">Waiting</translation>
     </message>
     <message>
         <source>viewdeck_mtu_value</source>
@@ -20293,7 +20293,7 @@
     </message>
     <message>
         <source>viewdeck_nextpage</source>
-        <translation type="unfinished">Nextpage</translation>
+        <translation type="unfinished">Next page</translation>
     </message>
     <message>
         <source>viewdeck_no_vd_found</source>
@@ -20305,7 +20305,7 @@
     </message>
     <message>
         <source>viewdeck_ntpdate_server</source>
-        <translation type="unfinished">Ntpdate server</translation>
+        <translation type="unfinished">NTP server</translation>
     </message>
     <message>
         <source>viewdeck_operating_time</source>
@@ -20333,19 +20333,19 @@
     </message>
     <message>
         <source>viewdeck_poweroff_opt</source>
-        <translation type="unfinished">Poweroff opt</translation>
+        <translation type="unfinished">Poweroff option</translation>
     </message>
     <message>
         <source>viewdeck_prevpage</source>
-        <translation type="unfinished">Prevpage</translation>
+        <translation type="unfinished">Previous page</translation>
     </message>
     <message>
         <source>viewdeck_recommand_ver_msg</source>
-        <translation type="unfinished">Recommand ver</translation>
+        <translation type="unfinished">Recommend version</translation>
     </message>
     <message>
         <source>viewdeck_recommand_ver_tip</source>
-        <translation type="unfinished">Recommand ver</translation>
+        <translation type="unfinished">Recommend version</translation>
     </message>
     <message>
         <source>viewdeck_refresh</source>
@@ -20417,7 +20417,7 @@
     </message>
     <message>
         <source>viewdeck_sns_identifier_key</source>
-        <translation type="unfinished">Sns identifier key</translation>
+        <translation type="unfinished">SNS identifier key</translation>
     </message>
     <message>
         <source>viewdeck_status_abnormal</source>
@@ -20513,11 +20513,11 @@
     </message>
     <message>
         <source>viewdeck_unpair_step1</source>
-        <translation type="unfinished">Unpair step1</translation>
+        <translation type="unfinished">Unpair step 1</translation>
     </message>
     <message>
         <source>viewdeck_unsupport_video</source>
-        <translation type="unfinished">Unsupport video</translation>
+        <translation type="unfinished">Unsupported video</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_checksum_failed</source>
@@ -20537,15 +20537,15 @@
     </message>
     <message>
         <source>viewdeck_upgrade_step1</source>
-        <translation type="unfinished">Step1</translation>
+        <translation type="unfinished">Step 1</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_step2</source>
-        <translation type="unfinished">Step2</translation>
+        <translation type="unfinished">Step 2</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_step3</source>
-        <translation type="unfinished">Step3</translation>
+        <translation type="unfinished">Step 3</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_write_failed</source>
@@ -20733,7 +20733,7 @@
     </message>
     <message>
         <source>vtype_bad_hostname</source>
-        <translation type="unfinished">Invalid hostname</translation>
+        <translation type="unfinished">Invalid host name</translation>
     </message>
     <message>
         <source>vtype_bad_ip</source>
@@ -20741,7 +20741,7 @@
     </message>
     <message>
         <source>vtype_bad_iporhostname</source>
-        <translation type="unfinished">Invalid iporhostname</translation>
+        <translation type="unfinished">Invalid IP or host name</translation>
     </message>
     <message>
         <source>vtype_bad_iscsi_lunname</source>
@@ -20761,7 +20761,7 @@
     </message>
     <message>
         <source>vtype_bad_iscsi_username</source>
-        <translation type="unfinished">Invalid iSCSI username</translation>
+        <translation type="unfinished">Invalid iSCSI user name</translation>
     </message>
     <message>
         <source>vtype_bad_mask</source>
@@ -20797,7 +20797,7 @@
     </message>
     <message>
         <source>vtype_bad_username</source>
-        <translation type="unfinished">Invalid username</translation>
+        <translation type="unfinished">Invalid user name</translation>
     </message>
     <message>
         <source>vtype_password_confirm_failed</source>
@@ -20813,35 +20813,35 @@
     </message>
     <message>
         <source>watermark_LANG_CSY</source>
-        <translation type="unfinished">CSY</translation>
+        <translation type="unfinished">Český</translation>
     </message>
     <message>
         <source>watermark_LANG_DAN</source>
-        <translation type="unfinished">DAN</translation>
+        <translation type="unfinished">Dansk</translation>
     </message>
     <message>
         <source>watermark_LANG_DEU</source>
-        <translation type="unfinished">DEU</translation>
+        <translation type="unfinished">Deutsch</translation>
     </message>
     <message>
         <source>watermark_LANG_ENU</source>
-        <translation type="unfinished">ENU</translation>
+        <translation type="unfinished">English</translation>
     </message>
     <message>
         <source>watermark_LANG_ESN</source>
-        <translation type="unfinished">ESN</translation>
+        <translation type="unfinished">Español</translation>
     </message>
     <message>
         <source>watermark_LANG_FRA</source>
-        <translation type="unfinished">FRA</translation>
+        <translation type="unfinished">Français</translation>
     </message>
     <message>
         <source>watermark_LANG_HUN</source>
-        <translation type="unfinished">HUN</translation>
+        <translation type="unfinished">Magyar</translation>
     </message>
     <message>
         <source>watermark_LANG_ITA</source>
-        <translation type="unfinished">ITA</translation>
+        <translation type="unfinished">Italiano</translation>
     </message>
     <message>
         <source>watermark_LANG_JPN</source>
@@ -20853,39 +20853,39 @@
     </message>
     <message>
         <source>watermark_LANG_NLD</source>
-        <translation type="unfinished">NLD</translation>
+        <translation type="unfinished">Nederlands</translation>
     </message>
     <message>
         <source>watermark_LANG_NOR</source>
-        <translation type="unfinished">NOR</translation>
+        <translation type="unfinished">Norsk</translation>
     </message>
     <message>
         <source>watermark_LANG_PLK</source>
-        <translation type="unfinished">PLK</translation>
+        <translation type="unfinished">Polski</translation>
     </message>
     <message>
         <source>watermark_LANG_PTB</source>
-        <translation type="unfinished">PTB</translation>
+        <translation type="unfinished">Português do Brasil</translation>
     </message>
     <message>
         <source>watermark_LANG_PTG</source>
-        <translation type="unfinished">PTG</translation>
+        <translation type="unfinished">Português Europeu</translation>
     </message>
     <message>
         <source>watermark_LANG_RUS</source>
-        <translation type="unfinished">RUS</translation>
+        <translation type="unfinished">Русский</translation>
     </message>
     <message>
         <source>watermark_LANG_SVE</source>
-        <translation type="unfinished">SVE</translation>
+        <translation type="unfinished">Svenska</translation>
     </message>
     <message>
         <source>watermark_LANG_TRK</source>
-        <translation type="unfinished">TRK</translation>
+        <translation type="unfinished">Türkçe</translation>
     </message>
     <message>
         <source>watermark_LANG_default</source>
-        <translation type="unfinished">Default</translation>
+        <translation type="unfinished">System default</translation>
     </message>
     <message>
         <source>watermark_about</source>
@@ -20905,23 +20905,23 @@
     </message>
     <message>
         <source>watermark_header_hbserial</source>
-        <translation type="unfinished">Header hbserial</translation>
+        <translation type="unfinished">Serial number</translation>
     </message>
     <message>
         <source>watermark_header_endtime</source>
-        <translation type="unfinished">Header endtime</translation>
+        <translation type="unfinished">End time</translation>
     </message>
     <message>
         <source>watermark_header_filename</source>
-        <translation type="unfinished">Header filename</translation>
+        <translation type="unfinished">File name</translation>
     </message>
     <message>
         <source>watermark_header_starttime</source>
-        <translation type="unfinished">Header starttime</translation>
+        <translation type="unfinished">Start time</translation>
     </message>
     <message>
         <source>watermark_header_status</source>
-        <translation type="unfinished">Header status</translation>
+        <translation type="unfinished">Status</translation>
     </message>
     <message>
         <source>watermark_help</source>
@@ -20929,31 +20929,31 @@
     </message>
     <message>
         <source>watermark_main_window_title</source>
-        <translation type="unfinished">Main window</translation>
+        <translation type="unfinished">Watermark Checker</translation>
     </message>
     <message>
         <source>watermark_openfile_select</source>
-        <translation type="unfinished">Openfile select</translation>
+        <translation type="unfinished">Select files</translation>
     </message>
     <message>
         <source>watermark_openfile_tip</source>
-        <translation type="unfinished">Openfile</translation>
+        <translation type="unfinished">Open files</translation>
     </message>
     <message>
         <source>watermark_openfile_title</source>
-        <translation type="unfinished">Openfile</translation>
+        <translation type="unfinished">Open Files</translation>
     </message>
     <message>
         <source>watermark_openfolder_tip</source>
-        <translation type="unfinished">Openfolder</translation>
+        <translation type="unfinished">Open a folder</translation>
     </message>
     <message>
         <source>watermark_openfolder_title</source>
-        <translation type="unfinished">Openfolder</translation>
+        <translation type="unfinished">Open Folder</translation>
     </message>
     <message>
         <source>watermark_removefile_tip</source>
-        <translation type="unfinished">Removefile</translation>
+        <translation type="unfinished">Remove files</translation>
     </message>
     <message>
         <source>watermark_setting</source>
@@ -20961,19 +20961,19 @@
     </message>
     <message>
         <source>watermark_status_fail</source>
-        <translation type="unfinished">Status fail</translation>
+        <translation type="unfinished">Failed</translation>
     </message>
     <message>
         <source>watermark_status_pass</source>
-        <translation type="unfinished">Status pass</translation>
+        <translation type="unfinished">Passed</translation>
     </message>
     <message>
         <source>watermark_status_processing</source>
-        <translation type="unfinished">Status processing</translation>
+        <translation type="unfinished">Processing</translation>
     </message>
     <message>
         <source>watermark_statusbar_totalfile</source>
-        <translation type="unfinished">Statusbar totalfile</translation>
+        <translation type="unfinished">Total files: {0}</translation>
     </message>
     <message>
         <source>widget_add_widget</source>

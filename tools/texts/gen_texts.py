@@ -14,8 +14,9 @@ Two steps, both offline:
               resources/translations/<code>.ts    one Qt translation file per language
             gen_texts.py generate
 
-English texts come, in this order of precedence, from english_edits.json (hand-written),
-english_quoted.json, and finally from the words of the key itself. Other languages use
+English texts come from english_quoted.json (kept exactly as quoted); the other keys get
+a text written from the words of the key, or the hand-written one of english_edits.json
+where that reads badly. Other languages use
 lang/<code>.json where it holds a text and fall back to the English text marked unfinished.
 """
 
@@ -50,6 +51,8 @@ LANGUAGES = collections.OrderedDict([
 # Language names are written in their own language in every file, so the language list
 # reads alike whatever the interface language is.
 OWN_LANGUAGE_NAME_PREFIX = 'tq_common_language_'
+# Each file names its own language code here ("enu" in English).
+LANGUAGE_CODE_KEY = 'tq_common_common_langcode'
 
 
 def fail(msg):
@@ -347,10 +350,48 @@ WORDS = {
     'axis': 'AXIS', 'wimax': 'WiMAX', 'trig': 'trigger', 'avail': 'available',
     'acspoint': 'access point', 'idpoint': 'identification point', 'dest': 'destination',
     'bad': 'invalid', 'acs': 'access', 'sld': 'local display', 'perference': 'preference',
+    'grp': 'group', 'mgr': 'manager', 'mnt': 'mount', 'stm': 'stream', 'src': 'source',
+    'frm': 'frame', 'ref': 'reference', 'plz': 'please', 'ctrl': 'controller', 'cmd': 'command',
+    'bkg': 'background', 'fs': 'file system', 'rm': 'remove', 'imcompatible': 'incompatible',
+    'centrailized': 'centralized', 'unbrowasble': 'unbrowsable', 'enablecamera': 'enable camera',
+    'setupcamera': 'set up camera', 'iporhostname': 'IP or host name', 'displayname': 'display name',
+    'noprivilege': 'no privilege', 'invalidnumber': 'invalid number', 'cfrmrmv': 'confirm removal',
+    '1h': '1 hour', '24h': '24 hours', '24hours': '24 hours', 'hostname': 'host name',
+    'username': 'user name', 'filename': 'file name', 'recserver': 'recording server',
+    'comfirm': 'confirm', 'seetting': 'setting', 'cardholdrs': 'cardholders', 'unknow': 'unknown',
+    'redudant': 'redundant', 'pluged': 'plugged', 'unpluged': 'unplugged', 'avaliable': 'available',
+    'paried': 'paired', 'transparecy': 'transparency', 'forbiden': 'forbidden', 'priviledge': 'privilege',
+    'secect': 'select', 'recommand': 'recommend', 'warring': 'warning', 'compatiibility': 'compatibility',
+    'lable': 'label', 'vidio': 'video', 'achieving': 'archiving', 'casablanc': 'Casablanca',
+    'abbre': '', 'sns': 'SNS', 'pd': 'PD', 'dont': "don't", 'os': 'OS', 'macos': 'macOS',
+    'windows': 'Windows', 'html5': 'HTML5', 'mpeg4': 'MPEG-4', '32bit': '32-bit', 'ntpdate': 'NTP',
+    'chrome': 'Chrome', 'java': 'Java', 'plugin': 'plug-in', 'cantlogin': 'cannot log in',
+    'systemfull': 'system full', 'rememberme': 'remember me', 'mainmenu': 'main menu',
+    'kickout': 'kicked out', 'categ': 'category', 'acsrule': 'access rule', 'mult': 'multiple',
+    'dir': 'folder', 'lib': 'library', 'ext': 'external', 'pre': 'previous', 'prev': 'previous',
+    'min': 'minimum', 'max': 'maximum', 'info': 'information', 'sec': 'seconds', 'lang': 'language',
+    'seq': 'sequence', 'opt': 'option', 'addons': 'add-ons', 'gov': 'GOV', 'relogin': 'log in again',
+    'login': 'login', 'logout': 'logout', 'unsupport': 'unsupported', 'fullscreen': 'full screen',
+    'endtime': 'end time', 'starttime': 'start time', 'totalfile': 'total files', 'statusbar': '',
+    'openfile': 'open file', 'openfolder': 'open folder', 'removefile': 'remove file',
+    'hbserial': 'Hollebox serial number', 'hbtoc': 'Hollebox help contents', 'toc': 'contents',
+    'firstpage': 'first page', 'lastpage': 'last page', 'nextpage': 'next page', 'prevpage': 'previous page',
+    'nextmonth': 'next month', 'prevmonth': 'previous month', 'displaypage': 'displayed page',
+    'pagenodata': 'no data to display', 'fieldblank': 'this field is required',
+    'fieldmaxlen': 'the entry is too long', 'fieldminlen': 'the entry is too short',
+    'maxdate': 'the date is too late', 'mindate': 'the date is too early',
+    'maxnumber': 'the number is too large', 'minnumber': 'the number is too small',
+    'act': 'action', 'cant': 'cannot', 'op': 'operation', 'sys': 'system', 'def': 'default',
+    'mic': 'microphone', 'attr': 'attribute', 'cond': 'condition', 'bat': 'batch', 'ver': 'version',
+    'datetime': 'date and time', 'timespan': 'time span', 'logcenter': 'log center',
+    'controler': 'controller', 'filetable': 'file table', 'actrule': 'action rule',
+    'la': 'LA', 'tqpkg': 'Tarnwatch package', 'hemi': 'hemisphere',
 }
+# Leading words that name the kind of widget or message rather than what it says.
+LEADING_ROLE_WORDS = {'msg', 'btn', 'alert', 'tip', 'lbl', 'col'}
 # Trailing words that name where a text is used rather than what it says.
 TRAILING_ROLE_WORDS = {'tip', 'tips', 'hint', 'msg', 'desc', 'note', 'title', 'header', 'head',
-                       'label', 'lowercase', 'lower', 'case', 'capitalization', 'upper', 'text', 'alert'}
+                       'label', 'describe', 'lowercase', 'lower', 'case', 'capitalization', 'upper', 'text', 'alert'}
 MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
           'September', 'October', 'November', 'December']
 WEEKDAYS = ['Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday', 'Sunday']
@@ -370,15 +411,23 @@ def key_words(key, prefixes):
     words = [w for w in rest.split('_') if w]
     while len(words) > 1 and words[-1].lower() in TRAILING_ROLE_WORDS:
         words.pop()
+    while len(words) > 1 and words[0].lower() in LEADING_ROLE_WORDS:
+        words.pop(0)
     return words
 
 
 def english_from_words(words):
     out = []
     for w in words:
+        m = re.match(r'^([a-z]{3,})(\d+)$', w)
+        if m and w.lower() not in WORDS:
+            out.extend([m.group(1), m.group(2)])
+            continue
         if w.lower() in WORDS:
             if WORDS[w.lower()]:
                 out.append(WORDS[w.lower()])
+        elif w[:1].isupper() and not w.isupper():
+            out.extend(split_camel(w))  # a name such as "BuenosAires" or "Paz" keeps its case
         elif any(c.isupper() for c in w[1:]) and not w.isupper():
             out.extend(x.lower() if x[:1].isupper() and len(x) > 1 and not x.isupper() else x for x in split_camel(w))
         elif w.isupper() and len(w) > 1:
@@ -452,17 +501,20 @@ def english_texts(keys):
     for key in keys:
         if not key:
             continue
-        if key in edits:
-            texts[key] = edits[key]
-            sources['hand-written'] += 1
-        elif key in quoted:
+        if key in quoted:
             texts[key] = quoted[key]
             sources['quoted'] += 1
+        elif key in edits:
+            texts[key] = edits[key]
+            sources['hand-written'] += 1
         else:
             texts[key] = derived_english(key)
             sources['from the key'] += 1
         if not texts[key]:
             fail('empty English text for %s' % key)
+    overridden = sorted(set(edits) & set(quoted))
+    if overridden:
+        fail('english_edits.json rewrites quoted texts, which are kept as written: %s' % ', '.join(overridden[:10]))
     unknown = sorted(set(edits) - set(keys))
     if unknown:
         fail('english_edits.json names keys not in the table: %s' % ', '.join(unknown[:10]))
@@ -517,6 +569,8 @@ def cmd_generate(args):
         def pick(key, own=own, code=code):
             if code == 'enu' or key.startswith(OWN_LANGUAGE_NAME_PREFIX):
                 return english[key], True
+            if key == LANGUAGE_CODE_KEY:
+                return code, True
             if own.get(key):
                 return own[key], True
             return english[key], False

@@ -330,6 +330,8 @@ private slots:
         QTest::newRow("untranslated text falls back to English") << 3658 << "Failed to connect to the server [{0}].";
         QTest::newRow("own-language name") << 3551 << "Deutsch";
         QTest::newRow("other language name") << 3550 << QString::fromUtf8("Fran\xC3\xA7""ais");
+        QTest::newRow("translated button") << 3379 << "Abbrechen";
+        QTest::newRow("own language code") << 3418 << "deu";
     }
 
     void GermanThroughInstalledTranslator()
