@@ -1,13 +1,12 @@
 #include "lib/Utils/ClientSettings.h"
 
-#include "lib/Utils/SettingsStore.h"
+#include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/InstallInfo.h"
 #include "platform/StartupEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,13 +28,6 @@ QJsonDocument ParseConfig(const QString& text)
     return QJsonDocument::fromJson(text.toUtf8());
 }
 }  // namespace
-
-QString GetPasswordKeyFilePath()
-{
-    const SettingsStore store;
-    const QFileInfo storeFile(store.fileName());
-    return storeFile.absolutePath() + QLatin1Char('/') + storeFile.completeBaseName() + QStringLiteral(".key");
-}
 
 ClientSettings::ClientSettings()
 {
@@ -71,7 +63,7 @@ bool ClientSettings::operator==(const ClientSettings& o) const
 
 void LoadClientSettingsFromSys(ClientSettings& s)
 {
-    SettingsStore store;
+    ClientSettingsStore store;
 
     QString downloadDefault = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (downloadDefault.isEmpty()) {
@@ -129,7 +121,7 @@ void LoadClientSettingsFromSys(ClientSettings& s)
 void SaveClientSettings(const ClientSettings& s)
 {
     {
-        SettingsStore store;
+        ClientSettingsStore store;
         store.setValue(kLoginLang, s.LoginLang);
         store.setValue(QStringLiteral("DisplayZoom"), QVariant(s.DisplayZoom).toString());
         store.setValue(QStringLiteral("AutoLogin"), s.AutoLogin);
@@ -167,7 +159,7 @@ void SaveClientSettings(const ClientSettings& s)
 
 void ClearAllClientSettings()
 {
-    SettingsStore store;
+    ClientSettingsStore store;
     store.clear();
 }
 

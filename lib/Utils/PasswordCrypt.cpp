@@ -1,10 +1,13 @@
 #include "lib/Utils/PasswordCrypt.h"
 
-#include "lib/Utils/SettingsStore.h"
+#include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/PasswordProtection.h"
 
-bool TryDecryptPassword(const QString& text, QString* plain)
+#include <QFileInfo>
+
+namespace {
+bool Unprotect(const QString& text, QString* plain)
 {
     plain->clear();
     if (text.isEmpty())
@@ -12,12 +15,18 @@ bool TryDecryptPassword(const QString& text, QString* plain)
     // fromBase64 skips characters outside the alphabet, as the stored form allows.
     const QByteArray blob = QByteArray::fromBase64(text.toLatin1());
     QByteArray bytes;
-    if (!PasswordProtection::Unprotect(blob, GetPasswordKeyFilePath(), &bytes)) {
-        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR, "Failed to decrypt password!");
+    if (!PasswordProtection::Unprotect(blob, GetPasswordKeyFilePath(), &bytes))
         return false;
-    }
     *plain = QString::fromUtf8(bytes);
     return true;
+}
+}  // namespace
+
+QString GetPasswordKeyFilePath()
+{
+    const ClientSettingsStore store;
+    const QFileInfo storeFile(store.fileName());
+    return storeFile.absolutePath() + QLatin1Char('/') + storeFile.completeBaseName() + QStringLiteral(".key");
 }
 
 QString EncryptPassword(const QString& text)
@@ -37,6 +46,15 @@ QString EncryptPassword(const QString& text)
 QString DecryptPassword(const QString& text)
 {
     QString plain;
-    TryDecryptPassword(text, &plain);
+    if (!Unprotect(text, &plain))
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR, "Failed to decrypt password!");
     return plain;
+}
+
+bool TryDecryptPassword(const QString& text, QString* plain)
+{
+    if (Unprotect(text, plain))
+        return true;
+    ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR, "Failed to decrypt password!");
+    return false;
 }

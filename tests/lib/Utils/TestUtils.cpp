@@ -2,7 +2,7 @@
 
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LoginHistory.h"
-#include "lib/Utils/SettingsStore.h"
+#include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <sys/stat.h>
@@ -76,7 +76,7 @@ private slots:
         QFETCH(QVariant, installerLang);
         QFETCH(QString, loginLang);
         if (installerLang.isValid())
-            SettingsStore().setValue("InstallerLang", installerLang);
+            ClientSettingsStore().setValue("InstallerLang", installerLang);
 
         const ClientSettings settings;
         QCOMPARE(settings.LoginLang, loginLang);
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(history.value("maximum_id").toInt(-1), 0);
         QVERIFY(history.value("record_list").isArray() && history.value("record_list").toArray().isEmpty());
 
-        const SettingsStore store;
+        const ClientSettingsStore store;
         for (const QString& key : kAllKeys)
             QVERIFY2(store.contains(key), qPrintable(key));
         QCOMPARE(store.value("LoginLang").toString(), loginLang);
@@ -102,11 +102,11 @@ private slots:
     void StoredEmptyLoginLangIsDerivedEachLoad()
     {
         ClientSettings().LoginLang;  // first run
-        SettingsStore().setValue("LoginLang", QString());
-        SettingsStore().setValue("InstallerLang", "1036");
+        ClientSettingsStore().setValue("LoginLang", QString());
+        ClientSettingsStore().setValue("InstallerLang", "1036");
         QCOMPARE(ClientSettings().LoginLang, QString("fre"));
-        QCOMPARE(SettingsStore().value("LoginLang").toString(), QString());
-        SettingsStore().setValue("InstallerLang", "1049");
+        QCOMPARE(ClientSettingsStore().value("LoginLang").toString(), QString());
+        ClientSettingsStore().setValue("InstallerLang", "1049");
         QCOMPARE(ClientSettings().LoginLang, QString("rus"));
     }
 
@@ -142,8 +142,8 @@ private slots:
 
         const ClientSettings loaded;
         QVERIFY(loaded == settings);
-        QCOMPARE(SettingsStore().value("DisplayZoom").toString(), QString("1.25"));
-        QCOMPARE(SettingsStore().value("WinGeometry").toString(), QString("-1280,10,1024,768"));
+        QCOMPARE(ClientSettingsStore().value("DisplayZoom").toString(), QString("1.25"));
+        QCOMPARE(ClientSettingsStore().value("WinGeometry").toString(), QString("-1280,10,1024,768"));
         QCOMPARE(GetDisplayZoom(), 1.25f);
 
         ClientSettings changed = loaded;
@@ -156,7 +156,7 @@ private slots:
         ClientSettings settings;
         settings.ProxyAuthPasswd = "proxy-secret";
         SaveClientSettings(settings);
-        const QString stored = SettingsStore().value("ProxyAuthPasswd").toString();
+        const QString stored = ClientSettingsStore().value("ProxyAuthPasswd").toString();
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains("proxy-secret"));
         QVERIFY(!QByteArray::fromBase64(stored.toLatin1()).contains("proxy-secret"));
@@ -164,17 +164,17 @@ private slots:
 
         settings.ProxyAuthPasswd.clear();
         SaveClientSettings(settings);
-        QCOMPARE(SettingsStore().value("ProxyAuthPasswd").toString(), QString());
+        QCOMPARE(ClientSettingsStore().value("ProxyAuthPasswd").toString(), QString());
     }
 
     void UnprotectedProxyPasswordIsTakenAsItStands()
     {
         ClientSettings().LoginLang;
-        SettingsStore().setValue("ProxyAuthPasswd", "plain-old");
+        ClientSettingsStore().setValue("ProxyAuthPasswd", "plain-old");
         ClientSettings settings;
         QCOMPARE(settings.ProxyAuthPasswd, QString("plain-old"));
         SaveClientSettings(settings);
-        const QString stored = SettingsStore().value("ProxyAuthPasswd").toString();
+        const QString stored = ClientSettingsStore().value("ProxyAuthPasswd").toString();
         QVERIFY(stored != "plain-old");
         QCOMPARE(DecryptPassword(stored), QString("plain-old"));
     }
@@ -275,7 +275,7 @@ private slots:
         LogToTempFolder();
         QCOMPARE(DecryptPassword(stored), QString());
         QVERIFY(LogText().contains(QRegularExpression(
-            "\\[TASKBAR\\]\\[LOG_ERROR\\] [^ ]+:\\d+:TryDecryptPassword\\(\\): Failed to decrypt password!\n")));
+            "\\[TASKBAR\\]\\[LOG_ERROR\\] [^ ]+:\\d+:DecryptPassword\\(\\): Failed to decrypt password!\n")));
     }
 
     void EmptyTextDecryptsWithoutComplaint()
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(keyFile).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), 0600);
         QCOMPARE(qint64(info.st_size), qint64(32));
-        QCOMPARE(QFileInfo(keyFile).absolutePath(), QFileInfo(SettingsStore().fileName()).absolutePath());
+        QCOMPARE(QFileInfo(keyFile).absolutePath(), QFileInfo(ClientSettingsStore().fileName()).absolutePath());
 
         // Data protected under a key that is gone (another account, a wiped profile)
         // does not come back.

@@ -2,10 +2,10 @@
 #include <QSettings>
 
 // The per-user settings store of this client, opened afresh by each load or save.
-class SettingsStore : public QSettings
+class ClientSettingsStore : public QSettings
 {
 public:
-    SettingsStore()
+    ClientSettingsStore()
         : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ulvomark"),
                     QStringLiteral("Tarnwatch Client"))
     {
