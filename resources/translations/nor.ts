@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>axis_access_controller_access_time</source>
-        <translation type="unfinished">Time</translation>
+        <translation type="unfinished">Access duration</translation>
     </message>
     <message>
         <source>axis_access_controller_acknowledge</source>
@@ -1369,7 +1369,7 @@
     </message>
     <message>
         <source>axis_access_controller_add_controller</source>
-        <translation type="unfinished">Add controller</translation>
+        <translation type="unfinished">Add Controller Wizard</translation>
     </message>
     <message>
         <source>axis_access_controller_addition_schedule</source>
@@ -1377,7 +1377,7 @@
     </message>
     <message>
         <source>axis_access_controller_admit_pin_length</source>
-        <translation type="unfinished">Admit PIN length</translation>
+        <translation type="unfinished">Entry permission PIN length</translation>
     </message>
     <message>
         <source>axis_access_controller_alarm</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>axis_access_controller_all_source</source>
-        <translation type="unfinished">All source</translation>
+        <translation type="unfinished">All sources</translation>
     </message>
     <message>
         <source>axis_access_controller_anonymous</source>
@@ -1421,11 +1421,11 @@
     </message>
     <message>
         <source>axis_access_controller_auth_enter</source>
-        <translation type="unfinished">Authentication enter</translation>
+        <translation type="unfinished">Admittance</translation>
     </message>
     <message>
         <source>axis_access_controller_auth_exit</source>
-        <translation type="unfinished">Authentication exit</translation>
+        <translation type="unfinished">Exit Permission</translation>
     </message>
     <message>
         <source>axis_access_controller_axis_access_controller</source>
@@ -1537,7 +1537,7 @@
     </message>
     <message>
         <source>axis_access_controller_controller_search_title</source>
-        <translation type="unfinished">Controller search</translation>
+        <translation type="unfinished">Access Controller Search Results</translation>
     </message>
     <message>
         <source>axis_access_controller_controller_settings</source>
@@ -1605,7 +1605,7 @@
     </message>
     <message>
         <source>axis_access_controller_door_double_locked</source>
-        <translation type="unfinished">Double locked</translation>
+        <translation type="unfinished">Double Locked</translation>
     </message>
     <message>
         <source>axis_access_controller_door_fault</source>
@@ -1613,7 +1613,7 @@
     </message>
     <message>
         <source>axis_access_controller_door_forced_open</source>
-        <translation type="unfinished">Forced open</translation>
+        <translation type="unfinished">Forced Open</translation>
     </message>
     <message>
         <source>axis_access_controller_door_jammed_lock</source>
@@ -1633,15 +1633,15 @@
     </message>
     <message>
         <source>axis_access_controller_door_locked_down</source>
-        <translation type="unfinished">Locked down</translation>
+        <translation type="unfinished">Locked Down</translation>
     </message>
     <message>
         <source>axis_access_controller_door_locked_open</source>
-        <translation type="unfinished">Locked open</translation>
+        <translation type="unfinished">Locked Open</translation>
     </message>
     <message>
         <source>axis_access_controller_door_long_open_warning</source>
-        <translation type="unfinished">Long open warning</translation>
+        <translation type="unfinished">Door Open Too Long Warning</translation>
     </message>
     <message>
         <source>axis_access_controller_door_mode</source>
@@ -1649,15 +1649,15 @@
     </message>
     <message>
         <source>axis_access_controller_door_open_too_long</source>
-        <translation type="unfinished">Open too long</translation>
+        <translation type="unfinished">Open Too Long</translation>
     </message>
     <message>
         <source>axis_access_controller_door_physical_close</source>
-        <translation type="unfinished">Physical close</translation>
+        <translation type="unfinished">Door Closed</translation>
     </message>
     <message>
         <source>axis_access_controller_door_physical_open</source>
-        <translation type="unfinished">Physical open</translation>
+        <translation type="unfinished">Door Open</translation>
     </message>
     <message>
         <source>axis_access_controller_door_physical_state</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>axis_access_controller_door_tamper_detected</source>
-        <translation type="unfinished">Tamper detected</translation>
+        <translation type="unfinished">Door Tampering Detected</translation>
     </message>
     <message>
         <source>axis_access_controller_door_unlocked</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>axis_access_controller_exit_pin_length</source>
-        <translation type="unfinished">Exit PIN length</translation>
+        <translation type="unfinished">Exit permission PIN length</translation>
     </message>
     <message>
         <source>axis_access_controller_expired_date</source>
@@ -1785,7 +1785,7 @@
     </message>
     <message>
         <source>axis_access_controller_force_stand_alone_mode</source>
-        <translation type="unfinished">Force stand alone mode</translation>
+        <translation type="unfinished">The door controller is currently in a peer connection. Please disjoin the door controller from the peer connection, and try to add it again.</translation>
     </message>
     <message>
         <source>axis_access_controller_hardware_auto_retrieve</source>
@@ -1873,11 +1873,11 @@
     </message>
     <message>
         <source>axis_access_controller_log_alarm</source>
-        <translation type="unfinished">Log alarm</translation>
+        <translation type="unfinished">Log Alarm</translation>
     </message>
     <message>
         <source>axis_access_controller_log_event</source>
-        <translation type="unfinished">Log event</translation>
+        <translation type="unfinished">Log Event</translation>
     </message>
     <message>
         <source>axis_access_controller_logcenter</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>axis_access_controller_rex_sche_by_entrymgr</source>
-        <translation type="unfinished">REX schedule by entrymgr</translation>
+        <translation type="unfinished">To edit the REX schedule, please go to AXIS Entry Manager.</translation>
     </message>
     <message>
         <source>axis_access_controller_schedule_interval</source>
@@ -2137,15 +2137,15 @@
     </message>
     <message>
         <source>axis_access_controller_unknow_controller</source>
-        <translation type="unfinished">Unknown controller</translation>
+        <translation type="unfinished">Unknown Controller</translation>
     </message>
     <message>
         <source>axis_access_controller_unknow_door</source>
-        <translation type="unfinished">Unknown door</translation>
+        <translation type="unfinished">Unknown Door</translation>
     </message>
     <message>
         <source>axis_access_controller_unknow_schedule</source>
-        <translation type="unfinished">Unknown schedule</translation>
+        <translation type="unfinished">Unknown Schedule</translation>
     </message>
     <message>
         <source>axis_access_controller_update_firmware_tip</source>
@@ -4053,7 +4053,7 @@
     </message>
     <message>
         <source>camera_group_camera_group_remove_camera</source>
-        <translation type="unfinished">Remove camera</translation>
+        <translation type="unfinished">Remove</translation>
     </message>
     <message>
         <source>camera_group_cp_ddtext</source>
@@ -4869,7 +4869,7 @@
     </message>
     <message>
         <source>common_displayname</source>
-        <translation type="unfinished">Display name</translation>
+        <translation type="unfinished">Tarnwatch</translation>
     </message>
     <message>
         <source>common_error_bad_broadcast_ip</source>
@@ -6185,7 +6185,7 @@
     </message>
     <message>
         <source>event_detection_enter_value_between</source>
-        <translation type="unfinished">Enter value between</translation>
+        <translation type="unfinished">Please enter a value between {0} and {1}.</translation>
     </message>
     <message>
         <source>event_detection_ignore_short_lived_motion</source>
@@ -9237,7 +9237,7 @@
     </message>
     <message>
         <source>liveview_unplayable_setting</source>
-        <translation type="unfinished">Unplayable setting</translation>
+        <translation type="unfinished">Live-view streaming is not supported with this configuration.</translation>
     </message>
     <message>
         <source>liveview_unsupported_layout</source>
@@ -12677,7 +12677,7 @@
     </message>
     <message>
         <source>tq_client_download_tip_clear</source>
-        <translation type="unfinished">Clear</translation>
+        <translation type="unfinished">Clear completed items</translation>
     </message>
     <message>
         <source>tq_client_hb_search_window</source>
@@ -12913,7 +12913,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_open_download_dir</source>
-        <translation type="unfinished">Open download folder</translation>
+        <translation type="unfinished">Open download destination directory</translation>
     </message>
     <message>
         <source>tq_client_upgrade_select_action</source>
@@ -14045,7 +14045,7 @@
     </message>
     <message>
         <source>tq_common_ntpdate_server</source>
-        <translation type="unfinished">NTP server</translation>
+        <translation type="unfinished">Network time server</translation>
     </message>
     <message>
         <source>tq_common_number</source>
@@ -20517,7 +20517,7 @@
     </message>
     <message>
         <source>viewdeck_unsupport_video</source>
-        <translation type="unfinished">Unsupported video</translation>
+        <translation type="unfinished">The video format or resolution of this camera is unsupported.</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_checksum_failed</source>

@@ -135,7 +135,11 @@ INLINE_PATTERNS = [re.compile('(?=' + p + ')') for p in (
     KEYREF + r'\s+is\s+' + QUOTE,
     KEYREF + r',\s*' + QUOTE + r'(?=\s*[|)])',
     QUOTE + r'\s*\(\s*' + KEYREF + r'\s*\)',
+    QUOTE + r'\s*\(\s*' + IDREF + r'\s*[);,]',
 )]
+# "Door Open" (413): a bare number in parentheses is a text id only when the quote reads as a
+# caption and the number is too large to be one of the small codes and roles quoted this way.
+BARE_ID_PATTERN = re.compile(r'(?=' + QUOTE + r'\s*\((?P<id>\d{3,4})\))')
 
 # Table columns: a key column and a column whose header names the English text.
 ENGLISH_HEADER_RE = re.compile(r'english|^text$', re.I)
@@ -193,6 +197,13 @@ class Harvest:
                     continue
                 seen.add((tid, quote))
                 self.add(tid, quote, where)
+        for m in BARE_ID_PATTERN.finditer(line):
+            quote, tid = m.group('q'), int(m.group('id'))
+            one_word_name = ' ' not in quote and not re.match(r'^(?:[A-Z][a-z.:-]*|[A-Z]+)$', quote)
+            if tid in self.keys and re.match(r'^[A-Z][^_]*$', quote) and not one_word_name:
+                if (tid, quote) not in seen:
+                    seen.add((tid, quote))
+                    self.add(tid, quote, where)
 
     def scan_table_row(self, header, cells, where):
         # The key table's own English column outranks texts quoted elsewhere.
