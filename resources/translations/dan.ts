@@ -1857,7 +1857,7 @@
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_dup_notice</source>
-        <translation type="unfinished">Import cardholder dup notice</translation>
+        <translation type="unfinished">Import cardholder duplicate notice</translation>
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_tip</source>
@@ -3053,7 +3053,7 @@
     </message>
     <message>
         <source>camera_camera_autosearch_stopping</source>
-        <translation type="unfinished">Autosearch stopping</translation>
+        <translation type="unfinished">Auto search stopping</translation>
     </message>
     <message>
         <source>camera_camera_autosearch_title</source>
@@ -3521,11 +3521,11 @@
     </message>
     <message>
         <source>camera_camera_summary_rot_date</source>
-        <translation type="unfinished">Summary rot date</translation>
+        <translation type="unfinished">Summary rotation date</translation>
     </message>
     <message>
         <source>camera_camera_summary_rot_space</source>
-        <translation type="unfinished">Summary rot space</translation>
+        <translation type="unfinished">Summary rotation space</translation>
     </message>
     <message>
         <source>camera_camera_summary_sensitivity</source>
@@ -7853,7 +7853,7 @@
     </message>
     <message>
         <source>helptoc_pushservice_notification</source>
-        <translation type="unfinished">Pushservice notification</translation>
+        <translation type="unfinished">Push service notification</translation>
     </message>
     <message>
         <source>helptoc_recording</source>
@@ -8357,7 +8357,7 @@
     </message>
     <message>
         <source>iomodule_log_actived</source>
-        <translation type="unfinished">Log actived</translation>
+        <translation type="unfinished">Log activated</translation>
     </message>
     <message>
         <source>iomodule_log_deactivated</source>
@@ -8541,7 +8541,7 @@
     </message>
     <message>
         <source>ldap_error_ldap_groupname_already_exists</source>
-        <translation type="unfinished">Groupname already exists</translation>
+        <translation type="unfinished">Group name already exists</translation>
     </message>
     <message>
         <source>ldap_error_ldap_insufficient_access</source>
@@ -8573,7 +8573,7 @@
     </message>
     <message>
         <source>ldap_error_ldap_timelimit_exceeded</source>
-        <translation type="unfinished">Timelimit exceeded</translation>
+        <translation type="unfinished">Time limit exceeded</translation>
     </message>
     <message>
         <source>ldap_error_ldap_uid_already_exists</source>
@@ -8629,7 +8629,7 @@
     </message>
     <message>
         <source>liveview_alert_enable_liveview_popout</source>
-        <translation type="unfinished">Enable live view popout</translation>
+        <translation type="unfinished">Enable live view pop-up</translation>
     </message>
     <message>
         <source>liveview_alert_history</source>
@@ -8641,7 +8641,7 @@
     </message>
     <message>
         <source>liveview_alert_log_rot_by_date</source>
-        <translation type="unfinished">Log rot by date</translation>
+        <translation type="unfinished">Log rotation by date</translation>
     </message>
     <message>
         <source>liveview_alert_management</source>
@@ -8653,19 +8653,19 @@
     </message>
     <message>
         <source>liveview_alert_popout_max_num</source>
-        <translation type="unfinished">Popout maximum number</translation>
+        <translation type="unfinished">Pop-up maximum number</translation>
     </message>
     <message>
         <source>liveview_alert_rec_rot_by_date</source>
-        <translation type="unfinished">Recording rot by date</translation>
+        <translation type="unfinished">Recording rotation by date</translation>
     </message>
     <message>
         <source>liveview_alert_rec_rot_by_date_tip</source>
-        <translation type="unfinished">Recording rot by date</translation>
+        <translation type="unfinished">Recording rotation by date</translation>
     </message>
     <message>
         <source>liveview_alert_rec_rot_by_space</source>
-        <translation type="unfinished">Recording rot by space</translation>
+        <translation type="unfinished">Recording rotation by space</translation>
     </message>
     <message>
         <source>liveview_alert_rec_rot_larger_warning</source>
@@ -8901,7 +8901,7 @@
     </message>
     <message>
         <source>liveview_dbclick_camera_note</source>
-        <translation type="unfinished">Dbclick camera</translation>
+        <translation type="unfinished">Double-click camera</translation>
     </message>
     <message>
         <source>liveview_description</source>
@@ -11257,7 +11257,7 @@
     </message>
     <message>
         <source>share_folder_conn_err_umount</source>
-        <translation type="unfinished">Connection error umount</translation>
+        <translation type="unfinished">Connection error unmount</translation>
     </message>
     <message>
         <source>share_folder_conn_rv_fail</source>
@@ -11297,7 +11297,7 @@
     </message>
     <message>
         <source>share_folder_enc_mount_point_not_empty</source>
-        <translation type="unfinished">Enc mount point not empty</translation>
+        <translation type="unfinished">Encrypted mount point not empty</translation>
     </message>
     <message>
         <source>share_folder_encryption_password_invalid</source>
@@ -11501,11 +11501,11 @@
     </message>
     <message>
         <source>share_folder_share_encryption_exportkey</source>
-        <translation type="unfinished">Exportkey</translation>
+        <translation type="unfinished">Export key</translation>
     </message>
     <message>
         <source>share_folder_share_encryption_importfrom</source>
-        <translation type="unfinished">Importfrom</translation>
+        <translation type="unfinished">Import from</translation>
     </message>
     <message>
         <source>share_folder_share_encryption_key</source>
@@ -11517,7 +11517,7 @@
     </message>
     <message>
         <source>share_folder_share_encryption_keyinput</source>
-        <translation type="unfinished">Keyinput</translation>
+        <translation type="unfinished">Key input</translation>
     </message>
     <message>
         <source>share_folder_share_folder_name</source>
@@ -11549,7 +11549,7 @@
     </message>
     <message>
         <source>share_folder_totalsize</source>
-        <translation type="unfinished">Totalsize</translation>
+        <translation type="unfinished">Total size</translation>
     </message>
     <message>
         <source>share_folder_umount_fail</source>
@@ -11565,7 +11565,7 @@
     </message>
     <message>
         <source>share_folder_volume_filesystem</source>
-        <translation type="unfinished">Volume filesystem</translation>
+        <translation type="unfinished">Volume file system</translation>
     </message>
     <message>
         <source>share_folder_volume_free_size</source>
@@ -11585,7 +11585,7 @@
     </message>
     <message>
         <source>share_folder_wizard_install_perf_tip</source>
-        <translation type="unfinished">Perf</translation>
+        <translation type="unfinished">Performance</translation>
     </message>
     <message>
         <source>share_folder_wizard_install_title</source>
@@ -12025,7 +12025,7 @@
     </message>
     <message>
         <source>tq_centralized_batch_edit_wizard_tle</source>
-        <translation type="unfinished">Batch edit wizard tle</translation>
+        <translation type="unfinished">Batch edit wizard title</translation>
     </message>
     <message>
         <source>tq_centralized_cam_to_migrate</source>
@@ -12129,7 +12129,7 @@
     </message>
     <message>
         <source>tq_centralized_enable_dup_server_alert_msg</source>
-        <translation type="unfinished">Enable dup server</translation>
+        <translation type="unfinished">Enable duplicate server</translation>
     </message>
     <message>
         <source>tq_centralized_enable_samba_warning</source>
@@ -12381,7 +12381,7 @@
     </message>
     <message>
         <source>tq_centralized_rec_server_autosearch_fail_msg</source>
-        <translation type="unfinished">Recording server autosearch fail</translation>
+        <translation type="unfinished">Recording server auto search fail</translation>
     </message>
     <message>
         <source>tq_centralized_rec_server_has_been_locked</source>
@@ -16741,7 +16741,7 @@
     </message>
     <message>
         <source>tq_notification_pushservice_account_limit</source>
-        <translation type="unfinished">Pushservice account limit</translation>
+        <translation type="unfinished">Push service account limit</translation>
     </message>
     <message>
         <source>tq_notification_pushservice_notification</source>
@@ -19793,7 +19793,7 @@
     </message>
     <message>
         <source>video_analytics_perf_drop_cause_overspec_iva_stream_warning</source>
-        <translation type="unfinished">Perf drop cause overspec video analytics stream warning</translation>
+        <translation type="unfinished">Performance drop cause overspec video analytics stream warning</translation>
     </message>
     <message>
         <source>video_analytics_report</source>
@@ -20725,7 +20725,7 @@
     </message>
     <message>
         <source>vtype_bad_groupname</source>
-        <translation type="unfinished">Invalid groupname</translation>
+        <translation type="unfinished">Invalid group name</translation>
     </message>
     <message>
         <source>vtype_bad_host</source>

@@ -397,6 +397,11 @@ WORDS = {
     'datetime': 'date and time', 'timespan': 'time span', 'logcenter': 'log center',
     'controler': 'controller', 'filetable': 'file table', 'actrule': 'action rule',
     'la': 'LA', 'tqpkg': 'Tarnwatch package', 'hemi': 'hemisphere',
+    'rot': 'rotation', 'umount': 'unmount', 'enc': 'encrypted', 'perf': 'performance',
+    'tle': 'title', 'dbclick': 'double-click', 'popout': 'pop-up', 'exportkey': 'export key',
+    'importfrom': 'import from', 'keyinput': 'key input', 'totalsize': 'total size',
+    'actived': 'activated', 'dup': 'duplicate', 'groupname': 'group name', 'timelimit': 'time limit',
+    'autosearch': 'auto search', 'filesystem': 'file system', 'pushservice': 'push service',
 }
 # Leading words that name the kind of widget or message rather than what it says.
 LEADING_ROLE_WORDS = {'msg', 'btn', 'alert', 'tip', 'lbl', 'col'}
