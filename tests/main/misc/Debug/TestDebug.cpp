@@ -388,6 +388,25 @@ private slots:
         m_logger->SetBuffered(true);
     }
 
+    void QuickFlushNeedsNoPeriodicTimer()
+    {
+        // The writer runs on a thread of its own with only the quick flush to rely on: a
+        // line queued from another thread must still be armed and written.
+        QTemporaryDir dir;
+        UseFolder(dir.path());
+        QThread thread;
+        auto* writer = new LogWriter;
+        writer->moveToThread(&thread);
+        thread.start();
+        const auto stop = qScopeGuard([&thread, writer] {
+            thread.quit();
+            thread.wait();
+            delete writer;
+        });
+        std::thread([writer] { writer->Enqueue(QStringLiteral("quick line\n"), true); }).join();
+        QTRY_VERIFY_WITH_TIMEOUT(ReadFile(LogFile(dir.path())).contains("quick line"), 10000);
+    }
+
     void WriteRotatesOnlyPastTwoMebibytes()
     {
         QTemporaryDir dir;
