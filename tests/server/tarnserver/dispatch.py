@@ -1,0 +1,150 @@
+"""Answers every request that is not for the control API: scripted behaviour
+first, then extension routes, then the dispatch table."""
+import asyncio
+import json
+
+from aiohttp import web
+
+from . import registry
+from .context import Context
+from .envelope import CIPHER_KEY
+from .requestlog import build_record
+
+WEBAPI_PREFIX = "/webapi/"
+# Cut mid-value, so no JSON reader accepts it.
+MALFORMED_BODY = '{"success": true, "data": {"total": '
+
+
+def json_reply(obj, status=200):
+    return web.Response(text=json.dumps(obj, separators=(",", ":")), status=status,
+                        content_type="application/json")
+
+
+def error_reply(code, status=200):
+    return json_reply({"success": False, "error": {"code": code}}, status)
+
+
+async def drop_connection(request):
+    # Closing without a byte of reply: the client sees the peer hang up.
+    request.protocol.force_close()
+    if request.transport is not None:
+        request.transport.close()
+    raise asyncio.CancelledError()
+
+
+def with_status(response, status):
+    if status is not None and isinstance(response, web.Response):
+        response.set_status(status)
+    return response
+
+
+async def open_envelope(state, record):
+    """Parameters the client encrypted with the published key are opened, so
+    tests see what was sent; they join the record's params."""
+    text = record["query"].get(CIPHER_KEY)
+    if text is None:
+        return
+    try:
+        opened = await state.keys.open_envelope(text)
+    except ValueError as e:
+        record["envelope_error"] = str(e)
+        return
+    record["envelope"] = opened
+    record["params"].pop(CIPHER_KEY, None)
+    record["params"].update(opened)
+
+
+async def apply_script(state, request, record):
+    """Returns (response or None, status override or None)."""
+    actions = state.take_script(record)
+    if not actions:
+        return None, None
+    if actions.get("delay_ms"):
+        await asyncio.sleep(float(actions["delay_ms"]) / 1000.0)
+    if actions.get("drop"):
+        await drop_connection(request)
+    status = actions.get("http_status")
+    if actions.get("malformed"):
+        return web.Response(text=MALFORMED_BODY, status=status or 200, content_type="application/json"), None
+    if "reply" in actions:
+        return json_reply(actions["reply"], status or 200), None
+    if "error_code" in actions:
+        return error_reply(actions["error_code"], status or 200), None
+    return None, status
+
+
+async def reply_from_entry(ctx, entry):
+    status = entry.get("status", 200)
+    if "handler" in entry:
+        fn = registry.HANDLERS.get(entry["handler"])
+        if fn is None:
+            return web.Response(text="no handler named %r" % entry["handler"], status=500)
+        result = await fn(ctx)
+        return result if isinstance(result, web.StreamResponse) else json_reply(result, status)
+    if "body" in entry:
+        return web.Response(text=entry["body"], status=status,
+                            content_type=entry.get("content_type", "application/json"))
+    return json_reply(entry.get("reply", {"success": True}), status)
+
+
+async def dispatch_table(state, request, record):
+    ctx = Context(state, request, record)
+    path, http_method = record["path"], record["method"]
+    entry = state.find_entry(path, http_method, record["api"], record["api_method"], record["version"])
+    inner = record.get("inner")
+    # A call for a recording server is answered as the inner call, unless a test
+    # gave the forwarding call an entry of its own.
+    if inner is not None and (entry is None or "api" not in entry):
+        entry = state.find_entry(path, http_method, inner["api"], inner["api_method"], inner["version"])
+        if entry is None:
+            return error_reply(state.unknown_call_code(path, inner["api"], inner["api_method"]))
+    if entry is None:
+        if path.startswith(WEBAPI_PREFIX):
+            return error_reply(state.unknown_call_code(path, record["api"], record["api_method"]))
+        return web.Response(text="no fixture for %s" % path, status=404)
+    ctx.entry = entry
+    return await reply_from_entry(ctx, entry)
+
+
+async def record_and_script(state, request):
+    """Every request is logged first; a scripted answer may then take over.
+    Returns (record, response or None, status override or None)."""
+    record = await build_record(request, state.take_record_id())
+    state.add_record(record)
+    await open_envelope(state, record)
+    response, status = await apply_script(state, request, record)
+    return record, response, status
+
+
+def make_route_handler(state, fn):
+    async def handle(request):
+        record, response, status = await record_and_script(state, request)
+        if response is not None:
+            return response
+        result = await fn(Context(state, request, record))
+        response = result if isinstance(result, web.StreamResponse) else json_reply(result)
+        return with_status(response, status)
+    return handle
+
+
+def make_websocket_handler(state, fn):
+    async def handle(request):
+        record, response, status = await record_and_script(state, request)
+        if response is not None:
+            return response
+        if status is not None:  # a scripted status refuses the upgrade
+            return web.Response(text="refused by script", status=status)
+        ws = web.WebSocketResponse()
+        await ws.prepare(request)
+        await fn(Context(state, request, record), ws)
+        return ws
+    return handle
+
+
+def make_catch_all(state):
+    async def handle(request):
+        record, response, status = await record_and_script(state, request)
+        if response is not None:
+            return response
+        return with_status(await dispatch_table(state, request, record), status)
+    return handle

@@ -1,0 +1,133 @@
+"""Turns an incoming request into the plain record kept in the request log."""
+import json
+import re
+import time
+from urllib.parse import unquote, unquote_plus
+
+# Calls for a recording server go to the central server under this api and method.
+REDIRECT_API = "ULVO.Tarnwatch.CMS"
+REDIRECT_METHOD = "Redirect"
+
+# Small text bodies and text fields are kept so tests can check them; big ones are only measured.
+KEEP_TEXT_LIMIT = 64 * 1024
+
+
+def parse_pairs(text, plus_is_space):
+    out = {}
+    decode = unquote_plus if plus_is_space else unquote
+    for pair in text.split("&"):
+        if not pair:
+            continue
+        name, _, value = pair.partition("=")
+        out[decode(name)] = decode(value)
+    return out
+
+
+def json_or_text(value):
+    try:
+        return json.loads(value)
+    except ValueError:
+        return value
+
+
+def _query_value(name, value):
+    # The client quotes api and method in the query ("ULVO.Tarnwatch.Camera" with its quotes),
+    # sends the inner call of a forwarded request as JSON text, and the rest as plain text.
+    if len(value) >= 2 and value[0] == value[-1] == '"':
+        return json_or_text(value)
+    if value[:1] in ("{", "["):
+        return json_or_text(value)
+    if name in ("version", "hbId") and re.fullmatch(r"-?\d+", value):
+        return int(value)
+    return value
+
+
+def _as_int(value):
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, str) and re.fullmatch(r"-?\d+", value.strip()):
+        return int(value)
+    return None
+
+
+def _identity(params):
+    api = params.get("api")
+    method = params.get("method")
+    return (api if isinstance(api, str) else None,
+            method if isinstance(method, str) else None,
+            _as_int(params.get("version")))
+
+
+async def _read_multipart(request, record):
+    reader = await request.multipart()
+    parts, form, total = [], {}, 0
+    while True:
+        part = await reader.next()
+        if part is None:
+            break
+        info = {"name": part.name, "filename": part.filename,
+                "content_type": part.headers.get("Content-Type", ""), "size": 0}
+        if not hasattr(part, "read_chunk"):  # a nested multipart: listed, not read
+            parts.append(info)
+            continue
+        kept = bytearray()
+        while True:
+            chunk = await part.read_chunk(65536)
+            if not chunk:
+                break
+            info["size"] += len(chunk)
+            if len(kept) <= KEEP_TEXT_LIMIT:
+                kept += chunk[:KEEP_TEXT_LIMIT + 1 - len(kept)]
+        total += info["size"]
+        if part.filename is None and len(kept) <= KEEP_TEXT_LIMIT:
+            form[part.name or ""] = bytes(kept).decode("utf-8", "replace")
+        parts.append(info)
+    record["multipart"] = parts
+    record["form"] = form
+    return total
+
+
+async def build_record(request, record_id):
+    record = {
+        "id": record_id,
+        "time": time.time(),
+        "method": request.method,
+        "path": request.path,
+        "query": parse_pairs(request.rel_url.raw_query_string, plus_is_space=False),
+        "form": {},
+        "cookies": dict(request.cookies),
+        "headers": {k: v for k, v in request.headers.items()},
+        "content_type": request.content_type if request.body_exists else "",
+        "body_size": 0,
+    }
+    if record["content_type"] == "multipart/form-data":
+        record["body_size"] = await _read_multipart(request, record)
+    elif request.body_exists:
+        body = await request.read()
+        record["body_size"] = len(body)
+        if record["content_type"] == "application/x-www-form-urlencoded":
+            record["form"] = parse_pairs(body.decode("utf-8", "replace"), plus_is_space=True)
+        elif len(body) <= KEEP_TEXT_LIMIT:
+            record["body"] = body.decode("utf-8", "replace")
+
+    params = {name: _query_value(name, value) for name, value in record["query"].items()}
+    # Form values are the compact JSON texts of the parameters.
+    params.update({name: json_or_text(value) for name, value in record["form"].items()})
+    record["params"] = params
+    record["api"], record["api_method"], record["version"] = _identity(params)
+
+    if record["api"] == REDIRECT_API and record["api_method"] == REDIRECT_METHOD:
+        record["inner"] = _inner_call(params)
+    return record
+
+
+def _inner_call(params):
+    # The body wrapper carries the whole inner call; the "webAPI" query item only its name.
+    inner_params = params.get("webAPI")
+    if not isinstance(inner_params, dict):
+        inner_params = {}
+    api, method, version = _identity(inner_params)
+    return {"api": api, "api_method": method, "version": version,
+            "hbId": _as_int(params.get("hbId")), "params": inner_params}

@@ -1,0 +1,179 @@
+"""Everything the server knows: its dispatch table, the scripted behaviour,
+the request log and the sessions it handed out."""
+import glob
+import json
+import os
+import sys
+
+# Error codes of the web API for calls the server does not know.
+ERROR_NO_SUCH_API = 102
+ERROR_NO_SUCH_METHOD = 103
+ERROR_NO_SUCH_VERSION = 104
+
+DEFAULT_PATH = "/webapi/entry.cgi"
+WILDCARD = "*"
+# A demo run may go on for hours; the log keeps the newest requests only.
+MAX_RECORDS = 20000
+
+
+class FixtureError(ValueError):
+    pass
+
+
+def normalize_entry(entry, origin):
+    """Checks one dispatch entry and fills in its defaults."""
+    if not isinstance(entry, dict):
+        raise FixtureError("%s: an entry must be a JSON object, not %r" % (origin, entry))
+    entry = dict(entry)
+    entry.setdefault("path", DEFAULT_PATH)
+    if not isinstance(entry["path"], str) or not entry["path"].startswith("/"):
+        raise FixtureError("%s: bad path %r" % (origin, entry["path"]))
+    version = entry.get("version", WILDCARD)
+    if version != WILDCARD and (isinstance(version, bool) or not isinstance(version, int)):
+        raise FixtureError("%s: version must be a number or \"*\", not %r" % (origin, version))
+    entry["version"] = version
+    if sum(k in entry for k in ("reply", "handler", "body")) > 1:
+        raise FixtureError("%s: give one of reply, handler or body" % origin)
+    return entry
+
+
+def _entry_key(entry):
+    return (entry["path"], entry.get("api"), entry.get("method"), entry["version"], entry.get("http_method"))
+
+
+def load_fixture_files(folder):
+    """Each file holds {"entries": [...]}; files are read in name order, a later entry wins."""
+    entries = []
+    for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            try:
+                content = json.load(f)
+            except ValueError as e:
+                raise FixtureError("%s: not valid JSON: %s" % (path, e))
+        if not isinstance(content, dict) or not isinstance(content.get("entries"), list):
+            raise FixtureError("%s: expected an object with an \"entries\" list" % path)
+        for i, entry in enumerate(content["entries"]):
+            entries.append(normalize_entry(entry, "%s entry %d" % (os.path.basename(path), i)))
+    return entries
+
+
+def _identity_matches(want_api, want_method, api, method):
+    return (want_api is None or want_api == api) and (want_method is None or want_method == method)
+
+
+class ScriptRule:
+    """Behaviour scripted by a test for the next `count` matching requests (or until reset)."""
+    FIELDS = ("delay_ms", "http_status", "error_code", "malformed", "drop", "reply")
+
+    def __init__(self, spec):
+        if not isinstance(spec, dict):
+            raise ValueError("a script rule must be a JSON object")
+        unknown = set(spec) - set(self.FIELDS) - {"path", "api", "method", "count"}
+        if unknown:
+            raise ValueError("unknown script fields: %s" % ", ".join(sorted(unknown)))
+        self.path = spec.get("path")
+        self.api = spec.get("api")
+        self.method = spec.get("method")
+        count = spec.get("count", 0)
+        if isinstance(count, bool) or not isinstance(count, int) or count < 0:
+            raise ValueError("count must be a number >= 0 (0: until reset)")
+        self.remaining = count or None
+        self.actions = {k: spec[k] for k in self.FIELDS if k in spec}
+
+    def matches(self, record):
+        if self.path is not None and self.path != record["path"]:
+            return False
+        if self.api is None and self.method is None:
+            return True
+        if _identity_matches(self.api, self.method, record.get("api"), record.get("api_method")):
+            return True
+        inner = record.get("inner")
+        return bool(inner) and _identity_matches(self.api, self.method, inner["api"], inner["api_method"])
+
+
+class ServerState:
+    def __init__(self, fixtures_dir, https=False):
+        self.fixtures_dir = fixtures_dir
+        self.https = https
+        self.file_entries = load_fixture_files(fixtures_dir) if fixtures_dir else []
+        self.runtime_entries = []
+        self.scripts = []
+        self.records = []
+        self.next_record_id = 1
+        self.sessions = {}     # session id -> account
+        self.extensions = {}   # free storage for route files; emptied on reset
+        self.tls = None        # TlsIdentity when serving https
+        self.keys = None       # EncryptionKeys
+        self.runner = None     # the aiohttp runner, for its open connections
+
+    # --- request log ---
+    def take_record_id(self):
+        n = self.next_record_id
+        self.next_record_id += 1
+        return n
+
+    def add_record(self, record):
+        self.records.append(record)
+        if len(self.records) > MAX_RECORDS:
+            del self.records[: len(self.records) - MAX_RECORDS]
+
+    # --- dispatch table ---
+    def add_entries(self, entries):
+        for entry in entries:
+            key = _entry_key(entry)
+            self.runtime_entries = [e for e in self.runtime_entries if _entry_key(e) != key]
+            self.runtime_entries.append(entry)
+
+    def find_entry(self, path, http_method, api, method, version):
+        """The best entry for a call: added at run time before files, then the more specific
+        (api, method, exact version), then the later one. None when nothing matches."""
+        best, best_score = None, None
+        for runtime, entries in ((0, self.file_entries), (1, self.runtime_entries)):
+            for index, entry in enumerate(entries):
+                if entry["path"] != path:
+                    continue
+                if entry.get("http_method") not in (None, http_method):
+                    continue
+                if not _identity_matches(entry.get("api"), entry.get("method"), api, method):
+                    continue
+                if entry["version"] not in (WILDCARD, version):
+                    continue
+                score = (runtime, "api" in entry, "method" in entry, entry["version"] != WILDCARD, index)
+                if best_score is None or score > best_score:
+                    best, best_score = entry, score
+        return best
+
+    def unknown_call_code(self, path, api, method):
+        """Which of the web API's "not here" codes a call without an entry gets."""
+        entries = [e for e in self.file_entries + self.runtime_entries if e["path"] == path]
+        if not any(e.get("api") in (None, api) for e in entries):
+            return ERROR_NO_SUCH_API
+        if not any(e.get("api") in (None, api) and e.get("method") in (None, method) for e in entries):
+            return ERROR_NO_SUCH_METHOD
+        return ERROR_NO_SUCH_VERSION
+
+    # --- scripts ---
+    def add_script(self, spec):
+        self.scripts.append(ScriptRule(spec))
+
+    def take_script(self, record):
+        """The newest rule that matches; counts one use of it."""
+        for rule in reversed(self.scripts):
+            if rule.matches(record):
+                if rule.remaining is not None:
+                    rule.remaining -= 1
+                    if rule.remaining == 0:
+                        self.scripts.remove(rule)
+                return rule.actions
+        return None
+
+    def reset(self, hooks):
+        self.runtime_entries.clear()
+        self.scripts.clear()
+        self.records.clear()
+        self.extensions.clear()
+        for hook in hooks:
+            try:
+                hook(self)
+            except Exception as e:  # one broken extension must not break reset for the others
+                print("reset hook %s failed: %s" % (getattr(hook, "__name__", hook), e), file=sys.stderr)
