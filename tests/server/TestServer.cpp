@@ -227,6 +227,49 @@ private slots:
         QVERIFY(call.value("headers").toObject().contains("Content-Type"));
     }
 
+    void DecodesParams_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QJsonValue>("expected");
+
+        const QString entry = "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22List%22&version=8";
+        QTest::newRow("form number") << "POST" << entry << QByteArray("offset=5") << "offset" << QJsonValue(5);
+        QTest::newRow("form object")
+            << "POST" << entry << QByteArray("filter=%7B%22ids%22%3A%5B1%2C2%5D%7D") << "filter"
+            << QJsonValue(QJsonObject{{"ids", QJsonArray{1, 2}}});
+        QTest::newRow("form value that is no JSON kept as text")
+            << "POST" << entry << QByteArray("name=abc") << "name" << QJsonValue("abc");
+        QTest::newRow("query number on the web-API path")
+            << "GET" << "/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=List&version=8&offset=5" << QByteArray()
+            << "offset" << QJsonValue(5);
+        QTest::newRow("bare api name on the web-API path")
+            << "GET" << "/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=List&version=8" << QByteArray() << "api"
+            << QJsonValue("ULVO.Tarnwatch.Camera");
+        QTest::newRow("login password stays text")
+            << "GET" << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&account=admin&passwd=123"
+            << QByteArray() << "passwd" << QJsonValue("123");
+        QTest::newRow("quoted api of a forwarded call")
+            << "POST" << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=4"
+            << QByteArray() << "hbId" << QJsonValue(4);
+    }
+
+    void DecodesParams()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, form);
+        QFETCH(QString, name);
+        QFETCH(QJsonValue, expected);
+
+        Send(m_manager, QNetworkRequest(QUrl(m_server.BaseUrl() + target)), verb.toLatin1(), form);
+        const QJsonArray calls = m_server.Requests();
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().toObject().value("params").toObject().value(name), expected);
+    }
+
     void RecordsMultipartUpload()
     {
         QHttpMultiPart multiPart(QHttpMultiPart::FormDataType);
@@ -379,6 +422,7 @@ private slots:
             << "fixture" << QJsonObject{{"reply", QJsonObject()}, {"handler", "echo"}};
         QTest::newRow("script with an unknown field") << "script" << QJsonObject{{"delay", 5}};
         QTest::newRow("script with a negative count") << "script" << QJsonObject{{"count", -1}};
+        QTest::newRow("script with a status that is no number") << "script" << QJsonObject{{"http_status", "500"}};
         QTest::newRow("control that does not exist") << "nothing" << QJsonObject();
     }
 

@@ -40,10 +40,10 @@ MAX_BODY = 2 * 1024 * 1024 * 1024
 def load_route_files(folder):
     for path in sorted(glob.glob(os.path.join(folder, "*.py"))):
         name = "tarn_routes_" + os.path.splitext(os.path.basename(path))[0]
-        spec = importlib.util.spec_from_file_location(name, path)
-        module = importlib.util.module_from_spec(spec)
+        found = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(found)
         sys.modules[name] = module
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
 
 
 def build_app(state):

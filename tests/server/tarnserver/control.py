@@ -45,8 +45,8 @@ async def _reset(ctx):
 
 
 async def _script(ctx):
-    for spec in _list(ctx.body):
-        ctx.state.add_script(spec)
+    for rule in _list(ctx.body):
+        ctx.state.add_script(rule)
     return {"ok": True, "rules": len(ctx.state.scripts)}
 
 

@@ -4,6 +4,7 @@ import re
 import time
 from urllib.parse import unquote, unquote_plus
 
+WEBAPI_ENTRY_PATH = "/webapi/entry.cgi"
 # Calls for a recording server go to the central server under this api and method.
 REDIRECT_API = "ULVO.Tarnwatch.CMS"
 REDIRECT_METHOD = "Redirect"
@@ -30,12 +31,13 @@ def json_or_text(value):
         return value
 
 
-def _query_value(name, value):
-    # The client quotes api and method in the query ("ULVO.Tarnwatch.Camera" with its quotes),
-    # sends the inner call of a forwarded request as JSON text, and the rest as plain text.
-    if len(value) >= 2 and value[0] == value[-1] == '"':
+def _query_value(name, value, json_values):
+    # On the web-API path every parameter is the JSON text of its value (api and
+    # method in quotes); a name left bare stays text. Elsewhere (login, encryption
+    # information) values are plain text, apart from the quoted and numeric items.
+    if json_values:
         return json_or_text(value)
-    if value[:1] in ("{", "["):
+    if len(value) >= 2 and value[0] == value[-1] == '"':
         return json_or_text(value)
     if name in ("version", "hbId") and re.fullmatch(r"-?\d+", value):
         return int(value)
@@ -112,7 +114,8 @@ async def build_record(request, record_id):
         elif len(body) <= KEEP_TEXT_LIMIT:
             record["body"] = body.decode("utf-8", "replace")
 
-    params = {name: _query_value(name, value) for name, value in record["query"].items()}
+    json_values = record["path"] == WEBAPI_ENTRY_PATH
+    params = {name: _query_value(name, value, json_values) for name, value in record["query"].items()}
     # Form values are the compact JSON texts of the parameters.
     params.update({name: json_or_text(value) for name, value in record["form"].items()})
     record["params"] = params

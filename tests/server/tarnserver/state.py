@@ -5,12 +5,13 @@ import json
 import os
 import sys
 
+from .requestlog import WEBAPI_ENTRY_PATH as DEFAULT_PATH
+
 # Error codes of the web API for calls the server does not know.
 ERROR_NO_SUCH_API = 102
 ERROR_NO_SUCH_METHOD = 103
 ERROR_NO_SUCH_VERSION = 104
 
-DEFAULT_PATH = "/webapi/entry.cgi"
 WILDCARD = "*"
 # A demo run may go on for hours; the log keeps the newest requests only.
 MAX_RECORDS = 20000
@@ -18,6 +19,14 @@ MAX_RECORDS = 20000
 
 class FixtureError(ValueError):
     pass
+
+
+def _is_int(value):
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _is_number(value):
+    return _is_int(value) or isinstance(value, float)
 
 
 def normalize_entry(entry, origin):
@@ -29,7 +38,7 @@ def normalize_entry(entry, origin):
     if not isinstance(entry["path"], str) or not entry["path"].startswith("/"):
         raise FixtureError("%s: bad path %r" % (origin, entry["path"]))
     version = entry.get("version", WILDCARD)
-    if version != WILDCARD and (isinstance(version, bool) or not isinstance(version, int)):
+    if version != WILDCARD and not _is_int(version):
         raise FixtureError("%s: version must be a number or \"*\", not %r" % (origin, version))
     entry["version"] = version
     if sum(k in entry for k in ("reply", "handler", "body")) > 1:
@@ -65,20 +74,28 @@ class ScriptRule:
     """Behaviour scripted by a test for the next `count` matching requests (or until reset)."""
     FIELDS = ("delay_ms", "http_status", "error_code", "malformed", "drop", "reply")
 
-    def __init__(self, spec):
-        if not isinstance(spec, dict):
+    def __init__(self, fields):
+        if not isinstance(fields, dict):
             raise ValueError("a script rule must be a JSON object")
-        unknown = set(spec) - set(self.FIELDS) - {"path", "api", "method", "count"}
+        unknown = set(fields) - set(self.FIELDS) - {"path", "api", "method", "count"}
         if unknown:
             raise ValueError("unknown script fields: %s" % ", ".join(sorted(unknown)))
-        self.path = spec.get("path")
-        self.api = spec.get("api")
-        self.method = spec.get("method")
-        count = spec.get("count", 0)
-        if isinstance(count, bool) or not isinstance(count, int) or count < 0:
+        self.path = fields.get("path")
+        self.api = fields.get("api")
+        self.method = fields.get("method")
+        count = fields.get("count", 0)
+        if not _is_int(count) or count < 0:
             raise ValueError("count must be a number >= 0 (0: until reset)")
         self.remaining = count or None
-        self.actions = {k: spec[k] for k in self.FIELDS if k in spec}
+        self.actions = {k: fields[k] for k in self.FIELDS if k in fields}
+        # Checked here, so a bad rule is refused at once instead of failing some later request.
+        if not _is_number(self.actions.get("delay_ms", 0)) or self.actions.get("delay_ms", 0) < 0:
+            raise ValueError("delay_ms must be a number >= 0")
+        status = self.actions.get("http_status", 200)
+        if not _is_int(status) or not 100 <= status <= 599:
+            raise ValueError("http_status must be a number from 100 to 599")
+        if not _is_int(self.actions.get("error_code", 0)):
+            raise ValueError("error_code must be a number")
 
     def matches(self, record):
         if self.path is not None and self.path != record["path"]:
@@ -153,8 +170,8 @@ class ServerState:
         return ERROR_NO_SUCH_VERSION
 
     # --- scripts ---
-    def add_script(self, spec):
-        self.scripts.append(ScriptRule(spec))
+    def add_script(self, fields):
+        self.scripts.append(ScriptRule(fields))
 
     def take_script(self, record):
         """The newest rule that matches; counts one use of it."""
