@@ -61,6 +61,8 @@ void UlvoTestServer::SetFixturesDir(const QString& dir)
 
 bool UlvoTestServer::Start()
 {
+    if (d->port != 0 && d->process.state() == QProcess::Running)
+        return true;
     const QString sourceDir = QString::fromLocal8Bit(qgetenv("ULVO_SOURCE_DIR"));
     if (sourceDir.isEmpty()) {
         d->Fail(QStringLiteral("ULVO_SOURCE_DIR is not set: run the test through ctest"));
