@@ -1,0 +1,22 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include <QVariant>
+
+class QModelIndex;
+class QStandardItemModel;
+
+// Conversions between JSON values and Qt variants, for models and widgets whose data
+// comes from replies or goes back into request parameters. None of them throws.
+
+// Numbers keep their kind (unsigned int and qulonglong give the unsigned kind); a type
+// with a text form becomes that text; anything else becomes null with a log line.
+Json::Value FromQVariant(const QVariant& variant);
+
+// Integers become qlonglong / qulonglong, objects QVariantMap, arrays QVariantList,
+// null an invalid variant.
+QVariant ToQVariant(const Json::Value& value);
+
+// Sets the converted value at (row, column) under parent, first appending the rows and
+// columns that are missing.
+void SetModelItemData(QStandardItemModel* model, int row, int column, const Json::Value& value,
+                      const QModelIndex& parent, int role);
