@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "platform/D3d9Device.h"
 #include "platform/InstallInfo.h"
 #include "platform/NetworkStartup.h"
 #include "platform/PasswordProtection.h"
@@ -187,6 +188,65 @@ private slots:
             block[i] = char(i);
         const qint64 after = ProcessMemory::GetWorkingSetSize();
         QVERIFY2(after - before >= (32 << 20), qPrintable(QString("%1 -> %2").arg(before).arg(after)));
+    }
+
+    void HardwareVideoDeviceReportsNotAvailable()
+    {
+        QVERIFY(!D3d9Device::GetInstance());
+        D3d9Device::Create();
+        D3d9Device* device = D3d9Device::GetInstance();
+        QVERIFY(device);
+        D3d9Device::Create();
+        QCOMPARE(D3d9Device::GetInstance(), device);
+        QVERIFY(!device->IsInitialized());
+        QVERIFY(device->GetAdapterVendor().isEmpty());
+        QCOMPARE(device->GetHintTextId(), 1841);
+        QCOMPARE(device->GetMaxHwLoad(), qint64(0));
+        QVERIFY(!device->CreateDecoder(nullptr));
+    }
+
+    void HardwareVideoTypes_data()
+    {
+        QTest::addColumn<int>("videoType");
+        QTest::addColumn<bool>("hardware");
+        QTest::newRow("mjpeg") << 1 << false;
+        QTest::newRow("h264") << 3 << true;
+        QTest::newRow("h265") << 6 << false;
+        QTest::newRow("h264 plus") << 7 << true;
+        QTest::newRow("h265 plus") << 8 << false;
+    }
+
+    void HardwareVideoTypes()
+    {
+        QFETCH(int, videoType);
+        QFETCH(bool, hardware);
+        QCOMPARE(D3d9Device::IsHwVideoType(videoType), hardware);
+    }
+
+    void HardwarePlayerAccounting()
+    {
+        D3d9Device::Create();
+        D3d9Device* device = D3d9Device::GetInstance();
+        const HwLoadInfo fullHd{true, 25, 1920 * 1080};
+        const HwLoadInfo unsupported{false, 25, 1920 * 1080};
+        QObject kept;
+        auto* destroyed = new QObject;
+        device->UpdateHwAccCnt(nullptr, &fullHd, true);
+        device->UpdateHwAccCnt(&kept, &unsupported, true);
+        QCOMPARE(device->GetCurHwCount(), 0);
+        device->UpdateHwAccCnt(&kept, &fullHd, true);
+        device->UpdateHwAccCnt(&kept, &fullHd, true);
+        device->UpdateHwAccCnt(destroyed, &fullHd, true);
+        QCOMPARE(device->GetCurHwCount(), 2);
+        QCOMPARE(device->GetCurHwLoad(), qint64(2) * 25 * 1920 * 1080);
+        // A player that is gone without removing itself is purged on the next read.
+        delete destroyed;
+        QCOMPARE(device->GetCurHwCount(), 1);
+        QCOMPARE(device->GetCurHwLoad(), qint64(25) * 1920 * 1080);
+        device->UpdateHwAccCnt(&kept, nullptr, false);
+        device->UpdateHwAccCnt(&kept, nullptr, false);
+        QCOMPARE(device->GetCurHwCount(), 0);
+        QCOMPARE(device->GetCurHwLoad(), qint64(0));
     }
 };
 

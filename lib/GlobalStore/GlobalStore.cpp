@@ -1,0 +1,49 @@
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Tools/UlvoCreationLock.h"
+
+namespace {
+QMutex globalStoreMutex;
+std::atomic<GlobalStore*> globalStoreInstance{nullptr};
+}
+
+struct GlobalStore::Private
+{
+    // Parentless, as every holder of login state: it outlives any window.
+    UlvoLoginInfo loginInfo;
+};
+
+GlobalStore::GlobalStore()
+    : d(new Private)
+{
+}
+
+GlobalStore::~GlobalStore()
+{
+    delete d;
+}
+
+GlobalStore* GlobalStore::Instance()
+{
+    return GetOrCreateUnderLock(globalStoreInstance, globalStoreMutex, [] { return new GlobalStore; });
+}
+
+UlvoLoginInfo* GlobalStore::GetLoginInfo()
+{
+    return &Instance()->d->loginInfo;
+}
+
+QString GetLoginHost()
+{
+    return GlobalStore::GetLoginInfo()->GetHost();
+}
+
+int GetLoginPort()
+{
+    return GlobalStore::GetLoginInfo()->GetPort();
+}
+
+QString GetSessionId()
+{
+    return GlobalStore::GetLoginInfo()->GetSessionId();
+}

@@ -1,0 +1,5 @@
+#include "main/desktop/MetaTypes.h"
+
+void RegisterStartupMetaTypes()
+{
+}

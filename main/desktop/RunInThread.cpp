@@ -1,0 +1,23 @@
+#include "main/desktop/RunInThread.h"
+#include <QThread>
+#include <QTimer>
+
+void FunctionAdapter::SlotCall()
+{
+    emit SigCall();
+}
+
+void RunInThread(std::function<void()> function, QThread* thread, int delayMs)
+{
+    if (!thread)
+        return;
+    auto* adapter = new FunctionAdapter;
+    adapter->moveToThread(thread);
+    QObject::connect(adapter, &FunctionAdapter::SigCall, adapter, std::move(function), Qt::DirectConnection);
+    QObject::connect(adapter, &FunctionAdapter::SigCall, adapter, &QObject::deleteLater);
+    // The timer is started from inside the target thread, so the caller's thread
+    // needs no event loop of its own.
+    QMetaObject::invokeMethod(
+        adapter, [adapter, delayMs] { QTimer::singleShot(delayMs, adapter, &FunctionAdapter::SlotCall); },
+        Qt::QueuedConnection);
+}

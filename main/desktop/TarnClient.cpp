@@ -1,0 +1,115 @@
+#include "main/desktop/TarnClient.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextKeyTable.h"
+#include "main/desktop/DpiScale.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/MetaTypes.h"
+#include "main/desktop/QtMessageRouting.h"
+#include "main/desktop/Restart.h"
+#include "main/desktop/StartupMode.h"
+#include "main/desktop/StartupOptions.h"
+#include "main/desktop/TerminationSignals.h"
+#include "main/desktop/UlvoApplication.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "platform/D3d9Device.h"
+#include "platform/NetworkStartup.h"
+#include <QDateTime>
+#include <QFile>
+#include <QTextCodec>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString ReadStyleSheet()
+{
+    QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+}
+
+TarnClient::TarnClient()
+{
+    qputenv("QT_ANGLE_PLATFORM", "d3d9");
+    qSetMessagePattern(QString::fromLatin1(QtMessagePattern()));
+    qInstallMessageHandler(QtDebugMessageHandler);
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    InitTextKeyTable();
+    RegisterStartupMetaTypes();
+}
+
+TarnClient::~TarnClient() = default;
+
+int TarnClient::Exec(int argc, char** argv)
+{
+    // Older code still draws from qrand; seed it as before.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(uint(QDateTime::currentMSecsSinceEpoch() & 0xFFFF));
+    QT_WARNING_POP
+    qunsetenv("QT_SCALE_FACTOR");
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = arguments.value(0);
+    StartupOptions options;
+    QString error;
+    if (!ParseStartupOptions(arguments, options, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+
+    if (options.detectDpi)
+        return RunDpiDetectChild(argc, argv);
+
+    qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
+
+    auto app = std::make_unique<UlvoApplication>(argc, argv);
+    app->setStyleSheet(ReadStyleSheet());
+
+    if (!NetworkStartup::Start()) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "WSAStartup failed");
+        return 0;
+    }
+    D3d9Device::Create();
+
+    auto mainDialog = std::make_unique<MainDialog>(options.autoLogin);
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(options.host, options.port, options.username, options.password, options.https);
+    // Only a candidate: it is trusted once the login's own certificate check
+    // has accepted the server's certificate, never because it was given here.
+    login->SetCandidateSslCert(UlvoLoginInfo::CertFromBase64(options.sslCert));
+
+    switch (ChooseStartupMode(options)) {
+    case StartupMode::Refused:
+        return 0;
+    case StartupMode::Standalone:
+    case StartupMode::OfflineStandalone:
+        mainDialog->SetupStandalone(options.standaloneType, options.launchParam);
+        break;
+    case StartupMode::Normal:
+        break;
+    }
+
+    if (options.offline && options.standaloneSet)
+        QTimer::singleShot(0, mainDialog.get(), &MainDialog::SlotShowOfflineStandalone);
+    else
+        QTimer::singleShot(0, mainDialog.get(), &MainDialog::SlotCheckLoginStatus);
+    app->installEventFilter(mainDialog.get());
+    QuitOnTerminationSignals(mainDialog.get(), [dialog = mainDialog.get()] { dialog->close(); });
+
+    const int exitCode = app->exec();
+    NetworkStartup::Stop();
+    mainDialog.reset();
+    app.reset();
+
+    StartNewInstance(program, exitCode);
+    return exitCode;
+}

@@ -1,0 +1,499 @@
+#include "UlvoTestPaths.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Tools/UlvoVideoUpdateTrace.h"
+#include "main/desktop/DpiScale.h"
+#include "main/desktop/QtMessageRouting.h"
+#include "main/desktop/Restart.h"
+#include "main/desktop/RunInThread.h"
+#include "main/desktop/StandaloneApp.h"
+#include "main/desktop/StartupMode.h"
+#include "main/desktop/StartupOptions.h"
+#include "main/desktop/UlvoApplication.h"
+#include "main/desktop/VideoOutShaderProgram.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "platform/D3d9Device.h"
+#include <QtTest>
+
+namespace {
+
+QString ClientPath()
+{
+    return UlvoTestPaths::BinaryDir() + QStringLiteral("/main/desktop/tarnclient");
+}
+
+QString FixtureCertBase64(const char* name)
+{
+    QFile file(UlvoTestPaths::Fixture(QStringLiteral("certs/") + QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toBase64()) : QString();
+}
+
+struct ProcessResult
+{
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProcessResult RunProcess(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                         int timeoutMs = 60000)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ProcessResult result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.exitStatus = process.exitStatus();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// A home of its own for a client process, with its own client settings.
+class ClientHome
+{
+public:
+    ClientHome()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("config/Ulvomark"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("logs"));
+    }
+    void SetSetting(const QString& key, const QVariant& value)
+    {
+        QSettings settings(m_dir.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    void EnableLogging()
+    {
+        const QJsonObject config{{"Enable", true},
+                                 {"Path", LogFolder()},
+                                 {"LogMs", true},
+                                 {"Buffered", false},
+                                 {"Levels", QJsonObject{{"UI", "LOG_DEBUG"}, {"QT", "LOG_WARN"}}}};
+        SetSetting(QStringLiteral("LoggingConfig"),
+                   QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
+    }
+    QString LogFolder() const { return m_dir.path() + QStringLiteral("/logs"); }
+    QString LogText() const
+    {
+        QFile file(LogFolder() + QStringLiteral("/tarnc.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        GlobalStore::GetLoginInfo()->Reset();
+        SetDetachedStarter({});
+    }
+
+    // ---- command line
+
+    void CommandLineOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("detect dpi") << QStringList{"--detect-dpi"} << "detectDpi" << QVariant(true);
+        QTest::newRow("auto login") << QStringList{"--auto-login"} << "autoLogin" << QVariant(true);
+        QTest::newRow("https") << QStringList{"--https"} << "https" << QVariant(true);
+        QTest::newRow("host") << QStringList{"--host", "10.0.0.1"} << "host" << QVariant("10.0.0.1");
+        QTest::newRow("port") << QStringList{"--port", "5001"} << "port" << QVariant(5001);
+        QTest::newRow("port absent is 5000") << QStringList{} << "port" << QVariant(5000);
+        QTest::newRow("port abc is 0") << QStringList{"--port", "abc"} << "port" << QVariant(0);
+        QTest::newRow("port with equals sign") << QStringList{"--port=443"} << "port" << QVariant(443);
+        QTest::newRow("username") << QStringList{"--username", "admin"} << "username" << QVariant("admin");
+        QTest::newRow("password kept as given")
+            << QStringList{"--password", "cHJvdGVjdGVk"} << "password" << QVariant("cHJvdGVjdGVk");
+        QTest::newRow("ssl cert") << QStringList{"--ssl-cert", "QUJD"} << "sslCert" << QVariant("QUJD");
+        QTest::newRow("offline") << QStringList{"--offline"} << "offline" << QVariant(true);
+        QTest::newRow("standalone") << QStringList{"--standalone", "10"} << "standaloneType" << QVariant(10);
+        QTest::newRow("launch param")
+            << QStringList{"--launchParam", "{\"a\":1}"} << "launchParam" << QVariant("{\"a\":1}");
+        QTest::newRow("option after a positional argument")
+            << QStringList{"stray", "--host", "h"} << "host" << QVariant("h");
+        QTest::newRow("nothing set") << QStringList{} << "autoLogin" << QVariant(false);
+    }
+
+    void CommandLineOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, field);
+        QFETCH(QVariant, expected);
+        StartupOptions options;
+        QString error;
+        QVERIFY2(ParseStartupOptions(QStringList{"tarnclient"} + arguments, options, error), qPrintable(error));
+        const QMap<QString, QVariant> fields{
+            {"detectDpi", options.detectDpi},     {"autoLogin", options.autoLogin},
+            {"https", options.https},             {"host", options.host},
+            {"port", options.port},               {"username", options.username},
+            {"password", options.password},       {"sslCert", options.sslCert},
+            {"offline", options.offline},         {"standaloneType", options.standaloneType},
+            {"launchParam", options.launchParam},
+        };
+        QVERIFY(fields.contains(field));
+        QCOMPARE(fields.value(field), expected);
+    }
+
+    void CommandLineErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+        QTest::newRow("single dash long option") << QStringList{"-host", "h"} << "Unknown option";
+        QTest::newRow("help is not an option") << QStringList{"--help"} << "Unknown option 'help'.";
+        QTest::newRow("missing host value") << QStringList{"--host"} << "Missing value after '--host'.";
+        QTest::newRow("missing port value") << QStringList{"--https", "--port"} << "Missing value after '--port'.";
+    }
+
+    void CommandLineErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        StartupOptions options;
+        QString error;
+        QVERIFY(!ParseStartupOptions(QStringList{"tarnclient"} + arguments, options, error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    void ClientEndsWithTheParserMessage_data() { CommandLineErrors_data(); }
+
+    void ClientEndsWithTheParserMessage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        ClientHome home;
+        const ProcessResult result = RunProcess(ClientPath(), arguments, home.Environment());
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(QString::fromLocal8Bit(result.err).contains(message), result.err.constData());
+        QVERIFY(result.out.isEmpty());
+    }
+
+    // ---- restart
+
+    void RestartArguments_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("typedAddress");
+        QTest::addColumn<QString>("cert");
+        QTest::addColumn<bool>("https");
+        QTest::addColumn<QStringList>("expected");
+        const QString certA = FixtureCertBase64("server-a.pem");
+        QTest::newRow("code 1 starts without arguments") << 1 << QString() << certA << true << QStringList{};
+        QTest::newRow("code 2 passes the login and auto login last")
+            << 2 << QString() << certA << true
+            << QStringList{"--host", "10.1.2.3", "--port", "5001", "--username", "admin", "--password",
+                           "cHJvdGVjdGVk", "--ssl-cert", certA, "--https", "--auto-login"};
+        QTest::newRow("relayed login passes the typed address and port 0")
+            << 2 << "my-box.relay" << certA << false
+            << QStringList{"--host", "my-box.relay", "--port", "0", "--username", "admin", "--password",
+                           "cHJvdGVjdGVk", "--ssl-cert", certA, "--auto-login"};
+        QTest::newRow("no valid certificate gives an empty argument")
+            << 2 << QString() << QString() << false
+            << QStringList{"--host", "10.1.2.3", "--port", "5001", "--username", "admin", "--password",
+                           "cHJvdGVjdGVk", "--ssl-cert", "", "--auto-login"};
+    }
+
+    void RestartArguments()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QString, typedAddress);
+        QFETCH(QString, cert);
+        QFETCH(bool, https);
+        QFETCH(QStringList, expected);
+        UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+        login->SetLoginData("10.1.2.3", 5001, "admin", "cHJvdGVjdGVk", https);
+        login->SetTypedAddress(typedAddress);
+        login->SetSslCert(UlvoLoginInfo::CertFromBase64(cert));
+        QString startedProgram;
+        QStringList startedArguments;
+        int starts = 0;
+        SetDetachedStarter([&](const QString& program, const QStringList& arguments) {
+            ++starts;
+            startedProgram = program;
+            startedArguments = arguments;
+            return true;
+        });
+        StartNewInstance("/opt/tarnclient", exitCode);
+        QCOMPARE(starts, 1);
+        QCOMPARE(startedProgram, QStringLiteral("/opt/tarnclient"));
+        QCOMPARE(startedArguments, expected);
+    }
+
+    void NoNewInstanceForOtherCodes_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("normal end") << 0;
+        QTest::newRow("unknown code") << 3;
+    }
+
+    void NoNewInstanceForOtherCodes()
+    {
+        QFETCH(int, exitCode);
+        int starts = 0;
+        SetDetachedStarter([&](const QString&, const QStringList&) { return ++starts > 0; });
+        StartNewInstance("/opt/tarnclient", exitCode);
+        QCOMPARE(starts, 0);
+    }
+
+    void StandaloneArguments()
+    {
+        GlobalStore::GetLoginInfo()->SetLoginData("h", 5000, "u", "pw", false);
+        const QStringList base{"--host", "h", "--port", "5000", "--username", "u", "--password", "pw", "--ssl-cert", ""};
+        const QStringList offlineHelp = base + QStringList{"--standalone", "10", "--offline"};
+        QCOMPARE(GetStandaloneArguments(10, true, QString()), offlineHelp);
+        const QStringList liveView = base + QStringList{"--standalone", "1", "--launchParam", "{\"p\":1}"};
+        QCOMPARE(GetStandaloneArguments(1, false, "{\"p\":1}"), liveView);
+        QCOMPARE(OpenStandaloneApp(4, false, QString()), qint64(-1));
+    }
+
+    // ---- mode choice
+
+    void ModeChoice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("no standalone is a normal start") << QStringList{} << int(StartupMode::Normal);
+        QTest::newRow("offline alone is a normal start") << QStringList{"--offline"} << int(StartupMode::Normal);
+        QTest::newRow("standalone live view") << QStringList{"--standalone", "1"} << int(StartupMode::Standalone);
+        QTest::newRow("standalone log app is refused") << QStringList{"--standalone", "4"} << int(StartupMode::Refused);
+        QTest::newRow("standalone not a number is refused")
+            << QStringList{"--standalone", "x"} << int(StartupMode::Refused);
+        QTest::newRow("offline help") << QStringList{"--standalone", "10", "--offline"}
+                                      << int(StartupMode::OfflineStandalone);
+        QTest::newRow("offline live view is refused")
+            << QStringList{"--standalone", "1", "--offline"} << int(StartupMode::Refused);
+    }
+
+    void ModeChoice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        StartupOptions options;
+        QString error;
+        QVERIFY(ParseStartupOptions(QStringList{"tarnclient"} + arguments, options, error));
+        QCOMPARE(int(ChooseStartupMode(options)), mode);
+    }
+
+    void RefusedStandaloneEndsWithZero_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("standalone 4") << QStringList{"--standalone", "4"} << "Try to open a non standalone app [4]";
+        QTest::newRow("standalone 1 offline")
+            << QStringList{"--standalone", "1", "--offline"} << "Try to open a non offline-standalone app [1]";
+    }
+
+    void RefusedStandaloneEndsWithZero()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, logged);
+        ClientHome home;
+        home.EnableLogging();
+        const ProcessResult result = RunProcess(ClientPath(), arguments, home.Environment());
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 0);
+        const QString log = home.LogText();
+        QVERIFY2(log.contains(logged), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("[UI][LOG_ERROR]")), qPrintable(log));
+    }
+
+    // ---- start-up of the whole client
+
+    void NetworkStartupFailureEndsWithZero()
+    {
+        ClientHome home;
+        home.EnableLogging();
+        QProcessEnvironment environment = home.Environment();
+        environment.insert(QStringLiteral("ULVO_TEST_FAIL_NETWORK_STARTUP"), QStringLiteral("1"));
+        const ProcessResult result = RunProcess(ClientPath(), {}, environment);
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(home.LogText().contains(QStringLiteral("Exec(): WSAStartup failed")), qPrintable(home.LogText()));
+    }
+
+    void ClientStartsAndEndsCleanly_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("normal start") << QStringList{"--host", "127.0.0.1", "--port", "1"};
+        QTest::newRow("offline help") << QStringList{"--standalone", "10", "--offline"};
+    }
+
+    void ClientStartsAndEndsCleanly()
+    {
+        QFETCH(QStringList, arguments);
+        ClientHome home;
+        home.EnableLogging();
+        QProcess client;
+        client.setProcessEnvironment(home.Environment());
+        client.start(ClientPath(), arguments);
+        QVERIFY(client.waitForStarted());
+        // Running: the hardware device has been set up and logged its absence.
+        QTRY_VERIFY_WITH_TIMEOUT(home.LogText().contains(QStringLiteral("Failed to initialize d3d9 device")), 60000);
+        QCOMPARE(client.state(), QProcess::Running);
+        client.terminate();
+        QVERIFY(client.waitForFinished(30000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        // Every line is well formed: time, process and thread, category, level, place, text.
+        const QRegularExpression line(
+            QStringLiteral("^[A-Z][a-z]{2} \\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} \\[\\d+\\]\\[0x[0-9a-f]+\\]"
+                           "(\\[[A-Z_0-9]+\\]\\[LOG_[A-Z0-9]+\\])? .+:\\d+:\\w+\\(\\): "));
+        const QStringList lines = home.LogText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        for (const QString& text : lines)
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // ---- screen scale
+
+    void ScaleFactorText_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one and a half") << 1.5 << "1.5";
+        QTest::newRow("two") << 2.0 << "2";
+        QTest::newRow("failed measurement") << 0.0 << "0";
+        QTest::newRow("six digits") << 1.0416666 << "1.04167";
+    }
+
+    void ScaleFactorText()
+    {
+        QFETCH(double, scale);
+        QFETCH(QString, text);
+        QCOMPARE(FormatScaleFactor(scale), text);
+    }
+
+    void DisplayScaleSteps_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("96 dpi") << 96.0 << 1.0 << 1.0;
+        QTest::newRow("virtual screen at 100 dpi") << 100.0 << 1.0 << 1.0;
+        QTest::newRow("120 dpi") << 120.0 << 1.0 << 1.25;
+        QTest::newRow("144 dpi") << 144.0 << 1.0 << 1.5;
+        QTest::newRow("low dpi stays at 1") << 72.0 << 1.0 << 1.0;
+        QTest::newRow("96 dpi at pixel ratio 2") << 96.0 << 2.0 << 2.0;
+    }
+
+    void DisplayScaleSteps()
+    {
+        QFETCH(double, dpi);
+        QFETCH(double, ratio);
+        QFETCH(double, scale);
+        QCOMPARE(DisplayScaleOf(dpi, ratio), scale);
+    }
+
+    void DpiChildPrintsTheScale_data()
+    {
+        QTest::addColumn<QVariant>("displayZoom");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("measured offscreen") << QVariant() << "1";
+        QTest::newRow("zoom 0 means measured") << QVariant(0) << "1";
+        QTest::newRow("display zoom 1.25") << QVariant(1.25) << "1.25";
+        QTest::newRow("display zoom 2") << QVariant(2) << "2";
+    }
+
+    void DpiChildPrintsTheScale()
+    {
+        QFETCH(QVariant, displayZoom);
+        QFETCH(QString, printed);
+        ClientHome home;
+        if (displayZoom.isValid())
+            home.SetSetting(QStringLiteral("DisplayZoom"), displayZoom);
+        const ProcessResult result = RunProcess(ClientPath(), {"--detect-dpi"}, home.Environment());
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QString::fromLatin1(result.out), printed + QLatin1Char('\n'));
+    }
+
+    void DpiChildThatCannotStartGivesZero()
+    {
+        QCOMPARE(DetectDpiScale(QStringLiteral("/nonexistent/tarnclient")), 0.0);
+    }
+
+    // ---- threads and the application object
+
+    void RunInThreadRunsOnceInTheTargetThread()
+    {
+        QThread worker;
+        worker.start();
+        std::atomic<int> calls{0};
+        std::atomic<QThread*> ranIn{nullptr};
+        RunInThread(
+            [&] {
+                calls.fetch_add(1);
+                ranIn = QThread::currentThread();
+            },
+            &worker, 10);
+        QTRY_COMPARE(calls.load(), 1);
+        QTest::qWait(50);
+        QCOMPARE(calls.load(), 1);
+        QCOMPARE(ranIn.load(), &worker);
+        worker.quit();
+        worker.wait();
+    }
+
+    void RunInThreadWithoutThreadDoesNothing()
+    {
+        bool ran = false;
+        RunInThread([&] { ran = true; }, nullptr, 0);
+        QTest::qWait(20);
+        QVERIFY(!ran);
+    }
+
+    void OnlyTheFirstTracedRepaintIsTimed()
+    {
+        QWidget widget;
+        UlvoVideoUpdateTrace::Set();
+        QEvent other(QEvent::MouseMove);
+        QCoreApplication::sendEvent(&widget, &other);
+        QVERIFY(UlvoVideoUpdateTrace::IsSet());
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&widget, &update);
+        QVERIFY(!UlvoVideoUpdateTrace::IsSet());
+    }
+
+    void NoHardwarePathNeverBuildsTheShaderProgram()
+    {
+        D3d9Device::Create();
+        QVERIFY(!D3d9Device::GetInstance()->IsInitialized());
+        QVERIFY(!IsVideoOutShaderProgramCreated());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    UlvoApplication app(argc, argv);
+    TestDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestDesktop.moc"
