@@ -37,7 +37,7 @@ void QtDebugMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     if (ULVO_LOG_ON(DebugLogger::QT, kind.level)) {
         // The text is passed as it is: Qt's messages may hold '%' of their own.
         const QString text = kind.name + QStringLiteral(": ") + message;
-        if (context.line < 1)
+        if (context.line < 1 || !context.file || !context.function)
             DebugLogger::Instance()->Log(DebugLogger::QT, kind.level, __FILE__, __LINE__, __func__, text);
         else
             DebugLogger::Instance()->Log(DebugLogger::QT, kind.level, context.file, context.line,

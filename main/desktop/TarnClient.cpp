@@ -44,7 +44,13 @@ TarnClient::TarnClient()
     RegisterStartupMetaTypes();
 }
 
-TarnClient::~TarnClient() = default;
+TarnClient::~TarnClient()
+{
+    // The writer thread flushes on a timer; the last lines of a short run (a
+    // refused standalone request, a failed start) would otherwise never reach
+    // the file.
+    DebugLogger::Instance()->FlushNow();
+}
 
 int TarnClient::Exec(int argc, char** argv)
 {
@@ -71,7 +77,16 @@ int TarnClient::Exec(int argc, char** argv)
 
     qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
 
+    MainDialog* shownDialog = nullptr;
     auto app = std::make_unique<UlvoApplication>(argc, argv);
+    // From here on an ending request closes the main window like the user would,
+    // or, before there is one, just ends the loop.
+    QuitOnTerminationSignals(app.get(), [&shownDialog] {
+        if (shownDialog)
+            shownDialog->close();
+        else
+            QCoreApplication::quit();
+    });
     app->setStyleSheet(ReadStyleSheet());
 
     if (!NetworkStartup::Start()) {
@@ -81,6 +96,7 @@ int TarnClient::Exec(int argc, char** argv)
     D3d9Device::Create();
 
     auto mainDialog = std::make_unique<MainDialog>(options.autoLogin);
+    shownDialog = mainDialog.get();
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(options.host, options.port, options.username, options.password, options.https);
     // Only a candidate: it is trusted once the login's own certificate check
@@ -103,10 +119,10 @@ int TarnClient::Exec(int argc, char** argv)
     else
         QTimer::singleShot(0, mainDialog.get(), &MainDialog::SlotCheckLoginStatus);
     app->installEventFilter(mainDialog.get());
-    QuitOnTerminationSignals(mainDialog.get(), [dialog = mainDialog.get()] { dialog->close(); });
 
     const int exitCode = app->exec();
     NetworkStartup::Stop();
+    shownDialog = nullptr;
     mainDialog.reset();
     app.reset();
 

@@ -28,6 +28,31 @@ QString FixtureCertBase64(const char* name)
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toBase64()) : QString();
 }
 
+// The in-process logger, writing into a folder of the test's own.
+class LogCapture
+{
+public:
+    explicit LogCapture(int qtLevel)
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetPath(m_dir.path());
+        logger->SetEnable(true);
+        logger->SetLevel(DebugLogger::QT, qtLevel);
+    }
+    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
+    QStringList LinesWith(const QString& marker) const
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_dir.path() + QStringLiteral("/tarnc.log"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).filter(marker);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 struct ProcessResult
 {
     int exitCode = -1;
@@ -439,6 +464,94 @@ private slots:
         QCOMPARE(DetectDpiScale(QStringLiteral("/nonexistent/tarnclient")), 0.0);
     }
 
+    // ---- Qt's messages
+
+    void QtMessagesKeepTheirText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printf conversion") << "value %s stays";
+        QTest::newRow("percent escape") << "name%20with%20escapes and %n";
+        QTest::newRow("lone percent") << "100% done %";
+    }
+
+    void QtMessagesKeepTheirText()
+    {
+        QFETCH(QString, message);
+        LogCapture capture(DebugLogger::LOG_WARN);
+        const QMessageLogContext context("widget.cpp", 42, "Paint", "default");
+        QtDebugMessageHandler(QtWarningMsg, context, message);
+        const QStringList lines = capture.LinesWith(message);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(QStringLiteral("Warning: ") + message), qPrintable(lines.first()));
+    }
+
+    void QtMessagePlace_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("with a source position") << "widget.cpp" << 42 << " widget.cpp:42:Paint(): ";
+        QTest::newRow("without a source position") << QString() << 0 << ":QtDebugMessageHandler(): ";
+    }
+
+    void QtMessagePlace()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, place);
+        LogCapture capture(DebugLogger::LOG_WARN);
+        const QByteArray fileName = file.toLatin1();
+        const QMessageLogContext context(file.isEmpty() ? nullptr : fileName.constData(), line,
+                                         line > 0 ? "Paint" : nullptr, "default");
+        const QString marker = QStringLiteral("place marker ") + QTest::currentDataTag();
+        QtDebugMessageHandler(QtCriticalMsg, context, marker);
+        const QStringList lines = capture.LinesWith(marker);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(place), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(QStringLiteral("[QT][LOG_ERROR] ")), qPrintable(lines.first()));
+        if (line == 0)
+            QVERIFY2(lines.first().contains(QStringLiteral("QtMessageRouting.cpp:")), qPrintable(lines.first()));
+    }
+
+    void QtMessageThreshold_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("debug below warn") << int(QtDebugMsg) << "[LOG_DEBUG] " << false;
+        QTest::newRow("info below warn") << int(QtInfoMsg) << "[LOG_INFO] " << false;
+        QTest::newRow("warning at warn") << int(QtWarningMsg) << "[LOG_WARN] a.cpp:7:F(): Warning: " << true;
+        QTest::newRow("critical above warn") << int(QtCriticalMsg) << "[LOG_ERROR] a.cpp:7:F(): Critical: " << true;
+    }
+
+    void QtMessageThreshold()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, tag);
+        QFETCH(bool, written);
+        LogCapture capture(DebugLogger::LOG_WARN);
+        const QString marker = QStringLiteral("threshold marker ") + QTest::currentDataTag();
+        QtDebugMessageHandler(QtMsgType(type), QMessageLogContext("a.cpp", 7, "F", "default"), marker);
+        const QStringList lines = capture.LinesWith(marker);
+        QCOMPARE(lines.size(), written ? 1 : 0);
+        if (written)
+            QVERIFY2(lines.first().contains(tag + marker), qPrintable(lines.first()));
+    }
+
+    void FatalMessageIsWrittenBeforeTheAbort()
+    {
+        QTemporaryDir logDir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TEST_DESKTOP_FATAL_LOG_DIR"), logDir.path());
+        const ProcessResult result = RunProcess(QCoreApplication::applicationFilePath(), {}, environment);
+        QCOMPARE(result.exitStatus, QProcess::CrashExit);
+        QFile file(logDir.path() + QStringLiteral("/tarnc.log"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(file.readAll());
+        QVERIFY2(log.contains(QStringLiteral("[QT][LOG_ALARM] ")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Fatal: last words %s kept")), qPrintable(log));
+    }
+
     // ---- threads and the application object
 
     void RunInThreadRunsOnceInTheTargetThread()
@@ -489,8 +602,29 @@ private slots:
     }
 };
 
+namespace {
+
+// The child of FatalMessageIsWrittenBeforeTheAbort: logs into the given folder,
+// routes Qt's messages and dies of a fatal one.
+int RunFatalChild(const QString& logDir)
+{
+    DebugLogger* logger = DebugLogger::Instance();
+    logger->SetPath(logDir);
+    logger->SetEnable(true);
+    logger->SetBuffered(true);
+    logger->SetLevel(DebugLogger::QT, DebugLogger::LOG_WARN);
+    qInstallMessageHandler(QtDebugMessageHandler);
+    qFatal("last words %s kept", "%s");
+    return 0;
+}
+
+}
+
 int main(int argc, char** argv)
 {
+    const QString fatalLogDir = qEnvironmentVariable("TEST_DESKTOP_FATAL_LOG_DIR");
+    if (!fatalLogDir.isEmpty())
+        return RunFatalChild(fatalLogDir);
     UlvoApplication app(argc, argv);
     TestDesktop test;
     return QTest::qExec(&test, argc, argv);
