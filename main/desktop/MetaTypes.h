@@ -1,6 +1,9 @@
 #pragma once
 
-// Registers, once per process and in a fixed order, the value types that
-// travel in queued signals between threads. Each type's own registration
-// function returns its id and registers at most once.
+// The value types that travel in queued signals between threads. Each type has
+// its own registration function, which returns the type's id and registers at
+// most once; the start-up calls them in a fixed order before any thread exists.
+int RegisterJsonValuePtrMetaType();
+int RegisterJsonValueMetaType();
+
 void RegisterStartupMetaTypes();

@@ -2,7 +2,9 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
+#include "lib/Json/JsonValuePtr.h"
 #include "main/desktop/DpiScale.h"
+#include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
 #include "main/desktop/Restart.h"
 #include "main/desktop/RunInThread.h"
@@ -592,6 +594,20 @@ private slots:
         QEvent update(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&widget, &update);
         QVERIFY(!UlvoVideoUpdateTrace::IsSet());
+    }
+
+    void MetaTypesAreRegisteredOnceByName()
+    {
+        RegisterStartupMetaTypes();
+        const int pointerId = RegisterJsonValuePtrMetaType();
+        QCOMPARE(QMetaType::type("JsonValuePtr"), pointerId);
+        QCOMPARE(QMetaType::type("Json::Value"), RegisterJsonValueMetaType());
+        QCOMPARE(RegisterJsonValuePtrMetaType(), pointerId);
+        // A queued signal copies its arguments through the registered type.
+        const JsonValuePtr value(new Json::Value(7));
+        void* copy = QMetaType::create(pointerId, &value);
+        QCOMPARE(*static_cast<JsonValuePtr*>(copy), value);
+        QMetaType::destroy(pointerId, copy);
     }
 
     void NoHardwarePathNeverBuildsTheShaderProgram()
