@@ -1,4 +1,6 @@
 #include "main/desktop/StartupOptions.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include <QCommandLineParser>
 
 namespace {
@@ -64,4 +66,11 @@ bool ParseStartupOptions(const QStringList& arguments, StartupOptions& options, 
     options.standaloneType = parser.value(QStringLiteral("standalone")).toInt(nullptr, 10);
     options.launchParam = parser.value(QStringLiteral("launchParam"));
     return true;
+}
+
+void ApplyLoginOptions(const StartupOptions& options)
+{
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(options.host, options.port, options.username, options.password, options.https);
+    login->SetCandidateSslCert(UlvoLoginInfo::CertFromBase64(options.sslCert));
 }

@@ -28,3 +28,8 @@ void RegisterStartupOptions(QCommandLineParser& parser);
 // an option without its value returns false with the parser's own message in
 // `error`.
 bool ParseStartupOptions(const QStringList& arguments, StartupOptions& options, QString& error);
+
+// Hands the login options to the login record. The certificate is recorded as a
+// candidate only: it is trusted once the login's own certificate check has
+// accepted the server's certificate, never because it was given here.
+void ApplyLoginOptions(const StartupOptions& options);

@@ -1,6 +1,4 @@
 #include "main/desktop/TarnClient.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/MainDialog.h"
@@ -97,11 +95,7 @@ int TarnClient::Exec(int argc, char** argv)
 
     auto mainDialog = std::make_unique<MainDialog>(options.autoLogin);
     shownDialog = mainDialog.get();
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(options.host, options.port, options.username, options.password, options.https);
-    // Only a candidate: it is trusted once the login's own certificate check
-    // has accepted the server's certificate, never because it was given here.
-    login->SetCandidateSslCert(UlvoLoginInfo::CertFromBase64(options.sslCert));
+    ApplyLoginOptions(options);
 
     switch (ChooseStartupMode(options)) {
     case StartupMode::Refused:
@@ -121,6 +115,7 @@ int TarnClient::Exec(int argc, char** argv)
     app->installEventFilter(mainDialog.get());
 
     const int exitCode = app->exec();
+    D3d9Device::Destroy();
     NetworkStartup::Stop();
     shownDialog = nullptr;
     mainDialog.reset();

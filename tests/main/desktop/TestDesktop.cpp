@@ -3,6 +3,8 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
 #include "lib/Json/JsonValuePtr.h"
+#include "lib/Utils/PasswordCrypt.h"
+#include "main/desktop/MainDialog.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
@@ -222,7 +224,92 @@ private slots:
         QVERIFY(result.out.isEmpty());
     }
 
+    void LoginOptionsReachTheLoginRecord_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("candidateCert");
+        QTest::addColumn<bool>("refusalLogged");
+        const QString certA = FixtureCertBase64("server-a.pem");
+        QTest::newRow("no options: port 5000, no certificate") << QStringList{} << "" << 5000 << false << false;
+        QTest::newRow("port abc stores 0")
+            << QStringList{"--host", "h", "--port", "abc"} << "h" << 0 << false << false;
+        QTest::newRow("certificate is only a candidate")
+            << QStringList{"--ssl-cert", certA} << "" << 5000 << true << false;
+        QTest::newRow("invalid base64 certificate")
+            << QStringList{"--ssl-cert", "#not base64#"} << "" << 5000 << false << true;
+        QTest::newRow("base64 of no certificate")
+            << QStringList{"--ssl-cert", QString::fromLatin1(QByteArray("plain text").toBase64())} << "" << 5000
+            << false << true;
+    }
+
+    void LoginOptionsReachTheLoginRecord()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, candidateCert);
+        QFETCH(bool, refusalLogged);
+        StartupOptions options;
+        QString error;
+        QVERIFY(ParseStartupOptions(QStringList{"tarnclient"} + arguments, options, error));
+        LogCapture capture(DebugLogger::LOG_WARN);
+        ApplyLoginOptions(options);
+        QCOMPARE(capture.LinesWith(QStringLiteral("[LOGIN][LOG_WARN]")).size(), refusalLogged ? 1 : 0);
+        const UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+        QCOMPARE(login->GetHost(), host);
+        QCOMPARE(login->GetPort(), port);
+        QCOMPARE(!login->GetCandidateSslCert().isNull(), candidateCert);
+        // Nothing given on the command line is trusted as the accepted certificate.
+        QVERIFY(login->GetSslCert().isNull());
+    }
+
     // ---- restart
+
+    void RestartPassesOnlyTheProtectedPassword()
+    {
+        const QString protectedForm = EncryptPassword(QStringLiteral("s3cret-pw"));
+        QVERIFY(!protectedForm.isEmpty());
+        GlobalStore::GetLoginInfo()->SetLoginData("h", 5000, "admin", protectedForm, false);
+        QStringList started;
+        SetDetachedStarter([&](const QString&, const QStringList& arguments) {
+            started = arguments;
+            return true;
+        });
+        StartNewInstance("/opt/tarnclient", 2);
+        const int at = started.indexOf(QStringLiteral("--password"));
+        QVERIFY(at >= 0);
+        QCOMPARE(started.value(at + 1), protectedForm);
+        QVERIFY(!started.join(QLatin1Char(' ')).contains(QStringLiteral("s3cret-pw")));
+        QCOMPARE(DecryptPassword(started.value(at + 1)), QStringLiteral("s3cret-pw"));
+    }
+
+    void MainWindowEndsWithItsExitCode_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("closed by the user") << true << false << 0;
+        QTest::newRow("restart without a login") << false << true << 1;
+        QTest::newRow("restart with the login") << true << true << 2;
+    }
+
+    void MainWindowEndsWithItsExitCode()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, restart);
+        QFETCH(int, exitCode);
+        GlobalStore::GetLoginInfo()->SetUserLoggedIn(loggedIn);
+        MainDialog dialog(false);
+        QTimer::singleShot(0, &dialog, &MainDialog::SlotCheckLoginStatus);
+        if (restart)
+            QTimer::singleShot(0, &dialog, &MainDialog::SlotRestart);
+        else
+            QTimer::singleShot(0, &dialog, &QWidget::close);
+        QCOMPARE(QCoreApplication::exec(), exitCode);
+        QVERIFY(!dialog.isVisible());
+    }
 
     void RestartArguments_data()
     {
