@@ -3,6 +3,7 @@
 #   ulvo_add_library(<name> [WIDGETS] SOURCES ... [DEPS ...] [RESOURCES ...])
 #   ulvo_add_test(<name> [WIDGETS] SOURCES ... [DEPS ...] [SERVER] [TIMEOUT s])
 #   ulvo_add_bench(<name> SOURCES ... [DEPS ...])
+#   ulvo_add_fuzz(<name> SOURCES ... [DEPS ...])     (only in a ULVO_FUZZ tree)
 #
 # Libraries are static. WIDGETS marks a target that uses QtWidgets; it picks the
 # widget precompiled header instead of the core one.
@@ -64,4 +65,13 @@ function(ulvo_add_bench name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets ${A_DEPS})
   target_precompile_headers(${name} REUSE_FROM ulvo_pch_widgets)
+endfunction()
+
+# A libFuzzer target: the sources define LLVMFuzzerTestOneInput; libFuzzer gives main.
+function(ulvo_add_fuzz name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui ${A_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_precompile_headers(${name} REUSE_FROM ulvo_pch_core)
 endfunction()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (build/fuzz) and runs each for a bounded time,
+# starting from the seeds in fuzz/corpus/<name>. Skipped, with a note, without clang.
+#   scripts/fuzz.sh [seconds per target]   (default 25)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-${ULVO_FUZZ_SECONDS:-25}}
+if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang not found, fuzzing skipped"
+  exit 0
+fi
+# libFuzzer ships with clang's runtime package; without it there is nothing to run.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$probe/p.cpp"
+if ! clang++ -fsanitize=fuzzer,address "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1; then
+  echo "fuzz: clang has no libFuzzer runtime, fuzzing skipped"
+  exit 0
+fi
+
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR="$top"
+dir="$top/build/fuzz"
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DULVO_FUZZ=ON >/dev/null
+jobs=${ULVO_JOBS:-$(nproc)}
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+for seeds in "$top"/fuzz/corpus/*/; do
+  name=$(basename "$seeds")
+  target="fuzz_$name"
+  cmake --build "$dir" -j "$jobs" --target "$target"
+  work="$dir/corpus/$name"
+  mkdir -p "$work" "$dir/artifacts"
+  echo "fuzz: $target for ${seconds}s"
+  QT_QPA_PLATFORM=offscreen "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+    -artifact_prefix="$dir/artifacts/$target-" -print_final_stats=1 "$work" "$seeds"
+done
