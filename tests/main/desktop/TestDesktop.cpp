@@ -673,11 +673,30 @@ private slots:
 
     void OnlyTheFirstTracedRepaintIsTimed()
     {
+        LogCapture capture(DebugLogger::LOG_WARN);
+        DebugLogger::Instance()->SetLevel(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG3);
         QWidget widget;
         UlvoVideoUpdateTrace::Set();
         QEvent other(QEvent::MouseMove);
         QCoreApplication::sendEvent(&widget, &other);
         QVERIFY(UlvoVideoUpdateTrace::IsSet());
+        QEvent firstUpdate(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&widget, &firstUpdate);
+        QVERIFY(!UlvoVideoUpdateTrace::IsSet());
+        QEvent secondUpdate(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&widget, &secondUpdate);
+        const QStringList timed = capture.LinesWith(QStringLiteral("[PERFORMANCE][LOG_DEBUG3]"));
+        DebugLogger::Instance()->SetLevel(DebugLogger::PERFORMANCE, DebugLogger::LOG_NOTICE);
+        QCOMPARE(timed.size(), 1);
+        QVERIFY2(timed.first().contains(QRegularExpression(QStringLiteral(
+                     ":notify\\(\\): Update \\d+, Wait \\d+, Timestamp \\d{13}$"))),
+                 qPrintable(timed.first()));
+    }
+
+    void TraceFlagIsClearedEvenWhenNothingIsWritten()
+    {
+        QWidget widget;
+        UlvoVideoUpdateTrace::Set();
         QEvent update(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&widget, &update);
         QVERIFY(!UlvoVideoUpdateTrace::IsSet());
