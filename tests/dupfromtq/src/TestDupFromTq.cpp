@@ -1,10 +1,45 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/UlvoJson.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include <QtTest>
 #include <stdexcept>
 
 namespace {
+// Collects what the logger writes while a check runs.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetPath(m_dir.path());
+        logger->SetEnable(true);
+        logger->SetLevel(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3);
+    }
+    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
+    QString Text()
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_dir.path() + "/tarnc.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A line of the category JSONVALIDATE at that level whose message is the given text.
+bool HasLine(const QString& log, const QString& level, const QString& message)
+{
+    const QString tags = "[JSONVALIDATE][" + level + "] ";
+    for (const QString& line : log.split('\n')) {
+        if (line.contains(tags) && line.endsWith("(): " + message))
+            return true;
+    }
+    return false;
+}
+
 Json::Value J(const char* text)
 {
     Json::Value value;
@@ -35,6 +70,8 @@ private slots:
     void BadRulesNeverThrow_data();
     void BadRulesNeverThrow();
     void ValidatorIsReusable();
+    void ReasonsAreLogged_data();
+    void ReasonsAreLogged();
 };
 
 void TestDupFromTq::ParseAndPrint()
@@ -45,7 +82,13 @@ void TestDupFromTq::ParseAndPrint()
     QCOMPARE(value.asInt(), 42);
     QCOMPARE(Parse("{\"a\": 1 // why\n}", value, false), 0);
     QCOMPARE(value["a"].asInt(), 1);
-    QCOMPARE(Parse("{\"a\": 1,}", value, false), -1);
+    {
+        LogCapture capture;
+        QCOMPARE(Parse("{\"a\": 1,}", value, false), -1);
+        const QString log = capture.Text();
+        QCOMPARE(log.count("Failed to parse json: * Line 1, Column"), 1);
+        QVERIFY(log.contains("[JSONVALIDATE][LOG_ERROR]"));
+    }
     QCOMPARE(Parse(std::string(5000, '{'), value, false), -1);
 
     const Json::Value object = J("{\"b\": [1, 2], \"a\": \"x\"}");
@@ -304,6 +347,44 @@ void TestDupFromTq::ValidatorIsReusable()
     const std::string recursive = "{class: n, type: object|int, optional: {c: n}}";
     QCOMPARE(Validate(recursive, J(deep.c_str())), -1);
     QCOMPARE(Validate(recursive, J("{\"c\": {\"c\": 1}}")), 0);
+}
+
+void TestDupFromTq::ReasonsAreLogged_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing required member") << "{type: object, required: {code: int}}" << "{}"
+                                             << "LOG_DEBUG" << "Missing required member: code";
+    QTest::newRow("required member of another kind") << "{type: object, required: {code: int}}" << "{\"code\": \"5\"}"
+                                                     << "LOG_DEBUG" << "Failed to validate member: code";
+    QTest::newRow("optional member of another kind") << "{type: object, optional: {*: int}}" << "{\"b\": \"x\"}"
+                                                     << "LOG_ERROR" << "Failed to validate member: b";
+    QTest::newRow("element index") << "{type: array, element: int}" << "[1, \"2\"]"
+                                   << "LOG_ERROR" << "Failed to validate 1th member";
+    QTest::newRow("unknown class") << "{type: integer}" << "1"
+                                   << "LOG_ERROR" << "Rule contained unknown class: integer";
+    QTest::newRow("failed data printed compact") << "{type: array, element: int}" << "[1, \"2\"]"
+                                                 << "LOG_DEBUG3" << "Failed to validate: [1,\"2\"]";
+    QTest::newRow("rule text not parsable") << "{\"type\": \"int\"}" << "1"
+                                            << "LOG_ERROR" << "Failed to parse rule: {\"\"type\"\": \"\"int\"\"}";
+    QTest::newRow("rule breaks the rule for rules") << "{type: {a: b}}" << "1"
+                                                    << "LOG_ERROR" << "Failed to validate rule";
+    QTest::newRow("class cycle") << "{class: a, type: a}" << "1" << "LOG_ERROR" << "Rule or data nested too deeply: a";
+}
+
+void TestDupFromTq::ReasonsAreLogged()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, data);
+    QFETCH(QString, level);
+    QFETCH(QString, message);
+    LogCapture capture;
+    QCOMPARE(Validate(rule.toStdString(), J(data.toUtf8().constData())), -1);
+    const QString log = capture.Text();
+    QVERIFY2(HasLine(log, level, message), qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestDupFromTq)

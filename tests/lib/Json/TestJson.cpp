@@ -1,12 +1,36 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/UlvoJson.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include <QStandardItemModel>
 #include <QtTest>
 #include <limits>
 #include <stdexcept>
 
 namespace {
+// Collects what the logger writes in one category while a conversion runs.
+class LogCapture
+{
+public:
+    explicit LogCapture(int category)
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetPath(m_dir.path());
+        logger->SetEnable(true);
+        logger->SetLevel(category, DebugLogger::LOG_DEBUG3);
+    }
+    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
+    QString Text()
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_dir.path() + "/tarnc.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // "i64:N", "u64:N", "u32:N" and "i32:N" build a value in code (its kind follows the
 // constructor); anything else is parsed as JSON text.
 Json::Value MakeValue(const QString& spec)
@@ -396,7 +420,14 @@ void TestJson::GuardTurnsThrowIntoFailure()
     QVERIFY(JsonTryConvert(0, "count", [&] { count = reply["count"].asInt(); }));
     QCOMPARE(count, 12);
     int total = -1;
-    QVERIFY(!JsonTryConvert(0, "total", [&] { total = reply["total"].asInt(); }));
+    {
+        LogCapture capture(DebugLogger::WEBAPI);
+        QVERIFY(!JsonTryConvert(DebugLogger::WEBAPI, "camera total", [&] { total = reply["total"].asInt(); }));
+        const QString log = capture.Text();
+        QVERIFY2(log.contains("[WEBAPI][LOG_ERROR]") &&
+                     log.contains("Failed to convert camera total: Content is out of int range"),
+                 qPrintable(log));
+    }
     QCOMPARE(total, -1);
     QVERIFY(!JsonTryConvert(0, "list", [&] { reply["list"][0]["x"].asString(); reply["total"].asUInt(); }));
 }
@@ -430,7 +461,11 @@ void TestJson::FromQVariant()
     QFETCH(QVariant, variant);
     QFETCH(QString, json);
     QFETCH(int, kind);
+    LogCapture capture(DebugLogger::GENERAL);
     const Json::Value value = ::FromQVariant(variant);
+    const QString log = capture.Text();
+    const bool logged = log.contains("[GENERAL][LOG_ERROR]") && log.contains("Invalid QVariant Type: " + QString::number(variant.userType()));
+    QCOMPARE(logged, kind == int(Json::nullValue));
     QCOMPARE(int(value.type()), kind);
     QCOMPARE(Json::FastWriter().write(value), Json::FastWriter().write(MakeValue(json)));
 }
