@@ -1,0 +1,62 @@
+#pragma once
+#include "media/src/UrlInfo.h"
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <cstdint>
+
+class QThread;
+class TqSocket;
+
+// Small blocking HTTP/1.1 client for the media streams: GET with one authentication
+// retry, GET from a byte offset, raw streaming upload, chunked bodies. One thread uses
+// it at a time; Abort may come from another.
+class TqHttpClient
+{
+public:
+    enum Result { OK = 0, BAD_STATE = 1, BAD_KEY = 2, IO_FAILED = 3, UNAUTHORIZED = 4, BAD_STATUS = 5, ABSENT = 6 };
+    enum HeaderKey { CONTENT_TYPE = 0, CONTENT_LENGTH = 1 };
+
+    TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveBasic);
+    virtual ~TqHttpClient();
+    TqHttpClient(const TqHttpClient&) = delete;
+    TqHttpClient& operator=(const TqHttpClient&) = delete;
+
+    int SendRequest();
+    int SendRequestByGet();
+    int SendFileRequest(uint64_t offset);
+    int OpenRawDataUpload();
+    int WriteBody(const char* data, int length);
+    int CheckHttpResponse();
+    int ParseHeaders();
+    int GetResponseStatus(int* status) const;
+    int GetHeader(int key, QByteArray* value) const;
+    int ReadContentData(char* buffer, int length);
+    int ReadContentToLineEnd(char* buffer, int size);
+    void Abort();
+    void SetPartialOnTimeout(bool partial);
+    void Close();
+    void MoveToThread(QThread* thread);
+
+    // The request line as it goes out, for checks of the path rules.
+    QByteArray RequestLine() const;
+    QString BasicLine() const;
+    QString DigestLine(const QString& method, const QByteArray& body) const;
+    QByteArray GetAuthenticate() const { return m_Authenticate; }
+    TqSocket* GetSocket() const { return m_pSocket; }
+
+private:
+    bool WritePiece(const QByteArray& piece);
+
+    TqSocket* m_pSocket;
+    QMap<int, QByteArray> m_Headers;
+    int m_State = 0;
+    int m_LastResult = BAD_STATE;
+    UrlInfo m_Info;
+    QString m_PendingAuth;
+    QByteArray m_Authenticate;
+    QByteArray m_TransferEncoding;
+    int m_ChunkRemaining = 0;
+    int m_StatusCode = 0;
+    bool m_PreemptiveBasic = false;
+};

@@ -1,0 +1,252 @@
+#include "media/common_lib/src/TqSocket.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/MediaLoginContext.h"
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpSocket>
+
+namespace {
+constexpr int kConnectSteps = 75;
+constexpr int kStepMs = 200;
+constexpr qint64 kNormalBuffer = 5242880;
+} // namespace
+
+TqSocket::TqSocket(const QString& host, int port, int timeoutSec, bool useTls)
+    : m_Host(host), m_UseTls(useTls), m_Port(port), m_TimeoutSec(timeoutSec),
+      m_WaitSteps(timeoutSec * 1000 / kStepMs)
+{
+    Init();
+}
+
+TqSocket::~TqSocket()
+{
+    Close();
+    m_TcpSocket->deleteLater();
+    m_SslSocket->deleteLater();
+}
+
+void TqSocket::Init()
+{
+    m_TcpSocket = new QTcpSocket();
+    m_SslSocket = new QSslSocket();
+    const ClientSettings settings;
+    if (settings.ProxyType == 1) {
+        m_Proxy = QNetworkProxy::applicationProxy();
+    } else if (settings.ProxyType == 2) {
+        m_Proxy = QNetworkProxy(QNetworkProxy::HttpProxy, settings.ProxyIP, static_cast<quint16>(settings.ProxyPort));
+        if (settings.ProxyAuthEnabled) {
+            m_Proxy.setUser(settings.ProxyAuthUserName);
+            m_Proxy.setPassword(settings.ProxyAuthPasswd);
+        }
+    } else {
+        m_Proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+    }
+    m_TcpSocket->setProxy(m_Proxy);
+    m_SslSocket->setProxy(m_Proxy);
+    m_TcpSocket->setReadBufferSize(kNormalBuffer);
+    m_SslSocket->setReadBufferSize(kNormalBuffer);
+    connect(m_TcpSocket, &QAbstractSocket::errorOccurred, this, &TqSocket::SlotSocketError);
+    if (m_UseTls) {
+        QSslConfiguration conf = m_SslSocket->sslConfiguration();
+        conf.setProtocol(QSsl::TlsV1_2OrLater);
+        conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        conf.setCaCertificates(QSslConfiguration::defaultConfiguration().caCertificates());
+        m_SslSocket->setSslConfiguration(conf);
+        connect(m_SslSocket, &QSslSocket::encrypted, this, &TqSocket::SlotCheckCertificateChanged);
+        connect(m_SslSocket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
+                &TqSocket::SlotHandleSslErrors);
+    }
+}
+
+QAbstractSocket* TqSocket::Active() const
+{
+    return m_UseTls ? static_cast<QAbstractSocket*>(m_SslSocket) : static_cast<QAbstractSocket*>(m_TcpSocket);
+}
+
+int TqSocket::BuildConnect()
+{
+    Close();
+    if (m_UseTls) {
+        m_SslSocket->connectToHostEncrypted(m_Host, static_cast<quint16>(m_Port));
+        for (int i = 0; i < kConnectSteps; ++i) {
+            if (m_Aborted)
+                return 4;
+            if (m_SslSocket->waitForEncrypted(kStepMs))
+                return 0;
+            if (m_SslSocket->state() == QAbstractSocket::UnconnectedState)
+                break;
+        }
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to Encrypted %s:%d(%s)",
+                 m_Host.toUtf8().constData(), m_Port, m_SslSocket->errorString().toUtf8().constData());
+        return 4;
+    }
+    m_TcpSocket->connectToHost(m_Host, static_cast<quint16>(m_Port));
+    for (int i = 0; i < kConnectSteps; ++i) {
+        if (m_Aborted)
+            return 4;
+        if (m_TcpSocket->waitForConnected(kStepMs))
+            return 0;
+        // A refused connection will not turn into one by waiting longer.
+        if (m_TcpSocket->state() == QAbstractSocket::UnconnectedState)
+            break;
+    }
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to connect %s:%d", m_Host.toUtf8().constData(),
+             m_Port);
+    return 4;
+}
+
+int TqSocket::ReadData(char* buffer, int length)
+{
+    if (length <= 0 || !buffer)
+        return 0;
+    QAbstractSocket* s = Active();
+    int done = 0;
+    while (done < length) {
+        qint64 n = s->read(buffer + done, length - done);
+        if (n == 0) {
+            bool arrived = false;
+            for (int step = 0; step < m_WaitSteps; ++step) {
+                if (s->waitForReadyRead(kStepMs)) {
+                    arrived = true;
+                    break;
+                }
+                if (m_Aborted)
+                    return -1;
+                if (s->state() != QAbstractSocket::ConnectedState && s->bytesAvailable() == 0)
+                    break;
+            }
+            if (m_Aborted)
+                return -1;
+            if (arrived)
+                continue;
+            if (s->state() == QAbstractSocket::ConnectedState) {
+                ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Wait data Timeout.(error:%s)",
+                         s->errorString().toUtf8().constData());
+                if (!m_PartialOnTimeout)
+                    return -1;
+            }
+            n = 0;
+        }
+        if (n < 0) {
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to read socket.");
+            if (done == 0)
+                return -1;
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Read error but there's data read out.");
+            return done;
+        }
+        if (n == 0) {
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Reach the socket end.");
+            return done;
+        }
+        done += static_cast<int>(n);
+    }
+    return done;
+}
+
+int TqSocket::ReadLine(char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return -1;
+    int count = 0;
+    for (;;) {
+        char c = 0;
+        const int n = ReadData(&c, 1);
+        if (n < 0)
+            return -1;
+        if (n == 0 || c == '\n') {
+            buffer[count < size ? count : size - 1] = '\0';
+            return count < size ? count : size - 1;
+        }
+        if (c == '\r') {
+            char next = 0;
+            if (ReadData(&next, 1) <= 0)
+                return -1;
+            buffer[count < size ? count : size - 1] = '\0';
+            return count < size ? count : size - 1;
+        }
+        buffer[count++] = c;
+        if (count >= size) {
+            buffer[size - 1] = '\0';
+            return size;
+        }
+    }
+}
+
+int TqSocket::WriteData(const char* data, int length)
+{
+    if (!data || length <= 0) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Invalid input parameters.");
+        return -1;
+    }
+    return static_cast<int>(Active()->write(data, length));
+}
+
+void TqSocket::SetLargeBufferSize(bool large)
+{
+    if (!m_UseTls || large == m_LargeBuffer)
+        return;
+    m_LargeBuffer = large;
+    if (large) {
+        m_SslSocket->setReadBufferSize(0);
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Set TqSocket with large buffer");
+    } else {
+        m_SslSocket->setReadBufferSize(kNormalBuffer);
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Set TqSocket with normal buffer[%d]",
+                 static_cast<int>(kNormalBuffer));
+    }
+}
+
+void TqSocket::Abort()
+{
+    m_Aborted = true;
+}
+
+void TqSocket::Close()
+{
+    m_TcpSocket->abort();
+    m_SslSocket->abort();
+}
+
+void TqSocket::MoveToThread(QThread* thread)
+{
+    if (!thread)
+        return;
+    moveToThread(thread);
+    m_TcpSocket->moveToThread(thread);
+    m_SslSocket->moveToThread(thread);
+}
+
+void TqSocket::SlotCheckCertificateChanged()
+{
+    if (m_Host != MediaLoginContext::GetLoginHost())
+        return;
+    const QByteArray saved = MediaLoginContext::GetSslCert();
+    const QByteArray peer = m_SslSocket->peerCertificate().toPem();
+    if (saved != peer) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG,
+                 "TqSocket certificate has been changed! Will be force logout. \nOrg=[%s] \nNew=[%s]",
+                 saved.constData(), peer.constData());
+        emit SigLogoutRequired();
+    } else {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "TqSocket certificate has not been changed.");
+    }
+}
+
+void TqSocket::SlotHandleSslErrors(const QList<QSslError>& errors)
+{
+    const QByteArray saved = MediaLoginContext::GetSslCert();
+    if (m_Host == MediaLoginContext::GetLoginHost() && !saved.isEmpty() &&
+        m_SslSocket->peerCertificate().toPem() == saved)
+        m_SslSocket->ignoreSslErrors(errors);
+    SlotCheckCertificateChanged();
+}
+
+void TqSocket::SlotSocketError(QAbstractSocket::SocketError errorCode)
+{
+    if (errorCode == QAbstractSocket::SocketTimeoutError)
+        return;
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "Socket ErrorCode: %d (%s)", static_cast<int>(errorCode),
+             m_TcpSocket->errorString().toUtf8().constData());
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QAbstractSocket>
+#include <QList>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <atomic>
+
+class QTcpSocket;
+class QSslSocket;
+
+// Blocking byte stream under the media HTTP client, plain TCP or TLS, with waits built
+// from 200 ms slices so another thread can Abort it. Lives on the thread that reads
+// (MoveToThread); only Abort is called from other threads.
+class TqSocket : public QObject
+{
+    Q_OBJECT
+public:
+    TqSocket(const QString& host, int port, int timeoutSec, bool useTls);
+    ~TqSocket() override;
+
+    int BuildConnect();
+    int ReadData(char* buffer, int length);
+    int ReadLine(char* buffer, int size);
+    int WriteData(const char* data, int length);
+    void SetLargeBufferSize(bool large);
+    void Abort();
+    bool IsAborted() const { return m_Aborted; }
+    void SetPartialOnTimeout(bool partial) { m_PartialOnTimeout = partial; }
+    void Close();
+    void MoveToThread(QThread* thread);
+
+signals:
+    void SigLogoutRequired();
+
+public slots:
+    void SlotCheckCertificateChanged();
+    void SlotHandleSslErrors(const QList<QSslError>& errors);
+    void SlotSocketError(QAbstractSocket::SocketError errorCode);
+
+private:
+    void Init();
+    QAbstractSocket* Active() const;
+
+    QString m_Host;
+    QTcpSocket* m_TcpSocket = nullptr;
+    QSslSocket* m_SslSocket = nullptr;
+    bool m_UseTls = false;
+    std::atomic<bool> m_Aborted{false};
+    bool m_PartialOnTimeout = true;
+    bool m_LargeBuffer = false;
+    int m_Port = 0;
+    int m_TimeoutSec = 0;
+    int m_WaitSteps = 0;
+    QNetworkProxy m_Proxy;
+};

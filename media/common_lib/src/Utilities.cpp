@@ -1,0 +1,41 @@
+#include "media/common_lib/src/Utilities.h"
+
+QString UrlEncode(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() * 3);
+    for (const QChar ch : text) {
+        const ushort code = ch.unicode() <= 0xFF ? ch.unicode() : 0;
+        const bool keep = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+                          (code >= '0' && code <= '9') || code == '(' || code == ')' || code == '-' ||
+                          code == '.' || code == '_' || code == '~';
+        if (keep)
+            out.append(QChar(code));
+        else
+            out.append(QString::asprintf("%%%.2x", code));
+    }
+    return out;
+}
+
+QString EncodeQueryValues(const QString& path)
+{
+    const int question = path.indexOf(QLatin1Char('?'));
+    if (question < 0)
+        return path;
+    QString out = path.left(question + 1);
+    int pos = question + 1;
+    while (pos < path.size()) {
+        const int eq = path.indexOf(QLatin1Char('='), pos + (pos > question + 1 ? 1 : 0));
+        if (eq < 0) {
+            out.append(path.mid(pos));
+            break;
+        }
+        out.append(path.mid(pos, eq - pos + 1));
+        int amp = path.indexOf(QLatin1Char('&'), eq + 1);
+        if (amp < 0)
+            amp = path.size();
+        out.append(UrlEncode(path.mid(eq + 1, amp - eq - 1)));
+        pos = amp;
+    }
+    return out;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QImage>
+#include <QMutex>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+class ImgBase;
+class VideoPicPool;
+struct SwsContext;
+
+// One decoded picture in client memory: rows of 4 (or 3) bytes per pixel in the order
+// blue, green, red, fourth, a QImage over the same buffer, and a hand-kept reference
+// count. A pooled picture returns to its pool when the count reaches 0. m_Lock guards the
+// count, the hand-back and the scaler.
+class VideoPic
+{
+public:
+    VideoPic() = default;
+    ~VideoPic();
+    VideoPic(const VideoPic&) = delete;
+    VideoPic& operator=(const VideoPic&) = delete;
+
+    int SetFormat(int width, int height, int bytesPerPixel, bool opaque, bool create);
+    void CreateQImage(int format);
+    QImage* GetQImage();
+    void AddRef();
+    void Release();
+    void CopyRect(const VideoPic* source, const QRect& rect);
+    void Paste(const VideoPic* source, const QPoint& topLeft);
+    static void ReplaceRef(VideoPic* picture, VideoPic** slot);
+    void FreeBuffer();
+
+    int GetRefCount();
+    static int StrideFor(int width, int bytesPerPixel);
+
+    uint8_t* m_pBuffer = nullptr;
+    int m_ScaleDstWidth = 0;
+    int m_ScaleDstHeight = 0;
+    int m_ScaleSrcWidth = 0;
+    int m_ScaleSrcHeight = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_LineBytes = 0;
+    int m_BytesPerPixel = 0;
+    int m_BufferSize = 0;
+    int m_Stride = 0;
+    QImage* m_pImage = nullptr;
+    int m_ImageFormat = QImage::Format_RGB32;
+    int64_t m_Stamp = 0;
+    bool m_OverlayVisible = false;
+    ImgBase* m_pRenderImage = nullptr;
+    QMutex m_Lock;
+    VideoPicPool* m_pPool = nullptr;
+    int m_RefCount = 0;
+    SwsContext* m_pScaler = nullptr;
+    double m_FrameRate = 0;
+    double m_SecondTiming = 0;
+    int64_t m_TimeStamp = 0;
+};

@@ -1,0 +1,22 @@
+#include "media/src/AccessBase.h"
+
+AccessBase::AccessBase(const QString& name, GlobalInfoBase* registry) : ModuleBase(name, registry)
+{
+    SetTypeMask(MOD_ACCESS);
+}
+
+AccessBase::~AccessBase() = default;
+
+int64_t AccessBase::GetSize()
+{
+    return m_Size;
+}
+
+int64_t AccessBase::GetPos()
+{
+    return m_Position;
+}
+
+void AccessBase::Abort() {}
+
+void AccessBase::SetLargeBufferSize(bool) {}

@@ -1,0 +1,89 @@
+#pragma once
+#include <QMutex>
+#include <QWaitCondition>
+#include <cstdint>
+
+// One compressed frame or audio packet with its times. Owned by whoever holds it: the
+// demuxer until Put, the queue until Get, then the decoder.
+class Block
+{
+public:
+    enum Flags : uint32_t {
+        FLAG_DISCONTINUITY = 0x1,
+        FLAG_TYPE_I = 0x2,
+        FLAG_TYPE_P = 0x4,
+        FLAG_TYPE_B = 0x8,
+        FLAG_TYPE_PB = 0x10,
+        FLAG_CORRUPTED = 0x1000,
+        FLAG_DECODE_ONLY = 0x2000
+    };
+
+    Block();
+    explicit Block(int size);
+    Block(int size, const void* source);
+    virtual ~Block();
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    int SetBufferSize(int size);
+    // Wraps memory the block does not own; data stays valid while the owner keeps it.
+    void SetForeignData(uint8_t* data, int length);
+
+    int64_t m_Pts = 0;
+    int64_t m_Dts = 0;
+    int64_t m_Time = 0;
+    int32_t m_Length = 0;
+    int32_t m_Position = 0;
+    int32_t m_Session = 0;
+    uint32_t m_Flags = 0;
+    int32_t m_FrameNo = 0;
+    Block* m_pNext = nullptr;
+    uint8_t* m_pBuffer = nullptr;
+    uint8_t* m_pData = nullptr;
+    double m_FrameRate = 0;
+};
+
+// Bounded queue of an elementary stream. Full means count >= maximum. File sources wait
+// for room; network sources drop instead, down to the next key picture for H.264 and
+// HEVC. Every field is guarded by m_Mutex; the two conditions wake readers and writers.
+class BlockFifo
+{
+public:
+    enum Flags : uint32_t { WOKEN = 0x1, CLOSING = 0x2, INTERRUPTED = 0x4, ANY_STOP = 0x7 };
+
+    BlockFifo();
+    ~BlockFifo();
+
+    int Put(Block* chain, bool waitWhenFull);
+    Block* Get();
+    int WaitFill();
+    void SetLimits(int threshold, int maximum);
+    void SetCodec(uint32_t fourcc);
+    void Abort(uint32_t flag);
+    void Flush();
+    int GetCount();
+    int GetBytes();
+    int GetMaximum();
+    uint32_t GetFlags();
+
+private:
+    void DropAllLocked();
+
+    QMutex m_Mutex;
+    QWaitCondition m_DataCond;
+    QWaitCondition m_SpaceCond;
+    Block* m_pHead = nullptr;
+    Block** m_ppTail = &m_pHead;
+    int m_Count = 0;
+    int m_Bytes = 0;
+    int m_MaxCount = 50;
+    int m_FillThreshold = 3;
+    uint32_t m_Flags = 0;
+    uint32_t m_Codec = 0;
+};
+
+// Key-picture tests of the network drop rule; both first rewrite 4-byte length
+// prefixes into start codes in place.
+void ConvertToStartCodes(Block* block);
+bool BlockHasH264Idr(Block* block);
+bool BlockHasHevcIrap(Block* block);

@@ -1,0 +1,353 @@
+#include "media/src/DecoderVideoFFMpeg.h"
+#include "main/desktop/Gpu/Common/FrameExtractorBase.h"
+#include "main/desktop/Gpu/Common/SpsSizeReader.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/src/Block.h"
+#include "media/src/Clock.h"
+#include "media/src/FfmpegCodecMap.h"
+#include "media/src/GlobalInfoBase.h"
+#include "media/src/MediaStatus.h"
+#include "media/src/MediaUtils.h"
+#include "media/src/PipelineOwnerIF.h"
+#include "media/src/VideoOutBase.h"
+#include <QCryptographicHash>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/mem.h>
+}
+
+namespace {
+// Codec configuration beyond this is not a real stream's; refuse it rather than copy it.
+constexpr int kMaxExtraSize = 1 << 20;
+
+QMutex g_ColorStatsLock;
+int64_t g_ColorTotalMs = 0;
+int64_t g_ColorStartSec = 0;
+
+void AddColorTransformTime(int64_t ms)
+{
+    QMutexLocker lock(&g_ColorStatsLock);
+    const int64_t nowSec = GetCurrentMSecs() / 1000;
+    if (g_ColorStartSec == 0)
+        g_ColorStartSec = nowSec;
+    g_ColorTotalMs += ms;
+    const int64_t elapsed = nowSec - g_ColorStartSec;
+    if (elapsed >= 10) {
+        ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG, "Color Transform Time = %.2f",
+                 static_cast<double>(g_ColorTotalMs) / static_cast<double>(elapsed));
+        g_ColorTotalMs = 0;
+        g_ColorStartSec = nowSec;
+    }
+}
+
+// There is no Direct3D 9 device on this platform; hardware decoding never applies.
+bool HardwareDeviceUsable()
+{
+    return false;
+}
+} // namespace
+
+DecoderVideoFFMpeg::DecoderVideoFFMpeg(GlobalInfoBase* registry)
+    : DecoderVideoBase(QStringLiteral("DecoderVideoFFMpeg"), registry)
+{
+    PipelineOwnerIF* agent = registry ? registry->GetAgent() : nullptr;
+    if (agent) {
+        m_SourceInfo = agent->GetVideoSourceInfo();
+    } else {
+        m_SourceInfo = VideoSourceInfo();
+        m_SourceInfo.frameRate = 0;
+        m_SourceInfo.pixelArea = 0;
+    }
+    RegisterModule();
+}
+
+DecoderVideoFFMpeg::~DecoderVideoFFMpeg()
+{
+    Close();
+    UnregModule();
+}
+
+int DecoderVideoFFMpeg::Open(const EsFormat& format, BlockFifo* queue)
+{
+    if (!m_pClock) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "No Clock Object specified");
+        return MediaStatus::DECODER_NO_OBJECT;
+    }
+    if (format.category != VIDEO_ES)
+        return MediaStatus::DECODER_BAD_FORMAT;
+    m_InFormat.Copy(format);
+    const int rc = DoFFMpegInit(format.codec, format.extra);
+    if (rc != MediaStatus::DECODER_OK) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Failed to init FFmpeg dec with FourCC(%08X)",
+                 format.codec);
+        return rc;
+    }
+    m_pQueue = queue;
+    if (m_pQueue) {
+        m_pQueue->SetLimits(0, 15);
+        m_pQueue->SetCodec(format.codec);
+    }
+    if (CreateVOut() != MediaStatus::DECODER_OK) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Failed to Create VOut Module");
+        return MediaStatus::DECODER_NO_OBJECT;
+    }
+    SetModReady();
+    return MediaStatus::DECODER_OK;
+}
+
+int DecoderVideoFFMpeg::DoFFMpegInit(uint32_t fourcc, const QByteArray& extra)
+{
+    const FfmpegCodecEntry* row = GetFfmpegCodec(fourcc);
+    if (!row) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Unsupported FourCC...");
+        return MediaStatus::DECODER_BAD_FORMAT;
+    }
+    const AVCodec* codec = avcodec_find_decoder(row->codec);
+    if (!codec) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Fail to find codec of %d...", static_cast<int>(row->codec));
+        return MediaStatus::DECODER_NO_CODEC;
+    }
+    m_State.codec = codec;
+    m_State.sizedOnce = false;
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    if (!ctx) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DoFFMpegInit: failed to alloc context.");
+        return MediaStatus::DECODER_NO_OBJECT;
+    }
+    m_State.context = ctx;
+    if (extra.size() > kMaxExtraSize) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Extra data too large: %d", extra.size());
+        return MediaStatus::DECODER_BAD_FORMAT;
+    }
+    m_Extra = extra;
+    if (!extra.isEmpty()) {
+        ctx->extradata = static_cast<uint8_t*>(av_mallocz(static_cast<size_t>(extra.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!ctx->extradata)
+            return MediaStatus::DECODER_NO_OBJECT;
+        std::memcpy(ctx->extradata, extra.constData(), static_cast<size_t>(extra.size()));
+        ctx->extradata_size = extra.size();
+    }
+    {
+        QMutexLocker lock(&VideoCodecLock());
+        if (avcodec_open2(ctx, codec, nullptr) != 0) {
+            lock.unlock();
+            ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DoFFMpegInit: failed to open.");
+            return MediaStatus::DECODER_FAILED;
+        }
+        if (TryHardwareDecoder()) {
+            m_pExtractor = CreateFrameExtractor(1);
+            ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Use hardware decoder");
+        } else {
+            m_pExtractor = CreateFrameExtractor(0);
+            ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Use software decoder");
+        }
+    }
+    if (!m_pExtractor || !m_pExtractor->IsAvailable()) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Failed to initialize frame extractors");
+        return MediaStatus::DECODER_NO_OBJECT;
+    }
+    m_State.frame = av_frame_alloc();
+    m_pPacket = av_packet_alloc();
+    if (!m_State.frame || !m_pPacket) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DoFFMpegInit: failed alloc frame.");
+        return MediaStatus::DECODER_NO_OBJECT;
+    }
+    ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Using Video Decoder : [%s][%s]",
+             m_Name.toUtf8().constData(), row->description);
+    return MediaStatus::DECODER_OK;
+}
+
+bool DecoderVideoFFMpeg::TryHardwareDecoder()
+{
+    if (!HardwareDeviceUsable() || !m_SourceInfo.hardware)
+        return false;
+    int width = m_SourceInfo.width;
+    int height = m_SourceInfo.height;
+    PassSizeFromSPS(&width, &height);
+    return false;
+}
+
+void DecoderVideoFFMpeg::PassSizeFromSPS(int* width, int* height)
+{
+    if (m_SourceInfo.sourceMode != 0 || !m_State.codec || m_State.codec->id != AV_CODEC_ID_H264)
+        return;
+    if (m_Extra.isEmpty()) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "No extra data");
+        return;
+    }
+    ParseSpsSize(reinterpret_cast<const uint8_t*>(m_Extra.constData()), m_Extra.size(), width, height);
+}
+
+int DecoderVideoFFMpeg::Close()
+{
+    if (m_pVideoOut) {
+        m_pVideoOut->Close();
+    }
+    ThreadStop();
+    delete m_pVideoOut;
+    m_pVideoOut = nullptr;
+    av_freep(&m_pPacketBuffer);
+    m_PacketCapacity = 0;
+    av_packet_free(&m_pPacket);
+    if (m_State.context) {
+        QMutexLocker lock(&VideoCodecLock());
+        avcodec_free_context(&m_State.context);
+    }
+    av_frame_free(&m_State.frame);
+    m_State = VideoDecoderState();
+    delete m_pExtractor;
+    m_pExtractor = nullptr;
+    ClearReady();
+    return MediaStatus::DECODER_OK;
+}
+
+void DecoderVideoFFMpeg::OnResetRequest()
+{
+    m_KeyFrameSeen = false;
+    m_DrainRequest = true;
+}
+
+void DecoderVideoFFMpeg::Drain()
+{
+    AVCodecContext* ctx = m_State.context;
+    if (!ctx || !m_State.codec || !m_State.frame)
+        return;
+    if (m_State.codec->capabilities & AV_CODEC_CAP_DELAY) {
+        if (avcodec_send_packet(ctx, nullptr) >= 0) {
+            while (avcodec_receive_frame(ctx, m_State.frame) >= 0)
+                av_frame_unref(m_State.frame);
+        }
+    }
+    // After a drain the codec takes new input only once flushed.
+    avcodec_flush_buffers(ctx);
+}
+
+int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
+{
+    AVCodecContext* ctx = m_State.context;
+    if (!ctx || !avcodec_is_open(ctx)) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DecoderVideoFFMpeg::DoFFMpegDecode Attr.pContex is invalid.");
+        return MediaStatus::DECODER_FAILED;
+    }
+    if (!m_State.frame || !m_pPacket) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DecoderVideoFFMpeg::DoFFMpegDecode Attr.pFrame is invalid.");
+        return MediaStatus::DECODER_FAILED;
+    }
+    if (m_DrainRequest) {
+        Drain();
+        m_DrainRequest = false;
+    }
+    ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3, "Block PTS: %lld, Session: %d",
+             static_cast<long long>(block->m_Time), block->m_Session);
+
+    // A block is handed to the codec once; later calls on the same block collect the
+    // further pictures it produced.
+    const int unread = block->m_Length - block->m_Position;
+    if (unread > 0 && block->m_pData) {
+        if (unread > m_PacketCapacity) {
+            uint8_t* grown = static_cast<uint8_t*>(
+                av_realloc(m_pPacketBuffer, static_cast<size_t>(unread) + AV_INPUT_BUFFER_PADDING_SIZE));
+            if (!grown) {
+                ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Failed to do av_realloc (%d, %d)", unread,
+                         m_PacketCapacity);
+            } else {
+                m_pPacketBuffer = grown;
+                m_PacketCapacity = unread;
+            }
+        }
+        if (!m_pPacketBuffer)
+            return MediaStatus::DECODER_FAILED;
+        const int size = unread < m_PacketCapacity ? unread : m_PacketCapacity;
+        std::memcpy(m_pPacketBuffer, block->m_pData + block->m_Position, static_cast<size_t>(size));
+        std::memset(m_pPacketBuffer + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        m_pPacket->data = m_pPacketBuffer;
+        m_pPacket->size = size;
+        m_pPacket->pts = block->m_Time;
+        m_pPacket->dts = AV_NOPTS_VALUE;
+        if (ULVO_LOG_ON(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3)) {
+            const QByteArray md5 = QCryptographicHash::hash(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(m_pPacketBuffer), size),
+                QCryptographicHash::Md5);
+            ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3,
+                     "Decoding: Pkt.size(%d), Pkt.data(%s), pBlock->m_UsedData(%d), AV_CODEC_CAP_DELAY(%d)", size,
+                     md5.toBase64().constData(), block->m_Position,
+                     (m_State.codec->capabilities & AV_CODEC_CAP_DELAY) ? 1 : 0);
+        }
+        const int sent = avcodec_send_packet(ctx, m_pPacket);
+        m_pPacket->data = nullptr;
+        m_pPacket->size = 0;
+        if (sent == AVERROR(EAGAIN)) {
+            // The codec holds pictures not yet collected: take one now, send on the next call.
+        } else if (sent < 0) {
+            const unsigned tag = static_cast<unsigned>(-sent);
+            ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "FFMPEG decode error: %x %c%c%c%c", tag,
+                     static_cast<char>(tag & 0xFF), static_cast<char>((tag >> 8) & 0xFF),
+                     static_cast<char>((tag >> 16) & 0xFF), static_cast<char>((tag >> 24) & 0xFF));
+            block->m_Position = block->m_Length;
+            return MediaStatus::DECODER_FAILED;
+        } else {
+            block->m_Position = block->m_Length;
+        }
+    }
+    const int got = avcodec_receive_frame(ctx, m_State.frame);
+    if (got < 0) {
+        if (got != AVERROR(EAGAIN) && got != AVERROR_EOF) {
+            const unsigned tag = static_cast<unsigned>(-got);
+            ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "FFMPEG decode error: %x %c%c%c%c", tag,
+                     static_cast<char>(tag & 0xFF), static_cast<char>((tag >> 8) & 0xFF),
+                     static_cast<char>((tag >> 16) & 0xFF), static_cast<char>((tag >> 24) & 0xFF));
+        }
+        return MediaStatus::DECODER_FAILED;
+    }
+    if (!m_State.sizedOnce && ctx->width > 0 && ctx->height > 0)
+        m_State.sizedOnce = true;
+    ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3, "Skipping frames util I-frame? %d, frame-type: %d",
+             m_KeyFrameSeen ? 0 : 1, static_cast<int>(m_State.frame->pict_type));
+    if (!m_KeyFrameSeen) {
+        if (m_State.frame->pict_type != AV_PICTURE_TYPE_I)
+            return MediaStatus::DECODER_FAILED;
+        m_KeyFrameSeen = true;
+    }
+    return MediaStatus::DECODER_OK;
+}
+
+OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
+{
+    if (!block || !m_pVideoOut)
+        return nullptr;
+    OutPicture* pic = m_pVideoOut->GetEmptyPicture();
+    if (!pic) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_WARN, "Cannot get empty Picture");
+        return nullptr;
+    }
+    if (DoFFMpegDecode(block) != MediaStatus::DECODER_OK) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Failed to do FFmpeg decode.");
+        m_pVideoOut->Release(pic);
+        return nullptr;
+    }
+    if (m_pClock && !m_pClock->IsSession(block->m_Session)) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Not Same Sassion %d", block->m_Session);
+        av_frame_unref(m_State.frame);
+        m_pVideoOut->Release(pic);
+        return nullptr;
+    }
+    const int64_t framePts = m_State.frame->pts != AV_NOPTS_VALUE ? m_State.frame->pts
+                                                                   : m_State.frame->best_effort_timestamp;
+    pic->m_Time = framePts != AV_NOPTS_VALUE ? framePts : block->m_Time;
+    const int64_t start = GetCurrentMSecs();
+    const bool ok = m_pExtractor && m_pExtractor->ExtractFrame(pic, m_State);
+    av_frame_unref(m_State.frame);
+    if (!ok) {
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Failed to extract frames");
+        // A failed lock has already returned the picture to the pool.
+        if (!(pic->m_Flags & OutPicture::IN_LIST))
+            m_pVideoOut->Release(pic);
+        return nullptr;
+    }
+    AddColorTransformTime(GetCurrentMSecs() - start);
+    m_pVideoOut->UnlockPicture(pic);
+    UpdateDecodeFps();
+    return pic;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "media/src/DecoderBase.h"
+#include "media/src/VideoDecoderState.h"
+#include "media/src/VideoSourceInfo.h"
+
+struct AVPacket;
+class FrameExtractorBase;
+
+// The engine's video decoder on libavcodec. Each decoded frame is written straight into a
+// picture of the video output by the frame extractor. Used by its own decoder thread,
+// except Open and Close.
+class DecoderVideoFFMpeg : public DecoderVideoBase
+{
+public:
+    explicit DecoderVideoFFMpeg(GlobalInfoBase* registry);
+    ~DecoderVideoFFMpeg() override;
+
+    int Open(const EsFormat& format, BlockFifo* queue) override;
+    int Close() override;
+    OutPicture* Decode(Block* block) override;
+    void OnResetRequest() override;
+
+    const VideoSourceInfo& GetSourceInfo() const { return m_SourceInfo; }
+    bool IsUsingHardware() const { return m_State.hwDecoder != nullptr; }
+
+private:
+    int DoFFMpegInit(uint32_t fourcc, const QByteArray& extra);
+    int DoFFMpegDecode(Block* block);
+    bool TryHardwareDecoder();
+    void PassSizeFromSPS(int* width, int* height);
+    void Drain();
+
+    FrameExtractorBase* m_pExtractor = nullptr;
+    VideoDecoderState m_State;
+    AVPacket* m_pPacket = nullptr;
+    uint8_t* m_pPacketBuffer = nullptr;
+    int m_PacketCapacity = 0;
+    bool m_KeyFrameSeen = false;
+    bool m_DrainRequest = false;
+    VideoSourceInfo m_SourceInfo;
+    QByteArray m_Extra;
+};

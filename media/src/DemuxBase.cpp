@@ -1,0 +1,99 @@
+#include "media/src/DemuxBase.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/BaseThread.h"
+#include "media/src/Clock.h"
+#include "media/src/GlobalInfoBase.h"
+#include "media/src/MediaStatus.h"
+#include "media/src/MediaUtils.h"
+#include <QMutex>
+
+DemuxBase::DemuxBase(const QString& name, GlobalInfoBase* registry) : ThreadModuleBase(name, registry)
+{
+    SetTypeMask(MOD_DEMUX);
+    m_pClock = registry ? registry->GetClock() : nullptr;
+    m_WindowStart = static_cast<uint32_t>(GetCurrentMSecs());
+}
+
+DemuxBase::~DemuxBase() = default;
+
+int DemuxBase::InterruptThread()
+{
+    return MediaStatus::THREAD_OK;
+}
+
+#define ULVO_DEMUX_NEEDS_THREAD()                                                                 \
+    do {                                                                                          \
+        if (!m_pThread) {                                                                         \
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Thread Object is NULL");      \
+            return MediaStatus::DEMUX_NO_THREAD;                                                  \
+        }                                                                                         \
+    } while (0)
+
+int DemuxBase::Pause()
+{
+    ULVO_DEMUX_NEEDS_THREAD();
+    m_DemuxFlags |= DMX_PAUSED;
+    return MediaStatus::DEMUX_OK;
+}
+
+int DemuxBase::Play()
+{
+    ULVO_DEMUX_NEEDS_THREAD();
+    m_DemuxFlags &= ~static_cast<uint32_t>(DMX_PAUSED);
+    m_pThread->SignalEvent();
+    return MediaStatus::DEMUX_OK;
+}
+
+int DemuxBase::StepNext()
+{
+    ULVO_DEMUX_NEEDS_THREAD();
+    m_DemuxFlags |= DMX_STEP;
+    m_pThread->SignalEvent();
+    return MediaStatus::DEMUX_OK;
+}
+
+int DemuxBase::SetCurTimeMS(int64_t ms)
+{
+    ULVO_DEMUX_NEEDS_THREAD();
+    if (ms >= GetLength())
+        return MediaStatus::DEMUX_BEYOND_END;
+    if (m_pClock)
+        m_pClock->SeekTimeMS(ms);
+    m_SeekTarget = ms;
+    m_DemuxFlags |= DMX_SEEK;
+    return MediaStatus::DEMUX_OK;
+}
+
+int DemuxBase::SetTrickMode(bool on)
+{
+    ULVO_DEMUX_NEEDS_THREAD();
+    if (on)
+        m_DemuxFlags |= DMX_TRICK;
+    else
+        m_DemuxFlags &= ~static_cast<uint32_t>(DMX_TRICK);
+    return MediaStatus::DEMUX_OK;
+}
+
+void DemuxBase::CountBytes(int n)
+{
+    const uint32_t now = static_cast<uint32_t>(GetCurrentMSecs());
+    if (now - m_WindowStart >= 3000) {
+        m_WindowStart = now;
+        m_ByteRate = m_ByteCounter / 3072;
+        m_ByteCounter = 0;
+    } else if (n > 0) {
+        m_ByteCounter += static_cast<uint32_t>(n);
+    }
+}
+
+int DemuxBase::GetBitrate()
+{
+    CountBytes(0);
+    return static_cast<int>(m_ByteRate);
+}
+
+void DemuxBase::UpdateFps()
+{
+    static RateLogCounter counter("Demux Fps = %.2f", 10000);
+    counter.Tick();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "media/src/ModuleBase.h"
+#include <atomic>
+#include <cstdint>
+
+class Clock;
+class StreamBase;
+
+// Base of every demultiplexer: transport state the agent steers (pause, step, seek,
+// trick mode) and the byte-rate meter. The agent's thread writes the demux flags, the
+// demux thread reads them each step.
+class DemuxBase : public ThreadModuleBase
+{
+public:
+    enum DemuxFlags : uint32_t {
+        DMX_SEEK = 0x1,
+        DMX_PAUSED = 0x2,
+        DMX_STEP = 0x4,
+        DMX_STEP2 = 0x8,
+        DMX_TRICK = 0x10
+    };
+
+    DemuxBase(const QString& name, GlobalInfoBase* registry);
+    ~DemuxBase() override;
+
+    int InterruptThread() override;
+    virtual int Demux() = 0;
+    virtual int Open(StreamBase* stream) = 0;
+    virtual int Close() = 0;
+    virtual int64_t GetLength() = 0;
+    virtual int64_t GetTimeMs() = 0;
+
+    int Pause();
+    int Play();
+    int StepNext();
+    int SetCurTimeMS(int64_t ms);
+    int SetTrickMode(bool on);
+    void CountBytes(int n);
+    int GetBitrate();
+    static void UpdateFps();
+
+    uint32_t GetDemuxFlags() const { return m_DemuxFlags; }
+    void ClearDemuxFlags(uint32_t bits) { m_DemuxFlags &= ~bits; }
+    StreamBase* GetStream() const { return m_pStream; }
+    int64_t GetSeekTarget() const { return m_SeekTarget; }
+
+protected:
+    StreamBase* m_pStream = nullptr;
+    Clock* m_pClock = nullptr;
+    std::atomic<int64_t> m_SeekTarget{0};
+    uint32_t m_WindowStart = 0;
+    uint32_t m_ByteCounter = 0;
+    uint32_t m_ByteRate = 0;
+    std::atomic<uint32_t> m_DemuxFlags{0};
+};

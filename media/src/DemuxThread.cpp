@@ -1,0 +1,265 @@
+#include "media/src/DemuxThread.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/src/AccessBase.h"
+#include "media/src/DemuxBase.h"
+#include "media/src/GlobalInfoBase.h"
+#include "media/src/MediaStatus.h"
+#include "media/src/ModuleFactory.h"
+#include "media/src/Stream.h"
+#include <QCoreApplication>
+
+DemuxThread::DemuxThread() = default;
+
+DemuxThread::~DemuxThread()
+{
+    Destroy();
+    DestroyModules();
+}
+
+void DemuxThread::SplitAddress(const QByteArray& url, QByteArray* access, QByteArray* demux, QByteArray* path)
+{
+    access->clear();
+    demux->clear();
+    const int sep = url.indexOf("://");
+    if (sep < 0) {
+        *path = url;
+        return;
+    }
+    QByteArray head = url.left(sep);
+    *path = url.mid(sep + 3);
+    const int slash = head.indexOf('/');
+    *access = slash >= 0 ? head.left(slash) : head;
+    *demux = slash >= 0 ? head.mid(slash + 1) : QByteArray();
+    if (access->startsWith('$'))
+        access->remove(0, 1);
+    if (demux->startsWith('$'))
+        demux->remove(0, 1);
+}
+
+int DemuxThread::PlayMediaURL(const QString& url, int mode, GlobalInfoBase* registry)
+{
+    if (isRunning() && !IsStopped()) {
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Demux Thread Already Running...");
+        return MediaStatus::DEMUX_ERROR;
+    }
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Failed = false;
+        SplitAddress(url.toUtf8(), &m_AccessName, &m_DemuxName, &m_Path);
+        m_pRegistry = registry;
+        m_Url = url;
+        m_SourceMode = mode;
+    }
+    // A previous run may still be finishing its last steps after reporting its end.
+    wait(5000);
+    Start(QStringLiteral("Demux Main Thread"), QThread::InheritPriority);
+    return MediaStatus::DEMUX_OK;
+}
+
+void DemuxThread::SetStartPosition(int64_t lengthMs, float fraction)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_StartLength = lengthMs;
+    m_StartFraction = fraction;
+}
+
+void DemuxThread::Abort()
+{
+    QMutexLocker lock(&m_AbortMutex);
+    m_Abort = true;
+}
+
+void DemuxThread::ClearAbort()
+{
+    QMutexLocker lock(&m_AbortMutex);
+    m_Abort = false;
+}
+
+bool DemuxThread::IsAborted()
+{
+    QMutexLocker lock(&m_AbortMutex);
+    return m_Abort;
+}
+
+bool DemuxThread::IsFailed()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Failed;
+}
+
+DemuxBase* DemuxThread::GetDemux()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_pDemux;
+}
+
+QString DemuxThread::GetAccessName()
+{
+    QMutexLocker lock(&m_Mutex);
+    return QString::fromUtf8(m_AccessName);
+}
+
+QString DemuxThread::GetDemuxName()
+{
+    QMutexLocker lock(&m_Mutex);
+    return QString::fromUtf8(m_DemuxName);
+}
+
+QString DemuxThread::GetPath()
+{
+    QMutexLocker lock(&m_Mutex);
+    return QString::fromUtf8(m_Path);
+}
+
+int DemuxThread::DestroyModules()
+{
+    DemuxBase* demux = GetDemux();
+    if (demux)
+        demux->Close();
+    QMutexLocker lock(&m_Mutex);
+    delete m_pDemux;
+    m_pDemux = nullptr;
+    delete m_pStream;
+    m_pStream = nullptr;
+    delete m_pAccess;
+    m_pAccess = nullptr;
+    return MediaStatus::DEMUX_OK;
+}
+
+void DemuxThread::CloseConnections()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_pDemux) {
+        m_pDemux->StopDownstream();
+        m_pDemux->CloseConnection();
+    }
+    if (m_pStream)
+        m_pStream->CloseConnection();
+    if (m_pAccess)
+        m_pAccess->CloseConnection();
+}
+
+void DemuxThread::Execute()
+{
+    QString url;
+    QString accessName;
+    int mode = 0;
+    GlobalInfoBase* registry = nullptr;
+    {
+        QMutexLocker lock(&m_Mutex);
+        url = m_Url;
+        accessName = QString::fromUtf8(m_AccessName);
+        mode = m_SourceMode;
+        registry = m_pRegistry;
+    }
+
+    int result = MediaStatus::DEMUX_OK;
+    DemuxBase* demux = nullptr;
+    AccessBase* access = nullptr;
+    StreamBase* stream = nullptr;
+    if (mode == 0) {
+        demux = GetAccessDemuxModule(url, registry, &m_Abort, &m_AbortMutex);
+        if (IsAborted())
+            result = MediaStatus::DEMUX_ABORTED;
+        else if (!demux)
+            result = MediaStatus::DEMUX_NO_MODULE;
+    } else {
+        access = GetAccessModule(accessName, url, registry);
+        if (IsAborted()) {
+            result = MediaStatus::DEMUX_ABORTED;
+        } else if (access) {
+            stream = GetStreamModule(access, registry);
+            if (IsAborted())
+                result = MediaStatus::DEMUX_ABORTED;
+            else if (stream) {
+                demux = GetDemuxModule(stream, registry);
+                if (IsAborted())
+                    result = MediaStatus::DEMUX_ABORTED;
+            }
+        }
+        if (result == MediaStatus::DEMUX_OK && !demux)
+            result = MediaStatus::DEMUX_NO_MODULE;
+    }
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_pDemux = demux;
+        m_pAccess = access;
+        m_pStream = stream;
+    }
+    if (demux)
+        demux->SetThread(this);
+
+    bool failed = false;
+    if (result != MediaStatus::DEMUX_OK) {
+        CloseConnections();
+        if (demux)
+            demux->SetExitStatus(MediaStatus::DEMUX_ERROR);
+        if (registry)
+            registry->CheckCreateModuleSts(result);
+        failed = true;
+    } else {
+        if (registry)
+            registry->CheckCreateModuleSts(MediaStatus::DEMUX_OK);
+        int64_t startLength = 0;
+        float fraction = 0;
+        {
+            QMutexLocker lock(&m_Mutex);
+            startLength = m_StartLength;
+            fraction = m_StartFraction;
+            m_StartLength = 0;
+            m_StartFraction = 0;
+        }
+        if (fraction > 0) {
+            const int64_t length = startLength > 0 ? startLength : demux->GetLength();
+            const int rc = demux->SetCurTimeMS(static_cast<int64_t>(length * fraction));
+            if (rc != MediaStatus::DEMUX_OK) {
+                demux->SetExitStatus(rc);
+                failed = true;
+            }
+        }
+        int waitMs = 0;
+        while (!failed) {
+            if (WaitEvent(waitMs) == WAIT_STOP) {
+                demux->SetExitStatus(MediaStatus::DEMUX_STOPPED);
+                break;
+            }
+            QCoreApplication::processEvents();
+            const uint32_t flags = demux->GetDemuxFlags();
+            if ((flags & DemuxBase::DMX_PAUSED) && !(flags & DemuxBase::DMX_SEEK) &&
+                !(flags & (DemuxBase::DMX_STEP | DemuxBase::DMX_STEP2))) {
+                if (WaitEvent(-1) == WAIT_STOP) {
+                    demux->SetExitStatus(MediaStatus::DEMUX_STOPPED);
+                    break;
+                }
+                continue;
+            }
+            if (access)
+                access->SetLargeBufferSize(true);
+            const int rc = demux->Demux();
+            if (rc == MediaStatus::DEMUX_OK) {
+                StreamBase* s = demux->GetStream();
+                waitMs = (s && s->IsEnd()) ? 200 : 0;
+            } else if (rc == MediaStatus::DEMUX_ERROR) {
+                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Quit Demux thread due to DEMUX_ERROR");
+                demux->SetExitStatus(MediaStatus::DEMUX_ERROR);
+                failed = true;
+            } else if (rc == MediaStatus::DEMUX_EOF) {
+                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Quit Demux thread due to EOF");
+                demux->SetExitStatus(MediaStatus::DEMUX_EOF);
+                break;
+            } else {
+                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to Rtn=%d", rc);
+                demux->SetExitStatus(rc);
+                break;
+            }
+        }
+        CloseConnections();
+    }
+    {
+        QMutexLocker lock(&m_Mutex);
+        if (failed)
+            m_Failed = true;
+    }
+    if (demux)
+        demux->NotifyThreadExit();
+}

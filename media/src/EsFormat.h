@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <cstdint>
+
+enum ES_CATEGORY { UNKNOWN_ES = 0, VIDEO_ES = 1, AUDIO_ES = 2, SPU_ES = 3, NAV_ES = 4 };
+
+struct AudioFormatInfo
+{
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
+    int blockAlign = 0;
+};
+
+struct VideoFormatInfo
+{
+    int width = 0;
+    int height = 0;
+    int frameRate = 0;
+    int frameRateBase = 0;
+};
+
+// Format of one elementary stream, filled by a reader and read by the decoder.
+// The extra data (codec configuration) is owned and copied with the record.
+struct EsFormat
+{
+    int category = UNKNOWN_ES;
+    uint32_t codec = 0;
+    uint32_t sourceFourcc = 0;
+    int id = 0;
+    AudioFormatInfo audio;
+    VideoFormatInfo video;
+    int bitrate = 0;
+    int packetized = 1;
+    QByteArray extra;
+
+    void Init(int newCategory);
+    void Copy(const EsFormat& other) { *this = other; }
+    void Clean() { extra.clear(); }
+    int ExtraSize() const { return extra.size(); }
+};

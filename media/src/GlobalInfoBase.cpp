@@ -1,0 +1,204 @@
+#include "media/src/GlobalInfoBase.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/src/ModuleBase.h"
+#include "media/src/PipelineOwnerIF.h"
+
+GlobalInfoBase::GlobalInfoBase() : m_Clock(this)
+{
+    for (auto& m : m_Modules)
+        m = nullptr;
+    Reset();
+}
+
+GlobalInfoBase::~GlobalInfoBase() = default;
+
+int GlobalInfoBase::IdFromMask(uint32_t mask)
+{
+    for (int i = 0; i < MOD_COUNT; ++i) {
+        if ((1u << i) == mask)
+            return i;
+    }
+    return -1;
+}
+
+void GlobalInfoBase::Reset()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_ModuleCount = 0;
+    m_ThreadCount = 0;
+    m_LastFrameNo = 0;
+    m_pParentWidget = nullptr;
+    m_RegisteredMask = 0;
+    m_RunningMask = 0;
+    for (auto& m : m_Modules)
+        m = nullptr;
+    m_Clock.Reset();
+}
+
+void GlobalInfoBase::AddModule(uint32_t mask, ModuleBase* module)
+{
+    const int id = IdFromMask(mask);
+    if (id < 0)
+        return;
+    QMutexLocker lock(&m_Mutex);
+    if (m_RegisteredMask & (1u << id))
+        return;
+    m_RegisteredMask |= 1u << id;
+    m_Modules[id] = module;
+    ++m_ModuleCount;
+}
+
+void GlobalInfoBase::RemoveModule(uint32_t mask)
+{
+    const int id = IdFromMask(mask);
+    if (id < 0)
+        return;
+    PipelineOwnerIF* agent = nullptr;
+    int count = 0;
+    {
+        QMutexLocker lock(&m_Mutex);
+        if (!(m_RegisteredMask & (1u << id)))
+            return;
+        m_RegisteredMask &= ~(1u << id);
+        m_Modules[id] = nullptr;
+        count = --m_ModuleCount;
+        if (m_Active)
+            agent = m_pAgent;
+    }
+    if (agent)
+        agent->ModuleUnReg(id, count);
+}
+
+void GlobalInfoBase::SetModuleReady(uint32_t mask)
+{
+    const int id = IdFromMask(mask);
+    if (id < 0)
+        return;
+    PipelineOwnerIF* agent = nullptr;
+    {
+        QMutexLocker lock(&m_Mutex);
+        if (m_Active)
+            agent = m_pAgent;
+    }
+    if (agent)
+        agent->ModuleReady(id);
+}
+
+void GlobalInfoBase::ThreadStarted(uint32_t mask)
+{
+    const int id = IdFromMask(mask);
+    if (id < 0)
+        return;
+    QMutexLocker lock(&m_Mutex);
+    if (m_RunningMask & (1u << id))
+        return;
+    m_RunningMask |= 1u << id;
+    ++m_ThreadCount;
+}
+
+void GlobalInfoBase::ThreadExited(uint32_t mask)
+{
+    const int id = IdFromMask(mask);
+    if (id < 0)
+        return;
+    PipelineOwnerIF* agent = nullptr;
+    int count = 0;
+    {
+        QMutexLocker lock(&m_Mutex);
+        if (!(m_RunningMask & (1u << id)))
+            return;
+        count = --m_ThreadCount;
+        m_RunningMask &= ~(1u << id);
+        if (m_Active)
+            agent = m_pAgent;
+    }
+    if (agent)
+        agent->ThreadChg(count);
+}
+
+ModuleBase* GlobalInfoBase::GetModule(int id) const
+{
+    if (id < 0 || id >= MOD_COUNT) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Module ID:%d is out of range", id);
+        return nullptr;
+    }
+    return m_Modules[id];
+}
+
+int GlobalInfoBase::GetModuleCount()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_ModuleCount;
+}
+
+int GlobalInfoBase::GetThreadCount()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_ThreadCount;
+}
+
+void GlobalInfoBase::SetAgent(PipelineOwnerIF* agent)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_pAgent = agent;
+}
+
+PipelineOwnerIF* GlobalInfoBase::GetAgent()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_pAgent;
+}
+
+void GlobalInfoBase::SetActive(bool active)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Active = active;
+}
+
+bool GlobalInfoBase::IsActive()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Active;
+}
+
+void GlobalInfoBase::CheckCreateModuleSts(int status)
+{
+    PipelineOwnerIF* agent = GetAgent();
+    if (agent)
+        agent->CheckCreateModuleSts(status);
+}
+
+void GlobalInfoBase::UpdateLastFrameNo(int session, int frameNo)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Clock.IsSession(session) && frameNo > m_LastFrameNo)
+        m_LastFrameNo = frameNo;
+}
+
+void GlobalInfoBase::SetTimeSource(TimeSourceRecord* record, TimeSourcePlayerIF* player)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_pTimeSource = record;
+    m_pTimePlayer = player;
+}
+
+bool GlobalInfoBase::IsTimeSourceActive()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_pTimeSource)
+        return false;
+    QMutexLocker recordLock(&m_pTimeSource->mutex);
+    return m_pTimeSource->active;
+}
+
+QPair<int64_t, int64_t> GlobalInfoBase::GetTimeSourceAnchor()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_pTimeSource || !m_pTimePlayer)
+        return qMakePair<int64_t, int64_t>(-1, -1);
+    QMutexLocker recordLock(&m_pTimeSource->mutex);
+    if (!m_pTimeSource->active)
+        return qMakePair<int64_t, int64_t>(-1, -1);
+    return qMakePair<int64_t, int64_t>(m_pTimeSource->anchorWallMs,
+                                       m_pTimeSource->anchorPosMs - m_pTimePlayer->GetStartTimeSec() * 1000);
+}

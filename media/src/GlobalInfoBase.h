@@ -1,0 +1,95 @@
+#pragma once
+#include "media/src/Clock.h"
+#include <QJsonValue>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <atomic>
+#include <cstdint>
+
+class ModuleBase;
+class PipelineOwnerIF;
+class QWidget;
+
+// Anchor shared by several players so their clocks follow one timeline.
+struct TimeSourceRecord
+{
+    bool active = false;
+    QMutex mutex;
+    int64_t anchorPosMs = 0;
+    int64_t anchorWallMs = 0;
+};
+
+// Supplies the start offset (seconds) of the player a time anchor applies to.
+class TimeSourcePlayerIF
+{
+public:
+    virtual ~TimeSourcePlayerIF() = default;
+    virtual int64_t GetStartTimeSec() const = 0;
+};
+
+// The registry of one pipeline: its clock, the modules by id, which module threads run,
+// and the values player and modules share. m_Mutex (recursive) guards the table, masks,
+// counts, owner link, active flag and time source; it is released before the owner is
+// called, so a module thread never holds it while waiting for the agent.
+class GlobalInfoBase : public QObject
+{
+    Q_OBJECT
+public:
+    GlobalInfoBase();
+    ~GlobalInfoBase() override;
+
+    void Reset();
+    void AddModule(uint32_t mask, ModuleBase* module);
+    void RemoveModule(uint32_t mask);
+    void SetModuleReady(uint32_t mask);
+    void ThreadStarted(uint32_t mask);
+    void ThreadExited(uint32_t mask);
+    ModuleBase* GetModule(int id) const;
+    int GetModuleCount();
+    int GetThreadCount();
+
+    void SetAgent(PipelineOwnerIF* agent);
+    PipelineOwnerIF* GetAgent();
+    void SetActive(bool active);
+    bool IsActive();
+    void CheckCreateModuleSts(int status);
+
+    void SetNetworkSource(bool network) { m_NetworkSource = network; }
+    bool IsNetworkSource() const { return m_NetworkSource; }
+    void SetDisplayAll(int value) { m_DisplayAll = value; }
+    int GetDisplayAll() const { return m_DisplayAll; }
+    int GetLastFrameNo() const { return m_LastFrameNo; }
+    void UpdateLastFrameNo(int session, int frameNo);
+    void SetParentWidget(QWidget* widget) { m_pParentWidget = widget; }
+    QWidget* GetParentWidget() const { return m_pParentWidget; }
+
+    void SetTimeSource(TimeSourceRecord* record, TimeSourcePlayerIF* player);
+    bool IsTimeSourceActive();
+    QPair<int64_t, int64_t> GetTimeSourceAnchor();
+
+    void SetExtra(const QJsonValue& extra) { m_Extra = extra; }
+    QJsonValue GetExtra() const { return m_Extra; }
+
+    Clock* GetClock() { return &m_Clock; }
+
+private:
+    static int IdFromMask(uint32_t mask);
+
+    Clock m_Clock;
+    QWidget* m_pParentWidget = nullptr;
+    uint32_t m_RegisteredMask = 0;
+    uint32_t m_RunningMask = 0;
+    mutable QRecursiveMutex m_Mutex;
+    std::atomic<ModuleBase*> m_Modules[8];
+    PipelineOwnerIF* m_pAgent = nullptr;
+    int m_ModuleCount = 0;
+    int m_ThreadCount = 0;
+    bool m_Active = false;
+    std::atomic<bool> m_NetworkSource{false};
+    std::atomic<int> m_DisplayAll{0};
+    std::atomic<int> m_LastFrameNo{0};
+    TimeSourceRecord* m_pTimeSource = nullptr;
+    TimeSourcePlayerIF* m_pTimePlayer = nullptr;
+    QJsonValue m_Extra;
+};

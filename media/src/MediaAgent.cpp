@@ -1,0 +1,397 @@
+#include "media/src/MediaAgent.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/src/Clock.h"
+#include "media/src/DecoderBase.h"
+#include "media/src/DemuxBase.h"
+#include "media/src/MediaStatus.h"
+#include "media/src/MediaUtils.h"
+#include "media/src/VideoOutBase.h"
+#include <QThread>
+
+MediaAgent::MediaAgent(QObject* parent) : QObject(parent)
+{
+    static const int kMetaType = qRegisterMetaType<MAGENT_STS>("MAGENT_STS");
+    Q_UNUSED(kMetaType);
+    m_Registry.SetAgent(this);
+    connect(this, &MediaAgent::SigStop, this, &MediaAgent::ThreadStop);
+}
+
+MediaAgent::~MediaAgent()
+{
+    m_Registry.SetActive(false);
+    m_DemuxThread.Abort();
+    CheckStsDone();
+    {
+        QMutexLocker lock(&m_Mutex);
+        ReleaseModules();
+    }
+    m_DemuxThread.Destroy();
+    m_Registry.SetAgent(nullptr);
+}
+
+void MediaAgent::SetParentWidget(QWidget* widget)
+{
+    m_Registry.SetParentWidget(widget);
+}
+
+int MediaAgent::SetMediaURL(const QString& url, int mode)
+{
+    Stop();
+    QMutexLocker lock(&m_Mutex);
+    m_Url = url;
+    m_SourceMode = mode;
+    return AgentResult::OK;
+}
+
+void MediaAgent::SetVideoSourceInfo(const PlayerSourceInfo& source, int mode)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_SourceInfo.hardware = source.hardware;
+    m_SourceInfo.width = source.width;
+    m_SourceInfo.height = source.height;
+    const PlayerStreamProfile* best = nullptr;
+    for (const PlayerStreamProfile& p : source.profiles) {
+        if (p.width > 0 && p.height > 0 &&
+            (!best || static_cast<long long>(p.width) * p.height > static_cast<long long>(best->width) * best->height))
+            best = &p;
+    }
+    if (best) {
+        m_SourceInfo.frameRate = best->frameRate;
+        m_SourceInfo.pixelArea = best->width * best->height;
+    } else {
+        m_SourceInfo.frameRate = 20;
+        m_SourceInfo.pixelArea = source.width * source.height;
+    }
+    m_SourceInfo.sourceMode = mode;
+}
+
+VideoSourceInfo MediaAgent::GetVideoSourceInfo()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_SourceInfo;
+}
+
+void MediaAgent::SetPicCtrl(PicCtrlIF* picCtrl)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_pPicCtrl = picCtrl;
+    m_Flags |= AF_PICCTRL;
+}
+
+void MediaAgent::SetTimeSource(TimeSourceRecord* record, TimeSourcePlayerIF* player)
+{
+    m_Registry.SetTimeSource(record, player);
+}
+
+void MediaAgent::SetDisplayAll(int value)
+{
+    m_Registry.SetDisplayAll(value);
+}
+
+int MediaAgent::Play(int64_t lengthMs, float startFraction)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Status == MAGENT_PLAYING)
+        return AgentResult::OK;
+    if (m_Status == MAGENT_PAUSED) {
+        Resume();
+        return AgentResult::OK;
+    }
+    m_Registry.SetActive(true);
+    m_Flags |= AF_PLAY_PENDING;
+    if (startFraction > 0)
+        m_DemuxThread.SetStartPosition(lengthMs, startFraction);
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Playing URL: %s", MaskUrlSecrets(m_Url).toUtf8().constData());
+    if (m_DemuxThread.PlayMediaURL(m_Url, m_SourceMode, &m_Registry) != MediaStatus::DEMUX_OK) {
+        m_Flags &= ~static_cast<uint32_t>(AF_PLAY_PENDING);
+        m_Registry.SetActive(false);
+        return AgentResult::FAILED;
+    }
+    m_Status = MAGENT_PLAYING;
+    emit StatusChanged(MAGENT_PLAYING);
+    return AgentResult::OK;
+}
+
+void MediaAgent::Resume()
+{
+    Clock* clock = m_Registry.GetClock();
+    clock->PauseResume(false);
+    if (m_pVideoDecoder) {
+        m_pVideoDecoder->SetStepMode(false);
+        m_pVideoDecoder->Continue();
+    }
+    if (m_pVideoOut)
+        m_pVideoOut->Resume();
+    if (m_pDemux)
+        m_pDemux->Play();
+    m_Status = MAGENT_PLAYING;
+    emit StatusChanged(MAGENT_PLAYING);
+}
+
+int MediaAgent::Pause()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Status != MAGENT_PLAYING)
+        return AgentResult::OK;
+    if (m_pVideoOut)
+        m_pVideoOut->Pause();
+    if (m_SourceMode != 0) {
+        if (m_pVideoDecoder)
+            m_pVideoDecoder->Pause();
+        if (m_pDemux)
+            m_pDemux->Pause();
+    }
+    m_Status = MAGENT_PAUSED;
+    emit StatusChanged(MAGENT_PAUSED);
+    return AgentResult::OK;
+}
+
+int MediaAgent::Step(bool flush)
+{
+    if (m_Status != MAGENT_PAUSED)
+        return AgentResult::FAILED;
+    QMutexLocker lock(&m_Mutex);
+    m_Registry.GetClock()->PauseResume(false);
+    if (m_pVideoDecoder) {
+        m_pVideoDecoder->SetStepMode(true);
+        m_pVideoDecoder->StepNext();
+    }
+    bool queued = false;
+    if (m_pVideoOut) {
+        if (flush)
+            m_pVideoOut->FlushBuffer();
+        m_pVideoOut->Step();
+        queued = !m_pVideoOut->IsQueueEmpty();
+    }
+    if (m_pDemux && (flush || !queued))
+        m_pDemux->StepNext();
+    return AgentResult::OK;
+}
+
+int MediaAgent::SetCurTimeMS(int64_t ms)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_pDemux)
+        return AgentResult::FAILED;
+    return m_pDemux->SetCurTimeMS(ms) == MediaStatus::DEMUX_OK ? AgentResult::OK : AgentResult::FAILED;
+}
+
+int MediaAgent::SetRate(int rate)
+{
+    const bool pending = (m_Flags & AF_PLAY_PENDING) != 0;
+    QMutexLocker lock(&m_Mutex);
+    if (m_pDemux)
+        m_pDemux->SetTrickMode(rate != 1000);
+    else
+        m_Flags |= AF_TRICK_FOR_DEMUX;
+    if (!m_pAudioOut)
+        m_Flags |= AF_RATE_FOR_AOUT;
+    m_Registry.GetClock()->SetRate(rate);
+    return pending ? AgentResult::FAILED : AgentResult::OK;
+}
+
+int MediaAgent::SetVolume(int volume)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Volume = volume;
+    m_Flags |= AF_VOLUME;
+    // An audio output applies it once the engine has one.
+    return m_pAudioOut ? AgentResult::OK : AgentResult::NO_AUDIO_OUT;
+}
+
+int MediaAgent::SetMute(bool mute)
+{
+    m_Mute = mute;
+    QMutexLocker lock(&m_Mutex);
+    return m_pAudioOut ? AgentResult::OK : AgentResult::NO_AUDIO_OUT;
+}
+
+int MediaAgent::Stop()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Status == MAGENT_PAUSED)
+        Resume();
+    if (m_Flags & AF_PLAY_PENDING) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Play status is not done...");
+        return AgentResult::OK;
+    }
+    if (m_Status == MAGENT_STOPPED || m_Status == MAGENT_STOPPING)
+        return AgentResult::OK;
+    m_Registry.SetActive(false);
+    m_Status = MAGENT_STOPPING;
+    ReleaseModules();
+    m_Status = MAGENT_STOPPED;
+    emit StatusChanged(MAGENT_STOPPED);
+    return AgentResult::OK;
+}
+
+void MediaAgent::ReleaseModules()
+{
+    m_DemuxThread.DestroyModules();
+    if (m_pDemux)
+        ModuleUnReg(MOD_DEMUX, 0);
+    const struct { void** slot; int id; } rest[] = {
+        {reinterpret_cast<void**>(&m_pVideoDecoder), MOD_DECODER_VIDEO},
+        {reinterpret_cast<void**>(&m_pAudioDecoder), MOD_DECODER_AUDIO},
+        {reinterpret_cast<void**>(&m_pVideoOut), MOD_VIDEO_OUT},
+        {reinterpret_cast<void**>(&m_pAudioOut), MOD_AUDIO_OUT}};
+    for (const auto& r : rest) {
+        if (*r.slot) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Detect Module [%s] UnRegister...", ModuleIdName(r.id));
+            *r.slot = nullptr;
+        }
+    }
+    m_Registry.Reset();
+}
+
+int MediaAgent::CheckStsDone()
+{
+    for (int waited = 0; waited < 30000; waited += 20) {
+        if (!(m_Flags & AF_PLAY_PENDING))
+            return AgentResult::OK;
+        QThread::msleep(20);
+    }
+    if (!(m_Flags & AF_PLAY_PENDING))
+        return AgentResult::OK;
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Previous play operation is not done yet...");
+    return AgentResult::FAILED;
+}
+
+void MediaAgent::AbortPlay()
+{
+    m_DemuxThread.Abort();
+}
+
+int MediaAgent::GetStatus()
+{
+    if (m_Flags & AF_PLAY_PENDING)
+        return MAGENT_PLAY_PENDING;
+    QMutexLocker lock(&m_Mutex);
+    return m_Status;
+}
+
+int64_t MediaAgent::GetDisplayTimeMS()
+{
+    return m_Registry.GetClock()->GetDisplayTime();
+}
+
+int64_t MediaAgent::GetLength()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_pDemux ? m_pDemux->GetLength() : 0;
+}
+
+int MediaAgent::GetBitrate()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_pDemux ? m_pDemux->GetBitrate() : 0;
+}
+
+int MediaAgent::GetVolume()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_pAudioOut ? m_Volume : 0;
+}
+
+void MediaAgent::CheckCreateModuleSts(int demuxRtn)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Flags &= ~static_cast<uint32_t>(AF_PLAY_PENDING);
+    if (demuxRtn != MediaStatus::DEMUX_OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
+        emit SigStop();
+    } else if (m_Status == MAGENT_PLAYING) {
+        emit StatusChanged(MAGENT_PLAYING);
+    }
+}
+
+void MediaAgent::LogModuleTree()
+{
+    if (!ULVO_LOG_ON(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG))
+        return;
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Current Module Tree ...");
+    for (int id = 0; id < MOD_COUNT; ++id) {
+        ModuleBase* m = m_Registry.GetModule(id);
+        if (m)
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "[%s] - [%s] ...", ModuleIdName(id),
+                     m->GetModuleName().toUtf8().constData());
+    }
+}
+
+void MediaAgent::ModuleReady(int id)
+{
+    LogModuleTree();
+    QMutexLocker lock(&m_Mutex);
+    switch (id) {
+    case MOD_DEMUX:
+        m_pDemux = dynamic_cast<DemuxBase*>(m_Registry.GetModule(MOD_DEMUX));
+        if (!m_pDemux)
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Demux Module is NULL");
+        break;
+    case MOD_DECODER_VIDEO:
+        m_pVideoDecoder = dynamic_cast<DecoderBase*>(m_Registry.GetModule(MOD_DECODER_VIDEO));
+        break;
+    case MOD_DECODER_AUDIO:
+        m_pAudioDecoder = dynamic_cast<ThreadModuleBase*>(m_Registry.GetModule(MOD_DECODER_AUDIO));
+        break;
+    case MOD_VIDEO_OUT:
+        m_pVideoOut = dynamic_cast<VideoOutBase*>(m_Registry.GetModule(MOD_VIDEO_OUT));
+        if (!m_pVideoOut) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Video out Module is NULL");
+            break;
+        }
+        if (m_Flags & AF_PICCTRL)
+            m_pVideoOut->SetPicCtrl(m_pPicCtrl);
+        if ((m_Flags & AF_TRICK_FOR_DEMUX) && m_pDemux) {
+            m_pDemux->SetTrickMode(m_Registry.GetClock()->GetRate() != 1000);
+            m_Flags &= ~static_cast<uint32_t>(AF_TRICK_FOR_DEMUX);
+        }
+        m_pVideoOut->ThreadStart();
+        break;
+    case MOD_AUDIO_OUT:
+        m_pAudioOut = dynamic_cast<ThreadModuleBase*>(m_Registry.GetModule(MOD_AUDIO_OUT));
+        if (!m_pAudioOut) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Audio out Module is NULL");
+            break;
+        }
+        m_Flags &= ~static_cast<uint32_t>(AF_RATE_FOR_AOUT);
+        m_pAudioOut->ThreadStart();
+        break;
+    default:
+        break;
+    }
+}
+
+void MediaAgent::ModuleUnReg(int id, int)
+{
+    if (id >= 0 && id < MOD_COUNT)
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Detect Module [%s] UnRegister...", ModuleIdName(id));
+    QMutexLocker lock(&m_Mutex);
+    switch (id) {
+    case MOD_DEMUX: m_pDemux = nullptr; break;
+    case MOD_DECODER_VIDEO: m_pVideoDecoder = nullptr; break;
+    case MOD_DECODER_AUDIO: m_pAudioDecoder = nullptr; break;
+    case MOD_VIDEO_OUT: m_pVideoOut = nullptr; break;
+    case MOD_AUDIO_OUT: m_pAudioOut = nullptr; break;
+    default: break;
+    }
+}
+
+void MediaAgent::ThreadChg(int threadCount)
+{
+    if (threadCount <= 0) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
+        emit SigStop();
+    }
+}
+
+void MediaAgent::ThreadStop()
+{
+    Stop();
+}
+
+void MediaAgent::DelQtObj(QObject* obj)
+{
+    QMutexLocker lock(&m_Mutex);
+    delete obj;
+}

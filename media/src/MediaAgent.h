@@ -1,0 +1,116 @@
+#pragma once
+#include "media/src/DemuxThread.h"
+#include "media/src/GlobalInfoBase.h"
+#include "media/src/PipelineOwnerIF.h"
+#include "media/src/VideoSourceInfo.h"
+#include <QMetaType>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+class DemuxBase;
+class DecoderBase;
+class PicCtrlIF;
+class VideoOutBase;
+class ThreadModuleBase;
+
+enum MAGENT_STS { MAGENT_PLAYING = 1, MAGENT_PLAY_PENDING = 2, MAGENT_PAUSED = 3, MAGENT_STOPPED = 4, MAGENT_STOPPING = 5 };
+Q_DECLARE_METATYPE(MAGENT_STS)
+
+// What the agent takes from the player's source description.
+struct PlayerStreamProfile
+{
+    int width = 0;
+    int height = 0;
+    int frameRate = 0;
+};
+struct PlayerSourceInfo
+{
+    bool hardware = false;
+    int width = 0;
+    int height = 0;
+    QList<PlayerStreamProfile> profiles;
+};
+
+// The engine's front object, one per player: holds the media address, the pipeline's
+// registry and demux thread, and turns the player's commands into operations on the
+// modules and the clock. m_Mutex (recursive) guards status, shortcuts, flags and
+// settings; it is taken before the registry's mutex. Commands run on the player's
+// thread; the Module*/Thread* notifications arrive on module threads.
+class MediaAgent : public QObject, public PipelineOwnerIF
+{
+    Q_OBJECT
+public:
+    enum AgentFlags : uint32_t {
+        AF_PICCTRL = 0x1,
+        AF_VOLUME = 0x2,
+        AF_PLAY_PENDING = 0x4,
+        AF_RATE_FOR_AOUT = 0x10,
+        AF_TRICK_FOR_DEMUX = 0x20
+    };
+
+    explicit MediaAgent(QObject* parent = nullptr);
+    ~MediaAgent() override;
+
+    void SetParentWidget(QWidget* widget);
+    int SetMediaURL(const QString& url, int mode);
+    void SetVideoSourceInfo(const PlayerSourceInfo& source, int mode);
+    void SetPicCtrl(PicCtrlIF* picCtrl);
+    void SetTimeSource(TimeSourceRecord* record, TimeSourcePlayerIF* player);
+    void SetDisplayAll(int value);
+
+    int Play(int64_t lengthMs, float startFraction);
+    int Pause();
+    int Step(bool flush);
+    int SetCurTimeMS(int64_t ms);
+    int SetRate(int rate);
+    int SetVolume(int volume);
+    int SetMute(bool mute);
+    int Stop();
+    int CheckStsDone();
+    void AbortPlay();
+
+    int GetStatus();
+    int64_t GetDisplayTimeMS();
+    int64_t GetLength();
+    int GetBitrate();
+    int GetVolume();
+    GlobalInfoBase* GetRegistry() { return &m_Registry; }
+
+    // Pipeline notifications.
+    void ModuleReady(int id) override;
+    void ModuleUnReg(int id, int moduleCount) override;
+    void ThreadChg(int threadCount) override;
+    void CheckCreateModuleSts(int demuxRtn) override;
+    VideoSourceInfo GetVideoSourceInfo() override;
+
+signals:
+    void StatusChanged(MAGENT_STS newStatus);
+    void SigStop();
+
+public slots:
+    void ThreadStop();
+    void DelQtObj(QObject* obj);
+
+private:
+    void Resume();
+    void ReleaseModules();
+    void LogModuleTree();
+
+    DemuxBase* m_pDemux = nullptr;
+    DecoderBase* m_pVideoDecoder = nullptr;
+    ThreadModuleBase* m_pAudioDecoder = nullptr;
+    VideoOutBase* m_pVideoOut = nullptr;
+    ThreadModuleBase* m_pAudioOut = nullptr;
+    QString m_Url;
+    QRecursiveMutex m_Mutex;
+    int m_Status = MAGENT_STOPPED;
+    GlobalInfoBase m_Registry;
+    DemuxThread m_DemuxThread;
+    PicCtrlIF* m_pPicCtrl = nullptr;
+    std::atomic<uint32_t> m_Flags{0};
+    int m_Volume = 0;
+    bool m_Mute = false;
+    int m_SourceMode = 0;
+    VideoSourceInfo m_SourceInfo;
+};

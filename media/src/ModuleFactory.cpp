@@ -1,0 +1,152 @@
+#include "media/src/ModuleFactory.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/src/AccessFile.h"
+#include "media/src/AccessHttp.h"
+#include "media/src/DecoderVideoFFMpeg.h"
+#include "media/src/DemuxMF.h"
+#include "media/src/EsFormat.h"
+#include "media/src/MediaStatus.h"
+#include "media/src/MediaUtils.h"
+#include "media/src/Stream.h"
+#include "media/src/VideoOutMem.h"
+#include <QMutex>
+#include <functional>
+#include <vector>
+
+namespace {
+using DemuxMaker = std::function<DemuxBase*(GlobalInfoBase*)>;
+
+// Candidates in the order of trial. Readers still to come take their place in these
+// lists: RTSP before the multipart reader, the recorded-file reader after it; MP4
+// before AVI for files.
+std::vector<std::function<DemuxBase*(const QString&, GlobalInfoBase*)>> AccessDemuxCandidates()
+{
+    return {[](const QString& url, GlobalInfoBase* r) -> DemuxBase* { return new DemuxMF(url, r); }};
+}
+
+std::vector<DemuxMaker> FileDemuxCandidates()
+{
+    return {};
+}
+
+void Discard(DemuxBase* demux)
+{
+    demux->StopDownstream();
+    demux->CloseConnection();
+    delete demux;
+}
+} // namespace
+
+AccessBase* GetAccessModule(const QString& scheme, const QString& url, GlobalInfoBase* registry)
+{
+    if (scheme == QLatin1String("rtsp")) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using AccessRtsp Module with %s",
+                 MaskUrlSecrets(url).toUtf8().constData());
+        return nullptr;
+    }
+    AccessBase* access = nullptr;
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        access = new AccessHttp(registry);
+    else
+        access = new AccessFile(registry);
+    if (access->Open(url) != MediaStatus::ACCESS_OK) {
+        delete access;
+        return nullptr;
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Module with %s",
+             access->GetModuleName().toUtf8().constData(), MaskUrlSecrets(url).toUtf8().constData());
+    return access;
+}
+
+StreamBase* GetStreamModule(AccessBase* access, GlobalInfoBase* registry)
+{
+    Stream* stream = new Stream(registry);
+    if (stream->Open(access) != MediaStatus::ACCESS_OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to open access object...");
+        delete stream;
+        return nullptr;
+    }
+    return stream;
+}
+
+DemuxBase* GetDemuxModule(StreamBase* stream, GlobalInfoBase* registry)
+{
+    if (!stream || !stream->IsReady())
+        return nullptr;
+    for (const DemuxMaker& make : FileDemuxCandidates()) {
+        DemuxBase* demux = make(registry);
+        if (demux->Open(stream) == MediaStatus::DEMUX_OK) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Demux module",
+                     demux->GetModuleName().toUtf8().constData());
+            return demux;
+        }
+        Discard(demux);
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create Demux object");
+    return nullptr;
+}
+
+DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, bool* abortFlag, QMutex* abortMutex)
+{
+    for (const auto& make : AccessDemuxCandidates()) {
+        if (abortFlag) {
+            QMutexLocker lock(abortMutex);
+            if (*abortFlag)
+                return nullptr;
+        }
+        DemuxBase* demux = make(url, registry);
+        if (demux->Open(nullptr) == MediaStatus::DEMUX_OK) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Demux module",
+                     demux->GetModuleName().toUtf8().constData());
+            return demux;
+        }
+        Discard(demux);
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create AccessDemux object");
+    return nullptr;
+}
+
+DecoderBase* GetDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry)
+{
+    switch (format.category) {
+    case VIDEO_ES:
+        return GetVideoDecoderModule(format, queue, registry);
+    case AUDIO_ES:
+        return GetAudioDecoderModule(format, queue, registry);
+    default:
+        return nullptr;
+    }
+}
+
+DecoderBase* GetVideoDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry)
+{
+    DecoderVideoFFMpeg* decoder = new DecoderVideoFFMpeg(registry);
+    if (decoder->Open(format, queue) != MediaStatus::DECODER_OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create Video Decoder object");
+        delete decoder;
+        return nullptr;
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Video Decoder module",
+             decoder->GetModuleName().toUtf8().constData());
+    return decoder;
+}
+
+DecoderBase* GetAudioDecoderModule(const EsFormat&, BlockFifo*, GlobalInfoBase*)
+{
+    // No audio decoder is part of the engine yet; streams play without sound.
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create Audio Decoder object");
+    return nullptr;
+}
+
+VideoOutBase* GetVideoOutModule(GlobalInfoBase* registry)
+{
+    VideoOutMem* out = new VideoOutMem(registry);
+    if (out->Open() != MediaStatus::VOUT_OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create video out module...");
+        delete out;
+        return nullptr;
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Video Out module",
+             out->GetModuleName().toUtf8().constData());
+    return out;
+}

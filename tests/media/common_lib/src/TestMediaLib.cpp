@@ -1,0 +1,521 @@
+#include "ScriptedHttpServer.h"
+#include "media/common_lib/src/BaseThread.h"
+#include "media/common_lib/src/Mjpeg/MultipartFetch.h"
+#include "media/common_lib/src/TqHttpClient.h"
+#include "media/common_lib/src/Utilities.h"
+#include "media/common_lib/src/VideoPic.h"
+#include "media/common_lib/src/VideoPicPool.h"
+#include <QElapsedTimer>
+#include <QtConcurrent>
+#include <QtTest>
+#include <atomic>
+
+namespace {
+class LoopThread : public BaseThread
+{
+public:
+    std::atomic<int> executed{0};
+    std::atomic<int> lastWait{-1};
+    int waitMs = -1;
+
+protected:
+    void Execute() override
+    {
+        ++executed;
+        while ((lastWait = WaitEvent(waitMs)) != WAIT_STOP) {
+        }
+    }
+};
+
+// Runs its checks on the worker thread, where WaitEvent belongs.
+class ProbeThread : public BaseThread
+{
+public:
+    std::function<void(ProbeThread*)> body;
+    int Wait(int ms) { return WaitEvent(ms); }
+
+protected:
+    void Execute() override { body(this); }
+};
+
+UrlInfo LocalUrl(int port, const QString& path)
+{
+    UrlInfo info;
+    info.protocol = QStringLiteral("http");
+    info.host = QStringLiteral("127.0.0.1");
+    info.port = port;
+    info.path = path;
+    return info;
+}
+
+QByteArray MultipartHead(const QByteArray& boundaryParam = "boundary=tarn")
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: multipart/x-mixed-replace; " + boundaryParam + "\r\n\r\n";
+}
+} // namespace
+
+class TestMediaLib : public QObject
+{
+    Q_OBJECT
+private slots:
+    void waitEventWithoutTimeout();
+    void eventsRaisedWhileBusyAreConsumedAtOnce();
+    void preDestroyWakesEndlessWait();
+    void stopBeforeRunSkipsExecute();
+    void destroyNeverStarted();
+
+    void strideRule_data();
+    void strideRule();
+    void setFormatRules();
+    void poolGetTimesOutAndWakes();
+    void poolReturnsLastReleasedFirst();
+    void releaseBelowZeroIsClamped();
+    void copyRectClipsToSource();
+
+    void encodeQueryValues_data();
+    void encodeQueryValues();
+
+    void requestLineKeepsPath();
+    void responseCheck_data();
+    void responseCheck();
+    void digestRetryAnswersFirstQop();
+    void headerBlockStopsAfterThirtyLines();
+    void chunkedBody();
+
+    void boundaryFromContentType_data();
+    void boundaryFromContentType();
+    void partsWithAndWithoutLength();
+    void partWithoutTypeFailsAndReconnects();
+    void extraDataHeaders();
+    void hostileSizes_data();
+    void hostileSizes();
+    void truncatedBodyDisconnects();
+};
+
+void TestMediaLib::waitEventWithoutTimeout()
+{
+    ProbeThread t;
+    std::atomic<int> first{-1}, afterStop{-1};
+    t.body = [&](ProbeThread* self) {
+        first = self->Wait(0);
+        while (self->GetStatus() != BaseThread::STOP_REQUESTED)
+            QThread::msleep(5);
+        afterStop = self->Wait(0);
+    };
+    t.Start(QStringLiteral("probe"));
+    QTRY_COMPARE(first.load(), int(BaseThread::WAIT_EVENT));
+    t.PreDestroy();
+    t.Destroy();
+    QCOMPARE(afterStop.load(), int(BaseThread::WAIT_STOP));
+}
+
+void TestMediaLib::eventsRaisedWhileBusyAreConsumedAtOnce()
+{
+    ProbeThread t;
+    std::atomic<bool> go{false};
+    std::atomic<int> r1{-1}, r2{-1};
+    std::atomic<qint64> firstMs{-1}, secondMs{-1};
+    t.body = [&](ProbeThread* self) {
+        while (!go)
+            QThread::msleep(2);
+        QElapsedTimer timer;
+        timer.start();
+        r1 = self->Wait(1000);
+        firstMs = timer.restart();
+        r2 = self->Wait(300);
+        secondMs = timer.elapsed();
+    };
+    t.Start(QStringLiteral("probe"));
+    t.SignalEvent();
+    t.SignalEvent();
+    t.SignalEvent();
+    go = true;
+    t.wait(5000);
+    QCOMPARE(r1.load(), int(BaseThread::WAIT_EVENT));
+    QVERIFY(firstMs < 200);
+    QCOMPARE(r2.load(), int(BaseThread::WAIT_TIMEOUT));
+    QVERIFY(secondMs >= 250);
+}
+
+void TestMediaLib::preDestroyWakesEndlessWait()
+{
+    LoopThread t;
+    t.Start(QStringLiteral("loop"));
+    QTRY_COMPARE(t.executed.load(), 1);
+    QThread::msleep(50);
+    t.PreDestroy();
+    QTRY_VERIFY(t.IsReadyDestroy());
+    QCOMPARE(t.lastWait.load(), int(BaseThread::WAIT_STOP));
+}
+
+void TestMediaLib::stopBeforeRunSkipsExecute()
+{
+    LoopThread t;
+    t.Start(QStringLiteral("loop"), QThread::LowestPriority);
+    t.PreDestroy();
+    t.Destroy();
+    QVERIFY(t.IsReadyDestroy());
+    QVERIFY(t.executed.load() <= 1);
+}
+
+void TestMediaLib::destroyNeverStarted()
+{
+    QElapsedTimer timer;
+    timer.start();
+    LoopThread t;
+    t.Destroy();
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(t.IsReadyDestroy());
+}
+
+void TestMediaLib::strideRule_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("stride");
+    QTest::newRow("3 bytes 10 wide pads to 32") << 10 << 3 << 32;
+    QTest::newRow("4 bytes is 4 x width") << 10 << 4 << 40;
+    QTest::newRow("3 bytes 1 wide") << 1 << 3 << 4;
+}
+
+void TestMediaLib::strideRule()
+{
+    QFETCH(int, width);
+    QFETCH(int, depth);
+    QFETCH(int, stride);
+    VideoPic p;
+    QCOMPARE(p.SetFormat(width, 2, depth, true, true), 0);
+    QCOMPARE(p.m_Stride, stride);
+    QCOMPARE(p.m_LineBytes, width * depth);
+    QCOMPARE(p.m_BufferSize, stride * 2);
+}
+
+void TestMediaLib::setFormatRules()
+{
+    VideoPic p;
+    QCOMPARE(p.SetFormat(0, 480, 4, true, true), 1);
+    QVERIFY(!p.m_pBuffer);
+    QCOMPARE(p.SetFormat(64, 48, 4, true, true), 0);
+    uint8_t* buffer = p.m_pBuffer;
+    QImage* image = p.m_pImage;
+    QCOMPARE(p.SetFormat(64, 48, 4, true, true), 0);
+    QCOMPARE(p.m_pBuffer, buffer);
+    QCOMPARE(p.m_pImage, image);
+    QCOMPARE(p.GetQImage()->format(), QImage::Format_RGB32);
+    QCOMPARE(p.SetFormat(64, 48, 4, false, true), 0);
+    QCOMPARE(p.SetFormat(8, 8, 3, true, true), 0);
+    QCOMPARE(p.GetQImage()->format(), QImage::Format_RGB888);
+}
+
+void TestMediaLib::poolGetTimesOutAndWakes()
+{
+    VideoPicPool pool(4);
+    QList<VideoPic*> held;
+    for (int i = 0; i < 4; ++i)
+        held.append(pool.Get(0));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(pool.Get(100) == nullptr);
+    QVERIFY(timer.elapsed() >= 90);
+    VideoPic* late = held.takeLast();
+    QFuture<void> releaser = QtConcurrent::run([late] {
+        QThread::msleep(50);
+        late->Release();
+    });
+    VideoPic* got = pool.Get(2000);
+    releaser.waitForFinished();
+    QCOMPARE(got, late);
+    got->Release();
+    for (VideoPic* p : held)
+        p->Release();
+    QCOMPARE(pool.FreeCount(), 4);
+}
+
+void TestMediaLib::poolReturnsLastReleasedFirst()
+{
+    VideoPicPool pool(2);
+    VideoPic* a = pool.Get(0);
+    VideoPic* b = pool.Get(0);
+    a->Release();
+    b->Release();
+    VideoPic* next = pool.Get(0);
+    QCOMPARE(next, b);
+    next->Release();
+}
+
+void TestMediaLib::releaseBelowZeroIsClamped()
+{
+    VideoPicPool pool(2);
+    VideoPic* a = pool.Get(0);
+    a->Release();
+    QCOMPARE(pool.FreeCount(), 2);
+    a->Release();
+    QCOMPARE(a->GetRefCount(), 0);
+    QCOMPARE(pool.FreeCount(), 2);
+}
+
+void TestMediaLib::copyRectClipsToSource()
+{
+    VideoPic src;
+    src.SetFormat(8, 4, 4, true, true);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            reinterpret_cast<uint32_t*>(src.m_pBuffer + y * src.m_Stride)[x] = x < 6 ? 0xFF0000FFu : 0xFFFF0000u;
+    VideoPic dst;
+    dst.SetFormat(4, 4, 4, true, true);
+    // Reaches 4 pixels past the right edge: only columns 4..7 exist and are scaled.
+    dst.CopyRect(&src, QRect(4, 0, 8, 4));
+    const uint32_t left = reinterpret_cast<uint32_t*>(dst.m_pBuffer)[0];
+    const uint32_t right = reinterpret_cast<uint32_t*>(dst.m_pBuffer)[3];
+    QCOMPARE(left & 0xFF, 0xFFu);
+    QCOMPARE((right >> 16) & 0xFF, 0xFFu);
+    VideoPic same;
+    same.SetFormat(2, 2, 4, true, true);
+    same.CopyRect(&src, QRect(6, 2, 2, 2));
+    QCOMPARE(reinterpret_cast<uint32_t*>(same.m_pBuffer)[0], 0xFFFF0000u);
+}
+
+void TestMediaLib::encodeQueryValues_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("no query stays") << "webapi/___entry.cgi" << "webapi/___entry.cgi";
+    QTest::newRow("values only") << "webapi/___entry.cgi?api=x&a=b c" << "webapi/___entry.cgi?api=x&a=b%20c";
+    QTest::newRow("ampersand in value") << "p?v=a b&c" << "p?v=a%20b&c";
+    QTest::newRow("reserved kept") << "p?v=(a)-._~" << "p?v=(a)-._~";
+    QTest::newRow("non latin1 gives 00") << QString::fromUtf8("p?v=\xe2\x82\xac") << "p?v=%00";
+}
+
+void TestMediaLib::encodeQueryValues()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, encoded);
+    QCOMPARE(EncodeQueryValues(path), encoded);
+}
+
+void TestMediaLib::requestLineKeepsPath()
+{
+    ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("//webapi/___entry.cgi?api=x&a=b c")), 5, false);
+    QCOMPARE(client.SendRequest(), 0);
+    const QByteArray request = server.Requests().value(0);
+    QVERIFY2(request.startsWith("GET /webapi/___entry.cgi?api=x&a=b%20c HTTP/1.1\r\n"), request.constData());
+    QVERIFY(request.contains("Host: 127.0.0.1\r\n"));
+    QVERIFY(!request.contains("Authorization"));
+}
+
+void TestMediaLib::responseCheck_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("status");
+    QTest::newRow("200 ok") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") << 0 << 200;
+    QTest::newRow("http 1.0 accepted") << QByteArray("HTTP/1.0 206 Partial\r\n\r\n") << 0 << 206;
+    QTest::newRow("http 2 refused") << QByteArray("HTTP/2 200 OK\r\n\r\n") << 5 << 0;
+    QTest::newRow("404 is other status") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << 5 << 404;
+    QTest::newRow("401 is unauthorized") << QByteArray("HTTP/1.1 401 No\r\n\r\n") << 4 << 401;
+    QTest::newRow("one word status line") << QByteArray("garbage\r\n\r\n") << 3 << 0;
+    QTest::newRow("header without value") << QByteArray("HTTP/1.1 200 OK\r\nBroken\r\n\r\n") << 1 << 200;
+    QTest::newRow("closed before status") << QByteArray() << 3 << 0;
+}
+
+void TestMediaLib::responseCheck()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, result);
+    QFETCH(int, status);
+    ScriptedHttpServer server({reply});
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 2, false);
+    QCOMPARE(client.SendRequestByGet(), 0);
+    int got = -1;
+    QCOMPARE(client.GetResponseStatus(&got), result);
+    QCOMPARE(got, status);
+}
+
+void TestMediaLib::digestRetryAnswersFirstQop()
+{
+    const QByteArray challenge =
+        "HTTP/1.1 401 No\r\nWWW-Authenticate: Digest realm=\"cam\", nonce=\"xyz\", qop=\"auth,auth-int\"\r\n\r\n";
+    ScriptedHttpServer server({challenge, challenge});
+    UrlInfo info = LocalUrl(server.Port(), QStringLiteral("stream"));
+    info.username = QStringLiteral("admin");
+    info.password = QStringLiteral("pw");
+    TqHttpClient client(info, 2, true);
+    QCOMPARE(client.SendRequest(), 0);
+    const QList<QByteArray> requests = server.Requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests[0].contains("Authorization: Basic YWRtaW46cHc=\r\n"));
+    QVERIFY2(requests[1].contains("Authorization: Digest username=\"admin\", realm=\"cam\", nonce=\"xyz\", uri=\"/stream\""),
+             requests[1].constData());
+    QVERIFY(requests[1].contains(", qop=auth, nc=00000001, cnonce=\""));
+    int status = 0;
+    QCOMPARE(client.GetResponseStatus(&status), 4);
+}
+
+void TestMediaLib::headerBlockStopsAfterThirtyLines()
+{
+    QByteArray reply = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < 30; ++i)
+        reply += "X-H" + QByteArray::number(i) + ": v\r\n";
+    reply += "Content-Type: late\r\n\r\n";
+    ScriptedHttpServer server({reply});
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 2, false);
+    client.SendRequestByGet();
+    QByteArray value;
+    QCOMPARE(client.GetHeader(TqHttpClient::CONTENT_TYPE, &value), int(TqHttpClient::ABSENT));
+    char line[64];
+    QCOMPARE(client.ReadContentToLineEnd(line, sizeof(line)), 18);
+    QCOMPARE(QByteArray(line), QByteArray("Content-Type: late"));
+}
+
+void TestMediaLib::chunkedBody()
+{
+    ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Type: a\r\nContent-Type: b\r\nTransfer-Encoding: chunked\r\n\r\n"
+                               "5\r\nhello\r\n0\r\n\r\n",
+                               "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello"});
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 2, false);
+    client.SendRequestByGet();
+    QByteArray type;
+    QCOMPARE(client.GetHeader(TqHttpClient::CONTENT_TYPE, &type), 0);
+    QCOMPARE(type, QByteArray("a"));
+    char buf[5];
+    QCOMPARE(client.ReadContentData(buf, 5), 5);
+    QCOMPARE(QByteArray(buf, 5), QByteArray("hello"));
+    QCOMPARE(client.ReadContentData(buf, 5), -1);
+    // "Chunked" with an upper-case letter is not the chunked encoding: bytes come raw.
+    client.SendRequestByGet();
+    char raw[3];
+    QCOMPARE(client.ReadContentData(raw, 3), 3);
+    QCOMPARE(QByteArray(raw, 3), QByteArray("5\r\n"));
+}
+
+void TestMediaLib::boundaryFromContentType_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("boundary");
+    QTest::newRow("plain word") << QByteArray("multipart/x-mixed-replace; boundary=abc") << QByteArray("--abc");
+    QTest::newRow("leading dashes skipped") << QByteArray("multipart/x-mixed-replace;boundary=--abc") << QByteArray("--abc");
+    QTest::newRow("quoted word") << QByteArray("multipart/mixed; boundary=\"frame\"") << QByteArray("--frame");
+    QTest::newRow("word with dash cut at dash") << QByteArray("multipart/x-mixed-replace; boundary=my-boundary")
+                                                << QByteArray("--my");
+    QTest::newRow("spaced mixed") << QByteArray("multipart/ mixed; boundary=zz") << QByteArray("--zz");
+    QTest::newRow("not multipart") << QByteArray("image/jpeg; boundary=abc") << QByteArray();
+    QTest::newRow("no boundary parameter") << QByteArray("multipart/x-mixed-replace; charset=x") << QByteArray();
+    QTest::newRow("only dashes") << QByteArray("multipart/x-mixed-replace; boundary=----") << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestMediaLib::boundaryFromContentType()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, boundary);
+    QCOMPARE(MultipartFetch::GetBoundaryFrom(type), boundary);
+}
+
+void TestMediaLib::partsWithAndWithoutLength()
+{
+    const QByteArray body = MultipartHead("boundary=my-boundary") +
+                            "--my-boundary\r\nContent-Type: image/jpeg\r\nContent-Length: 4\r\ntimestamp: 77\r\n\r\nABCD\r\n"
+                            "--my-boundary\r\nContent-Type: text/plain\r\n\r\nhello world\r\n--my-boundary\r\n"
+                            "Content-Type: x\r\nContent-Length: 2\r\n\r\nZZ\r\n--my-boundary\r\n";
+    ScriptedHttpServer server({body});
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
+    QCOMPARE(fetch.TestConnect(), 0);
+    uint32_t length = 0;
+    char type[64];
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QCOMPARE(length, 4u);
+    QCOMPARE(QByteArray(type), QByteArray("image/jpeg"));
+    QCOMPARE(fetch.GetPartHeader(QStringLiteral("TimeStamp")), QStringLiteral("77"));
+    uint8_t small[3];
+    QCOMPARE(fetch.FetchContent(small, 3), 7);
+    uint8_t buf[16];
+    QCOMPARE(fetch.FetchContent(buf, sizeof(buf)), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 4), QByteArray("ABCD"));
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QCOMPARE(length, 11u); // CR LF before the boundary is not part of the body
+    QCOMPARE(fetch.FetchContent(buf, sizeof(buf)), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 11), QByteArray("hello world"));
+    // A part that was not fetched: the next call scans on to the boundary.
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QCOMPARE(length, 2u);
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 4); // stream ends: no more parts
+    QVERIFY(!fetch.IsConnected());
+}
+
+void TestMediaLib::partWithoutTypeFailsAndReconnects()
+{
+    const QByteArray first = MultipartHead() + "--tarn\r\nContent-Length: 2\r\n\r\nAB\r\n--tarn\r\n";
+    const QByteArray second = MultipartHead() + "--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 2\r\n\r\nCD\r\n";
+    ScriptedHttpServer server({first, second});
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
+    uint32_t length = 0;
+    char type[64];
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 4);
+    QVERIFY(!fetch.IsConnected());
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    uint8_t buf[2];
+    QCOMPARE(fetch.FetchContent(buf, 2), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf), 2), QByteArray("CD"));
+    QCOMPARE(server.Requests().size(), 2);
+}
+
+void TestMediaLib::extraDataHeaders()
+{
+    const QByteArray body = MultipartHead() + "--tarn\r\nContent-Type: image/h264\r\nvdo-extrasize: 4\r\n" +
+                            QByteArray("\x01\x02\x03\x04", 4) + "codec: H264\r\nContent-Length: 1\r\n\r\nX\r\n";
+    ScriptedHttpServer server({body});
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
+    uint32_t length = 0;
+    char type[64];
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QCOMPARE(fetch.GetPartHeader(QStringLiteral("vdo-extradata")), QStringLiteral("AQIDBA=="));
+    QCOMPARE(fetch.GetPartHeader(QStringLiteral("codec")), QStringLiteral("H264"));
+    QCOMPARE(length, 1u);
+}
+
+void TestMediaLib::hostileSizes_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("result");
+    QTest::newRow("content length beyond limit") << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 4294967295\r\n\r\nAB") << 11;
+    QTest::newRow("content length huge digits") << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 99999999999999999999999\r\n\r\nAB") << 11;
+    QByteArray big = "--tarn\r\nContent-Type: image/jpeg\r\nvdo-extrasize: 2000\r\n" + QByteArray(2000, 'E') +
+                     "Content-Length: 1\r\n\r\nX\r\n";
+    QTest::newRow("extra data larger than its buffer is skipped") << big << 0;
+    QTest::newRow("extra size beyond the part buffer") << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nvdo-extrasize: 99999999\r\n\r\n") << 4;
+    QTest::newRow("body without length over 2 MiB")
+        << ("--tarn\r\nContent-Type: image/jpeg\r\n\r\n" + QByteArray(2097152 + 10, 'B') + "\r\n--tarn\r\n") << 11;
+}
+
+void TestMediaLib::hostileSizes()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, result);
+    ScriptedHttpServer server({MultipartHead() + body});
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
+    uint32_t length = 0;
+    char type[64];
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), result);
+    if (result == 0) {
+        QVERIFY(fetch.GetPartHeader(QStringLiteral("vdo-extradata")).isEmpty());
+        QCOMPARE(length, 1u);
+    } else {
+        QVERIFY(!fetch.IsConnected());
+    }
+}
+
+void TestMediaLib::truncatedBodyDisconnects()
+{
+    ScriptedHttpServer server({MultipartHead() + "--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 100\r\n\r\nshort"});
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
+    uint32_t length = 0;
+    char type[64];
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QByteArray buf(100, 0);
+    QCOMPARE(fetch.FetchContent(reinterpret_cast<uint8_t*>(buf.data()), 100), 4);
+    QVERIFY(!fetch.IsConnected());
+}
+
+QTEST_GUILESS_MAIN(TestMediaLib)
+#include "TestMediaLib.moc"

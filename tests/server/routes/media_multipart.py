@@ -1,0 +1,255 @@
+"""Live multipart media stream of the recording server, as the media engine reads it.
+
+GET /media/live streams one fixture as an endless multipart/x-mixed-replace response:
+one part per video access unit (Content-Type image/...), with G.711 audio parts in
+between. The first part carries the "codec" header and the codec configuration
+(vdo-extrasize followed by the raw bytes).
+
+Query options:
+  file=<name>        fixture in the media folder (default clip_h264.h264)
+  codec=<value>      codec header of the first part (default from the file's kind)
+  fps=<n>            pictures per second when paced (default 30)
+  pace=0             send as fast as the socket takes it
+  loops=<n>          play the file n times, then end the response (default endless)
+  audio=0            no audio parts
+  nolength=1         parts without Content-Length (the body ends at the boundary)
+  chunked=1          chunked transfer encoding
+  boundary=<word>    boundary word (default tarnmedia)
+  truncate=<k>       cut the body of part k short and drop the connection
+  drop=<k>           drop the connection after k parts
+  once=<token>       apply truncate/drop only on the first request that carries token
+  extrasize=<n>      declare n bytes of video configuration (the real bytes padded or cut)
+  length=<n>         declare Content-Length n on every video part (hostile test)
+  notype=1           parts without Content-Type
+  status=<code>      answer with this HTTP status instead of streaming
+
+Register with register(app), or run alone:
+  /usr/bin/python3 media_multipart.py --port-file F [--media-dir DIR]
+"""
+import argparse
+import asyncio
+import os
+import sys
+
+from aiohttp import web
+
+MEDIA_DIR_KEY = "media_multipart_dirs"
+_seen_tokens = set()
+
+KINDS = {
+    ".h264": ("H264;PCMU", "image/h264"),
+    ".hevc": ("H265;PCMU", "image/h265"),
+    ".mjpeg": ("JPEG;PCMU", "image/jpeg"),
+    ".m4v": ("MP4V-ES;PCMU", "image/mp4v"),
+}
+
+
+def _split_annexb(data, hevc):
+    """Access units of an Annex B stream: a new unit starts at an access unit delimiter."""
+    starts = []
+    i = 0
+    n = len(data)
+    while i + 4 <= n:
+        if data[i] == 0 and data[i + 1] == 0 and (data[i + 2] == 1 or (data[i + 2] == 0 and i + 3 < n and data[i + 3] == 1)):
+            sc = 3 if data[i + 2] == 1 else 4
+            hdr = i + sc
+            if hdr < n:
+                t = (data[hdr] >> 1) & 0x3F if hevc else data[hdr] & 0x1F
+                if (hevc and t == 35) or (not hevc and t == 9):
+                    starts.append(i)
+            i = hdr
+        else:
+            i += 1
+    if not starts:
+        return [data], b""
+    units = [data[s:e] for s, e in zip(starts, starts[1:] + [n])]
+    # Parameter sets of the first unit form the codec configuration.
+    config = b""
+    first = units[0]
+    j = 0
+    while j + 4 < len(first):
+        if first[j:j + 4] == b"\x00\x00\x00\x01":
+            k = first.find(b"\x00\x00\x00\x01", j + 4)
+            nal = first[j:k if k > 0 else len(first)]
+            t = (nal[4] >> 1) & 0x3F if hevc else nal[4] & 0x1F
+            if (hevc and t in (32, 33, 34)) or (not hevc and t in (7, 8)):
+                config += nal
+            j = k if k > 0 else len(first)
+        else:
+            j += 1
+    return units, config
+
+
+def _split_jpeg(data):
+    units = []
+    i = data.find(b"\xff\xd8")
+    while i >= 0:
+        e = data.find(b"\xff\xd9", i + 2)
+        if e < 0:
+            break
+        units.append(data[i:e + 2])
+        i = data.find(b"\xff\xd8", e + 2)
+    return units
+
+
+def _split_m4v(data):
+    units = []
+    starts = [i for i in range(len(data) - 3) if data[i:i + 4] == b"\x00\x00\x01\xb6"]
+    if not starts:
+        return [data], b""
+    config = data[:starts[0]]
+    prev = 0
+    for s in starts[1:]:
+        units.append(data[prev:s])
+        prev = s
+    units.append(data[prev:])
+    return units, config
+
+
+def load_units(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    ext = os.path.splitext(path)[1]
+    if ext == ".mjpeg":
+        return _split_jpeg(data), b""
+    if ext == ".m4v":
+        return _split_m4v(data)
+    return _split_annexb(data, ext == ".hevc")
+
+
+def _find_file(request, name):
+    if "/" in name or name.startswith("."):
+        return None
+    for d in request.app[MEDIA_DIR_KEY]:
+        p = os.path.join(d, name)
+        if os.path.isfile(p):
+            return p
+    return None
+
+
+async def live(request):
+    q = request.query
+    if "status" in q:
+        return web.Response(status=int(q["status"]), text="no stream")
+    path = _find_file(request, q.get("file", "clip_h264.h264"))
+    if path is None:
+        return web.Response(status=404, text="no such fixture")
+    units, config = load_units(path)
+    codec_default, vtype = KINDS.get(os.path.splitext(path)[1], ("H264;PCMU", "image/h264"))
+    codec = q.get("codec", codec_default)
+    fps = max(1, int(q.get("fps", "30")))
+    pace = q.get("pace", "1") != "0"
+    loops = int(q.get("loops", "0"))
+    audio = q.get("audio", "1") != "0"
+    nolength = q.get("nolength") == "1"
+    chunked = q.get("chunked") == "1"
+    boundary = q.get("boundary", "tarnmedia")
+    token = q.get("once")
+    faulty = True
+    if token is not None:
+        faulty = token not in _seen_tokens
+        _seen_tokens.add(token)
+    truncate = int(q.get("truncate", "-1")) if faulty else -1
+    drop = int(q.get("drop", "-1")) if faulty else -1
+    declared_extra = int(q["extrasize"]) if "extrasize" in q else None
+    declared_length = int(q["length"]) if "length" in q else None
+
+    resp = web.StreamResponse(status=200)
+    resp.content_type = "multipart/x-mixed-replace"
+    resp.headers["Content-Type"] = "multipart/x-mixed-replace; boundary=%s" % boundary
+    if chunked:
+        resp.enable_chunked_encoding()
+    else:
+        resp.force_close()
+    await resp.prepare(request)
+
+    period = 1.0 / fps
+    ts = 1_000_000
+    part_no = 0
+    loop_no = 0
+    loop = asyncio.get_running_loop()
+    started = loop.time()
+    try:
+        while loops <= 0 or loop_no < loops:
+            for unit in units:
+                head = b"--" + boundary.encode() + b"\r\n"
+                if q.get("notype") != "1":
+                    head += b"Content-Type: " + vtype.encode() + b"\r\n"
+                head += b"timestamp: %d\r\n" % ts
+                if part_no == 0:
+                    head += b"codec: " + codec.encode() + b"\r\n"
+                    if config or declared_extra is not None:
+                        size = declared_extra if declared_extra is not None else len(config)
+                        raw = (config + b"\x00" * size)[:size]
+                        head += b"vdo-extrasize: %d\r\n" % size + raw
+                length = declared_length if declared_length is not None else len(unit)
+                if not nolength:
+                    head += b"Content-Length: %d\r\n" % length
+                head += b"\r\n"
+                if part_no == truncate:
+                    await resp.write(head + unit[: len(unit) // 2])
+                    request.transport.close()
+                    return resp
+                await resp.write(head + unit + b"\r\n")
+                part_no += 1
+                if part_no == drop:
+                    request.transport.close()
+                    return resp
+                if audio:
+                    a = b"--" + boundary.encode() + b"\r\n"
+                    if q.get("notype") != "1":
+                        a += b"Content-Type: audio/basic\r\n"
+                    a += b"timestamp: %d\r\n" % ts
+                    if not nolength:
+                        a += b"Content-Length: 160\r\n"
+                    a += b"\r\n" + b"\xff" * 160 + b"\r\n"
+                    await resp.write(a)
+                ts += int(period * 1_000_000)
+                if pace:
+                    delay = started + part_no * period - loop.time()
+                    if delay > 0:
+                        await asyncio.sleep(delay)
+            loop_no += 1
+        await resp.write(b"--" + boundary.encode() + b"--\r\n")
+    except (ConnectionResetError, ConnectionError, asyncio.CancelledError):
+        pass
+    return resp
+
+
+def register(app, media_dirs=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.normpath(os.path.join(here, "..", "..", "fixtures", "media"))
+    app[MEDIA_DIR_KEY] = list(media_dirs or []) + [default]
+    app.router.add_get("/media/live", live)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--port-file")
+    ap.add_argument("--media-dir", action="append", default=[])
+    args = ap.parse_args()
+    app = web.Application()
+    register(app, args.media_dir)
+
+    async def run():
+        runner = web.AppRunner(app)
+        await runner.setup()
+        site = web.TCPSite(runner, "127.0.0.1", 0)
+        await site.start()
+        port = site._server.sockets[0].getsockname()[1]
+        if args.port_file:
+            with open(args.port_file + ".tmp", "w") as f:
+                f.write(str(port))
+            os.replace(args.port_file + ".tmp", args.port_file)
+        print(port, flush=True)
+        while True:
+            await asyncio.sleep(3600)
+
+    try:
+        asyncio.run(run())
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
