@@ -1,7 +1,9 @@
 #include "media/src/DecoderVideoFFMpeg.h"
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
 #include "main/desktop/Gpu/Common/SpsSizeReader.h"
+#include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "platform/D3d9Device.h"
 #include "media/src/Block.h"
 #include "media/src/Clock.h"
 #include "media/src/FfmpegCodecMap.h"
@@ -42,10 +44,10 @@ void AddColorTransformTime(int64_t ms)
     }
 }
 
-// There is no Direct3D 9 device on this platform; hardware decoding never applies.
 bool HardwareDeviceUsable()
 {
-    return false;
+    const D3d9Device* device = D3d9Device::GetInstance();
+    return device && device->IsInitialized();
 }
 } // namespace
 
@@ -161,12 +163,24 @@ int DecoderVideoFFMpeg::DoFFMpegInit(uint32_t fourcc, const QByteArray& extra)
 
 bool DecoderVideoFFMpeg::TryHardwareDecoder()
 {
-    if (!HardwareDeviceUsable() || !m_SourceInfo.hardware)
+    if (!HardwareDeviceUsable() || !m_SourceInfo.hardware || !m_State.context)
+        return false;
+    const ClientSettings settings;
+    if (!settings.EnableGpuDecoder || !D3d9Device::IsHwCodecId(m_State.context->codec_id))
         return false;
     int width = m_SourceInfo.width;
     int height = m_SourceInfo.height;
     PassSizeFromSPS(&width, &height);
-    return false;
+    if (width <= 0 || height <= 0)
+        return false;
+    if (!settings.AutoBalance && static_cast<long long>(width) * height < settings.LowestResolution)
+        return false;
+    m_State.context->width = width;
+    m_State.context->height = height;
+    D3D9Decoder* decoder = D3d9Device::GetInstance()->CreateDecoder(m_State.context);
+    // This platform's device never hands out a decoder; the record keeps only whether one exists.
+    m_State.hwDecoder = decoder;
+    return decoder != nullptr;
 }
 
 void DecoderVideoFFMpeg::PassSizeFromSPS(int* width, int* height)

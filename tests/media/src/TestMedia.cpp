@@ -1,6 +1,6 @@
-#include "MediaRouteServer.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestPaths.h"
+#include "UlvoTestServer.h"
 #include "media/src/AccessFile.h"
 #include "media/src/Block.h"
 #include "media/src/Clock.h"
@@ -173,14 +173,18 @@ private slots:
     void agentHostileStream();
 
 private:
-    std::unique_ptr<MediaRouteServer> m_Server;
+    QString LiveUrl(const QString& query) const
+    {
+        return m_Server.BaseUrl() + QStringLiteral("/media/live?") + query;
+    }
+
+    UlvoTestServer m_Server;
 };
 
 void TestMedia::initTestCase()
 {
     InitMediaEngine();
-    m_Server.reset(new MediaRouteServer());
-    QVERIFY2(m_Server->IsRunning(), "media route server did not start");
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
 }
 
 void TestMedia::parseUrl_data()
@@ -899,7 +903,7 @@ void TestMedia::agentPlaysLiveStream()
     MediaAgent agent;
     QSignalSpy status(&agent, &MediaAgent::StatusChanged);
     agent.SetPicCtrl(&sink);
-    agent.SetMediaURL(m_Server->Url(QStringLiteral("file=clip_h264.h264&fps=30&_sid=abc")), 0);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=30&_sid=abc")), 0);
     QCOMPARE(agent.Play(0, 0), 0);
     QCOMPARE(status.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_PLAYING), 10000);
@@ -933,7 +937,7 @@ void TestMedia::agentRecoversTruncatedBody()
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
-    agent.SetMediaURL(m_Server->Url(QStringLiteral("file=clip_h264.h264&pace=1&fps=50&truncate=8&once=trunc1")), 0);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&pace=1&fps=50&truncate=8&once=trunc1")), 0);
     QCOMPARE(agent.Play(0, 0), 0);
     // The cut part is lost, the reader connects again and pictures keep coming.
     QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 20, 15000);
@@ -947,7 +951,7 @@ void TestMedia::agentStopsOnDroppedConnection()
     MediaAgent agent;
     QSignalSpy status(&agent, &MediaAgent::StatusChanged);
     agent.SetPicCtrl(&sink);
-    agent.SetMediaURL(m_Server->Url(QStringLiteral("file=clip_h264.h264&fps=50&drop=10&once=drop1")), 0);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=50&drop=10&once=drop1")), 0);
     QCOMPARE(agent.Play(0, 0), 0);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 15000);
     QVERIFY(sink.ShownCount() > 0);
@@ -972,7 +976,7 @@ void TestMedia::agentStopsWhenNothingAccepts()
     QFETCH(QString, query);
     MediaAgent agent;
     QSignalSpy status(&agent, &MediaAgent::StatusChanged);
-    agent.SetMediaURL(m_Server->Url(query), 0);
+    agent.SetMediaURL(LiveUrl(query), 0);
     QCOMPARE(agent.Play(0, 0), 0);
     QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 15000);
     QCOMPARE(status.last().at(0).value<MAGENT_STS>(), MAGENT_STOPPED);
@@ -997,7 +1001,7 @@ void TestMedia::agentHostileStream()
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
-    agent.SetMediaURL(m_Server->Url(QStringLiteral("file=clip_h264.h264&fps=50&") + query), 0);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=50&") + query), 0);
     QCOMPARE(agent.Play(0, 0), 0);
     if (plays) {
         QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 10, 15000);

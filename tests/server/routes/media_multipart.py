@@ -23,12 +23,15 @@ Query options:
   notype=1           parts without Content-Type
   status=<code>      answer with this HTTP status instead of streaming
 
-Register with register(app), or run alone:
+The test server imports this file and serves the route itself; fixtures come from
+tests/fixtures/media and from the folders in ULVO_MEDIA_DIRS (separated by ':').
+It also runs alone, for benchmarks that serve their own inputs:
   /usr/bin/python3 media_multipart.py --port-file F [--media-dir DIR]
 """
 import argparse
 import asyncio
 import os
+import re
 import sys
 
 from aiohttp import web
@@ -46,37 +49,29 @@ KINDS = {
 
 def _split_annexb(data, hevc):
     """Access units of an Annex B stream: a new unit starts at an access unit delimiter."""
-    starts = []
-    i = 0
-    n = len(data)
-    while i + 4 <= n:
-        if data[i] == 0 and data[i + 1] == 0 and (data[i + 2] == 1 or (data[i + 2] == 0 and i + 3 < n and data[i + 3] == 1)):
-            sc = 3 if data[i + 2] == 1 else 4
-            hdr = i + sc
-            if hdr < n:
-                t = (data[hdr] >> 1) & 0x3F if hevc else data[hdr] & 0x1F
-                if (hevc and t == 35) or (not hevc and t == 9):
-                    starts.append(i)
-            i = hdr
-        else:
-            i += 1
+    nals = []  # (start of the start code, type)
+    for m in re.finditer(b"\x00\x00\x01", data):
+        hdr = m.end()
+        if hdr >= len(data):
+            break
+        start = m.start() - 1 if m.start() > 0 and data[m.start() - 1] == 0 else m.start()
+        t = (data[hdr] >> 1) & 0x3F if hevc else data[hdr] & 0x1F
+        nals.append((start, t))
+    aud = 35 if hevc else 9
+    starts = [pos for pos, t in nals if t == aud]
     if not starts:
         return [data], b""
-    units = [data[s:e] for s, e in zip(starts, starts[1:] + [n])]
+    bounds = starts + [len(data)]
+    units = [data[a:b] for a, b in zip(bounds, bounds[1:])]
     # Parameter sets of the first unit form the codec configuration.
+    params = (32, 33, 34) if hevc else (7, 8)
     config = b""
-    first = units[0]
-    j = 0
-    while j + 4 < len(first):
-        if first[j:j + 4] == b"\x00\x00\x00\x01":
-            k = first.find(b"\x00\x00\x00\x01", j + 4)
-            nal = first[j:k if k > 0 else len(first)]
-            t = (nal[4] >> 1) & 0x3F if hevc else nal[4] & 0x1F
-            if (hevc and t in (32, 33, 34)) or (not hevc and t in (7, 8)):
-                config += nal
-            j = k if k > 0 else len(first)
-        else:
-            j += 1
+    first_end = bounds[1]
+    inside = [(pos, t) for pos, t in nals if pos < first_end]
+    for k, (pos, t) in enumerate(inside):
+        end = inside[k + 1][0] if k + 1 < len(inside) else first_end
+        if t in params:
+            config += data[pos:end]
     return units, config
 
 
@@ -106,7 +101,17 @@ def _split_m4v(data):
     return units, config
 
 
+_unit_cache = {}
+
+
 def load_units(path):
+    key = (path, os.path.getmtime(path))
+    if key not in _unit_cache:
+        _unit_cache[key] = _load_units(path)
+    return _unit_cache[key]
+
+
+def _load_units(path):
     with open(path, "rb") as f:
         data = f.read()
     ext = os.path.splitext(path)[1]
@@ -117,10 +122,16 @@ def load_units(path):
     return _split_annexb(data, ext == ".hevc")
 
 
-def _find_file(request, name):
+def _default_dirs():
+    here = os.path.dirname(os.path.abspath(__file__))
+    dirs = [d for d in os.environ.get("ULVO_MEDIA_DIRS", "").split(":") if d]
+    return dirs + [os.path.normpath(os.path.join(here, "..", "..", "fixtures", "media"))]
+
+
+def _find_file(dirs, name):
     if "/" in name or name.startswith("."):
         return None
-    for d in request.app[MEDIA_DIR_KEY]:
+    for d in dirs:
         p = os.path.join(d, name)
         if os.path.isfile(p):
             return p
@@ -128,10 +139,14 @@ def _find_file(request, name):
 
 
 async def live(request):
+    return await live_stream(request, request.app[MEDIA_DIR_KEY])
+
+
+async def live_stream(request, dirs):
     q = request.query
     if "status" in q:
         return web.Response(status=int(q["status"]), text="no stream")
-    path = _find_file(request, q.get("file", "clip_h264.h264"))
+    path = _find_file(dirs, q.get("file", "clip_h264.h264"))
     if path is None:
         return web.Response(status=404, text="no such fixture")
     units, config = load_units(path)
@@ -217,10 +232,18 @@ async def live(request):
 
 
 def register(app, media_dirs=None):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.normpath(os.path.join(here, "..", "..", "fixtures", "media"))
-    app[MEDIA_DIR_KEY] = list(media_dirs or []) + [default]
+    app[MEDIA_DIR_KEY] = list(media_dirs or []) + _default_dirs()
     app.router.add_get("/media/live", live)
+
+
+try:
+    from tarnserver import registry
+
+    @registry.route("GET", "/media/live")
+    async def _live_route(ctx):
+        return await live_stream(ctx.request, _default_dirs())
+except ImportError:  # run alone
+    pass
 
 
 def main():
