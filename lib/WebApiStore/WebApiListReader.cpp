@@ -1,0 +1,87 @@
+#include "lib/WebApiStore/WebApiListReader.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/JsonGuard.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include <sstream>
+
+void RegisterWebApiStoreMetaTypes()
+{
+    qRegisterMetaType<RecordPtr>("RecordPtr");
+    qRegisterMetaType<RecordPtrList>("RecordPtrList");
+}
+
+Json::Value BuildListRule(const WebApiListShape& shape)
+{
+    Json::Value element(Json::objectValue);
+    element["type"] = "object";
+    element["required"][shape.idKey] = "string|int";
+    if (!shape.optionalFields.isEmpty()) {
+        Json::Value& optional = element["optional"];
+        for (auto it = shape.optionalFields.cbegin(); it != shape.optionalFields.cend(); ++it)
+            optional[it.key().toStdString()] = it.value().toStdString();
+    }
+
+    Json::Value list(Json::objectValue);
+    list["type"] = "array";
+    list["element"] = element;
+
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["required"][shape.dataKey] = list;
+    if (shape.totalFromReply)
+        rule["required"][shape.totalKey] = "int";
+    return rule;
+}
+
+RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shape, const UlvoWebApiStore* store)
+{
+    RecordPtr record(new Record);
+    record->store = store;
+    for (auto it = shape.optionalFields.cbegin(); it != shape.optionalFields.cend(); ++it) {
+        const std::string name = it.key().toStdString();
+        // Missing fields are set to null, so every record has the same members.
+        record->data[name] = element.isMember(name) ? element[name] : Json::Value();
+    }
+    const Json::Value& id = element[shape.idKey];
+    if (id.isInt()) {
+        std::ostringstream text;
+        text << static_cast<long long>(id.asInt64());
+        record->id = text.str();
+    } else if (id.type() != Json::arrayValue && id.type() != Json::objectValue) {
+        record->id = id.asString();
+    }
+    return record;
+}
+
+bool ReadListReply(const Json::Value& data, const WebApiListShape& shape, const UlvoWebApiStore* store,
+                   RecordPtrList& records, int& total)
+{
+    RecordPtrList built;
+    int builtTotal = 0;
+    const bool ok = JsonTryConvert(DebugLogger::WEBAPI, "list reply", [&] {
+        const Json::Value& array = data[shape.dataKey];
+        builtTotal = shape.totalFromReply ? data[shape.totalKey].asInt() : static_cast<int>(array.size());
+        built.reserve(static_cast<int>(array.size()));
+        for (const Json::Value& element : array)
+            built.append(MakeListRecord(element, shape, store));
+    });
+    if (!ok)
+        return false;
+    records = built;
+    total = builtTotal;
+    return true;
+}
+
+Json::Value ListExtraData(const Json::Value& data, const WebApiListShape& shape)
+{
+    Json::Value extra(Json::objectValue);
+    extra[shape.dataKey] = Json::Value(Json::arrayValue);
+    return MergeJson(extra, data, false);
+}
+
+Json::Value MergeLoadParams(Json::Value params, const Json::Value& defaults)
+{
+    if (!params.isObject())
+        params = Json::Value(Json::objectValue);
+    return MergeJson(params, defaults, false);
+}
