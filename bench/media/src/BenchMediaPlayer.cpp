@@ -208,9 +208,19 @@ int main(int argc, char** argv)
 
     std::printf("\n1080p H.264, %d pictures, full speed (clock off: live source, server unpaced):\n",
                 int(units.size()));
-    const PlainResult plain = DecodePlain(units);
-    const EngineResult engine =
-        PlayEngine(server.Url(QStringLiteral("file=full.h264&pace=0&loops=1&audio=0")), 0, 120);
+    // Each side runs three times, alternating, and keeps its least CPU time: the machine
+    // may be shared, and a busy neighbour only ever adds time.
+    PlainResult plain;
+    EngineResult engine;
+    for (int round = 0; round < 3; ++round) {
+        const PlainResult p = DecodePlain(units);
+        const EngineResult e = PlayEngine(server.Url(QStringLiteral("file=full.h264&pace=0&loops=1&audio=0")), 0, 120);
+        std::printf("  round %d: plain %.2f s, engine %.2f s CPU\n", round + 1, p.cpuSeconds, e.cpuSeconds);
+        if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
+            plain = p;
+        if (round == 0 || e.cpuSeconds < engine.cpuSeconds)
+            engine = e;
+    }
     PrintLine("plain FFmpeg (1 thread)", plain.frames, plain.cpuSeconds, plain.wallSeconds);
     PrintLine("engine (multipart -> BGRA)", engine.frames, engine.cpuSeconds, engine.wallSeconds);
     const double plainPerFrame = plain.frames > 0 ? plain.cpuSeconds / plain.frames : 0;

@@ -149,22 +149,57 @@ int TqSocket::ReadLine(char* buffer, int size)
 {
     if (!buffer || size <= 0)
         return -1;
+    QAbstractSocket* s = Active();
     int count = 0;
+    auto finish = [&](int length) {
+        const int end = length < size ? length : size - 1;
+        buffer[end] = '\0';
+        return end;
+    };
     for (;;) {
+        // Bytes already buffered are scanned in place; only a wait goes byte by byte.
+        const qint64 available = s->bytesAvailable();
+        if (available > 0) {
+            const qint64 n = s->peek(buffer + count, qMin<qint64>(available, size - count));
+            for (qint64 i = 0; i < n; ++i) {
+                const char c = buffer[count + i];
+                if (c == '\n') {
+                    s->read(buffer + count, i + 1);
+                    return finish(count + int(i));
+                }
+                if (c == '\r') {
+                    if (i + 1 < n) {
+                        s->read(buffer + count, i + 2);
+                        return finish(count + int(i));
+                    }
+                    s->read(buffer + count, i + 1);
+                    char next = 0;
+                    if (ReadData(&next, 1) <= 0)
+                        return -1;
+                    return finish(count + int(i));
+                }
+            }
+            if (n > 0) {
+                s->read(buffer + count, n);
+                count += int(n);
+                if (count >= size) {
+                    buffer[size - 1] = '\0';
+                    return size;
+                }
+                continue;
+            }
+        }
         char c = 0;
         const int n = ReadData(&c, 1);
         if (n < 0)
             return -1;
-        if (n == 0 || c == '\n') {
-            buffer[count < size ? count : size - 1] = '\0';
-            return count < size ? count : size - 1;
-        }
+        if (n == 0 || c == '\n')
+            return finish(count);
         if (c == '\r') {
             char next = 0;
             if (ReadData(&next, 1) <= 0)
                 return -1;
-            buffer[count < size ? count : size - 1] = '\0';
-            return count < size ? count : size - 1;
+            return finish(count);
         }
         buffer[count++] = c;
         if (count >= size) {
