@@ -10,6 +10,7 @@
 #include "main/desktop/TerminationSignals.h"
 #include "main/desktop/UlvoApplication.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "media/src/FfmpegCodecMap.h"
 #include "platform/D3d9Device.h"
 #include "platform/NetworkStartup.h"
 #include <QDateTime>
@@ -39,6 +40,7 @@ TarnClient::TarnClient()
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     InitTextKeyTable();
+    RegisterFfmpegCodecs();
     RegisterStartupMetaTypes();
 }
 
