@@ -1,0 +1,144 @@
+// Requests per second through the web-API request manager (queue, network thread,
+// ten handlers, reply parsing, delivery to a callback on this thread) against the
+// local test server, beside a raw QNetworkAccessManager loop that posts the same
+// bytes with the same number in flight, measured in the same run.
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiRequestBuilder.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Utils/WebApiUrl.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kRequests = 1000;
+constexpr int kInFlight = 10;
+constexpr int kRounds = 3;
+const char* const kApi = "ULVO.Tarnwatch.TaskQueue";
+const char* const kMethod = "LongPolling";
+
+class Counter : public QObject
+{
+    Q_OBJECT
+public:
+    void Done(bool ok, const Json::Value&)
+    {
+        ok ? ++Ok : ++Failed;
+        if (Ok + Failed == kRequests)
+            emit SigAll();
+    }
+    int Ok = 0;
+    int Failed = 0;
+signals:
+    void SigAll();
+};
+
+double ManagerRound()
+{
+    Counter counter;
+    QEventLoop loop;
+    QObject::connect(&counter, &Counter::SigAll, &loop, &QEventLoop::quit);
+    Json::Value params(Json::objectValue);
+    params["TimeStamp"] = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRequests; ++i)
+        SendWebApi(kApi, kMethod, 1, 0, params, MakeCustomCallback(&counter, &Counter::Done));
+    loop.exec();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (counter.Failed)
+        std::printf("  (manager round: %d failed)\n", counter.Failed);
+    return kRequests / seconds;
+}
+
+double RawRound(QNetworkAccessManager& manager)
+{
+    Json::Value params(Json::objectValue);
+    params["TimeStamp"] = 0;
+    const QUrl url(MakeWebApiUrl(kApi, kMethod, 1, 0, QVariantMap(), QVariantMap(), true));
+    const QByteArray body = MakeUrlEncodedBody(MakeWebApiBody(kApi, kMethod, 1, 0, params));
+    const QNetworkRequest request =
+        MakeNetworkRequest(url, QStringLiteral("application/x-www-form-urlencoded"), true);
+    int sent = 0;
+    int done = 0;
+    QEventLoop loop;
+    std::function<void()> sendOne = [&] {
+        QNetworkReply* reply = manager.post(request, body);
+        ++sent;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
+            reply->readAll();
+            reply->deleteLater();
+            if (++done == kRequests)
+                loop.quit();
+            else if (sent < kRequests)
+                sendOne();
+        });
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kInFlight; ++i)
+        sendOne();
+    loop.exec();
+    return kRequests / (timer.nsecsElapsed() / 1e9);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString portFile = dir.filePath(QStringLiteral("port"));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
+                  portFile});
+    int port = 0;
+    for (int i = 0; i < 300 && port == 0; ++i) {
+        QThread::msleep(50);
+        QFile file(portFile);
+        if (file.open(QIODevice::ReadOnly))
+            port = file.readAll().trimmed().toInt();
+    }
+    if (port == 0) {
+        std::fprintf(stderr, "test server did not start\n");
+        return 1;
+    }
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(), false);
+    login->SetSessionId(QStringLiteral("bench-sid"));
+
+    QNetworkAccessManager raw;
+    ManagerRound(); // warm-up: connections and the network thread
+    RawRound(raw);
+    double managerBest = 0;
+    double rawBest = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        managerBest = std::max(managerBest, ManagerRound());
+        rawBest = std::max(rawBest, RawRound(raw));
+    }
+    std::printf("web-API requests per second (%d requests, %d in flight, best of %d rounds)\n", kRequests, kInFlight,
+                kRounds);
+    std::printf("  request manager:             %8.0f req/s\n", managerBest);
+    std::printf("  raw QNetworkAccessManager:   %8.0f req/s\n", rawBest);
+    std::printf("  ratio manager / raw:         %8.2f\n", managerBest / rawBest);
+    server.terminate();
+    server.waitForFinished(5000);
+    return 0;
+}
+
+#include "BenchNetwork.moc"

@@ -1,0 +1,35 @@
+#include "lib/Network/UlvoCustomCallbackInvoker.h"
+
+#include "lib/Network/UlvoCallbackParam.h"
+#include "lib/Network/WebApiReply.h"
+#include "lib/Network/WebApiRequestBuilder.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+
+UlvoCustomCallbackInvoker::UlvoCustomCallbackInvoker(UlvoNetworkCallbackPtr callback, JsonValuePtr request,
+                                                     DestructiblePtr custom)
+    : UlvoNetworkCallbackInvoker(std::move(callback), new UlvoCustomCallbackParam(std::move(request), std::move(custom)))
+{
+}
+
+UlvoCustomCallbackInvoker::~UlvoCustomCallbackInvoker() = default;
+
+void UlvoCustomCallbackInvoker::ProcessReply(QNetworkReply* reply)
+{
+    if (!Callback)
+        return;
+    ProcessResponse(reply);
+    emit SigParamReady(Param);
+}
+
+void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
+{
+    auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
+    Json::Value root;
+    const int result = ParseJsonResponse(reply, root);
+    param->Ok = (result == 0);
+    param->Data = JsonValuePtr::create(ExtractReplyData(root));
+    if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Webapi response: [%s]",
+                 MaskedJsonText(root).constData());
+}

@@ -1,0 +1,333 @@
+#include "lib/Network/UlvoNetworkHandler.h"
+
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoNetworkCallbackInvoker.h"
+#include "lib/Network/UlvoSslChangeWatch.h"
+#include "lib/Network/WebApiRequestBuilder.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QHttpMultiPart>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QSslConfiguration>
+
+namespace {
+enum HandlerState { kRunning = 0, kAbortRequested = 1, kIdle = 2 };
+
+// Hosts as the login keeps them and as a URL reports them: IPv6 with or without
+// brackets, names in any case.
+QString NormalizedHost(QString host)
+{
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    return host.toLower();
+}
+
+QByteArray PemText(const QSslCertificate& cert)
+{
+    return cert.isNull() ? QByteArray() : cert.toPem();
+}
+}
+
+UlvoNetworkHandler::UlvoNetworkHandler()
+{
+    RegisterNetworkMetaTypes();
+    qRegisterMetaType<QNetworkRequest>("QNetworkRequest");
+    qRegisterMetaType<QHttpMultiPart*>("QHttpMultiPart*");
+    qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
+    Manager = new QNetworkAccessManager(this);
+    connect(this,
+            qOverload<QString, JsonValuePtr, DestructiblePtr, UlvoNetworkCallbackPtr, QHttpMultiPart*>(
+                &UlvoNetworkHandler::SigRequestReady),
+            this,
+            qOverload<QString, JsonValuePtr, DestructiblePtr, UlvoNetworkCallbackPtr, QHttpMultiPart*>(
+                &UlvoNetworkHandler::SlotSendRequest),
+            Qt::QueuedConnection);
+    connect(this, qOverload<QNetworkRequest, DestructiblePtr, UlvoNetworkCallbackPtr>(&UlvoNetworkHandler::SigRequestReady),
+            this, qOverload<QNetworkRequest, DestructiblePtr, UlvoNetworkCallbackPtr>(&UlvoNetworkHandler::SlotSendRequest),
+            Qt::QueuedConnection);
+}
+
+UlvoNetworkHandler::~UlvoNetworkHandler()
+{
+    delete Invoker;
+}
+
+void UlvoNetworkHandler::SendWebApi(const QString& api, const QString& method, int version, int serverId,
+                                    const Json::Value& params, DestructiblePtr custom, UlvoNetworkCallbackPtr callback,
+                                    QHttpMultiPart* multiPart)
+{
+    DoSendWebApi(WEBAPI_KIND_NORMAL, api, method, version, serverId, params, std::move(custom), std::move(callback),
+                 multiPart);
+}
+
+void UlvoNetworkHandler::SendImageWebApi(const QString& api, const QString& method, int version, int serverId,
+                                         const Json::Value& params)
+{
+    DoSendWebApi(WEBAPI_KIND_IMAGE, api, method, version, serverId, params, {}, {}, nullptr);
+}
+
+void UlvoNetworkHandler::SendDownloadFileWebApi(const QString& api, const QString& method, int version, int serverId,
+                                                const Json::Value& params)
+{
+    DoSendWebApi(WEBAPI_KIND_DOWNLOAD_FILE, api, method, version, serverId, params, {}, {}, nullptr);
+}
+
+void UlvoNetworkHandler::DoSendWebApi(int kind, const QString& api, const QString& method, int version, int serverId,
+                                      const Json::Value& params, DestructiblePtr custom,
+                                      UlvoNetworkCallbackPtr callback, QHttpMultiPart* multiPart)
+{
+    if (api.isEmpty() || method.isEmpty()) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Failed to send webapi, lack of argument:%s, %s",
+                 api.toUtf8().constData(), method.toUtf8().constData());
+        {
+            QMutexLocker lock(&Mutex);
+            State = kIdle;
+        }
+        // The end is reported from the event loop, never from inside this call:
+        // the manager calls here holding its lock and records the request as
+        // running only afterwards.
+        QMetaObject::invokeMethod(this, [this] { emit SigFinished(); }, Qt::QueuedConnection);
+        return;
+    }
+    {
+        QMutexLocker lock(&Mutex);
+        State = kRunning;
+    }
+    QVariantMap extra;
+    if (serverId != 0 && kind == WEBAPI_KIND_IMAGE)
+        extra.insert(QStringLiteral("isImage"), true);
+    else if (serverId != 0 && kind == WEBAPI_KIND_DOWNLOAD_FILE)
+        extra.insert(QStringLiteral("isDownloadFile"), true);
+    const QString url = MakeWebApiUrl(api, method, version, serverId, QVariantMap(), extra, true);
+    JsonValuePtr body = JsonValuePtr::create(MakeWebApiBody(api, method, version, serverId, params));
+    emit SigRequestReady(url, body, custom, callback, multiPart);
+}
+
+void UlvoNetworkHandler::SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
+{
+    {
+        QMutexLocker lock(&Mutex);
+        State = kRunning;
+    }
+    emit SigRequestReady(request, custom, callback);
+}
+
+void UlvoNetworkHandler::Abort()
+{
+    QMutexLocker lock(&Mutex);
+    State = kAbortRequested;
+    if (Reply && Reply->isRunning())
+        emit SigAbort();
+}
+
+void UlvoNetworkHandler::AddRawHeader(const QByteArray& name, const QByteArray& value)
+{
+    RawHeaders.append(qMakePair(name, value));
+}
+
+void UlvoNetworkHandler::ClearRawHeaders()
+{
+    RawHeaders.clear();
+}
+
+void UlvoNetworkHandler::DropPreviousReply()
+{
+    QNetworkReply* previous = nullptr;
+    UlvoNetworkCallbackInvoker* invoker = nullptr;
+    {
+        QMutexLocker lock(&Mutex);
+        previous = Reply;
+        invoker = Invoker;
+        Reply = nullptr;
+        Invoker = nullptr;
+    }
+    if (previous) {
+        disconnect(previous, nullptr, this, nullptr);
+        disconnect(this, nullptr, previous, nullptr);
+        previous->deleteLater();
+    }
+    delete invoker;
+}
+
+bool UlvoNetworkHandler::RefuseIfAborted(const char* message)
+{
+    // Called with Mutex held; releases nothing itself.
+    if (State != kAbortRequested)
+        return false;
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "%s", message);
+    State = kIdle;
+    return true;
+}
+
+void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam, DestructiblePtr pCustom,
+                                         UlvoNetworkCallbackPtr pCallback, QHttpMultiPart* pMultiPart)
+{
+    DropPreviousReply();
+    QMutexLocker lock(&Mutex);
+    if (RefuseIfAborted("The webapi is aborted before posting.")) {
+        lock.unlock();
+        emit SigFinished();
+        return;
+    }
+    if (!pJsonParam)
+        pJsonParam = JsonValuePtr::create();
+    if (pCallback)
+        Invoker = pCallback->CreateInvoker(pCallback, pJsonParam, pCustom);
+    const QUrl url(strUrl);
+    QNetworkReply* reply = nullptr;
+    if (pMultiPart) {
+        const QNetworkRequest request = MakeNetworkRequest(
+            url, QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(pMultiPart->boundary()), true);
+        reply = Manager->post(request, pMultiPart);
+    } else {
+        QNetworkRequest request = MakeNetworkRequest(url, QStringLiteral("application/x-www-form-urlencoded"), true);
+        for (const auto& header : qAsConst(RawHeaders))
+            request.setRawHeader(header.first, header.second);
+        reply = Manager->post(request, MakeUrlEncodedBody(*pJsonParam));
+    }
+    Reply = reply;
+    ConnectReply(reply);
+    if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (POST): url=[%s] data=[%s]",
+                 strUrl.toUtf8().constData(),
+                 pMultiPart ? "multipart" : MakeUrlEncodedBody(MaskCredentials(*pJsonParam)).constData());
+}
+
+void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePtr pCustom,
+                                         UlvoNetworkCallbackPtr pCallback)
+{
+    DropPreviousReply();
+    QMutexLocker lock(&Mutex);
+    if (RefuseIfAborted("The request is aborted before sending.")) {
+        lock.unlock();
+        emit SigFinished();
+        return;
+    }
+    if (pCallback)
+        Invoker = pCallback->CreateInvoker(pCallback, JsonValuePtr::create(), pCustom);
+    for (const auto& header : qAsConst(RawHeaders))
+        Request.setRawHeader(header.first, header.second);
+    Reply = Manager->get(Request);
+    ConnectReply(Reply);
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (GET): url=[%s]",
+             Request.url().toString(QUrl::RemoveUserInfo).toUtf8().constData());
+}
+
+void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
+{
+    connect(this, &UlvoNetworkHandler::SigAbort, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    connect(reply, &QNetworkReply::finished, this, &UlvoNetworkHandler::SlotPostProcess);
+    connect(reply, &QNetworkReply::errorOccurred, this, &UlvoNetworkHandler::SlotPostProcess);
+    connect(reply, &QNetworkReply::errorOccurred, this, &UlvoNetworkHandler::SigRequestError);
+    connect(reply, &QObject::destroyed, this, &UlvoNetworkHandler::SlotResetReply);
+    connect(reply, &QNetworkReply::downloadProgress, this, &UlvoNetworkHandler::SlotRequestProgress);
+    if (GlobalStore::GetLoginInfo()->IsHttps()) {
+        connect(reply, &QNetworkReply::encrypted, this, &UlvoNetworkHandler::SlotHandleEncrypted);
+        connect(reply, &QNetworkReply::sslErrors, this, &UlvoNetworkHandler::SlotHandleSslErrors);
+    }
+}
+
+void UlvoNetworkHandler::SlotPostProcess()
+{
+    QNetworkReply* reply = nullptr;
+    UlvoNetworkCallbackInvoker* invoker = nullptr;
+    int state = kIdle;
+    {
+        QMutexLocker lock(&Mutex);
+        if (!Reply || sender() != Reply) {
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_INFO, "Network reply is not valid.");
+            return;
+        }
+        if (State == kIdle)
+            return;
+        // The request ends here; what follows works on local copies, so the
+        // callback's code never runs under this handler's lock.
+        reply = Reply;
+        invoker = Invoker;
+        state = State;
+        Reply = nullptr;
+        Invoker = nullptr;
+        State = kIdle;
+    }
+    const bool keepsReply = invoker && invoker->KeepsReply();
+    if (state == kAbortRequested) {
+        delete invoker;
+        reply->deleteLater();
+    } else {
+        if (reply->error() != QNetworkReply::NoError) {
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Network request error. ErrorCode=[%d] Desc=[%s] Url=[%s]",
+                     int(reply->error()), reply->errorString().toUtf8().constData(),
+                     reply->url().toString(QUrl::RemoveUserInfo).toUtf8().constData());
+        } else {
+            emit SigRequestFinished();
+        }
+        if (invoker)
+            invoker->ProcessReply(reply);
+        if (!keepsReply)
+            reply->deleteLater();
+    }
+    emit SigFinished();
+}
+
+void UlvoNetworkHandler::SlotRequestProgress(qint64 BytesReceived, qint64 BytesTotal)
+{
+    QNetworkReply* reply = nullptr;
+    {
+        QMutexLocker lock(&Mutex);
+        reply = Reply;
+    }
+    if (reply)
+        emit SigRequestProgress(reply, BytesReceived, BytesTotal);
+}
+
+void UlvoNetworkHandler::SlotResetReply(QObject* pObj)
+{
+    QMutexLocker lock(&Mutex);
+    if (pObj == Reply)
+        Reply = nullptr;
+}
+
+void UlvoNetworkHandler::SlotHandleEncrypted()
+{
+    if (auto* reply = qobject_cast<QNetworkReply*>(sender()))
+        CheckLoginCertificate(reply, {});
+}
+
+void UlvoNetworkHandler::SlotHandleSslErrors(const QList<QSslError>& SslErrors)
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (reply && CheckLoginCertificate(reply, SslErrors))
+        reply->ignoreSslErrors(SslErrors);
+}
+
+bool UlvoNetworkHandler::CheckLoginCertificate(QNetworkReply* reply, const QList<QSslError>& errors)
+{
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    const QString loginHost = login->GetHost();
+    const QString replyHost = reply->url().host();
+    if (NormalizedHost(replyHost) != NormalizedHost(loginHost)) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,
+                 "Ignore cert check connecting to different host. Current TQ host [%s], trying to connect host [%s]",
+                 loginHost.toUtf8().constData(), replyHost.toUtf8().constData());
+        return false;
+    }
+    QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+    for (int i = 0; peer.isNull() && i < errors.size(); ++i)
+        peer = errors.at(i).certificate();
+    const QSslCertificate saved = login->GetSslCert();
+    if (!saved.isNull() && peer == saved) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Webapi certificate has not been changed.");
+        return true;
+    }
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,
+             "Webapi certificate has been changed! Will be force logout. \nOrg=[%s] \nNew=[%s]",
+             PemText(saved).constData(), PemText(peer).constData());
+    UlvoSslChangeWatch::Instance()->Report(login->GetSessionId(), saved, peer);
+    emit SigLogoutRequired();
+    return false;
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "lib/Network/UlvoNetworkTypes.h"
+
+#include <QList>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPair>
+#include <QSslError>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class UlvoNetworkCallbackInvoker;
+
+// Turns one request into one HTTP exchange and hands the reply to the request's
+// callback. The request manager owns ten of them on its network thread; a few
+// components drive one directly on the GUI thread (downloads, images).
+//
+// Threads: every slot and reply signal runs on the handler's own thread; Abort
+// and the Send functions may be called from others. Mutex guards State and
+// Reply. Lock order: the manager's mutex before Mutex; SigFinished is never
+// emitted while Mutex is held, because its receiver takes the manager's mutex.
+class UlvoNetworkHandler : public QObject
+{
+    Q_OBJECT
+public:
+    UlvoNetworkHandler();
+    ~UlvoNetworkHandler() override;
+
+    void SendWebApi(const QString& api, const QString& method, int version, int serverId, const Json::Value& params,
+                    DestructiblePtr custom, UlvoNetworkCallbackPtr callback, QHttpMultiPart* multiPart = nullptr);
+    // Image and file requests are read by the caller through SigRequestProgress
+    // and SigRequestFinished; they carry no callback.
+    void SendImageWebApi(const QString& api, const QString& method, int version, int serverId,
+                         const Json::Value& params);
+    void SendDownloadFileWebApi(const QString& api, const QString& method, int version, int serverId,
+                                const Json::Value& params);
+    void SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback);
+    void Abort();
+
+    // Extra headers for this handler's following GETs and form POSTs (not multipart).
+    void AddRawHeader(const QByteArray& name, const QByteArray& value);
+    void ClearRawHeaders();
+
+signals:
+    void SigRequestReady(QString strUrl, JsonValuePtr pJsonParam, DestructiblePtr pCustom,
+                         UlvoNetworkCallbackPtr pCallback, QHttpMultiPart* pMultPart);
+    void SigRequestReady(QNetworkRequest Request, DestructiblePtr pCustom, UlvoNetworkCallbackPtr pCallback);
+    void SigAbort();
+    void SigRequestProgress(QNetworkReply* pReply, qint64 BytesReceived, qint64 BytesTotal);
+    void SigRequestError(QNetworkReply::NetworkError ErrorCode);
+    void SigRequestFinished();
+    void SigFinished();
+    void SigLogoutRequired();
+
+private slots:
+    void SlotPostProcess();
+    void SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam, DestructiblePtr pCustom,
+                         UlvoNetworkCallbackPtr pCallback, QHttpMultiPart* pMultiPart);
+    void SlotSendRequest(QNetworkRequest Request, DestructiblePtr pCustom, UlvoNetworkCallbackPtr pCallback);
+    void SlotRequestProgress(qint64 BytesReceived, qint64 BytesTotal);
+    void SlotResetReply(QObject* pObj);
+    void SlotHandleEncrypted();
+    void SlotHandleSslErrors(const QList<QSslError>& SslErrors);
+
+private:
+    void DoSendWebApi(int kind, const QString& api, const QString& method, int version, int serverId,
+                      const Json::Value& params, DestructiblePtr custom, UlvoNetworkCallbackPtr callback,
+                      QHttpMultiPart* multiPart);
+    void DropPreviousReply();
+    bool RefuseIfAborted(const char* message);
+    void ConnectReply(QNetworkReply* reply);
+    // True when the peer certificate is the one accepted at login (or the reply
+    // is for another host, which is not checked here).
+    bool CheckLoginCertificate(QNetworkReply* reply, const QList<QSslError>& errors);
+
+    QMutex Mutex;
+    int State = 2;
+    QNetworkReply* Reply = nullptr;
+    QNetworkAccessManager* Manager = nullptr;
+    UlvoNetworkCallbackInvoker* Invoker = nullptr;
+    QList<QPair<QByteArray, QByteArray>> RawHeaders;
+};

@@ -1,0 +1,82 @@
+#include "lib/Network/UlvoNetworkMgr.h"
+
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoNetworkMgrThread.h"
+#include "lib/Network/WebApiErrorTable.h"
+#include "lib/Tools/UlvoCreationLock.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::atomic<UlvoNetworkMgr*> g_instance{nullptr};
+QMutex g_instanceMutex;
+
+// The manager's thread and its handlers are stopped before the application
+// object goes, not left running into static destruction.
+void DestroyNetworkMgr()
+{
+    delete g_instance.load(std::memory_order_acquire);
+}
+}
+
+UlvoNetworkMgr* UlvoNetworkMgr::Instance()
+{
+    return GetOrCreateUnderLock(g_instance, g_instanceMutex, [] { return new UlvoNetworkMgr; });
+}
+
+UlvoNetworkMgr::UlvoNetworkMgr()
+{
+    RegisterNetworkMetaTypes();
+    // Completion signals must arrive on the application's thread, whoever asked first.
+    if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
+        moveToThread(QCoreApplication::instance()->thread());
+    FillWebApiErrorTable(ErrorTable);
+    Thread = std::make_unique<UlvoNetworkMgrThread>();
+    connect(Thread.get(), &UlvoNetworkMgrThread::SigReqRemoved, this, &UlvoNetworkMgr::SigReqRemoved);
+    // Queued even when the abort came from this thread, so a group never
+    // finishes inside the abort call that emptied it.
+    connect(Thread.get(), &UlvoNetworkMgrThread::SigReqDropped, this, &UlvoNetworkMgr::SigReqDropped,
+            Qt::QueuedConnection);
+    Thread->start(QThread::InheritPriority);
+    static bool routineAdded = false;
+    if (!routineAdded && QCoreApplication::instance()) {
+        routineAdded = true;
+        qAddPostRoutine(DestroyNetworkMgr);
+    }
+}
+
+UlvoNetworkMgr::~UlvoNetworkMgr()
+{
+    Thread.reset();
+    // A later Instance() builds a fresh manager.
+    UlvoNetworkMgr* self = this;
+    g_instance.compare_exchange_strong(self, nullptr);
+}
+
+int UlvoNetworkMgr::SendWebApi(const QString& api, const QString& method, int version, int serverId,
+                               const Json::Value& params, DestructiblePtr custom, UlvoNetworkCallbackPtr callback,
+                               QHttpMultiPart* multiPart)
+{
+    return Thread->SendWebApi(api, method, version, serverId, JsonValuePtr::create(params), std::move(custom),
+                              std::move(callback), multiPart);
+}
+
+int UlvoNetworkMgr::SendGet(const QNetworkRequest& request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
+{
+    return Thread->Get(request, std::move(custom), std::move(callback));
+}
+
+bool UlvoNetworkMgr::AbortReq(int reqId)
+{
+    return Thread->AbortReq(reqId);
+}
+
+void UlvoNetworkMgr::AbortAllReq()
+{
+    Thread->AbortAllReq();
+}
+
+int UlvoNetworkMgr::GetErrorTextId(int code) const
+{
+    return ErrorTable.value(code, kWebApiSystemErrorTextId);
+}

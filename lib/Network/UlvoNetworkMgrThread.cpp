@@ -1,0 +1,178 @@
+#include "lib/Network/UlvoNetworkMgrThread.h"
+
+#include "lib/Network/PendingTask.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoNetworkHandler.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QMutexLocker>
+
+namespace {
+constexpr int kLastReqId = 0x7FFFFFFE;
+// Process-wide: a re-created manager goes on counting where the last one stopped.
+// Read and advanced under the manager thread's mutex.
+int g_nextReqId = 1;
+}
+
+UlvoNetworkMgrThread::UlvoNetworkMgrThread()
+{
+    RegisterNetworkMetaTypes();
+    moveToThread(this);
+    for (int i = 0; i < kHandlerCount; ++i) {
+        auto* handler = new UlvoNetworkHandler;
+        connect(handler, &UlvoNetworkHandler::SigFinished, this, &UlvoNetworkMgrThread::SlotReqFinished);
+        handler->moveToThread(this);
+        Pool.append(handler);
+        Idle.append(handler);
+    }
+    connect(this, &UlvoNetworkMgrThread::SigProcessPending, this, &UlvoNetworkMgrThread::SlotProcessQueue,
+            Qt::QueuedConnection);
+}
+
+UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
+{
+    quit();
+    wait();
+    // The thread has ended: nothing runs on the handlers any more.
+    qDeleteAll(Pool);
+}
+
+void UlvoNetworkMgrThread::run()
+{
+    exec();
+}
+
+void UlvoNetworkMgrThread::SetNextReqId(int reqId)
+{
+    g_nextReqId = (reqId >= 1 && reqId <= kLastReqId) ? reqId : 1;
+}
+
+int UlvoNetworkMgrThread::GetReqID()
+{
+    QMutexLocker lock(&Mutex);
+    const int reqId = g_nextReqId;
+    g_nextReqId = (reqId >= kLastReqId) ? 1 : reqId + 1;
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Current webapi request number is %d", reqId);
+    return reqId;
+}
+
+int UlvoNetworkMgrThread::Enqueue(QSharedPointer<BasePendingTask> task, const char* logText)
+{
+    const int reqId = task->ReqId;
+    QMutexLocker lock(&Mutex);
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2, "%s", logText);
+    Pending.append(std::move(task));
+    emit SigProcessPending();
+    return reqId;
+}
+
+int UlvoNetworkMgrThread::SendWebApi(const QString& api, const QString& method, int version, int serverId,
+                                     JsonValuePtr params, DestructiblePtr custom, UlvoNetworkCallbackPtr callback,
+                                     QHttpMultiPart* multiPart)
+{
+    auto task = QSharedPointer<PendingWebApi>::create();
+    task->ReqId = GetReqID();
+    task->ServerId = serverId;
+    task->Params = std::move(params);
+    task->Custom = std::move(custom);
+    task->Callback = std::move(callback);
+    task->MultiPart = multiPart;
+    task->Api = api;
+    task->Method = method;
+    task->Version = version;
+    return Enqueue(task, "Preparing a pending task for webapi");
+}
+
+int UlvoNetworkMgrThread::Get(const QNetworkRequest& request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
+{
+    auto task = QSharedPointer<PendingGet>::create();
+    task->ReqId = GetReqID();
+    task->ServerId = -1;
+    task->Custom = std::move(custom);
+    task->Callback = std::move(callback);
+    task->Request = request;
+    return Enqueue(task, "Preparing a pending task for simple get request");
+}
+
+void UlvoNetworkMgrThread::SlotProcessQueue()
+{
+    QSharedPointer<BasePendingTask> task;
+    {
+        QMutexLocker lock(&Mutex);
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2, "Process queue - idler:%d, executer:%d, pending task:%d",
+                 Idle.size(), Executing.size(), Pending.size());
+        if (Idle.isEmpty() || Pending.isEmpty())
+            return;
+        task = Pending.takeFirst();
+        UlvoNetworkHandler* handler = Idle.takeFirst();
+        task->Execute(handler);
+        Executing.insert(task->ReqId, handler);
+    }
+    // The task (and with it the caller's references) is released here, outside the lock.
+}
+
+void UlvoNetworkMgrThread::SlotReqFinished()
+{
+    auto* handler = qobject_cast<UlvoNetworkHandler*>(sender());
+    QMutexLocker lock(&Mutex);
+    if (!handler || !Pool.contains(handler)) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Failed to get the finished webapi instance.");
+        return;
+    }
+    const int reqId = Executing.key(handler, 0);
+    if (reqId == 0) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "The instance stack may be crashed, can not find sender.");
+        return;
+    }
+    if (Executing.remove(reqId) == 0) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Failed to remove sender from executer stack.");
+        return;
+    }
+    emit SigReqRemoved(reqId);
+    Idle.append(handler);
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2, "Request finished - idler:%d, executer:%d, pending task:%d",
+             Idle.size(), Executing.size(), Pending.size());
+    emit SigProcessPending();
+}
+
+bool UlvoNetworkMgrThread::AbortReq(int reqId)
+{
+    if (reqId <= 0)
+        return false;
+    QSharedPointer<BasePendingTask> dropped;
+    bool removed = false;
+    {
+        QMutexLocker lock(&Mutex);
+        if (UlvoNetworkHandler* handler = Executing.value(reqId, nullptr)) {
+            handler->Abort();
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Abort request %d in executing success.", reqId);
+            return true;
+        }
+        for (int i = 0; i < Pending.size(); ++i) {
+            if (Pending.at(i)->ReqId != reqId)
+                continue;
+            dropped = Pending.takeAt(i);
+            removed = !dropped.isNull();
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Abort request %d in pending task %s.", reqId,
+                     removed ? "success" : "failed");
+            break;
+        }
+    }
+    // Told outside the lock: a listener on this thread may well send or abort again.
+    if (removed)
+        emit SigReqDropped(reqId);
+    return removed;
+}
+
+void UlvoNetworkMgrThread::AbortAllReq()
+{
+    QList<QSharedPointer<BasePendingTask>> dropped;
+    {
+        QMutexLocker lock(&Mutex);
+        for (UlvoNetworkHandler* handler : qAsConst(Executing))
+            handler->Abort();
+        dropped.swap(Pending);
+    }
+    for (const auto& task : qAsConst(dropped))
+        emit SigReqDropped(task->ReqId);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "lib/Network/UlvoCallbackParam.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoSimpleCallbackInvoker.h"
+
+#include <QMetaObject>
+#include <QNetworkReply>
+#include <QPointer>
+
+// The callback of a raw reply (images, files): the receiver reads the reply
+// itself. The reply is deleted later on its own thread whether or not the
+// receiver still exists.
+template <class T>
+class UlvoSimpleCallback : public UlvoNetworkCallback
+{
+public:
+    using Fn = void (T::*)(QNetworkReply*, DestructiblePtr);
+
+    UlvoSimpleCallback(T* receiver, Fn fn) : Receiver(receiver), Function(fn) {}
+
+    void Invoke(UlvoCallbackParam* param) override
+    {
+        auto* p = dynamic_cast<UlvoSimpleCallbackParam*>(param);
+        if (!p)
+            return;
+        if (!Receiver.isNull() && Function && p->Reply)
+            (Receiver.data()->*Function)(p->Reply, p->Custom);
+        if (p->Reply)
+            QMetaObject::invokeMethod(p->Reply, "deleteLater", Qt::QueuedConnection);
+    }
+
+    UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr,
+                                              DestructiblePtr custom) override
+    {
+        return new UlvoSimpleCallbackInvoker(self, custom);
+    }
+
+private:
+    QPointer<T> Receiver;
+    Fn Function = nullptr;
+};
+
+template <class T>
+UlvoNetworkCallbackPtr MakeSimpleCallback(T* receiver, void (T::*fn)(QNetworkReply*, DestructiblePtr))
+{
+    return WrapCallback(new UlvoSimpleCallback<T>(receiver, fn));
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+
+#include <QString>
+#include <QStringList>
+
+
+// User messages of failed web-API replies. A failed reply reaches its callback
+// whole: {"error": {"code": n, "errors": ...}} or {"errinfo": {"sec", "key", ...}}.
+
+// The reply's "error"."code", or 100 when the reply has no integer code.
+int GetErrorCode(const Json::Value& reply);
+
+// The UI text id of an error code; 3499 (system error) for codes without an entry.
+int GetErrorTextId(int code);
+
+QString GetErrorMsg(const Json::Value& reply);
+QString GetErrorMsgFromCode(const Json::Value& reply);
+QString GetErrorMsgFromKey(const Json::Value& reply);
+// One message per element of a file-manager "error"."errors" array.
+QStringList GetFilevaneErrorMsg(const Json::Value& reply);
+
+// Codes that mean the session is gone: 102 and 105 to 160.
+bool IsLogoutErrorCode(int code);
+
+// The recording server a request went to: "hbId" of a central-server wrapper, else 0.
+int GetRedirectHbId(const Json::Value& request);

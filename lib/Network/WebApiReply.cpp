@@ -1,0 +1,73 @@
+#include "lib/Network/WebApiReply.h"
+
+#include "lib/Json/JsonGuard.h"
+#include "lib/Json/JsonReader.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QNetworkReply>
+
+int ParseWebApiBody(const QByteArray& body, Json::Value& root)
+{
+    Json::Reader reader;
+    Json::Value parsed;
+    if (!reader.parse(body.constData(), body.constData() + body.size(), parsed, false))
+        return -1;
+    root.swap(parsed);
+    return 0;
+}
+
+int JudgeWebApiReply(const Json::Value& root)
+{
+    if (root.type() != Json::objectValue)
+        return -1;
+    if (root["error"].type() == Json::objectValue)
+        return -1;
+    if (!root.isMember("success"))
+        return 0;
+    const Json::Value& success = root["success"];
+    switch (success.type()) {
+    case Json::stringValue: return success.asString() == "true" ? 0 : -1;
+    case Json::booleanValue: return success.asBool() ? 0 : -1;
+    case Json::intValue: return success.asLargestInt() != 0 ? 0 : -1;
+    case Json::uintValue: return success.asLargestUInt() != 0 ? 0 : -1;
+    case Json::realValue: return success.asDouble() != 0.0 ? 0 : -1;
+    default: return 0;
+    }
+}
+
+int ParseJsonResponse(QNetworkReply* reply, Json::Value& root)
+{
+    root = Json::Value();
+    if (!reply)
+        return -1;
+    if (reply->error() != QNetworkReply::NoError) {
+        ULVO_LOG_TEXT(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, QStringLiteral("Failed to request: ") + reply->errorString());
+        return -1;
+    }
+    if (ParseWebApiBody(reply->readAll(), root) != 0) {
+        root = Json::Value();
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Failed to parse json.");
+        return -1;
+    }
+    if (JudgeWebApiReply(root) != 0) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Response is a failure.");
+        return -1;
+    }
+    return 0;
+}
+
+Json::Value ExtractReplyData(const Json::Value& root)
+{
+    if (root.type() != Json::objectValue)
+        return Json::Value();
+    if (root.isMember("data"))
+        return root["data"];
+    return root;
+}
+
+void RunReplyHandler(bool ok, const std::function<void(bool ok)>& handler)
+{
+    const bool converted = JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(ok); });
+    if (!converted && ok)
+        JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(false); });
+}

@@ -1,0 +1,70 @@
+#include "lib/WebSocket/WebSocketFallbackHandler.h"
+
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+
+
+WebSocketFallbackHandler::WebSocketFallbackHandler(QObject* parent) : QObject(parent)
+{
+    FetchTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the 3 s are a minimum.
+    FetchTimer.setTimerType(Qt::PreciseTimer);
+    FetchTimer.setInterval(kFetchIntervalMs);
+    connect(&FetchTimer, &QTimer::timeout, this, &WebSocketFallbackHandler::SlotFetch);
+}
+
+WebSocketFallbackHandler::~WebSocketFallbackHandler()
+{
+    if (RequestId > 0)
+        AbortReq(RequestId);
+}
+
+void WebSocketFallbackHandler::Start()
+{
+    TimeStamp = 0;
+    Active = true;
+    FetchTimer.start();
+}
+
+void WebSocketFallbackHandler::Stop()
+{
+    Active = false;
+    TimeStamp = 0;
+    FetchTimer.stop();
+    if (RequestId > 0) {
+        AbortReq(RequestId);
+        RequestId = 0;
+    }
+}
+
+void WebSocketFallbackHandler::SlotFetch()
+{
+    Json::Value params(Json::objectValue);
+    params["TimeStamp"] = Json::Int64(TimeStamp);
+    if (RequestId > 0) {
+        AbortReq(RequestId);
+        RequestId = 0;
+    }
+    RequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("LongPolling"), 1, 0, params,
+                           DestructiblePtr(), MakeCustomCallback(this, &WebSocketFallbackHandler::FetchBack));
+}
+
+void WebSocketFallbackHandler::FetchBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+{
+    RequestId = 0;
+    if (!Active)
+        return;
+    if (ok) {
+        // Throws for a stamp that is no number; the reply then counts as failed
+        // (the callback's conversion boundary calls back with ok false).
+        TimeStamp = data["TimeStamp"].asInt64();
+        if (data.type() == Json::objectValue && data.isMember("LongPollingData"))
+            WebSocketNotifier::Instance()->DispatchLongPollingData(data["LongPollingData"]);
+    } else {
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_ERROR, "Failed to fetch websocket data");
+    }
+    FetchTimer.start();
+}

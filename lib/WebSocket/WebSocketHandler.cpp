@@ -1,0 +1,149 @@
+#include "lib/WebSocket/WebSocketHandler.h"
+
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/WebApiReply.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QNetworkCookie>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QWebSocket>
+
+WebSocketHandler::WebSocketHandler(QObject* parent) : QObject(parent) {}
+
+WebSocketHandler::~WebSocketHandler()
+{
+    if (Socket) {
+        Socket->disconnect(this);
+        Socket->abort();
+        delete Socket;
+    }
+}
+
+QUrl WebSocketHandler::MakePushUrl()
+{
+    const QString scheme =
+        GlobalStore::GetLoginInfo()->IsHttps() ? QStringLiteral("wss") : QStringLiteral("ws");
+    return QUrl(QStringLiteral("%1://%2:%3/tq_message_task/")
+                    .arg(scheme, UrlHostText(GetLoginHost()), QString::number(GetLoginPort())),
+                QUrl::TolerantMode);
+}
+
+QNetworkRequest WebSocketHandler::MakePushRequest()
+{
+    QNetworkRequest request(MakePushUrl());
+    // Exactly one cookie, set by hand: no cookie store adds or replaces any.
+    const QList<QNetworkCookie> cookies{QNetworkCookie(QByteArrayLiteral("id"), GetSessionId().toUtf8())};
+    request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+void WebSocketHandler::Open()
+{
+    // The login flow never opens twice without a Close; if it does, the old
+    // socket goes quietly so that only one is ever held.
+    if (Socket) {
+        QWebSocket* old = Socket;
+        Socket = nullptr;
+        Release(old);
+    }
+    const QNetworkRequest request = MakePushRequest();
+    Socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
+    connect(Socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
+    connect(Socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
+    // A refused upgrade (an HTTP error instead of the handshake) is reported as an
+    // error only, with the connection left open: that is a lost socket as well.
+    connect(Socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &WebSocketHandler::SlotSocketError);
+    if (request.url().scheme() == QLatin1String("wss"))
+        connect(Socket, &QWebSocket::sslErrors, this, &WebSocketHandler::SlotHandleSslErrors);
+    Socket->open(request);
+}
+
+void WebSocketHandler::Release(QWebSocket* socket)
+{
+    // Cut off first: a socket being closed on purpose must not report itself
+    // gone and start the fallback behind the caller's back.
+    socket->disconnect(this);
+    // A socket already going down (possibly inside its own abort) is only let go;
+    // its deletion closes whatever is left of the connection.
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    socket->deleteLater();
+}
+
+void WebSocketHandler::Close()
+{
+    if (!Socket)
+        return;
+    QWebSocket* socket = Socket;
+    Socket = nullptr;
+    Release(socket);
+}
+
+void WebSocketHandler::SlotConnected()
+{
+    if (Socket && sender() == Socket)
+        connect(Socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
+                Qt::UniqueConnection);
+}
+
+void WebSocketHandler::SlotDisconnected()
+{
+    SocketGone();
+}
+
+void WebSocketHandler::SlotSocketError(QAbstractSocket::SocketError error)
+{
+    auto* socket = qobject_cast<QWebSocket*>(sender());
+    ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Push socket error %d: %s", int(error),
+             socket ? socket->errorString().toUtf8().constData() : "");
+    // Errors of an open socket end in disconnected; only a socket that never got
+    // (or no longer is) connected is given up here.
+    if (socket && socket == Socket && socket->state() != QAbstractSocket::ConnectedState)
+        SocketGone();
+}
+
+void WebSocketHandler::SocketGone()
+{
+    if (Socket && sender() == Socket) {
+        QWebSocket* socket = Socket;
+        Socket = nullptr;
+        Release(socket);
+    }
+    emit SigDisconnected();
+}
+
+void WebSocketHandler::SlotMessageReceived(const QString& strMessage)
+{
+    Json::Value root;
+    if (ParseWebApiBody(strMessage.toUtf8(), root) != 0) {
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Failed to parse json. %s",
+                 strMessage.toUtf8().constData());
+        return;
+    }
+    WebSocketNotifier::Instance()->DispatchMessage(root);
+}
+
+void WebSocketHandler::SlotHandleSslErrors(const QList<QSslError>& SslErrors)
+{
+    auto* socket = qobject_cast<QWebSocket*>(sender());
+    if (!socket)
+        return;
+    for (const QSslError& error : SslErrors)
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG3, "error = %d, msg = %s", int(error.error()),
+                 error.errorString().toUtf8().constData());
+    QSslCertificate peer = socket->sslConfiguration().peerCertificate();
+    for (int i = 0; peer.isNull() && i < SslErrors.size(); ++i)
+        peer = SslErrors.at(i).certificate();
+    const QSslCertificate saved = GlobalStore::GetLoginInfo()->GetSslCert();
+    if (!saved.isNull() && peer == saved)
+        socket->ignoreSslErrors();
+    else // not from inside the TLS layer's own signal: the abort reports back synchronously
+        QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+
+#include "lib/WebSocket/WebSocketMsgCmd.h"
+
+#include <QObject>
+#include <functional>
+
+class WebSocketHandler;
+class WebSocketFallbackHandler;
+
+// The one way the server's push notices reach the program. The login calls
+// Connect after a successful login and Disconnect at logout; subscribers connect
+// to SigWebsocketUpdate and pick the kinds they handle. Notices come over the
+// WebSocket while it is up and through long polling once it is gone; subscribers
+// cannot tell which. GUI thread only (Instance excepted).
+class WebSocketNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    static WebSocketNotifier* Instance();
+
+    void Connect();
+    void Disconnect();
+
+    // Dispatches every notice of one push message, in ascending byte order of the names.
+    void DispatchMessage(const Json::Value& root);
+    // Dispatches the notices of a long-polling list: objects in array order, the
+    // members of each in ascending byte order.
+    void DispatchLongPollingData(const Json::Value& list);
+
+    static WEBSOCKET_MSG_CMD ToMsgCmd(const QString& name);
+
+    // Called with every notice just before it is broadcast (the desktop's
+    // intercom call panels); may be left empty.
+    using NoticeHook = std::function<void(WEBSOCKET_MSG_CMD, const Json::Value&)>;
+    void SetNoticeHook(NoticeHook hook);
+
+signals:
+    void SigWebsocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);
+
+public slots:
+    void SlotActivateFallback();
+
+private:
+    WebSocketNotifier();
+    void DispatchObject(const Json::Value& object);
+    void DispatchNotice(const QString& name, const Json::Value& data);
+
+    WebSocketHandler* Handler = nullptr;
+    WebSocketFallbackHandler* Fallback = nullptr;
+    NoticeHook Hook;
+};

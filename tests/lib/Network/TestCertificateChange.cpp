@@ -1,0 +1,113 @@
+// HTTPS logins: the certificate accepted at login keeps working; a changed one
+// fails the requests and logs the user out once.
+#include "NetworkTestSupport.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkMgr.h"
+#include "lib/Network/UlvoSslChangeWatch.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Utils/WebApiUrl.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const QString kApi = QStringLiteral("ULVO.Test.Secure");
+}
+
+class TestCertificateChange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void AcceptedCertificateWorks();
+    void ChangedCertificateLogsOutOnce();
+    void OtherHostNotTrusted();
+
+private:
+    void SendMany(ReplyReceiver& receiver, int count);
+
+    UlvoTestServer Server{UlvoTestServer::Scheme::Https};
+};
+
+void TestCertificateChange::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}}}}));
+}
+
+void TestCertificateChange::SendMany(ReplyReceiver& receiver, int count)
+{
+    for (int i = 0; i < count; ++i)
+        SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+}
+
+void TestCertificateChange::AcceptedCertificateWorks()
+{
+    NetworkTestSupport::LoginTo(Server, QStringLiteral("sid-tls"));
+    QSignalSpy logout(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired);
+    ReplyReceiver receiver;
+    SendMany(receiver, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 3, 15000);
+    for (const auto& call : qAsConst(receiver.Calls))
+        QVERIFY(call.Ok);
+    QCOMPARE(logout.size(), 0);
+    const QJsonObject record = Server.Requests(kApi).first().toObject();
+    QCOMPARE(record.value("cookies").toObject().value("id").toString(), QStringLiteral("sid-tls"));
+}
+
+void TestCertificateChange::ChangedCertificateLogsOutOnce()
+{
+    NetworkTestSupport::LoginTo(Server, QStringLiteral("sid-swap"));
+    QSignalSpy logout(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired);
+    QVERIFY(Server.SwapCertificate());
+    ReplyReceiver receiver;
+    SendMany(receiver, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 6, 15000);
+    for (const auto& call : qAsConst(receiver.Calls)) {
+        QVERIFY(!call.Ok);
+        QVERIFY(call.Data.isNull());
+    }
+    QTest::qWait(300);
+    QCOMPARE(logout.size(), 1);
+
+    // Later requests of the same session fail as well, without a second logout.
+    SendMany(receiver, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 8, 15000);
+    QTest::qWait(200);
+    QCOMPARE(logout.size(), 1);
+
+    // Once the user accepted the new certificate (a new login), requests work again.
+    NetworkTestSupport::LoginTo(Server, QStringLiteral("sid-new"));
+    SendMany(receiver, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 9, 15000);
+    QVERIFY(receiver.Calls.last().Ok);
+    QCOMPARE(logout.size(), 1);
+}
+
+void TestCertificateChange::OtherHostNotTrusted()
+{
+    NetworkTestSupport::LoginTo(Server);
+    // The login names the server "localhost"; a GET to 127.0.0.1 is another host,
+    // whose self-signed certificate nobody accepted.
+    GlobalStore::GetLoginInfo()->SetHost(QStringLiteral("localhost"));
+    QSignalSpy logout(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired);
+    ReplyReceiver receiver;
+    const QUrl url(Server.BaseUrl() + QStringLiteral("/webapi/entry.cgi?api=ULVO.Test.Secure&method=Get&version=1"));
+    SendGet(MakeNetworkRequest(url, QString(), true), DestructiblePtr(),
+            MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 15000);
+    QVERIFY(!receiver.Calls.first().Ok);
+    QCOMPARE(logout.size(), 0);
+}
+
+int RunCertificateChangeTests(int argc, char** argv)
+{
+    TestCertificateChange test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestCertificateChange.moc"

@@ -1,0 +1,28 @@
+// One executable for the request road; each test class covers one behaviour.
+#include "NetworkTestSupport.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+int RunRequestBuildingTests(int argc, char** argv);
+int RunReplyDeliveryTests(int argc, char** argv);
+int RunNetworkMgrTests(int argc, char** argv);
+int RunCertificateChangeTests(int argc, char** argv);
+int RunErrorTextTests(int argc, char** argv);
+int RunWebApiGroupTests(int argc, char** argv);
+int RunCallbackThreadTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    failed += RunRequestBuildingTests(argc, argv);
+    failed += RunReplyDeliveryTests(argc, argv);
+    failed += RunNetworkMgrTests(argc, argv);
+    failed += RunCertificateChangeTests(argc, argv);
+    failed += RunErrorTextTests(argc, argv);
+    failed += RunWebApiGroupTests(argc, argv);
+    failed += RunCallbackThreadTests(argc, argv);
+    NetworkTestSupport::FlushDeferredDeletes();
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,233 @@
+// The request manager: ids, the ten handlers and the queue behind them, aborts.
+#include "NetworkTestSupport.h"
+#include "UlvoTestServer.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkMgr.h"
+#include "lib/Network/UlvoNetworkMgrThread.h"
+#include "lib/Network/WebApiSend.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+const QString kSlowApi = QStringLiteral("ULVO.Test.Slow");
+const QString kQuickApi = QStringLiteral("ULVO.Test.Quick");
+
+Json::Value Seq(int n)
+{
+    Json::Value params(Json::objectValue);
+    params["seq"] = n;
+    return params;
+}
+
+QList<int> Ids(const QSignalSpy& spy)
+{
+    QList<int> ids;
+    for (const QVariantList& args : spy)
+        ids.append(args.first().toInt());
+    return ids;
+}
+}
+
+class TestNetworkMgr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void RequestIdsWrapAround();
+    void TenInFlightEleventhQueued();
+    void AbortQueued();
+    void AbortRunning();
+    void AbortWithoutRequest_data();
+    void AbortWithoutRequest();
+    void AbortAll();
+    void MissingNameEndsCleanly_data();
+    void MissingNameEndsCleanly();
+
+private:
+    void SlowReplies(int delayMs);
+
+    UlvoTestServer Server;
+};
+
+void TestNetworkMgr::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+}
+
+void TestNetworkMgr::init()
+{
+    QVERIFY(Server.Reset());
+    NetworkTestSupport::LoginTo(Server);
+    QVERIFY(Server.AddFixture({{"api", kSlowApi}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Server.AddFixture({{"api", kQuickApi}, {"reply", QJsonObject{{"success", true}}}}));
+}
+
+void TestNetworkMgr::cleanup()
+{
+    AbortAllReq();
+    NetworkTestSupport::FlushDeferredDeletes();
+}
+
+void TestNetworkMgr::SlowReplies(int delayMs)
+{
+    QVERIFY(Server.Script({{"api", kSlowApi}, {"delay_ms", delayMs}}));
+}
+
+void TestNetworkMgr::RequestIdsWrapAround()
+{
+    ReplyReceiver receiver;
+    UlvoNetworkMgrThread::SetNextReqId(2147483646);
+    const int last = SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+                                MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    const int first = SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+                                 MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    QCOMPARE(last, 2147483646);
+    QCOMPARE(first, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 10000);
+}
+
+void TestNetworkMgr::TenInFlightEleventhQueued()
+{
+    SlowReplies(1500);
+    ReplyReceiver receiver;
+    for (int i = 0; i < 11; ++i)
+        SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Seq(i), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 11, 20000);
+
+    // Arrival times as the server recorded them: ten together, the eleventh only
+    // once one of the ten had its (1.5 s late) reply.
+    const QJsonArray records = Server.Requests(kSlowApi);
+    QCOMPARE(records.size(), 11);
+    QList<double> times;
+    double eleventh = -1;
+    for (const QJsonValue& value : records) {
+        const QJsonObject record = value.toObject();
+        const double time = record.value("time").toDouble();
+        if (record.value("params").toObject().value("seq").toInt() == 10)
+            eleventh = time;
+        else
+            times.append(time);
+    }
+    QCOMPARE(times.size(), 10);
+    const double firstArrival = *std::min_element(times.begin(), times.end());
+    const double lastOfTen = *std::max_element(times.begin(), times.end());
+    QVERIFY2(lastOfTen - firstArrival < 1.0, "the first ten were not in flight together");
+    QVERIFY2(eleventh - firstArrival >= 1.2, "the eleventh started before a handler was free");
+}
+
+void TestNetworkMgr::AbortQueued()
+{
+    SlowReplies(800);
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    QSignalSpy dropped(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped);
+    ReplyReceiver receiver;
+    QList<int> running;
+    for (int i = 0; i < 10; ++i)
+        running.append(SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Seq(i),
+                                  MakeCustomCallback(&receiver, &ReplyReceiver::Form0)));
+    auto context = DestructiblePtr(new CountedContext(11));
+    const int queued = SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Seq(10), context,
+                                  MakeCustomCallback(&receiver, &ReplyReceiver::Form3));
+    context.reset();
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 10));
+    QVERIFY(AbortReq(queued));
+    QVERIFY(!AbortReq(queued));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 10, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 10000);
+    QCOMPARE(Ids(dropped), QList<int>{queued});
+    QVERIFY(!Ids(removed).contains(queued));
+    QCOMPARE(receiver.Calls.size(), 10);
+    for (const auto& call : qAsConst(receiver.Calls))
+        QCOMPARE(call.Form, 0);
+    QTest::qWait(200);
+    QCOMPARE(Server.Requests(kSlowApi).size(), 10);
+    NetworkTestSupport::FlushDeferredDeletes();
+    QCOMPARE(CountedContext::Alive, 0);
+}
+
+void TestNetworkMgr::AbortRunning()
+{
+    SlowReplies(3000);
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    ReplyReceiver receiver;
+    const int reqId =
+        SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 1));
+    QVERIFY(AbortReq(reqId));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 2000);
+    QCOMPARE(Ids(removed), QList<int>{reqId});
+    // The handler is free again and answers the next request.
+    SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 10000);
+    QCOMPARE(receiver.Calls.first().Form, 1);
+    QVERIFY(!AbortReq(reqId));
+}
+
+void TestNetworkMgr::AbortWithoutRequest_data()
+{
+    QTest::addColumn<int>("reqId");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("never handed out") << 2000000000;
+}
+
+void TestNetworkMgr::AbortWithoutRequest()
+{
+    QFETCH(int, reqId);
+    QVERIFY(!AbortReq(reqId));
+}
+
+void TestNetworkMgr::AbortAll()
+{
+    SlowReplies(3000);
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    QSignalSpy dropped(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped);
+    ReplyReceiver receiver;
+    for (int i = 0; i < 15; ++i)
+        SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Seq(i), MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 10));
+    AbortAllReq();
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 10, 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 5, 2500);
+    QTest::qWait(300);
+    QCOMPARE(receiver.Calls.size(), 0);
+    QCOMPARE(Server.Requests(kSlowApi).size(), 10);
+}
+
+void TestNetworkMgr::MissingNameEndsCleanly_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("empty api") << QString() << QStringLiteral("Get");
+    QTest::newRow("empty method") << kQuickApi << QString();
+}
+
+void TestNetworkMgr::MissingNameEndsCleanly()
+{
+    QFETCH(QString, api);
+    QFETCH(QString, method);
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    ReplyReceiver receiver;
+    const int refused = SendWebApi(api, method, 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    QTRY_VERIFY_WITH_TIMEOUT(Ids(removed).contains(refused), 5000);
+    // The network thread is still alive and its handlers all usable.
+    for (int i = 0; i < 12; ++i)
+        SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 12, 10000);
+    for (const auto& call : qAsConst(receiver.Calls))
+        QCOMPARE(call.Form, 1);
+    QVERIFY(Server.Requests(QString(), QString(), QStringLiteral("/webapi/entry.cgi")).size() == 12);
+}
+
+int RunNetworkMgrTests(int argc, char** argv)
+{
+    TestNetworkMgr test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestNetworkMgr.moc"

@@ -1,0 +1,324 @@
+// The push channel: notice kinds and their order, the socket of a login, and the
+// long-polling fallback that takes over when the socket is gone.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/WebSocket/WebSocketHandler.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QtTest>
+
+namespace {
+Json::Value ParseJson(const QByteArray& text)
+{
+    Json::Value value;
+    Json::Reader reader;
+    reader.parse(text.constData(), text.constData() + text.size(), value, false);
+    return value;
+}
+
+const QString kTaskQueue = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
+const QString kPushPath = QStringLiteral("/tq_message_task/");
+
+void LoginTo(const UlvoTestServer& server, const QString& sessionId)
+{
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"), QString(),
+                        server.IsHttps());
+    login->SetSessionId(sessionId);
+    const QList<QSslCertificate> certs = QSslCertificate::fromData(server.CertificatePem(), QSsl::Pem);
+    login->SetSslCert(certs.isEmpty() ? QSslCertificate() : certs.first());
+}
+
+// Kinds and compact data of the notices a spy saw.
+QList<int> Kinds(const QSignalSpy& spy)
+{
+    QList<int> kinds;
+    for (const QVariantList& args : spy)
+        kinds.append(args.at(0).toInt());
+    return kinds;
+}
+}
+
+class TestWebSocket : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void MsgCmdByName_data();
+    void MsgCmdByName();
+    void MessageOrder_data();
+    void MessageOrder();
+    void LongPollingOrder_data();
+    void LongPollingOrder();
+    void FailingSubscriberLosesOneNotice();
+    void PushUrl_data();
+    void PushUrl();
+    void SocketDeliversFrames();
+    void ServerCloseFallsBackToPolling();
+    void RefusedSocketFallsBack();
+    void DisconnectLeavesNothingRunning();
+    void SecureSocket();
+
+private:
+    bool WaitForSockets(UlvoTestServer& server, int count);
+    int LongPollingCount(UlvoTestServer& server) { return server.Requests(kTaskQueue, QStringLiteral("LongPolling")).size(); }
+
+    UlvoTestServer Server;
+};
+
+void TestWebSocket::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+}
+
+void TestWebSocket::cleanup()
+{
+    WebSocketNotifier::Instance()->Disconnect();
+    QTest::qWait(50);
+}
+
+bool TestWebSocket::WaitForSockets(UlvoTestServer& server, int count)
+{
+    // An empty frame carries no notice: polling with it is harmless.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        const QJsonValue reply = server.Control(QStringLiteral("push"), QJsonObject{{"text", "{}"}});
+        if (reply.toObject().value("sockets").toInt() == count)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void TestWebSocket::MsgCmdByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cmd");
+    QTest::newRow("empty name") << QString() << -1;
+    QTest::newRow("unknown") << "unknown" << 0;
+    QTest::newRow("name not listed") << "somethingNew" << 0;
+    QTest::newRow("case matters") << "CamUpdate" << 0;
+    QTest::newRow("taskqueueUpdate") << "taskqueueUpdate" << 1;
+    QTest::newRow("camUpdate") << "camUpdate" << 5;
+    QTest::newRow("POSUpdate") << "POSUpdate" << 17;
+    QTest::newRow("iomodLogUpdate") << "iomodLogUpdate" << 21;
+    QTest::newRow("getClientConnCnt") << "getClientConnCnt" << 23;
+    QTest::newRow("LongPolling") << "LongPolling" << 24;
+    QTest::newRow("reloadCamCap") << "reloadCamCap" << 25;
+}
+
+void TestWebSocket::MsgCmdByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, cmd);
+    QCOMPARE(int(WebSocketNotifier::ToMsgCmd(name)), cmd);
+}
+
+void TestWebSocket::MessageOrder_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QByteArray>("firstData");
+    QTest::newRow("two notices in name order")
+        << QByteArray(R"({"layoutUpdate":{"id":2},"camUpdate":{"id":1}})") << QList<int>{5, 10} << QByteArray(R"({"id":1})");
+    QTest::newRow("upper case sorts first")
+        << QByteArray(R"({"camUpdate":1,"POSUpdate":2})") << QList<int>{17, 5} << QByteArray("2");
+    QTest::newRow("unknown name") << QByteArray(R"({"brandNew":1})") << QList<int>{0} << QByteArray("1");
+    QTest::newRow("empty name") << QByteArray(R"({"":[3]})") << QList<int>{-1} << QByteArray("[3]");
+    QTest::newRow("long polling kind") << QByteArray(R"({"LongPolling":null})") << QList<int>{24} << QByteArray("null");
+    QTest::newRow("empty object") << QByteArray("{}") << QList<int>{} << QByteArray();
+    QTest::newRow("array root") << QByteArray(R"([{"camUpdate":1}])") << QList<int>{} << QByteArray();
+}
+
+void TestWebSocket::MessageOrder()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QByteArray, firstData);
+    QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    WebSocketNotifier::Instance()->DispatchMessage(ParseJson(frame));
+    QCOMPARE(Kinds(spy), kinds);
+    if (!kinds.isEmpty()) {
+        const Json::Value data = spy.first().at(1).value<Json::Value>();
+        std::string text = Json::FastWriter().write(data);
+        text.erase(text.find_last_not_of('\n') + 1);
+        QCOMPARE(QByteArray::fromStdString(text), firstData);
+    }
+}
+
+void TestWebSocket::LongPollingOrder_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::newRow("objects in array order")
+        << QByteArray(R"([{"logUpdate":1},{"camUpdate":2}])") << QList<int>{15, 5};
+    QTest::newRow("members of one object in name order")
+        << QByteArray(R"([{"logUpdate":1,"camUpdate":2}])") << QList<int>{5, 15};
+    QTest::newRow("entries that are no objects skipped")
+        << QByteArray(R"([3,{"hbUpdate":1},"x"])") << QList<int>{12};
+    QTest::newRow("no array") << QByteArray(R"({"camUpdate":1})") << QList<int>{};
+    QTest::newRow("null") << QByteArray("null") << QList<int>{};
+}
+
+void TestWebSocket::LongPollingOrder()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QList<int>, kinds);
+    QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    WebSocketNotifier::Instance()->DispatchLongPollingData(ParseJson(list));
+    QCOMPARE(Kinds(spy), kinds);
+}
+
+void TestWebSocket::FailingSubscriberLosesOneNotice()
+{
+    QList<int> converted;
+    auto connection = connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
+                              [&converted](WEBSOCKET_MSG_CMD, const Json::Value& data) {
+                                  converted.append(data["id"].asInt());
+                              });
+    WebSocketNotifier::Instance()->DispatchMessage(
+        ParseJson(R"({"camUpdate":{"id":"not a number"},"layoutUpdate":{"id":"7"}})"));
+    disconnect(connection);
+    QCOMPARE(converted, QList<int>{7});
+}
+
+void TestWebSocket::PushUrl_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("plain http") << "10.0.0.5" << false << "ws://10.0.0.5:5000/tq_message_task/";
+    QTest::newRow("https") << "nvr.example" << true << "wss://nvr.example:5000/tq_message_task/";
+    QTest::newRow("ipv6 host bracketed") << "fe80::1" << false << "ws://[fe80::1]:5000/tq_message_task/";
+}
+
+void TestWebSocket::PushUrl()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, https);
+    QFETCH(QString, url);
+    GlobalStore::GetLoginInfo()->SetLoginData(host, 5000, QStringLiteral("u"), QString(), https);
+    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("sid-url"));
+    QCOMPARE(WebSocketHandler::MakePushUrl().toString(), url);
+    const QNetworkRequest request = WebSocketHandler::MakePushRequest();
+    QCOMPARE(request.rawHeader("Cookie"), QByteArray("id=sid-url"));
+}
+
+void TestWebSocket::SocketDeliversFrames()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-push"));
+    QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    const QJsonArray upgrades = Server.Requests(QString(), QString(), kPushPath);
+    QCOMPARE(upgrades.size(), 1);
+    QCOMPARE(upgrades.first().toObject().value("cookies").toObject().value("id").toString(), QStringLiteral("sid-push"));
+
+    spy.clear();
+    Server.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"layoutUpdate", 2}, {"camUpdate", 1}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 5000);
+    QCOMPARE(Kinds(spy), (QList<int>{5, 10}));
+
+    // A broken frame is dropped; the socket stays and the next frame arrives.
+    Server.Control(QStringLiteral("push"), QJsonObject{{"text", "{\"camUpdate\": "}});
+    Server.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"hbUpdate", 3}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 3, 5000);
+    QCOMPARE(Kinds(spy).last(), 12);
+    QCOMPARE(LongPollingCount(Server), 0);
+}
+
+void TestWebSocket::ServerCloseFallsBackToPolling()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-fallback"));
+    QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    Server.Control(QStringLiteral("long-polling"),
+                   QJsonObject{{"TimeStamp", 77},
+                               {"LongPollingData", QJsonArray{QJsonObject{{"camUpdate", 1}}, QJsonObject{{"logUpdate", 2}}}}});
+    spy.clear();
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    Server.Control(QStringLiteral("push"), QJsonObject{{"close", true}});
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 10000);
+    QVERIFY2(sinceClose.elapsed() >= 2900, "polled before its 3 s wait");
+    const QJsonObject first = Server.Requests(kTaskQueue, QStringLiteral("LongPolling")).first().toObject();
+    QCOMPARE(first.value("params").toObject().value("TimeStamp").toInt(-1), 0);
+    QCOMPARE(first.value("version").toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Kinds(spy), (QList<int>{5, 15}), 5000);
+    // The next request asks from the time stamp of that reply.
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 2, 10000);
+    const QJsonObject second = Server.Requests(kTaskQueue, QStringLiteral("LongPolling")).at(1).toObject();
+    QCOMPARE(second.value("params").toObject().value("TimeStamp").toInt(-1), 77);
+    const double gap = second.value("time").toDouble() - first.value("time").toDouble();
+    QVERIFY2(gap >= 2.9, qPrintable(QStringLiteral("second poll %1 s after the first").arg(gap)));
+}
+
+void TestWebSocket::RefusedSocketFallsBack()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-refused"));
+    QVERIFY(Server.Script({{"path", kPushPath}, {"http_status", 403}}));
+    QVERIFY(Server.Script({{"api", kTaskQueue}, {"method", "LongPolling"}, {"error_code", 119}, {"count", 1}}));
+    WebSocketNotifier::Instance()->Connect();
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 2, 12000);
+    // The failed first poll is asked again from the same point.
+    const QJsonArray polls = Server.Requests(kTaskQueue, QStringLiteral("LongPolling"));
+    QCOMPARE(polls.at(1).toObject().value("params").toObject().value("TimeStamp").toInt(-1), 0);
+}
+
+void TestWebSocket::DisconnectLeavesNothingRunning()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-stop"));
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    WebSocketNotifier::Instance()->Disconnect();
+    WebSocketNotifier::Instance()->Disconnect();
+    QVERIFY(WaitForSockets(Server, 0));
+    QTest::qWait(3500);
+    QCOMPARE(LongPollingCount(Server), 0);
+
+    // The same while polling: a poll under way is aborted and no other follows.
+    QVERIFY(Server.Script({{"path", kPushPath}, {"http_status", 403}}));
+    QVERIFY(Server.Script({{"api", kTaskQueue}, {"method", "LongPolling"}, {"delay_ms", 1500}}));
+    WebSocketNotifier::Instance()->Connect();
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 10000);
+    WebSocketNotifier::Instance()->Disconnect();
+    QTest::qWait(4000);
+    QCOMPARE(LongPollingCount(Server), 1);
+}
+
+void TestWebSocket::SecureSocket()
+{
+    UlvoTestServer secure(UlvoTestServer::Scheme::Https);
+    QVERIFY2(secure.Start(), secure.ErrorText());
+    LoginTo(secure, QStringLiteral("sid-wss"));
+    QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(secure, 1));
+    spy.clear();
+    secure.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"doorUpdate", 1}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(Kinds(spy), QList<int>{3}, 5000);
+    WebSocketNotifier::Instance()->Disconnect();
+
+    // A certificate other than the accepted one ends the socket; polling takes over.
+    QVERIFY(secure.SwapCertificate());
+    WebSocketNotifier::Instance()->Connect();
+    QTest::qWait(1000);
+    QVERIFY(WaitForSockets(secure, 0));
+    QCOMPARE(secure.Requests(QString(), QString(), kPushPath).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestWebSocket)
+#include "TestWebSocket.moc"
