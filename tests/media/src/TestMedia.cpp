@@ -658,6 +658,14 @@ void TestMedia::videoOutPoolAndQueue()
 {
     VideoOutMem noClock(nullptr);
     QCOMPARE(noClock.Open(), int(MediaStatus::VOUT_NO_CLOCK));
+    // Never opened: no thread is started; stopping a thread that never ran is fine.
+    QCOMPARE(noClock.ThreadStart(), int(MediaStatus::THREAD_NO_OBJECT));
+    QVERIFY(!noClock.GetThread()->isRunning());
+    QCOMPARE(noClock.ThreadStop(), int(MediaStatus::THREAD_OK));
+    // A demuxer without its thread refuses the transport commands.
+    DemuxMF loose(QStringLiteral("http://127.0.0.1:1/x"), nullptr);
+    QCOMPARE(loose.Pause(), int(MediaStatus::DEMUX_NO_THREAD));
+    QCOMPARE(loose.SetCurTimeMS(10), int(MediaStatus::DEMUX_NO_THREAD));
 
     GlobalInfoBase reg;
     VideoOutMem out(&reg);
