@@ -1,7 +1,8 @@
 // Requests per second through the web-API request manager (queue, network thread,
 // ten handlers, reply parsing, delivery to a callback on this thread) against the
 // local test server, beside a raw QNetworkAccessManager loop that posts the same
-// bytes with the same number in flight, measured in the same run.
+// bytes with the same number in flight (one manager per slot, as the handlers
+// have, so both keep ten connections), measured in the same run.
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
@@ -65,7 +66,7 @@ double ManagerRound()
     return kRequests / seconds;
 }
 
-double RawRound(QNetworkAccessManager& manager)
+double RawRound(std::vector<std::unique_ptr<QNetworkAccessManager>>& managers)
 {
     Json::Value params(Json::objectValue);
     params["TimeStamp"] = 0;
@@ -76,22 +77,22 @@ double RawRound(QNetworkAccessManager& manager)
     int sent = 0;
     int done = 0;
     QEventLoop loop;
-    std::function<void()> sendOne = [&] {
-        QNetworkReply* reply = manager.post(request, body);
+    std::function<void(int)> sendOne = [&](int slot) {
+        QNetworkReply* reply = managers[slot]->post(request, body);
         ++sent;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, slot] {
             reply->readAll();
             reply->deleteLater();
             if (++done == kRequests)
                 loop.quit();
             else if (sent < kRequests)
-                sendOne();
+                sendOne(slot);
         });
     };
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kInFlight; ++i)
-        sendOne();
+    for (int slot = 0; slot < kInFlight; ++slot)
+        sendOne(slot);
     loop.exec();
     return kRequests / (timer.nsecsElapsed() / 1e9);
 }
@@ -122,7 +123,9 @@ int main(int argc, char** argv)
     login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(), false);
     login->SetSessionId(QStringLiteral("bench-sid"));
 
-    QNetworkAccessManager raw;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> raw;
+    for (int i = 0; i < kInFlight; ++i)
+        raw.push_back(std::make_unique<QNetworkAccessManager>());
     ManagerRound(); // warm-up: connections and the network thread
     RawRound(raw);
     double managerBest = 0;

@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
 #include "lib/Network/WebApiSend.h"
@@ -47,6 +48,8 @@ private slots:
     void AbortAll();
     void MissingNameEndsCleanly_data();
     void MissingNameEndsCleanly();
+    void HandlerAbortBeforePosting();
+    void HandlerSendAgainDropsPrevious();
 
 private:
     void SlowReplies(int delayMs);
@@ -222,6 +225,44 @@ void TestNetworkMgr::MissingNameEndsCleanly()
     for (const auto& call : qAsConst(receiver.Calls))
         QCOMPARE(call.Form, 1);
     QVERIFY(Server.Requests(QString(), QString(), QStringLiteral("/webapi/entry.cgi")).size() == 12);
+}
+
+void TestNetworkMgr::HandlerAbortBeforePosting()
+{
+    UlvoNetworkHandler handler;
+    QSignalSpy finished(&handler, &UlvoNetworkHandler::SigFinished);
+    ReplyReceiver receiver;
+    handler.SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), {},
+                       MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    handler.Abort();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QTest::qWait(200);
+    QCOMPARE(receiver.Calls.size(), 0);
+    QCOMPARE(Server.Requests(kQuickApi).size(), 0);
+
+    // An abort that found the handler idle does not refuse the next request.
+    handler.Abort();
+    handler.SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), {},
+                       MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 5000);
+    QCOMPARE(finished.size(), 2);
+}
+
+void TestNetworkMgr::HandlerSendAgainDropsPrevious()
+{
+    SlowReplies(1500);
+    UlvoNetworkHandler handler;
+    ReplyReceiver first;
+    ReplyReceiver second;
+    handler.SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Json::Value(), {},
+                       MakeCustomCallback(&first, &ReplyReceiver::Form0));
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 1));
+    handler.SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), {},
+                       MakeCustomCallback(&second, &ReplyReceiver::Form0));
+    QTRY_COMPARE_WITH_TIMEOUT(second.Calls.size(), 1, 5000);
+    QTest::qWait(1800);
+    QCOMPARE(first.Calls.size(), 0);
+    QCOMPARE(second.Calls.size(), 1);
 }
 
 int RunNetworkMgrTests(int argc, char** argv)
