@@ -1,6 +1,15 @@
+#include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
-#include "lib/WebApiStore/WebApiListReader.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/WebApiStore/StoreCallbackHolder.h"
+#include "lib/WebApiStore/UlvoWebApiModel.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -16,12 +25,38 @@ QString Compact(const Json::Value& value)
 {
     return QString::fromStdString(JsonToString(value, true));
 }
+
+QSharedPointer<UlvoWebApiStore> MakeStore(const QStringList& optionalFields, bool totalFromReply = true,
+                                          bool dropExtraData = true)
+{
+    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
+    store->SetApi("ULVO.Tarnwatch.Camera", "List", 1);
+    std::set<std::string> names;
+    for (const QString& field : optionalFields)
+        names.insert(field.toStdString());
+    store->SetOptionalFieldNames(names);
+    store->SetTotalFromReply(totalFromReply);
+    store->SetFlag(dropExtraData);
+    store->Init(store);
+    return store;
+}
+
+void FlushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 } // namespace
 
 class TestWebApiStore : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void LoadOverTheRequestRoad();
+    void FailedCallReportsEmpty();
+    void NewLoadAbortsTheOneInFlight();
+    void ReplyForDestroyedStoreDropped();
+
     void ReplyReadIntoRecords_data();
     void ReplyReadIntoRecords();
     void TypedOptionalFields_data();
@@ -29,7 +64,469 @@ private slots:
     void ExtraDataWithoutRecords();
     void LoadParamsMerge_data();
     void LoadParamsMerge();
+    void LoadBuildsRecords_data();
+    void LoadBuildsRecords();
+    void CustomKeys();
+    void ExtraDataKeptWhenAsked();
+    void FailureEmptiesAfterSuccess();
+    void GetRecordBounds();
+    void CallbackObjectsLearnTheResult();
+    void HolderFreesUntakenObject();
+    void RecordsSurviveNextLoad();
+
+    void ModelFlatDefaults();
+    void ModelGroups_data();
+    void ModelGroups();
+    void ModelPrototypeRow();
+    void ModelRolesOnlyForDeeperLevel();
+    void ModelEmptiedByFailedLoad();
+    void ModelToleratesMistypedMembers();
+
+private:
+    UlvoTestServer Server;
 };
+
+namespace {
+const char* kListApi = "ULVO.Tarnwatch.StoreTest";
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+} // namespace
+
+void TestWebApiStore::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("store-session"));
+}
+
+void TestWebApiStore::LoadOverTheRequestRoad()
+{
+    QVERIFY(Server.Reset());
+    QVERIFY(Server.AddFixture({{"api", kListApi}, {"method", "List"},
+                               {"reply", QJsonObject{{"success", true},
+                                                     {"data", QJsonObject{{"total", 2},
+                                                                          {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "a"}},
+                                                                                              QJsonObject{{"id", "b2"}}}}}}}}}));
+    auto store = MakeStore({"name"});
+    store->SetApi(kListApi, "List", 2);
+    store->SetParams(J(R"({"start": 0, "limit": 50})"));
+    QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
+    QPointer<UlvoWebApiStoreCallback> callback(new UlvoWebApiStoreCallback);
+    QSignalSpy told(callback.data(), &UlvoWebApiStoreCallback::SigCallback);
+
+    store->Load(J(R"({"limit": 10})"), callback);
+    QVERIFY(store->IsLoading());
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(!store->IsLoading());
+    QCOMPARE(store->GetTotal(), 2);
+    QCOMPARE(store->GetRecords().size(), 2);
+    QCOMPARE(store->GetRecord(1)->id, std::string("b2"));
+    QCOMPARE(store->GetRecord(1)->data["name"].isNull(), true);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(1).toBool(), true);
+
+    const QJsonArray calls = Server.Requests(kListApi, "List");
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject params = calls.at(0).toObject()["params"].toObject();
+    QCOMPARE(params["limit"].toInt(), 10);
+    QCOMPARE(params["start"].toInt(), 0);
+    QVERIFY(WaitFor([&] { return callback.isNull(); }));
+}
+
+void TestWebApiStore::FailedCallReportsEmpty()
+{
+    QVERIFY(Server.Reset());
+    QVERIFY(Server.Script({{"api", kListApi}, {"error_code", 105}, {"count", 1}}));
+    auto store = MakeStore({});
+    store->SetApi(kListApi, "List", 1);
+    QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
+    store->Load(Json::Value());
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.at(0).at(1).value<RecordPtrList>().isEmpty());
+    QCOMPARE(store->GetTotal(), 0);
+}
+
+void TestWebApiStore::NewLoadAbortsTheOneInFlight()
+{
+    QVERIFY(Server.Reset());
+    QVERIFY(Server.AddFixture({{"api", kListApi}, {"method", "List"},
+                               {"reply", QJsonObject{{"success", true},
+                                                     {"data", QJsonObject{{"total", 0}, {"data", QJsonArray()}}}}}}));
+    QVERIFY(Server.Script({{"api", kListApi}, {"delay_ms", 1500}, {"count", 1}}));
+    auto store = MakeStore({});
+    store->SetApi(kListApi, "List", 1);
+    QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
+    QPointer<UlvoWebApiStoreCallback> first(new UlvoWebApiStoreCallback);
+    QSignalSpy firstTold(first.data(), &UlvoWebApiStoreCallback::SigCallback);
+    store->Load(Json::Value(), first);
+    QVERIFY(WaitFor([&] { return Server.Requests(kListApi).size() == 1; }));
+    store->Load(Json::Value());
+    QVERIFY(loaded.wait(10000));
+    // The aborted load is never answered; its callback object is freed with its holder.
+    QTest::qWait(1800);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(firstTold.count(), 0);
+    QVERIFY(WaitFor([&] { return first.isNull(); }));
+}
+
+void TestWebApiStore::ReplyForDestroyedStoreDropped()
+{
+    QVERIFY(Server.Reset());
+    QVERIFY(Server.Script({{"api", kListApi}, {"delay_ms", 300}, {"count", 1}}));
+    QPointer<UlvoWebApiStoreCallback> callback(new UlvoWebApiStoreCallback);
+    QSignalSpy told(callback.data(), &UlvoWebApiStoreCallback::SigCallback);
+    {
+        auto store = MakeStore({});
+        store->SetApi(kListApi, "List", 1);
+        store->Load(Json::Value(), callback);
+    }
+    QVERIFY(WaitFor([&] { return Server.Requests(kListApi).size() == 1; }));
+    QTest::qWait(600);
+    QCOMPARE(told.count(), 0);
+    QVERIFY(WaitFor([&] { return callback.isNull(); }));
+}
+
+void TestWebApiStore::LoadBuildsRecords_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("totalFromReply");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("firstData");
+
+    const QString one = R"({"data": [{"id": 7, "name": "A"}], "total": 9})";
+    QTest::newRow("int id without optional fields") << QStringList() << true << one << true << 9 << QStringList{"7"} << "null";
+    QTest::newRow("optional field copied") << QStringList{"name"} << true << one << true << 9 << QStringList{"7"}
+                                           << R"({"name":"A"})";
+    QTest::newRow("missing optional field is null") << QStringList{"name", "level"} << true << one << true << 9
+                                                    << QStringList{"7"} << R"({"level":null,"name":"A"})";
+    QTest::newRow("string id kept") << QStringList() << true << R"({"data": [{"id": "cam-1"}, {"id": -3}], "total": 2})"
+                                    << true << 2 << QStringList{"cam-1", "-3"} << "null";
+    QTest::newRow("element without id fails") << QStringList() << true << R"({"data": [{"id": 1}, {"name": "x"}], "total": 2})"
+                                              << false << 0 << QStringList() << "";
+    QTest::newRow("real id fails") << QStringList() << true << R"({"data": [{"id": 1.5}], "total": 1})" << false << 0
+                                   << QStringList() << "";
+    QTest::newRow("element not an object fails") << QStringList() << true << R"({"data": [3], "total": 1})" << false << 0
+                                                 << QStringList() << "";
+    QTest::newRow("data not an array fails") << QStringList() << true << R"({"data": {"id": 1}, "total": 1})" << false << 0
+                                             << QStringList() << "";
+    QTest::newRow("total missing fails when required") << QStringList() << true << R"({"data": [{"id": 1}]})" << false
+                                                       << 0 << QStringList() << "";
+    QTest::newRow("total as text fails") << QStringList() << true << R"({"data": [], "total": "1"})" << false << 0
+                                         << QStringList() << "";
+    QTest::newRow("total missing is array size otherwise") << QStringList() << false
+                                                           << R"({"data": [{"id": 1}, {"id": 2}]})" << true << 2
+                                                           << QStringList{"1", "2"} << "null";
+    QTest::newRow("total beyond int range fails") << QStringList() << true
+                                                  << R"({"data": [], "total": -3000000000})" << false << 0
+                                                  << QStringList() << "";
+    QTest::newRow("empty list") << QStringList{"name"} << true << R"({"data": [], "total": 0})" << true << 0
+                                << QStringList() << "";
+    QTest::newRow("reply not an object fails") << QStringList() << true << "[1]" << false << 0 << QStringList() << "";
+}
+
+void TestWebApiStore::LoadBuildsRecords()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, totalFromReply);
+    QFETCH(QString, reply);
+    QFETCH(bool, ok);
+    QFETCH(int, total);
+    QFETCH(QStringList, ids);
+    QFETCH(QString, firstData);
+
+    auto store = MakeStore(fields, totalFromReply);
+    QSignalSpy before(store.data(), &UlvoWebApiStore::SigBeforeLoad);
+    QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
+    auto* callback = new UlvoWebApiStoreCallback;
+    QSignalSpy told(callback, &UlvoWebApiStoreCallback::SigCallback);
+
+    store->LoadLocal(J(reply), callback);
+
+    QCOMPARE(before.count(), 1);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(1).toBool(), ok);
+    QCOMPARE(store->GetTotal(), total);
+    QStringList gotIds;
+    for (const RecordPtr& record : store->GetRecords()) {
+        gotIds << QString::fromStdString(record->id);
+        QCOMPARE(record->store, store.data());
+    }
+    QCOMPARE(gotIds, ids);
+    QCOMPARE(loaded.at(0).at(1).value<RecordPtrList>().size(), ids.size());
+    if (!firstData.isEmpty())
+        QCOMPARE(QString::fromStdString(JsonToString(store->GetRecord(0)->data, true)), firstData);
+    QVERIFY(!store->IsLoading());
+    FlushDeferredDeletes();
+}
+
+void TestWebApiStore::CustomKeys()
+{
+    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
+    store->SetKeys("cameras", "", "camId");
+    store->SetOptionalFieldNames({"name"});
+    store->Init(store);
+    store->LoadLocal(J(R"({"cameras": [{"camId": 4, "name": "x"}], "total": 1})"), nullptr);
+    QCOMPARE(store->GetRecords().size(), 1);
+    QCOMPARE(store->GetRecord(0)->id, std::string("4"));
+    // The rule names the configured keys, not the defaults.
+    store->LoadLocal(J(R"({"data": [{"id": 5}], "total": 1})"), nullptr);
+    QVERIFY(store->GetRecords().isEmpty());
+}
+
+void TestWebApiStore::ExtraDataKeptWhenAsked()
+{
+    auto store = MakeStore({}, true, false);
+    store->LoadLocal(J(R"({"data": [{"id": 1}], "total": 1, "offset": 20})"), nullptr);
+    QCOMPARE(QString::fromStdString(JsonToString(store->GetExtraData(), true)),
+             QString(R"({"data":[],"offset":20,"total":1})"));
+    // A failed load keeps the extra data of the last good one.
+    store->LoadLocal(J(R"({"total": 1})"), nullptr);
+    QCOMPARE(store->GetExtraData()["offset"].asInt(), 20);
+
+    auto dropping = MakeStore({});
+    dropping->LoadLocal(J(R"({"data": [], "total": 0, "offset": 20})"), nullptr);
+    QVERIFY(dropping->GetExtraData().isNull());
+}
+
+void TestWebApiStore::FailureEmptiesAfterSuccess()
+{
+    auto store = MakeStore({"name"});
+    store->LoadLocal(J(R"({"data": [{"id": 1}, {"id": 2}], "total": 2})"), nullptr);
+    QCOMPARE(store->GetTotal(), 2);
+    QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
+    store->LoadBack(false, J(R"({"success": false, "error": {"code": 105}})"), Json::Value(), DestructiblePtr());
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(loaded.at(0).at(1).value<RecordPtrList>().isEmpty());
+    QCOMPARE(store->GetTotal(), 0);
+    QVERIFY(store->GetRecords().isEmpty());
+}
+
+void TestWebApiStore::GetRecordBounds()
+{
+    auto store = MakeStore({});
+    store->LoadLocal(J(R"({"data": [{"id": 1}, {"id": 2}], "total": 2})"), nullptr);
+    QVERIFY(store->GetRecord(-1).isNull());
+    QVERIFY(store->GetRecord(2).isNull());
+    QVERIFY(!store->GetRecord(1).isNull());
+    store->Reset();
+    QVERIFY(store->GetRecords().isEmpty());
+    QCOMPARE(store->GetTotal(), 0);
+}
+
+void TestWebApiStore::CallbackObjectsLearnTheResult()
+{
+    auto store = MakeStore({});
+    QPointer<UlvoWebApiStoreCallback> plain(new UlvoWebApiStoreCallback);
+    QSignalSpy plainTold(plain.data(), &UlvoWebApiStoreCallback::SigCallback);
+    store->LoadLocal(J(R"({"data": [{"id": 1}], "total": 1})"), plain);
+    QCOMPARE(plainTold.count(), 1);
+    QCOMPARE(plainTold.at(0).at(0).value<RecordPtrList>().size(), 1);
+    QCOMPARE(plainTold.at(0).at(1).toBool(), true);
+    FlushDeferredDeletes();
+    QVERIFY(plain.isNull());
+
+    // A data callback only emits: the receiver reads its value and deletes it.
+    QPointer<DataCallback> withData(new DataCallback(Json::Value("refresh")));
+    QSignalSpy dataTold(withData.data(), &UlvoWebApiStoreCallback::SigCallback);
+    store->LoadLocal(J(R"({"bad": 1})"), withData);
+    QCOMPARE(dataTold.count(), 1);
+    QCOMPARE(dataTold.at(0).at(1).toBool(), false);
+    FlushDeferredDeletes();
+    QVERIFY(!withData.isNull());
+    QCOMPARE(withData->GetData().asString(), std::string("refresh"));
+    delete withData.data();
+}
+
+void TestWebApiStore::HolderFreesUntakenObject()
+{
+    QPointer<QObject> untaken(new QObject);
+    { StoreCallbackHolder holder(untaken); }
+    FlushDeferredDeletes();
+    QVERIFY(untaken.isNull());
+
+    QPointer<QObject> taken(new QObject);
+    {
+        StoreCallbackHolder holder(taken);
+        QCOMPARE(holder.Take(), taken.data());
+    }
+    FlushDeferredDeletes();
+    QVERIFY(!taken.isNull());
+    delete taken.data();
+
+    // An object its creator already deleted is not touched again.
+    auto* gone = new QObject;
+    { StoreCallbackHolder holder(gone); delete gone; }
+    FlushDeferredDeletes();
+}
+
+void TestWebApiStore::RecordsSurviveNextLoad()
+{
+    auto store = MakeStore({"name"});
+    store->LoadLocal(J(R"({"data": [{"id": 1, "name": "old"}], "total": 1})"), nullptr);
+    const RecordPtrList kept = store->GetRecords();
+    store->LoadLocal(J(R"({"data": [{"id": 2, "name": "new"}], "total": 1})"), nullptr);
+    QCOMPARE(kept.at(0)->data["name"].asString(), std::string("old"));
+    QCOMPARE(store->GetRecord(0)->data["name"].asString(), std::string("new"));
+}
+
+// Model ------------------------------------------------------------------------
+
+namespace {
+const char* kCameras = R"({"data": [
+    {"id": 1, "name": "A", "vendor": "Axis", "model": "M1"},
+    {"id": 2, "name": "B", "vendor": "Bosch", "model": "B9"},
+    {"id": 3, "name": "C", "vendor": "Axis", "model": "M2"},
+    {"id": 4, "name": "D", "vendor": "Axis", "model": "M1"},
+    {"id": 5, "name": "E", "vendor": "", "model": "X"},
+    {"id": 6, "name": "F", "model": "Y"}
+  ], "total": 6})";
+
+QStringList Texts(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex(), int role = Qt::DisplayRole)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        texts << model.index(row, 0, parent).data(role).toString();
+    return texts;
+}
+} // namespace
+
+void TestWebApiStore::ModelFlatDefaults()
+{
+    auto store = MakeStore({"name", "id"});
+    UlvoWebApiModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetStore(store);
+    QSignalSpy done(&model, &UlvoWebApiModel::SigLoadDone);
+    store->LoadLocal(J(R"({"data": [{"id": 3, "name": "A"}, {"id": 4, "name": "B"}], "total": 2})"), nullptr);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(Texts(model), (QStringList{"A", "B"}));
+    QCOMPARE(Texts(model, QModelIndex(), Qt::ToolTipRole), (QStringList{"A", "B"}));
+    QCOMPARE(model.index(1, 0).data(Qt::UserRole).toInt(), 4);
+    // The next load replaces the rows.
+    store->LoadLocal(J(R"({"data": [{"id": 9, "name": "Z"}], "total": 1})"), nullptr);
+    QCOMPARE(Texts(model), QStringList{"Z"});
+    // Without a store the model ignores loads.
+    model.SetStore(QSharedPointer<UlvoWebApiStore>());
+    store->LoadLocal(J(R"({"data": [], "total": 0})"), nullptr);
+    QCOMPARE(model.rowCount(), 1);
+}
+
+void TestWebApiStore::ModelGroups_data()
+{
+    QTest::addColumn<int>("maxDepth");
+    QTest::addColumn<QStringList>("top");
+    QTest::addColumn<QStringList>("underAxis");
+
+    QTest::newRow("one level of vendors") << 1 << QStringList{"Axis", "Bosch"} << QStringList();
+    QTest::newRow("vendors then records") << 2 << QStringList{"Axis", "Bosch"} << QStringList{"A", "C", "D"};
+}
+
+void TestWebApiStore::ModelGroups()
+{
+    QFETCH(int, maxDepth);
+    QFETCH(QStringList, top);
+    QFETCH(QStringList, underAxis);
+
+    auto store = MakeStore({"name", "id", "vendor", "model"});
+    UlvoWebApiModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const UlvoWebApiModel::GetterPtr text(new UlvoWebApiModel::JsonStrGetter);
+    model.AddGroupKey("vendor", text);
+    model.AddRole(0, "vendor", Json::Value(""), Qt::DisplayRole, text);
+    model.SetMaxDepth(maxDepth);
+    model.SetStore(store);
+    store->LoadLocal(J(kCameras), nullptr);
+    // Records with an empty or missing vendor are left out.
+    QCOMPARE(Texts(model), top);
+    QCOMPARE(Texts(model, model.index(0, 0)), underAxis);
+    if (maxDepth > 1) {
+        QCOMPARE(model.index(1, 0).model()->index(0, 0, model.index(1, 0)).data(Qt::UserRole).toInt(), 2);
+    }
+}
+
+void TestWebApiStore::ModelPrototypeRow()
+{
+    auto store = MakeStore({"name", "id", "vendor", "model"});
+    UlvoWebApiModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const UlvoWebApiModel::GetterPtr text(new UlvoWebApiModel::JsonStrGetter);
+    model.AddGroupKey("vendor", text);
+    model.AddGroupKey("model", text);
+    model.AddRole(0, "vendor", Json::Value(""), Qt::DisplayRole, text);
+    model.AddRole(1, "model", Json::Value(""), Qt::DisplayRole, text);
+    QSharedPointer<QStandardItem> all(new QStandardItem("All models"));
+    model.SetRowPrototype(1, all);
+    model.SetMaxDepth(2);
+    model.SetStore(store);
+    store->LoadLocal(J(kCameras), nullptr);
+    QCOMPARE(Texts(model), (QStringList{"Axis", "Bosch"}));
+    QCOMPARE(Texts(model, model.index(0, 0)), (QStringList{"All models", "M1", "M2"}));
+    QCOMPARE(Texts(model, model.index(1, 0)), (QStringList{"All models", "B9"}));
+}
+
+void TestWebApiStore::ModelRolesOnlyForDeeperLevel()
+{
+    auto store = MakeStore({"name", "id", "vendor"});
+    UlvoWebApiModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const UlvoWebApiModel::GetterPtr text(new UlvoWebApiModel::JsonStrGetter);
+    model.AddGroupKey("vendor", text);
+    model.AddRole(1, "name", Json::Value(""), Qt::DisplayRole, text);
+    model.SetMaxDepth(2);
+    model.SetStore(store);
+    store->LoadLocal(J(kCameras), nullptr);
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(!model.index(0, 0).data(Qt::DisplayRole).isValid());
+    QVERIFY(!model.index(0, 0).data(Qt::UserRole).isValid());
+    QCOMPARE(Texts(model, model.index(1, 0)), QStringList{"B"});
+}
+
+void TestWebApiStore::ModelEmptiedByFailedLoad()
+{
+    auto store = MakeStore({"name", "id"});
+    UlvoWebApiModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetStore(store);
+    store->LoadLocal(J(R"({"data": [{"id": 1, "name": "A"}], "total": 1})"), nullptr);
+    QCOMPARE(model.rowCount(), 1);
+    QSignalSpy done(&model, &UlvoWebApiModel::SigLoadDone);
+    store->LoadBack(false, Json::Value(), Json::Value(), DestructiblePtr());
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(done.count(), 1);
+}
+
+void TestWebApiStore::ModelToleratesMistypedMembers()
+{
+    auto store = MakeStore({"name", "id", "vendor"});
+    UlvoWebApiModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const UlvoWebApiModel::GetterPtr number(new UlvoWebApiModel::JsonIntGetter);
+    const UlvoWebApiModel::GetterPtr text(new UlvoWebApiModel::JsonStrGetter);
+    model.AddRole(0, "name", Json::Value(""), Qt::DisplayRole, text);
+    model.AddRole(0, "vendor", Json::Value(0), Qt::UserRole, number);
+    model.SetStore(store);
+    store->LoadLocal(J(R"({"data": [
+        {"id": 1, "name": {"x": 1}, "vendor": [1]},
+        {"id": 2, "name": 5, "vendor": "12"},
+        {"id": 3, "name": "ok", "vendor": "many"}], "total": 3})"), nullptr);
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(!model.index(0, 0).data().isValid());
+    QVERIFY(!model.index(0, 0).data(Qt::UserRole).isValid());
+    QCOMPARE(model.index(1, 0).data().toString(), QString("5"));
+    QCOMPARE(model.index(1, 0).data(Qt::UserRole).toInt(), 12);
+    QVERIFY(!model.index(2, 0).data(Qt::UserRole).isValid());
+}
 
 void TestWebApiStore::ReplyReadIntoRecords_data()
 {

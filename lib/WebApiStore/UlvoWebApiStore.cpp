@@ -1,0 +1,173 @@
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/WebApiStore/StoreCallbackHolder.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+UlvoWebApiStore::UlvoWebApiStore()
+{
+    RegisterWebApiStoreMetaTypes();
+    qRegisterMetaType<const UlvoWebApiStore*>("const UlvoWebApiStore*");
+}
+
+UlvoWebApiStore::~UlvoWebApiStore() = default;
+
+void UlvoWebApiStore::SetApi(const QString& api, const QString& method, int version)
+{
+    m_api = api;
+    m_method = method;
+    m_version = version;
+}
+
+void UlvoWebApiStore::SetServerId(int serverId)
+{
+    m_serverId = serverId;
+}
+
+void UlvoWebApiStore::SetParams(const Json::Value& params)
+{
+    m_params = params;
+}
+
+void UlvoWebApiStore::SetKeys(const QString& dataKey, const QString& totalKey, const QString& idKey)
+{
+    m_shape.dataKey = dataKey.toStdString();
+    if (!totalKey.isEmpty())
+        m_shape.totalKey = totalKey.toStdString();
+    if (!idKey.isEmpty())
+        m_shape.idKey = idKey.toStdString();
+}
+
+void UlvoWebApiStore::SetOptionalFieldNames(const std::set<std::string>& names)
+{
+    for (const std::string& name : names)
+        m_shape.optionalFields[QString::fromStdString(name)] = QStringLiteral("all");
+}
+
+void UlvoWebApiStore::SetOptionalFields(const QMap<QString, QString>& fields)
+{
+    m_shape.optionalFields = fields;
+}
+
+void UlvoWebApiStore::SetTotalFromReply(bool totalFromReply)
+{
+    m_shape.totalFromReply = totalFromReply;
+}
+
+void UlvoWebApiStore::SetFlag(bool dropExtraData)
+{
+    m_dropExtraData = dropExtraData;
+}
+
+void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
+{
+    m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
+    BuildResponseRule();
+}
+
+void UlvoWebApiStore::BuildResponseRule()
+{
+    m_rule = BuildListRule(m_shape);
+}
+
+void UlvoWebApiStore::Load(Json::Value params, UlvoWebApiStoreCallback* callbackObject)
+{
+    emit SigBeforeLoad(this);
+    if (m_requestId > 0) {
+        AbortReq(m_requestId);
+        m_requestId = 0;
+    }
+    DestructiblePtr holder(new StoreCallbackHolder(callbackObject));
+    m_requestId = SendWebApi(m_api, m_method, m_version, m_serverId, MergeLoadParams(std::move(params), m_params),
+                             holder, m_callback);
+}
+
+void UlvoWebApiStore::LoadLocal(const Json::Value& data, UlvoWebApiStoreCallback* callbackObject)
+{
+    DestructiblePtr holder(new StoreCallbackHolder(callbackObject));
+    emit SigBeforeLoad(this);
+    LoadBack(true, data, Json::Value(), holder);
+}
+
+void UlvoWebApiStore::Reset()
+{
+    if (m_requestId > 0) {
+        AbortReq(m_requestId);
+        m_requestId = 0;
+    }
+    m_total = 0;
+    m_records.clear();
+}
+
+void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
+{
+    Q_UNUSED(request)
+    if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Store loaded: %s", JsonToString(data, true).c_str());
+
+    m_records.clear();
+    m_requestId = 0;
+
+    UlvoWebApiStoreCallback* callbackObject = nullptr;
+    if (auto* holder = dynamic_cast<StoreCallbackHolder*>(custom.data()))
+        callbackObject = qobject_cast<UlvoWebApiStoreCallback*>(holder->Take());
+
+    RecordPtrList records;
+    int total = 0;
+    const bool loaded = ok && m_validator.Validate(m_rule, data) == 0 &&
+                        ReadListReply(data, m_shape, this, records, total);
+    if (!loaded) {
+        m_total = 0;
+        if (callbackObject)
+            callbackObject->OnStoreResult(m_emptyRecords, false);
+        emit SigLoad(this, m_emptyRecords);
+        return;
+    }
+
+    m_records = records;
+    m_total = total;
+    if (!m_dropExtraData)
+        m_extraData = ListExtraData(data, m_shape);
+    if (callbackObject)
+        callbackObject->OnStoreResult(m_records, true);
+    emit SigLoad(this, m_records);
+}
+
+const RecordPtrList& UlvoWebApiStore::GetRecords() const
+{
+    return m_records;
+}
+
+RecordPtr UlvoWebApiStore::GetRecord(int index) const
+{
+    if (index < 0 || index >= m_records.size())
+        return RecordPtr();
+    return m_records.at(index);
+}
+
+int UlvoWebApiStore::GetTotal() const
+{
+    return m_total;
+}
+
+const Json::Value& UlvoWebApiStore::GetExtraData() const
+{
+    return m_extraData;
+}
+
+QString UlvoWebApiStore::GetApi() const
+{
+    return m_api;
+}
+
+bool UlvoWebApiStore::IsLoading() const
+{
+    return m_requestId > 0;
+}
+
+const Json::Value& UlvoWebApiStore::GetRule() const
+{
+    return m_rule;
+}

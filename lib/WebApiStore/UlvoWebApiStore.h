@@ -1,0 +1,83 @@
+#pragma once
+#include "dupfromtq/src/jsonvalidator.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/WebApiStore/WebApiListReader.h"
+#include "lib/WebApiStore/WebApiRecord.h"
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <set>
+
+class UlvoWebApiStoreCallback;
+
+// The records of one web-API list call. Configure it with the setters, call Init once
+// (last) with the shared pointer that owns it, then Load. Each reply is checked against
+// a rule built from the configuration and replaces all records; SigLoad announces
+// every outcome (an empty list on failure).
+//
+// Lives on the GUI thread and takes no locks; replies arrive there through the
+// callback framework. Owned through a QSharedPointer; the reply callback holds only a
+// weak reference, so a reply for a destroyed store is dropped.
+class UlvoWebApiStore : public QObject
+{
+    Q_OBJECT
+public:
+    UlvoWebApiStore();
+    ~UlvoWebApiStore() override;
+
+    void SetApi(const QString& api, const QString& method, int version);
+    void SetServerId(int serverId);
+    void SetParams(const Json::Value& params);
+    // dataKey is always taken; totalKey and idKey only when not empty.
+    void SetKeys(const QString& dataKey, const QString& totalKey, const QString& idKey);
+    void SetOptionalFieldNames(const std::set<std::string>& names);
+    void SetOptionalFields(const QMap<QString, QString>& fields);
+    void SetTotalFromReply(bool totalFromReply);
+    void SetFlag(bool dropExtraData);
+    void Init(QSharedPointer<UlvoWebApiStore> self);
+
+    // Sends the call with params merged over the default parameters (the caller's
+    // members win), aborting a load still under way.
+    void Load(Json::Value params, UlvoWebApiStoreCallback* callbackObject = nullptr);
+    // Feeds data the page already has through the reply path, at once.
+    void LoadLocal(const Json::Value& data, UlvoWebApiStoreCallback* callbackObject);
+    // Aborts a load under way and empties the store, silently.
+    void Reset();
+
+    const RecordPtrList& GetRecords() const;
+    RecordPtr GetRecord(int index) const;
+    int GetTotal() const;
+    const Json::Value& GetExtraData() const;
+    QString GetApi() const;
+    bool IsLoading() const;
+    const Json::Value& GetRule() const;
+
+    // The reply handler (form 3 of the callback framework).
+    void LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+
+signals:
+    void SigBeforeLoad(const UlvoWebApiStore* pStore);
+    void SigLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records);
+
+private:
+    void BuildResponseRule();
+
+    int m_version = 0;
+    int m_requestId = 0;
+    int m_serverId = 0;
+    QString m_api;
+    QString m_method;
+    WebApiListShape m_shape;
+    int m_total = 0;
+    RecordPtrList m_records;
+    Json::Value m_params;
+    Json::Value m_rule;
+    JsonValidator m_validator;
+    UlvoNetworkCallbackPtr m_callback;
+    const RecordPtrList m_emptyRecords;
+    bool m_dropExtraData = true;
+    Json::Value m_extraData;
+};
+
+Q_DECLARE_METATYPE(const UlvoWebApiStore*)
