@@ -1,0 +1,68 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class UlvoMovieWidget;
+
+// A small rounded box with the loading animation and a text.
+class UlvoLoadingWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UlvoLoadingWidget(QWidget* parent);
+    void SetText(const QString& text);
+    QString GetText() const;
+    void RetranslateText();
+    // 0 the light box, 1 transparent without border.
+    void SetBackgroundStyle(int style);
+    UlvoMovieWidget* GetMovieWidget() const { return m_pMovie; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QLabel* m_pText;
+    UlvoMovieWidget* m_pMovie;
+};
+
+// A light translucent layer over its parent (the masked widget) while it waits, with an
+// optional centred loading box.
+class UlvoLoadingMask : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UlvoLoadingMask(QWidget* maskingWidget);
+
+    void Show(bool blShowLoading);
+    void Hide();
+    void SetText(const QString& text);
+    void RetranslateText();
+    // 0 light grey half transparent, 1 transparent (only blocks input).
+    void SetBackgroundStyle(int style);
+    void SetTransparent(bool transparent) { SetBackgroundStyle(transparent ? 1 : 0); }
+    void EnabledSizeTracking();
+    void UpdateLoadingPos();
+    UlvoLoadingWidget* GetLoadingWidget() { return &m_loadingWidget; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    UlvoLoadingWidget m_loadingWidget;
+};
+
+// The placeholder of an empty list: a no-data picture over a wrapped text.
+class UlvoListEmptyPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UlvoListEmptyPanel(QWidget* parent);
+    void SetText(const QString& text);
+
+private:
+    QLabel* m_pIcon;
+    QLabel* m_pText;
+};

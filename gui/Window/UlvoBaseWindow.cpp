@@ -1,0 +1,466 @@
+#include "gui/Window/UlvoBaseWindow.h"
+
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Widget/UlvoShadow.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoResizeRegion.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QCloseEvent>
+#include <QGraphicsEffect>
+#include <QVBoxLayout>
+
+namespace {
+// Launch parameters are plain JSON objects of scalars and nested objects or arrays.
+QVariant JsonToVariant(const Json::Value& value)
+{
+    switch (value.type()) {
+    case Json::intValue: return QVariant(qint64(value.asInt64()));
+    case Json::uintValue: return QVariant(quint64(value.asUInt64()));
+    case Json::realValue: return QVariant(value.asDouble());
+    case Json::stringValue: return QVariant(QString::fromStdString(value.asString()));
+    case Json::booleanValue: return QVariant(value.asBool());
+    case Json::arrayValue: {
+        QVariantList list;
+        for (const Json::Value& item : value)
+            list.append(JsonToVariant(item));
+        return list;
+    }
+    case Json::objectValue: {
+        QVariantMap map;
+        for (const std::string& key : value.getMemberNames())
+            map.insert(QString::fromStdString(key), JsonToVariant(value[key]));
+        return map;
+    }
+    default: return QVariant();
+    }
+}
+
+// Region order: left, top-left, top, top-right, right, bottom-right, bottom, bottom-left.
+const int kRegionTypes[8] = {1, 3, 2, 6, 4, 12, 8, 9};
+} // namespace
+
+UlvoBaseWindow* GetParentBaseWin(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<UlvoBaseWindow*>(w))
+            return window;
+    }
+    return nullptr;
+}
+
+UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam)
+    : QWidget(GetHostDesktopArea())
+{
+    m_normalGeometry = geometry();
+    m_pHeader = new UlvoWindowHeader(this);
+    m_pBody = new QWidget(this);
+    m_pBody->setObjectName(QStringLiteral("Body"));
+    m_pBody->setStyleSheet(QStringLiteral("#Body{background-color: #EEEEEE;}"));
+    m_pBody->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_pBody->setMouseTracking(true);
+    m_pContent = new QWidget(m_pBody);
+    m_pContent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pContent->setMouseTracking(true);
+
+    auto* bodyLayout = new QVBoxLayout(m_pBody);
+    bodyLayout->setSpacing(0);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(m_pContent);
+    auto* contentLayout = new QVBoxLayout(m_pContent);
+    contentLayout->setSpacing(0);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setSpacing(0);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(m_pHeader);
+    windowLayout->addWidget(m_pBody);
+
+    connect(this, &UlvoBaseWindow::SigMask, this, [this]() { SlotMask(true); });
+    connect(this, &UlvoBaseWindow::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    AddWindowFlags(WIN_FLAG_CLOSE | WIN_FLAG_SHADOW);
+    const QVariant params = JsonToVariant(launchParam);
+    m_launchParams = params.toMap();
+}
+
+UlvoBaseWindow::~UlvoBaseWindow() = default;
+
+bool UlvoBaseWindow::HasHelp()
+{
+    return false;
+}
+
+void UlvoBaseWindow::HandleLaunchParam(const Json::Value&)
+{
+}
+
+void UlvoBaseWindow::AddContentWidget(QWidget* widget)
+{
+    if (widget)
+        static_cast<QBoxLayout*>(m_pContent->layout())->addWidget(widget);
+}
+
+void UlvoBaseWindow::AddContentLayout(QLayout* layout)
+{
+    if (layout)
+        static_cast<QBoxLayout*>(m_pContent->layout())->addLayout(layout);
+}
+
+void UlvoBaseWindow::AddContentSpacing(int size)
+{
+    static_cast<QBoxLayout*>(m_pContent->layout())->addSpacing(size);
+}
+
+void UlvoBaseWindow::AddContentStretch(int stretch)
+{
+    static_cast<QBoxLayout*>(m_pContent->layout())->addStretch(stretch);
+}
+
+void UlvoBaseWindow::SetTitle(const QString& title)
+{
+    if (m_pHeader)
+        m_pHeader->SetTitle(title);
+}
+
+void UlvoBaseWindow::SetIcon(const QString& path)
+{
+    if (m_pHeader)
+        m_pHeader->SetIcon(path);
+}
+
+void UlvoBaseWindow::SetHeaderHidden(bool hidden)
+{
+    if (m_pHeader)
+        m_pHeader->setHidden(hidden);
+}
+
+void UlvoBaseWindow::SetTaskBarInfo(const QString& iconPath, const QString& text, bool pinnable)
+{
+    m_strTaskBarIcon = iconPath;
+    m_strTaskBarText = text;
+    m_blPinnable = pinnable;
+}
+
+void UlvoBaseWindow::SetToolTipText(const QString& text)
+{
+    m_strTaskBarText = text;
+    emit SigUpdateToolTip(text);
+}
+
+int UlvoBaseWindow::GetHbId() const
+{
+    const QVariant id = m_launchParams.value(QStringLiteral("HbId"));
+    bool ok = false;
+    const int value = id.toInt(&ok);
+    const bool isNumber = id.type() == QVariant::LongLong || id.type() == QVariant::ULongLong ||
+                          id.type() == QVariant::Int || id.type() == QVariant::Double;
+    return (ok && isNumber) ? value : 0;
+}
+
+void UlvoBaseWindow::SetParentAppWin(UlvoBaseWindow* app)
+{
+    m_pOwnerAppWin = app;
+    m_pStickTo = m_pModalParent ? static_cast<QWidget*>(m_pModalParent.data()) : static_cast<QWidget*>(app);
+}
+
+void UlvoBaseWindow::SetParentModalWin(UlvoBaseWindow* parent)
+{
+    m_pModalParent = parent;
+    m_pStickTo = parent;
+    if (parent)
+        parent->m_pModalChild = this;
+}
+
+int UlvoBaseWindow::GetWindowFlags() const
+{
+    return m_pHeader ? m_pHeader->GetFlags() : 0;
+}
+
+bool UlvoBaseWindow::IsMaximizable() const
+{
+    return GetWindowFlags() & WIN_FLAG_MAXIMIZE;
+}
+
+void UlvoBaseWindow::AddWindowFlags(int bits)
+{
+    const int current = GetWindowFlags();
+    if ((bits & WIN_FLAG_SHADOW) && !(current & WIN_FLAG_SHADOW))
+        CreateShadow();
+    if ((bits & WIN_FLAG_RESIZABLE) && !(current & WIN_FLAG_RESIZABLE)) {
+        for (int i = 0; i < 8; ++i) {
+            if (m_resizeRegions[i])
+                continue;
+            m_resizeRegions[i] = new UlvoResizeRegion(this, kRegionTypes[i]);
+            connect(m_resizeRegions[i], &UlvoResizeRegion::SigDragForResize, this, &UlvoBaseWindow::SlotSetWindowGeom);
+            m_resizeRegions[i]->setVisible(!m_blMaximized);
+        }
+    }
+    if (m_pHeader)
+        m_pHeader->AddFlags(bits);
+}
+
+void UlvoBaseWindow::RemoveWindowFlags(int bits)
+{
+    const int current = GetWindowFlags();
+    if ((bits & WIN_FLAG_SHADOW) && (current & WIN_FLAG_SHADOW))
+        DisableShadow();
+    if ((bits & WIN_FLAG_RESIZABLE) && (current & WIN_FLAG_RESIZABLE)) {
+        for (UlvoResizeRegion*& region : m_resizeRegions) {
+            if (region)
+                region->deleteLater();
+            region = nullptr;
+        }
+    }
+    if (m_pHeader)
+        m_pHeader->RemoveFlags(bits);
+}
+
+UlvoResizeRegion* UlvoBaseWindow::GetResizeRegion(int index) const
+{
+    return (index >= 0 && index < 8) ? m_resizeRegions[index] : nullptr;
+}
+
+void UlvoBaseWindow::SetMaximized(bool maximised)
+{
+    if (!IsMaximizable())
+        return;
+    m_blMaximized = maximised;
+    QRect geom;
+    if (maximised) {
+        m_normalGeometry = geometry();
+        QWidget* area = GetHostDesktopArea();
+        if (!area)
+            area = parentWidget();
+        geom = QRect(QPoint(0, 0), area ? area->size() : size());
+    } else {
+        geom = m_normalGeometry;
+    }
+    setGeometry(geom);
+    if (m_pHeader)
+        m_pHeader->SetMaximized(maximised);
+    ShowResizeRegions(maximised);
+    emit SigUpdateGeom(this, m_normalGeometry);
+}
+
+void UlvoBaseWindow::ClearMaximizedFlag()
+{
+    m_blMaximized = false;
+    if (m_pHeader)
+        m_pHeader->SetMaximized(false);
+    ShowResizeRegions(false);
+}
+
+void UlvoBaseWindow::SlotToggleMaximize()
+{
+    if (IsMaximizable())
+        SetMaximized(!m_blMaximized);
+}
+
+void UlvoBaseWindow::SetResizeMode(int mode)
+{
+    m_nResizeMode = mode;
+    for (UlvoResizeRegion* region : m_resizeRegions) {
+        if (region)
+            region->hide();
+    }
+    for (int index : {2, 6}) {
+        if (m_resizeRegions[index])
+            m_resizeRegions[index]->show();
+    }
+}
+
+void UlvoBaseWindow::ShowResizeRegions(bool maximised)
+{
+    if (!maximised && m_nResizeMode == 1) {
+        for (int index : {2, 6}) {
+            if (m_resizeRegions[index])
+                m_resizeRegions[index]->show();
+        }
+        return;
+    }
+    for (UlvoResizeRegion* region : m_resizeRegions) {
+        if (region)
+            region->setVisible(!maximised);
+    }
+}
+
+int UlvoBaseWindow::GetHeaderMinWidth() const
+{
+    return m_pHeader ? m_pHeader->GetMinWidth() : 0;
+}
+
+void UlvoBaseWindow::SetFocused(bool focused)
+{
+    if (m_pHeader)
+        m_pHeader->SetFocus(focused);
+}
+
+void UlvoBaseWindow::SlotMoveWindow(QPoint p)
+{
+    if (m_blMaximized || !m_pHeader)
+        return;
+    const QRect P = parentWidget() ? parentWidget()->rect() : QRect(QPoint(0, 0), size());
+    const int w = width();
+    const int h = m_pHeader->height();
+    int x = qMax(p.x(), 100 - w);
+    x = qMin(x, P.width() - 101);
+    int y = qMax(p.y(), 0);
+    y = qMin(y, P.height() - h - 1);
+    move(x, y);
+    m_normalGeometry = geometry();
+    emit SigUpdateGeom(this, geometry());
+}
+
+void UlvoBaseWindow::SlotSetWindowGeom(QRect r)
+{
+    if (m_blMaximized)
+        return;
+    const QRect N = m_normalGeometry;
+    const int W = parentWidget() ? parentWidget()->width() : r.right() + 1;
+    const int H = parentWidget() ? parentWidget()->height() : r.bottom() + 1;
+    const int left = qMax(r.left(), qMin(N.left(), 0));
+    const int B = qMax(H - 1, N.bottom());
+    int top = qMin(r.top(), B - 36);
+    if (top < 1)
+        top = 0;
+    const int right = qMin(r.right(), qMax(W - 1, N.right()));
+    const int bottom = qMin(r.bottom(), B);
+    setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
+    m_normalGeometry = geometry();
+    emit SigUpdateGeom(this, geometry());
+}
+
+void UlvoBaseWindow::CreateShadow()
+{
+    if (m_pShadow) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_INFO, "enable shadow for more than once");
+        return;
+    }
+    m_pShadow = new UlvoWindowShadow(this);
+}
+
+void UlvoBaseWindow::DisableShadow()
+{
+    if (!m_pShadow) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_INFO, "shadow is not enabled");
+        return;
+    }
+    m_pShadow->hide();
+    m_pShadow->deleteLater();
+    m_pShadow = nullptr;
+}
+
+void UlvoBaseWindow::BlinkShadow()
+{
+    if (m_pShadow)
+        m_pShadow->Blink();
+}
+
+void UlvoBaseWindow::DisableChildEffects()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        QGraphicsEffect* effect = child->graphicsEffect();
+        if (effect && effect->isEnabled()) {
+            effect->setEnabled(false);
+            m_suspendedEffects.append(effect);
+        }
+    }
+}
+
+void UlvoBaseWindow::RestoreChildEffects()
+{
+    for (const QPointer<QGraphicsEffect>& effect : m_suspendedEffects) {
+        if (effect)
+            effect->setEnabled(true);
+    }
+    m_suspendedEffects.clear();
+}
+
+void UlvoBaseWindow::SlotMask(bool blShowLoading)
+{
+    if (!m_pLoadingMask)
+        m_pLoadingMask = new UlvoLoadingMask(this);
+    m_pLoadingMask->Show(blShowLoading);
+}
+
+void UlvoBaseWindow::SlotUnmask()
+{
+    if (!m_pLoadingMask) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "calling unmask without masking");
+        return;
+    }
+    m_pLoadingMask->Hide();
+}
+
+void UlvoBaseWindow::SetMaskText(const QString& text)
+{
+    if (!m_pLoadingMask)
+        m_pLoadingMask = new UlvoLoadingMask(this);
+    m_pLoadingMask->SetText(text);
+}
+
+bool UlvoBaseWindow::IsMasked() const
+{
+    return m_pLoadingMask && m_pLoadingMask->isVisible();
+}
+
+bool UlvoBaseWindow::IsModalMasked() const
+{
+    return m_pModalMask && m_pModalMask->isVisible();
+}
+
+void UlvoBaseWindow::SlotModalMask()
+{
+    if (!m_pModalMask)
+        m_pModalMask = new UlvoLoadingMask(this);
+    if (isVisible()) {
+        m_pModalMask->SetTransparent(true);
+        m_pModalMask->Show(false);
+    }
+}
+
+void UlvoBaseWindow::SlotModalUnmask()
+{
+    if (!m_pModalMask) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "calling unmask without masking");
+        return;
+    }
+    m_pModalMask->Hide();
+}
+
+void UlvoBaseWindow::resizeEvent(QResizeEvent* event)
+{
+    for (UlvoResizeRegion* region : m_resizeRegions) {
+        if (region)
+            region->UpdateGeometry();
+    }
+    if (m_pLoadingMask)
+        m_pLoadingMask->resize(size());
+    if (m_pModalMask)
+        m_pModalMask->resize(size());
+    QWidget::resizeEvent(event);
+}
+
+void UlvoBaseWindow::closeEvent(QCloseEvent* event)
+{
+    emit SigClose(this);
+    if (m_pModalParent)
+        m_pModalParent->SlotModalUnmask();
+    QWidget::closeEvent(event);
+}
+
+void UlvoBaseWindow::showEvent(QShowEvent* event)
+{
+    if (m_pModalParent)
+        m_pModalParent->SlotModalMask();
+    QWidget::showEvent(event);
+}
+
+void UlvoBaseWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,18 @@
+#include "gui/Window/UlvoDesktopHost.h"
+
+namespace {
+UlvoDesktopHost* g_pHost = nullptr;
+}
+
+UlvoDesktopHost::~UlvoDesktopHost()
+{
+    if (g_pHost == this)
+        g_pHost = nullptr;
+}
+
+void SetDesktopHost(UlvoDesktopHost* host) { g_pHost = host; }
+UlvoDesktopHost* GetDesktopHost() { return g_pHost; }
+QWidget* GetHostMainWidget() { return g_pHost ? g_pHost->GetMainWidget() : nullptr; }
+QWidget* GetHostDesktopArea() { return g_pHost ? g_pHost->GetDesktopArea() : nullptr; }
+UlvoAppEventRelay* GetHostEventRelay() { return g_pHost ? g_pHost->GetEventRelay() : nullptr; }
+bool IsHostStandaloneApp() { return g_pHost && g_pHost->IsStandaloneApp(); }

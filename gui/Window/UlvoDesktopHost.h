@@ -1,0 +1,49 @@
+#pragma once
+#include <QObject>
+
+class QAbstractButton;
+class QEvent;
+class QWidget;
+class UlvoBaseWindow;
+
+// The application-wide event relay of the main window: every event its filter sees is
+// passed on here, so pop-ups and fields can react to presses elsewhere.
+class UlvoAppEventRelay : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void SigQEvent(QObject* pTarget, QEvent* pEvent);
+};
+
+// The main window as the widget library needs it. The application core registers its
+// main window once at start-up (SetDesktopHost); nothing here owns it. GUI thread only.
+class UlvoDesktopHost
+{
+public:
+    virtual ~UlvoDesktopHost();
+    // The top-level widget of the client.
+    virtual QWidget* GetMainWidget() const = 0;
+    // The widget in which the desktop shows its windows: the parent of every base window.
+    virtual QWidget* GetDesktopArea() const = 0;
+    // The process runs one app alone, and which one.
+    virtual bool IsStandaloneApp() const = 0;
+    virtual int GetStandaloneAppType() const = 0;
+    // Places the window on the desktop, registers and shows it.
+    virtual void OpenDesktopWin(UlvoBaseWindow* window) = 0;
+    // The relay of application events; may be null before the main window exists.
+    virtual UlvoAppEventRelay* GetEventRelay() const = 0;
+    // Wires the standalone header's message button to the task queue and its full-screen
+    // button to the main window.
+    virtual void ConnectStandaloneButtons(QAbstractButton* messageButton, QAbstractButton* fullScreenButton,
+                                          QObject* header) = 0;
+};
+
+void SetDesktopHost(UlvoDesktopHost* host);
+UlvoDesktopHost* GetDesktopHost();
+// Shortcuts that answer null or false while no host is registered.
+QWidget* GetHostMainWidget();
+QWidget* GetHostDesktopArea();
+UlvoAppEventRelay* GetHostEventRelay();
+bool IsHostStandaloneApp();

@@ -1,0 +1,422 @@
+#include "gui/Window/UlvoMsgWidget.h"
+
+#include "gui/Button/UlvoButtons.h"
+#include "lib/Tools/UlvoPainterHelpers.h"
+#include "gui/Panel/UlvoScreenMask.h"
+#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoWidgetPlacement.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOption>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const int kButtonRowHeight = 28;
+
+void RepolishOnce(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+} // namespace
+
+UlvoMsgWidget::UlvoMsgWidget(QObject* parent)
+    : UlvoBaseWindow(Json::Value()), m_buttons(6, nullptr)
+{
+    SetOwner(parent);
+    m_buttonTextIds = {{MSG_BTN_OK, 3436},   {MSG_BTN_YES, 1497},    {MSG_BTN_NO, 1490},
+                       {MSG_BTN_SAVE, 3447}, {MSG_BTN_CANCEL, 3379}, {MSG_BTN_CONTINUE, GetTextIdByKey("tq_client_btn_ssl_continue")}};
+
+    m_pMessageRow = new QWidget(this);
+    m_pIcon = new QWidget(m_pMessageRow);
+    m_pIcon->setFixedSize(48, 48);
+    m_pIcon->hide();
+    m_pTextLabel = new QLabel(m_pMessageRow);
+    m_pTextLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pTextLabel->setWordWrap(true);
+    m_pProgressBar = new UlvoProgressBar(m_pMessageRow);
+    m_pProgressBar->setTextVisible(false);
+    m_pProgressBar->hide();
+    m_pTextColumn = new QVBoxLayout;
+    m_pTextColumn->setContentsMargins(0, 0, 0, 0);
+    m_pTextColumn->addWidget(m_pTextLabel);
+    m_pTextColumn->addWidget(m_pProgressBar);
+    auto* messageLayout = new QHBoxLayout(m_pMessageRow);
+    messageLayout->setContentsMargins(0, 0, 0, 0);
+    messageLayout->setSpacing(16);
+    messageLayout->addWidget(m_pIcon, 0, Qt::AlignTop);
+    messageLayout->addLayout(m_pTextColumn);
+
+    m_pButtonRow = new QWidget(this);
+    m_pButtonRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pButtonRow->setFixedHeight(kButtonRowHeight);
+    auto* buttonLayout = new QHBoxLayout(m_pButtonRow);
+    buttonLayout->setContentsMargins(10, 0, 10, 0);
+    buttonLayout->setSpacing(10);
+
+    layout()->setContentsMargins(20, 20, 20, 20);
+    AddContentWidget(m_pMessageRow);
+    AddContentSpacing(24);
+    AddContentWidget(m_pButtonRow);
+
+    SetHeaderHidden(true);
+    RemoveWindowFlags(WIN_FLAG_SHADOW);
+    new UlvoWidgetShadow(this);
+    setProperty("Movable", true);
+}
+
+void UlvoMsgWidget::SetOwner(QObject* parent)
+{
+    QWidget* mainWidget = GetHostMainWidget();
+    QWidget* desktopArea = GetHostDesktopArea();
+    auto* parentWidget = qobject_cast<QWidget*>(parent);
+    if (parentWidget && (parentWidget == mainWidget || parentWidget == desktopArea)) {
+        m_pOwner = parentWidget;
+        return;
+    }
+    UlvoBaseWindow* base = GetParentBaseWin(parentWidget);
+    if (!base) {
+        m_pOwner = desktopArea;
+        return;
+    }
+    m_pOwner = base;
+    SetParentAppWin(base->GetParentAppWin() ? base->GetParentAppWin() : base);
+    SetParentModalWin(base);
+}
+
+QVector<int> UlvoMsgWidget::ButtonSetIds(int buttonSet)
+{
+    switch (buttonSet) {
+    case MSG_BUTTONS_OK: return {MSG_BTN_OK};
+    case MSG_BUTTONS_YES_NO: return {MSG_BTN_YES, MSG_BTN_NO};
+    case MSG_BUTTONS_OK_CANCEL: return {MSG_BTN_OK, MSG_BTN_CANCEL};
+    case MSG_BUTTONS_SAVE_CANCEL: return {MSG_BTN_SAVE, MSG_BTN_CANCEL};
+    case MSG_BUTTONS_CONTINUE_CANCEL: return {MSG_BTN_CONTINUE, MSG_BTN_CANCEL};
+    default: return {};
+    }
+}
+
+QPushButton* UlvoMsgWidget::GetButton(int id) const
+{
+    return (id >= 0 && id < m_buttons.size()) ? m_buttons[id] : nullptr;
+}
+
+void UlvoMsgWidget::Fill(int iconKind, int buttonSet, const QString& text, bool overScreenMask, int progressMode)
+{
+    m_nIconKind = iconKind;
+    m_nButtonSet = buttonSet;
+    SetText(text);
+    m_blOverScreenMask = overScreenMask;
+    m_nProgressMode = progressMode;
+    if (progressMode == 1 && !m_pProgressTimer) {
+        m_pProgressTimer = new QTimer(this);
+        m_pProgressTimer->setInterval(500);
+        connect(m_pProgressTimer, &QTimer::timeout, this, &UlvoMsgWidget::SlotUpdateProg);
+        m_pProgressTimer->start();
+    }
+    if (iconKind == MSG_ICON_QUESTION || iconKind == MSG_ICON_INFO) {
+        m_pIcon->setObjectName(iconKind == MSG_ICON_QUESTION ? QStringLiteral("IconQuestion") : QStringLiteral("IconInfo"));
+        RepolishOnce(m_pIcon);
+        m_pIcon->show();
+    } else {
+        m_pIcon->hide();
+    }
+    m_pProgressBar->setVisible(progressMode == 1 || progressMode == 2);
+    m_pProgressBar->setTextVisible(progressMode == 2);
+    BuildButtons();
+    UpdateSize();
+}
+
+void UlvoMsgWidget::BuildButtons()
+{
+    if (m_nButtonSet == MSG_BUTTONS_NONE) {
+        m_pButtonRow->hide();
+        return;
+    }
+    QLayout* row = m_pButtonRow->layout();
+    while (QLayoutItem* item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_buttons.fill(nullptr);
+    const QVector<int> ids = ButtonSetIds(m_nButtonSet);
+    auto* boxLayout = static_cast<QHBoxLayout*>(row);
+    if (m_nButtonSet == MSG_BUTTONS_OK)
+        boxLayout->addStretch(1);
+    else
+        boxLayout->addStretch(1);
+    for (int i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
+        UlvoBaseButton* button = (i == 0) ? static_cast<UlvoBaseButton*>(new UlvoBlueButton(m_pButtonRow))
+                                          : static_cast<UlvoBaseButton*>(new UlvoBlackButton(m_pButtonRow));
+        button->SetStringId(m_buttonTextIds.value(id));
+        button->SetElidedText(GetText(m_buttonTextIds.value(id)));
+        boxLayout->addWidget(button);
+        m_buttons[id] = button;
+        switch (id) {
+        case MSG_BTN_OK: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigOkClicked); break;
+        case MSG_BTN_YES: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigYesClicked); break;
+        case MSG_BTN_NO: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigNoClicked); break;
+        case MSG_BTN_SAVE: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigSaveClicked); break;
+        case MSG_BTN_CANCEL: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigCancelClicked); break;
+        case MSG_BTN_CONTINUE: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigContinueClicked); break;
+        default: break;
+        }
+    }
+    // A single OK stands centred; the other sets are right-aligned.
+    if (m_nButtonSet == MSG_BUTTONS_OK)
+        boxLayout->addStretch(1);
+    m_pButtonRow->adjustSize();
+    m_pButtonRow->show();
+}
+
+void UlvoMsgWidget::SetText(const QString& text)
+{
+    m_pTextLabel->setText(text.isEmpty() ? QString() : QStringLiteral("<p style=\"line-height:20px\">%1</p>").arg(text));
+    UpdateSize();
+}
+
+void UlvoMsgWidget::AddExtraWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    m_pTextColumn->addWidget(widget);
+    m_nExtraHeight += widget->height();
+    UpdateSize();
+}
+
+void UlvoMsgWidget::UpdateSize()
+{
+    UpdateWidth();
+    UpdateHeight();
+}
+
+void UlvoMsgWidget::UpdateWidth()
+{
+    const bool hasIcon = m_nIconKind == MSG_ICON_QUESTION || m_nIconKind == MSG_ICON_INFO;
+    const int iconArea = hasIcon ? 104 : 40;
+    int c = 0;
+    const QString text = m_pTextLabel->text();
+    if (!text.isEmpty()) {
+        const bool withProgress = m_nProgressMode == 1 || m_nProgressMode == 2;
+        const int minimum = (withProgress ? 290 : 340) - iconArea;
+        const int maximum = hasIcon ? 526 : 590;
+        static const QRegularExpression lineBreak(QStringLiteral("<br\\s?/?>"));
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        const QFontMetrics fm(m_pTextLabel->font());
+        for (QString line : text.split(lineBreak)) {
+            line.remove(tag);
+            const int w = qBound(minimum, fm.horizontalAdvance(line) + 16, maximum);
+            c = qMax(c, w);
+        }
+        m_pTextLabel->setFixedWidth(c);
+        m_pTextLabel->adjustSize();
+    } else {
+        m_pTextLabel->setFixedWidth(0);
+    }
+    setFixedWidth(iconArea + c);
+}
+
+void UlvoMsgWidget::UpdateHeight()
+{
+    const bool hasIcon = m_nIconKind == MSG_ICON_QUESTION || m_nIconKind == MSG_ICON_INFO;
+    const int labelWidth = m_pTextLabel->width();
+    int h = m_pTextLabel->text().isEmpty() ? 0 : m_pTextLabel->heightForWidth(labelWidth);
+    h = qMax(h, 28);
+    if (hasIcon)
+        h = qMax(h, 48);
+    int b = h + m_nExtraHeight;
+    if (m_nProgressMode == 1 || m_nProgressMode == 2)
+        b += m_pProgressBar->height();
+    m_pTextLabel->setFixedHeight(h);
+    setFixedHeight(b + 64 + (m_nButtonSet != MSG_BUTTONS_NONE ? kButtonRowHeight : 0));
+}
+
+UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, const QString& text, int iconKind, int buttonSet,
+                                         bool deleteOnClose, bool overScreenMask, int progressMode)
+{
+    auto* box = new UlvoMsgWidget(parent);
+    box->Fill(iconKind, buttonSet, text, overScreenMask, progressMode);
+    if (overScreenMask) {
+        box->show();
+    } else {
+        if (!box->GetParentModalWin() || !box->GetParentAppWin())
+            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "ParentModalWin [%p] or GetParentAppWin [%p] is NULL",
+                     static_cast<void*>(box->GetParentModalWin()), static_cast<void*>(box->GetParentAppWin()));
+        if (UlvoDesktopHost* host = GetDesktopHost())
+            host->OpenDesktopWin(box);
+        else
+            box->show();
+    }
+    if (deleteOnClose) {
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        if (buttonSet != MSG_BUTTONS_NONE) {
+            for (QPushButton* button : box->m_buttons) {
+                if (button)
+                    connect(button, &QPushButton::clicked, box, &QWidget::close);
+            }
+        }
+    }
+    return box;
+}
+
+UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, int preset)
+{
+    switch (preset) {
+    case 0:
+        return ShowMsgBox(parent, GetTextByKey("viewdeck_usb_space_not_enough"), MSG_ICON_INFO, MSG_BUTTONS_OK, true);
+    case 1:
+        return ShowMsgBox(parent, GetText(3471), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    case 2:
+        return ShowMsgBox(parent, GetText(3657), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    default:
+        return nullptr;
+    }
+}
+
+UlvoMsgWidget* ShowMsgBox(QObject* parent, const QString& text, int iconKind, int buttonSet, bool deleteOnClose,
+                          bool overScreenMask, int progressMode)
+{
+    return UlvoMsgWidget::ShowMsgBox(parent, text, iconKind, buttonSet, deleteOnClose, overScreenMask, progressMode);
+}
+
+UlvoMsgWidget* ShowMsgBox(QObject* parent, int preset)
+{
+    return UlvoMsgWidget::ShowMsgBox(parent, preset);
+}
+
+void UlvoMsgWidget::SlotUpdateProg()
+{
+    if (m_pProgressBar->value() >= m_pProgressBar->maximum())
+        m_pProgressBar->setValue(m_pProgressBar->minimum());
+    else
+        m_pProgressBar->setValue(qMin(m_pProgressBar->value() + 10, m_pProgressBar->maximum()));
+}
+
+void UlvoMsgWidget::SlotUpdateProgress(int Percentage)
+{
+    if (Percentage < m_pProgressBar->minimum() || Percentage > m_pProgressBar->maximum()) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Progress percentage to update '%d' is out of bound (%d, %d)",
+                 Percentage, m_pProgressBar->minimum(), m_pProgressBar->maximum());
+        return;
+    }
+    m_pProgressBar->setValue(Percentage);
+}
+
+void UlvoMsgWidget::showEvent(QShowEvent* event)
+{
+    raise();
+    UpdateSize();
+    if (m_blOverScreenMask)
+        SetScreenMask(this, true);
+    if (m_pOwner)
+        MoveCenteredOn(this, m_pOwner);
+    MoveIntoAvailableArea(this, 0);
+    UlvoBaseWindow::showEvent(event);
+}
+
+void UlvoMsgWidget::hideEvent(QHideEvent* event)
+{
+    if (m_blOverScreenMask)
+        SetScreenMask(this, false);
+    UlvoBaseWindow::hideEvent(event);
+}
+
+void UlvoMsgWidget::paintEvent(QPaintEvent*)
+{
+    DrawStyledBackground(this);
+}
+
+UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int buttonSet, int iconKind)
+    : QDialog(parent), m_nButtonSet(buttonSet)
+{
+    setWindowTitle(GetTextByKey("tq_client_app_name"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_pMsgWidget = new UlvoMsgWidget(this);
+    m_pMsgWidget->Fill(iconKind, buttonSet, text, false, 0);
+    m_pMsgWidget->RemoveWindowFlags(WIN_FLAG_SHADOW);
+    RemoveDropShadowEffect(m_pMsgWidget);
+    for (UlvoShadow* shadow : m_pMsgWidget->parentWidget() ? m_pMsgWidget->parentWidget()->findChildren<UlvoShadow*>()
+                                                             : QList<UlvoShadow*>()) {
+        if (shadow->GetTarget() == m_pMsgWidget)
+            shadow->deleteLater();
+    }
+    m_pMsgWidget->setStyleSheet(QStringLiteral(".UlvoMsgWidget { border-width: 0px }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pMsgWidget);
+
+    switch (buttonSet) {
+    case MSG_BUTTONS_OK:
+        connect(m_pMsgWidget, &UlvoMsgWidget::SigOkClicked, this, &QDialog::close);
+        break;
+    case MSG_BUTTONS_YES_NO:
+        connect(m_pMsgWidget, &UlvoMsgWidget::SigYesClicked, this, [this]() { Accept(&UlvoDialogMsgBox::SigYesClicked); });
+        connect(m_pMsgWidget, &UlvoMsgWidget::SigNoClicked, this, &QDialog::close);
+        break;
+    case MSG_BUTTONS_CONTINUE_CANCEL:
+        connect(m_pMsgWidget, &UlvoMsgWidget::SigContinueClicked, this,
+                [this]() { Accept(&UlvoDialogMsgBox::SigContinueClicked); });
+        connect(m_pMsgWidget, &UlvoMsgWidget::SigCancelClicked, this, &QDialog::close);
+        break;
+    default:
+        break;
+    }
+}
+
+void UlvoDialogMsgBox::Accept(void (UlvoDialogMsgBox::*signal)())
+{
+    emit(this->*signal)();
+    m_blHandled = true;
+    close();
+}
+
+void UlvoDialogMsgBox::EmitRefusal()
+{
+    if (m_blHandled)
+        return;
+    // Marked handled so that close() after reject() does not report twice.
+    m_blHandled = true;
+    if (m_nButtonSet == MSG_BUTTONS_OK)
+        emit SigOkClicked();
+    else if (m_nButtonSet == MSG_BUTTONS_YES_NO)
+        emit SigNoClicked();
+    else if (m_nButtonSet == MSG_BUTTONS_CONTINUE_CANCEL)
+        emit SigCancelClicked();
+}
+
+void UlvoDialogMsgBox::reject()
+{
+    EmitRefusal();
+    QDialog::reject();
+}
+
+void UlvoDialogMsgBox::closeEvent(QCloseEvent* event)
+{
+    EmitRefusal();
+    QDialog::closeEvent(event);
+}
+
+void UlvoDialogMsgBox::showEvent(QShowEvent* event)
+{
+    if (QWidget* parent = parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(parent->mapToGlobal(parent->rect().center()));
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,3 @@
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+
+UlvoRevertable::~UlvoRevertable() = default;

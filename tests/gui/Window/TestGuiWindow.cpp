@@ -1,0 +1,678 @@
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoResizeRegion.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/UlvoWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "resources/gui/UlvoGuiResources.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QLabel>
+#include <json/reader.h>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+class TestAppWindow : public UlvoAppWindow
+{
+public:
+    explicit TestAppWindow(const Json::Value& params = Json::Value()) : UlvoAppWindow(7, params) {}
+    void Activate() override {}
+    void Deactivate() override {}
+    void OnEvent(QObject*, QEvent*) override {}
+    void Abort() override {}
+};
+
+// A revertable child whose dirtiness a test sets.
+class DirtyChild : public QWidget, public UlvoRevertable
+{
+public:
+    explicit DirtyChild(QWidget* parent) : QWidget(parent) {}
+    void ResetToDefault() override {}
+    void Revert() override { ++reverts; }
+    bool IsDirty() override { ++asked; return dirty; }
+    bool IsDefault() override { return true; }
+    void Commit() override {}
+    bool dirty = false;
+    int asked = 0;
+    int reverts = 0;
+};
+} // namespace
+
+class TestGuiWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitGuiResources(); }
+
+    void scaleValues_data();
+    void scaleValues();
+    void scalePath_data();
+    void scalePath();
+    void scaledPixmap();
+    void scaleFactorFromEnvironment_data();
+    void scaleFactorFromEnvironment();
+
+    void moveClamping_data();
+    void moveClamping();
+    void resizeClamping_data();
+    void resizeClamping();
+    void resizeDragKeepsMinimum_data();
+    void resizeDragKeepsMinimum();
+    void regionPlacement_data();
+    void regionPlacement();
+    void maximiseAndRestore();
+    void maximisedWindowIgnoresMoveAndResize();
+    void resizableFlagTwiceCreatesOneSet();
+    void windowWithoutRegionsSurvivesResizeModes();
+    void appWindowMinimumSize();
+    void appWindowDirtyAsksEveryChild();
+    void launchParamsHbId_data();
+    void launchParamsHbId();
+    void maskSignalCreatesMaskWithSpinner();
+    void modalChildBlocksParent();
+    void headerTitleElidesAndRestores();
+    void standaloneHeaderHidesMinimise();
+
+    void msgBoxButtonTable_data();
+    void msgBoxButtonTable();
+    void msgBoxWidth_data();
+    void msgBoxWidth();
+    void msgBoxQuestionHeight();
+    void msgBoxButtonClosesAndSignals();
+    void msgBoxPresets_data();
+    void msgBoxPresets();
+    void msgBoxProgressWithoutRange();
+    void dialogMsgBoxEscapeMeansNo();
+    void dialogMsgBoxYesOnly();
+};
+
+void TestGuiWindow::scaleValues_data()
+{
+    QTest::addColumn<int>("logicalDpi");
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QByteArray>("env");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("imageScale");
+    QTest::addColumn<double>("dpiScale");
+    QTest::newRow("plain 96 dpi") << 96 << 1.0 << QByteArray() << 1.0 << 1 << 1.0;
+    QTest::newRow("144 dpi without env") << 144 << 1.0 << QByteArray() << 1.5 << 2 << 1.5;
+    QTest::newRow("env 1.25 on ratio 1") << 96 << 1.0 << QByteArray("1.25") << 1.25 << 2 << 1.25;
+    QTest::newRow("env 1.25 applied by qt") << 96 << 1.25 << QByteArray("1.25") << 1.25 << 2 << 1.0;
+    QTest::newRow("env 1 keeps 1x") << 96 << 1.0 << QByteArray("1") << 1.0 << 1 << 1.0;
+    QTest::newRow("unreadable env ignored") << 96 << 1.0 << QByteArray("abc") << 1.0 << 1 << 1.0;
+    QTest::newRow("retina ratio 2") << 96 << 2.0 << QByteArray() << 2.0 << 2 << 1.0;
+}
+
+void TestGuiWindow::scaleValues()
+{
+    QFETCH(int, logicalDpi);
+    QFETCH(double, dpr);
+    QFETCH(QByteArray, env);
+    QFETCH(double, factor);
+    QFETCH(int, imageScale);
+    QFETCH(double, dpiScale);
+    const UlvoScaleValues v = ComputeScaleValues(logicalDpi, 96, dpr, env);
+    QCOMPARE(v.scaleFactor, factor);
+    QCOMPARE(v.imageScale, imageScale);
+    QCOMPARE(v.dpiScale, dpiScale);
+}
+
+void TestGuiWindow::scalePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("scale 1") << ":/gui/images/%x/Shadow/a.png" << 1 << ":/gui/images/1x/Shadow/a.png";
+    QTest::newRow("scale 2") << ":/gui/images/%x/Shadow/a.png" << 2 << ":/gui/images/2x/Shadow/a.png";
+    QTest::newRow("two placeholders") << "%x/a %x/b" << 2 << "2x/a 2x/b";
+    QTest::newRow("no placeholder unchanged") << ":/gui/a.png" << 1 << ":/gui/a.png";
+    QTest::newRow("placeholder without slash kept") << "%x.png" << 2 << "%x.png";
+}
+
+void TestGuiWindow::scalePath()
+{
+    QFETCH(QString, path);
+    QFETCH(int, scale);
+    QFETCH(QString, expected);
+    QCOMPARE(ScalePath(path, scale), expected);
+}
+
+void TestGuiWindow::scaledPixmap()
+{
+    // A 2x resource of 48 x 48 pixels at a factor of 1.25 shows at 24 x 24 logical pixels.
+    const QPixmap p = LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/MsgWidget/icon_question.png"), QSize(), 2, 1.25);
+    QCOMPARE(p.size(), QSize(60, 60));
+    QCOMPARE(p.devicePixelRatio(), 1.25);
+    const QPixmap info = LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_info.png"),
+                                              QSize(), 2, 1.25);
+    QCOMPARE(info.size(), QSize(30, 30));
+    const QPixmap one = LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_info.png"),
+                                             QSize(), 1, 1.0);
+    QCOMPARE(one.size(), QSize(24, 24));
+    QVERIFY(LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/none.png"), QSize(), 1, 1.0).isNull());
+}
+
+void TestGuiWindow::scaleFactorFromEnvironment_data()
+{
+    QTest::addColumn<QString>("env");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("factor 1") << "1" << "SCALE 1 1 integer";
+    QTest::newRow("factor 1.25") << "1.25" << "SCALE 1.25 2 fractional";
+    QTest::newRow("factor 2") << "2" << "SCALE 2 2 integer";
+}
+
+void TestGuiWindow::scaleFactorFromEnvironment()
+{
+    // The process-wide values are taken from QT_SCALE_FACTOR on first use, so each
+    // factor runs in a child process of this test.
+    if (qEnvironmentVariableIsSet("ULVO_SCALE_CHILD")) {
+        printf("SCALE %g %d %s\n", GetScaleFactor(), GetImageScale(), IsIntegerScale() ? "integer" : "fractional");
+        fflush(stdout);
+        return;
+    }
+    QFETCH(QString, env);
+    QFETCH(QString, expected);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), env);
+    environment.insert(QStringLiteral("ULVO_SCALE_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("scaleFactorFromEnvironment:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(output.contains(expected), qPrintable(output));
+}
+
+void TestGuiWindow::moveClamping_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QPoint>("expected");
+    // Desktop 1280 x 800, window 400 x 300, header 36.
+    QTest::newRow("inside stays") << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("far left keeps 100 px") << QPoint(-1000, 100) << QPoint(-300, 100);
+    QTest::newRow("far right keeps 101 px") << QPoint(5000, 100) << QPoint(1179, 100);
+    QTest::newRow("up stops at 0") << QPoint(100, -50) << QPoint(100, 0);
+    QTest::newRow("down keeps header row") << QPoint(100, 5000) << QPoint(100, 763);
+}
+
+void TestGuiWindow::moveClamping()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QPoint, expected);
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    window.setGeometry(50, 50, 400, 300);
+    window.show();
+    QSignalSpy spy(&window, &UlvoBaseWindow::SigUpdateGeom);
+    window.SlotMoveWindow(wanted);
+    QCOMPARE(window.pos(), expected);
+    QCOMPARE(window.GetNormalGeometry(), window.geometry());
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestGuiWindow::resizeClamping_data()
+{
+    QTest::addColumn<QRect>("start");
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("inside applied") << QRect(100, 100, 400, 300) << QRect(90, 90, 420, 320) << QRect(90, 90, 420, 320);
+    QTest::newRow("left not past 0") << QRect(100, 100, 400, 300) << QRect(-50, 100, 550, 300)
+                                     << QRect(0, 100, 500, 300);
+    QTest::newRow("left edge outside kept") << QRect(-40, 100, 400, 300) << QRect(-60, 100, 420, 300)
+                                            << QRect(-40, 100, 400, 300);
+    QTest::newRow("right not past desktop") << QRect(100, 100, 400, 300) << QRect(100, 100, 2000, 300)
+                                            << QRect(QPoint(100, 100), QPoint(1279, 399));
+    QTest::newRow("bottom not past desktop") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 2000)
+                                             << QRect(QPoint(100, 100), QPoint(499, 799));
+    QTest::newRow("top 36 above bottom") << QRect(100, 700, 400, 100) << QRect(100, 780, 400, 20)
+                                         << QRect(QPoint(100, 763), QPoint(499, 799));
+    QTest::newRow("top below 1 becomes 0") << QRect(100, 100, 400, 300) << QRect(100, -20, 400, 420)
+                                           << QRect(QPoint(100, 0), QPoint(499, 399));
+}
+
+void TestGuiWindow::resizeClamping()
+{
+    QFETCH(QRect, start);
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, expected);
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    window.setMinimumSize(10, 10);
+    window.AddWindowFlags(WIN_FLAG_RESIZABLE);
+    window.show();
+    window.setGeometry(start);
+    window.SlotMoveWindow(start.topLeft().x() < 0 ? QPoint(start.x(), start.y()) : start.topLeft());
+    window.setGeometry(start);
+    // The normal geometry is the geometry when the drag began.
+    window.SlotSetWindowGeom(start);
+    window.SlotSetWindowGeom(wanted);
+    QCOMPARE(window.geometry(), expected);
+}
+
+void TestGuiWindow::resizeDragKeepsMinimum_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QRect>("expected");
+    const QRect start(100, 100, 400, 300);
+    QTest::newRow("left drag past right edge") << 1 << QPoint(1000, 0) << QRect(QPoint(300, 100), start.bottomRight());
+    QTest::newRow("right drag past left edge") << 4 << QPoint(-1000, 0) << QRect(100, 100, 200, 300);
+    QTest::newRow("top drag past bottom") << 2 << QPoint(0, 1000) << QRect(QPoint(100, 250), start.bottomRight());
+    QTest::newRow("bottom-right grows") << 12 << QPoint(50, 40) << QRect(100, 100, 450, 340);
+    QTest::newRow("top-left grows") << 3 << QPoint(-20, -10) << QRect(80, 90, 420, 310);
+}
+
+void TestGuiWindow::resizeDragKeepsMinimum()
+{
+    QFETCH(int, type);
+    QFETCH(QPoint, delta);
+    QFETCH(QRect, expected);
+    QCOMPARE(UlvoResizeRegion::DragRect(QRect(100, 100, 400, 300), delta, type, QSize(200, 150)), expected);
+}
+
+void TestGuiWindow::regionPlacement_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("expected");
+    // Target 300 x 200.
+    QTest::newRow("strip left") << 1 << 0 << QRect(0, 6, 6, 188);
+    QTest::newRow("strip bottom") << 8 << 0 << QRect(6, 194, 288, 6);
+    QTest::newRow("strip bottom-right corner") << 12 << 0 << QRect(294, 194, 6, 6);
+    QTest::newRow("handle top-left") << 3 << 1 << QRect(-3, -3, 6, 6);
+    QTest::newRow("handle right middle") << 4 << 1 << QRect(297, 97, 6, 6);
+    QTest::newRow("handle top middle") << 2 << 1 << QRect(147, -3, 6, 6);
+}
+
+void TestGuiWindow::regionPlacement()
+{
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QFETCH(QRect, expected);
+    QWidget target;
+    target.resize(300, 200);
+    UlvoResizeRegion region(&target, type);
+    region.SetMode(mode);
+    QCOMPARE(region.geometry(), expected);
+    QCOMPARE(region.property("ResizeRegionType").toInt(), mode);
+}
+
+void TestGuiWindow::maximiseAndRestore()
+{
+    TestDesktopHost host;
+    TestAppWindow window;
+    window.show();
+    window.setGeometry(120, 80, 960, 540);
+    window.SlotMoveWindow(QPoint(120, 80));
+    QSignalSpy spy(&window, &UlvoBaseWindow::SigUpdateGeom);
+    window.SlotToggleMaximize();
+    QVERIFY(window.IsMaximized());
+    QCOMPARE(window.geometry(), QRect(0, 0, 1280, 800));
+    QCOMPARE(window.GetHeader()->property("Maximized").toBool(), true);
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(window.GetResizeRegion(i)->isHidden());
+    window.SlotToggleMaximize();
+    QVERIFY(!window.IsMaximized());
+    QCOMPARE(window.geometry(), QRect(120, 80, 960, 540));
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(!window.GetResizeRegion(i)->isHidden());
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toRect(), QRect(120, 80, 960, 540));
+
+    // Without the maximise bit nothing changes.
+    UlvoWindow dialog{Json::Value()};
+    dialog.SetMaximized(true);
+    QVERIFY(!dialog.IsMaximized());
+}
+
+void TestGuiWindow::maximisedWindowIgnoresMoveAndResize()
+{
+    TestDesktopHost host;
+    TestAppWindow window;
+    window.show();
+    window.SetMaximized(true);
+    const QRect full = window.geometry();
+    window.SlotMoveWindow(QPoint(10, 10));
+    window.SlotSetWindowGeom(QRect(10, 10, 1000, 600));
+    QCOMPARE(window.geometry(), full);
+}
+
+void TestGuiWindow::resizableFlagTwiceCreatesOneSet()
+{
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    window.AddWindowFlags(WIN_FLAG_RESIZABLE);
+    UlvoResizeRegion* first = window.GetResizeRegion(0);
+    QVERIFY(first);
+    window.AddWindowFlags(WIN_FLAG_RESIZABLE);
+    QCOMPARE(window.GetResizeRegion(0), first);
+    QCOMPARE(window.findChildren<UlvoResizeRegion*>().size(), 8);
+    window.RemoveWindowFlags(WIN_FLAG_RESIZABLE);
+    QVERIFY(!window.GetResizeRegion(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(window.findChildren<UlvoResizeRegion*>().size(), 0);
+    window.AddWindowFlags(WIN_FLAG_RESIZABLE);
+    QVERIFY(window.GetResizeRegion(0));
+    QVERIFY(window.GetResizeRegion(0) != first || window.findChildren<UlvoResizeRegion*>().size() == 8);
+}
+
+void TestGuiWindow::windowWithoutRegionsSurvivesResizeModes()
+{
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    window.AddWindowFlags(WIN_FLAG_MAXIMIZE);
+    window.SetResizeMode(1);
+    window.ShowResizeRegions(false);
+    window.ShowResizeRegions(true);
+    window.show();
+    window.resize(500, 400);
+    window.SetMaximized(true);
+    window.SetMaximized(false);
+    QVERIFY(!window.GetResizeRegion(2));
+}
+
+void TestGuiWindow::appWindowMinimumSize()
+{
+    TestDesktopHost host;
+    TestAppWindow window;
+    QCOMPARE(window.minimumSize(), QSize(940, 515));
+    QCOMPARE(window.GetWindowFlags(), 0x1F);
+    QCOMPARE(window.GetParentAppWin(), &window);
+    window.show();
+    window.setGeometry(100, 100, 1000, 600);
+    window.SlotSetWindowGeom(QRect(100, 100, 1000, 600));
+    auto* right = window.GetResizeRegion(4);
+    const QRect rect = UlvoResizeRegion::DragRect(window.geometry(), QPoint(-500, 0), right->GetType(),
+                                                  window.minimumSize());
+    QCOMPARE(rect.width(), 940);
+    QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestGuiWindow::appWindowDirtyAsksEveryChild()
+{
+    TestDesktopHost host;
+    TestAppWindow window;
+    auto* a = new DirtyChild(window.GetContentWidget());
+    auto* b = new DirtyChild(window.GetContentWidget());
+    auto* nested = new DirtyChild(new QWidget(window.GetContentWidget()));
+    a->dirty = true;
+    nested->dirty = true;
+    QVERIFY(window.IsDirty());
+    QCOMPARE(a->asked, 1);
+    QCOMPARE(b->asked, 1);
+    QCOMPARE(nested->asked, 0);
+    window.Revert();
+    QCOMPARE(a->reverts + b->reverts, 2);
+    QCOMPARE(nested->reverts, 0);
+}
+
+void TestGuiWindow::launchParamsHbId_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("hbId");
+    QTest::newRow("absent") << "{}" << 0;
+    QTest::newRow("number") << "{\"HbId\": 5, \"HbName\": \"rs\"}" << 5;
+    QTest::newRow("not a number") << "{\"HbId\": \"x\"}" << 0;
+    QTest::newRow("null params") << "" << 0;
+}
+
+void TestGuiWindow::launchParamsHbId()
+{
+    QFETCH(QString, json);
+    QFETCH(int, hbId);
+    Json::Value params;
+    if (!json.isEmpty()) {
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        const std::string text = json.toStdString();
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        QVERIFY(reader->parse(text.data(), text.data() + text.size(), &params, &errors));
+    }
+    TestDesktopHost host;
+    UlvoWindow window(params);
+    QCOMPARE(window.GetHbId(), hbId);
+}
+
+void TestGuiWindow::maskSignalCreatesMaskWithSpinner()
+{
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    window.show();
+    QVERIFY(!window.IsMasked());
+    emit window.SigMask();
+    QVERIFY(window.IsMasked());
+    QVERIFY(window.GetLoadingMask()->GetLoadingWidget()->isVisible());
+    QCOMPARE(window.GetLoadingMask()->size(), window.size());
+    emit window.SigUnmask();
+    QVERIFY(!window.IsMasked());
+    UlvoWindow other{Json::Value()};
+    other.SlotUnmask();  // never masked: only logs
+    QVERIFY(!other.GetLoadingMask());
+}
+
+void TestGuiWindow::modalChildBlocksParent()
+{
+    TestDesktopHost host;
+    UlvoWindow parent{Json::Value()};
+    parent.show();
+    UlvoWindow child{Json::Value()};
+    child.SetParentModalWin(&parent);
+    QCOMPARE(parent.GetModalChildWin(), &child);
+    QCOMPARE(child.GetStickToWin(), &parent);
+    child.show();
+    QVERIFY(parent.IsModalMasked());
+    child.close();
+    QVERIFY(!parent.IsModalMasked());
+}
+
+void TestGuiWindow::headerTitleElidesAndRestores()
+{
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    const QString title = QStringLiteral("A rather long window title that will not fit a narrow window");
+    window.SetTitle(title);
+    window.show();
+    window.resize(400, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(window.GetHeader()->GetShownTitle() != title);
+    QVERIFY(window.GetHeader()->GetShownTitle().endsWith(QChar(0x2026)));
+    window.resize(window.GetHeaderMinWidth() + 20, 300);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.GetHeader()->GetShownTitle(), title);
+    // Both side areas keep one width, so the title stays centred.
+    QCOMPARE(window.GetHeader()->GetLeftArea()->width(), window.GetHeader()->GetRightArea()->width());
+}
+
+void TestGuiWindow::standaloneHeaderHidesMinimise()
+{
+    TestDesktopHost host;
+    host.m_blStandalone = true;
+    TestAppWindow window;
+    QCOMPARE(window.GetWindowFlags() & WIN_FLAG_MINIMIZE, 0);
+    window.MakeStandalone();
+    QVERIFY(window.IsMaximized());
+    QVERIFY(window.GetHeader()->GetMessageButton());
+    QVERIFY(!window.GetHeader()->GetMessageButton()->isHidden());
+    QCOMPARE(host.m_pMessageButton, window.GetHeader()->GetMessageButton());
+
+    host.m_nStandaloneType = 10;
+    TestAppWindow help;
+    help.MakeStandalone();
+    QVERIFY(help.GetHeader()->GetMessageButton()->isHidden());
+    QVERIFY(help.GetHeader()->GetFullScreenButton()->isHidden());
+}
+
+void TestGuiWindow::msgBoxButtonTable_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::newRow("0 ok") << 0 << QList<int>{MSG_BTN_OK};
+    QTest::newRow("1 yes no") << 1 << QList<int>{MSG_BTN_YES, MSG_BTN_NO};
+    QTest::newRow("2 ok cancel") << 2 << QList<int>{MSG_BTN_OK, MSG_BTN_CANCEL};
+    QTest::newRow("3 save cancel") << 3 << QList<int>{MSG_BTN_SAVE, MSG_BTN_CANCEL};
+    QTest::newRow("4 continue cancel") << 4 << QList<int>{MSG_BTN_CONTINUE, MSG_BTN_CANCEL};
+    QTest::newRow("5 none") << 5 << QList<int>{};
+}
+
+void TestGuiWindow::msgBoxButtonTable()
+{
+    QFETCH(int, set);
+    QFETCH(QList<int>, buttons);
+    TestDesktopHost host;
+    UlvoMsgWidget* box = ShowMsgBox(host.m_pArea, QStringLiteral("Text"), MSG_ICON_NONE, set, false);
+    QVERIFY(box);
+    for (int id = 0; id < 6; ++id) {
+        QPushButton* button = box->GetButton(id);
+        QCOMPARE(button != nullptr, buttons.contains(id));
+    }
+    if (!buttons.isEmpty()) {
+        QVERIFY(qobject_cast<UlvoBlueButton*>(box->GetButton(buttons.first())));
+        if (buttons.size() > 1)
+            QVERIFY(qobject_cast<UlvoBlackButton*>(box->GetButton(buttons.at(1))));
+    }
+    QCOMPARE(box->GetButtonRow()->isHidden(), set == 5);
+    // Without a window behind it the box opens all the same.
+    QCOMPARE(host.m_opened.size(), 1);
+    delete box;
+}
+
+void TestGuiWindow::msgBoxWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("expected");  // -1: compute from the longest line
+    QTest::newRow("short text no icon") << "Hi" << 2 << 0 << 340;
+    QTest::newRow("short text with icon") << "Hi" << 0 << 0 << 340;
+    QTest::newRow("short text with progress") << "Hi" << 2 << 1 << 290;
+    QTest::newRow("very long text stops at 630") << QString(300, QLatin1Char('w')) << 2 << 0 << 630;
+    QTest::newRow("long text with icon stops at 630") << QString(300, QLatin1Char('w')) << 1 << 0 << 630;
+    QTest::newRow("empty text only icon area") << "" << 2 << 0 << 40;
+    QTest::newRow("two lines longer wins") << QString("ab<br/>") + QString(40, QLatin1Char('m')) << 2 << 0 << -1;
+}
+
+void TestGuiWindow::msgBoxWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(int, progress);
+    QFETCH(int, expected);
+    TestDesktopHost host;
+    std::unique_ptr<UlvoMsgWidget> box(ShowMsgBox(host.m_pArea, text, icon, MSG_BUTTONS_OK, false, false, progress));
+    if (expected < 0) {
+        const QFontMetrics fm(box->GetTextLabel()->font());
+        expected = 40 + qBound(300, fm.horizontalAdvance(QString(40, QLatin1Char('m'))) + 16, 590);
+    }
+    QCOMPARE(box->width(), expected);
+}
+
+void TestGuiWindow::msgBoxQuestionHeight()
+{
+    TestDesktopHost host;
+    std::unique_ptr<UlvoMsgWidget> box(ShowMsgBox(host.m_pArea, QStringLiteral("One line"), MSG_ICON_QUESTION,
+                                                  MSG_BUTTONS_YES_NO, false));
+    QVERIFY(box->height() >= 48 + 64 + 28);
+    std::unique_ptr<UlvoMsgWidget> none(ShowMsgBox(host.m_pArea, QStringLiteral("One line"), MSG_ICON_NONE,
+                                                   MSG_BUTTONS_NONE, false));
+    QCOMPARE(none->height(), qMax(28, none->GetTextLabel()->height()) + 64);
+}
+
+void TestGuiWindow::msgBoxButtonClosesAndSignals()
+{
+    TestDesktopHost host;
+    TestAppWindow app;
+    app.show();
+    QPointer<UlvoMsgWidget> box = ShowMsgBox(app.GetContentWidget(), QStringLiteral("Sure?"), MSG_ICON_QUESTION,
+                                             MSG_BUTTONS_YES_NO, true);
+    QCOMPARE(box->GetParentModalWin(), &app);
+    QCOMPARE(box->GetParentAppWin(), &app);
+    QVERIFY(app.IsModalMasked());
+    QSignalSpy yes(box.data(), &UlvoMsgWidget::SigYesClicked);
+    QSignalSpy no(box.data(), &UlvoMsgWidget::SigNoClicked);
+    box->GetButton(MSG_BTN_YES)->click();
+    QCOMPARE(yes.count(), 1);
+    QCOMPARE(no.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
+    QVERIFY(!app.IsModalMasked());
+}
+
+void TestGuiWindow::msgBoxPresets_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("created");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("set");
+    QTest::newRow("0 usb space notice") << 0 << true << int(MSG_ICON_INFO) << int(MSG_BUTTONS_OK);
+    QTest::newRow("1 lost changes question") << 1 << true << int(MSG_ICON_QUESTION) << int(MSG_BUTTONS_YES_NO);
+    QTest::newRow("2 nothing changed notice") << 2 << true << int(MSG_ICON_NONE) << int(MSG_BUTTONS_OK);
+    QTest::newRow("3 unknown") << 3 << false << 0 << 0;
+}
+
+void TestGuiWindow::msgBoxPresets()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, created);
+    QFETCH(int, icon);
+    QFETCH(int, set);
+    TestDesktopHost host;
+    QPointer<UlvoMsgWidget> box = ShowMsgBox(host.m_pArea, preset);
+    QCOMPARE(!box.isNull(), created);
+    QCOMPARE(host.m_opened.size(), created ? 1 : 0);
+    if (!box)
+        return;
+    QCOMPARE(box->GetIconKind(), icon);
+    QCOMPARE(box->GetButtonSet(), set);
+    QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+    delete box.data();
+}
+
+void TestGuiWindow::msgBoxProgressWithoutRange()
+{
+    TestDesktopHost host;
+    std::unique_ptr<UlvoMsgWidget> box(
+        ShowMsgBox(host.m_pArea, QStringLiteral("Working"), MSG_ICON_NONE, MSG_BUTTONS_NONE, false, false, 1));
+    box->GetProgressBar()->setRange(0, 0);
+    for (int i = 0; i < 5; ++i)
+        box->SlotUpdateProg();
+    QCOMPARE(box->GetProgressBar()->value(), 0);
+    box->GetProgressBar()->setRange(0, 100);
+    box->SlotUpdateProgress(150);
+    box->SlotUpdateProgress(40);
+    QCOMPARE(box->GetProgressBar()->value(), 40);
+    box->grab();
+}
+
+void TestGuiWindow::dialogMsgBoxEscapeMeansNo()
+{
+    TestDesktopHost host;
+    auto* dialog = new UlvoDialogMsgBox(host.m_pMain, QStringLiteral("Leave?"), MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
+    QSignalSpy yes(dialog, &UlvoDialogMsgBox::SigYesClicked);
+    QSignalSpy no(dialog, &UlvoDialogMsgBox::SigNoClicked);
+    dialog->show();
+    dialog->reject();
+    QCOMPARE(no.count(), 1);
+    QCOMPARE(yes.count(), 0);
+}
+
+void TestGuiWindow::dialogMsgBoxYesOnly()
+{
+    TestDesktopHost host;
+    auto* dialog = new UlvoDialogMsgBox(host.m_pMain, QStringLiteral("Leave?"), MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
+    QSignalSpy yes(dialog, &UlvoDialogMsgBox::SigYesClicked);
+    QSignalSpy no(dialog, &UlvoDialogMsgBox::SigNoClicked);
+    dialog->show();
+    dialog->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
+    QCOMPARE(yes.count(), 1);
+    QCOMPARE(no.count(), 0);
+}
+
+QTEST_MAIN(TestGuiWindow)
+#include "TestGuiWindow.moc"

@@ -1,0 +1,464 @@
+#!/usr/bin/python3
+"""Writes the widget library's images at scale 1 and 2 into resources/gui/images
+and the resource list resources/gui/UlvoGui.qrc.
+
+Shadows, fading edges and progress pieces follow fixed geometry (sizes and alpha
+bands that the windows and masks rely on), so they are computed here rather than
+drawn by hand. Glyph icons are drawn from simple shapes with 4x4 supersampling.
+Standard library only: PNG through zlib, GIF through a small LZW encoder.
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "resources", "gui")
+written = []
+
+
+def hexrgb(s):
+    s = s.lstrip("#")
+    return tuple(int(s[i:i + 2], 16) for i in (0, 2, 4))
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[(0, 0, 0, 0)] * w for _ in range(h)]
+
+    def set(self, x, y, rgba):
+        self.px[y][x] = rgba
+
+    def blend(self, x, y, rgb, a):
+        if a <= 0 or not (0 <= x < self.w and 0 <= y < self.h):
+            return
+        r0, g0, b0, a0 = self.px[y][x]
+        a0f, af = a0 / 255.0, a / 255.0
+        out = af + a0f * (1 - af)
+        if out <= 0:
+            return
+        col = [(c * af + c0 * a0f * (1 - af)) / out for c, c0 in zip(rgb, (r0, g0, b0))]
+        self.px[y][x] = (int(round(col[0])), int(round(col[1])), int(round(col[2])), int(round(out * 255)))
+
+    def shape(self, inside, rgb, alpha=255, ss=4):
+        """Fills every pixel by the covered share of its ss x ss sub-samples."""
+        for y in range(self.h):
+            for x in range(self.w):
+                n = 0
+                for sy in range(ss):
+                    for sx in range(ss):
+                        if inside(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss):
+                            n += 1
+                if n:
+                    self.blend(x, y, rgb, alpha * n / (ss * ss))
+
+
+def seg_dist(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    L = dx * dx + dy * dy
+    t = 0 if L == 0 else max(0, min(1, ((px - ax) * dx + (py - ay) * dy) / L))
+    qx, qy = ax + t * dx, ay + t * dy
+    return math.hypot(px - qx, py - qy)
+
+
+def line(c, pts, width, rgb, alpha=255):
+    segs = list(zip(pts, pts[1:]))
+    c.shape(lambda x, y: any(seg_dist(x, y, a[0], a[1], b[0], b[1]) <= width / 2 for a, b in segs), rgb, alpha)
+
+
+def circle(c, cx, cy, r, rgb, alpha=255):
+    c.shape(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, rgb, alpha)
+
+
+def ring(c, cx, cy, r, width, rgb, alpha=255):
+    c.shape(lambda x, y: abs(math.hypot(x - cx, y - cy) - r) <= width / 2, rgb, alpha)
+
+
+def rect(c, x0, y0, x1, y1, rgb, alpha=255):
+    c.shape(lambda x, y: x0 <= x < x1 and y0 <= y < y1, rgb, alpha)
+
+
+def rrect(c, x0, y0, x1, y1, rad, rgb, alpha=255):
+    def inside(x, y):
+        if not (x0 <= x < x1 and y0 <= y < y1):
+            return False
+        cx = min(max(x, x0 + rad), x1 - rad)
+        cy = min(max(y, y0 + rad), y1 - rad)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= rad * rad
+    c.shape(inside, rgb, alpha)
+
+
+def polygon(c, pts, rgb, alpha=255):
+    def inside(x, y):
+        n, j, res = len(pts), len(pts) - 1, False
+        for i in range(n):
+            xi, yi = pts[i]
+            xj, yj = pts[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                res = not res
+            j = i
+        return res
+    c.shape(inside, rgb, alpha)
+
+
+def png_bytes(c):
+    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in c.px)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", c.w, c.h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def save(rel, data):
+    path = os.path.join(OUT, "images", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    written.append("images/" + rel)
+
+
+def both(folder, name, draw):
+    """draw(scale) -> Canvas, saved as 1x and 2x."""
+    for s in (1, 2):
+        save("%dx/%s/%s" % (s, folder, name), png_bytes(draw(s)))
+
+
+# ---- geometric images ---------------------------------------------------------
+
+def ramp(i, n, lo, hi):
+    """Alpha of the i-th pixel (0 = outer edge) of a band n pixels wide."""
+    return lo if n <= 1 else lo + (hi - lo) * i / (n - 1)
+
+
+def band_shadow(s, left, top, bottom, centre, amax_side, amax_top, amax_bottom, centre_rgba):
+    L, T, B, C = left * s, top * s, bottom * s, centre * s
+    w, h = 2 * L + C, T + C + B
+    c = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            if x < L:
+                ah = ramp(x, L, 1, amax_side)
+            elif x >= L + C:
+                ah = ramp(w - 1 - x, L, 1, amax_side)
+            else:
+                ah = None
+            if y < T:
+                av = ramp(y, T, 1, amax_top)
+            elif y >= T + C:
+                av = ramp(h - 1 - y, B, 1, amax_bottom)
+            else:
+                av = None
+            if ah is None and av is None:
+                c.set(x, y, centre_rgba)
+            else:
+                a = min(v for v in (ah, av) if v is not None)
+                c.set(x, y, (0, 0, 0, int(round(a))))
+    return c
+
+
+def fading_edge(s, alphas):
+    c = Canvas(s, len(alphas) * s)
+    for i, a in enumerate(alphas):
+        for dy in range(s):
+            for x in range(s):
+                c.set(x, i * s + dy, (238, 238, 238, a))
+    return c
+
+
+def progress_piece(s, w, kind):
+    c = Canvas(w * s, 16 * s)
+    rgb = hexrgb("#0079BC")
+    if kind == "body":
+        rect(c, 0, 0, w * s, 16 * s, rgb)
+    elif kind == "head":
+        rrect(c, 0, 0, w * s + 2 * s, 16 * s, 2 * s, rgb)
+    else:
+        rrect(c, -2 * s, 0, w * s, 16 * s, 2 * s, rgb)
+    return c
+
+
+def gen_geometry():
+    both("Shadow", "window_shadow.png", lambda s: band_shadow(s, 11, 7, 15, 100, 54, 20, 113, (255, 255, 255, 255)))
+    both("Shadow", "panel_shadow.png", lambda s: band_shadow(s, 5, 5, 5, 10, 40, 30, 52, (0, 0, 0, 0)))
+    both("Shadow", "button_shadow.png", lambda s: band_shadow(s, 4, 4, 4, 38, 16, 12, 20, (0, 0, 0, 0)))
+    both("Shadow", "mask_top.png", lambda s: fading_edge(s, [255, 230, 195, 153, 111, 76]))
+    both("Shadow", "mask_btm.png", lambda s: fading_edge(s, [51, 76, 111, 153, 195, 230]))
+
+    def top_shadow(s):
+        c = Canvas(4 * s, 4 * s)
+        for y in range(4 * s):
+            for x in range(4 * s):
+                c.set(x, y, (0, 0, 0, int(ramp(4 * s - 1 - y, 4 * s, 2, 36))))
+        return c
+    both("Shadow", "shadow_top.png", top_shadow)
+    both("ProgressBar", "progress_head.png", lambda s: progress_piece(s, 2, "head"))
+    both("ProgressBar", "progress_body.png", lambda s: progress_piece(s, 12, "body"))
+    both("ProgressBar", "progress_tail.png", lambda s: progress_piece(s, 2, "tail"))
+
+    def dash(s):
+        c = Canvas(68 * s, 2 * s)
+        for x in range(68 * s):
+            if (x // (4 * s)) % 2 == 0:
+                for y in range(2 * s):
+                    c.set(x, y, (168, 171, 173, 255))
+        return c
+    both("TimelinePanel", "tooltips_dashline.png", dash)
+
+
+# ---- glyph icons ------------------------------------------------------------
+
+STATE_RGB = {"normal": "#6E7A82", "hover": "#0079BC", "pressed": "#005A8C", "disabled": "#C0C6CA"}
+STATES4 = ("normal", "hover", "pressed", "disabled")
+
+
+def header_glyph(kind, state, s):
+    c = Canvas(24 * s, 24 * s)
+    rgb = hexrgb(STATE_RGB[state])
+    k = s
+    if kind == "close":
+        line(c, [(7 * k, 7 * k), (17 * k, 17 * k)], 2 * k, rgb)
+        line(c, [(17 * k, 7 * k), (7 * k, 17 * k)], 2 * k, rgb)
+    elif kind == "minimize":
+        rect(c, 6 * k, 15 * k, 18 * k, 17 * k, rgb)
+    elif kind == "maximize":
+        line(c, [(7 * k, 7 * k), (17 * k, 7 * k), (17 * k, 17 * k), (7 * k, 17 * k), (7 * k, 7 * k)], 2 * k, rgb)
+    elif kind == "restore":
+        line(c, [(9 * k, 6 * k), (18 * k, 6 * k), (18 * k, 15 * k)], 1.6 * k, rgb)
+        line(c, [(6 * k, 9 * k), (15 * k, 9 * k), (15 * k, 18 * k), (6 * k, 18 * k), (6 * k, 9 * k)], 1.6 * k, rgb)
+    elif kind == "help":
+        ring(c, 12 * k, 12 * k, 8 * k, 1.6 * k, rgb)
+        line(c, [(9.5 * k, 10 * k), (10 * k, 8 * k), (12 * k, 7.5 * k), (14 * k, 8.5 * k), (14 * k, 10.5 * k),
+                 (12 * k, 12 * k), (12 * k, 13.5 * k)], 1.6 * k, rgb)
+        circle(c, 12 * k, 16.3 * k, 1.1 * k, rgb)
+    elif kind in ("message", "message_new"):
+        line(c, [(5 * k, 7 * k), (19 * k, 7 * k), (19 * k, 17 * k), (5 * k, 17 * k), (5 * k, 7 * k)], 1.6 * k, rgb)
+        line(c, [(5 * k, 7 * k), (12 * k, 13 * k), (19 * k, 7 * k)], 1.6 * k, rgb)
+        if kind == "message_new":
+            circle(c, 19 * k, 6 * k, 3.5 * k, hexrgb("#FA4B4B"))
+    elif kind == "full_screen_on":
+        for (ax, ay, dx, dy) in ((6, 6, 1, 1), (18, 6, -1, 1), (6, 18, 1, -1), (18, 18, -1, -1)):
+            line(c, [(ax * k, (ay + 4 * dy) * k), (ax * k, ay * k), ((ax + 4 * dx) * k, ay * k)], 1.8 * k, rgb)
+    elif kind == "full_screen_off":
+        for (ax, ay, dx, dy) in ((10, 10, -1, -1), (14, 10, 1, -1), (10, 14, -1, 1), (14, 14, 1, 1)):
+            line(c, [(ax * k, (ay + 4 * dy) * k), (ax * k, ay * k), ((ax + 4 * dx) * k, ay * k)], 1.8 * k, rgb)
+    return c
+
+
+def gen_icons():
+    for kind in ("help", "minimize", "close", "maximize", "restore", "message", "message_new",
+                 "full_screen_on", "full_screen_off"):
+        for st in STATES4:
+            both("WindowHeader", "bt_%s_%s.png" % (kind, st), lambda s, kind=kind, st=st: header_glyph(kind, st, s))
+
+    def info_icon(s, size, mark, rgb):
+        c = Canvas(size * s, size * s)
+        r = size * s / 2.0
+        circle(c, r, r, r - 1 * s, hexrgb(rgb))
+        white = (255, 255, 255)
+        u = size * s / 24.0
+        if mark == "i":
+            circle(c, r, 7 * u, 1.6 * u, white)
+            rrect(c, r - 1.4 * u, 10 * u, r + 1.4 * u, 18 * u, 0.8 * u, white)
+        elif mark == "?":
+            line(c, [(9 * u, 9.5 * u), (10 * u, 7 * u), (12 * u, 6.3 * u), (14.5 * u, 7.3 * u), (14.5 * u, 10 * u),
+                     (12 * u, 12 * u), (12 * u, 14 * u)], 2.2 * u, white)
+            circle(c, 12 * u, 17.5 * u, 1.5 * u, white)
+        elif mark == "!":
+            rrect(c, r - 1.4 * u, 5.5 * u, r + 1.4 * u, 14 * u, 0.8 * u, white)
+            circle(c, r, 17.5 * u, 1.6 * u, white)
+        elif mark == "tick":
+            line(c, [(7 * u, 12.5 * u), (10.5 * u, 16 * u), (17 * u, 8.5 * u)], 2.4 * u, white)
+        return c
+    both("MsgWidget", "icon_information.png", lambda s: info_icon(s, 48, "i", "#2DA3FF"))
+    both("MsgWidget", "icon_question.png", lambda s: info_icon(s, 48, "?", "#2DA3FF"))
+    both("Info", "icon_indicator_status_info.png", lambda s: info_icon(s, 24, "i", "#8C9AA5"))
+    both("Info", "icon_indicator_status_warn.png", lambda s: info_icon(s, 24, "!", "#FA4B4B"))
+    both("Info", "icon_indicator_status_tick.png", lambda s: info_icon(s, 24, "tick", "#1CA600"))
+    both("Connection", "icon_syncing_saved.png", lambda s: info_icon(s, 28, "tick", "#1CA600"))
+
+    def indicator(s, st):
+        c = Canvas(26 * s, 28 * s)
+        polygon(c, [(9 * s, 12 * s), (17 * s, 12 * s), (13 * s, 17 * s)], hexrgb(STATE_RGB[st]))
+        return c
+    for st in STATES4:
+        both("ComboBox", "cmb_indicator_%s.png" % st, lambda s, st=st: indicator(s, st))
+
+    def check(s, checked, st):
+        c = Canvas(22 * s, 22 * s)
+        border = {"normal": "#A6A6A6", "hover": "#0079BC", "disabled": "#D2D2D2"}[st]
+        fill = "#EBEEF0" if st == "disabled" else "#FFFFFF"
+        rrect(c, 3 * s, 3 * s, 19 * s, 19 * s, 2 * s, hexrgb(border))
+        rrect(c, 4 * s, 4 * s, 18 * s, 18 * s, 1.5 * s, hexrgb(fill))
+        if checked:
+            mark = "#A8ABAD" if st == "disabled" else "#0079BC"
+            line(c, [(6.5 * s, 11 * s), (9.5 * s, 14 * s), (15.5 * s, 7.5 * s)], 2 * s, hexrgb(mark))
+        return c
+
+    def radio(s, checked, st):
+        c = Canvas(22 * s, 22 * s)
+        border = {"normal": "#A6A6A6", "hover": "#0079BC", "disabled": "#D2D2D2"}[st]
+        circle(c, 11 * s, 11 * s, 8 * s, hexrgb(border))
+        circle(c, 11 * s, 11 * s, 7 * s, hexrgb("#EBEEF0" if st == "disabled" else "#FFFFFF"))
+        if checked:
+            circle(c, 11 * s, 11 * s, 4 * s, hexrgb("#A8ABAD" if st == "disabled" else "#0079BC"))
+        return c
+    for st in ("normal", "hover", "disabled"):
+        for chk in (False, True):
+            tag = "chk" if chk else "unchk"
+            both("CheckBox", "checkbox_%s_%s.png" % (tag, st), lambda s, chk=chk, st=st: check(s, chk, st))
+            both("RadioButton", "radio_button_%s_%s.png" % (tag, st), lambda s, chk=chk, st=st: radio(s, chk, st))
+
+    def tick(s, st):
+        c = Canvas(24 * s, 24 * s)
+        line(c, [(7 * s, 12 * s), (10.5 * s, 15.5 * s), (17 * s, 8.5 * s)], 2 * s,
+             hexrgb("#FFFFFF" if st == "hover" else "#0079BC"))
+        return c
+    for st in ("normal", "hover"):
+        both("CheckBox", "preview_chk_%s.png" % st, lambda s, st=st: tick(s, st))
+
+    def cancel(s, st):
+        c = Canvas(16 * s, 16 * s)
+        circle(c, 8 * s, 8 * s, 7 * s, hexrgb(STATE_RGB[st]))
+        line(c, [(5.5 * s, 5.5 * s), (10.5 * s, 10.5 * s)], 1.5 * s, (255, 255, 255))
+        line(c, [(10.5 * s, 5.5 * s), (5.5 * s, 10.5 * s)], 1.5 * s, (255, 255, 255))
+        return c
+    for st in STATES4:
+        both("LineEdit", "search_cancel_%s.png" % st, lambda s, st=st: cancel(s, st))
+
+    def dd_indicator(s, st):
+        c = Canvas(6 * s, 28 * s)
+        polygon(c, [(0, 12 * s), (6 * s, 12 * s), (3 * s, 16 * s)], hexrgb(STATE_RGB[st]))
+        return c
+
+    def dd_list(s, st, thumb):
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        if thumb:
+            for (x, y) in ((5, 5), (13, 5), (5, 13), (13, 13)):
+                rect(c, x * s, y * s, (x + 6) * s, (y + 6) * s, rgb)
+        else:
+            for y in (6, 11, 16):
+                rect(c, 5 * s, y * s, 19 * s, (y + 2) * s, rgb)
+        return c
+    for st in STATES4:
+        both("MenuButton", "bt_dropdown_indicator_%s.png" % st, lambda s, st=st: dd_indicator(s, st))
+        both("MenuButton", "bt_dropdown_list_%s.png" % st, lambda s, st=st: dd_list(s, st, False))
+        both("MenuButton", "bt_dropdown_thumb_%s.png" % st, lambda s, st=st: dd_list(s, st, True))
+
+    def arrow_right(s, st):
+        c = Canvas(16 * s, 16 * s)
+        rgb = hexrgb({"normal": "#6E7A82", "hover": "#FFFFFF", "disabled": "#C0C6CA"}[st])
+        polygon(c, [(6 * s, 4 * s), (11 * s, 8 * s), (6 * s, 12 * s)], rgb)
+        return c
+    for st in ("normal", "hover", "disabled"):
+        both("TreeWidget", "tree_arrow_right_%s.png" % st, lambda s, st=st: arrow_right(s, st))
+
+    def play(s, st):
+        c = Canvas(32 * s, 32 * s)
+        circle(c, 16 * s, 16 * s, 15 * s, (0, 0, 0), {"normal": 120, "hover": 160, "pressed": 200}[st])
+        polygon(c, [(12 * s, 9 * s), (23 * s, 16 * s), (12 * s, 23 * s)], (255, 255, 255))
+        return c
+    for st in ("normal", "hover", "pressed"):
+        both("List", "icon_btn_on_screen_dark_play_%s.png" % st, lambda s, st=st: play(s, st))
+
+    def no_data(s):
+        c = Canvas(108 * s, 108 * s)
+        circle(c, 54 * s, 54 * s, 50 * s, hexrgb("#DADEE0"))
+        rrect(c, 30 * s, 28 * s, 78 * s, 80 * s, 4 * s, (255, 255, 255))
+        for y in (40, 52, 64):
+            rect(c, 38 * s, y * s, 70 * s, (y + 4) * s, hexrgb("#C0C6CA"))
+        return c
+    both("List", "icon_default_no_data_l.png", no_data)
+
+
+# ---- animated GIFs --------------------------------------------------------------
+
+def lzw_gif_data(indices, min_code=8):
+    clear, eoi = 1 << min_code, (1 << min_code) + 1
+    out, bitbuf, nbits = bytearray(), 0, 0
+    size = min_code + 1
+
+    def emit(code):
+        nonlocal bitbuf, nbits
+        bitbuf |= code << nbits
+        nbits += size
+        while nbits >= 8:
+            out.append(bitbuf & 0xff)
+            bitbuf >>= 8
+            nbits -= 8
+    table = {bytes([i]): i for i in range(clear)}
+    nxt = eoi + 1
+    emit(clear)
+    w = b""
+    for v in indices:
+        wc = w + bytes([v])
+        if wc in table:
+            w = wc
+            continue
+        emit(table[w])
+        if nxt < 4096:
+            table[wc] = nxt
+            nxt += 1
+            if nxt > (1 << size) and size < 12:
+                size += 1
+        else:
+            emit(clear)
+            table = {bytes([i]): i for i in range(clear)}
+            nxt, size = eoi + 1, min_code + 1
+        w = bytes([v])
+    if w:
+        emit(table[w])
+    emit(eoi)
+    if nbits:
+        out.append(bitbuf & 0xff)
+    blocks = bytearray([min_code])
+    for i in range(0, len(out), 255):
+        part = out[i:i + 255]
+        blocks += bytes([len(part)]) + part
+    return bytes(blocks + b"\x00")
+
+
+def spinner_gif(size, rgb, frames=8):
+    """An arc of dots turning around the centre; palette 0 transparent, 1..255 shades over white."""
+    palette = [(255, 255, 255)] + [tuple(int(round(255 + (c - 255) * i / 254.0)) for c in rgb) for i in range(255)]
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", size, size, 0xF7, 0, 0))
+    data += b"".join(struct.pack("3B", *p) for p in palette)
+    data += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for f in range(frames):
+        c = Canvas(size, size)
+        for i in range(8):
+            ang = 2 * math.pi * (i + f) / 8.0
+            a = 40 + 215 * i / 7.0
+            circle(c, size / 2 + math.cos(ang) * size * 0.33, size / 2 + math.sin(ang) * size * 0.33,
+                   size * 0.09, rgb, a)
+        idx = [0 if p[3] < 8 else max(1, min(255, p[3])) for row in c.px for p in row]
+        data += b"\x21\xf9\x04\x09" + struct.pack("<H", 8) + b"\x00\x00"
+        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, size, size, 0)
+        data += lzw_gif_data(idx)
+    data += b"\x3b"
+    return bytes(data)
+
+
+def gen_gifs():
+    for s in (1, 2):
+        save("%dx/Loading/icon_loading.gif" % s, spinner_gif(24 * s, hexrgb("#0079BC")))
+        save("%dx/Connection/icon_syncing.gif" % s, spinner_gif(28 * s, hexrgb("#2DA3FF")))
+
+
+def write_qrc():
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/gui">', "  <file>UlvoStyleSheet.qss</file>"]
+    lines += ["  <file>%s</file>" % p for p in sorted(written)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(os.path.join(OUT, "UlvoGui.qrc"), "w") as f:
+        f.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    gen_geometry()
+    gen_icons()
+    gen_gifs()
+    write_qrc()
+    print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)
