@@ -356,7 +356,7 @@ OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
     if (!ok) {
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Failed to extract frames");
         // A failed lock has already returned the picture to the pool.
-        if (!(pic->m_Flags & OutPicture::IN_LIST))
+        if (!m_pVideoOut->IsInList(pic))
             m_pVideoOut->Release(pic);
         return nullptr;
     }

@@ -224,6 +224,12 @@ bool VideoOutBase::IsQueueEmpty()
     return m_DisplayQueue.isEmpty();
 }
 
+bool VideoOutBase::IsInList(OutPicture* picture)
+{
+    QMutexLocker lock(&m_Mutex);
+    return picture && (picture->m_Flags & OutPicture::IN_LIST);
+}
+
 int VideoOutBase::FreeCount()
 {
     QMutexLocker lock(&m_Mutex);

@@ -98,6 +98,7 @@ public:
     int Resume();
     int Step();
     bool IsQueueEmpty();
+    bool IsInList(OutPicture* picture);
     void FlushBuffer();
     uint32_t GetState();
     int FreeCount();
