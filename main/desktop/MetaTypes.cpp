@@ -1,5 +1,8 @@
 #include "main/desktop/MetaTypes.h"
 #include "lib/Json/JsonValuePtr.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/WebApiStore/WebApiRecord.h"
 
 int RegisterJsonValuePtrMetaType()
 {
@@ -13,10 +16,45 @@ int RegisterJsonValueMetaType()
     return id;
 }
 
+int RegisterNetworkCallbackPtrMetaType()
+{
+    static const int id = [] {
+        const int registered = qRegisterMetaType<UlvoNetworkCallbackPtr>("UlvoNetworkCallbackPtr");
+        // Lets a variant holding the callback be read as the QObject it is.
+        QMetaType::registerConverter<UlvoNetworkCallbackPtr, QObject*>(
+            [](const UlvoNetworkCallbackPtr& callback) -> QObject* { return callback.data(); });
+        return registered;
+    }();
+    return id;
+}
+
+int RegisterDestructiblePtrMetaType()
+{
+    static const int id = qRegisterMetaType<DestructiblePtr>("DestructiblePtr");
+    return id;
+}
+
+int RegisterRecordPtrMetaType()
+{
+    static const int id = qRegisterMetaType<RecordPtr>("RecordPtr");
+    return id;
+}
+
+int RegisterRecordPtrListMetaType()
+{
+    // A QList registers its sequential-iterable view with it.
+    static const int id = qRegisterMetaType<RecordPtrList>("RecordPtrList");
+    return id;
+}
+
 void RegisterStartupMetaTypes()
 {
     // The types of subsystems that are not part of this program yet register
     // themselves here, in this order, as they arrive.
     RegisterJsonValuePtrMetaType();
     RegisterJsonValueMetaType();
+    RegisterNetworkCallbackPtrMetaType();
+    RegisterDestructiblePtrMetaType();
+    RegisterRecordPtrMetaType();
+    RegisterRecordPtrListMetaType();
 }

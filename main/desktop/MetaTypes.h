@@ -5,5 +5,9 @@
 // most once; the start-up calls them in a fixed order before any thread exists.
 int RegisterJsonValuePtrMetaType();
 int RegisterJsonValueMetaType();
+int RegisterNetworkCallbackPtrMetaType();
+int RegisterDestructiblePtrMetaType();
+int RegisterRecordPtrMetaType();
+int RegisterRecordPtrListMetaType();
 
 void RegisterStartupMetaTypes();

@@ -3,6 +3,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
 #include "lib/Json/JsonValuePtr.h"
+#include "lib/WebApiStore/WebApiRecord.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/DpiScale.h"
@@ -709,6 +710,14 @@ private slots:
         QCOMPARE(QMetaType::type("JsonValuePtr"), pointerId);
         QCOMPARE(QMetaType::type("Json::Value"), RegisterJsonValueMetaType());
         QCOMPARE(RegisterJsonValuePtrMetaType(), pointerId);
+        QCOMPARE(QMetaType::type("UlvoNetworkCallbackPtr"), RegisterNetworkCallbackPtrMetaType());
+        QCOMPARE(QMetaType::type("DestructiblePtr"), RegisterDestructiblePtrMetaType());
+        QCOMPARE(QMetaType::type("RecordPtr"), RegisterRecordPtrMetaType());
+        QCOMPARE(QMetaType::type("RecordPtrList"), RegisterRecordPtrListMetaType());
+        QVERIFY(QMetaType::hasRegisteredConverterFunction(RegisterNetworkCallbackPtrMetaType(),
+                                                          QMetaType::QObjectStar));
+        QVERIFY(QMetaType::hasRegisteredConverterFunction(
+            RegisterRecordPtrListMetaType(), qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>()));
         // A queued signal copies its arguments through the registered type.
         const JsonValuePtr value(new Json::Value(7));
         void* copy = QMetaType::create(pointerId, &value);
