@@ -1,4 +1,5 @@
 #include "main/desktop/TarnClient.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/MainDialog.h"
@@ -13,24 +14,12 @@
 #include "media/src/FfmpegCodecMap.h"
 #include "platform/D3d9Device.h"
 #include "platform/NetworkStartup.h"
+#include "resources/gui/UlvoGuiResources.h"
 #include <QDateTime>
-#include <QFile>
 #include <QTextCodec>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-QString ReadStyleSheet()
-{
-    QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
-}
 
 TarnClient::TarnClient()
 {
@@ -87,7 +76,8 @@ int TarnClient::Exec(int argc, char** argv)
         else
             QCoreApplication::quit();
     });
-    app->setStyleSheet(ReadStyleSheet());
+    InitGuiResources();
+    app->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
 
     if (!NetworkStartup::Start()) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "WSAStartup failed");
