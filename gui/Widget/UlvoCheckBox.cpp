@@ -80,8 +80,18 @@ void UlvoRadioButton::ApplyStringId(int textId)
     setText(GetText(textId));
 }
 
-void UlvoRadioButton::ResetToDefault() { setChecked(m_blCommittedChecked); }
-void UlvoRadioButton::Revert() { setChecked(m_blCommittedChecked); }
+void UlvoRadioButton::SetCheckedState(bool checked)
+{
+    // An auto-exclusive radio button refuses to be unchecked directly; lift that for the moment.
+    const bool exclusive = autoExclusive();
+    if (!checked)
+        setAutoExclusive(false);
+    setChecked(checked);
+    setAutoExclusive(exclusive);
+}
+
+void UlvoRadioButton::ResetToDefault() { SetCheckedState(m_blCommittedChecked); }
+void UlvoRadioButton::Revert() { SetCheckedState(m_blCommittedChecked); }
 bool UlvoRadioButton::IsDirty() { return isChecked() != m_blCommittedChecked; }
 bool UlvoRadioButton::IsDefault() { return isChecked() == m_blCommittedChecked; }
 void UlvoRadioButton::Commit() { m_blCommittedChecked = isChecked(); }

@@ -44,6 +44,7 @@ public:
     void Commit() override;
 
 private:
+    void SetCheckedState(bool checked);
     bool m_blCommittedChecked = false;
 };
 

@@ -8,7 +8,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Panel/UlvoLoadingMask.h"
-#include "resources/gui/UlvoGuiResources.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QLabel>
@@ -48,7 +48,7 @@ class TestGuiWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitGuiResources(); }
+    void initTestCase() { InitGuiTest(); }
 
     void scaleValues_data();
     void scaleValues();

@@ -1,0 +1,212 @@
+#include "gui/Button/UlvoButtonIconDelegate.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestGuiButton : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitGuiTest(); }
+    void elidedText_data();
+    void elidedText();
+    void baseGeometry();
+    void iconStateNames_data();
+    void iconStateNames();
+    void initMenuTwiceKeepsFirst();
+    void splitButtonCycles();
+    void splitButtonWithoutItems();
+    void itemListResetsCurrent();
+    void separatorsBetweenVisibleEntries();
+    void plainEntryClosesMenu();
+    void menuOpensAboveNearBottom();
+};
+
+void TestGuiButton::elidedText_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("fixed width elides") << int(QSizePolicy::Fixed) << true;
+    QTest::newRow("expanding never elides") << int(QSizePolicy::Expanding) << false;
+}
+
+void TestGuiButton::elidedText()
+{
+    QFETCH(int, policy);
+    QFETCH(bool, elided);
+    UlvoButton button(nullptr);
+    button.setSizePolicy(QSizePolicy::Policy(policy), QSizePolicy::Fixed);
+    button.resize(100, 28);
+    const QString text = QStringLiteral("A button text that is much too long");
+    button.SetElidedText(text);
+    QCOMPARE(button.text() != text, elided);
+    if (elided) {
+        QFont font = button.font();
+        font.setPixelSize(12);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(button.text()) <= 72);
+        QCOMPARE(button.toolTip(), text);
+    }
+}
+
+void TestGuiButton::baseGeometry()
+{
+    UlvoBlueButton blue(nullptr);
+    QCOMPARE(blue.height(), 28);
+    QCOMPARE(blue.minimumWidth(), 80);
+    QCOMPARE(blue.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(blue.cursor().shape(), Qt::PointingHandCursor);
+    blue.setEnabled(false);
+    QCOMPARE(blue.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(blue.GetStringId(), -1);
+    UlvoToggleButton toggle(nullptr);
+    QVERIFY(toggle.isCheckable());
+}
+
+void TestGuiButton::iconStateNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("normal") << "x_%1" << false << true << false << "x_normal";
+    QTest::newRow("down is pressed") << "x_%1" << false << true << true << "x_pressed";
+    QTest::newRow("checked wins over pressed") << "x_%1" << true << true << true << "x_on";
+    QTest::newRow("disabled checked is disabled") << "x_%1" << true << false << false << "x_disabled";
+    QTest::newRow("no placeholder never changes") << "x_fixed" << true << false << false << "x_fixed";
+}
+
+void TestGuiButton::iconStateNames()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QFETCH(bool, down);
+    QFETCH(QString, expected);
+    UlvoButtonIconDelegate delegate(path, Qt::AlignCenter, QStringLiteral("on"), QMap<int, QString>());
+    UlvoBaseButton button(nullptr);
+    button.setCheckable(true);
+    button.setChecked(checked);
+    button.setDown(down);
+    button.setEnabled(enabled);
+    QCOMPARE(delegate.StatePath(&button), expected);
+    UlvoButtonIconDelegate custom(path, Qt::AlignCenter, QStringLiteral("on"), {{1, QStringLiteral("over")}});
+    QCOMPARE(custom.GetStateName(1), QStringLiteral("over"));
+    QCOMPARE(custom.GetStateName(2), QStringLiteral("pressed"));
+}
+
+void TestGuiButton::initMenuTwiceKeepsFirst()
+{
+    TestDesktopHost host;
+    UlvoMenuButton button(host.m_pArea);
+    button.InitMenu({new UlvoTickButton(QStringLiteral("a"), nullptr), nullptr, new UlvoBaseButton(QStringLiteral("b"), nullptr)});
+    UlvoMenu* first = button.GetMenu();
+    QVERIFY(first);
+    QVERIFY(first->isHidden());
+    QCOMPARE(first->parentWidget(), host.m_pArea);
+    QCOMPARE(first->Entries().size(), 3);
+    QVERIFY(qobject_cast<UlvoMenuSeparator*>(first->Entries().at(1)));
+    button.InitMenu({new UlvoBaseButton(QStringLiteral("c"), nullptr)});
+    QCOMPARE(button.GetMenu(), first);
+}
+
+void TestGuiButton::splitButtonCycles()
+{
+    TestDesktopHost host;
+    UlvoMenuButton button(host.m_pArea);
+    button.SetButtonType(2);
+    QCOMPARE(button.width(), 56);
+    button.SetItemList({0, 1});
+    button.InitMenu({new UlvoBaseButton(QStringLiteral("a"), nullptr)});
+    button.show();
+    QSignalSpy spy(&button, &UlvoMenuButton::SigToggled);
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 14));
+    QCOMPARE(button.GetCurrentIndex(), 1);
+    QCOMPARE(button.GetCurrentItem(), 1);
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 14));
+    QCOMPARE(button.GetCurrentIndex(), 0);
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(button.GetMenu()->isHidden());
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(50, 14));
+    QVERIFY(button.GetMenu()->isVisible());
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestGuiButton::splitButtonWithoutItems()
+{
+    TestDesktopHost host;
+    UlvoMenuButton button(host.m_pArea);
+    button.SetButtonType(2);
+    button.InitMenu({new UlvoBaseButton(QStringLiteral("a"), nullptr)});
+    QSignalSpy spy(&button, &UlvoMenuButton::SigToggled);
+    button.SlotClicked();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), -1);
+}
+
+void TestGuiButton::itemListResetsCurrent()
+{
+    UlvoMenuButton button(nullptr);
+    button.SetItemList({5, 6});
+    button.SetCurrentIndex(1);
+    button.SetCurrentIndex(7);
+    QCOMPARE(button.GetCurrentIndex(), 1);
+    button.SetItemList({8, 9});
+    QCOMPARE(button.GetCurrentIndex(), 0);
+    QCOMPARE(button.GetCurrentItem(), 8);
+    button.SetItemList({});
+    QCOMPARE(button.GetCurrentIndex(), -1);
+}
+
+void TestGuiButton::separatorsBetweenVisibleEntries()
+{
+    TestDesktopHost host;
+    UlvoMenuButton button(host.m_pArea);
+    auto* a = new UlvoBaseButton(QStringLiteral("a"), nullptr);
+    auto* b = new UlvoBaseButton(QStringLiteral("b"), nullptr);
+    auto* c = new UlvoBaseButton(QStringLiteral("c"), nullptr);
+    button.InitMenu({nullptr, a, nullptr, b, nullptr, c, nullptr});
+    b->hide();
+    button.UpdateSeparators();
+    const QList<QWidget*> entries = button.GetMenu()->Entries();
+    QVERIFY(entries.at(0)->isHidden());   // nothing visible before it
+    QVERIFY(entries.at(2)->isHidden());   // only a hidden entry up to the next separator
+    QVERIFY(!entries.at(4)->isHidden());  // between a and c
+    QVERIFY(entries.at(6)->isHidden());   // nothing after it
+}
+
+void TestGuiButton::plainEntryClosesMenu()
+{
+    TestDesktopHost host;
+    UlvoMenuButton button(host.m_pArea);
+    auto* entry = new UlvoBaseButton(QStringLiteral("a"), nullptr);
+    button.InitMenu({entry});
+    button.show();
+    button.ShowMenu(true);
+    QVERIFY(button.GetMenu()->isVisible());
+    entry->click();
+    QVERIFY(button.GetMenu()->isHidden());
+}
+
+void TestGuiButton::menuOpensAboveNearBottom()
+{
+    TestDesktopHost host(QSize(600, 400));
+    UlvoMenuButton button(host.m_pArea);
+    button.setGeometry(500, 360, 80, 28);
+    QList<QWidget*> entries;
+    for (int i = 0; i < 5; ++i)
+        entries << new UlvoBaseButton(QStringLiteral("entry"), nullptr);
+    button.InitMenu(entries);
+    button.show();
+    button.ShowMenu(true);
+    UlvoMenu* menu = button.GetMenu();
+    QVERIFY(menu->geometry().bottom() < button.y());
+    QVERIFY(menu->geometry().right() <= host.m_pMain->width() - 5);
+}
+
+QTEST_MAIN(TestGuiButton)
+#include "TestGuiButton.moc"
