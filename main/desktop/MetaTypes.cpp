@@ -18,13 +18,9 @@ int RegisterJsonValueMetaType()
 
 int RegisterNetworkCallbackPtrMetaType()
 {
-    static const int id = [] {
-        const int registered = qRegisterMetaType<UlvoNetworkCallbackPtr>("UlvoNetworkCallbackPtr");
-        // Lets a variant holding the callback be read as the QObject it is.
-        QMetaType::registerConverter<UlvoNetworkCallbackPtr, QObject*>(
-            [](const UlvoNetworkCallbackPtr& callback) -> QObject* { return callback.data(); });
-        return registered;
-    }();
+    // Registering a shared pointer to a QObject class also registers its
+    // conversion to QObject*, so a variant holding it reads as the object.
+    static const int id = qRegisterMetaType<UlvoNetworkCallbackPtr>("UlvoNetworkCallbackPtr");
     return id;
 }
 
