@@ -10,7 +10,7 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_BASEDIR="$top"
 case "$kind" in
   app)   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  test)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g -O1") ;;
+  test)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1") ;;
   bench) flags=(-DCMAKE_BUILD_TYPE=Release -DULVO_BUILD_BENCH=ON) ;;
   *) echo "usage: $0 app|test|bench" >&2; exit 2 ;;
 esac

@@ -105,10 +105,12 @@ void TestWebApiGroup::AbortAllCancels()
 {
     GroupReceiver done;
     ReplyReceiver replies;
+    // Scripted first: the control call runs an event loop, in which two quick members
+    // could complete the group before its slow member joins.
+    QVERIFY(Server.Script({{"api", kSlowApi}, {"delay_ms", 3000}}));
     QPointer<UlvoWebApiCompounder> group = CreateWebApiCompounder(&done, SLOT(SlotAllDone()));
     group->AddReq(Send(kQuickApi, replies));
     group->AddReq(Send(kQuickApi, replies));
-    QVERIFY(Server.Script({{"api", kSlowApi}, {"delay_ms", 3000}}));
     group->AddReq(Send(kSlowApi, replies));
     QTRY_COMPARE_WITH_TIMEOUT(replies.Calls.size(), 2, 10000);
     QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 1));
