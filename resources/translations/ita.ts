@@ -14157,7 +14157,7 @@
     </message>
     <message>
         <source>tq_common_press_save_to_apply</source>
-        <translation type="unfinished">Click </translation>
+        <translation type="unfinished">Click &quot;Save&quot; to apply settings.</translation>
     </message>
     <message>
         <source>tq_common_preview_mode</source>
