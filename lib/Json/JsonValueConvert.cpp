@@ -35,10 +35,6 @@ T ParseText(const std::string& text, const char* message)
     return result;
 }
 
-// 2^63 and 2^64 as doubles: the bounds of the 64-bit conversions of reals.
-constexpr double kTwoPow63 = 9223372036854775808.0;
-constexpr double kTwoPow64 = 18446744073709551616.0;
-
 template <typename T>
 std::string StreamText(T value)
 {
@@ -46,135 +42,138 @@ std::string StreamText(T value)
     stream << value;
     return stream.str();
 }
+
+// The largest doubles below 2^63 and 2^64: 2^63 and 2^64 themselves have no 64-bit
+// value, and truncating them would wrap, so the 64-bit conversions of reals stop here.
+constexpr double kBelowTwoPow63 = 9223372036854774784.0;
+constexpr double kBelowTwoPow64 = 18446744073709549568.0;
+
+// What one integer conversion accepts and the fixed message of each way it fails.
+struct IntegerRange {
+    double realLowest;         // reals are accepted from realLowest to realHighest,
+    double realHighest;        // both included, and truncated toward zero
+    const char* negative;      // a signed kind below the target's range
+    const char* signedAbove;   // a signed kind above it
+    const char* unsignedAbove; // an unsigned kind above it
+    const char* realOutside;
+    const char* content;       // a text that does not read as the target type
+    const char* type;          // arrays and objects
+};
+
+// The shared body of asInt, asUInt, asInt64 and asUInt64: T is the target, Text the
+// type a text is read as.
+template <typename T, typename Text = T>
+T ConvertInteger(const JsonLib::Value& v, ValueType kind, const IntegerRange& range)
+{
+    switch (kind) {
+    case nullValue:
+        return 0;
+    case intValue: {
+        const Int64 n = v.asInt64();
+        if (n < static_cast<Int64>(std::numeric_limits<T>::lowest()))
+            Fail(range.negative);
+        if (n > 0 && static_cast<UInt64>(n) > static_cast<UInt64>(std::numeric_limits<T>::max()))
+            Fail(range.signedAbove);
+        return static_cast<T>(n);
+    }
+    case uintValue: {
+        const UInt64 n = v.asUInt64();
+        if (n > static_cast<UInt64>(std::numeric_limits<T>::max()))
+            Fail(range.unsignedAbove);
+        return static_cast<T>(n);
+    }
+    case realValue: {
+        const double d = v.asDouble();
+        if (!(d >= range.realLowest && d <= range.realHighest))
+            Fail(range.realOutside);
+        return static_cast<T>(d);
+    }
+    case stringValue:
+        return ParseText<Text>(v.asString(), range.content);
+    case booleanValue:
+        return v.asBool() ? 1 : 0;
+    default:
+        Fail(range.type);
+    }
+}
+
+// The shared body of asDouble and asFloat. Integers convert straight to T: going through
+// double first would round a large one twice on its way to float.
+template <typename T>
+T ConvertReal(const JsonLib::Value& v, ValueType kind, const char* contentMessage, const char* typeMessage)
+{
+    switch (kind) {
+    case nullValue:
+        return 0;
+    case intValue:
+        return static_cast<T>(v.asInt64());
+    case uintValue:
+        return static_cast<T>(v.asUInt64());
+    case realValue:
+        return static_cast<T>(v.asDouble());
+    case stringValue:
+        return ParseText<T>(v.asString(), contentMessage);
+    case booleanValue:
+        return v.asBool() ? 1 : 0;
+    default:
+        Fail(typeMessage);
+    }
+}
+
 } // namespace
 
 Int Value::asInt() const
 {
-    const JsonLib::Value& v = A::Lib(*this);
-    switch (type()) {
-    case nullValue:
-        return 0;
-    case intValue: {
-        const Int64 n = v.asInt64();
-        if (n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max())
-            Fail("unsigned integer out of signed int range");
-        return static_cast<Int>(n);
-    }
-    case uintValue: {
-        const UInt64 n = v.asUInt64();
-        if (n > static_cast<UInt64>(std::numeric_limits<Int>::max()))
-            Fail("unsigned integer out of signed int range");
-        return static_cast<Int>(n);
-    }
-    case realValue: {
-        const double d = v.asDouble();
-        if (!(d >= -2147483648.0 && d <= 2147483647.0))
-            Fail("Real out of signed integer range");
-        return static_cast<Int>(d);
-    }
-    case stringValue:
-        return ParseText<Int>(v.asString(), "Content is out of int range");
-    case booleanValue:
-        return v.asBool() ? 1 : 0;
-    default:
-        Fail("Type is not convertible to int");
-    }
+    static constexpr IntegerRange kRange{
+        -2147483648.0, 2147483647.0,
+        "unsigned integer out of signed int range",
+        "unsigned integer out of signed int range",
+        "unsigned integer out of signed int range",
+        "Real out of signed integer range",
+        "Content is out of int range",
+        "Type is not convertible to int"};
+    return ConvertInteger<Int>(A::Lib(*this), type(), kRange);
 }
 
 UInt Value::asUInt() const
 {
-    const JsonLib::Value& v = A::Lib(*this);
-    switch (type()) {
-    case nullValue:
-        return 0;
-    case intValue: {
-        const Int64 n = v.asInt64();
-        if (n < 0)
-            Fail("Negative integer can not be converted to unsigned integer");
-        if (n > static_cast<Int64>(std::numeric_limits<UInt>::max()))
-            Fail("signed integer out of UInt range");
-        return static_cast<UInt>(n);
-    }
-    case uintValue: {
-        const UInt64 n = v.asUInt64();
-        if (n > std::numeric_limits<UInt>::max())
-            Fail("unsigned integer out of UInt range");
-        return static_cast<UInt>(n);
-    }
-    case realValue: {
-        const double d = v.asDouble();
-        if (!(d >= 0.0 && d <= 4294967295.0))
-            Fail("Real out of unsigned integer range");
-        return static_cast<UInt>(d);
-    }
-    case stringValue:
-        return ParseText<UInt>(v.asString(), "Content is out of UInt range");
-    case booleanValue:
-        return v.asBool() ? 1u : 0u;
-    default:
-        Fail("Type is not convertible to uint");
-    }
+    static constexpr IntegerRange kRange{
+        0.0, 4294967295.0,
+        "Negative integer can not be converted to unsigned integer",
+        "signed integer out of UInt range",
+        "unsigned integer out of UInt range",
+        "Real out of unsigned integer range",
+        "Content is out of UInt range",
+        "Type is not convertible to uint"};
+    return ConvertInteger<UInt>(A::Lib(*this), type(), kRange);
 }
 
 Int64 Value::asInt64() const
 {
-    const JsonLib::Value& v = A::Lib(*this);
-    switch (type()) {
-    case nullValue:
-        return 0;
-    case intValue:
-        return v.asInt64();
-    case uintValue: {
-        const UInt64 n = v.asUInt64();
-        if (n > static_cast<UInt64>(std::numeric_limits<Int64>::max()))
-            Fail("unsigned integer out of Int64 range");
-        return static_cast<Int64>(n);
-    }
-    case realValue: {
-        // 2^63 itself has no 64-bit signed value; truncating it would wrap to the
-        // most negative number, so it counts as out of range.
-        const double d = v.asDouble();
-        if (!(d >= -kTwoPow63 && d < kTwoPow63))
-            Fail("Real out of Int64 range");
-        return static_cast<Int64>(d);
-    }
-    case stringValue:
-        return ParseText<long long>(v.asString(), "Content is out of Int64 range");
-    case booleanValue:
-        return v.asBool() ? 1 : 0;
-    default:
-        Fail("Type is not convertible to Int64");
-    }
+    // Every signed kind fits, so the first two messages are never used.
+    static constexpr IntegerRange kRange{
+        -9223372036854775808.0, kBelowTwoPow63,
+        "",
+        "",
+        "unsigned integer out of Int64 range",
+        "Real out of Int64 range",
+        "Content is out of Int64 range",
+        "Type is not convertible to Int64"};
+    return ConvertInteger<Int64, long long>(A::Lib(*this), type(), kRange);
 }
 
 UInt64 Value::asUInt64() const
 {
-    const JsonLib::Value& v = A::Lib(*this);
-    switch (type()) {
-    case nullValue:
-        return 0;
-    case intValue: {
-        const Int64 n = v.asInt64();
-        if (n < 0)
-            Fail("Negative integer can not be converted to UInt64");
-        return static_cast<UInt64>(n);
-    }
-    case uintValue:
-        return v.asUInt64();
-    case realValue: {
-        // Likewise 2^64 has no 64-bit unsigned value.
-        const double d = v.asDouble();
-        if (!(d >= 0.0 && d < kTwoPow64))
-            Fail("Real out of UInt64 range");
-        return static_cast<UInt64>(d);
-    }
-    case stringValue:
-        return ParseText<unsigned long long>(v.asString(), "Content is out of UInt64 range");
-    case booleanValue:
-        return v.asBool() ? 1u : 0u;
-    default:
-        Fail("Type is not convertible to UInt64");
-    }
+    // Every unsigned kind fits, and no signed one is above the range.
+    static constexpr IntegerRange kRange{
+        0.0, kBelowTwoPow64,
+        "Negative integer can not be converted to UInt64",
+        "",
+        "",
+        "Real out of UInt64 range",
+        "Content is out of UInt64 range",
+        "Type is not convertible to UInt64"};
+    return ConvertInteger<UInt64, unsigned long long>(A::Lib(*this), type(), kRange);
 }
 
 LargestInt Value::asLargestInt() const { return asInt64(); }
@@ -182,44 +181,14 @@ LargestUInt Value::asLargestUInt() const { return asUInt64(); }
 
 double Value::asDouble() const
 {
-    const JsonLib::Value& v = A::Lib(*this);
-    switch (type()) {
-    case nullValue:
-        return 0.0;
-    case intValue:
-        return static_cast<double>(v.asInt64());
-    case uintValue:
-        return static_cast<double>(v.asUInt64());
-    case realValue:
-        return v.asDouble();
-    case stringValue:
-        return ParseText<double>(v.asString(), "Content is out of double range");
-    case booleanValue:
-        return v.asBool() ? 1.0 : 0.0;
-    default:
-        Fail("Type is not convertible to double");
-    }
+    return ConvertReal<double>(A::Lib(*this), type(), "Content is out of double range",
+                               "Type is not convertible to double");
 }
 
 float Value::asFloat() const
 {
-    const JsonLib::Value& v = A::Lib(*this);
-    switch (type()) {
-    case nullValue:
-        return 0.0f;
-    case intValue:
-        return static_cast<float>(v.asInt64());
-    case uintValue:
-        return static_cast<float>(v.asUInt64());
-    case realValue:
-        return static_cast<float>(v.asDouble());
-    case stringValue:
-        return ParseText<float>(v.asString(), "Content is out of float range");
-    case booleanValue:
-        return v.asBool() ? 1.0f : 0.0f;
-    default:
-        Fail("Type is not convertible to float");
-    }
+    return ConvertReal<float>(A::Lib(*this), type(), "Content is out of float range",
+                              "Type is not convertible to float");
 }
 
 std::string Value::asString() const

@@ -138,6 +138,8 @@ void TestJson::Conversions_data()
     QTest::newRow("asInt negative real truncates") << "-3.99" << "asInt" << "-3" << none;
     QTest::newRow("asInt real at lower bound") << "-2147483648.0" << "asInt" << "-2147483648" << none;
     QTest::newRow("asInt real above range") << "2147483647.5" << "asInt" << none << "Real out of signed integer range";
+    QTest::newRow("asInt real at upper bound") << "2147483647.0" << "asInt" << "2147483647" << none;
+    QTest::newRow("asInt real below range") << "-2147483649.0" << "asInt" << none << "Real out of signed integer range";
     QTest::newRow("asInt string") << "\"42\"" << "asInt" << "42" << none;
     QTest::newRow("asInt string leading blanks") << "\"  42\"" << "asInt" << "42" << none;
     QTest::newRow("asInt string trailing text") << "\"7 seconds\"" << "asInt" << "7" << none;
@@ -163,6 +165,8 @@ void TestJson::Conversions_data()
     QTest::newRow("asUInt real negative") << "-0.5" << "asUInt" << none << "Real out of unsigned integer range";
     QTest::newRow("asUInt real at upper bound") << "4294967295.0" << "asUInt" << "4294967295" << none;
     QTest::newRow("asUInt real above range") << "4294967296.0" << "asUInt" << none << "Real out of unsigned integer range";
+    QTest::newRow("asUInt real just above upper bound") << "4294967295.5" << "asUInt" << none << "Real out of unsigned integer range";
+    QTest::newRow("asUInt signed at upper bound") << "i64:4294967295" << "asUInt" << "4294967295" << none;
     QTest::newRow("asUInt string") << "\"4000000000\"" << "asUInt" << "4000000000" << none;
     QTest::newRow("asUInt string out of range") << "\"4294967296\"" << "asUInt" << none << "Content is out of UInt range";
     QTest::newRow("asUInt string word") << "\"abc\"" << "asUInt" << none << "Content is out of UInt range";
@@ -177,6 +181,10 @@ void TestJson::Conversions_data()
     QTest::newRow("asInt64 negative real truncates") << "-2.7" << "asInt64" << "-2" << none;
     QTest::newRow("asInt64 real above range") << "1e19" << "asInt64" << none << "Real out of Int64 range";
     QTest::newRow("asInt64 real two to the 63") << "9223372036854775808.0" << "asInt64" << none << "Real out of Int64 range";
+    QTest::newRow("asInt64 largest real below two to the 63") << "9223372036854774784.0" << "asInt64" << "9223372036854774784" << none;
+    QTest::newRow("asInt64 real most negative") << "-9223372036854775808.0" << "asInt64" << "-9223372036854775808" << none;
+    QTest::newRow("asInt64 real below range") << "-1e19" << "asInt64" << none << "Real out of Int64 range";
+    QTest::newRow("asInt64 unsigned at upper bound") << "u64:9223372036854775807" << "asInt64" << "9223372036854775807" << none;
     QTest::newRow("asInt64 string") << "\"2147483648\"" << "asInt64" << "2147483648" << none;
     QTest::newRow("asInt64 string out of range") << "\"9223372036854775808\"" << "asInt64" << none << "Content is out of Int64 range";
     QTest::newRow("asInt64 string word") << "\"x1\"" << "asInt64" << none << "Content is out of Int64 range";
@@ -189,6 +197,11 @@ void TestJson::Conversions_data()
     QTest::newRow("asUInt64 real") << "5000000000.0" << "asUInt64" << "5000000000" << none;
     QTest::newRow("asUInt64 negative real") << "-1.0" << "asUInt64" << none << "Real out of UInt64 range";
     QTest::newRow("asUInt64 real above range") << "1e20" << "asUInt64" << none << "Real out of UInt64 range";
+    QTest::newRow("asUInt64 largest real below two to the 64") << "18446744073709549568.0" << "asUInt64" << "18446744073709549568" << none;
+    QTest::newRow("asUInt64 real two to the 64") << "18446744073709551616.0" << "asUInt64" << none << "Real out of UInt64 range";
+    QTest::newRow("asUInt64 signed largest") << "i64:9223372036854775807" << "asUInt64" << "9223372036854775807" << none;
+    QTest::newRow("asUInt64 null") << "null" << "asUInt64" << "0" << none;
+    QTest::newRow("asUInt64 true") << "true" << "asUInt64" << "1" << none;
     QTest::newRow("asUInt64 string") << "\"18446744073709551615\"" << "asUInt64" << "18446744073709551615" << none;
     QTest::newRow("asUInt64 string out of range") << "\"18446744073709551616\"" << "asUInt64" << none << "Content is out of UInt64 range";
     QTest::newRow("asUInt64 array") << "[]" << "asUInt64" << none << "Type is not convertible to UInt64";
@@ -202,6 +215,10 @@ void TestJson::Conversions_data()
     QTest::newRow("asDouble string word") << "\"abc\"" << "asDouble" << none << "Content is out of double range";
     QTest::newRow("asDouble true") << "true" << "asDouble" << "1" << none;
     QTest::newRow("asDouble object") << "{}" << "asDouble" << none << "Type is not convertible to double";
+    QTest::newRow("asFloat null") << "null" << "asFloat" << "0" << none;
+    QTest::newRow("asFloat large integer rounds once") << "1152921573326323713" << "asFloat"
+                                                       << Text(1152921642045800448.0) << none;
+    QTest::newRow("asFloat true") << "true" << "asFloat" << "1" << none;
     QTest::newRow("asFloat real rounds") << "0.1" << "asFloat" << Text(static_cast<double>(0.1f)) << none;
     QTest::newRow("asFloat string") << "\"2.5\"" << "asFloat" << "2.5" << none;
     QTest::newRow("asFloat string word") << "\"x\"" << "asFloat" << none << "Content is out of float range";
