@@ -15,7 +15,23 @@ QString JsonText(const QJsonObject& entry, const char* key)
     return value.isString() ? value.toString() : QString();
 }
 
+// Every field is shared with the request road's thread: one read or write of a
+// field under the record's lock.
+template <typename T>
+T ReadLocked(QMutex& lock, const T& field)
+{
+    QMutexLocker locker(&lock);
+    return field;
 }
+
+template <typename T>
+void WriteLocked(QMutex& lock, T& field, const T& value)
+{
+    QMutexLocker locker(&lock);
+    field = value;
+}
+
+} // namespace
 
 UlvoLoginInfo::UlvoLoginInfo() = default;
 UlvoLoginInfo::~UlvoLoginInfo() = default;
@@ -81,58 +97,22 @@ bool UlvoLoginInfo::HasHost() const
     return !m_host.isEmpty();
 }
 
-QString UlvoLoginInfo::GetHost() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_host;
-}
+QString UlvoLoginInfo::GetHost() const { return ReadLocked(m_lock, m_host); }
+void UlvoLoginInfo::SetHost(const QString& host) { WriteLocked(m_lock, m_host, host); }
 
-void UlvoLoginInfo::SetHost(const QString& host)
-{
-    QMutexLocker locker(&m_lock);
-    m_host = host;
-}
+int UlvoLoginInfo::GetPort() const { return ReadLocked(m_lock, m_port); }
+void UlvoLoginInfo::SetPort(int port) { WriteLocked(m_lock, m_port, port); }
 
-int UlvoLoginInfo::GetPort() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_port;
-}
+QString UlvoLoginInfo::GetUser() const { return ReadLocked(m_lock, m_user); }
 
-void UlvoLoginInfo::SetPort(int port)
-{
-    QMutexLocker locker(&m_lock);
-    m_port = port;
-}
+QString UlvoLoginInfo::GetPassword() const { return ReadLocked(m_lock, m_password); }
 
-QString UlvoLoginInfo::GetUser() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_user;
-}
+bool UlvoLoginInfo::IsHttps() const { return ReadLocked(m_lock, m_https); }
 
-QString UlvoLoginInfo::GetPassword() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_password;
-}
-
-bool UlvoLoginInfo::IsHttps() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_https;
-}
-
-QString UlvoLoginInfo::GetSessionId() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_sessionId;
-}
-
+QString UlvoLoginInfo::GetSessionId() const { return ReadLocked(m_lock, m_sessionId); }
 void UlvoLoginInfo::SetSessionId(const QString& sessionId)
 {
-    QMutexLocker locker(&m_lock);
-    m_sessionId = sessionId;
+    WriteLocked(m_lock, m_sessionId, sessionId);
 }
 
 QString UlvoLoginInfo::GetDeviceName() const
@@ -141,71 +121,38 @@ QString UlvoLoginInfo::GetDeviceName() const
     return m_deviceName.isEmpty() ? QSysInfo::machineHostName() : m_deviceName;
 }
 
-QString UlvoLoginInfo::GetDeviceId() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_deviceId;
-}
-
+QString UlvoLoginInfo::GetDeviceId() const { return ReadLocked(m_lock, m_deviceId); }
 void UlvoLoginInfo::SetDeviceId(const QString& deviceId)
 {
-    QMutexLocker locker(&m_lock);
-    m_deviceId = deviceId;
+    WriteLocked(m_lock, m_deviceId, deviceId);
 }
 
-QSslCertificate UlvoLoginInfo::GetSslCert() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_sslCert;
-}
-
+QSslCertificate UlvoLoginInfo::GetSslCert() const { return ReadLocked(m_lock, m_sslCert); }
 void UlvoLoginInfo::SetSslCert(const QSslCertificate& cert)
 {
-    QMutexLocker locker(&m_lock);
-    m_sslCert = cert;
+    WriteLocked(m_lock, m_sslCert, cert);
 }
 
 QSslCertificate UlvoLoginInfo::GetCandidateSslCert() const
 {
-    QMutexLocker locker(&m_lock);
-    return m_candidateSslCert;
+    return ReadLocked(m_lock, m_candidateSslCert);
 }
 
 void UlvoLoginInfo::SetCandidateSslCert(const QSslCertificate& cert)
 {
-    QMutexLocker locker(&m_lock);
-    m_candidateSslCert = cert;
+    WriteLocked(m_lock, m_candidateSslCert, cert);
 }
 
-QString UlvoLoginInfo::GetTypedAddress() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_typedAddress;
-}
-
+QString UlvoLoginInfo::GetTypedAddress() const { return ReadLocked(m_lock, m_typedAddress); }
 void UlvoLoginInfo::SetTypedAddress(const QString& address)
 {
-    QMutexLocker locker(&m_lock);
-    m_typedAddress = address;
+    WriteLocked(m_lock, m_typedAddress, address);
 }
 
-int UlvoLoginInfo::GetConnMethod() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_connMethod;
-}
+int UlvoLoginInfo::GetConnMethod() const { return ReadLocked(m_lock, m_connMethod); }
+void UlvoLoginInfo::SetConnMethod(int method) { WriteLocked(m_lock, m_connMethod, method); }
 
-void UlvoLoginInfo::SetConnMethod(int method)
-{
-    QMutexLocker locker(&m_lock);
-    m_connMethod = method;
-}
-
-bool UlvoLoginInfo::IsUserLoggedIn() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_loggedIn;
-}
+bool UlvoLoginInfo::IsUserLoggedIn() const { return ReadLocked(m_lock, m_loggedIn); }
 
 void UlvoLoginInfo::SetUserLoggedIn(bool loggedIn)
 {

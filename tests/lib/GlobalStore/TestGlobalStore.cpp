@@ -18,6 +18,39 @@ QString Base64Text(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+const QStringList settableFields = {"host", "port", "session id", "device id", "certificate",
+                                    "candidate certificate", "typed address", "connection method"};
+
+// Gives one field a value that differs from its default.
+void SetField(UlvoLoginInfo& login, const QString& field)
+{
+    const QSslCertificate cert(FixturePem("server-a.pem"), QSsl::Pem);
+    if (field == "host") login.SetHost(QStringLiteral("h1"));
+    else if (field == "port") login.SetPort(7);
+    else if (field == "session id") login.SetSessionId(QStringLiteral("s1"));
+    else if (field == "device id") login.SetDeviceId(QStringLiteral("d1"));
+    else if (field == "certificate") login.SetSslCert(cert);
+    else if (field == "candidate certificate") login.SetCandidateSslCert(cert);
+    else if (field == "typed address") login.SetTypedAddress(QStringLiteral("t1"));
+    else if (field == "connection method") login.SetConnMethod(3);
+    else qFatal("unknown field %s", qPrintable(field));
+}
+
+// One field as text; every default reads as empty or "0".
+QString FieldText(const UlvoLoginInfo& login, const QString& field)
+{
+    if (field == "host") return login.GetHost();
+    if (field == "port") return QString::number(login.GetPort());
+    if (field == "session id") return login.GetSessionId();
+    if (field == "device id") return login.GetDeviceId();
+    if (field == "certificate") return QString::fromLatin1(login.GetSslCert().toPem());
+    if (field == "candidate certificate") return QString::fromLatin1(login.GetCandidateSslCert().toPem());
+    if (field == "typed address") return login.GetTypedAddress();
+    if (field == "connection method") return QString::number(login.GetConnMethod());
+    qFatal("unknown field %s", qPrintable(field));
+    return QString();
+}
+
 }
 
 class TestGlobalStore : public QObject
@@ -127,6 +160,25 @@ private slots:
         QVERIFY(login.GetCandidateSslCert().isNull());
         QCOMPARE(login.GetDeviceName(), QStringLiteral("desk"));
         QCOMPARE(login.GetDeviceId(), QStringLiteral("did"));
+    }
+
+    void SetterChangesOnlyItsField_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const QString& field : settableFields)
+            QTest::newRow(qPrintable(field)) << field;
+    }
+
+    void SetterChangesOnlyItsField()
+    {
+        QFETCH(QString, field);
+        UlvoLoginInfo login;
+        SetField(login, field);
+        for (const QString& other : settableFields) {
+            const QString text = FieldText(login, other);
+            const bool isDefault = text.isEmpty() || text == QLatin1String("0");
+            QVERIFY2(isDefault == (other != field), qPrintable(other + ": " + text));
+        }
     }
 
     void CandidateCertificateIsNotTheAcceptedOne()
