@@ -12,6 +12,9 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <variant>
+#include <vector>
+
 namespace {
 const QString kLoginLang = QStringLiteral("LoginLang");
 
@@ -27,6 +30,111 @@ QJsonDocument ParseConfig(const QString& text)
 {
     return QJsonDocument::fromJson(text.toUtf8());
 }
+
+// A key whose stored form is not the field's own: how it is written and read back.
+struct ConvertedField {
+    QVariant (*save)(const ClientSettings& s);
+    void (*load)(const ClientSettingsStore& store, const QString& name, ClientSettings& s);
+};
+
+// What a key holds: a plain bool, int or text field, stored as it is, or a converted one.
+using StoredField = std::variant<bool ClientSettings::*, int ClientSettings::*, QString ClientSettings::*,
+                                 ConvertedField>;
+
+struct StoredKey {
+    QString name;
+    StoredField field;
+};
+
+const ConvertedField kDisplayZoom{
+    [](const ClientSettings& s) { return QVariant(QVariant(s.DisplayZoom).toString()); },
+    [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
+        s.DisplayZoom = store.value(name, s.DisplayZoom).toFloat();
+    }};
+
+const ConvertedField kWinGeometry{
+    [](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); },
+    [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
+        s.WinGeometry = StringToRect(store.value(name, RectToString(s.WinGeometry)).toString());
+    }};
+
+const ConvertedField kProxyAuthPasswd{
+    [](const ClientSettings& s) {
+        return QVariant(s.ProxyAuthPasswd.isEmpty() ? QString() : EncryptPassword(s.ProxyAuthPasswd));
+    },
+    [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
+        const QString stored = store.value(name, QString()).toString();
+        QString plain;
+        // A value that does not unprotect is an old plain-text one: keep it, the next save
+        // stores it protected.
+        s.ProxyAuthPasswd = TryDecryptPassword(stored, &plain) ? plain : stored;
+    }};
+
+// Every key of the store, in the order a save writes them. Built on first use, so a record
+// loaded while other files' statics start up still finds it.
+const std::vector<StoredKey>& StoredKeys()
+{
+    static const std::vector<StoredKey> keys = {
+        {kLoginLang, &ClientSettings::LoginLang},
+        {QStringLiteral("DisplayZoom"), kDisplayZoom},
+        {QStringLiteral("AutoLogin"), &ClientSettings::AutoLogin},
+        {QStringLiteral("RememberPassword"), &ClientSettings::RememberPassword},
+        {QStringLiteral("RunOnStartup"), &ClientSettings::RunOnStartup},
+        {QStringLiteral("AlwaysAskDownloadLocation"), &ClientSettings::AlwaysAskDownloadLocation},
+        {QStringLiteral("ClearDownload"), &ClientSettings::ClearDownload},
+        {QStringLiteral("DownloadLocation"), &ClientSettings::DownloadLocation},
+        {QStringLiteral("DownloadHistory"), &ClientSettings::DownloadHistory},
+        {QStringLiteral("LoginHistory"), &ClientSettings::LoginHistory},
+        {QStringLiteral("LoggingConfig"), &ClientSettings::LoggingConfig},
+        {QStringLiteral("DebugConfig"), &ClientSettings::DebugConfig},
+        {QStringLiteral("UseTestUpdateServer"), &ClientSettings::UseTestUpdateServer},
+        {QStringLiteral("WinGeometry"), kWinGeometry},
+        {QStringLiteral("WinStates"), &ClientSettings::WinStates},
+        {QStringLiteral("ProxyType"), &ClientSettings::ProxyType},
+        {QStringLiteral("ProxyIP"), &ClientSettings::ProxyIP},
+        {QStringLiteral("ProxyPort"), &ClientSettings::ProxyPort},
+        {QStringLiteral("ProxyAuthEnabled"), &ClientSettings::ProxyAuthEnabled},
+        {QStringLiteral("ProxyAuthUserName"), &ClientSettings::ProxyAuthUserName},
+        {QStringLiteral("ProxyAuthPasswd"), kProxyAuthPasswd},
+        {QStringLiteral("EnableGpuDecoder"), &ClientSettings::EnableGpuDecoder},
+        {QStringLiteral("AutoBalance"), &ClientSettings::AutoBalance},
+        {QStringLiteral("MaxGpuDecoderNum"), &ClientSettings::MaxGpuDecoderNum},
+        {QStringLiteral("LowestResolution"), &ClientSettings::LowestResolution},
+        {QStringLiteral("ShowHwLabel"), &ClientSettings::ShowHwLabel},
+    };
+    return keys;
+}
+
+void ReadAs(const QVariant& value, bool& field) { field = value.toBool(); }
+void ReadAs(const QVariant& value, int& field) { field = value.toInt(); }
+void ReadAs(const QVariant& value, QString& field) { field = value.toString(); }
+
+// Reads one key over the record's value: an absent key leaves the value as it is.
+struct LoadField {
+    const ClientSettingsStore& store;
+    ClientSettings& s;
+    const QString& name;
+
+    template <typename T>
+    void operator()(T ClientSettings::*field) const
+    {
+        ReadAs(store.value(name, s.*field), s.*field);
+    }
+    void operator()(const ConvertedField& field) const { field.load(store, name, s); }
+};
+
+struct SaveField {
+    ClientSettingsStore& store;
+    const ClientSettings& s;
+    const QString& name;
+
+    template <typename T>
+    void operator()(T ClientSettings::*field) const
+    {
+        store.setValue(name, s.*field);
+    }
+    void operator()(const ConvertedField& field) const { store.setValue(name, field.save(s)); }
+};
 }  // namespace
 
 ClientSettings::ClientSettings()
@@ -74,45 +182,15 @@ void LoadClientSettingsFromSys(ClientSettings& s)
 
     const bool firstRun = !store.contains(kLoginLang);
 
-    s.AutoLogin = store.value(QStringLiteral("AutoLogin"), s.AutoLogin).toBool();
-    s.RememberPassword = store.value(QStringLiteral("RememberPassword"), s.RememberPassword).toBool();
-    s.RunOnStartup = store.value(QStringLiteral("RunOnStartup"), s.RunOnStartup).toBool();
-    s.DisplayZoom = store.value(QStringLiteral("DisplayZoom"), s.DisplayZoom).toFloat();
-    s.LoginLang = store.value(kLoginLang, s.LoginLang).toString();
+    // An absent key keeps the record's value; the download folder's stands in for it here.
+    s.DownloadLocation = QDir::toNativeSeparators(downloadDefault);
+    for (const StoredKey& key : StoredKeys())
+        std::visit(LoadField{store, s, key.name}, key.field);
+
     if (s.LoginLang.isEmpty()) {
         const QString derived = InstallerLangToLoginLang(store.value(QStringLiteral("InstallerLang"), QString()).toString());
         s.LoginLang = derived.isEmpty() ? QStringLiteral("enu") : derived;
     }
-
-    s.AlwaysAskDownloadLocation =
-        store.value(QStringLiteral("AlwaysAskDownloadLocation"), s.AlwaysAskDownloadLocation).toBool();
-    s.ClearDownload = store.value(QStringLiteral("ClearDownload"), s.ClearDownload).toBool();
-    s.DownloadLocation =
-        store.value(QStringLiteral("DownloadLocation"), QDir::toNativeSeparators(downloadDefault)).toString();
-    s.DownloadHistory = store.value(QStringLiteral("DownloadHistory"), s.DownloadHistory).toString();
-    s.LoginHistory = store.value(QStringLiteral("LoginHistory"), s.LoginHistory).toString();
-    s.LoggingConfig = store.value(QStringLiteral("LoggingConfig"), s.LoggingConfig).toString();
-    s.DebugConfig = store.value(QStringLiteral("DebugConfig"), s.DebugConfig).toString();
-    s.UseTestUpdateServer = store.value(QStringLiteral("UseTestUpdateServer"), s.UseTestUpdateServer).toBool();
-
-    s.WinGeometry = StringToRect(store.value(QStringLiteral("WinGeometry"), RectToString(s.WinGeometry)).toString());
-
-    s.WinStates = store.value(QStringLiteral("WinStates"), s.WinStates).toInt();
-    s.ProxyType = store.value(QStringLiteral("ProxyType"), s.ProxyType).toInt();
-    s.ProxyIP = store.value(QStringLiteral("ProxyIP"), s.ProxyIP).toString();
-    s.ProxyPort = store.value(QStringLiteral("ProxyPort"), s.ProxyPort).toInt();
-    s.ProxyAuthEnabled = store.value(QStringLiteral("ProxyAuthEnabled"), s.ProxyAuthEnabled).toBool();
-    s.ProxyAuthUserName = store.value(QStringLiteral("ProxyAuthUserName"), s.ProxyAuthUserName).toString();
-    const QString storedProxyPasswd = store.value(QStringLiteral("ProxyAuthPasswd"), QString()).toString();
-    QString proxyPasswd;
-    // A value that does not unprotect is an old plain-text one: keep it, the next save
-    // stores it protected.
-    s.ProxyAuthPasswd = TryDecryptPassword(storedProxyPasswd, &proxyPasswd) ? proxyPasswd : storedProxyPasswd;
-    s.EnableGpuDecoder = store.value(QStringLiteral("EnableGpuDecoder"), s.EnableGpuDecoder).toBool();
-    s.AutoBalance = store.value(QStringLiteral("AutoBalance"), s.AutoBalance).toBool();
-    s.MaxGpuDecoderNum = store.value(QStringLiteral("MaxGpuDecoderNum"), s.MaxGpuDecoderNum).toInt();
-    s.LowestResolution = store.value(QStringLiteral("LowestResolution"), s.LowestResolution).toInt();
-    s.ShowHwLabel = store.value(QStringLiteral("ShowHwLabel"), s.ShowHwLabel).toBool();
 
     if (firstRun)
         SaveClientSettings(s);
@@ -122,33 +200,8 @@ void SaveClientSettings(const ClientSettings& s)
 {
     {
         ClientSettingsStore store;
-        store.setValue(kLoginLang, s.LoginLang);
-        store.setValue(QStringLiteral("DisplayZoom"), QVariant(s.DisplayZoom).toString());
-        store.setValue(QStringLiteral("AutoLogin"), s.AutoLogin);
-        store.setValue(QStringLiteral("RememberPassword"), s.RememberPassword);
-        store.setValue(QStringLiteral("RunOnStartup"), s.RunOnStartup);
-        store.setValue(QStringLiteral("AlwaysAskDownloadLocation"), s.AlwaysAskDownloadLocation);
-        store.setValue(QStringLiteral("ClearDownload"), s.ClearDownload);
-        store.setValue(QStringLiteral("DownloadLocation"), s.DownloadLocation);
-        store.setValue(QStringLiteral("DownloadHistory"), s.DownloadHistory);
-        store.setValue(QStringLiteral("LoginHistory"), s.LoginHistory);
-        store.setValue(QStringLiteral("LoggingConfig"), s.LoggingConfig);
-        store.setValue(QStringLiteral("DebugConfig"), s.DebugConfig);
-        store.setValue(QStringLiteral("UseTestUpdateServer"), s.UseTestUpdateServer);
-        store.setValue(QStringLiteral("WinGeometry"), RectToString(s.WinGeometry));
-        store.setValue(QStringLiteral("WinStates"), s.WinStates);
-        store.setValue(QStringLiteral("ProxyType"), s.ProxyType);
-        store.setValue(QStringLiteral("ProxyIP"), s.ProxyIP);
-        store.setValue(QStringLiteral("ProxyPort"), s.ProxyPort);
-        store.setValue(QStringLiteral("ProxyAuthEnabled"), s.ProxyAuthEnabled);
-        store.setValue(QStringLiteral("ProxyAuthUserName"), s.ProxyAuthUserName);
-        store.setValue(QStringLiteral("ProxyAuthPasswd"),
-                       s.ProxyAuthPasswd.isEmpty() ? QString() : EncryptPassword(s.ProxyAuthPasswd));
-        store.setValue(QStringLiteral("EnableGpuDecoder"), s.EnableGpuDecoder);
-        store.setValue(QStringLiteral("AutoBalance"), s.AutoBalance);
-        store.setValue(QStringLiteral("MaxGpuDecoderNum"), s.MaxGpuDecoderNum);
-        store.setValue(QStringLiteral("LowestResolution"), s.LowestResolution);
-        store.setValue(QStringLiteral("ShowHwLabel"), s.ShowHwLabel);
+        for (const StoredKey& key : StoredKeys())
+            std::visit(SaveField{store, s, key.name}, key.field);
     }
     // Failures of the start-up entry are not reported: the setting itself is saved.
     if (s.RunOnStartup)

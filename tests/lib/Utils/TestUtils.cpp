@@ -28,6 +28,38 @@ QString InstallRecordPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            "/Ulvomark/Tarnwatch Client.install";
 }
+
+// A record loaded from the store with every field moved off its default.
+ClientSettings EveryFieldChanged()
+{
+    ClientSettings settings;
+    settings.AutoLogin = true;
+    settings.RememberPassword = false;
+    settings.AlwaysAskDownloadLocation = true;
+    settings.ClearDownload = true;
+    settings.UseTestUpdateServer = true;
+    settings.DisplayZoom = 1.25f;
+    settings.LoginLang = "jpn";
+    settings.DownloadLocation = "/srv/downloads";
+    settings.LoginHistory = "[]";
+    settings.LoggingConfig = R"({"Enable":false})";
+    settings.DebugConfig = R"({"a":1})";
+    settings.DownloadHistory = R"({"maximum_id":3,"record_list":[]})";
+    settings.WinGeometry = QRect(-1280, 10, 1024, 768);
+    settings.WinStates = 2;
+    settings.ProxyType = 2;
+    settings.ProxyIP = "127.0.0.1";
+    settings.ProxyPort = 3128;
+    settings.ProxyAuthEnabled = true;
+    settings.ProxyAuthUserName = "proxy";
+    settings.ProxyAuthPasswd = "pa$$ wörd";
+    settings.EnableGpuDecoder = true;
+    settings.AutoBalance = true;
+    settings.MaxGpuDecoderNum = 4;
+    settings.LowestResolution = 921600;
+    settings.ShowHwLabel = true;
+    return settings;
+}
 }  // namespace
 
 class TestUtils : public QObject
@@ -112,32 +144,7 @@ private slots:
 
     void EveryFieldSurvivesSaveAndLoad()
     {
-        ClientSettings settings;
-        settings.AutoLogin = true;
-        settings.RememberPassword = false;
-        settings.AlwaysAskDownloadLocation = true;
-        settings.ClearDownload = true;
-        settings.UseTestUpdateServer = true;
-        settings.DisplayZoom = 1.25f;
-        settings.LoginLang = "jpn";
-        settings.DownloadLocation = "/srv/downloads";
-        settings.LoginHistory = "[]";
-        settings.LoggingConfig = R"({"Enable":false})";
-        settings.DebugConfig = R"({"a":1})";
-        settings.DownloadHistory = R"({"maximum_id":3,"record_list":[]})";
-        settings.WinGeometry = QRect(-1280, 10, 1024, 768);
-        settings.WinStates = 2;
-        settings.ProxyType = 2;
-        settings.ProxyIP = "127.0.0.1";
-        settings.ProxyPort = 3128;
-        settings.ProxyAuthEnabled = true;
-        settings.ProxyAuthUserName = "proxy";
-        settings.ProxyAuthPasswd = "pa$$ wörd";
-        settings.EnableGpuDecoder = true;
-        settings.AutoBalance = true;
-        settings.MaxGpuDecoderNum = 4;
-        settings.LowestResolution = 921600;
-        settings.ShowHwLabel = true;
+        const ClientSettings settings = EveryFieldChanged();
         SaveClientSettings(settings);
 
         const ClientSettings loaded;
@@ -149,6 +156,49 @@ private slots:
         ClientSettings changed = loaded;
         changed.ShowHwLabel = false;
         QVERIFY(changed != loaded);
+    }
+
+    // The file a save writes, line by line: its keys and how each value is written. (The
+    // store writes its keys sorted, whatever order they are set in.)
+    void SavedFileHoldsEveryKeyAsWritten()
+    {
+        ClientSettings settings = EveryFieldChanged();
+        settings.ProxyAuthPasswd.clear();  // a protected one differs on every save
+        SaveClientSettings(settings);
+
+        QFile file(ClientSettingsStore().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        const QStringList expected = {
+            "[General]",
+            "AlwaysAskDownloadLocation=true",
+            "AutoBalance=true",
+            "AutoLogin=true",
+            "ClearDownload=true",
+            "DebugConfig={\\\"a\\\":1}",
+            "DisplayZoom=1.25",
+            "DownloadHistory=\"{\\\"maximum_id\\\":3,\\\"record_list\\\":[]}\"",
+            "DownloadLocation=/srv/downloads",
+            "EnableGpuDecoder=true",
+            "LoggingConfig={\\\"Enable\\\":false}",
+            "LoginHistory=[]",
+            "LoginLang=jpn",
+            "LowestResolution=921600",
+            "MaxGpuDecoderNum=4",
+            "ProxyAuthEnabled=true",
+            "ProxyAuthPasswd=",
+            "ProxyAuthUserName=proxy",
+            "ProxyIP=127.0.0.1",
+            "ProxyPort=3128",
+            "ProxyType=2",
+            "RememberPassword=false",
+            "RunOnStartup=false",
+            "ShowHwLabel=true",
+            "UseTestUpdateServer=true",
+            "WinGeometry=\"-1280,10,1024,768\"",
+            "WinStates=2",
+        };
+        QCOMPARE(lines, expected);
     }
 
     void ProxyPasswordIsStoredProtected()
