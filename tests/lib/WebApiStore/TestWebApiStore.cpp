@@ -528,45 +528,10 @@ void TestWebApiStore::ModelToleratesMistypedMembers()
     QVERIFY(!model.index(2, 0).data(Qt::UserRole).isValid());
 }
 
+// The replies of the store's own load, read here without a store: both roads must agree.
 void TestWebApiStore::ReplyReadIntoRecords_data()
 {
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<bool>("totalFromReply");
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<int>("total");
-    QTest::addColumn<QStringList>("ids");
-    QTest::addColumn<QString>("firstData");
-
-    const QString one = R"({"data": [{"id": 7, "name": "A"}], "total": 9})";
-    QTest::newRow("int id without optional fields") << QStringList() << true << one << true << 9 << QStringList{"7"} << "null";
-    QTest::newRow("optional field copied") << QStringList{"name"} << true << one << true << 9 << QStringList{"7"}
-                                           << R"({"name":"A"})";
-    QTest::newRow("missing optional field is null") << QStringList{"name", "level"} << true << one << true << 9
-                                                    << QStringList{"7"} << R"({"level":null,"name":"A"})";
-    QTest::newRow("string id kept") << QStringList() << true << R"({"data": [{"id": "cam-1"}, {"id": -3}], "total": 2})"
-                                    << true << 2 << QStringList{"cam-1", "-3"} << "null";
-    QTest::newRow("element without id fails") << QStringList() << true << R"({"data": [{"id": 1}, {"name": "x"}], "total": 2})"
-                                              << false << 0 << QStringList() << "";
-    QTest::newRow("real id fails") << QStringList() << true << R"({"data": [{"id": 1.5}], "total": 1})" << false << 0
-                                   << QStringList() << "";
-    QTest::newRow("element not an object fails") << QStringList() << true << R"({"data": [3], "total": 1})" << false << 0
-                                                 << QStringList() << "";
-    QTest::newRow("data not an array fails") << QStringList() << true << R"({"data": {"id": 1}, "total": 1})" << false << 0
-                                             << QStringList() << "";
-    QTest::newRow("total missing fails when required") << QStringList() << true << R"({"data": [{"id": 1}]})" << false
-                                                       << 0 << QStringList() << "";
-    QTest::newRow("total as text fails") << QStringList() << true << R"({"data": [], "total": "1"})" << false << 0
-                                         << QStringList() << "";
-    QTest::newRow("total missing is array size otherwise") << QStringList() << false
-                                                           << R"({"data": [{"id": 1}, {"id": 2}]})" << true << 2
-                                                           << QStringList{"1", "2"} << "null";
-    QTest::newRow("total beyond int range fails") << QStringList() << true
-                                                  << R"({"data": [], "total": -3000000000})" << false << 0
-                                                  << QStringList() << "";
-    QTest::newRow("empty list") << QStringList{"name"} << true << R"({"data": [], "total": 0})" << true << 0
-                                << QStringList() << "";
-    QTest::newRow("reply not an object fails") << QStringList() << true << "[1]" << false << 0 << QStringList() << "";
+    LoadBuildsRecords_data();
 }
 
 void TestWebApiStore::ReplyReadIntoRecords()
