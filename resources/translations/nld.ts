@@ -19093,7 +19093,7 @@
     </message>
     <message>
         <source>transactions_hint_rawdata</source>
-        <translation type="unfinished">Hint rawdata</translation>
+        <translation type="unfinished">If the raw data is missing or can not be received, please check connection settings in the &quot;Information&quot; page. If the raw data is garbled, please change the encoding method.</translation>
     </message>
     <message>
         <source>transactions_hint_serial</source>

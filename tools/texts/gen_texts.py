@@ -113,7 +113,11 @@ def check_keys(keys):
     return problems
 
 
-QUOTE = r'"(?P<q>(?:[^"\\]|\\.)*)"'
+# A quoted text may itself quote a word, as in "Click "Save" to apply settings.": an inner
+# quotation mark opens after a space and closes before a space or a punctuation mark, so a
+# text that ends in a space ("Click ") or two quotes side by side ("Yes", "No") stay apart.
+INNER_QUOTE = r'(?<=\s)"[^"\s][^"]*(?<=\S)"(?=[\s.,;:!?])'
+QUOTE = r'"(?P<q>(?:[^"\\]|\\.|' + INNER_QUOTE + r')*)"'
 KEYREF = r'[`"\'](?P<k>[A-Za-z0-9_]{9,67})[`"\']'
 IDREF = r'\btext(?: id)? (?P<id>\d{1,4})\b'
 # Ways the documents quote the English text of a text id or key, e.g.

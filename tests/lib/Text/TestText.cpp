@@ -3,8 +3,12 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
 #include "resources/translations/TranslationResources.h"
+#include "UlvoTestPaths.h"
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -72,6 +76,30 @@ const QStringList& LanguageCodes()
         "rus", "dan", "nor", "sve", "nld", "plk", "hun", "ptg", "trk", "csy",
     };
     return codes;
+}
+
+// Runs the text harvester of tools/texts over one line of a design document that quotes
+// the English text of text 3630, and gives its output: the texts it takes, by key.
+QByteArray HarvestOutput(const QString& line)
+{
+    const QString script = QStringLiteral(
+        "import json, sys\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "import gen_texts\n"
+        "harvest = gen_texts.Harvest({3630: 'tq_common_press_save_to_apply'})\n"
+        "harvest.scan_line(sys.stdin.read(), 'doc:1')\n"
+        "print(json.dumps(harvest.resolve()[0]))\n");
+    QProcess python;
+    // -B: the harvester's folder is in the source tree, which a test leaves untouched.
+    const QString folder = UlvoTestPaths::SourceDir() + QStringLiteral("/tools/texts");
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-B"), QStringLiteral("-c"), script, folder});
+    python.write(line.toUtf8());
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning("harvester failed: %s", python.readAllStandardError().constData());
+        return QByteArray();
+    }
+    return python.readAllStandardOutput();
 }
 
 } // namespace
@@ -377,6 +405,34 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 keys without text, e.g. %2")
                                                    .arg(missing.size())
                                                    .arg(missing.mid(0, 5).join(QStringLiteral(", ")))));
+    }
+
+    // --- the text harvester ----------------------------------------------------------
+
+    void HarvestTakesTheWholeQuote_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QJsonValue>("text");
+        QTest::newRow("quoted word inside the quote") << R"(text 3630 `tq_common_press_save_to_apply` ("Click "Save" to apply settings."), mask 0)"
+                                                      << QJsonValue(R"(Click "Save" to apply settings.)");
+        QTest::newRow("quoted word after a key") << R"(`tq_common_press_save_to_apply` ("Press "OK" to go on"))"
+                                                 << QJsonValue(R"(Press "OK" to go on)");
+        QTest::newRow("escaped quotation marks") << R"(text 3630 ("Say "hi" now"))" << QJsonValue(R"(Say "hi" now)");
+        QTest::newRow("quote ending in a space") << R"(text 3630 ("Expires on ") followed by the date)"
+                                                 << QJsonValue("Expires on ");
+        QTest::newRow("two quotes side by side stay apart") << R"(text 3630 ("Yes", "No"))" << QJsonValue("Yes");
+        QTest::newRow("a later quote is not joined") << R"(text 3630 "Door Open" and "Door Closed")"
+                                                     << QJsonValue("Door Open");
+        QTest::newRow("no quote") << "text 3630 is shown in red" << QJsonValue(QJsonValue::Undefined);
+    }
+
+    void HarvestTakesTheWholeQuote()
+    {
+        QFETCH(QString, line);
+        QFETCH(QJsonValue, text);
+        const QByteArray output = HarvestOutput(line);
+        QVERIFY(!output.isEmpty());
+        QCOMPARE(QJsonDocument::fromJson(output).object().value("tq_common_press_save_to_apply"), text);
     }
 
     void LanguageNamesReadAlikeInEveryFile()
