@@ -100,6 +100,20 @@ struct CipherContext {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
 };
+
+constexpr int kEncrypt = 1;
+constexpr int kDecrypt = 0;
+
+// Sets up AES-256-GCM with the blob header's nonce, and authenticates the header's
+// version byte, so a blob cannot be passed off under another version.
+bool StartCipher(CipherContext& c, const Key& key, const unsigned char* header, int direction)
+{
+    int len = 0;
+    return c.ctx && EVP_CipherInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, direction) == 1 &&
+           EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+           EVP_CipherInit_ex(c.ctx, nullptr, nullptr, key.bytes, header + 1, direction) == 1 &&
+           EVP_CipherUpdate(c.ctx, nullptr, &len, header, 1) == 1;
+}
 }  // namespace
 
 namespace PasswordProtection {
@@ -119,10 +133,7 @@ bool Protect(const QByteArray& plain, const QString& keyFilePath, QByteArray* bl
 
     CipherContext c;
     int len = 0;
-    if (!c.ctx || EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.bytes, bytes + 1) != 1 ||
-        EVP_EncryptUpdate(c.ctx, nullptr, &len, bytes, 1) != 1)
+    if (!StartCipher(c, key, bytes, kEncrypt))
         return false;
     int written = 0;
     if (!plain.isEmpty()) {
@@ -158,10 +169,7 @@ bool Unprotect(const QByteArray& blob, const QString& keyFilePath, QByteArray* p
 
     CipherContext c;
     int len = 0;
-    if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.bytes, bytes + 1) != 1 ||
-        EVP_DecryptUpdate(c.ctx, nullptr, &len, bytes, 1) != 1)
+    if (!StartCipher(c, key, bytes, kDecrypt))
         return false;
     int written = 0;
     if (cipherSize > 0) {

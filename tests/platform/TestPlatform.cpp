@@ -51,6 +51,49 @@ private slots:
         QCOMPARE(QDir(dir.path() + "/sub/dir").entryList(QDir::Files), QStringList{"user.key"});
     }
 
+    // Blobs made once from a known key by another AES-GCM implementation: what earlier
+    // saves left in the settings must keep unprotecting.
+    void StoredBlobUnprotects_data()
+    {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("plain");
+        const QByteArray secret = QByteArray::fromBase64("AWRlZmdoaWprbG1ubzt+vRQcnQcNAB7MSo/R4SL4a272N1A=");
+        const QByteArray empty = QByteArray::fromBase64("AWRlZmdoaWprbG1ub5ZFT7fMs25QY3VuDKMIvSI=");
+        const auto flipped = [](QByteArray blob, int at) {
+            blob[at] = char(blob.at(at) ^ 1);
+            return blob;
+        };
+        QTest::newRow("six-letter password") << secret << true << QByteArray("secret");
+        QTest::newRow("empty password") << empty << true << QByteArray();
+        QTest::newRow("altered nonce") << flipped(secret, 5) << false << QByteArray();
+        QTest::newRow("altered cipher text") << flipped(secret, 13) << false << QByteArray();
+        QTest::newRow("altered tag") << flipped(secret, secret.size() - 1) << false << QByteArray();
+        QTest::newRow("other version") << flipped(secret, 0) << false << QByteArray();
+        QTest::newRow("cut short") << secret.left(28) << false << QByteArray();
+    }
+
+    void StoredBlobUnprotects()
+    {
+        QFETCH(QByteArray, blob);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, plain);
+        QTemporaryDir dir;
+        const QString keyFile = dir.path() + "/user.key";
+        QFile file(keyFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray key(32, '\0');
+        for (int i = 0; i < key.size(); ++i)
+            key[i] = char(i);
+        file.write(key);
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(keyFile).constData(), 0600) == 0);
+
+        QByteArray out("left over");
+        QCOMPARE(PasswordProtection::Unprotect(blob, keyFile, &out), ok);
+        QCOMPARE(out, plain);
+    }
+
     void ProtectionRefusesUntrustedKeyFile_data()
     {
         QTest::addColumn<QString>("kind");
