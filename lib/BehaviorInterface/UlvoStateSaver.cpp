@@ -10,6 +10,36 @@ bool LooksSecret(const QString& key)
     return lower.contains(QLatin1String("password")) || lower.contains(QLatin1String("passwd")) ||
            lower.contains(QLatin1String("secret"));
 }
+
+// A state value read as one type; what does not convert reads as 0, "" or false.
+int ReadInt(const QVariant& v)
+{
+    if (v.type() == QVariant::Int)
+        return v.toInt();
+    bool ok = false;
+    const int value = v.toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString ReadString(const QVariant& v)
+{
+    if (v.type() == QVariant::String)
+        return v.toString();
+    return v.canConvert<QString>() ? v.toString() : QString();
+}
+
+bool ReadBool(const QVariant& v)
+{
+    if (v.type() == QVariant::Bool)
+        return v.toBool();
+    return v.canConvert<bool>() ? v.toBool() : false;
+}
+
+template <auto Read>
+bool SameAs(const QVariant& original, const QVariant& current)
+{
+    return Read(original) == Read(current);
+}
 } // namespace
 
 UlvoStateSaver::~UlvoStateSaver() = default;
@@ -54,52 +84,24 @@ void UlvoStateSaver::LogDifference(const QString& key, const QString& original, 
 
 bool UlvoStateSaver::CompareStateInt(const QString& key)
 {
-    const auto read = [](const QVariant& v) {
-        if (v.type() == QVariant::Int)
-            return v.toInt();
-        bool ok = false;
-        const int value = v.toInt(&ok);
-        return ok ? value : 0;
-    };
-    const QVariant& o = StateValue(m_originalState, key);
-    const QVariant& c = StateValue(m_currentState, key);
-    const int ori = read(o);
-    const int cur = read(c);
-    if (ori == cur)
-        return false;
-    LogDifference(key, o.toString(), c.toString());
-    return true;
+    return CompareStateAs(key, SameAs<ReadInt>);
 }
 
 bool UlvoStateSaver::CompareStateString(const QString& key)
 {
-    const auto read = [](const QVariant& v) {
-        if (v.type() == QVariant::String)
-            return v.toString();
-        return v.canConvert<QString>() ? v.toString() : QString();
-    };
-    const QVariant& o = StateValue(m_originalState, key);
-    const QVariant& c = StateValue(m_currentState, key);
-    const QString ori = read(o);
-    const QString cur = read(c);
-    if (ori == cur)
-        return false;
-    LogDifference(key, ori, cur);
-    return true;
+    return CompareStateAs(key, SameAs<ReadString>);
 }
 
 bool UlvoStateSaver::CompareStateBool(const QString& key)
 {
-    const auto read = [](const QVariant& v) {
-        if (v.type() == QVariant::Bool)
-            return v.toBool();
-        return v.canConvert<bool>() ? v.toBool() : false;
-    };
+    return CompareStateAs(key, SameAs<ReadBool>);
+}
+
+bool UlvoStateSaver::CompareStateAs(const QString& key, bool (*same)(const QVariant&, const QVariant&))
+{
     const QVariant& o = StateValue(m_originalState, key);
     const QVariant& c = StateValue(m_currentState, key);
-    const bool ori = read(o);
-    const bool cur = read(c);
-    if (ori == cur)
+    if (same(o, c))
         return false;
     LogDifference(key, o.toString(), c.toString());
     return true;

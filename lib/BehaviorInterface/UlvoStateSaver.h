@@ -31,6 +31,7 @@ public:
     bool IsSecretKey(const QString& key) const;
 
 private:
+    bool CompareStateAs(const QString& key, bool (*same)(const QVariant&, const QVariant&));
     void LogDifference(const QString& key, const QString& original, const QString& current) const;
 
     State m_currentState;
