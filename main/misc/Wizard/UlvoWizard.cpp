@@ -202,13 +202,20 @@ void UlvoWizard::PrintMapping() const
     ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "===== page to layout item mapping =====");
 }
 
-void UlvoWizard::SlotNext()
+bool UlvoWizard::ValidateCurrentPage(int* result)
 {
     UlvoWizardPage* page = CurrentPage();
     if (!page)
-        return;
+        return false;
+    page->ValidatePage(result);
+    return true;
+}
+
+void UlvoWizard::SlotNext()
+{
     int result = UlvoWizardPage::VALID;
-    page->ValidatePage(&result);
+    if (!ValidateCurrentPage(&result))
+        return;
     switch (result) {
     case UlvoWizardPage::VALID: GotoNextPage(); break;
     case UlvoWizardPage::INVALID: ShowStatusByCode(kFormInvalidStatus); break;
@@ -219,11 +226,9 @@ void UlvoWizard::SlotNext()
 
 void UlvoWizard::SlotFinish()
 {
-    UlvoWizardPage* page = CurrentPage();
-    if (!page)
-        return;
     int result = UlvoWizardPage::VALID;
-    page->ValidatePage(&result);
+    if (!ValidateCurrentPage(&result))
+        return;
     switch (result) {
     case UlvoWizardPage::VALID:
         ClearStatusAfter(0);

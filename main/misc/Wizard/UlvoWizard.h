@@ -60,6 +60,8 @@ protected:
 
 private:
     void UpdateButtons();
+    // Lets the current page check its input; false when there is no current page.
+    bool ValidateCurrentPage(int* result);
     void MakeCurrent(int index);
 
     UlvoBottomBar* m_pBottomBar;
