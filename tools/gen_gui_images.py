@@ -133,24 +133,23 @@ def ramp(i, n, lo, hi):
     return lo if n <= 1 else lo + (hi - lo) * i / (n - 1)
 
 
+def band_alpha(i, size, near, centre, far, amax_near, amax_far):
+    """Alpha of the i-th pixel across a shadow: a band near each edge, None in the centre."""
+    if i < near:
+        return ramp(i, near, 1, amax_near)
+    if i >= near + centre:
+        return ramp(size - 1 - i, far, 1, amax_far)
+    return None
+
+
 def band_shadow(s, left, top, bottom, centre, amax_side, amax_top, amax_bottom, centre_rgba):
     L, T, B, C = left * s, top * s, bottom * s, centre * s
     w, h = 2 * L + C, T + C + B
     c = Canvas(w, h)
     for y in range(h):
         for x in range(w):
-            if x < L:
-                ah = ramp(x, L, 1, amax_side)
-            elif x >= L + C:
-                ah = ramp(w - 1 - x, L, 1, amax_side)
-            else:
-                ah = None
-            if y < T:
-                av = ramp(y, T, 1, amax_top)
-            elif y >= T + C:
-                av = ramp(h - 1 - y, B, 1, amax_bottom)
-            else:
-                av = None
+            ah = band_alpha(x, w, L, C, L, amax_side, amax_side)
+            av = band_alpha(y, h, T, C, B, amax_top, amax_bottom)
             if ah is None and av is None:
                 c.set(x, y, centre_rgba)
             else:
