@@ -2,32 +2,11 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/UlvoJson.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "UlvoTestLog.h"
 #include <QtTest>
 #include <stdexcept>
 
 namespace {
-// Collects what the logger writes while a check runs.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        DebugLogger* logger = DebugLogger::Instance();
-        logger->SetPath(m_dir.path());
-        logger->SetEnable(true);
-        logger->SetLevel(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3);
-    }
-    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
-    QString Text()
-    {
-        DebugLogger::Instance()->FlushNow();
-        QFile file(m_dir.path() + "/tarnc.log");
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // A line of the category JSONVALIDATE at that level whose message is the given text.
 bool HasLine(const QString& log, const QString& level, const QString& message)
@@ -83,7 +62,7 @@ void TestDupFromTq::ParseAndPrint()
     QCOMPARE(Parse("{\"a\": 1 // why\n}", value, false), 0);
     QCOMPARE(value["a"].asInt(), 1);
     {
-        LogCapture capture;
+        UlvoTestLog capture(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3);
         QCOMPARE(Parse("{\"a\": 1,}", value, false), -1);
         const QString log = capture.Text();
         QCOMPARE(log.count("Failed to parse json: * Line 1, Column"), 1);
@@ -381,7 +360,7 @@ void TestDupFromTq::ReasonsAreLogged()
     QFETCH(QString, data);
     QFETCH(QString, level);
     QFETCH(QString, message);
-    LogCapture capture;
+    UlvoTestLog capture(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3);
     QCOMPARE(Validate(rule.toStdString(), J(data.toUtf8().constData())), -1);
     const QString log = capture.Text();
     QVERIFY2(HasLine(log, level, message), qPrintable(log));

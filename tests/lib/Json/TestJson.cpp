@@ -2,34 +2,13 @@
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/UlvoJson.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "UlvoTestLog.h"
 #include <QStandardItemModel>
 #include <QtTest>
 #include <limits>
 #include <stdexcept>
 
 namespace {
-// Collects what the logger writes in one category while a conversion runs.
-class LogCapture
-{
-public:
-    explicit LogCapture(int category)
-    {
-        DebugLogger* logger = DebugLogger::Instance();
-        logger->SetPath(m_dir.path());
-        logger->SetEnable(true);
-        logger->SetLevel(category, DebugLogger::LOG_DEBUG3);
-    }
-    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
-    QString Text()
-    {
-        DebugLogger::Instance()->FlushNow();
-        QFile file(m_dir.path() + "/tarnc.log");
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // "i64:N", "u64:N", "u32:N" and "i32:N" build a value in code (its kind follows the
 // constructor); anything else is parsed as JSON text.
@@ -438,7 +417,7 @@ void TestJson::GuardTurnsThrowIntoFailure()
     QCOMPARE(count, 12);
     int total = -1;
     {
-        LogCapture capture(DebugLogger::WEBAPI);
+        UlvoTestLog capture(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3);
         QVERIFY(!JsonTryConvert(DebugLogger::WEBAPI, "camera total", [&] { total = reply["total"].asInt(); }));
         const QString log = capture.Text();
         QVERIFY2(log.contains("[WEBAPI][LOG_ERROR]") &&
@@ -478,7 +457,7 @@ void TestJson::FromQVariant()
     QFETCH(QVariant, variant);
     QFETCH(QString, json);
     QFETCH(int, kind);
-    LogCapture capture(DebugLogger::GENERAL);
+    UlvoTestLog capture(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3);
     const Json::Value value = ::FromQVariant(variant);
     const QString log = capture.Text();
     const bool logged = log.contains("[GENERAL][LOG_ERROR]") && log.contains("Invalid QVariant Type: " + QString::number(variant.userType()));
