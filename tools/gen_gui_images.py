@@ -373,6 +373,78 @@ def gen_icons():
     both("List", "icon_default_no_data_l.png", no_data)
 
 
+def gen_fieldset():
+    def expand(s, direction, st):
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        if direction == "down":
+            pts = [(8 * s, 10 * s), (12 * s, 14 * s), (16 * s, 10 * s)]
+        else:
+            pts = [(8 * s, 14 * s), (12 * s, 10 * s), (16 * s, 14 * s)]
+        line(c, pts, 1.8 * s, rgb)
+        return c
+    for direction in ("up", "down"):
+        for st in STATES4:
+            both("FieldSet", "fieldset_expand_%s_%s.png" % (direction, st),
+                 lambda s, d=direction, st=st: expand(s, d, st))
+
+    # The header's border image: transparent with a line along the bottom, stretched
+    # over the header by the style sheet (bottom border width 1).
+    def header_line(s, rgb):
+        c = Canvas(4 * s, 4 * s)
+        for y in range(3 * s, 4 * s):
+            for x in range(4 * s):
+                c.set(x, y, rgb + (255,))
+        return c
+    for name, rgb in (("normal", "#CCCCCC"), ("hover", "#0092E3"), ("click", "#0079BC")):
+        both("FieldSet", "fieldset_header_%s.png" % name, lambda s, rgb=rgb: header_line(s, hexrgb(rgb)))
+
+
+def gen_audio():
+    """Round 32 px mic/play/stop buttons and the 20 px mini play/stop toggle."""
+    fill = {"normal": "#F5F6FA", "hover": "#FFFFFF", "pressed": "#549AD8", "disabled": "#EBEEF0"}
+    glyph = {"normal": "#6E7A82", "hover": "#0079BC", "pressed": "#FFFFFF", "disabled": "#C0C6CA"}
+    ring_rgb = {"normal": "#C6C6C6", "hover": "#0079BC", "pressed": "#3482C8", "disabled": "#D2D2D2"}
+
+    def draw_glyph(c, kind, size, rgb):
+        u = size / 32.0
+        if kind == "play":
+            polygon(c, [(12.5 * u, 9.5 * u), (23 * u, 16 * u), (12.5 * u, 22.5 * u)], rgb)
+        elif kind == "stop":
+            rect(c, 11 * u, 11 * u, 21 * u, 21 * u, rgb)
+        elif kind == "mic":
+            rrect(c, 13 * u, 7 * u, 19 * u, 18 * u, 3 * u, rgb)
+            line(c, [(10 * u, 15 * u), (10.5 * u, 18 * u), (13 * u, 21 * u), (16 * u, 22 * u), (19 * u, 21 * u),
+                     (21.5 * u, 18 * u), (22 * u, 15 * u)], 1.5 * u, rgb)
+            line(c, [(16 * u, 22 * u), (16 * u, 25 * u)], 1.5 * u, rgb)
+            line(c, [(12.5 * u, 25.5 * u), (19.5 * u, 25.5 * u)], 1.5 * u, rgb)
+
+    def round_button(s, kind, st, incapable=False):
+        size = 32 * s
+        c = Canvas(size, size)
+        circle(c, size / 2.0, size / 2.0, size / 2.0 - 0.5 * s, hexrgb(ring_rgb[st]))
+        circle(c, size / 2.0, size / 2.0, size / 2.0 - 1.5 * s, hexrgb(fill[st]))
+        draw_glyph(c, kind, size, hexrgb(glyph[st]))
+        if incapable:
+            line(c, [(9 * s, 9 * s), (23 * s, 23 * s)], 2 * s, hexrgb("#FA4B4B"))
+        return c
+
+    def mini_button(s, kind, st):
+        size = 20 * s
+        c = Canvas(size, size)
+        circle(c, size / 2.0, size / 2.0, size / 2.0 - 0.5 * s, hexrgb(glyph[st] if st != "pressed" else "#005A8C"))
+        draw_glyph(c, kind, size, (255, 255, 255))
+        return c
+
+    for kind in ("mic", "play", "stop"):
+        for st in STATES4:
+            both("Audio", "icon_btn_round_%s_%s.png" % (kind, st), lambda s, k=kind, st=st: round_button(s, k, st))
+    both("Audio", "icon_btn_round_mic_incapable.png", lambda s: round_button(s, "mic", "normal", True))
+    for kind in ("play", "stop"):
+        for st in STATES4:
+            both("Audio", "icon_btn_mini_%s_%s.png" % (kind, st), lambda s, k=kind, st=st: mini_button(s, k, st))
+
+
 # ---- animated GIFs --------------------------------------------------------------
 
 def lzw_gif_data(indices, min_code=8):
@@ -458,6 +530,8 @@ def write_qrc():
 if __name__ == "__main__":
     gen_geometry()
     gen_icons()
+    gen_fieldset()
+    gen_audio()
     gen_gifs()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

@@ -85,38 +85,40 @@ MaskInfo UlvoScreenMask::FindRecord(QWidget* pWidget) const
     return MaskInfo();
 }
 
-void UlvoScreenMask::Mask(QWidget* pWidget)
+bool UlvoScreenMask::BeginWork()
 {
     if (m_blBusy) {
+        // Showing or hiding a masked widget may ask for masking again from its handlers.
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Recursive detected, aborting");
-        return;
+        return false;
     }
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Masking widget '%p'", static_cast<void*>(pWidget));
     m_blBusy = true;
+    return true;
+}
+
+void UlvoScreenMask::Mask(QWidget* pWidget)
+{
+    if (!BeginWork())
+        return;
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Masking widget '%p'", static_cast<void*>(pWidget));
     InnerMask(pWidget);
     m_blBusy = false;
 }
 
 void UlvoScreenMask::Unmask(QWidget* pWidget)
 {
-    if (m_blBusy) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Recursive detected, aborting");
+    if (!BeginWork())
         return;
-    }
     ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Unmasking widget '%p'", static_cast<void*>(pWidget));
-    m_blBusy = true;
     InnerUnmask(pWidget);
     m_blBusy = false;
 }
 
 void UlvoScreenMask::UnmaskAll()
 {
-    if (m_blBusy) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Recursive detected, aborting");
+    if (!BeginWork())
         return;
-    }
     ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Unmasking all");
-    m_blBusy = true;
     while (!m_stack.isEmpty())
         RestoreMasked(m_stack.last());
     hide();

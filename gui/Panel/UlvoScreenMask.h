@@ -33,6 +33,8 @@ public:
     void Mask(QWidget* pWidget);
     void Unmask(QWidget* pWidget);
     void UnmaskAll();
+    // False (and nothing to do) while a mask operation is already running.
+    bool BeginWork();
     void InnerMask(QWidget* pWidget);
     void InnerUnmask(QWidget* pWidget);
     void PrintStack() const;

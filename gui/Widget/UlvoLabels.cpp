@@ -2,6 +2,7 @@
 
 #include "gui/Button/UlvoBaseButton.h"
 
+#include <QPainter>
 #include <QTextDocument>
 
 UlvoLabel::UlvoLabel(QWidget* parent)
@@ -94,4 +95,24 @@ void SetNoteLabelText(QLabel* label, const QString& text)
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     label->setAlignment(Qt::AlignVCenter);
     label->setWordWrap(true);
+}
+
+UlvoAutoElideLabel::UlvoAutoElideLabel(QWidget* parent, bool showToolTip)
+    : QLabel(parent), m_blShowToolTip(showToolTip)
+{
+}
+
+UlvoAutoElideLabel::UlvoAutoElideLabel(const QString& text, QWidget* parent, bool showToolTip)
+    : QLabel(text, parent), m_blShowToolTip(showToolTip)
+{
+}
+
+void UlvoAutoElideLabel::paintEvent(QPaintEvent*)
+{
+    const QString full = text();
+    const QString shown = fontMetrics().elidedText(full, Qt::ElideRight, width());
+    if (m_blShowToolTip)
+        setToolTip(shown != full ? full : QString());
+    QPainter painter(this);
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), shown);
 }

@@ -50,3 +50,19 @@ private:
 
 // Turns a plain label into a footnote line: "*text" with a 20 px line height.
 void SetNoteLabelText(QLabel* label, const QString& text);
+
+// Elides its text while painting; the stored text stays whole. With showToolTip the
+// full text becomes the tool tip while it is cut (and the tool tip is empty otherwise).
+class UlvoAutoElideLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit UlvoAutoElideLabel(QWidget* parent = nullptr, bool showToolTip = false);
+    UlvoAutoElideLabel(const QString& text, QWidget* parent, bool showToolTip = false);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_blShowToolTip;
+};

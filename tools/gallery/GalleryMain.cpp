@@ -2,7 +2,9 @@
 // desktop, so that the look can be checked on screen or in a screenshot.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
+#include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -32,7 +34,7 @@ class GalleryDesktop : public UlvoDesktopHost
 public:
     GalleryDesktop()
     {
-        m_main.resize(1100, 720);
+        m_main.resize(1100, 740);
         m_main.setWindowTitle(QStringLiteral("Widget gallery"));
         m_main.setStyleSheet(QStringLiteral("QWidget#GalleryDesktop{background-color: #5A6B78;}"));
         m_main.setObjectName(QStringLiteral("GalleryDesktop"));
@@ -176,6 +178,31 @@ QWidget* BuildFields(QWidget* parent)
     form->setColumnStretch(3, 1);
     return fields;
 }
+
+// Values shown in narrow columns: the eliding labels and the audio buttons.
+QWidget* BuildAudioFields(QWidget* parent)
+{
+    auto* fields = new QWidget(parent);
+    auto* form = new QGridLayout(fields);
+    form->setContentsMargins(0, 8, 0, 8);
+    form->setHorizontalSpacing(16);
+    form->addWidget(new UlvoLabel(QStringLiteral("Audio source"), fields), 0, 0);
+    auto* source = new UlvoAutoElideLabel(
+        QStringLiteral("Built-in microphone of the entrance camera, line input 2 (left channel)"), fields, true);
+    source->setFixedWidth(200);
+    form->addWidget(source, 0, 1);
+    auto* mic = new UlvoAudioButton(fields);
+    mic->setFixedSize(32, 32);
+    mic->SetBtnState(0);
+    form->addWidget(mic, 0, 2);
+    auto* talk = new UlvoImgToggleButton(fields, 1);
+    talk->setChecked(true);
+    form->addWidget(talk, 0, 3);
+    auto* preview = new UlvoImgToggleButton(fields, 0);
+    form->addWidget(preview, 0, 4);
+    form->setColumnStretch(5, 1);
+    return fields;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,14 +224,30 @@ int main(int argc, char** argv)
     auto* window = new UlvoWindow(Json::Value());
     window->SetTitle(QStringLiteral("Camera settings"));
     window->AddWindowFlags(WIN_FLAG_MAXIMIZE | WIN_FLAG_MINIMIZE | WIN_FLAG_HELP | WIN_FLAG_RESIZABLE);
-    window->AddContentWidget(BuildFields(window->GetContentWidget()));
+    auto* general = new UlvoFieldSet(window->GetContentWidget());
+    general->SetTitle(QStringLiteral("General"));
+    general->SetContentWidget(BuildFields(general->GetContentArea()));
+    window->AddContentWidget(general);
+    auto* audio = new UlvoFieldSet(window->GetContentWidget());
+    audio->SetTitle(QStringLiteral("Audio & talk"));
+    audio->SetInfoTip(QStringLiteral("Two-way audio needs a camera with a speaker."));
+    audio->SetContentWidget(BuildAudioFields(audio->GetContentArea()));
+    window->AddContentWidget(audio);
+    auto* schedule = new UlvoFieldSet(window->GetContentWidget());
+    schedule->SetTitle(QStringLiteral("Schedule"));
+    schedule->SetSubTitle(QStringLiteral("folded"));
+    schedule->SetAnimated(false);
+    schedule->SetContentWidget(BuildAudioFields(schedule->GetContentArea()));
+    schedule->SetCollapsed(true);
+    window->AddContentWidget(schedule);
+    window->AddContentStretch(1);
     window->AddRight(BOTTOM_BAR_SAVE);
     window->AddRight(BOTTOM_BAR_CANCEL);
     window->GetBottomBar()->ShowStatusByCode(STATUS_PRESS_SAVE);
-    window->setGeometry(40, 30, 1000, 600);
+    window->setGeometry(40, 20, 1000, 680);
     desktop.m_main.show();
     window->show();
-    window->SlotMoveWindow(QPoint(40, 30));
+    window->SlotMoveWindow(QPoint(40, 20));
 
     if (args.contains(QStringLiteral("--message")))
         ShowMsgBox(window, QStringLiteral("Discard the changes of this camera?<br/>They cannot be restored."),

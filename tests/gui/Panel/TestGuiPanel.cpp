@@ -1,10 +1,16 @@
+#include "gui/Panel/PanelHeaderButton.h"
+#include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Panel/UlvoPanel.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -29,6 +35,23 @@ protected:
         QWidget::hideEvent(event);
     }
 };
+
+// Content of a known height: a layout around a fixed-height block.
+QWidget* MakeContent(int height)
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* block = new QWidget;
+    block->setFixedHeight(height);
+    layout->addWidget(block);
+    return content;
+}
+
+QPoint ContentPos(UlvoPanel* panel)
+{
+    return panel->GetContentWidget()->pos();
+}
 } // namespace
 
 class TestGuiPanel : public QObject
@@ -57,6 +80,20 @@ private slots:
 
     void hintWidths_data();
     void hintWidths();
+
+    void panelFoldAndUnfold_data();
+    void panelFoldAndUnfold();
+    void panelToggleDuringFoldRestartsFromOtherEnd();
+    void panelInstantFoldSignalsOnce();
+    void panelNeverCollapsibleIgnoresClicks();
+    void panelMadeNonCollapsibleHidesHeader();
+    void panelContentReplacedAndNullKept();
+    void panelHeaderText_data();
+    void panelHeaderText();
+    void panelArrowFollowsState_data();
+    void panelArrowFollowsState();
+    void fieldSetIsCollapsibleWithWiderOffset();
+    void fieldSetNullContentKeepsPrevious();
 };
 
 void TestGuiPanel::maskStackShowsPreviousTop()
@@ -332,6 +369,230 @@ void TestGuiPanel::hintWidths()
         labelWidth = panel.GetTextLabel()->fontMetrics().horizontalAdvance(text);
     QCOMPARE(panel.GetTextLabel()->width(), labelWidth);
     QCOMPARE(!panel.GetIconLabel()->isHidden(), iconShown);
+}
+
+void TestGuiPanel::panelFoldAndUnfold_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::newRow("animated fold runs to its end") << true;
+    QTest::newRow("instant fold jumps to its end") << false;
+}
+
+void TestGuiPanel::panelFoldAndUnfold()
+{
+    QFETCH(bool, animated);
+    UlvoPanel panelObject;
+    UlvoPanel* panel = &panelObject;
+    panel->SetCollapsible(true);
+    panel->SetAnimated(animated);
+    panel->SetAnimationDuration(20);
+    panel->SetContentWidget(MakeContent(100));
+    panel->resize(300, 200);
+    panel->show();
+    QCOMPARE(panel->GetContentHeight(), 100);
+    QCOMPARE(panel->GetContentArea()->minimumHeight(), 100);
+    QCOMPARE(ContentPos(panel), QPoint(0, 0));
+
+    QSignalSpy beforeCollapse(panel, &UlvoPanel::SigBeforeCollapse);
+    QSignalSpy beforeExpand(panel, &UlvoPanel::SigBeforeExpand);
+    QTest::mouseClick(panel->GetHeader(), Qt::LeftButton);
+    QVERIFY(panel->IsCollapsed());
+    QCOMPARE(beforeCollapse.count(), 1);
+    QTRY_COMPARE(ContentPos(panel), QPoint(0, -100));
+    QTRY_COMPARE(panel->GetContentArea()->minimumHeight(), 0);
+    QTRY_COMPARE(panel->height(), panel->GetHeaderHeight());
+
+    panel->SetCollapsed(false);
+    QCOMPARE(beforeExpand.count(), 1);
+    QTRY_COMPARE(ContentPos(panel), QPoint(0, 0));
+    QTRY_COMPARE(panel->GetContentArea()->minimumHeight(), 100);
+    QTRY_COMPARE(panel->height(), panel->GetHeaderHeight() + 100);
+}
+
+void TestGuiPanel::panelToggleDuringFoldRestartsFromOtherEnd()
+{
+    UlvoPanel panel;
+    panel.SetCollapsible(true);
+    panel.SetAnimationDuration(60000);
+    panel.SetContentWidget(MakeContent(80));
+    panel.resize(300, 200);
+    panel.show();
+    panel.SetCollapsed(true);
+    QTest::qWait(20);
+    // Unfolding while the fold runs starts from the fully folded position.
+    panel.SetCollapsed(false);
+    QCOMPARE(ContentPos(&panel), QPoint(0, -80));
+    QCOMPARE(panel.GetContentArea()->minimumHeight(), 0);
+    // And folding again starts from the fully open one.
+    panel.SetCollapsed(true);
+    QCOMPARE(ContentPos(&panel), QPoint(0, 0));
+    QCOMPARE(panel.GetContentArea()->minimumHeight(), 80);
+}
+
+void TestGuiPanel::panelInstantFoldSignalsOnce()
+{
+    UlvoPanel panel;
+    panel.SetCollapsible(true);
+    panel.SetAnimated(false);
+    panel.SetContentWidget(MakeContent(50));
+    panel.resize(300, 100);
+    panel.show();
+    QSignalSpy sizeChanged(&panel, &UlvoPanel::SigSizeChanged);
+    panel.SetCollapsed(true);
+    QCOMPARE(sizeChanged.count(), 1);
+    QCOMPARE(ContentPos(&panel), QPoint(0, -50));
+    panel.SetCollapsed(false);
+    QCOMPARE(sizeChanged.count(), 2);
+    QCOMPARE(ContentPos(&panel), QPoint(0, 0));
+}
+
+void TestGuiPanel::panelNeverCollapsibleIgnoresClicks()
+{
+    UlvoPanel panel;
+    panel.SetTitle(QStringLiteral("Title"));
+    panel.SetContentWidget(MakeContent(60));
+    panel.resize(300, 100);
+    panel.show();
+    QVERIFY(panel.GetHeader()->isVisible());
+    QSignalSpy before(&panel, &UlvoPanel::SigBeforeCollapse);
+    QTest::mouseClick(panel.GetHeader(), Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(!panel.IsCollapsed());
+    QCOMPARE(before.count(), 0);
+    QCOMPARE(ContentPos(&panel), QPoint(0, 0));
+    QCOMPARE(panel.GetContentArea()->minimumHeight(), 60);
+}
+
+void TestGuiPanel::panelMadeNonCollapsibleHidesHeader()
+{
+    UlvoPanel panel;
+    panel.SetCollapsible(true);
+    panel.SetContentWidget(MakeContent(40));
+    panel.resize(300, 100);
+    panel.show();
+    QVERIFY(panel.GetHeader()->isVisible());
+    panel.SetCollapsible(false);
+    QVERIFY(!panel.IsCollapsible());
+    QVERIFY(panel.GetHeader()->isHidden());
+    QVERIFY(!panel.GetHeader()->isCheckable());
+}
+
+void TestGuiPanel::panelContentReplacedAndNullKept()
+{
+    UlvoPanel panel;
+    QPointer<QWidget> first = MakeContent(30);
+    panel.SetContentWidget(first);
+    QCOMPARE(first->parentWidget(), panel.GetContentArea());
+    QWidget* second = MakeContent(40);
+    panel.SetContentWidget(second);
+    QVERIFY(first.isNull());  // deleted at once, not later
+    panel.SetContentWidget(nullptr);
+    QCOMPARE(panel.GetContentWidget(), second);
+    panel.SetContentWidget(second);  // the same widget again stays alive
+    QCOMPARE(panel.GetContentWidget(), second);
+    QCOMPARE(second->parentWidget(), panel.GetContentArea());
+}
+
+void TestGuiPanel::panelHeaderText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subTitle");
+    QTest::addColumn<bool>("infoIcon");
+    QTest::newRow("ampersand shown literally") << "Save & apply" << "" << false;
+    QTest::newRow("long title elided") << QString(200, QLatin1Char('w')) << "" << false;
+    QTest::newRow("long title with sub-title and icon") << QString(200, QLatin1Char('w')) << "Sub" << true;
+}
+
+void TestGuiPanel::panelHeaderText()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subTitle);
+    QFETCH(bool, infoIcon);
+    UlvoPanel panel;
+    panel.resize(300, 100);
+    panel.show();
+    panel.SetTitle(title);
+    if (!subTitle.isEmpty())
+        panel.SetSubTitle(subTitle);
+    if (infoIcon)
+        panel.SetInfoTip(QStringLiteral("tip"));
+    const QString shown = panel.GetHeader()->text();
+    const QFontMetrics metrics = panel.GetHeader()->fontMetrics();
+    const int s = subTitle.isEmpty() ? 0 : metrics.horizontalAdvance(subTitle);
+    const int i = infoIcon ? panel.GetInfoIcon()->width() + 4 : 0;
+    const int t = metrics.horizontalAdvance(shown);
+    QVERIFY(t <= panel.GetHeader()->width() - 28 - i - s);
+    if (title.contains(QLatin1Char('&')))
+        QCOMPARE(shown, QStringLiteral("Save && apply"));
+    else
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+    if (!subTitle.isEmpty()) {
+        QVERIFY(panel.GetSubTitleLabel()->isVisible());
+        QCOMPARE(panel.GetSubTitleLabel()->pos(), QPoint(t + 28, 0));
+        QCOMPARE(panel.GetSubTitleLabel()->width(), s);
+    }
+    if (infoIcon)
+        QCOMPARE(panel.GetInfoIcon()->pos(), QPoint(28 + t + s + 4, 2));
+    panel.ClearSubTitle();
+    if (panel.GetSubTitleLabel())
+        QVERIFY(panel.GetSubTitleLabel()->isHidden());
+}
+
+void TestGuiPanel::panelArrowFollowsState_data()
+{
+    QTest::addColumn<bool>("collapsed");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("open shows up arrow") << false << true << "fieldset_expand_up_normal.png";
+    QTest::newRow("folded shows down arrow") << true << true << "fieldset_expand_down_normal.png";
+    QTest::newRow("disabled folded") << true << false << "fieldset_expand_down_disabled.png";
+}
+
+void TestGuiPanel::panelArrowFollowsState()
+{
+    QFETCH(bool, collapsed);
+    QFETCH(bool, enabled);
+    QFETCH(QString, image);
+    UlvoPanel panel;
+    panel.SetCollapsible(true);
+    panel.SetAnimated(false);
+    panel.SetCollapsed(collapsed);
+    panel.setEnabled(enabled);
+    const QString path = panel.GetHeader()->GetArrowImagePath();
+    QCOMPARE(path, QStringLiteral(":/gui/images/1x/FieldSet/") + image);
+    QVERIFY(!QPixmap(path).isNull());
+}
+
+void TestGuiPanel::fieldSetIsCollapsibleWithWiderOffset()
+{
+    UlvoFieldSet fieldSet;
+    QVERIFY(fieldSet.IsCollapsible());
+    QVERIFY(fieldSet.GetHeader()->isCheckable());
+    fieldSet.resize(400, 100);
+    fieldSet.show();
+    fieldSet.SetTitle(QStringLiteral("General"));
+    fieldSet.SetSubTitle(QStringLiteral("more"));
+    const int t = fieldSet.GetHeader()->fontMetrics().horizontalAdvance(fieldSet.GetHeader()->text());
+    QCOMPARE(fieldSet.GetSubTitleLabel()->x(), t + 32);
+    QWidget* content = MakeContent(70);
+    fieldSet.SetContentWidget(content);
+    QCOMPARE(content->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    QCOMPARE(content->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(fieldSet.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(fieldSet.sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+    fieldSet.SetAnimated(false);
+    QTest::mouseClick(fieldSet.GetHeader(), Qt::LeftButton);
+    QVERIFY(fieldSet.IsCollapsed());
+    QCOMPARE(ContentPos(&fieldSet), QPoint(0, -70));
+}
+
+void TestGuiPanel::fieldSetNullContentKeepsPrevious()
+{
+    UlvoFieldSet fieldSet;
+    QWidget* content = MakeContent(20);
+    fieldSet.SetContentWidget(content);
+    fieldSet.SetContentWidget(nullptr);
+    QCOMPARE(fieldSet.GetContentWidget(), content);
 }
 
 QTEST_MAIN(TestGuiPanel)

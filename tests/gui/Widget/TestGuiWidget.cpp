@@ -12,10 +12,12 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Widget/UlvoTextEdit.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -27,6 +29,19 @@ QImage RenderTransparent(QWidget* widget)
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+// The shadow of a 300 x 200 window at (100, 50), painted; geometry gets its place.
+QImage RenderWindowShadow(QRect* geometry)
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    auto* target = new QWidget(&parent);
+    target->setGeometry(100, 50, 300, 200);
+    auto* shadow = new UlvoWindowShadow(target);
+    parent.show();
+    *geometry = shadow->geometry();
+    return RenderTransparent(shadow);
 }
 
 bool IsColour(QRgb pixel, const QColor& colour, int tolerance = 8)
@@ -47,6 +62,7 @@ private slots:
     void fadingEdgeAlphas();
     void windowShadowFollowsTarget();
     void windowShadowPixels();
+    void windowShadowPixels2x();
     void shadowHidesAndRestacks();
     void shadowFollowsNewParent();
     void blinkEndsAsItStarted();
@@ -54,6 +70,7 @@ private slots:
 
     void progressBarPixels_data();
     void progressBarPixels();
+    void pixelTestsAtScale2();
 
     void bottomBarInvalidIds();
     void bottomBarRightRowOrder();
@@ -86,6 +103,8 @@ private slots:
 
     void labelElides();
     void elideLabelPlaceholder();
+    void autoElideLabelKeepsText_data();
+    void autoElideLabelKeepsText();
     void wordWrapSentenceBreak();
 
     void disableMaskFollowsWidget();
@@ -109,6 +128,11 @@ void TestGuiWidget::imageGeometry_data()
     QTest::newRow("dash line") << "TimelinePanel/tooltips_dashline.png" << QSize(68, 2);
     QTest::newRow("header close") << "WindowHeader/bt_close_hover.png" << QSize(24, 24);
     QTest::newRow("question icon") << "MsgWidget/icon_question.png" << QSize(48, 48);
+    QTest::newRow("round audio button") << "Audio/icon_btn_round_mic_incapable.png" << QSize(32, 32);
+    QTest::newRow("medium toggle stop") << "Audio/icon_btn_round_stop_disabled.png" << QSize(32, 32);
+    QTest::newRow("mini toggle play") << "Audio/icon_btn_mini_play_pressed.png" << QSize(20, 20);
+    QTest::newRow("fold arrow") << "FieldSet/fieldset_expand_down_hover.png" << QSize(24, 24);
+    QTest::newRow("field set header line") << "FieldSet/fieldset_header_click.png" << QSize(4, 4);
 }
 
 void TestGuiWidget::imageGeometry()
@@ -170,13 +194,11 @@ void TestGuiWidget::windowShadowFollowsTarget()
 
 void TestGuiWidget::windowShadowPixels()
 {
-    QWidget parent;
-    parent.resize(800, 600);
-    auto* target = new QWidget(&parent);
-    target->setGeometry(100, 50, 300, 200);
-    auto* shadow = new UlvoWindowShadow(target);
-    parent.show();
-    const QImage image = RenderTransparent(shadow);
+    if (GetImageScale() != 1)
+        QSKIP("the scale-1 geometry");
+    QRect geometry;
+    const QImage image = RenderWindowShadow(&geometry);
+    QCOMPARE(geometry, QRect(89, 43, 322, 222));
     QCOMPARE(image.size(), QSize(322, 222));
     QCOMPARE(qAlpha(image.pixel(0, 111)), 1);     // outer left edge
     QCOMPARE(qAlpha(image.pixel(10, 111)), 54);   // inner left edge
@@ -185,6 +207,25 @@ void TestGuiWidget::windowShadowPixels()
     QCOMPARE(qAlpha(image.pixel(161, 0)), 1);     // outer top edge
     QVERIFY(IsColour(image.pixel(161, 111), Qt::white, 0));  // centre under the window
     QCOMPARE(qRed(image.pixel(5, 111)), 0);       // the band is black
+}
+
+void TestGuiWidget::windowShadowPixels2x()
+{
+    if (GetImageScale() != 2)
+        QSKIP("runs in the scale-2 child process (pixelTestsAtScale2)");
+    QRect geometry;
+    const QImage image = RenderWindowShadow(&geometry);
+    QCOMPARE(geometry, QRect(78, 36, 344, 244));
+    QCOMPARE(image.size(), QSize(688, 488));  // device pixels
+    const auto alphaAt = [&image](int x, int y) { return qAlpha(image.pixel(x, y)); };
+    // The 2x image's bands are twice as wide, so each band spans 44 device pixels.
+    QVERIFY2(alphaAt(0, 244) <= 3, qPrintable(QString::number(alphaAt(0, 244))));
+    QVERIFY2(qAbs(alphaAt(41, 244) - 52) <= 8, qPrintable(QString::number(alphaAt(41, 244))));
+    QVERIFY2(alphaAt(344, 487) <= 3, qPrintable(QString::number(alphaAt(344, 487))));
+    QVERIFY2(qAbs(alphaAt(344, 429) - 111) <= 10, qPrintable(QString::number(alphaAt(344, 429))));
+    QVERIFY2(alphaAt(344, 0) <= 3, qPrintable(QString::number(alphaAt(344, 0))));
+    QVERIFY(IsColour(image.pixel(344, 244), Qt::white, 0));
+    QCOMPARE(qRed(image.pixel(20, 244)), 0);
 }
 
 void TestGuiWidget::shadowHidesAndRestacks()
@@ -288,11 +329,36 @@ void TestGuiWidget::progressBarPixels()
     bar.setTextVisible(textVisible);
     bar.resize(width, 24);
     const QImage image = bar.grab().toImage();
+    // Sample points are logical; at scale 2 each covers two device pixels, both checked.
+    const int dpr = qRound(image.devicePixelRatio());
+    QCOMPARE(image.width(), width * dpr);
     for (int x : filledX)
-        QVERIFY2(IsColour(image.pixel(x, 12), QColor("#0079BC")), qPrintable(QString::number(x)));
+        for (int d = 0; d < dpr; ++d)
+            QVERIFY2(IsColour(image.pixel(x * dpr + d, 12 * dpr), QColor("#0079BC")), qPrintable(QString::number(x)));
     for (int x : emptyX)
-        QVERIFY2(IsColour(image.pixel(x, 12), QColor("#C0C6CA")), qPrintable(QString::number(x)));
+        for (int d = 0; d < dpr; ++d)
+            QVERIFY2(IsColour(image.pixel(x * dpr + d, 12 * dpr), QColor("#C0C6CA")), qPrintable(QString::number(x)));
     QCOMPARE(UlvoProgressBar::FillWidth(200, 5, 0, 0), 0);
+}
+
+// The client runs at QT_SCALE_FACTOR 2 on high-density screens, with the "2x" images; the
+// factor is fixed before the application object exists, so the pixel tests run again in a
+// child process of this test started with it.
+void TestGuiWidget::pixelTestsAtScale2()
+{
+    if (GetImageScale() != 1)
+        QSKIP("this is the scale-2 child");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("windowShadowPixels2x"), QStringLiteral("progressBarPixels")});
+    QVERIFY(child.waitForFinished(240000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(!output.contains("SKIP"), output.constData());
 }
 
 void TestGuiWidget::bottomBarInvalidIds()
@@ -820,6 +886,39 @@ void TestGuiWidget::fadingMaskEdges()
     QCOMPARE(mask.GetBottomEdge()->isVisible(), bottom);
     QCOMPARE(mask.GetTopEdge()->y(), 26);
     QCOMPARE(mask.GetBottomEdge()->geometry().bottom(), list.height() - 1);
+}
+
+void TestGuiWidget::autoElideLabelKeepsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("showToolTip");
+    QTest::addColumn<bool>("toolTipExpected");
+    const QString longText = QStringLiteral("A camera name far too long for the label's narrow width");
+    QTest::newRow("short text, tool tip asked: none") << "Cam 1" << true << false;
+    QTest::newRow("cut text, tool tip asked: full text") << longText << true << true;
+    QTest::newRow("cut text, no tool tip asked") << longText << false << false;
+}
+
+void TestGuiWidget::autoElideLabelKeepsText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, showToolTip);
+    QFETCH(bool, toolTipExpected);
+    UlvoAutoElideLabel label(text, nullptr, showToolTip);
+    label.resize(80, 22);
+    const QImage image = RenderTransparent(&label);  // paints, and so elides
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.toolTip(), toolTipExpected ? text : QString());
+    int inked = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            inked += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    QVERIFY(inked > 0);
+    // Widening the label shows the whole text; the tool tip goes away again.
+    label.resize(label.fontMetrics().horizontalAdvance(text) + 10, 22);
+    RenderTransparent(&label);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.toolTip(), QString());
 }
 
 QTEST_MAIN(TestGuiWidget)

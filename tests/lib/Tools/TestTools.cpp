@@ -1,5 +1,11 @@
+#include "lib/Tools/AppSignaler.h"
+#include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoCreationLock.h"
 #include "lib/Tools/UlvoOpenWindowList.h"
+#include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoTextHelpers.h"
+#include <QPointer>
+#include <QWidget>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -32,6 +38,78 @@ class TestTools : public QObject
 {
     Q_OBJECT
 private slots:
+    void appTypeNames_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("live view") << 1 << "Liveview";
+        QTest::newRow("video wall") << 12 << "VD";
+        QTest::newRow("door app") << 17 << "AxisAcsCtrler";
+        QTest::newRow("options") << 28 << "PersonalSettings";
+        QTest::newRow("joystick, the last") << 29 << "Joystick";
+        QTest::newRow("22 names no app") << 22 << "";
+        QTest::newRow("27 names no app") << 27 << "";
+        QTest::newRow("0 names no app") << 0 << "";
+    }
+
+    void appTypeNames()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(AppTypeToString(type)), name);
+        if (!name.isEmpty())
+            QCOMPARE(AppStringToType(name.toStdString()), type);
+    }
+
+    void unknownAppNameIsZero()
+    {
+        QCOMPARE(AppStringToType("Options"), 0);
+        QCOMPARE(AppStringToType(""), 0);
+        QCOMPARE(AppStringToType("liveview"), 0);  // names are case-sensitive
+    }
+
+    void ampersandsDoubled_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("none") << "Plain" << "Plain";
+        QTest::newRow("one") << "A & B" << "A && B";
+        QTest::newRow("two in a row") << "&&" << "&&&&";
+    }
+
+    void ampersandsDoubled()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(EscapeMenuAmpersands(text), escaped);
+    }
+
+    void playerBackgroundFollowsSetting()
+    {
+        QWidget plain;
+        BindPlayerBackgroundColor(&plain);
+        QCOMPARE(plain.property("PlayerBackgroundColor"), QVariant(0));  // grey until the settings exist
+
+        int setting = 1;
+        SetVideoBgColorSource([&setting]() { return setting; });
+        auto* widget = new QWidget;
+        widget->setStyleSheet(QStringLiteral("QWidget[PlayerBackgroundColor=\"1\"]{background: #000000;}"));
+        BindPlayerBackgroundColor(widget);
+        QCOMPARE(widget->property("PlayerBackgroundColor"), QVariant(1));
+        emit AppSignaler::Instance()->SigPlayerBgColorChange(0);
+        QCOMPARE(widget->property("PlayerBackgroundColor"), QVariant(0));
+        QCOMPARE(plain.property("PlayerBackgroundColor"), QVariant(0));
+        // A deleted widget is no longer reached by later changes.
+        QPointer<QWidget> guard(widget);
+        delete widget;
+        emit AppSignaler::Instance()->SigPlayerBgColorChange(1);
+        QVERIFY(guard.isNull());
+        QCOMPARE(plain.property("PlayerBackgroundColor"), QVariant(1));
+        SetVideoBgColorSource(nullptr);
+        QCOMPARE(GetVideoBgColor(), 0);
+        BindPlayerBackgroundColor(nullptr);  // ignored
+    }
+
     void TwoThreadsAtTheFirstMomentGetOneInstance()
     {
         QMutex creationLock;
@@ -86,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTools)
+QTEST_MAIN(TestTools)
 #include "TestTools.moc"
