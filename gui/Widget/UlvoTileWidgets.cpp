@@ -3,6 +3,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Tools/UlvoPlayerBackground.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@ UlvoUnsupportLabel::UlvoUnsupportLabel(QWidget* parent, const QRect& geometry)
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
+    BindPlayerBackgroundColor(this);
     hide();
 }
 

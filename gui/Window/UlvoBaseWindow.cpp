@@ -5,6 +5,8 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoResizeRegion.h"
 #include "gui/Window/UlvoWindowHeader.h"
+#include "lib/Json/JsonQtModel.h"
+#include "main/app/Help/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCloseEvent>
@@ -12,31 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Launch parameters are plain JSON objects of scalars and nested objects or arrays.
-QVariant JsonToVariant(const Json::Value& value)
-{
-    switch (value.type()) {
-    case Json::intValue: return QVariant(qint64(value.asInt64()));
-    case Json::uintValue: return QVariant(quint64(value.asUInt64()));
-    case Json::realValue: return QVariant(value.asDouble());
-    case Json::stringValue: return QVariant(QString::fromStdString(value.asString()));
-    case Json::booleanValue: return QVariant(value.asBool());
-    case Json::arrayValue: {
-        QVariantList list;
-        for (const Json::Value& item : value)
-            list.append(JsonToVariant(item));
-        return list;
-    }
-    case Json::objectValue: {
-        QVariantMap map;
-        for (const std::string& key : value.getMemberNames())
-            map.insert(QString::fromStdString(key), JsonToVariant(value[key]));
-        return map;
-    }
-    default: return QVariant();
-    }
-}
-
 // Region order: left, top-left, top, top-right, right, bottom-right, bottom, bottom-left.
 const int kRegionTypes[8] = {1, 3, 2, 6, 4, 12, 8, 9};
 } // namespace
@@ -83,8 +60,7 @@ UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     AddWindowFlags(WIN_FLAG_CLOSE | WIN_FLAG_SHADOW);
-    const QVariant params = JsonToVariant(launchParam);
-    m_launchParams = params.toMap();
+    m_launchParams = ToQVariant(launchParam).toMap();
 }
 
 UlvoBaseWindow::~UlvoBaseWindow() = default;
@@ -92,6 +68,11 @@ UlvoBaseWindow::~UlvoBaseWindow() = default;
 bool UlvoBaseWindow::HasHelp()
 {
     return false;
+}
+
+QString UlvoBaseWindow::GetHelpPage()
+{
+    return GetHelpPageId(m_nAppType, QString());
 }
 
 void UlvoBaseWindow::HandleLaunchParam(const Json::Value&)

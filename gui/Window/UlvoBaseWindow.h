@@ -3,7 +3,7 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <array>
-#include <json/value.h>
+#include "lib/Json/JsonValue.h"
 
 class QGraphicsEffect;
 class QLayout;
@@ -25,6 +25,8 @@ public:
     ~UlvoBaseWindow() override;
 
     virtual bool HasHelp();
+    // The help page id of the window: its app's front page.
+    virtual QString GetHelpPage();
     virtual void HandleLaunchParam(const Json::Value& param);
 
     QWidget* GetContentWidget() const { return m_pContent; }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
-#include <json/value.h>
+#include "lib/Json/JsonValue.h"
 
 // A page that builds or loads its content the first time it is shown. The owner sets
 // the init function right after constructing the page.

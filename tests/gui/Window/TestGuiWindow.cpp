@@ -12,7 +12,8 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QLabel>
-#include <json/reader.h>
+#include "gui/Window/UlvoLaunchParams.h"
+#include "lib/Json/JsonReader.h"
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -74,6 +75,10 @@ private slots:
     void appWindowDirtyAsksEveryChild();
     void launchParamsHbId_data();
     void launchParamsHbId();
+    void launchParamsNested();
+    void hbIdAndName_data();
+    void hbIdAndName();
+    void helpPageOfAppType();
     void maskSignalCreatesMaskWithSpinner();
     void modalChildBlocksParent();
     void headerTitleElidesAndRestores();
@@ -429,15 +434,74 @@ void TestGuiWindow::launchParamsHbId()
     QFETCH(int, hbId);
     Json::Value params;
     if (!json.isEmpty()) {
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        const std::string text = json.toStdString();
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        QVERIFY(reader->parse(text.data(), text.data() + text.size(), &params, &errors));
+        Json::Reader reader;
+        QVERIFY(reader.parse(json.toStdString(), params));
     }
     TestDesktopHost host;
     UlvoWindow window(params);
     QCOMPARE(window.GetHbId(), hbId);
+}
+
+void TestGuiWindow::launchParamsNested()
+{
+    Json::Value params;
+    Json::Reader reader;
+    QVERIFY(reader.parse(std::string("{\"HbId\": 3, \"HbName\": \"R\\u00e9cord\", "
+                                     "\"param\": {\"itemId\": 7, \"list\": [1, \"a\", true, null]}}"),
+                         params));
+    TestDesktopHost host;
+    UlvoWindow window(params);
+    const QVariantMap map = window.GetLaunchParams();
+    QCOMPARE(map.value(QStringLiteral("HbId")), QVariant(qlonglong(3)));
+    QCOMPARE(map.value(QStringLiteral("HbName")).toString(), QString::fromUtf8("R\xc3\xa9cord"));
+    const QVariantMap inner = map.value(QStringLiteral("param")).toMap();
+    QCOMPARE(inner.value(QStringLiteral("itemId")), QVariant(qlonglong(7)));
+    const QVariantList list = inner.value(QStringLiteral("list")).toList();
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list.at(0), QVariant(qlonglong(1)));
+    QCOMPARE(list.at(1), QVariant(QStringLiteral("a")));
+    QCOMPARE(list.at(2), QVariant(true));
+    QVERIFY(!list.at(3).isValid());
+    QCOMPARE(window.GetHbId(), 3);
+}
+
+void TestGuiWindow::hbIdAndName_data()
+{
+    QTest::addColumn<bool>("withLookup");
+    QTest::addColumn<int>("hbId");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("known server") << true << 4 << QString::fromUtf8("Lager S\xc3\xbcd");
+    QTest::newRow("unknown server gives an empty name") << true << 9 << "";
+    QTest::newRow("no server list yet") << false << 4 << "";
+}
+
+void TestGuiWindow::hbIdAndName()
+{
+    QFETCH(bool, withLookup);
+    QFETCH(int, hbId);
+    QFETCH(QString, name);
+    if (withLookup)
+        SetRecServerNameLookup([](int id) { return id == 4 ? QString::fromUtf8("Lager S\xc3\xbcd") : QString(); });
+    Json::Value params;
+    params["param"]["itemId"] = 2;
+    SetHbIdAndName(hbId, params);
+    SetRecServerNameLookup(nullptr);
+    QCOMPARE(params["HbId"].asInt(), hbId);
+    QCOMPARE(QString::fromStdString(params["HbName"].asString()), name);
+    QCOMPARE(params["param"]["itemId"].asInt(), 2);  // other members stay
+    TestDesktopHost host;
+    UlvoWindow window(params);
+    QCOMPARE(window.GetHbId(), hbId);
+}
+
+void TestGuiWindow::helpPageOfAppType()
+{
+    TestDesktopHost host;
+    TestAppWindow app;
+    QVERIFY(app.HasHelp());
+    QCOMPARE(app.GetHelpPage(), QStringLiteral("ULVO.TQ.App.Snapshot.Instance"));
+    app.SetAppType(5);
+    QCOMPARE(app.GetHelpPage(), QStringLiteral("ULVO.TQ.App.Camera.Instance"));
 }
 
 void TestGuiWindow::maskSignalCreatesMaskWithSpinner()

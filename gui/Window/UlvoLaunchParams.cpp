@@ -1,0 +1,21 @@
+#include "gui/Window/UlvoLaunchParams.h"
+
+namespace {
+RecServerNameLookup& NameLookup()
+{
+    static RecServerNameLookup lookup;
+    return lookup;
+}
+} // namespace
+
+void SetRecServerNameLookup(RecServerNameLookup lookup)
+{
+    NameLookup() = std::move(lookup);
+}
+
+void SetHbIdAndName(int hbId, Json::Value& param)
+{
+    const QString name = NameLookup() ? NameLookup()(hbId) : QString();
+    param["HbId"] = hbId;
+    param["HbName"] = name.toUtf8().toStdString();
+}
