@@ -91,27 +91,27 @@ UlvoBaseButton* UlvoBottomBar::GetButton(int id)
     return m_buttons[id];
 }
 
-void UlvoBottomBar::AddLeft(int id)
+UlvoBaseButton* UlvoBottomBar::AddToRow(int id, QBoxLayout* row)
 {
     UlvoBaseButton* button = GetButton(id);
     if (!button) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "ERROR: adding button with id '%d' is invalid", id);
-        return;
+        return nullptr;
     }
-    m_pLeftRow->addWidget(button);
-    m_pLeftRow->setContentsMargins(10, 0, 4, 0);
+    row->addWidget(button);
     button->show();
+    return button;
+}
+
+void UlvoBottomBar::AddLeft(int id)
+{
+    if (AddToRow(id, m_pLeftRow))
+        m_pLeftRow->setContentsMargins(10, 0, 4, 0);
 }
 
 void UlvoBottomBar::AddRight(int id)
 {
-    UlvoBaseButton* button = GetButton(id);
-    if (!button) {
-        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "ERROR: adding button with id '%d' is invalid", id);
-        return;
-    }
-    m_pRightRow->addWidget(button);
-    button->show();
+    AddToRow(id, m_pRightRow);
 }
 
 void UlvoBottomBar::ClearButtons()

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <QWidget>
 
+class QBoxLayout;
 class QHBoxLayout;
 class UlvoBaseButton;
 class UlvoStatusWidget;
@@ -50,6 +51,9 @@ public:
     QHBoxLayout* GetRightLayout() const { return m_pRightRow; }
 
 private:
+    // Shows the button of the id in the row; null (with a log line) for an invalid id.
+    UlvoBaseButton* AddToRow(int id, QBoxLayout* row);
+
     QHBoxLayout* m_pLeftRow;
     QHBoxLayout* m_pRightRow;
     UlvoStatusWidget* m_pStatus;
