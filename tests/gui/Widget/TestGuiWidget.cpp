@@ -23,9 +23,12 @@
 #include <QtTest>
 
 namespace {
+// Painted in device pixels, as the screen shows it (twice the size at scale 2).
 QImage RenderTransparent(QWidget* widget)
 {
-    QImage image(widget->size(), QImage::Format_ARGB32);
+    const qreal dpr = widget->devicePixelRatioF();
+    QImage image(widget->size() * dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;

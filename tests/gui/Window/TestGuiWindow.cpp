@@ -453,7 +453,7 @@ void TestGuiWindow::launchParamsNested()
     UlvoWindow window(params);
     const QVariantMap map = window.GetLaunchParams();
     QCOMPARE(map.value(QStringLiteral("HbId")), QVariant(qlonglong(3)));
-    QCOMPARE(map.value(QStringLiteral("HbName")).toString(), QString::fromUtf8("R\xc3\xa9cord"));
+    QCOMPARE(map.value(QStringLiteral("HbName")).toString(), QString::fromUtf8("R\xc3\xa9" "cord"));
     const QVariantMap inner = map.value(QStringLiteral("param")).toMap();
     QCOMPARE(inner.value(QStringLiteral("itemId")), QVariant(qlonglong(7)));
     const QVariantList list = inner.value(QStringLiteral("list")).toList();
@@ -470,7 +470,7 @@ void TestGuiWindow::hbIdAndName_data()
     QTest::addColumn<bool>("withLookup");
     QTest::addColumn<int>("hbId");
     QTest::addColumn<QString>("name");
-    QTest::newRow("known server") << true << 4 << QString::fromUtf8("Lager S\xc3\xbcd");
+    QTest::newRow("known server") << true << 4 << QString::fromUtf8("Lager S\xc3\xbc" "d");
     QTest::newRow("unknown server gives an empty name") << true << 9 << "";
     QTest::newRow("no server list yet") << false << 4 << "";
 }
@@ -481,7 +481,7 @@ void TestGuiWindow::hbIdAndName()
     QFETCH(int, hbId);
     QFETCH(QString, name);
     if (withLookup)
-        SetRecServerNameLookup([](int id) { return id == 4 ? QString::fromUtf8("Lager S\xc3\xbcd") : QString(); });
+        SetRecServerNameLookup([](int id) { return id == 4 ? QString::fromUtf8("Lager S\xc3\xbc" "d") : QString(); });
     Json::Value params;
     params["param"]["itemId"] = 2;
     SetHbIdAndName(hbId, params);
