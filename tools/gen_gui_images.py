@@ -388,11 +388,11 @@ def gen_fieldset():
             both("FieldSet", "fieldset_expand_%s_%s.png" % (direction, st),
                  lambda s, d=direction, st=st: expand(s, d, st))
 
-    # The header's border image: transparent with a line along the bottom, stretched
-    # over the header by the style sheet (bottom border width 1).
+    # The header's border image: transparent with a one-pixel line along the bottom at
+    # both scales, because the style sheet cuts one image pixel off as the bottom border.
     def header_line(s, rgb):
         c = Canvas(4 * s, 4 * s)
-        for y in range(3 * s, 4 * s):
+        for y in range(4 * s - 1, 4 * s):
             for x in range(4 * s):
                 c.set(x, y, rgb + (255,))
         return c

@@ -207,6 +207,9 @@ QWidget* BuildAudioFields(QWidget* parent)
 
 int main(int argc, char** argv)
 {
+    // As the client does, the scale is fixed before the application exists (1 unless given).
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     InitGuiResources();
     InitTranslationResources();

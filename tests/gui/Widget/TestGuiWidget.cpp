@@ -63,6 +63,8 @@ private slots:
     void imageGeometry_data();
     void imageGeometry();
     void fadingEdgeAlphas();
+    void fieldSetHeaderLine_data();
+    void fieldSetHeaderLine();
     void windowShadowFollowsTarget();
     void windowShadowPixels();
     void windowShadowPixels2x();
@@ -174,6 +176,32 @@ void TestGuiWidget::fadingEdgeAlphas()
         for (int x = 0; x < 20; ++x)
             maxAlpha = qMax(maxAlpha, qAlpha(panel.pixel(x, y)));
     QCOMPARE(maxAlpha, 52);
+}
+
+void TestGuiWidget::fieldSetHeaderLine_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("scale 1") << "1x";
+    QTest::newRow("scale 2") << "2x";
+}
+
+// The style sheet cuts one image pixel off the bottom as the header's border; everything
+// above it is tiled over the header, so it must be clear at both scales.
+void TestGuiWidget::fieldSetHeaderLine()
+{
+    QFETCH(QString, folder);
+    for (const char* state : {"normal", "hover", "click"}) {
+        const QImage image = QImage(QStringLiteral(":/gui/images/%1/FieldSet/fieldset_header_%2.png")
+                                        .arg(folder, QLatin1String(state)))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!image.isNull());
+        const int last = image.height() - 1;
+        QCOMPARE(qAlpha(image.pixel(1, last)), 255);
+        for (int y = 0; y < last; ++y)
+            QCOMPARE(qAlpha(image.pixel(1, y)), 0);
+    }
+    QVERIFY(IsColour(QImage(QStringLiteral(":/gui/images/1x/FieldSet/fieldset_header_normal.png")).pixel(0, 3),
+                     QColor("#CCCCCC"), 0));
 }
 
 void TestGuiWidget::windowShadowFollowsTarget()
