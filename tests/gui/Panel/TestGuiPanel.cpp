@@ -88,6 +88,8 @@ private slots:
     void panelNeverCollapsibleIgnoresClicks();
     void panelMadeNonCollapsibleHidesHeader();
     void panelContentReplacedAndNullKept();
+    void panelParentFollowsOnlyFromConstruction_data();
+    void panelParentFollowsOnlyFromConstruction();
     void panelHeaderText_data();
     void panelHeaderText();
     void panelArrowFollowsState_data();
@@ -491,6 +493,31 @@ void TestGuiPanel::panelContentReplacedAndNullKept()
     panel.SetContentWidget(second);  // the same widget again stays alive
     QCOMPARE(panel.GetContentWidget(), second);
     QCOMPARE(second->parentWidget(), panel.GetContentArea());
+}
+
+void TestGuiPanel::panelParentFollowsOnlyFromConstruction_data()
+{
+    QTest::addColumn<bool>("parentAtConstruction");
+    QTest::newRow("parent given to the constructor adjusts") << true;
+    QTest::newRow("parent set later keeps its size") << false;
+}
+
+void TestGuiPanel::panelParentFollowsOnlyFromConstruction()
+{
+    QFETCH(bool, parentAtConstruction);
+    QWidget parent;
+    auto* panel = parentAtConstruction ? new UlvoPanel(&parent) : new UlvoPanel;
+    if (!parentAtConstruction)
+        panel->setParent(&parent);
+    panel->SetCollapsible(true);
+    panel->SetAnimated(false);
+    panel->SetContentWidget(MakeContent(60));
+    panel->resize(200, 88);
+    parent.resize(900, 700);
+    parent.show();
+    panel->SetCollapsed(true);
+    // The parent has no layout: adjusting its size shrinks it to its children.
+    QCOMPARE(parent.size() != QSize(900, 700), parentAtConstruction);
 }
 
 void TestGuiPanel::panelHeaderText_data()
