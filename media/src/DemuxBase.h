@@ -1,4 +1,5 @@
 #pragma once
+#include "media/common_lib/src/FPSCalculator.h"
 #include "media/src/ModuleBase.h"
 #include <atomic>
 #include <cstdint>
@@ -52,4 +53,5 @@ protected:
     uint32_t m_ByteCounter = 0;
     uint32_t m_ByteRate = 0;
     std::atomic<uint32_t> m_DemuxFlags{0};
+    FPSCalculator m_FpsCounter; // demux thread only: the rate stamped on video blocks
 };

@@ -235,16 +235,9 @@ int DemuxMF::Open(StreamBase*)
         return MediaStatus::DEMUX_ERROR;
     if (m_HadCodecHeader || m_VideoFormat.codec != FourCC::MJPG) {
         if (length > 0) {
-            Block* block = new Block(static_cast<int>(length));
-            if (!block->m_pData) {
-                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Memory not enough");
-                delete block;
+            Block* block = nullptr;
+            if (ReadPartBody(length, &block) != BODY_READ)
                 return MediaStatus::DEMUX_ERROR;
-            }
-            if (m_pFetch->FetchContent(block->m_pData, length) != MultipartFetch::OK) {
-                delete block;
-                return MediaStatus::DEMUX_ERROR;
-            }
             ProcessPart(block, contentType);
         }
         CountBytes(static_cast<int>(length));
@@ -253,6 +246,23 @@ int DemuxMF::Open(StreamBase*)
     }
     SetModReady();
     return MediaStatus::DEMUX_OK;
+}
+
+DemuxMF::BodyRead DemuxMF::ReadPartBody(uint32_t length, Block** block)
+{
+    *block = nullptr;
+    Block* b = new Block(static_cast<int>(length));
+    if (!b->m_pData) {
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Memory not enough");
+        delete b;
+        return BODY_NO_MEMORY;
+    }
+    if (m_pFetch->FetchContent(b->m_pData, length) != MultipartFetch::OK) {
+        delete b;
+        return BODY_CUT;
+    }
+    *block = b;
+    return BODY_READ;
 }
 
 int DemuxMF::Demux()
@@ -265,16 +275,12 @@ int DemuxMF::Demux()
         return MediaStatus::DEMUX_ERROR;
     if (length == 0)
         return MediaStatus::DEMUX_OK;
-    Block* block = new Block(static_cast<int>(length));
-    if (!block->m_pData) {
-        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Memory not enough");
-        delete block;
+    Block* block = nullptr;
+    const BodyRead read = ReadPartBody(length, &block);
+    if (read == BODY_NO_MEMORY)
         return MediaStatus::DEMUX_ERROR;
-    }
-    if (m_pFetch->FetchContent(block->m_pData, length) != MultipartFetch::OK) {
-        delete block;
+    if (read == BODY_CUT) // only this part is lost; the fetch connects again for the next
         return MediaStatus::DEMUX_OK;
-    }
     ProcessPart(block, QString::fromLatin1(type));
     CountBytes(static_cast<int>(length));
     return MediaStatus::DEMUX_OK;
@@ -282,8 +288,11 @@ int DemuxMF::Demux()
 
 void DemuxMF::SendVideo(Block* block)
 {
-    if (m_pVideoES)
+    if (m_pVideoES) {
         UpdateFps();
+        m_FpsCounter.AddFrame(static_cast<uint64_t>(GetCurrentMSecs()));
+        block->m_FrameRate = m_FpsCounter.GetFPS();
+    }
     SendTo(m_pVideoES, Clock::VIDEO, block);
 }
 

@@ -39,6 +39,9 @@ public:
                                      uint32_t videoCodec, EsFormat* format);
 
 private:
+    enum BodyRead { BODY_READ, BODY_NO_MEMORY, BODY_CUT };
+    // Reads the current part's body into a new block (set only on BODY_READ).
+    BodyRead ReadPartBody(uint32_t length, Block** block);
     int SetupStreams(const QString& contentType);
     void ProcessPart(Block* block, const QString& contentType);
     void SendVideo(Block* block);

@@ -35,17 +35,37 @@ void GlobalInfoBase::Reset()
     m_Clock.Reset();
 }
 
+// Sets a module's bit in one of the masks and counts it; false when it was set already.
+bool GlobalInfoBase::MarkBit(int id, uint32_t* mask, int* count)
+{
+    if (*mask & (1u << id))
+        return false;
+    *mask |= 1u << id;
+    ++*count;
+    return true;
+}
+
+// Clears a module's bit and counts it down. Gives the remaining count and, while the
+// registry is active, the agent to tell; false when the bit was not set. The caller holds
+// m_Mutex and calls the agent only after releasing it.
+bool GlobalInfoBase::UnmarkBit(int id, uint32_t* mask, int* count, int* left, PipelineOwnerIF** agent)
+{
+    if (!(*mask & (1u << id)))
+        return false;
+    *mask &= ~(1u << id);
+    *left = --*count;
+    *agent = m_Active ? m_pAgent : nullptr;
+    return true;
+}
+
 void GlobalInfoBase::AddModule(uint32_t mask, ModuleBase* module)
 {
     const int id = IdFromMask(mask);
     if (id < 0)
         return;
     QMutexLocker lock(&m_Mutex);
-    if (m_RegisteredMask & (1u << id))
-        return;
-    m_RegisteredMask |= 1u << id;
-    m_Modules[id] = module;
-    ++m_ModuleCount;
+    if (MarkBit(id, &m_RegisteredMask, &m_ModuleCount))
+        m_Modules[id] = module;
 }
 
 void GlobalInfoBase::RemoveModule(uint32_t mask)
@@ -57,13 +77,9 @@ void GlobalInfoBase::RemoveModule(uint32_t mask)
     int count = 0;
     {
         QMutexLocker lock(&m_Mutex);
-        if (!(m_RegisteredMask & (1u << id)))
+        if (!UnmarkBit(id, &m_RegisteredMask, &m_ModuleCount, &count, &agent))
             return;
-        m_RegisteredMask &= ~(1u << id);
         m_Modules[id] = nullptr;
-        count = --m_ModuleCount;
-        if (m_Active)
-            agent = m_pAgent;
     }
     if (agent)
         agent->ModuleUnReg(id, count);
@@ -90,10 +106,7 @@ void GlobalInfoBase::ThreadStarted(uint32_t mask)
     if (id < 0)
         return;
     QMutexLocker lock(&m_Mutex);
-    if (m_RunningMask & (1u << id))
-        return;
-    m_RunningMask |= 1u << id;
-    ++m_ThreadCount;
+    MarkBit(id, &m_RunningMask, &m_ThreadCount);
 }
 
 void GlobalInfoBase::ThreadExited(uint32_t mask)
@@ -105,12 +118,8 @@ void GlobalInfoBase::ThreadExited(uint32_t mask)
     int count = 0;
     {
         QMutexLocker lock(&m_Mutex);
-        if (!(m_RunningMask & (1u << id)))
+        if (!UnmarkBit(id, &m_RunningMask, &m_ThreadCount, &count, &agent))
             return;
-        count = --m_ThreadCount;
-        m_RunningMask &= ~(1u << id);
-        if (m_Active)
-            agent = m_pAgent;
     }
     if (agent)
         agent->ThreadChg(count);

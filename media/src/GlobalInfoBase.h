@@ -75,6 +75,8 @@ public:
 
 private:
     static int IdFromMask(uint32_t mask);
+    static bool MarkBit(int id, uint32_t* mask, int* count);
+    bool UnmarkBit(int id, uint32_t* mask, int* count, int* left, PipelineOwnerIF** agent);
 
     Clock m_Clock;
     QWidget* m_pParentWidget = nullptr;

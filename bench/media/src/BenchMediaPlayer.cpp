@@ -7,8 +7,12 @@
 //                                      speed, then as many live 1080p30 streams as hold up
 //   bench_media_player --url <address> [--mode 0|1] [--seconds S]
 //                                      any address the engine takes
-#include "NullPicSink.h"
+//   bench_media_player --file <file.h264> [--seconds S]
+//                                      a local H.264 file through the file access
+//                                      module, beside plain FFmpeg on the same file
+#include "BenchFileReader.h"
 #include "PlainFfmpegDecode.h"
+#include "PoolPicSink.h"
 #include "media/src/MediaAgent.h"
 #include "media/src/MediaUtils.h"
 #include <QCoreApplication>
@@ -43,7 +47,7 @@ void Spin(int ms)
 // Plays one address until the engine stops by itself or the time runs out.
 EngineResult PlayEngine(const QString& url, int mode, int maxSeconds)
 {
-    NullPicSink sink;
+    PoolPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
     agent.SetMediaURL(url, mode);
@@ -113,6 +117,28 @@ bool MakeClip(const QString& path, int seconds, int gop)
     return ff.waitForFinished(300000) && ff.exitCode() == 0;
 }
 
+int ShownOf(PicCtrlIF* sink)
+{
+    return static_cast<PoolPicSink*>(sink)->Shown();
+}
+
+EngineResult PlayFile(const QString& path, int maxSeconds)
+{
+    PoolPicSink sink;
+    const FileRunResult run = PlayFileThroughEngine(path, &sink, &ShownOf, maxSeconds);
+    EngineResult r;
+    r.frames = sink.Shown();
+    r.cpuSeconds = run.cpuSeconds;
+    r.wallSeconds = run.wallSeconds;
+    return r;
+}
+
+QList<QByteArray> FileUnits(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? SplitAccessUnits(f.readAll()) : QList<QByteArray>();
+}
+
 void PrintLine(const char* what, int frames, double cpu, double wall)
 {
     std::printf("%-28s frames %6d  fps %8.1f  cpu %7.2f s  cpu/frame %6.2f ms\n", what, frames,
@@ -125,10 +151,10 @@ int RunLiveStreams(RouteServer& server, int maxStreams)
     int sustained = 0;
     double cpuPerStreamSecond = 0;
     for (int n = 1; n <= maxStreams; ++n) {
-        std::vector<std::unique_ptr<NullPicSink>> sinks;
+        std::vector<std::unique_ptr<PoolPicSink>> sinks;
         std::vector<std::unique_ptr<MediaAgent>> agents;
         for (int i = 0; i < n; ++i) {
-            sinks.emplace_back(new NullPicSink());
+            sinks.emplace_back(new PoolPicSink());
             agents.emplace_back(new MediaAgent());
             agents.back()->SetPicCtrl(sinks.back().get());
             agents.back()->SetMediaURL(server.Url(QStringLiteral("file=live30.h264&fps=30&audio=1")), 0);
@@ -168,6 +194,31 @@ int RunLiveStreams(RouteServer& server, int maxStreams)
                     cpuPerStreamSecond);
     return sustained;
 }
+// Runs plain FFmpeg and the engine three times each, alternating, keeps the least CPU
+// time of each (a busy neighbour only ever adds time) and prints both with their ratio.
+template <typename EngineRun>
+void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const char* engineLabel)
+{
+    PlainResult plain;
+    EngineResult engine;
+    for (int round = 0; round < 3; ++round) {
+        const PlainResult p = DecodePlain(units);
+        const EngineResult e = runEngine();
+        std::printf("  round %d: plain %.2f s, engine %.2f s CPU (%d of %d pictures)\n", round + 1, p.cpuSeconds,
+                    e.cpuSeconds, e.frames, int(units.size()));
+        if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
+            plain = p;
+        if (round == 0 || e.cpuSeconds < engine.cpuSeconds)
+            engine = e;
+    }
+    PrintLine("plain FFmpeg (1 thread)", plain.frames, plain.cpuSeconds, plain.wallSeconds);
+    PrintLine(engineLabel, engine.frames, engine.cpuSeconds, engine.wallSeconds);
+    const double plainPerFrame = plain.frames > 0 ? plain.cpuSeconds / plain.frames : 0;
+    const double enginePerFrame = engine.frames > 0 ? engine.cpuSeconds / engine.frames : 0;
+    if (plainPerFrame > 0)
+        std::printf("ratio engine/plain CPU per frame: %.3f (goal <= 1.15)\n", enginePerFrame / plainPerFrame);
+    std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -175,12 +226,25 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     InitMediaEngine();
     const QStringList args = app.arguments();
+    const int secIndex = args.indexOf(QStringLiteral("--seconds"));
+    const int maxSeconds = secIndex > 0 ? args.value(secIndex + 1).toInt() : 120;
+    const int fileIndex = args.indexOf(QStringLiteral("--file"));
+    if (fileIndex > 0 && fileIndex + 1 < args.size()) {
+        const QString path = args.at(fileIndex + 1);
+        const QList<QByteArray> units = FileUnits(path);
+        if (units.isEmpty()) {
+            std::printf("%s: no H.264 access units (Annex B with delimiters)\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s: %d pictures, full speed\n", qPrintable(path), int(units.size()));
+        CompareWithPlain(units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)");
+        return 0;
+    }
     const int urlIndex = args.indexOf(QStringLiteral("--url"));
     if (urlIndex > 0 && urlIndex + 1 < args.size()) {
         const int modeIndex = args.indexOf(QStringLiteral("--mode"));
-        const int secIndex = args.indexOf(QStringLiteral("--seconds"));
         const int mode = modeIndex > 0 ? args.value(modeIndex + 1).toInt() : 0;
-        const int seconds = secIndex > 0 ? args.value(secIndex + 1).toInt() : 30;
+        const int seconds = secIndex > 0 ? maxSeconds : 30;
         const EngineResult r = PlayEngine(args.at(urlIndex + 1), mode, seconds);
         PrintLine("engine", r.frames, r.cpuSeconds, r.wallSeconds);
         std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
@@ -202,32 +266,16 @@ int main(int argc, char** argv)
         std::printf("media route server did not start\n");
         return 1;
     }
-    QFile f(clip);
-    f.open(QIODevice::ReadOnly);
-    const QList<QByteArray> units = SplitAccessUnits(f.readAll());
+    const QList<QByteArray> units = FileUnits(clip);
 
-    std::printf("\n1080p H.264, %d pictures, full speed (clock off: live source, server unpaced):\n",
+    std::printf("\n1080p H.264 file, %d pictures, full speed (clock off), read through the file access module:\n",
                 int(units.size()));
-    // Each side runs three times, alternating, and keeps its least CPU time: the machine
-    // may be shared, and a busy neighbour only ever adds time.
-    PlainResult plain;
-    EngineResult engine;
-    for (int round = 0; round < 3; ++round) {
-        const PlainResult p = DecodePlain(units);
-        const EngineResult e = PlayEngine(server.Url(QStringLiteral("file=full.h264&pace=0&loops=1&audio=0")), 0, 120);
-        std::printf("  round %d: plain %.2f s, engine %.2f s CPU\n", round + 1, p.cpuSeconds, e.cpuSeconds);
-        if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
-            plain = p;
-        if (round == 0 || e.cpuSeconds < engine.cpuSeconds)
-            engine = e;
-    }
-    PrintLine("plain FFmpeg (1 thread)", plain.frames, plain.cpuSeconds, plain.wallSeconds);
-    PrintLine("engine (multipart -> BGRA)", engine.frames, engine.cpuSeconds, engine.wallSeconds);
-    const double plainPerFrame = plain.frames > 0 ? plain.cpuSeconds / plain.frames : 0;
-    const double enginePerFrame = engine.frames > 0 ? engine.cpuSeconds / engine.frames : 0;
-    if (plainPerFrame > 0)
-        std::printf("ratio engine/plain CPU per frame: %.3f (goal <= 1.15)\n", enginePerFrame / plainPerFrame);
-    std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
+    CompareWithPlain(units, [&] { return PlayFile(clip, maxSeconds); }, "engine (file -> BGRA)");
+    std::printf("\nThe same pictures as a multipart stream from the local route server (unpaced):\n");
+    CompareWithPlain(
+        units,
+        [&] { return PlayEngine(server.Url(QStringLiteral("file=full.h264&pace=0&loops=1&audio=0")), 0, maxSeconds); },
+        "engine (multipart -> BGRA)");
 
     const int maxIndex = args.indexOf(QStringLiteral("--max-streams"));
     const int maxStreams = maxIndex > 0 ? args.value(maxIndex + 1).toInt() : QThread::idealThreadCount() * 2;

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/Utilities.h"
+#include <atomic>
 
 QString UrlEncode(const QString& text)
 {
@@ -38,4 +39,29 @@ QString EncodeQueryValues(const QString& path)
         pos = amp;
     }
     return out;
+}
+
+namespace {
+std::atomic<QWidget*> g_DebugWidget{nullptr};
+std::atomic<int> g_DebugFpsInterval{1};
+} // namespace
+
+void SetDebugWidget(QWidget* widget)
+{
+    g_DebugWidget = widget;
+}
+
+QWidget* GetDebugWidget()
+{
+    return g_DebugWidget;
+}
+
+void SetDebugFpsInterval(int seconds)
+{
+    g_DebugFpsInterval = qMax(1, seconds);
+}
+
+int GetDebugFpsInterval()
+{
+    return g_DebugFpsInterval;
 }

@@ -1,14 +1,13 @@
 #pragma once
-#include "media/common_lib/src/PicCtrlIF.h"
-#include "media/common_lib/src/VideoPicPool.h"
+#include "PoolPicSink.h"
 #include <QColor>
 #include <QList>
 #include <QMutex>
 #include <QSize>
 
-// A picture control that keeps a record of every picture shown: its time, size and a
-// few sampled pixels. Pictures come from a pool of 7, as a player's do.
-class RecordingPicSink : public PicCtrlIF
+// A picture sink that keeps a record of every picture shown: its time, size and a few
+// sampled pixels.
+class RecordingPicSink : public PoolPicSink
 {
 public:
     struct Shown
@@ -19,22 +18,14 @@ public:
         QRgb right = 0; // pixel at 3/4 width, mid height
     };
 
-    RecordingPicSink();
-    ~RecordingPicSink() override;
-    int PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double, double, int64_t timeMs) override;
-    int PicUnlock() override;
-    int PicDisplay(bool show) override;
-    int PicClear() override;
-    int PicDropLast() override;
-
     QList<Shown> ShownPictures();
     int ShownCount();
-    int DroppedCount();
+    int DroppedCount() { return Dropped(); }
+
+protected:
+    void OnShown(VideoPic* picture) override;
 
 private:
-    VideoPicPool m_Pool;
-    QMutex m_Mutex;
-    QList<VideoPic*> m_ShowList;
-    QList<Shown> m_Shown;
-    int m_Dropped = 0;
+    QMutex m_RecordMutex;
+    QList<Shown> m_Record;
 };

@@ -1,7 +1,9 @@
 #include "RecordingPicSink.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessFile.h"
+#include "media/src/AudioBufferPool.h"
 #include "media/src/Block.h"
 #include "media/src/Clock.h"
 #include "media/src/DecoderVideoFFMpeg.h"
@@ -23,6 +25,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 #include <atomic>
+#include <cstring>
 
 Q_DECLARE_METATYPE(UrlInfo)
 
@@ -112,6 +115,28 @@ bool IsBlueish(QRgb c)
 {
     return qBlue(c) > 180 && qRed(c) < 80 && qGreen(c) < 80;
 }
+// Collects the lines the logger writes while a check runs.
+class LogCapture
+{
+public:
+    explicit LogCapture(int category, int level)
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetPath(m_Dir.path());
+        logger->SetEnable(true);
+        logger->SetLevel(category, level);
+    }
+    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
+    bool Has(const QString& text)
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_Dir.path() + QStringLiteral("/tarnc.log"));
+        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
+    }
+
+private:
+    QTemporaryDir m_Dir;
+};
 } // namespace
 
 class TestMedia : public QObject
@@ -171,6 +196,12 @@ private slots:
     void agentStopsWhenNothingAccepts();
     void agentHostileStream_data();
     void agentHostileStream();
+    void liveG711AudioWithoutDecoder_data();
+    void liveG711AudioWithoutDecoder();
+
+    void audioBufferPoolHandsOutEightBuffers();
+    void audioBufferPoolNinthTakerWaits();
+    void audioBufferPoolRefusesForeignAndDoubleReturn();
 
 private:
     QString LiveUrl(const QString& query) const
@@ -1017,6 +1048,93 @@ void TestMedia::agentHostileStream()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 20000);
     }
+}
+
+void TestMedia::liveG711AudioWithoutDecoder_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QByteArray>("audioCodec");
+    QTest::newRow("mu-law parts") << "H264;PCMU" << QByteArray("ulaw");
+    QTest::newRow("a-law parts") << "H264;PCMA" << QByteArray("alaw");
+}
+
+// The live stream interleaves 160-byte G.711 parts with its pictures. They become the
+// stream's audio format; with no audio decoder in the engine the audio stream is given
+// up with a log line and the pictures play on.
+void TestMedia::liveG711AudioWithoutDecoder()
+{
+    QFETCH(QString, codec);
+    QFETCH(QByteArray, audioCodec);
+    LogCapture log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
+    RecordingPicSink sink;
+    MediaAgent agent;
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=50&audio=1&codec=") + codec), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 15, 15000);
+    QCOMPARE(agent.GetStatus(), int(MAGENT_PLAYING));
+    auto* demux = dynamic_cast<DemuxMF*>(agent.GetRegistry()->GetModule(MOD_DEMUX));
+    QVERIFY(demux);
+    QCOMPARE(demux->GetAudioFormat().category, AUDIO_ES);
+    QCOMPARE(demux->GetAudioFormat().codec, MakeFourCC(audioCodec[0], audioCodec[1], audioCodec[2], audioCodec[3]));
+    QVERIFY(!demux->GetAudioES());
+    QVERIFY(demux->GetVideoES());
+    QVERIFY(!agent.GetRegistry()->GetModule(MOD_DECODER_AUDIO));
+    QVERIFY(agent.GetRegistry()->GetModule(MOD_DECODER_VIDEO));
+    QVERIFY(log.Has(QStringLiteral("Failed to create Audio Decoder object")));
+    QCOMPARE(agent.SetVolume(50), int(AgentResult::NO_AUDIO_OUT));
+    agent.Stop();
+}
+
+void TestMedia::audioBufferPoolHandsOutEightBuffers()
+{
+    AudioBufferPool pool;
+    QVERIFY(pool.GetBlock());
+    QCOMPARE(pool.FreeCount(), 8);
+    QList<uint8_t*> taken;
+    for (int i = 0; i < AudioBufferPool::BUFFER_COUNT; ++i)
+        taken.append(pool.Take());
+    for (int i = 0; i < taken.size(); ++i)
+        QCOMPARE(taken.at(i) - pool.GetBlock(), ptrdiff_t(i) * 192000);
+    QCOMPARE(pool.FreeCount(), 0);
+    // The whole buffer is writable: the last one ends exactly at the block's end.
+    std::memset(taken.last(), 0x5a, AudioBufferPool::BUFFER_SIZE);
+    for (uint8_t* b : taken)
+        QVERIFY(pool.Return(b));
+    QCOMPARE(pool.FreeCount(), 8);
+    QVERIFY(AudioBufferPool::Instance() && AudioBufferPool::Instance()->GetBlock());
+}
+
+void TestMedia::audioBufferPoolNinthTakerWaits()
+{
+    AudioBufferPool pool;
+    QList<uint8_t*> taken;
+    for (int i = 0; i < AudioBufferPool::BUFFER_COUNT; ++i)
+        taken.append(pool.Take());
+    std::atomic<uint8_t*> ninth{nullptr};
+    QFuture<void> waiter = QtConcurrent::run([&] { ninth = pool.Take(); });
+    QTest::qWait(100);
+    QVERIFY(!waiter.isFinished());
+    QVERIFY(pool.Return(taken.at(3)));
+    QTRY_VERIFY_WITH_TIMEOUT(waiter.isFinished(), 5000);
+    QCOMPARE(ninth.load(), taken.at(3));
+    QCOMPARE(pool.FreeCount(), 0);
+    for (int i = 0; i < taken.size(); ++i)
+        pool.Return(i == 3 ? ninth.load() : taken.at(i));
+    QCOMPARE(pool.FreeCount(), 8);
+}
+
+void TestMedia::audioBufferPoolRefusesForeignAndDoubleReturn()
+{
+    AudioBufferPool pool;
+    uint8_t* b = pool.Take();
+    QVERIFY(pool.Return(b));
+    QVERIFY(!pool.Return(b)); // already free: two decoders would share it
+    QVERIFY(!pool.Return(b + 1)); // inside a buffer, not its start
+    uint8_t foreign[16];
+    QVERIFY(!pool.Return(foreign));
+    QVERIFY(!pool.Return(nullptr));
+    QCOMPARE(pool.FreeCount(), 8);
 }
 
 QTEST_GUILESS_MAIN(TestMedia)

@@ -1,11 +1,15 @@
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "main/desktop/Gpu/Common/SpsSizeReader.h"
+#include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/VideoPic.h"
 #include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
 #include "media/common_lib/src/PicCtrlIF.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/VideoDecoderState.h"
 #include "media/src/VideoOutMem.h"
+#include <QTemporaryDir>
 #include <QtTest>
 #include <vector>
 
@@ -67,6 +71,48 @@ public:
 
 private:
     std::vector<bool> m_Bits;
+};
+
+// Collects the lines the logger writes while a check runs.
+class LogCapture
+{
+public:
+    explicit LogCapture(int performanceLevel)
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetPath(m_Dir.path());
+        logger->SetEnable(true);
+        logger->SetLevel(DebugLogger::PERFORMANCE, performanceLevel);
+    }
+    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
+    QStringList Lines(const QString& containing)
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_Dir.path() + QStringLiteral("/tarnc.log"));
+        QStringList found;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+                if (line.contains(containing))
+                    found.append(line);
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+// The paint-rate clock of the tests: milliseconds set by hand.
+int64_t g_PaintNowMs = 0;
+int64_t FakePaintClock()
+{
+    return g_PaintNowMs;
+}
+
+struct PaintedPicture
+{
+    VideoPic pic;
+    explicit PaintedPicture(int64_t stamp) { pic.m_Stamp = stamp; }
 };
 
 struct SpsFields
@@ -213,6 +259,10 @@ private slots:
     void extractFrameToBgra();
     void extractFrameRefusesNarrowBuffer();
     void extractFrameLockFailureDropsImage();
+    void hasImageOfType_data();
+    void hasImageOfType();
+    void paintRateCountsDistinctPictures();
+    void paintRateLineNeedsPerformanceDebug();
 };
 
 void TestGpu::spsSize_data()
@@ -382,6 +432,83 @@ void TestGpu::extractFrameLockFailureDropsImage()
     // The failed lock handed the picture back to the pool.
     QCOMPARE(out.FreeCount(), 3);
     av_frame_free(&frame);
+}
+
+void TestGpu::hasImageOfType_data()
+{
+    QTest::addColumn<int>("attached"); // -1: no image
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("software image asked as software") << 0 << 0 << true;
+    QTest::newRow("software image asked as surface") << 0 << 1 << false;
+    QTest::newRow("surface image asked as surface") << 1 << 1 << true;
+    QTest::newRow("picture without image") << -1 << 0 << false;
+}
+
+void TestGpu::hasImageOfType()
+{
+    QFETCH(int, attached);
+    QFETCH(int, asked);
+    QFETCH(bool, expected);
+    VideoPic pic;
+    if (attached >= 0)
+        pic.m_pRenderImage = new ImgBase(attached);
+    QCOMPARE(UlvoVideoOutBase::HasImageOfType(&pic, asked), expected);
+    QVERIFY(!UlvoVideoOutBase::HasImageOfType(nullptr, asked));
+    delete pic.m_pRenderImage;
+    pic.m_pRenderImage = nullptr;
+}
+
+void TestGpu::paintRateCountsDistinctPictures()
+{
+    LogCapture log(DebugLogger::LOG_DEBUG);
+    g_PaintNowMs = 5000;
+    UlvoVideoOutBase::SetPaintClock(&FakePaintClock);
+    UlvoVideoOutBase first;
+    UlvoVideoOutBase second;
+    PaintedPicture a(1), b(2), c(3);
+    first.UpdateRenderPerformance(&a.pic); // starts the interval at 5000
+    first.UpdateRenderPerformance(&a.pic); // a repaint of the same picture
+    second.UpdateRenderPerformance(&a.pic); // the same picture in another renderer counts
+    g_PaintNowMs = 14999;
+    first.UpdateRenderPerformance(&b.pic); // 9 whole seconds: no line yet
+    QVERIFY(log.Lines(QStringLiteral("Paint Fps")).isEmpty());
+    g_PaintNowMs = 15000;
+    first.UpdateRenderPerformance(&c.pic); // 4 pictures in 10 s
+    const QStringList lines = log.Lines(QStringLiteral("Paint Fps"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(QStringLiteral("Paint Fps = 0.40")), qPrintable(lines.first()));
+    QVERIFY(lines.first().contains(QStringLiteral("[PERFORMANCE][LOG_DEBUG]")));
+    // The interval restarted at 15000 with an empty counter.
+    g_PaintNowMs = 35000;
+    first.UpdateRenderPerformance(&a.pic);
+    const QStringList after = log.Lines(QStringLiteral("Paint Fps"));
+    QCOMPARE(after.size(), 2);
+    QVERIFY2(after.last().endsWith(QStringLiteral("Paint Fps = 0.05")), qPrintable(after.last()));
+    UlvoVideoOutBase::SetPaintClock(nullptr);
+}
+
+void TestGpu::paintRateLineNeedsPerformanceDebug()
+{
+    g_PaintNowMs = 0;
+    UlvoVideoOutBase::SetPaintClock(&FakePaintClock);
+    UlvoVideoOutBase out;
+    PaintedPicture a(1), b(2), c(3);
+    {
+        LogCapture quiet(DebugLogger::LOG_INFO);
+        out.UpdateRenderPerformance(&a.pic);
+        g_PaintNowMs = 10000;
+        out.UpdateRenderPerformance(&b.pic);
+        QVERIFY(quiet.Lines(QStringLiteral("Paint Fps")).isEmpty());
+    }
+    // The counter was reset all the same: the next interval counts only its own pictures.
+    LogCapture log(DebugLogger::LOG_DEBUG);
+    g_PaintNowMs = 20000;
+    out.UpdateRenderPerformance(&c.pic);
+    const QStringList lines = log.Lines(QStringLiteral("Paint Fps"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(QStringLiteral("Paint Fps = 0.10")), qPrintable(lines.first()));
+    UlvoVideoOutBase::SetPaintClock(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestGpu)

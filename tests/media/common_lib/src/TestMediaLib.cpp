@@ -1,13 +1,20 @@
 #include "ScriptedHttpServer.h"
 #include "media/common_lib/src/BaseThread.h"
+#include "media/common_lib/src/FPSCalculator.h"
+#include "media/common_lib/src/ImgProcess/FisheyeAngleTables.h"
+#include "media/common_lib/src/JXLayoutSetting.h"
 #include "media/common_lib/src/Mjpeg/MultipartFetch.h"
 #include "media/common_lib/src/TqHttpClient.h"
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/common_lib/src/VideoPicPool.h"
+#include "media/common_lib/src/VideoOutController.h"
+#include "lib/Tools/UlvoVideoUpdateTrace.h"
 #include <QElapsedTimer>
 #include <QtConcurrent>
+#include <QWidget>
 #include <QtTest>
+#include <cmath>
 #include <atomic>
 
 namespace {
@@ -52,12 +59,72 @@ QByteArray MultipartHead(const QByteArray& boundaryParam = "boundary=tarn")
 {
     return "HTTP/1.1 200 OK\r\nContent-Type: multipart/x-mixed-replace; " + boundaryParam + "\r\n\r\n";
 }
+// The frame-rate counter's time of day in the tests, set by hand.
+QTime g_Now;
+QTime FakeNow()
+{
+    return g_Now;
+}
+
+// Registers a stand-in debug window for the life of the object.
+class DebugWindowScope
+{
+public:
+    explicit DebugWindowScope(int intervalSeconds)
+    {
+        SetDebugWidget(&m_Window);
+        SetDebugFpsInterval(intervalSeconds);
+    }
+    ~DebugWindowScope()
+    {
+        SetDebugWidget(nullptr);
+        SetDebugFpsInterval(1);
+    }
+
+private:
+    QWidget m_Window;
+};
+
+// A renderer page that counts its paints.
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+    // Shows the page and waits until its first paint is behind it.
+    bool ShowSettled()
+    {
+        resize(32, 24);
+        show();
+        if (!QTest::qWaitForWindowExposed(this))
+            return false;
+        QCoreApplication::processEvents();
+        paints = 0;
+        return true;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
 } // namespace
 
 class TestMediaLib : public QObject
 {
     Q_OBJECT
 private slots:
+    void fpsCounter_data();
+    void fpsCounter();
+    void fpsCounterFollowsIntervalChange();
+    void fpsCounterIdleWithoutDebugWindow();
+
+    void refreshTickRepaintsOnce();
+    void refreshUnregisterStopsTimer();
+    void refreshSkipsDeletedPage();
+
+    void layoutPresets();
+    void fisheyeAngleTables_data();
+    void fisheyeAngleTables();
+
     void waitEventWithoutTimeout();
     void eventsRaisedWhileBusyAreConsumedAtOnce();
     void preDestroyWakesEndlessWait();
@@ -517,5 +584,179 @@ void TestMediaLib::truncatedBodyDisconnects()
     QVERIFY(!fetch.IsConnected());
 }
 
-QTEST_GUILESS_MAIN(TestMediaLib)
+void TestMediaLib::fpsCounter_data()
+{
+    QTest::addColumn<QList<int>>("frameMs"); // time of day of each frame, ms after 12:00
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::addColumn<int>("intervalSeconds");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<double>("fps");
+    QTest::newRow("one frame gives no rate") << QList<int>{0} << QList<int>{1} << 1 << 0 << 0.0;
+    QTest::newRow("two frames 10 ms apart") << QList<int>{0, 10} << QList<int>{1, 2} << 1 << 10 << 200.0;
+    QTest::newRow("same tick counted once") << QList<int>{0, 10, 20} << QList<int>{1, 1, 2} << 1 << 20 << 100.0;
+    QTest::newRow("frame a window later drops the oldest")
+        << QList<int>{0, 500, 1000} << QList<int>{1, 2, 3} << 1 << 500 << 4.0;
+    QList<int> every40;
+    QList<int> ticks;
+    for (int i = 0; i < 60; ++i) {
+        every40.append(i * 40);
+        ticks.append(i + 1);
+    }
+    QTest::newRow("25 per second over a second") << every40 << ticks << 1 << 960 << 25.0 / 960.0 * 1000.0;
+}
+
+void TestMediaLib::fpsCounter()
+{
+    QFETCH(QList<int>, frameMs);
+    QFETCH(QList<int>, ticks);
+    QFETCH(int, intervalSeconds);
+    QFETCH(int, span);
+    QFETCH(double, fps);
+    DebugWindowScope window(intervalSeconds);
+    FPSCalculator counter(&FakeNow);
+    for (int i = 0; i < frameMs.size(); ++i) {
+        g_Now = QTime(12, 0).addMSecs(frameMs.at(i));
+        counter.AddFrame(uint64_t(ticks.at(i)));
+    }
+    QCOMPARE(counter.GetSpanMs(), span);
+    QVERIFY2(std::fabs(counter.GetFPS() - fps) < 1e-9, qPrintable(QString::number(counter.GetFPS())));
+}
+
+void TestMediaLib::fpsCounterFollowsIntervalChange()
+{
+    DebugWindowScope window(60);
+    FPSCalculator counter(&FakeNow);
+    // Frames over 23:59:50 to 00:00:05: the span crosses midnight.
+    uint64_t tick = 1;
+    for (int ms = 0; ms <= 15000; ms += 500) {
+        g_Now = QTime(23, 59, 50).addMSecs(ms);
+        counter.AddFrame(tick++);
+    }
+    QCOMPARE(counter.GetSpanMs(), 15000);
+    // A shorter interval takes effect at the next counted frame.
+    SetDebugFpsInterval(1);
+    g_Now = QTime(0, 0, 5, 500);
+    counter.AddFrame(tick++);
+    QCOMPARE(counter.GetSpanMs(), 500); // 00:00:05.000 and 00:00:05.500 remain
+    QCOMPARE(counter.GetFPS(), 4.0);
+}
+
+void TestMediaLib::fpsCounterIdleWithoutDebugWindow()
+{
+    QVERIFY(!GetDebugWidget());
+    FPSCalculator counter(&FakeNow);
+    for (int i = 0; i < 5; ++i) {
+        g_Now = QTime(8, 0).addMSecs(i * 10);
+        counter.AddFrame(uint64_t(i + 1));
+    }
+    QCOMPARE(counter.GetSpanMs(), 0);
+    QCOMPARE(counter.GetFPS(), 0.0);
+}
+
+void TestMediaLib::refreshTickRepaintsOnce()
+{
+    VideoOutController controller;
+    PaintCounter page;
+    QVERIFY(page.ShowSettled());
+    UlvoVideoUpdateTrace::Clear();
+    QVERIFY(!controller.IsActive());
+    controller.Register(&page);
+    controller.Register(&page); // a second request within the tick
+    QVERIFY(controller.IsActive());
+    QVERIFY(controller.IsPending(&page));
+    QTRY_COMPARE_WITH_TIMEOUT(page.paints, 1, 2000);
+    QVERIFY(!controller.IsActive()); // idle again after its tick
+    QVERIFY(!controller.IsPending(&page));
+    QVERIFY(UlvoVideoUpdateTrace::IsSet());
+    // Nothing asked: no further repaint.
+    QTest::qWait(4 * VideoOutController::INTERVAL_MS);
+    QCOMPARE(page.paints, 1);
+    UlvoVideoUpdateTrace::Clear();
+}
+
+void TestMediaLib::refreshUnregisterStopsTimer()
+{
+    VideoOutController controller;
+    PaintCounter first;
+    PaintCounter second;
+    controller.Register(&first);
+    controller.Register(&second);
+    controller.Unregister(&first);
+    QVERIFY(controller.IsActive()); // the second still waits
+    controller.Unregister(&second);
+    QVERIFY(!controller.IsActive());
+    QVERIFY(!controller.IsPending(&second));
+    controller.Register(nullptr);
+    QVERIFY(!controller.IsActive());
+}
+
+void TestMediaLib::refreshSkipsDeletedPage()
+{
+    VideoOutController controller;
+    PaintCounter kept;
+    QVERIFY(kept.ShowSettled());
+    auto* gone = new PaintCounter;
+    controller.Register(gone);
+    controller.Register(&kept);
+    delete gone; // deleted while pending, without unregistering
+    controller.SlotUpdateView();
+    QTRY_COMPARE_WITH_TIMEOUT(kept.paints, 1, 2000);
+    QVERIFY(!controller.IsActive());
+    QVERIFY(VideoOutController::Instance());
+    QCOMPARE(VideoOutController::Instance(), VideoOutController::Instance());
+}
+
+void TestMediaLib::layoutPresets()
+{
+    const QList<const JXLayoutSetting*>& presets = GetVideoLayoutPresets();
+    QCOMPARE(presets.size(), 4);
+    QVERIFY(dynamic_cast<const JXOnlyAnimation*>(presets.at(0)));
+    QVERIFY(!presets.at(0)->GetSize(480).isValid());
+    QVERIFY(dynamic_cast<const JXHideBtnLayout*>(presets.at(1)));
+    QCOMPARE(presets.at(1)->GetSize(136), QSize(180, 136));
+    QCOMPARE(presets.at(2)->GetKind(), 0);
+    QCOMPARE(presets.at(2)->GetSize(480), QSize(90, 68));
+    QCOMPARE(presets.at(2)->GetMarginX(), 4);
+    QCOMPARE(presets.at(2)->GetMarginY(), 4);
+    QCOMPARE(presets.at(3)->GetKind(), 1);
+    QCOMPARE(presets.at(3)->GetSize(480), QSize(157, 121));
+    QCOMPARE(presets.at(3)->GetMarginX(), 8);
+    QCOMPARE(presets.at(3)->GetMarginY(), 8);
+}
+
+void TestMediaLib::fisheyeAngleTables_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("zero") << 0 << 0.0;
+    QTest::newRow("a tenth of a degree") << 1 << 0.1;
+    QTest::newRow("45 degrees") << 450 << 45.0;
+    QTest::newRow("right angle") << 900 << 90.0;
+    QTest::newRow("135.7 degrees") << 1357 << 135.7;
+    QTest::newRow("270 degrees") << 2700 << 270.0;
+    QTest::newRow("200.5 degrees") << 2005 << 200.5;
+    QTest::newRow("full turn") << 3600 << 360.0;
+}
+
+void TestMediaLib::fisheyeAngleTables()
+{
+    QFETCH(int, index);
+    QFETCH(double, degrees);
+    QCOMPARE(int(FisheyeAngleTables::Cos().size()), 3601);
+    QCOMPARE(int(FisheyeAngleTables::Sin().size()), 3601);
+    QCOMPARE(int(FisheyeAngleTables::Tan().size()), 3601);
+    if (index % 1800 == 900) {
+        // Right angles in single precision lie just beside the pole of the tangent.
+        QVERIFY(std::fabs(FisheyeAngleTables::Cos()[index]) < 1e-6);
+        QVERIFY(std::fabs(std::fabs(FisheyeAngleTables::Sin()[index]) - 1.0) < 1e-6);
+        QVERIFY(std::fabs(FisheyeAngleTables::Tan()[index]) > 1e6);
+        return;
+    }
+    const double rad = degrees * M_PI / 180.0;
+    QVERIFY(std::fabs(FisheyeAngleTables::Cos()[index] - std::cos(rad)) < 1e-6);
+    QVERIFY(std::fabs(FisheyeAngleTables::Sin()[index] - std::sin(rad)) < 1e-6);
+    QVERIFY(std::fabs(FisheyeAngleTables::Tan()[index] - std::tan(rad)) < 1e-5 * (1.0 + std::fabs(std::tan(rad))));
+}
+
+QTEST_MAIN(TestMediaLib)
 #include "TestMediaLib.moc"
