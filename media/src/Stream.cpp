@@ -193,14 +193,33 @@ int Stream::Refill()
     return MediaStatus::ACCESS_OK;
 }
 
+void Stream::RefillFor(int64_t wanted)
+{
+    int64_t want = wanted;
+    if (want < 131072)
+        want = 131072;
+    if (want > 2621440)
+        want = 2621440;
+    if (m_Used < want)
+        m_Used = static_cast<int>(want);
+    Refill();
+}
+
 int Stream::ReadPass(uint8_t* buffer, int length, bool skipping)
 {
     Track& t = m_Tracks[m_CurrentTrack];
     int delivered = 0;
     while (delivered < length) {
-        const int64_t cached = t.end - t.start - m_Offset;
-        if (cached <= 0)
-            break;
+        int64_t cached = t.end - t.start - m_Offset;
+        if (cached <= 0) {
+            // The reader stands at the end of the cached bytes (the last read took them
+            // exactly): fetch more before giving up, or a sequential reader would take
+            // this for the end of the stream.
+            RefillFor(length - delivered);
+            cached = t.end - t.start - m_Offset;
+            if (cached <= 0)
+                break;
+        }
         const int64_t ringPos = (t.start + m_Offset) % TRACK_SIZE;
         int64_t piece = TRACK_SIZE - ringPos;
         if (piece > cached)
@@ -218,14 +237,7 @@ int Stream::ReadPass(uint8_t* buffer, int length, bool skipping)
         const int64_t stillWanted = length - delivered;
         const int64_t stillCached = t.end - t.start - m_Offset;
         if (stillWanted > 0 && stillWanted >= stillCached) {
-            int64_t want = stillWanted;
-            if (want < 131072)
-                want = 131072;
-            if (want > 2621440)
-                want = 2621440;
-            if (m_Used < want)
-                m_Used = static_cast<int>(want);
-            Refill();
+            RefillFor(stillWanted);
             if (t.end - t.start - m_Offset <= 0)
                 break;
         }

@@ -62,6 +62,9 @@ private:
     void FreeCache();
     int PreBuffer();
     int Refill();
+    // Refills the current track, reading at least the wanted bytes (within 128 KiB to
+    // 2.5 MiB).
+    void RefillFor(int64_t wanted);
     int ReadPass(uint8_t* buffer, int length, bool skipping);
 
     int64_t m_Position = 0;

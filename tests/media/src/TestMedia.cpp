@@ -1,4 +1,5 @@
 #include "RecordingPicSink.h"
+#include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -115,28 +116,6 @@ bool IsBlueish(QRgb c)
 {
     return qBlue(c) > 180 && qRed(c) < 80 && qGreen(c) < 80;
 }
-// Collects the lines the logger writes while a check runs.
-class LogCapture
-{
-public:
-    explicit LogCapture(int category, int level)
-    {
-        DebugLogger* logger = DebugLogger::Instance();
-        logger->SetPath(m_Dir.path());
-        logger->SetEnable(true);
-        logger->SetLevel(category, level);
-    }
-    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
-    bool Has(const QString& text)
-    {
-        DebugLogger::Instance()->FlushNow();
-        QFile file(m_Dir.path() + QStringLiteral("/tarnc.log"));
-        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
-    }
-
-private:
-    QTemporaryDir m_Dir;
-};
 } // namespace
 
 class TestMedia : public QObject
@@ -175,6 +154,8 @@ private slots:
 
     void factoryChoices();
     void streamReadsAndSeeks();
+    void streamReadsSequentially_data();
+    void streamReadsSequentially();
 
     void videoOutPoolAndQueue();
     void videoOutLateRule();
@@ -685,6 +666,49 @@ void TestMedia::streamReadsAndSeeks()
     delete a2;
 }
 
+void TestMedia::streamReadsSequentially_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("chunks of the pre-buffered size") << int(Stream::READ_SIZE);
+    QTest::newRow("half the pre-buffered size") << int(Stream::READ_SIZE / 2);
+    QTest::newRow("odd chunks") << 100003;
+    QTest::newRow("a track at a time") << int(Stream::TRACK_SIZE);
+}
+
+// Each read ends where a later one starts: a read that begins exactly at the end of the
+// cached bytes must fetch more, not report the end of the file.
+void TestMedia::streamReadsSequentially()
+{
+    QFETCH(int, chunk);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seq.bin"));
+    QByteArray content(9 * 1024 * 1024 + 123, 0);
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char((i * 13) ^ (i >> 16));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    GlobalInfoBase reg;
+    AccessBase* access = GetAccessModule(QString(), path, &reg);
+    QVERIFY(access);
+    StreamBase* stream = GetStreamModule(access, &reg);
+    QVERIFY(stream);
+    QByteArray read;
+    QByteArray buffer(chunk, 0);
+    for (int guard = 0; guard < 1000; ++guard) {
+        const int n = stream->Read(reinterpret_cast<uint8_t*>(buffer.data()), chunk);
+        if (n <= 0)
+            break;
+        read.append(buffer.constData(), n);
+    }
+    QCOMPARE(read.size(), content.size());
+    QVERIFY(read == content);
+    delete stream;
+    delete access;
+}
+
 void TestMedia::videoOutPoolAndQueue()
 {
     VideoOutMem noClock(nullptr);
@@ -1065,7 +1089,7 @@ void TestMedia::liveG711AudioWithoutDecoder()
 {
     QFETCH(QString, codec);
     QFETCH(QByteArray, audioCodec);
-    LogCapture log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
+    UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
@@ -1081,7 +1105,7 @@ void TestMedia::liveG711AudioWithoutDecoder()
     QVERIFY(demux->GetVideoES());
     QVERIFY(!agent.GetRegistry()->GetModule(MOD_DECODER_AUDIO));
     QVERIFY(agent.GetRegistry()->GetModule(MOD_DECODER_VIDEO));
-    QVERIFY(log.Has(QStringLiteral("Failed to create Audio Decoder object")));
+    QVERIFY(log.Text().contains(QStringLiteral("Failed to create Audio Decoder object")));
     QCOMPARE(agent.SetVolume(50), int(AgentResult::NO_AUDIO_OUT));
     agent.Stop();
 }

@@ -1,3 +1,4 @@
+#include "UlvoTestLog.h"
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "main/desktop/Gpu/Common/SpsSizeReader.h"
@@ -9,7 +10,6 @@
 #include "media/src/MediaStatus.h"
 #include "media/src/VideoDecoderState.h"
 #include "media/src/VideoOutMem.h"
-#include <QTemporaryDir>
 #include <QtTest>
 #include <vector>
 
@@ -73,34 +73,15 @@ private:
     std::vector<bool> m_Bits;
 };
 
-// Collects the lines the logger writes while a check runs.
-class LogCapture
+// The lines of the captured log that contain the text.
+QStringList LogLines(const UlvoTestLog& log, const QString& containing)
 {
-public:
-    explicit LogCapture(int performanceLevel)
-    {
-        DebugLogger* logger = DebugLogger::Instance();
-        logger->SetPath(m_Dir.path());
-        logger->SetEnable(true);
-        logger->SetLevel(DebugLogger::PERFORMANCE, performanceLevel);
-    }
-    ~LogCapture() { DebugLogger::Instance()->SetEnable(false); }
-    QStringList Lines(const QString& containing)
-    {
-        DebugLogger::Instance()->FlushNow();
-        QFile file(m_Dir.path() + QStringLiteral("/tarnc.log"));
-        QStringList found;
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-                if (line.contains(containing))
-                    found.append(line);
-        }
-        return found;
-    }
-
-private:
-    QTemporaryDir m_Dir;
-};
+    QStringList found;
+    for (const QString& line : log.Text().split(QLatin1Char('\n')))
+        if (line.contains(containing))
+            found.append(line);
+    return found;
+}
 
 // The paint-rate clock of the tests: milliseconds set by hand.
 int64_t g_PaintNowMs = 0;
@@ -461,7 +442,7 @@ void TestGpu::hasImageOfType()
 
 void TestGpu::paintRateCountsDistinctPictures()
 {
-    LogCapture log(DebugLogger::LOG_DEBUG);
+    UlvoTestLog log(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG);
     g_PaintNowMs = 5000;
     UlvoVideoOutBase::SetPaintClock(&FakePaintClock);
     UlvoVideoOutBase first;
@@ -472,17 +453,17 @@ void TestGpu::paintRateCountsDistinctPictures()
     second.UpdateRenderPerformance(&a.pic); // the same picture in another renderer counts
     g_PaintNowMs = 14999;
     first.UpdateRenderPerformance(&b.pic); // 9 whole seconds: no line yet
-    QVERIFY(log.Lines(QStringLiteral("Paint Fps")).isEmpty());
+    QVERIFY(LogLines(log, QStringLiteral("Paint Fps")).isEmpty());
     g_PaintNowMs = 15000;
     first.UpdateRenderPerformance(&c.pic); // 4 pictures in 10 s
-    const QStringList lines = log.Lines(QStringLiteral("Paint Fps"));
+    const QStringList lines = LogLines(log, QStringLiteral("Paint Fps"));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().endsWith(QStringLiteral("Paint Fps = 0.40")), qPrintable(lines.first()));
     QVERIFY(lines.first().contains(QStringLiteral("[PERFORMANCE][LOG_DEBUG]")));
     // The interval restarted at 15000 with an empty counter.
     g_PaintNowMs = 35000;
     first.UpdateRenderPerformance(&a.pic);
-    const QStringList after = log.Lines(QStringLiteral("Paint Fps"));
+    const QStringList after = LogLines(log, QStringLiteral("Paint Fps"));
     QCOMPARE(after.size(), 2);
     QVERIFY2(after.last().endsWith(QStringLiteral("Paint Fps = 0.05")), qPrintable(after.last()));
     UlvoVideoOutBase::SetPaintClock(nullptr);
@@ -495,17 +476,17 @@ void TestGpu::paintRateLineNeedsPerformanceDebug()
     UlvoVideoOutBase out;
     PaintedPicture a(1), b(2), c(3);
     {
-        LogCapture quiet(DebugLogger::LOG_INFO);
+        UlvoTestLog quiet(DebugLogger::PERFORMANCE, DebugLogger::LOG_INFO);
         out.UpdateRenderPerformance(&a.pic);
         g_PaintNowMs = 10000;
         out.UpdateRenderPerformance(&b.pic);
-        QVERIFY(quiet.Lines(QStringLiteral("Paint Fps")).isEmpty());
+        QVERIFY(LogLines(quiet, QStringLiteral("Paint Fps")).isEmpty());
     }
     // The counter was reset all the same: the next interval counts only its own pictures.
-    LogCapture log(DebugLogger::LOG_DEBUG);
+    UlvoTestLog log(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG);
     g_PaintNowMs = 20000;
     out.UpdateRenderPerformance(&c.pic);
-    const QStringList lines = log.Lines(QStringLiteral("Paint Fps"));
+    const QStringList lines = LogLines(log, QStringLiteral("Paint Fps"));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().endsWith(QStringLiteral("Paint Fps = 0.10")), qPrintable(lines.first()));
     UlvoVideoOutBase::SetPaintClock(nullptr);
