@@ -53,9 +53,12 @@ FileRunResult PlayFileThroughEngine(const QString& path, PicCtrlIF* sink, int (*
         EsFormat format;
         format.Init(VIDEO_ES);
         format.codec = FourCC::H264;
-        if (es.CreateDecoder(format) != 0 || !es.GetDecoder() || !es.GetDecoder()->GetVideoOut())
+        if (es.CreateDecoder(format) != 0)
             return result;
-        VideoOutBase* out = es.GetDecoder()->GetVideoOut();
+        auto* decoder = dynamic_cast<DecoderVideoBase*>(es.GetDecoder());
+        VideoOutBase* out = decoder ? decoder->GetVideoOut() : nullptr;
+        if (!out)
+            return result;
         out->SetPicCtrl(sink);
         if (out->ThreadStart() != MediaStatus::THREAD_OK)
             return result;
