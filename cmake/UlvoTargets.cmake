@@ -10,36 +10,93 @@
 
 set(ULVO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Precompiled-header holders: every library reuses one of them, so the
+# Precompiled-header holders (ULVO_PCH): every target reuses one of them, so the
 # heavy Qt headers are compiled once per kind rather than once per target.
-add_library(ulvo_pch_core STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
-target_link_libraries(ulvo_pch_core PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent)
-target_precompile_headers(ulvo_pch_core PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchCore.h)
+# Without ULVO_PCH each file is compiled on its own includes alone.
+if(ULVO_PCH)
+  add_library(ulvo_pch_core STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
+  target_link_libraries(ulvo_pch_core PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent)
+  target_precompile_headers(ulvo_pch_core PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchCore.h)
 
-add_library(ulvo_pch_widgets STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
-target_link_libraries(ulvo_pch_widgets PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets)
-target_precompile_headers(ulvo_pch_widgets PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchWidgets.h)
+  add_library(ulvo_pch_widgets STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
+  target_link_libraries(ulvo_pch_widgets PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets)
+  target_precompile_headers(ulvo_pch_widgets PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchWidgets.h)
+
+  if(ULVO_BUILD_TESTS)
+    add_library(ulvo_pch_test STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
+    target_link_libraries(ulvo_pch_test PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test)
+    target_precompile_headers(ulvo_pch_test PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchTest.h)
+  endif()
+endif()
+
+# ulvo_use_pch(<target> core|widgets|test): the target reuses that kind's header.
+function(ulvo_use_pch target kind)
+  if(ULVO_PCH)
+    target_precompile_headers(${target} REUSE_FROM ulvo_pch_${kind})
+  endif()
+endfunction()
+
+# ulvo_add_resources(<target> NAME <name> QRC <file.qrc> [DEPENDS ...])
+# Bundles a resource file into <target>; Q_INIT_RESOURCE(<name>) registers it.
+# rcc writes the data straight into an object file (a small placeholder source is
+# compiled, then filled), so megabytes of fonts and translations are never parsed
+# as C++ array literals. DEPENDS lists build-time inputs of a generated .qrc file.
+function(ulvo_add_resources target)
+  cmake_parse_arguments(A "" "NAME;QRC" "DEPENDS" ${ARGN})
+  get_filename_component(qrc ${A_QRC} ABSOLUTE)
+  set(inputs ${qrc} ${A_DEPENDS})
+  if(EXISTS ${qrc})
+    # The listed files are the bundle's inputs; an edited .qrc file re-runs CMake.
+    string(FIND ${qrc} ${CMAKE_BINARY_DIR}/ in_build_tree)
+    if(NOT in_build_tree EQUAL 0)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qrc})
+    endif()
+    get_filename_component(qrc_dir ${qrc} DIRECTORY)
+    file(READ ${qrc} qrc_text)
+    string(REGEX MATCHALL "<file[^<]+" entries "${qrc_text}")
+    foreach(entry IN LISTS entries)
+      string(REGEX REPLACE "^<file[^>]*>" "" entry "${entry}")
+      string(STRIP "${entry}" entry)
+      if(NOT IS_ABSOLUTE ${entry})
+        set(entry ${qrc_dir}/${entry})
+      endif()
+      list(APPEND inputs ${entry})
+    endforeach()
+  endif()
+  set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/qrc_${A_NAME}_placeholder.cpp)
+  set(filled ${CMAKE_CURRENT_BINARY_DIR}/qrc_${A_NAME}${CMAKE_CXX_OUTPUT_EXTENSION})
+  set(holder ${target}_qrc_${A_NAME})
+  add_custom_command(OUTPUT ${placeholder}
+    COMMAND Qt5::rcc --name ${A_NAME} --pass 1 --output ${placeholder} ${qrc}
+    DEPENDS ${inputs} VERBATIM)
+  add_library(${holder} OBJECT ${placeholder})
+  set_target_properties(${holder} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${holder} PRIVATE Qt5::Core)
+  add_custom_command(OUTPUT ${filled}
+    COMMAND Qt5::rcc --name ${A_NAME} --pass 2 --temp $<TARGET_OBJECTS:${holder}> --output ${filled} ${qrc}
+    DEPENDS ${holder} $<TARGET_OBJECTS:${holder}> ${inputs} VERBATIM)
+  set_source_files_properties(${filled} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+  target_sources(${target} PRIVATE ${filled})
+endfunction()
 
 function(ulvo_add_library name)
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES} ${A_RESOURCES})
+  add_library(${name} STATIC ${A_SOURCES})
+  foreach(qrc IN LISTS A_RESOURCES)
+    get_filename_component(qrc_name ${qrc} NAME_WE)
+    ulvo_add_resources(${name} NAME ${qrc_name} QRC ${qrc})
+  endforeach()
   if(A_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets)
-    target_precompile_headers(${name} REUSE_FROM ulvo_pch_widgets)
+    ulvo_use_pch(${name} widgets)
   else()
     target_link_libraries(${name} PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent)
-    target_precompile_headers(${name} REUSE_FROM ulvo_pch_core)
+    ulvo_use_pch(${name} core)
   endif()
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
 endfunction()
-
-if(ULVO_BUILD_TESTS)
-  add_library(ulvo_pch_test STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
-  target_link_libraries(ulvo_pch_test PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test)
-  target_precompile_headers(ulvo_pch_test PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchTest.h)
-endif()
 
 # A test runs headless, in its own empty HOME and XDG folders (tests/run-isolated.sh),
 # so settings, logs and autostart files never touch the real user's.
@@ -48,7 +105,7 @@ function(ulvo_add_test name)
   cmake_parse_arguments(A "WIDGETS;SERVER" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test ulvo_testsupport ${A_DEPS})
-  target_precompile_headers(${name} REUSE_FROM ulvo_pch_test)
+  ulvo_use_pch(${name} test)
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated.sh $<TARGET_FILE:${name}>)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
@@ -64,7 +121,7 @@ function(ulvo_add_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets ${A_DEPS})
-  target_precompile_headers(${name} REUSE_FROM ulvo_pch_widgets)
+  ulvo_use_pch(${name} widgets)
 endfunction()
 
 # A libFuzzer target: the sources define LLVMFuzzerTestOneInput; libFuzzer gives main.
@@ -73,5 +130,5 @@ function(ulvo_add_fuzz name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui ${A_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_precompile_headers(${name} REUSE_FROM ulvo_pch_core)
+  ulvo_use_pch(${name} core)
 endfunction()

@@ -1,4 +1,7 @@
 #include "platform/NetworkStartup.h"
+
+#include <QtGlobal>
+
 #include <atomic>
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QStyle>
+#include <QVariant>
 
 void RepolishWidget(QWidget* widget)
 {

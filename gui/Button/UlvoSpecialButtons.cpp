@@ -8,6 +8,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>

@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoWindow.h"
 
 #include <QPair>
+#include <QPushButton>
 #include <QVariant>
 
 class QButtonGroup;

@@ -1,14 +1,17 @@
 #pragma once
 #include <QObject>
 
+// Connecting to a signal needs its argument types complete, so every user of these
+// signals gets the event classes from here.
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+
 class QWidget;
-class QEvent;
-class QResizeEvent;
-class QShowEvent;
-class QMoveEvent;
-class QHideEvent;
-class QFocusEvent;
-class QMouseEvent;
 
 // Relays events of the widgets it is installed on as signals, so that helpers
 // (shadows, masks) can follow a widget without subclassing it. Every event passes on

@@ -2,6 +2,7 @@
 #include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QAbstractItemModelTester>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
