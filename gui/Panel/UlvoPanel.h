@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariant>
 #include <QWidget>
 
 class PanelHeaderButton;
