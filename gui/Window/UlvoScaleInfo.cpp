@@ -1,9 +1,11 @@
 #include "gui/Window/UlvoScaleInfo.h"
+#include "lib/Tools/UlvoCreationLock.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QScreen>
+#include <atomic>
 #include <cmath>
 
 UlvoScaleValues ComputeScaleValues(int logicalDpi, int physicalDpi, double devicePixelRatio,
@@ -27,12 +29,15 @@ UlvoScaleValues ComputeScaleValues(int logicalDpi, int physicalDpi, double devic
     return v;
 }
 
+namespace {
+QMutex scaleValuesMutex;
+std::atomic<UlvoScaleValues*> scaleValues{nullptr};
+} // namespace
+
 const UlvoScaleValues& UlvoScaleInfo::Values()
 {
-    static QMutex mutex;
-    static UlvoScaleValues* values = nullptr;
-    QMutexLocker lock(&mutex);
-    if (!values) {
+    // Painting code asks on every frame: after the first call no lock is taken.
+    return *GetOrCreateUnderLock(scaleValues, scaleValuesMutex, [] {
         int logical = 96, physical = 96;
         double dpr = 1.0;
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -40,9 +45,8 @@ const UlvoScaleValues& UlvoScaleInfo::Values()
             physical = qRound(screen->physicalDotsPerInchX());
             dpr = screen->devicePixelRatio();
         }
-        values = new UlvoScaleValues(ComputeScaleValues(logical, physical, dpr, qgetenv("QT_SCALE_FACTOR")));
-    }
-    return *values;
+        return new UlvoScaleValues(ComputeScaleValues(logical, physical, dpr, qgetenv("QT_SCALE_FACTOR")));
+    });
 }
 
 double GetScaleFactor() { return UlvoScaleInfo::Values().scaleFactor; }

@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "main/desktop/DpiScale.h"
+#include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
@@ -29,6 +30,7 @@ TarnClient::TarnClient()
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     InitTextKeyTable();
+    RepairDownloadHistory();
     RegisterFfmpegCodecs();
     RegisterStartupMetaTypes();
 }

@@ -97,10 +97,9 @@ public:
     }
     void SetSetting(const QString& key, const QVariant& value)
     {
-        QSettings settings(m_dir.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf"),
-                           QSettings::IniFormat);
-        settings.setValue(key, value);
+        QSettings(SettingsFile(), QSettings::IniFormat).setValue(key, value);
     }
+    QVariant Setting(const QString& key) const { return QSettings(SettingsFile(), QSettings::IniFormat).value(key); }
     void EnableLogging()
     {
         const QJsonObject config{{"Enable", true},
@@ -111,6 +110,7 @@ public:
         SetSetting(QStringLiteral("LoggingConfig"),
                    QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
     }
+    QString SettingsFile() const { return m_dir.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf"); }
     QString LogFolder() const { return m_dir.path() + QStringLiteral("/logs"); }
     QString LogText() const
     {
@@ -547,6 +547,21 @@ private slots:
         QCOMPARE(result.exitStatus, QProcess::NormalExit);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(QString::fromLatin1(result.out), printed + QLatin1Char('\n'));
+    }
+
+    // Every client process, the measuring child included, repairs the download
+    // history before anything else can read it.
+    void StartRepairsTheDownloadHistory()
+    {
+        ClientHome home;
+        home.SetSetting(QStringLiteral("DownloadHistory"),
+                        QStringLiteral("{\"maximum_id\":2,\"record_list\":[{\"Id\":1,\"Status\":2},"
+                                       "{\"Id\":2,\"Status\":1}]}"));
+        const ProcessResult result = RunProcess(ClientPath(), {"--detect-dpi"}, home.Environment());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(home.Setting(QStringLiteral("DownloadHistory")).toString(),
+                 QStringLiteral("{\"maximum_id\":2,\"record_list\":[{\"Id\":1,\"Status\":2},"
+                                "{\"Id\":2,\"Status\":5}]}"));
     }
 
     void DpiChildThatCannotStartGivesZero()

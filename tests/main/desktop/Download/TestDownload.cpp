@@ -1,0 +1,146 @@
+#include "UlvoTestLog.h"
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsStore.h"
+#include "main/desktop/Download/DownloadHistory.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QString StoredHistory()
+{
+    return ClientSettingsStore().value(QStringLiteral("DownloadHistory")).toString();
+}
+
+void StoreHistory(const QString& history)
+{
+    ClientSettingsStore().setValue(QStringLiteral("DownloadHistory"), history);
+}
+
+QJsonArray Records(const QString& history)
+{
+    return QJsonDocument::fromJson(history.toUtf8()).object().value(QStringLiteral("record_list")).toArray();
+}
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ClearAllClientSettings();
+    }
+
+    void RepairSetsUnfinishedToCanceled_data()
+    {
+        QTest::addColumn<QString>("status");  // JSON text of the record's "Status", empty: absent
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("waiting becomes canceled") << "0" << 5;
+        QTest::newRow("running becomes canceled") << "1" << 5;
+        QTest::newRow("finished kept") << "2" << 2;
+        QTest::newRow("paused becomes canceled") << "4" << 5;
+        QTest::newRow("canceled kept") << "5" << 5;
+        QTest::newRow("failed kept") << "6" << 6;
+        QTest::newRow("unknown status becomes canceled") << "9" << 5;
+        QTest::newRow("negative status becomes canceled") << "-1" << 5;
+        QTest::newRow("missing status becomes canceled") << "" << 5;
+        QTest::newRow("text status becomes canceled") << "\"2\"" << 5;
+        QTest::newRow("finished as real kept") << "2.0" << 2;
+        QTest::newRow("status beyond int becomes canceled") << "99999999999" << 5;
+    }
+    void RepairSetsUnfinishedToCanceled()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, expected);
+        const QString record = status.isEmpty() ? QStringLiteral("{\"Id\":1}")
+                                                : QStringLiteral("{\"Id\":1,\"Status\":%1}").arg(status);
+        const QString before = QStringLiteral("{\"maximum_id\":1,\"record_list\":[%1]}").arg(record);
+        StoreHistory(before);
+
+        RepairDownloadHistory();
+
+        const QString after = StoredHistory();
+        QCOMPARE(Records(after).at(0).toObject().value(QStringLiteral("Status")).toInt(-100), expected);
+        // A history that needed nothing is not written again.
+        const bool unchanged = status == QLatin1String("2") || status == QLatin1String("5") ||
+                               status == QLatin1String("6") || status == QLatin1String("2.0");
+        if (unchanged)
+            QCOMPARE(after, before);
+    }
+
+    void RepairLeavesEverythingElseAlone()
+    {
+        const QString before = QStringLiteral(
+            "{\"maximum_id\":7,\"record_list\":["
+            "{\"Id\":3,\"FileType\":1,\"FileSizeByte\":5000000000,\"FileName\":\"clip \\u00e9.mp4\","
+            "\"DownloadPath\":\"/tmp/d\",\"JsonParams\":\"{\\\"a\\\":1}\",\"HbId\":0,\"Url\":\"\",\"Status\":1,"
+            "\"Account\":\"admin\",\"Host\":\"127.0.0.1\"},"
+            "{\"Id\":7,\"FileType\":6,\"FileSizeByte\":10,\"FileName\":\"log.csv\",\"Status\":2}],"
+            "\"extra\":true}");
+        StoreHistory(before);
+
+        RepairDownloadHistory();
+
+        const QJsonObject expectedRoot = QJsonDocument::fromJson(before.toUtf8()).object();
+        const QJsonObject root = QJsonDocument::fromJson(StoredHistory().toUtf8()).object();
+        QCOMPARE(root.value(QStringLiteral("maximum_id")).toInt(), 7);
+        QCOMPARE(root.value(QStringLiteral("extra")).toBool(), true);
+        const QJsonArray records = root.value(QStringLiteral("record_list")).toArray();
+        QCOMPARE(records.size(), 2);
+        QJsonObject first = expectedRoot.value(QStringLiteral("record_list")).toArray().at(0).toObject();
+        first.insert(QStringLiteral("Status"), 5);
+        QCOMPARE(records.at(0).toObject(), first);
+        QCOMPARE(records.at(1).toObject(), expectedRoot.value(QStringLiteral("record_list")).toArray().at(1).toObject());
+        // Sizes past 32 bits survive as exact integers.
+        QVERIFY(StoredHistory().contains(QLatin1String("\"FileSizeByte\":5000000000")));
+        QVERIFY(!StoredHistory().contains(QLatin1Char('\n')));
+    }
+
+    void UnreadableHistoryIsKept_data()
+    {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<bool>("logged");
+
+        QTest::newRow("not json") << "{\"maximum_id\":1,\"record_list\":[{\"Status\":1}" << true;
+        QTest::newRow("root is an array") << "[{\"Status\":1}]" << true;
+        QTest::newRow("record list missing") << "{\"maximum_id\":1}" << true;
+        QTest::newRow("record list not an array") << "{\"record_list\":{\"Status\":1}}" << true;
+        QTest::newRow("empty text") << "" << false;
+    }
+    void UnreadableHistoryIsKept()
+    {
+        QFETCH(QString, history);
+        QFETCH(bool, logged);
+        StoreHistory(history);
+        UlvoTestLog log(DebugLogger::DOWNLOAD, DebugLogger::LOG_WARN);
+
+        RepairDownloadHistory();
+
+        QCOMPARE(StoredHistory(), history);
+        QCOMPARE(log.Text().contains(QLatin1String("Download history unreadable")), logged);
+    }
+
+    void RecordsThatAreNotObjectsAreSkipped()
+    {
+        StoreHistory(QStringLiteral("{\"maximum_id\":2,\"record_list\":[3,\"x\",{\"Id\":2,\"Status\":0}]}"));
+
+        RepairDownloadHistory();
+
+        const QJsonArray records = Records(StoredHistory());
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(records.at(0).toInt(), 3);
+        QCOMPARE(records.at(1).toString(), QStringLiteral("x"));
+        QCOMPARE(records.at(2).toObject().value(QStringLiteral("Status")).toInt(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownload)
+#include "TestDownload.moc"
