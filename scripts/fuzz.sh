@@ -26,13 +26,46 @@ cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 jobs=${ULVO_JOBS:-$(nproc)}
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+names=()
 for seeds in "$top"/fuzz/corpus/*/; do
-  name=$(basename "$seeds")
-  target="fuzz_$name"
-  cmake --build "$dir" -j "$jobs" --target "$target"
-  work="$dir/corpus/$name"
-  mkdir -p "$work" "$dir/artifacts"
-  echo "fuzz: $target for ${seconds}s"
-  QT_QPA_PLATFORM=offscreen "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-    -artifact_prefix="$dir/artifacts/$target-" -print_final_stats=1 "$work" "$seeds"
+  names+=("$(basename "$seeds")")
 done
+# One build for every target, so the shared libraries are built in parallel once.
+cmake --build "$dir" -j "$jobs" --target "${names[@]/#/fuzz_}"
+
+# The targets run side by side, as many at a time as there are jobs; each one's output
+# is shown once it ends, and any failure fails the run.
+mkdir -p "$dir/artifacts" "$dir/logs"
+run_one() {
+  local name=$1 target="fuzz_$1"
+  local work="$dir/corpus/$name"
+  mkdir -p "$work"
+  QT_QPA_PLATFORM=offscreen "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+    -artifact_prefix="$dir/artifacts/$target-" -print_final_stats=1 "$work" "$top/fuzz/corpus/$name/" \
+    > "$dir/logs/$target.log" 2>&1
+}
+pids=()
+failed=0
+finish() {
+  local pid=$1 name=$2
+  local status=ok
+  wait "$pid" || { status=FAILED; failed=1; }
+  echo "fuzz: fuzz_$name ${status} after ${seconds}s"
+  tail -n 40 "$dir/logs/fuzz_$name.log"
+}
+running=()
+for name in "${names[@]}"; do
+  if [ ${#pids[@]} -ge "$jobs" ]; then
+    finish "${pids[0]}" "${running[0]}"
+    pids=("${pids[@]:1}")
+    running=("${running[@]:1}")
+  fi
+  echo "fuzz: fuzz_$name for ${seconds}s"
+  run_one "$name" &
+  pids+=($!)
+  running+=("$name")
+done
+for i in "${!pids[@]}"; do
+  finish "${pids[$i]}" "${running[$i]}"
+done
+exit "$failed"
