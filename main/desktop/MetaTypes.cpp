@@ -2,6 +2,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/WebApiErrCode.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
 int RegisterJsonValuePtrMetaType()
@@ -43,6 +44,12 @@ int RegisterRecordPtrListMetaType()
     return id;
 }
 
+int RegisterWebApiErrCodeMetaType()
+{
+    static const int id = qRegisterMetaType<TQ_WEBAPI_ERR_CODE>("TQ_WEBAPI_ERR_CODE");
+    return id;
+}
+
 void RegisterStartupMetaTypes()
 {
     // The types of subsystems that are not part of this program yet register
@@ -53,4 +60,5 @@ void RegisterStartupMetaTypes()
     RegisterDestructiblePtrMetaType();
     RegisterRecordPtrMetaType();
     RegisterRecordPtrListMetaType();
+    RegisterWebApiErrCodeMetaType();
 }

@@ -9,5 +9,6 @@ int RegisterNetworkCallbackPtrMetaType();
 int RegisterDestructiblePtrMetaType();
 int RegisterRecordPtrMetaType();
 int RegisterRecordPtrListMetaType();
+int RegisterWebApiErrCodeMetaType();
 
 void RegisterStartupMetaTypes();

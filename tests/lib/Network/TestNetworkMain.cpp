@@ -1,7 +1,7 @@
 // One executable for the request road; each test class covers one behaviour.
 #include "NetworkTestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QtTest>
 
 int RunRequestBuildingTests(int argc, char** argv);
@@ -11,10 +11,12 @@ int RunCertificateChangeTests(int argc, char** argv);
 int RunErrorTextTests(int argc, char** argv);
 int RunWebApiGroupTests(int argc, char** argv);
 int RunCallbackThreadTests(int argc, char** argv);
+int RunErrorBoxTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // A widget application: the error box is a window.
+    QApplication app(argc, argv);
     int failed = 0;
     failed += RunRequestBuildingTests(argc, argv);
     failed += RunReplyDeliveryTests(argc, argv);
@@ -23,6 +25,7 @@ int main(int argc, char** argv)
     failed += RunErrorTextTests(argc, argv);
     failed += RunWebApiGroupTests(argc, argv);
     failed += RunCallbackThreadTests(argc, argv);
+    failed += RunErrorBoxTests(argc, argv);
     NetworkTestSupport::FlushDeferredDeletes();
     return failed == 0 ? 0 : 1;
 }

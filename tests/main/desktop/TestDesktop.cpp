@@ -6,6 +6,11 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/UlvoSslChangeWatch.h"
+#include "lib/Text/TextKeyTable.h"
+#include "lib/Text/TextLookup.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
@@ -18,6 +23,11 @@
 #include "main/desktop/VideoOutShaderProgram.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/D3d9Device.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -130,6 +140,33 @@ private:
     QTemporaryDir m_dir;
 };
 
+}
+
+namespace {
+// A login whose server address refuses connections, so the logout call goes nowhere.
+UlvoLoginInfo* LogInToNowhere()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("test-sid"));
+    login->SetUserLoggedIn(true);
+    return login;
+}
+
+QList<UlvoMsgWidget*> OpenMessageBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<UlvoMsgWidget*>(widget);
+        if (box && box->isVisible())
+            boxes.append(box);
+    }
+    return boxes;
+}
 }
 
 class TestDesktop : public QObject
@@ -310,6 +347,60 @@ private slots:
             QTimer::singleShot(0, &dialog, &QWidget::close);
         QCOMPARE(QCoreApplication::exec(), exitCode);
         QVERIFY(!dialog.isVisible());
+    }
+
+    // ---- forced logouts
+
+    void ForcedLogoutShowsItsReasonOnce_data()
+    {
+        QTest::addColumn<int>("code"); // 0: the login server's certificate changed
+        QTest::addColumn<int>("textId");
+        QTest::newRow("certificate changed") << 0 << 3287;
+        QTest::newRow("task queue, privilege") << 105 << 4963;
+        QTest::newRow("task queue, service disabled") << 102 << 3681;
+        QTest::newRow("task queue, code without entry") << 119 << 3499;
+    }
+
+    void ForcedLogoutShowsItsReasonOnce()
+    {
+        QFETCH(int, code);
+        QFETCH(int, textId);
+        InitTextKeyTable();
+        UlvoLoginInfo* login = LogInToNowhere();
+        MainDialog dialog(false);
+        auto raise = [code] {
+            if (code == 0)
+                emit UlvoSslChangeWatch::Instance()->SigLogoutRequired();
+            else
+                emit TaskQueueMgr::Instance()->SigLogoutRequired(static_cast<TQ_WEBAPI_ERR_CODE>(code));
+        };
+        TaskQueueMgr::Instance()->GetWorker()->SetRunning(true);
+        raise();
+        const QList<UlvoMsgWidget*> boxes = OpenMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QPointer<UlvoMsgWidget> box = boxes.first();
+        QVERIFY(!GetText(textId).isEmpty());
+        QVERIFY2(box->GetTextLabel()->text().contains(GetText(textId)), qPrintable(box->GetTextLabel()->text()));
+        QCOMPARE(box->GetButtonSet(), int(MSG_BUTTONS_OK));
+        // The poll stops at once; the session ends only when the message is confirmed.
+        QVERIFY(!TaskQueueMgr::Instance()->GetWorker()->IsRunning());
+        QVERIFY(login->IsUserLoggedIn());
+        raise();
+        QCOMPARE(OpenMessageBoxes().size(), 1);
+
+        box->GetButton(MSG_BTN_OK)->click();
+        QVERIFY(!login->IsUserLoggedIn());
+        QVERIFY(login->GetHost().isEmpty());
+        QVERIFY(login->GetSessionId().isEmpty());
+        QTRY_VERIFY(box.isNull());
+    }
+
+    void ForcedLogoutWithoutLoginDoesNothing()
+    {
+        MainDialog dialog(false);
+        emit UlvoSslChangeWatch::Instance()->SigLogoutRequired();
+        emit TaskQueueMgr::Instance()->SigLogoutRequired(WEBAPI_ERR_PRIVILEGE_NOT_ENOUGH);
+        QVERIFY(OpenMessageBoxes().isEmpty());
     }
 
     void RestartArguments_data()
@@ -729,6 +820,7 @@ private slots:
         QCOMPARE(QMetaType::type("DestructiblePtr"), RegisterDestructiblePtrMetaType());
         QCOMPARE(QMetaType::type("RecordPtr"), RegisterRecordPtrMetaType());
         QCOMPARE(QMetaType::type("RecordPtrList"), RegisterRecordPtrListMetaType());
+        QCOMPARE(QMetaType::type("TQ_WEBAPI_ERR_CODE"), RegisterWebApiErrCodeMetaType());
         QVERIFY(QMetaType::hasRegisteredConverterFunction(RegisterNetworkCallbackPtrMetaType(),
                                                           QMetaType::QObjectStar));
         QVERIFY(QMetaType::hasRegisteredConverterFunction(

@@ -1,0 +1,322 @@
+// The task-queue poll: session error codes force a logout once, event tasks new
+// since the first reply become typed signals.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Network/WebApiSend.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+const QString kApi = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
+const QString kList = QStringLiteral("List");
+
+QJsonObject ListReply(const QJsonArray& tasks)
+{
+    return {{"success", true},
+            {"data", QJsonObject{{"taskqueue", tasks}, {"msgqueue", QJsonArray()}, {"nonRecMode", false},
+                                 {"camNonRecCnt", 0}}}};
+}
+
+QJsonObject Task(int id, int type, const QString& param1 = QString(), const QString& from = QString())
+{
+    QJsonObject task{{"id", id}, {"type", type}, {"param1", param1}};
+    if (!from.isEmpty())
+        task.insert("requestFrom", from);
+    return task;
+}
+
+QJsonArray ParseArray(const char* text)
+{
+    return QJsonDocument::fromJson(text).array();
+}
+
+// Waits until the worker has handled one more List reply, whatever its outcome.
+bool WaitForReply(QSignalSpy& logout, QSignalSpy& messages, QSignalSpy& startTimer, int before)
+{
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (logout.size() + messages.size() + startTimer.size() > before)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+}
+
+class TestTaskQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void SessionCodesForceLogoutOnce_data();
+    void SessionCodesForceLogoutOnce();
+    void EventTasksAfterTheFirstReply_data();
+    void EventTasksAfterTheFirstReply();
+    void EventTypesBecomeTypedSignals_data();
+    void EventTypesBecomeTypedSignals();
+    void MalformedListReplyKeepsPolling_data();
+    void MalformedListReplyKeepsPolling();
+    void StartSendsListAndRelaysLogout();
+    void StoppedWorkerDoesNotRearm();
+
+private:
+    UlvoTestServer Server;
+};
+
+void TestTaskQueue::initTestCase()
+{
+    qRegisterMetaType<TQ_WEBAPI_ERR_CODE>("TQ_WEBAPI_ERR_CODE");
+    QVERIFY2(Server.Start(), Server.ErrorText());
+}
+
+void TestTaskQueue::init()
+{
+    QVERIFY(Server.Reset());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("test-sid"));
+}
+
+void TestTaskQueue::cleanup()
+{
+    TaskQueueMgr::Instance()->Stop();
+    AbortAllReq();
+    QTest::qWait(50);
+}
+
+void TestTaskQueue::SessionCodesForceLogoutOnce_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("logout");
+    QTest::newRow("101 below the session codes") << 101 << false;
+    QTest::newRow("102 service disabled") << 102 << true;
+    QTest::newRow("104 unknown version") << 104 << false;
+    QTest::newRow("105 privilege") << 105 << true;
+    QTest::newRow("119 inside the range") << 119 << true;
+    QTest::newRow("160 last session code") << 160 << true;
+    QTest::newRow("161 above the range") << 161 << false;
+    QTest::newRow("407 outside the range") << 407 << false;
+}
+
+void TestTaskQueue::SessionCodesForceLogoutOnce()
+{
+    QFETCH(int, code);
+    QFETCH(bool, logout);
+    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"error_code", code}, {"count", 1}}));
+
+    TaskWorker worker;
+    worker.SetRunning(true);
+    QSignalSpy logoutSpy(&worker, &TaskWorker::SigLogoutRequired);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
+    worker.SlotQueryTaskQueueList();
+    QVERIFY(worker.GetPendingListId() > 0);
+    QVERIFY(WaitForReply(logoutSpy, messages, startTimer, 0));
+    QTest::qWait(100);
+
+    QCOMPARE(messages.size(), 0);
+    if (logout) {
+        QCOMPARE(logoutSpy.size(), 1);
+        QCOMPARE(logoutSpy.at(0).at(0).value<TQ_WEBAPI_ERR_CODE>(), static_cast<TQ_WEBAPI_ERR_CODE>(code));
+        // The cycle stays idle: no new list timer, and the request id is kept.
+        QCOMPARE(startTimer.size(), 0);
+        QVERIFY(worker.GetPendingListId() > 0);
+    } else {
+        QCOMPARE(logoutSpy.size(), 0);
+        QCOMPARE(startTimer.size(), 1);
+        QCOMPARE(worker.GetPendingListId(), 0);
+    }
+    QCOMPARE(Server.Requests(kApi, kList).size(), 1);
+}
+
+void TestTaskQueue::EventTasksAfterTheFirstReply_data()
+{
+    QTest::addColumn<QList<QJsonArray>>("replies");
+    QTest::addColumn<QList<int>>("emittedTypes");
+
+    QJsonArray ten;
+    for (int id = 1; id <= 10; ++id)
+        ten.append(Task(id, 1, QString::number(id)));
+    QJsonArray eleven = ten;
+    eleven.append(Task(11, 3, QStringLiteral("4")));
+
+    QTest::newRow("first reply only primes") << QList<QJsonArray>{ten} << QList<int>{};
+    QTest::newRow("same tasks again emit nothing") << QList<QJsonArray>{ten, ten} << QList<int>{};
+    QTest::newRow("one higher id emits once") << QList<QJsonArray>{ten, ten, eleven} << QList<int>{3};
+    QTest::newRow("two new tasks, last element first")
+        << QList<QJsonArray>{ParseArray(R"([{"id":5,"type":1}])"),
+                             ParseArray(R"([{"id":6,"type":13},{"id":7,"type":14}])")}
+        << QList<int>{14, 13};
+    QTest::newRow("task from the recorder dropped, id still counts")
+        << QList<QJsonArray>{ParseArray(R"([{"id":1,"type":1}])"),
+                             QJsonArray{Task(2, 6, QString(), QStringLiteral("NVR"))},
+                             QJsonArray{Task(2, 6), Task(3, 7)}}
+        << QList<int>{7};
+    QTest::newRow("ids as text of digits") << QList<QJsonArray>{ParseArray(R"([{"id":"8","type":"1"}])"),
+                                                                ParseArray(R"([{"id":"9","type":"19"}])")}
+                                           << QList<int>{19};
+    QTest::newRow("malformed id skips only that task")
+        << QList<QJsonArray>{ParseArray(R"([{"id":1,"type":1}])"),
+                             ParseArray(R"([{"id":"x","type":6},{"id":{"a":1},"type":7},{"id":2,"type":10}])")}
+        << QList<int>{10};
+    QTest::newRow("empty first reply, then any id") << QList<QJsonArray>{QJsonArray(), ParseArray(R"([{"id":0,"type":22}])")}
+                                                    << QList<int>{22};
+}
+
+void TestTaskQueue::EventTasksAfterTheFirstReply()
+{
+    QFETCH(QList<QJsonArray>, replies);
+    QFETCH(QList<int>, emittedTypes);
+
+    TaskWorker worker;
+    worker.SetRunning(true);
+    QSignalSpy events(&worker, &TaskWorker::SigEventTask);
+    QSignalSpy logout(&worker, &TaskWorker::SigLogoutRequired);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
+    for (const QJsonArray& tasks : replies) {
+        QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", ListReply(tasks)}, {"count", 1}}));
+        const int before = messages.size();
+        worker.SlotQueryTaskQueueList();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), before + 1, 10000);
+    }
+    QList<int> types;
+    for (const QList<QVariant>& call : events)
+        types.append(call.at(0).toInt());
+    QCOMPARE(types, emittedTypes);
+    QCOMPARE(logout.size(), 0);
+}
+
+void TestTaskQueue::EventTypesBecomeTypedSignals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("camera model changed") << 12 << QStringList{"5", "", ""} << "SigCamModelChanged"
+                                          << QVariantList{"CamModelChanged", 5};
+    QTest::newRow("service switched off") << 8 << QStringList{"3", "2", "7"} << "SigServiceComplete"
+                                          << QVariantList{3, false, 7};
+    QTest::newRow("service switched on") << 8 << QStringList{"3", "1", "0"} << "SigServiceComplete"
+                                         << QVariantList{3, true, 0};
+    QTest::newRow("cameras changed") << 1 << QStringList{"1,2", "", ""} << "SigUpdateCamera"
+                                     << QVariantList{"1,2", 0};
+    QTest::newRow("password changed, time as number") << 16 << QStringList{"4", "1700000000", ""}
+                                                      << "SigUserPasswordChanged"
+                                                      << QVariantList{4, qint64(1700000000)};
+    QTest::newRow("layout parameter not a number") << 5 << QStringList{"add", "3,4", "soon"}
+                                                   << "SigLiveviewLayoutUpdated" << QVariantList{"add", "3,4", 0};
+    QTest::newRow("type 20 carries nothing") << 20 << QStringList{"1", "", ""} << QString() << QVariantList{};
+    QTest::newRow("unknown type carries nothing") << 99 << QStringList{"1", "", ""} << QString() << QVariantList{};
+}
+
+void TestTaskQueue::EventTypesBecomeTypedSignals()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, params);
+    QFETCH(QString, signal);
+    QFETCH(QVariantList, arguments);
+
+    TaskQueueMgr* mgr = TaskQueueMgr::Instance();
+    QMap<QString, QSharedPointer<QSignalSpy>> spies;
+    spies.insert("SigCamModelChanged", QSharedPointer<QSignalSpy>::create(mgr, &TaskQueueMgr::SigCamModelChanged));
+    spies.insert("SigServiceComplete", QSharedPointer<QSignalSpy>::create(mgr, &TaskQueueMgr::SigServiceComplete));
+    spies.insert("SigUpdateCamera", QSharedPointer<QSignalSpy>::create(mgr, &TaskQueueMgr::SigUpdateCamera));
+    spies.insert("SigUserPasswordChanged",
+                 QSharedPointer<QSignalSpy>::create(mgr, &TaskQueueMgr::SigUserPasswordChanged));
+    spies.insert("SigLiveviewLayoutUpdated",
+                 QSharedPointer<QSignalSpy>::create(mgr, &TaskQueueMgr::SigLiveviewLayoutUpdated));
+    spies.insert("SigUpdateHb", QSharedPointer<QSignalSpy>::create(mgr, &TaskQueueMgr::SigUpdateHb));
+
+    emit mgr->GetWorker()->SigEventTask(type, params.value(0), params.value(1), params.value(2));
+
+    for (auto it = spies.constBegin(); it != spies.constEnd(); ++it) {
+        if (it.key() != signal) {
+            QVERIFY2(it.value()->isEmpty(), qPrintable(it.key()));
+            continue;
+        }
+        QCOMPARE(it.value()->size(), 1);
+        const QList<QVariant> got = it.value()->at(0);
+        QCOMPARE(got.size(), arguments.size());
+        for (int i = 0; i < got.size(); ++i)
+            QCOMPARE(got.at(i).toString(), arguments.at(i).toString());
+    }
+}
+
+void TestTaskQueue::MalformedListReplyKeepsPolling_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("handledAsSuccess");
+    QTest::newRow("data is a number") << QByteArray(R"({"success":true,"data":5})") << true;
+    QTest::newRow("task list is an object") << QByteArray(R"({"success":true,"data":{"taskqueue":{"id":1}}})")
+                                            << true;
+    QTest::newRow("task is a number") << QByteArray(R"({"success":true,"data":{"taskqueue":[5,"x"]}})") << true;
+    QTest::newRow("error code out of int range")
+        << QByteArray(R"({"success":false,"error":{"code":-99999999999}})") << false;
+}
+
+void TestTaskQueue::MalformedListReplyKeepsPolling()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, handledAsSuccess);
+    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", QJsonDocument::fromJson(reply).object()},
+                           {"count", 2}}));
+    TaskWorker worker;
+    worker.SetRunning(true);
+    QSignalSpy logout(&worker, &TaskWorker::SigLogoutRequired);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
+    QSignalSpy events(&worker, &TaskWorker::SigEventTask);
+    for (int round = 1; round <= 2; ++round) {
+        worker.SlotQueryTaskQueueList();
+        QTRY_COMPARE_WITH_TIMEOUT(startTimer.size(), round, 10000);
+    }
+    QCOMPARE(logout.size(), 0);
+    QCOMPARE(events.size(), 0);
+    QCOMPARE(messages.size(), handledAsSuccess ? 2 : 0);
+    QCOMPARE(worker.GetPendingListId(), 0);
+}
+
+void TestTaskQueue::StartSendsListAndRelaysLogout()
+{
+    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"error_code", 105}, {"count", 1}}));
+    TaskQueueMgr* mgr = TaskQueueMgr::Instance();
+    QSignalSpy logout(mgr, &TaskQueueMgr::SigLogoutRequired);
+    mgr->Start();
+    QTRY_COMPARE_WITH_TIMEOUT(logout.size(), 1, 10000);
+    QCOMPARE(logout.at(0).at(0).value<TQ_WEBAPI_ERR_CODE>(), static_cast<TQ_WEBAPI_ERR_CODE>(105));
+
+    const QJsonArray calls = Server.Requests(kApi, kList);
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject params = calls.at(0).toObject().value("params").toObject();
+    QCOMPARE(params.value("isReading"), QJsonValue(false));
+    QCOMPARE(params.value("nonRecMode"), QJsonValue(false));
+    QCOMPARE(params.value("version"), QJsonValue(1));
+    QTest::qWait(100);
+    QCOMPARE(logout.size(), 1);
+
+    mgr->Stop();
+    QVERIFY(!mgr->GetWorker()->IsRunning());
+}
+
+void TestTaskQueue::StoppedWorkerDoesNotRearm()
+{
+    TaskWorker worker;
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
+    worker.SlotQueryTaskQueueList();
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+    QCOMPARE(startTimer.size(), 0);
+    QCOMPARE(worker.GetPendingListId(), 0);
+}
+
+QTEST_MAIN(TestTaskQueue)
+#include "TestTaskQueue.moc"
