@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWidget>
 #include <atomic>
 
 namespace {
