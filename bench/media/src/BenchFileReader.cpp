@@ -77,9 +77,22 @@ FileRunResult PlayFileThroughEngine(const QString& path, PicCtrlIF* sink, int (*
             if (es.SendData(block) != 0)
                 delete block;
         }
-        while (shown(sink) < units.size() && wall.elapsed() < maxSeconds * 1000LL)
+        // A stream with reordered pictures keeps its last few inside the codec, so the
+        // run also ends once the queue is empty and no picture has come for a while.
+        constexpr qint64 kQuietMs = 500;
+        int lastShown = shown(sink);
+        qint64 lastChange = wall.elapsed();
+        while (lastShown < units.size() && wall.elapsed() < maxSeconds * 1000LL) {
             QThread::msleep(2);
-        result.wallSeconds = wall.elapsed() / 1000.0;
+            const int now = shown(sink);
+            if (now != lastShown) {
+                lastShown = now;
+                lastChange = wall.elapsed();
+            } else if (es.GetQueue()->GetCount() == 0 && wall.elapsed() - lastChange > kQuietMs) {
+                break;
+            }
+        }
+        result.wallSeconds = (lastShown < units.size() ? lastChange : wall.elapsed()) / 1000.0;
     }
     result.cpuSeconds = ProcessCpuSeconds() - cpu0;
     return result;
