@@ -74,6 +74,14 @@ struct ProcessResult
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     QByteArray out;
     QByteArray err;
+    bool timedOut = false;
+    // What a failed check prints: how the process ended and the end of its error output.
+    QByteArray Describe() const
+    {
+        return (timedOut ? QByteArray("timed out") : "exit status " + QByteArray::number(int(exitStatus)) +
+                                                         ", code " + QByteArray::number(exitCode)) +
+               "; stderr: " + err.right(2000);
+    }
 };
 
 ProcessResult RunProcess(const QString& program, const QStringList& arguments,
@@ -87,6 +95,8 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments,
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
+        result.timedOut = true;
+        result.err = process.readAllStandardError();
         return result;
     }
     result.exitCode = process.exitCode();
@@ -635,8 +645,8 @@ private slots:
         if (displayZoom.isValid())
             home.SetSetting(QStringLiteral("DisplayZoom"), displayZoom);
         const ProcessResult result = RunProcess(ClientPath(), {"--detect-dpi"}, home.Environment());
-        QCOMPARE(result.exitStatus, QProcess::NormalExit);
-        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(!result.timedOut && result.exitStatus == QProcess::NormalExit && result.exitCode == 0,
+                 result.Describe().constData());
         QCOMPARE(QString::fromLatin1(result.out), printed + QLatin1Char('\n'));
     }
 
