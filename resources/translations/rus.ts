@@ -9669,7 +9669,7 @@
     </message>
     <message>
         <source>localdisplay_spec_privilege</source>
-        <translation type="unfinished">Spec privilege</translation>
+        <translation type="unfinished">Special privilege</translation>
     </message>
     <message>
         <source>localdisplay_status_paritycount</source>
