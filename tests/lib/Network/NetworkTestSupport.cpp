@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,6 +36,14 @@ void ReplyReceiver::Record(int form, bool ok, const Json::Value& data, const Jso
 }
 
 namespace NetworkTestSupport {
+Json::Value ParseJson(const QByteArray& text)
+{
+    Json::Value value;
+    Json::Reader reader;
+    reader.parse(text.constData(), text.constData() + text.size(), value, false);
+    return value;
+}
+
 void LoginTo(const UlvoTestServer& server, const QString& sessionId)
 {
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -56,6 +57,8 @@ public:
 };
 
 namespace NetworkTestSupport {
+// Reads JSON text as the client does; a malformed text gives what the reader kept.
+Json::Value ParseJson(const QByteArray& text);
 // Points the login at the test server (host 127.0.0.1, its port and scheme, the
 // given session id, and for https the server's present certificate as accepted).
 void LoginTo(const UlvoTestServer& server, const QString& sessionId = QStringLiteral("test-sid"));

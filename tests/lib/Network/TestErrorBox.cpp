@@ -1,5 +1,5 @@
 // The message box that shows a failed reply's error to the user.
-#include "dupfromtq/src/jsonutils.h"
+#include "NetworkTestSupport.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Text/TextKeyTable.h"
@@ -12,12 +12,7 @@
 #include <QtTest>
 
 namespace {
-Json::Value ParseJson(const QByteArray& text)
-{
-    Json::Value value;
-    Parse(text.toStdString(), value, false);
-    return value;
-}
+using NetworkTestSupport::ParseJson;
 }
 
 class TestErrorBox : public QObject

@@ -1,4 +1,5 @@
 // Error codes and texts of failed replies.
+#include "NetworkTestSupport.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextKeyTable.h"
@@ -8,13 +9,7 @@
 #include <QtTest>
 
 namespace {
-Json::Value ParseJson(const QByteArray& text)
-{
-    Json::Value value;
-    Json::Reader reader;
-    reader.parse(text.constData(), text.constData() + text.size(), value, false);
-    return value;
-}
+using NetworkTestSupport::ParseJson;
 
 // Texts with placeholders, so that their filling can be seen.
 class PlaceholderTranslator : public QTranslator

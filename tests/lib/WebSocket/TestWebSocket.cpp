@@ -1,6 +1,7 @@
 // The push channel: notice kinds and their order, the socket of a login, and the
 // long-polling fallback that takes over when the socket is gone.
 #include "UlvoTestServer.h"
+#include "tests/lib/Network/NetworkTestSupport.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
@@ -14,26 +15,11 @@
 #include <QtTest>
 
 namespace {
-Json::Value ParseJson(const QByteArray& text)
-{
-    Json::Value value;
-    Json::Reader reader;
-    reader.parse(text.constData(), text.constData() + text.size(), value, false);
-    return value;
-}
+using NetworkTestSupport::LoginTo;
+using NetworkTestSupport::ParseJson;
 
 const QString kTaskQueue = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
 const QString kPushPath = QStringLiteral("/tq_message_task/");
-
-void LoginTo(const UlvoTestServer& server, const QString& sessionId)
-{
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"), QString(),
-                        server.IsHttps());
-    login->SetSessionId(sessionId);
-    const QList<QSslCertificate> certs = QSslCertificate::fromData(server.CertificatePem(), QSsl::Pem);
-    login->SetSslCert(certs.isEmpty() ? QSslCertificate() : certs.first());
-}
 
 // Kinds and compact data of the notices a spy saw.
 QList<int> Kinds(const QSignalSpy& spy)
