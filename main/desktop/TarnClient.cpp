@@ -39,8 +39,9 @@ TarnClient::~TarnClient()
 {
     // The writer thread flushes on a timer; the last lines of a short run (a
     // refused standalone request, a failed start) would otherwise never reach
-    // the file.
-    DebugLogger::Instance()->FlushNow();
+    // the file. The thread is stopped here, before static objects go: on the
+    // early return of a bad command line it had only just started.
+    DebugLogger::Shutdown();
 }
 
 int TarnClient::Exec(int argc, char** argv)

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -34,9 +35,12 @@ struct DebugLogger::Private {
 namespace {
 constexpr int kDefaultLevel = DebugLogger::LOG_NOTICE;
 
-// Created once, with the writer thread, and never destroyed: lines queued after the
-// last flush of a normal exit are allowed to be lost.
+// Created once, with the writer thread, and never destroyed, so a line logged by a
+// static destructor still has somewhere to go.
 std::atomic<LogWriter*> g_writer{nullptr};
+// The writer thread until Shutdown takes it; from then on lines are written synchronously.
+std::atomic<QThread*> g_writerThread{nullptr};
+std::atomic<bool> g_writerStopped{false};
 
 bool IsValidCategory(int category)
 {
@@ -101,7 +105,11 @@ DebugLogger* DebugLogger::Instance()
         auto* writer = new LogWriter;
         g_writer.store(writer);
         writer->StartOnThread(thread);
+        g_writerThread.store(thread);
         thread->start(QThread::currentThread()->priority());
+        // A process that returns from main without calling Shutdown (an early exit, a
+        // test) must not destroy its statics under a running writer thread.
+        std::atexit(&DebugLogger::Shutdown);
         instance.LoadConfig();
     }
     creationMutex.unlock();
@@ -278,10 +286,28 @@ void DebugLogger::Log(int category, int level, const char* file, int line, const
                           QString::asprintf("%s:%d:%s():", file, line, function) + QLatin1Char(' ') + text +
                           QLatin1Char('\n');
     writer->Enqueue(entry, !IsBuffered());
+    if (g_writerStopped.load())
+        writer->FlushNow();
 }
 
 void DebugLogger::FlushNow()
 {
     if (LogWriter* writer = g_writer.load())
         writer->FlushNow();
+}
+
+void DebugLogger::Shutdown()
+{
+    QThread* thread = g_writerThread.exchange(nullptr);
+    if (!thread)
+        return;
+    thread->quit();
+    // The writer only ever flushes to a local file; should the disk hang, the process
+    // still ends, leaving the thread to the kernel rather than destroying it running.
+    const bool ended = thread->wait(10000);
+    g_writerStopped.store(true);
+    if (LogWriter* writer = g_writer.load())
+        writer->FlushNow();
+    if (ended)
+        delete thread;
 }

@@ -62,6 +62,12 @@ public:
     // writer thread would never get to its next flush. Safe from any thread.
     void FlushNow();
 
+    // Writes what is queued and stops the writer thread, waiting for it; lines logged
+    // afterwards are written at once on the logging thread. Called before the process
+    // ends (and from an exit handler as a fallback), so that no writer thread is left
+    // running while static objects are destroyed. Creates no logger; safe to repeat.
+    static void Shutdown();
+
 private:
     DebugLogger();
     struct Private;

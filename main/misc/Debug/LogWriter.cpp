@@ -8,6 +8,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kPeriodicFlushMs = 500;
 constexpr int kQuickFlushMs = 50;
@@ -119,9 +122,16 @@ void LogWriter::WriteToFile(const QString& block)
     if (!lock.lock())
         return;
 
-    QFile file(logFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Lines may carry server replies: the file is created readable by the user only,
+    // from the first byte on (not narrowed after creation).
+    const int fd = ::open(QFile::encodeName(logFile).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         return;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     file.write(block.toUtf8());
     file.close();
 

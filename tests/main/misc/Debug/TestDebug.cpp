@@ -82,6 +82,18 @@ int RunChild(const QByteArray& mode)
         DebugLogger::Instance()->FlushNow();
         return 0;
     }
+    if (mode == "shutdown") {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "before shutdown");
+        DebugLogger::Shutdown();
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "after shutdown");
+        return 0;
+    }
+    if (mode == "early") {
+        // Returns from main right after the writer thread started, as a bad command
+        // line does: the exit handler must stop it before statics go.
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "early exit");
+        return 0;
+    }
     return 2;
 }
 }  // namespace
@@ -478,6 +490,44 @@ private slots:
         const QString written = ReadFile(LogFile(dir.path()));
         QVERIFY2(written.contains("[QT][LOG_ALARM]") && written.contains("Fatal: child fatal marker"),
                  qPrintable(written));
+    }
+
+    void ShutdownWritesEarlierAndLaterLines()
+    {
+        QTemporaryDir dir;
+        UseFolder(dir.path(), true);
+        QProcess* child = StartChild("shutdown");
+        QVERIFY(child->waitForFinished(60000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        const QString written = ReadFile(LogFile(dir.path()));
+        QVERIFY2(written.contains(" before shutdown\n") && written.contains(" after shutdown\n"), qPrintable(written));
+    }
+
+    void ExitRightAfterFirstUseEndsCleanly()
+    {
+        QTemporaryDir dir;
+        UseFolder(dir.path(), true);
+        for (int run = 0; run < 10; ++run) {
+            QProcess* child = StartChild("early");
+            QVERIFY(child->waitForFinished(30000));
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+            delete child;
+        }
+        QCOMPARE(ReadFile(LogFile(dir.path())).count(" early exit\n"), 10);
+    }
+
+    void LogFileIsReadableByTheUserOnly()
+    {
+        QTemporaryDir dir;
+        UseFolder(dir.path());
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "private line");
+        m_logger->FlushNow();
+        const QFileInfo info(LogFile(dir.path()));
+        QVERIFY(info.exists());
+        QCOMPARE(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void ConcurrentFirstUseNeitherBlocksNorCrashes()
