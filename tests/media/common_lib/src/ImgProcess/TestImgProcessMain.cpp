@@ -1,0 +1,13 @@
+// One executable for image processing; each test class covers one part of it.
+#include <QApplication>
+#include <QtTest>
+
+int RunFisheyeDescriptionTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed += RunFisheyeDescriptionTests(argc, argv);
+    return failed == 0 ? 0 : 1;
+}
