@@ -3,6 +3,8 @@
 #include "gui/Widget/UlvoButtonGroup.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoDisableMask.h"
+#include "gui/Widget/UlvoDragExec.h"
+#include "gui/Widget/UlvoGroupCustomFilter.h"
 #include "gui/Widget/UlvoFadingMask.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -15,7 +17,11 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
+#include <QDrag>
 #include <QHBoxLayout>
+#include <QMimeData>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QListWidget>
 #include <QProcess>
 #include <QScrollBar>
@@ -115,6 +121,10 @@ private slots:
     void disableMaskFollowsWidget();
     void fadingMaskEdges_data();
     void fadingMaskEdges();
+
+    void dragHookReadsMimeAndAnswers();
+    void groupRowByRowType_data();
+    void groupRowByRowType();
 };
 
 void TestGuiWidget::imageGeometry_data()
@@ -950,6 +960,51 @@ void TestGuiWidget::autoElideLabelKeepsText()
     RenderTransparent(&label);
     QCOMPARE(label.text(), text);
     QCOMPARE(label.toolTip(), QString());
+}
+
+void TestGuiWidget::dragHookReadsMimeAndAnswers()
+{
+    QWidget source;
+    QByteArray seen;
+    Qt::DropActions offered;
+    SetDragExecHook([&](QDrag* drag, Qt::DropActions supported, Qt::DropAction) {
+        seen = drag->mimeData()->data(QStringLiteral("DragScopeId"));
+        offered = supported;
+        return Qt::MoveAction;
+    });
+    QPointer<QDrag> drag = new QDrag(&source);
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("DragScopeId"), "scope-1");
+    drag->setMimeData(mime);
+    QCOMPARE(ExecDrag(drag, Qt::CopyAction | Qt::MoveAction), Qt::MoveAction);
+    SetDragExecHook({});
+    QCOMPARE(seen, QByteArray("scope-1"));
+    QCOMPARE(offered, Qt::CopyAction | Qt::MoveAction);
+    // As after a real drag, the drag object goes away with the next deferred deletion.
+    QVERIFY(drag);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(drag.isNull());
+    QCOMPARE(ExecDrag(nullptr, Qt::CopyAction), Qt::IgnoreAction);
+}
+
+void TestGuiWidget::groupRowByRowType_data()
+{
+    QTest::addColumn<QVariant>("type");
+    QTest::addColumn<bool>("group");
+    QTest::newRow("group row") << QVariant(662) << true;
+    QTest::newRow("group row as text") << QVariant(QStringLiteral("662")) << true;
+    QTest::newRow("item row") << QVariant(1) << false;
+    QTest::newRow("no row type") << QVariant() << false;
+}
+
+void TestGuiWidget::groupRowByRowType()
+{
+    QFETCH(QVariant, type);
+    QFETCH(bool, group);
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), type, ROLE_ROW_TYPE);
+    QCOMPARE(IsGroupRow(model.index(0, 0)), group);
+    QVERIFY(!IsGroupRow(QModelIndex()));
 }
 
 QTEST_MAIN(TestGuiWidget)
