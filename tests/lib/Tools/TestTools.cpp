@@ -1,10 +1,14 @@
 #include "lib/Tools/AppSignaler.h"
+#include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoCreationLock.h"
 #include "lib/Tools/UlvoOpenWindowList.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Tools/UlvoTextHelpers.h"
+#include <QMetaMethod>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QThread>
 #include <QWidget>
 #include <QtTest>
 #include <atomic>
@@ -161,6 +165,65 @@ private slots:
         QCOMPARE(TestWindow::OpenWindows(), QList<TestWindow*>{first});
         delete first;
         QVERIFY(TestWindow::OpenWindows().isEmpty());
+    }
+    void signalerSignalsInDeclaredOrder()
+    {
+        const QStringList expected = {
+            "SigCamAppListUpdate()", "SigPlayerBgColorChange(int)", "SigPlayerCountChanged(int)",
+            "SigDoorSettingsChange(int)", "SigLiveviewAlertSettingsUpdate()", "SigShowHwAccIcon(bool)",
+            "SigArchivingDeleted(int)", "SigRecStorageUpdate()", "SigSnapshotChanged(SLW_CMD,Json::Value)"};
+        const QMetaObject* meta = AppSignaler::Instance()->metaObject();
+        QStringList signalList;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                signalList << QString::fromLatin1(meta->method(i).methodSignature());
+        }
+        QCOMPARE(signalList, expected);
+    }
+
+    void snapshotChangeReachesAnotherThread()
+    {
+        // The JSON argument and the command type must travel through a queued call.
+        QThread worker;
+        QObject receiver;
+        struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{worker};
+        receiver.moveToThread(&worker);
+        worker.start();
+        QSignalSpy done(&worker, &QThread::finished);
+        SLW_CMD seenAction = SLW_CMD_SILENT_REFRESH;
+        std::string seenName;
+        connect(AppSignaler::Instance(), &AppSignaler::SigSnapshotChanged, &receiver,
+                [&](SLW_CMD action, const Json::Value& data) {
+                    seenAction = action;
+                    seenName = data["name"].asString();
+                    QThread::currentThread()->quit();
+                });
+        Json::Value data(Json::objectValue);
+        data["name"] = "snap";
+        emit AppSignaler::Instance()->SigSnapshotChanged(SLW_CMD_DELETE, data);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(int(seenAction), int(SLW_CMD_DELETE));
+        QCOMPARE(seenName, std::string("snap"));
+    }
+
+    void failedOverStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("failedOver");
+        QTest::newRow("0 normal") << 0 << false;
+        QTest::newRow("1 failed over") << 1 << true;
+        QTest::newRow("2 failed over") << 2 << true;
+        QTest::newRow("3 not failed over") << 3 << false;
+        QTest::newRow("4 failed over") << 4 << true;
+        QTest::newRow("5 not failed over") << 5 << false;
+        QTest::newRow("negative") << -1 << false;
+    }
+
+    void failedOverStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, failedOver);
+        QCOMPARE(IsFailedOverStatus(status), failedOver);
     }
 };
 
