@@ -445,6 +445,40 @@ def gen_audio():
             both("Audio", "icon_btn_mini_%s_%s.png" % (kind, st), lambda s, k=kind, st=st: mini_button(s, k, st))
 
 
+def gen_scroll_and_tree():
+    """Scroll-bar handles (the style sheet stretches them as border images with 4-pixel
+    ends), the tree's down arrow and the sort arrows of tree-view headers."""
+    handle = {"normal": ("#A8ABAD", 170), "hover": ("#8C9AA5", 220), "pressed": ("#6E7A82", 255)}
+
+    def bar(s, vertical, st):
+        rgb, alpha = handle[st]
+        long_side, short_side = 20 * s, 10 * s
+        w, h = (short_side, long_side) if vertical else (long_side, short_side)
+        c = Canvas(w, h)
+        if vertical:
+            rrect(c, 2 * s, 1 * s, 8 * s, long_side - 1 * s, 3 * s, hexrgb(rgb), alpha)
+        else:
+            rrect(c, 1 * s, 2 * s, long_side - 1 * s, 8 * s, 3 * s, hexrgb(rgb), alpha)
+        return c
+    for st in ("normal", "hover", "pressed"):
+        both("ScrollBar", "scrollbar_v_%s.png" % st, lambda s, st=st: bar(s, True, st))
+        both("ScrollBar", "scrollbar_h_%s.png" % st, lambda s, st=st: bar(s, False, st))
+
+    def arrow_down(s):
+        c = Canvas(16 * s, 16 * s)
+        polygon(c, [(4 * s, 6 * s), (12 * s, 6 * s), (8 * s, 11 * s)], hexrgb("#6E7A82"))
+        return c
+    both("TreeWidget", "tree_arrow_down_normal.png", arrow_down)
+
+    def header_arrow(s, down):
+        c = Canvas(6 * s, 6 * s)
+        pts = [(0, 1 * s), (6 * s, 1 * s), (3 * s, 5 * s)] if down else [(0, 5 * s), (6 * s, 5 * s), (3 * s, 1 * s)]
+        polygon(c, pts, hexrgb("#575D61"))
+        return c
+    both("List", "table_header_down_arrow.png", lambda s: header_arrow(s, True))
+    both("List", "table_header_up_arrow.png", lambda s: header_arrow(s, False))
+
+
 # ---- animated GIFs --------------------------------------------------------------
 
 def lzw_gif_data(indices, min_code=8):
@@ -521,7 +555,7 @@ def gen_gifs():
 
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/gui">', "  <file>UlvoStyleSheet.qss</file>"]
-    lines += ["  <file>%s</file>" % p for p in sorted(written)]
+    lines += ["  <file>%s</file>" % p for p in sorted(set(written))]
     lines += ["</qresource>", "</RCC>", ""]
     with open(os.path.join(OUT, "UlvoGui.qrc"), "w") as f:
         f.write("\n".join(lines))
@@ -532,6 +566,7 @@ if __name__ == "__main__":
     gen_icons()
     gen_fieldset()
     gen_audio()
+    gen_scroll_and_tree()
     gen_gifs()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

@@ -1,5 +1,6 @@
 #include "gui/Button/UlvoMenuButton.h"
 
+#include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -9,7 +10,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -67,10 +67,8 @@ UlvoMenu::UlvoMenu(QWidget* parent, QWidget* owner)
     m_pItemLayout = new QVBoxLayout(inner);
     m_pItemLayout->setSpacing(0);
     m_pItemLayout->setContentsMargins(0, 0, 0, 0);
-    m_pScrollPanel = new QScrollArea(this);
+    m_pScrollPanel = new UlvoScrollArea(this);
     m_pScrollPanel->setFrameShape(QFrame::NoFrame);
-    m_pScrollPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollPanel->setWidgetResizable(true);
     m_pScrollPanel->setWidget(inner);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

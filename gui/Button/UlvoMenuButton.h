@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 
-class QScrollArea;
+class UlvoScrollArea;
 class QVBoxLayout;
 class UlvoMenu;
 
@@ -83,7 +83,7 @@ private:
     QList<QWidget*> m_widgets;
     QWidget* m_pOwner;
     QVBoxLayout* m_pItemLayout;
-    QScrollArea* m_pScrollPanel;
+    UlvoScrollArea* m_pScrollPanel;
     QMetaObject::Connection m_eventConnection;
 };
 

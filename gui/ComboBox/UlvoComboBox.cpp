@@ -2,6 +2,7 @@
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoComboIndicator.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QWheelEvent>
 
@@ -40,6 +42,8 @@ UlvoComboBox::UlvoComboBox(QWidget* parent)
 {
     m_pPopupView = view();
     m_pPopupView->setTextElideMode(Qt::ElideRight);
+    m_pPopupView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new UlvoFloatScrollBar(m_pPopupView->verticalScrollBar(), m_pPopupView, m_pPopupView->viewport(), QPoint(-2, 5), true);
     if (QWidget* container = m_pPopupView->parentWidget())
         container->setWindowFlags(container->windowFlags() | Qt::Popup | Qt::NoDropShadowWindowHint);
     m_pBottomLine = new QWidget(m_pPopupView);

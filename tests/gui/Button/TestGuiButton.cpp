@@ -1,9 +1,12 @@
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/UlvoScrollArea.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +27,7 @@ private slots:
     void separatorsBetweenVisibleEntries();
     void plainEntryClosesMenu();
     void menuOpensAboveNearBottom();
+    void longMenuScrollsWithFloatBar();
 };
 
 void TestGuiButton::elidedText_data()
@@ -110,7 +114,8 @@ void TestGuiButton::initMenuTwiceKeepsFirst()
     QCOMPARE(first->parentWidget(), host.m_pArea);
     QCOMPARE(first->Entries().size(), 3);
     QVERIFY(qobject_cast<UlvoMenuSeparator*>(first->Entries().at(1)));
-    button.InitMenu({new UlvoBaseButton(QStringLiteral("c"), nullptr)});
+    UlvoBaseButton spare(QStringLiteral("c"), nullptr);
+    button.InitMenu({&spare});
     QCOMPARE(button.GetMenu(), first);
 }
 
@@ -206,6 +211,39 @@ void TestGuiButton::menuOpensAboveNearBottom()
     UlvoMenu* menu = button.GetMenu();
     QVERIFY(menu->geometry().bottom() < button.y());
     QVERIFY(menu->geometry().right() <= host.m_pMain->width() - 5);
+}
+
+void TestGuiButton::longMenuScrollsWithFloatBar()
+{
+    TestDesktopHost host(QSize(800, 700));
+    UlvoMenuButton button(host.m_pArea);
+    button.setGeometry(20, 20, 80, 28);
+    QList<QWidget*> entries;
+    for (int i = 0; i < 20; ++i)
+        entries << new UlvoBaseButton(QStringLiteral("entry %1").arg(i), nullptr);
+    button.InitMenu(entries);
+    button.show();
+    button.ShowMenu(true);
+    UlvoMenu* menu = button.GetMenu();
+    auto* area = menu->findChild<UlvoScrollArea*>();
+    QVERIFY(area);
+    QScrollBar* bar = area->verticalScrollBar();
+    QVERIFY(bar->findChild<UlvoFloatScrollBar*>());
+    // Twelve entries show; the rest scroll under the floating bar.
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->parentWidget(), area);
+    QCOMPARE(bar->geometry().right(), area->width() - 1);
+    QCOMPARE(area->height(), 12 * entries.first()->height());
+    menu->hide();
+
+    // A short menu has nothing to scroll.
+    UlvoMenuButton shortButton(host.m_pArea);
+    shortButton.InitMenu({new UlvoBaseButton(QStringLiteral("only"), nullptr)});
+    shortButton.show();
+    shortButton.ShowMenu(true);
+    QScrollBar* shortBar = shortButton.GetMenu()->findChild<UlvoScrollArea*>()->verticalScrollBar();
+    QCoreApplication::processEvents();
+    QVERIFY(!shortBar->isVisible());
 }
 
 QTEST_MAIN(TestGuiButton)

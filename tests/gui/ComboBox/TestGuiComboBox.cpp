@@ -1,8 +1,11 @@
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +25,7 @@ private slots:
     void wheelChangesNothing();
     void separatorRow();
     void rowsGetToolTips();
+    void popupFloatBar();
 };
 
 void TestGuiComboBox::newBoxShowsPlaceholder()
@@ -179,6 +183,43 @@ void TestGuiComboBox::rowsGetToolTips()
     UlvoComboBox box(nullptr);
     box.AddItem(QStringLiteral("a long item"), 1);
     QCOMPARE(box.itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("a long item"));
+}
+
+void TestGuiComboBox::popupFloatBar()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* box = new UlvoComboBox(&window);
+    box->setGeometry(10, 10, 200, 28);
+    box->setMaxVisibleItems(5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAbstractItemView* view = box->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QVERIFY(bar->findChild<UlvoFloatScrollBar*>());
+    QCOMPARE(bar->parentWidget(), view);
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // Few rows: nothing to scroll, no bar.
+    for (int i = 0; i < 3; ++i)
+        box->AddItem(QStringLiteral("item %1").arg(i), i);
+    box->showPopup();
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(!bar->isVisible());
+    box->hidePopup();
+
+    // More rows than the pop-up shows: the bar floats at the right edge, and the
+    // viewport leaves it room.
+    for (int i = 3; i < 30; ++i)
+        box->AddItem(QStringLiteral("item %1").arg(i), i);
+    box->showPopup();
+    QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->width(), 10);
+    QCOMPARE(bar->x(), view->width() - 2 - 10);
+    QCOMPARE(bar->y(), 5);
+    QCOMPARE(view->viewport()->width(), view->width() - 10);
+    box->hidePopup();
 }
 
 QTEST_MAIN(TestGuiComboBox)

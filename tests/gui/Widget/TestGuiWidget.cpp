@@ -1007,5 +1007,9 @@ void TestGuiWidget::groupRowByRowType()
     QVERIFY(!IsGroupRow(QModelIndex()));
 }
 
-QTEST_MAIN(TestGuiWidget)
+QObject* CreateGuiWidgetTests()
+{
+    return new TestGuiWidget;
+}
+
 #include "TestGuiWidget.moc"

@@ -1,0 +1,18 @@
+// One executable for the gui/Widget folder; each test class covers one group of widgets.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <QScopedPointer>
+
+QObject* CreateGuiWidgetTests();
+QObject* CreateScrollAreaTests();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QScopedPointer<QObject> widgets(CreateGuiWidgetTests());
+    QScopedPointer<QObject> scrollAreas(CreateScrollAreaTests());
+    return RunTestObjects(argc, argv, {widgets.data(), scrollAreas.data()}) == 0 ? 0 : 1;
+}
