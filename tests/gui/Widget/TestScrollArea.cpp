@@ -3,10 +3,15 @@
 #include "gui/Widget/UlvoFadingMask.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/UlvoTreeView.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -30,6 +35,14 @@ struct AreaFixture
     QWidget* content = nullptr;
     QScrollBar* bar = nullptr;
 };
+
+QImage Render(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
 } // namespace
 
 class TestScrollArea : public QObject
@@ -47,6 +60,8 @@ private slots:
     void panelColumn();
     void buttonPanelSignals();
 
+    void treeViewLook();
+    void treeViewBranchArrows();
 };
 
 void TestScrollArea::barFollowsRange()
@@ -185,6 +200,69 @@ void TestScrollArea::buttonPanelSignals()
     QCOMPARE(closed.count(), 1);
     QCOMPARE(saved.count(), 1);
     QVERIFY(panel->isVisible());
+}
+
+// A view derived from the base, as the folder tree and the grouped tables are.
+class DerivedTreeView : public UlvoTreeView
+{
+public:
+    using UlvoTreeView::UlvoTreeView;
+};
+
+void TestScrollArea::treeViewLook()
+{
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    QStandardItemModel model;
+    for (int i = 0; i < 3; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("Row %1").arg(i)));
+    DerivedTreeView view;
+    view.setModel(&model);
+    view.resize(200, 150);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.visualRect(model.index(1, 0)).height(), 28);
+    view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    const QImage image = Render(&view);
+    const QRect selected = view.visualRect(model.index(1, 0));
+    // The selection blue spans the row, branch column included.
+    const QRgb inRow = image.pixel(view.viewport()->mapTo(&view, QPoint(selected.right() - 5, selected.center().y())));
+    QCOMPARE(QColor(inRow).name(), QStringLiteral("#d5e5ee"));
+    qApp->setStyleSheet(QString());
+}
+
+void TestScrollArea::treeViewBranchArrows()
+{
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    QStandardItemModel model;
+    auto* parentItem = new QStandardItem(QStringLiteral("Parent"));
+    parentItem->appendRow(new QStandardItem(QStringLiteral("Child")));
+    model.appendRow(parentItem);
+    model.appendRow(new QStandardItem(QStringLiteral("Leaf")));
+    DerivedTreeView view;
+    view.setModel(&model);
+    view.setIndentation(20);
+    view.header()->hide();
+    view.resize(200, 150);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto branchInk = [&](const QModelIndex& index) {
+        const QImage image = Render(view.viewport());
+        const QRect row = view.visualRect(index);
+        int inked = 0;
+        for (int x = 0; x < row.left(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                inked += QColor(image.pixel(x, y)).lightness() < 200 ? 1 : 0;
+        return inked;
+    };
+    const QModelIndex leaf = model.index(1, 0);
+    // A leaf that was never expanded shows the right-pointing arrow.
+    QVERIFY(branchInk(leaf) > 0);
+    view.expand(model.index(0, 0));
+    QVERIFY(branchInk(model.index(0, 0)) > 0);
+    // Expanded without children: no arrow.
+    view.setExpanded(leaf, true);
+    QCOMPARE(branchInk(leaf), 0);
+    qApp->setStyleSheet(QString());
 }
 
 QObject* CreateScrollAreaTests()

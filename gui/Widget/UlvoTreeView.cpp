@@ -1,0 +1,6 @@
+#include "gui/Widget/UlvoTreeView.h"
+
+UlvoTreeView::UlvoTreeView(QWidget* parent)
+    : QTreeView(parent)
+{
+}
