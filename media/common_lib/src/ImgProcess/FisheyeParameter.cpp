@@ -67,3 +67,11 @@ bool IsSameLens(const FisheyeParameter& a, const FisheyeParameter& b)
 {
     return a.m_strLensText == b.m_strLensText;
 }
+
+bool AdoptLens(FisheyeParameter& own, const FisheyeParameter& lens)
+{
+    if (IsSameLens(own, lens) && own.IsValid() == lens.IsValid())
+        return false;
+    own = lens;
+    return true;
+}

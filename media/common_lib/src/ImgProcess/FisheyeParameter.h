@@ -40,3 +40,6 @@ public:
 };
 
 bool IsSameLens(const FisheyeParameter& a, const FisheyeParameter& b);
+// Copies lens into own when it describes another lens (or its validity differs); true
+// when it did.
+bool AdoptLens(FisheyeParameter& own, const FisheyeParameter& lens);

@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <QRegion>
 
+class FisheyeParameter;
+
 class QPaintDevice;
 
 // The footprint of one dewarped view drawn over the undewarped fisheye picture.
@@ -46,6 +48,10 @@ public:
     bool HitTest(const QPoint& point) const;
     void UpdateHover(const QPoint& point);
     void Paint(QPaintDevice* device, const QColor& colour);
+    // Rebuilds every view's outline and region from the mapping of its view on a
+    // W x H source drawn into a panel of the given size (positions in panel pixels).
+    void UpdateOutlines(const FisheyeParameter& lens, int mountType, int sourceWidth, int sourceHeight,
+                        int panelWidth, int panelHeight);
 
     int m_nFocused = 0;
     int m_nViewCount = 0;

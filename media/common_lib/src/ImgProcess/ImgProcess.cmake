@@ -7,4 +7,12 @@ set(ULVO_IMGPROCESS_SOURCES
   ImgProcess/FisheyeMultiViewInfo.h ImgProcess/FisheyeMultiViewInfo.cpp
   ImgProcess/FisheyeUtil.h ImgProcess/FisheyeUtil.cpp
   ImgProcess/FisheyeRegion.h ImgProcess/FisheyeRegion.cpp
+  ImgProcess/CalMappingAlgorithm.h ImgProcess/CalMappingAlgorithm.cpp
+  ImgProcess/FisheyeMapping.h ImgProcess/FisheyeMapping.cpp
+  ImgProcess/HemiMapCache.h ImgProcess/HemiMapCache.cpp
+  ImgProcess/FisheyeRemap.h ImgProcess/FisheyeRemap.cpp
+  ImgProcess/OutlineBufferPool.h ImgProcess/OutlineBufferPool.cpp
+  ImgProcess/FisheyeRegionOutlines.cpp
+  ImgProcess/DeFisheye.h ImgProcess/DeFisheye.cpp
+  ImgProcess/MultiViewDeFisheye.h ImgProcess/MultiViewDeFisheye.cpp
 )

@@ -3,11 +3,13 @@
 #include <QtTest>
 
 int RunFisheyeDescriptionTests(int argc, char** argv);
+int RunFisheyeDewarpTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
     failed += RunFisheyeDescriptionTests(argc, argv);
+    failed += RunFisheyeDewarpTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
