@@ -1,6 +1,6 @@
 #include "media/common_lib/src/TqHttpClient.h"
+#include "lib/GlobalStore/GlobalStore.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/MediaLoginContext.h"
 #include "media/common_lib/src/TqSocket.h"
 #include "media/common_lib/src/Utilities.h"
 #include <QCryptographicHash>
@@ -40,9 +40,10 @@ TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveB
     : m_pSocket(new TqSocket(info.host, info.port, timeoutSec, info.secure)), m_Info(info),
       m_PreemptiveBasic(preemptiveBasic)
 {
-    const QString loginHost = MediaLoginContext::GetLoginHost();
+    // Requests to the login host carry the session of the login record.
+    const QString loginHost = GetLoginHost();
     if (!loginHost.isEmpty() && info.host.compare(loginHost, Qt::CaseInsensitive) == 0)
-        m_Info.cookie = QStringLiteral("id=") + MediaLoginContext::GetSessionId();
+        m_Info.cookie = QStringLiteral("id=") + GetSessionId();
     while (m_Info.path.startsWith(QLatin1Char('/')))
         m_Info.path.remove(0, 1);
 }

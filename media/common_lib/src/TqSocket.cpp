@@ -1,7 +1,9 @@
 #include "media/common_lib/src/TqSocket.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/MediaLoginContext.h"
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -253,17 +255,30 @@ void TqSocket::MoveToThread(QThread* thread)
     m_SslSocket->moveToThread(thread);
 }
 
+// The certificate accepted at login, when this socket talks to the login host; null
+// for any other host and before a login has accepted one.
+QSslCertificate TqSocket::AcceptedLoginCertificate() const
+{
+    const QString loginHost = GetLoginHost();
+    if (loginHost.isEmpty() || m_Host != loginHost)
+        return QSslCertificate();
+    return GlobalStore::GetLoginInfo()->GetSslCert();
+}
+
 void TqSocket::SlotCheckCertificateChanged()
 {
-    if (m_Host != MediaLoginContext::GetLoginHost())
+    const QSslCertificate saved = AcceptedLoginCertificate();
+    // No accepted certificate yet is not a changed one: the system's own trust decided.
+    if (saved.isNull())
         return;
-    const QByteArray saved = MediaLoginContext::GetSslCert();
-    const QByteArray peer = m_SslSocket->peerCertificate().toPem();
-    if (saved != peer) {
+    const QSslCertificate peer = m_SslSocket->peerCertificate();
+    if (peer != saved) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG,
                  "TqSocket certificate has been changed! Will be force logout. \nOrg=[%s] \nNew=[%s]",
-                 saved.constData(), peer.constData());
+                 saved.toPem().constData(), peer.toPem().constData());
         emit SigLogoutRequired();
+        // Every media connection of the session sees the change; the main window logs out once.
+        UlvoSslChangeWatch::Instance()->Report(GetSessionId(), saved, peer);
     } else {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "TqSocket certificate has not been changed.");
     }
@@ -271,9 +286,9 @@ void TqSocket::SlotCheckCertificateChanged()
 
 void TqSocket::SlotHandleSslErrors(const QList<QSslError>& errors)
 {
-    const QByteArray saved = MediaLoginContext::GetSslCert();
-    if (m_Host == MediaLoginContext::GetLoginHost() && !saved.isEmpty() &&
-        m_SslSocket->peerCertificate().toPem() == saved)
+    // Only the certificate the operator accepted for the login host is let through.
+    const QSslCertificate saved = AcceptedLoginCertificate();
+    if (!saved.isNull() && m_SslSocket->peerCertificate() == saved)
         m_SslSocket->ignoreSslErrors(errors);
     SlotCheckCertificateChanged();
 }

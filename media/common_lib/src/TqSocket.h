@@ -3,6 +3,7 @@
 #include <QList>
 #include <QNetworkProxy>
 #include <QObject>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QString>
 #include <atomic>
@@ -12,7 +13,9 @@ class QSslSocket;
 
 // Blocking byte stream under the media HTTP client, plain TCP or TLS, with waits built
 // from 200 ms slices so another thread can Abort it. Lives on the thread that reads
-// (MoveToThread); only Abort is called from other threads.
+// (MoveToThread); only Abort is called from other threads. Over TLS to the login host
+// it lets through only the certificate accepted at login (the login record's); another
+// one emits SigLogoutRequired and asks the main window for its forced logout.
 class TqSocket : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ public slots:
 private:
     void Init();
     QAbstractSocket* Active() const;
+    QSslCertificate AcceptedLoginCertificate() const;
 
     QString m_Host;
     QTcpSocket* m_TcpSocket = nullptr;

@@ -2,6 +2,9 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/UlvoSslChangeWatch.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessFile.h"
 #include "media/src/AudioBufferPool.h"
@@ -179,6 +182,7 @@ private slots:
     void agentHostileStream();
     void liveG711AudioWithoutDecoder_data();
     void liveG711AudioWithoutDecoder();
+    void loginHostCertificateAndCookie();
 
     void audioBufferPoolHandsOutEightBuffers();
     void audioBufferPoolNinthTakerWaits();
@@ -1108,6 +1112,80 @@ void TestMedia::liveG711AudioWithoutDecoder()
     QVERIFY(log.Text().contains(QStringLiteral("Failed to create Audio Decoder object")));
     QCOMPARE(agent.SetVolume(50), int(AgentResult::NO_AUDIO_OUT));
     agent.Stop();
+}
+
+namespace {
+// An HTTPS test server whose self-signed certificate the operator accepted at login:
+// the login record names it as the login host, with a session and that certificate
+// (cleared again at the end), and the forced logouts asked for meanwhile are counted.
+class HttpsLoginFixture
+{
+public:
+    explicit HttpsLoginFixture(const QString& sessionId) : server(UlvoTestServer::Scheme::Https), m_SessionId(sessionId)
+    {
+        QObject::connect(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired, &m_Context,
+                         [this] { ++logouts; });
+    }
+    ~HttpsLoginFixture() { GlobalStore::GetLoginInfo()->Reset(); }
+
+    bool Start()
+    {
+        if (!server.Start())
+            return false;
+        UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+        login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("admin"), QString(), true);
+        login->SetSessionId(m_SessionId);
+        login->SetSslCert(QSslCertificate(server.CertificatePem()));
+        login->SetUserLoggedIn(true);
+        return true;
+    }
+    QString LiveUrl() const { return server.BaseUrl() + QStringLiteral("/media/live?file=clip_h264.h264&fps=50"); }
+    int LiveRequests() { return server.Requests(QString(), QString(), QStringLiteral("/media/live")).size(); }
+
+    UlvoTestServer server;
+    int logouts = 0;
+
+private:
+    QString m_SessionId;
+    QObject m_Context;
+};
+} // namespace
+
+// The login host presents the self-signed certificate accepted at login: the stream
+// plays and every request carries the session cookie. Then the server's certificate
+// changes while the stream plays: the stream ends, and the next connections refuse the
+// new certificate and ask for the logout, once however many players try.
+void TestMedia::loginHostCertificateAndCookie()
+{
+    HttpsLoginFixture https(QStringLiteral("media-sid-1"));
+    QVERIFY2(https.Start(), https.server.ErrorText());
+    RecordingPicSink sink;
+    MediaAgent agent;
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(https.LiveUrl(), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 10, 15000);
+    const QJsonArray requests = https.server.Requests(QString(), QString(), QStringLiteral("/media/live"));
+    QVERIFY(!requests.isEmpty());
+    for (const QJsonValue& r : requests)
+        QCOMPARE(r.toObject().value(QStringLiteral("cookies")).toObject().value(QStringLiteral("id")).toString(),
+                 QStringLiteral("media-sid-1"));
+    QCoreApplication::processEvents();
+    QCOMPARE(https.logouts, 0);
+
+    QVERIFY(https.server.SwapCertificate());
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 20000);
+    MediaAgent second;
+    second.SetMediaURL(https.LiveUrl(), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QCOMPARE(second.Play(0, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(second.GetStatus(), int(MAGENT_STOPPED), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(https.logouts, 1, 5000);
+    QTest::qWait(200);
+    QCOMPARE(https.logouts, 1);
+    // The refused handshakes never reached the request.
+    QCOMPARE(https.LiveRequests(), requests.size());
 }
 
 void TestMedia::audioBufferPoolHandsOutEightBuffers()

@@ -142,8 +142,15 @@ async def live(request):
     return await live_stream(request, request.app[MEDIA_DIR_KEY])
 
 
-async def live_stream(request, dirs):
+def _cert_changed(tls, started_pem):
+    return tls is not None and tls.cert_pem != started_pem
+
+
+async def live_stream(request, dirs, tls=None):
+    """tls: the server's TLS identity; a stream ends when its certificate is swapped,
+    as a server that changed its certificate ends the connections made with the old one."""
     q = request.query
+    started_pem = tls.cert_pem if tls is not None else None
     if "status" in q:
         return web.Response(status=int(q["status"]), text="no stream")
     path = _find_file(dirs, q.get("file", "clip_h264.h264"))
@@ -187,6 +194,9 @@ async def live_stream(request, dirs):
     try:
         while loops <= 0 or loop_no < loops:
             for unit in units:
+                if _cert_changed(tls, started_pem):
+                    request.transport.close()
+                    return resp
                 head = b"--" + boundary.encode() + b"\r\n"
                 if q.get("notype") != "1":
                     head += b"Content-Type: " + vtype.encode() + b"\r\n"
@@ -241,7 +251,7 @@ try:
 
     @registry.route("GET", "/media/live")
     async def _live_route(ctx):
-        return await live_stream(ctx.request, _default_dirs())
+        return await live_stream(ctx.request, _default_dirs(), ctx.state.tls)
 except ImportError:  # run alone
     pass
 
