@@ -1,4 +1,5 @@
 #include "media/src/MediaAgent.h"
+#include "media/src/AudioOutBase.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/Clock.h"
 #include "media/src/DecoderBase.h"
@@ -120,6 +121,8 @@ void MediaAgent::Resume()
         m_pVideoDecoder->SetStepMode(false);
         m_pVideoDecoder->Continue();
     }
+    if (m_pAudioOut)
+        m_pAudioOut->Resume();
     if (m_pVideoOut)
         m_pVideoOut->Resume();
     if (m_pDemux)
@@ -133,6 +136,8 @@ int MediaAgent::Pause()
     QMutexLocker lock(&m_Mutex);
     if (m_Status != MAGENT_PLAYING)
         return AgentResult::OK;
+    if (m_pAudioOut)
+        m_pAudioOut->Pause();
     if (m_pVideoOut)
         m_pVideoOut->Pause();
     if (m_SourceMode != 0) {
@@ -155,6 +160,10 @@ int MediaAgent::Step(bool flush)
     if (m_pVideoDecoder) {
         m_pVideoDecoder->SetStepMode(true);
         m_pVideoDecoder->StepNext();
+    }
+    if (m_pAudioOut) {
+        m_pAudioOut->FlushBuffer();
+        m_pAudioOut->Step();
     }
     bool queued = false;
     if (m_pVideoOut) {
@@ -184,7 +193,9 @@ int MediaAgent::SetRate(int rate)
         m_pDemux->SetTrickMode(rate != 1000);
     else
         m_Flags |= AF_TRICK_FOR_DEMUX;
-    if (!m_pAudioOut)
+    if (m_pAudioOut)
+        m_pAudioOut->SetNormalRate(rate == 1000);
+    else
         m_Flags |= AF_RATE_FOR_AOUT;
     m_Registry.GetClock()->SetRate(rate);
     return pending ? AgentResult::FAILED : AgentResult::OK;
@@ -195,15 +206,20 @@ int MediaAgent::SetVolume(int volume)
     QMutexLocker lock(&m_Mutex);
     m_Volume = volume;
     m_Flags |= AF_VOLUME;
-    // An audio output applies it once the engine has one.
-    return m_pAudioOut ? AgentResult::OK : AgentResult::NO_AUDIO_OUT;
+    if (!m_pAudioOut)
+        return AgentResult::NO_AUDIO_OUT; // applied once the audio output is ready
+    m_pAudioOut->SetVolume(volume);
+    return AgentResult::OK;
 }
 
 int MediaAgent::SetMute(bool mute)
 {
     m_Mute = mute;
     QMutexLocker lock(&m_Mutex);
-    return m_pAudioOut ? AgentResult::OK : AgentResult::NO_AUDIO_OUT;
+    if (!m_pAudioOut)
+        return AgentResult::NO_AUDIO_OUT;
+    m_pAudioOut->SetMute(mute);
+    return AgentResult::OK;
 }
 
 int MediaAgent::Stop()
@@ -290,7 +306,7 @@ int MediaAgent::GetBitrate()
 int MediaAgent::GetVolume()
 {
     QMutexLocker lock(&m_Mutex);
-    return m_pAudioOut ? m_Volume : 0;
+    return m_pAudioOut ? m_pAudioOut->GetVolume() : 0;
 }
 
 void MediaAgent::CheckCreateModuleSts(int demuxRtn)
@@ -349,12 +365,20 @@ void MediaAgent::ModuleReady(int id)
         m_pVideoOut->ThreadStart();
         break;
     case MOD_AUDIO_OUT:
-        m_pAudioOut = dynamic_cast<ThreadModuleBase*>(m_Registry.GetModule(MOD_AUDIO_OUT));
+        m_pAudioOut = dynamic_cast<AudioOutBase*>(m_Registry.GetModule(MOD_AUDIO_OUT));
         if (!m_pAudioOut) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Audio out Module is NULL");
             break;
         }
-        m_Flags &= ~static_cast<uint32_t>(AF_RATE_FOR_AOUT);
+        if (m_Flags & AF_VOLUME) {
+            if (m_Mute)
+                m_pAudioOut->SetMute(true);
+            m_pAudioOut->SetVolume(m_Volume);
+        }
+        if (m_Flags & AF_RATE_FOR_AOUT) {
+            m_pAudioOut->SetNormalRate(m_Registry.GetClock()->GetRate() == 1000);
+            m_Flags &= ~static_cast<uint32_t>(AF_RATE_FOR_AOUT);
+        }
         m_pAudioOut->ThreadStart();
         break;
     default:

@@ -8,6 +8,7 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+class AudioOutBase;
 class DemuxBase;
 class DecoderBase;
 class PicCtrlIF;
@@ -101,7 +102,7 @@ private:
     DecoderBase* m_pVideoDecoder = nullptr;
     ThreadModuleBase* m_pAudioDecoder = nullptr;
     VideoOutBase* m_pVideoOut = nullptr;
-    ThreadModuleBase* m_pAudioOut = nullptr;
+    AudioOutBase* m_pAudioOut = nullptr;
     QString m_Url;
     QRecursiveMutex m_Mutex;
     int m_Status = MAGENT_STOPPED;

@@ -2,6 +2,8 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessFile.h"
 #include "media/src/AccessHttp.h"
+#include "media/src/AudioOutMem.h"
+#include "media/src/DecoderAudioFFMpeg.h"
 #include "media/src/DecoderVideoFFMpeg.h"
 #include "media/src/DemuxMF.h"
 #include "media/src/EsFormat.h"
@@ -131,11 +133,30 @@ DecoderBase* GetVideoDecoderModule(const EsFormat& format, BlockFifo* queue, Glo
     return decoder;
 }
 
-DecoderBase* GetAudioDecoderModule(const EsFormat&, BlockFifo*, GlobalInfoBase*)
+DecoderBase* GetAudioDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry)
 {
-    // No audio decoder is part of the engine yet; streams play without sound.
-    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create Audio Decoder object");
-    return nullptr;
+    DecoderAudioFFMpeg* decoder = new DecoderAudioFFMpeg(registry);
+    if (decoder->Open(format, queue) != MediaStatus::DECODER_OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create Audio Decoder object");
+        delete decoder;
+        return nullptr;
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Audio Decoder module",
+             decoder->GetModuleName().toUtf8().constData());
+    return decoder;
+}
+
+AudioOutBase* GetAudioOutModule(GlobalInfoBase* registry)
+{
+    AudioOutMem* out = new AudioOutMem(registry);
+    if (out->Open() != MediaStatus::AOUT_OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to create audio out module...");
+        delete out;
+        return nullptr;
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Audio Out module",
+             out->GetModuleName().toUtf8().constData());
+    return out;
 }
 
 VideoOutBase* GetVideoOutModule(GlobalInfoBase* registry)

@@ -2,6 +2,7 @@
 #include <QString>
 
 class AccessBase;
+class AudioOutBase;
 class BlockFifo;
 class DecoderBase;
 class DemuxBase;
@@ -21,3 +22,4 @@ DecoderBase* GetDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalIn
 DecoderBase* GetVideoDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry);
 DecoderBase* GetAudioDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry);
 VideoOutBase* GetVideoOutModule(GlobalInfoBase* registry);
+AudioOutBase* GetAudioOutModule(GlobalInfoBase* registry);

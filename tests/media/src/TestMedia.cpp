@@ -1239,5 +1239,10 @@ void TestMedia::audioBufferPoolRefusesForeignAndDoubleReturn()
     QCOMPARE(pool.FreeCount(), 8);
 }
 
-QTEST_GUILESS_MAIN(TestMedia)
+int RunMediaCoreTests(int argc, char** argv)
+{
+    TestMedia test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "TestMedia.moc"

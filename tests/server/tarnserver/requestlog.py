@@ -91,6 +91,10 @@ async def _read_multipart(request, record):
     return total
 
 
+# A declared length this large marks an endless raw upload (the talk-back channel).
+ENDLESS_BODY_LENGTH = 1 << 31
+
+
 async def build_record(request, record_id):
     record = {
         "id": record_id,
@@ -104,7 +108,9 @@ async def build_record(request, record_id):
         "content_type": request.content_type if request.body_exists else "",
         "body_size": 0,
     }
-    if record["content_type"] == "multipart/form-data":
+    if (request.content_length or 0) >= ENDLESS_BODY_LENGTH:
+        record["streamed"] = True  # an endless upload: its route reads the body as it comes
+    elif record["content_type"] == "multipart/form-data":
         record["body_size"] = await _read_multipart(request, record)
     elif request.body_exists:
         body = await request.read()

@@ -1,0 +1,17 @@
+// One executable for the media engine; each test class covers one part of it.
+#include "TestAudioBackend.h"
+#include <QCoreApplication>
+
+int RunMediaCoreTests(int argc, char** argv);
+int RunAudioTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // Sound devices are the tests' own from the first use on: the machine may have none.
+    TestAudioBackend::InstallOnce();
+    int failed = 0;
+    failed += RunMediaCoreTests(argc, argv);
+    failed += RunAudioTests(argc, argv);
+    return failed == 0 ? 0 : 1;
+}

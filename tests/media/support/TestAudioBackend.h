@@ -1,0 +1,77 @@
+#pragma once
+#include "media/src/AudioBackend.h"
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <atomic>
+#include <memory>
+
+// What one test sink was given and read, shared between the sink (audio output thread)
+// and the test; m_Mutex guards every member.
+struct TestSinkRecord
+{
+    struct Read
+    {
+        qint64 ms = 0; // since the sink was created
+        int bytes = 0;
+    };
+    mutable QMutex mutex;
+    QAudioFormat format;
+    QByteArray data;
+    QList<Read> reads;
+    int starts = 0;
+    int stops = 0;
+    int resets = 0;
+    int underruns = 0;
+
+    QByteArray Data() const;
+    int Starts() const;
+    int Underruns() const;
+    QList<Read> Reads() const;
+};
+
+// The sound devices of the tests: a chosen number of (null) devices per mode, a default
+// device name the test can change, sinks that pull their device at the format's byte rate
+// and record what they read, and sources that push a test pattern. Sinks can fake an
+// open error (from their start) or an underrun (at the next pull).
+class TestAudioBackend : public AudioBackend
+{
+public:
+    QList<QAudioDeviceInfo> AvailableDevices(QAudio::Mode mode) override;
+    QString DefaultDeviceName(QAudio::Mode mode) override;
+    QString DeviceName(const QAudioDeviceInfo&) override { return QStringLiteral("test device"); }
+    bool IsFormatSupported(const QAudioDeviceInfo&, const QAudioFormat& format) override;
+    QAudioFormat NearestFormat(const QAudioDeviceInfo&, const QAudioFormat& format) override;
+    AudioSinkIF* CreateSink(const QAudioDeviceInfo& device, const QAudioFormat& format) override;
+    AudioSourceIF* CreateSource(const QAudioDeviceInfo& device, const QAudioFormat& format, int bufferBytes) override;
+
+    // Installs one backend for the whole test process (idempotent) and returns it.
+    static TestAudioBackend* InstallOnce();
+
+    void SetDeviceCount(QAudio::Mode mode, int count);
+    void SetDefaultDeviceName(QAudio::Mode mode, const QString& name);
+    void SetFailOpen(bool fail) { m_FailOpen = fail; }
+    void ForceUnderrun() { m_ForceUnderrun = true; }
+    bool TakeForcedUnderrun() { return m_ForceUnderrun.exchange(false); }
+    // The capture format the device offers instead of the asked one (invalid: any is fine).
+    void SetCaptureFormat(const QAudioFormat& format);
+    // What each source pushes every 20 ms.
+    void SetCapturePattern(const QByteArray& pattern);
+    QByteArray CapturePattern() const;
+
+    std::shared_ptr<TestSinkRecord> LastSink() const;
+    int SinkCount() const;
+    void ForgetSinks();
+
+private:
+    mutable QMutex m_Mutex;
+    int m_InputCount = 1;
+    int m_OutputCount = 1;
+    QString m_DefaultInput = QStringLiteral("in-0");
+    QString m_DefaultOutput = QStringLiteral("out-0");
+    QAudioFormat m_CaptureFormat;
+    QByteArray m_Pattern;
+    QList<std::shared_ptr<TestSinkRecord>> m_Sinks;
+    std::atomic<bool> m_FailOpen{false};
+    std::atomic<bool> m_ForceUnderrun{false};
+};

@@ -1,0 +1,70 @@
+"""Raw upload sink: the endless talk-back upload of the client's microphone.
+
+POST /webapi/<55 underscores>entry.cgi?api=ULVO.Tarnwatch.AudioOut&method=SetupChannel...
+is read as it arrives; the payload is what follows the head of the one multipart part.
+
+  POST /__test__/raw-uploads {}               what every upload brought so far
+  POST /__test__/raw-uploads {"close": true}  also close every open upload connection
+Each upload: "query", "bytes" (all body bytes), "payload_bytes", "payload" (Base64 of
+the first 256 KiB of the payload), "open".
+"""
+import base64
+
+from aiohttp import web
+
+from tarnserver import registry
+
+UPLOAD_PATH = "/webapi/" + "_" * 55 + "entry.cgi"
+PART_HEAD_END = b"application/octet-stream\r\n\r\n"
+KEEP = 256 * 1024
+
+
+def _uploads(state):
+    return state.extensions.setdefault("raw_uploads", [])
+
+
+@registry.route("POST", UPLOAD_PATH)
+async def raw_upload(ctx):
+    request = ctx.request
+    rec = {"query": request.query_string, "bytes": 0, "body": bytearray(), "open": True,
+           "transport": request.transport}
+    _uploads(ctx.state).append(rec)
+    try:
+        while True:
+            chunk = await request.content.readany()
+            if not chunk:
+                break
+            rec["bytes"] += len(chunk)
+            if len(rec["body"]) < KEEP + 4096:
+                rec["body"] += chunk
+    except (ConnectionError, OSError):
+        pass
+    finally:
+        rec["open"] = False
+    return web.Response(text="closed")
+
+
+def _describe(rec):
+    body = bytes(rec["body"])
+    at = body.find(PART_HEAD_END)
+    payload = body[at + len(PART_HEAD_END):] if at >= 0 else b""
+    head_size = at + len(PART_HEAD_END) if at >= 0 else len(body)
+    return {
+        "query": rec["query"],
+        "bytes": rec["bytes"],
+        "payload_bytes": max(0, rec["bytes"] - head_size),
+        "payload": base64.b64encode(payload[:KEEP]).decode("ascii"),
+        "open": rec["open"],
+    }
+
+
+@registry.control("raw-uploads")
+async def raw_uploads(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    uploads = _uploads(ctx.state)
+    if body.get("close"):
+        for rec in uploads:
+            transport = rec.get("transport")
+            if transport is not None and not transport.is_closing():
+                transport.close()
+    return {"uploads": [_describe(rec) for rec in uploads]}
