@@ -2,7 +2,28 @@
 
 #include "lib/Network/FunctionBase.h"
 
+#include "main/misc/Debug/DebugLogger.h"
+
 #include <QMutexLocker>
+#include <exception>
+
+namespace {
+// A task is outside code for this thread: whatever it throws is logged here and the
+// thread goes on with the next task. A task that fails reports -1, so a caller
+// waiting for its report is never left waiting.
+int RunGuarded(FunctionBase* task)
+{
+    try {
+        task->Execute();
+        return task->GetResult();
+    } catch (const std::exception& error) {
+        ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_ERROR, "Worker task failed: %s", error.what());
+    } catch (...) {
+        ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_ERROR, "Worker task failed.");
+    }
+    return -1;
+}
+}
 
 CallbackThread::CallbackThread(QObject* parent) : QThread(parent) {}
 
@@ -51,8 +72,7 @@ void CallbackThread::run()
             Running = false;
             return;
         }
-        task->Execute();
-        emit SigDone(task->GetResult());
+        emit SigDone(RunGuarded(task));
         delete task;
     }
     emit SigAllDone();

@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoRequestToken.h"
 
 #include <QSharedPointer>
 
@@ -16,6 +17,8 @@ public:
     DestructiblePtr GetCustom() const { return Custom; }
 
     DestructiblePtr Custom;
+    // Shared with the request's handler and manager; empty for a request nobody can abort.
+    UlvoRequestTokenPtr Token;
 };
 
 // A parsed JSON reply: Data is the reply's "data" member on success, the whole

@@ -1,6 +1,10 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 
 #include "lib/Network/UlvoCallbackParam.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QThread>
+#include <exception>
 
 UlvoNetworkCallback::UlvoNetworkCallback()
 {
@@ -14,12 +18,39 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
     // The sender is the invoker that delivered this parameter; only it deletes
     // itself on SigExecuted, the other invokers of this callback keep waiting.
     QObject* invoker = sender();
-    if (pCallbackParam)
-        Invoke(pCallbackParam);
+    if (pCallbackParam) {
+        // An abort that reached the request after its reply was posted here wins.
+        if (pCallbackParam->Token && !pCallbackParam->Token->TakeForDelivery()) {
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Reply of an aborted request dropped.");
+            Discard(pCallbackParam);
+        } else {
+            // The receiver's code is the one boundary of a reply: nothing it throws may
+            // leave the event loop, and it is never called a second time for one reply.
+            try {
+                Invoke(pCallbackParam);
+            } catch (const std::exception& error) {
+                ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply handler failed: %s", error.what());
+            } catch (...) {
+                ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply handler failed.");
+            }
+        }
+    }
     emit SigExecuted(invoker);
+}
+
+void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}
+
+namespace {
+void ReleaseCallback(UlvoNetworkCallback* callback)
+{
+    if (callback->thread() == QThread::currentThread())
+        delete callback;
+    else
+        callback->deleteLater();
+}
 }
 
 UlvoNetworkCallbackPtr WrapCallback(UlvoNetworkCallback* callback)
 {
-    return UlvoNetworkCallbackPtr(callback, &QObject::deleteLater);
+    return UlvoNetworkCallbackPtr(callback, &ReleaseCallback);
 }

@@ -17,6 +17,9 @@ public:
     ~UlvoNetworkCallback() override;
 
     virtual void Invoke(UlvoCallbackParam* param) = 0;
+    // Called instead of Invoke for a reply whose request was aborted after the reply
+    // was handed over: releases what the parameter holds without calling the receiver.
+    virtual void Discard(UlvoCallbackParam* param);
     virtual UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                                       DestructiblePtr custom) = 0;
 
@@ -28,5 +31,8 @@ public slots:
 };
 
 // Wraps a new callback so that, whoever lets go of it last, it is deleted on its
-// own thread (never while its slot may still run on another one).
+// own thread (never while its slot may still run on another one). Let go of on its
+// own thread it is deleted at once, so that releasing it never posts an event: the
+// last reference may be dropped while Qt tears down the event queue of that thread
+// and holds its lock (a posted deleteLater would then deadlock the exit).
 UlvoNetworkCallbackPtr WrapCallback(UlvoNetworkCallback* callback);

@@ -19,13 +19,20 @@ UlvoNetworkCallbackInvoker::UlvoNetworkCallbackInvoker(UlvoNetworkCallbackPtr ca
 UlvoNetworkCallbackInvoker::~UlvoNetworkCallbackInvoker()
 {
     delete Param;
-    if (Callback && Callback->thread() != QThread::currentThread()) {
-        // If this is the last reference, the callback must go on its own thread:
-        // hand the reference over there instead of dropping it here.
-        UlvoNetworkCallbackPtr last = std::move(Callback);
-        QObject* target = last.data();
-        QMetaObject::invokeMethod(target, [held = std::move(last)]() mutable { held.reset(); }, Qt::QueuedConnection);
+    if (Callback) {
+        // Cut the ties before letting go: once the reference is dropped the callback
+        // may be destroyed on its own thread while this object is still being torn
+        // down here. Dropping it posts nothing itself (WrapCallback's deleter does
+        // what its thread needs), so this destructor is safe inside Qt's teardown.
+        disconnect(this, nullptr, Callback.data(), nullptr);
+        disconnect(Callback.data(), nullptr, this, nullptr);
+        Callback.reset();
     }
+}
+
+void UlvoNetworkCallbackInvoker::SetToken(UlvoRequestTokenPtr token)
+{
+    Param->Token = std::move(token);
 }
 
 void UlvoNetworkCallbackInvoker::SlotDeleteLater(QObject* pSender)

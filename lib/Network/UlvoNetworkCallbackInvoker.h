@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoRequestToken.h"
 
 #include <QObject>
 
@@ -19,6 +20,8 @@ public:
     virtual void ProcessReply(QNetworkReply* reply) = 0;
     // True when the callback takes over the reply and the handler must not delete it.
     virtual bool KeepsReply() const = 0;
+    // The request's abort token travels with the parameter to the callback's thread.
+    void SetToken(UlvoRequestTokenPtr token);
 
 signals:
     void SigParamReady(UlvoCallbackParam* pParam);

@@ -4,8 +4,10 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiRequestBuilder.h"
+#include "lib/Utils/LogMasking.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -14,6 +16,7 @@
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
+#include <QTimer>
 
 namespace {
 enum HandlerState { kRunning = 0, kAbortRequested = 1, kIdle = 2 };
@@ -40,6 +43,9 @@ UlvoNetworkHandler::UlvoNetworkHandler()
     qRegisterMetaType<QHttpMultiPart*>("QHttpMultiPart*");
     qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
     Manager = new QNetworkAccessManager(this);
+    LimitTimer = new QTimer(this);
+    LimitTimer->setSingleShot(true);
+    connect(LimitTimer, &QTimer::timeout, this, &UlvoNetworkHandler::SlotTimeLimitReached);
     connect(this,
             qOverload<QString, JsonValuePtr, DestructiblePtr, UlvoNetworkCallbackPtr, QHttpMultiPart*>(
                 &UlvoNetworkHandler::SigRequestReady),
@@ -94,10 +100,7 @@ void UlvoNetworkHandler::DoSendWebApi(int kind, const QString& api, const QStrin
         QMetaObject::invokeMethod(this, [this] { emit SigFinished(); }, Qt::QueuedConnection);
         return;
     }
-    {
-        QMutexLocker lock(&Mutex);
-        State = kRunning;
-    }
+    StartRequest();
     QVariantMap extra;
     if (serverId != 0 && kind == WEBAPI_KIND_IMAGE)
         extra.insert(QStringLiteral("isImage"), true);
@@ -110,19 +113,31 @@ void UlvoNetworkHandler::DoSendWebApi(int kind, const QString& api, const QStrin
 
 void UlvoNetworkHandler::SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
 {
-    {
-        QMutexLocker lock(&Mutex);
-        State = kRunning;
-    }
+    StartRequest();
     emit SigRequestReady(request, custom, callback);
 }
 
-void UlvoNetworkHandler::Abort()
+void UlvoNetworkHandler::StartRequest()
+{
+    QMutexLocker lock(&Mutex);
+    State = kRunning;
+    Token = UlvoRequestTokenPtr::create();
+}
+
+bool UlvoNetworkHandler::Abort()
 {
     QMutexLocker lock(&Mutex);
     State = kAbortRequested;
     if (Reply && Reply->isRunning())
         emit SigAbort();
+    // The reply may already be on its way to the callback's thread: the token stops it there.
+    return !Token || Token->Abort() || Token->IsAborted();
+}
+
+UlvoRequestTokenPtr UlvoNetworkHandler::CurrentToken()
+{
+    QMutexLocker lock(&Mutex);
+    return Token;
 }
 
 void UlvoNetworkHandler::AddRawHeader(const QByteArray& name, const QByteArray& value)
@@ -137,6 +152,7 @@ void UlvoNetworkHandler::ClearRawHeaders()
 
 void UlvoNetworkHandler::DropPreviousReply()
 {
+    LimitTimer->stop();
     QNetworkReply* previous = nullptr;
     UlvoNetworkCallbackInvoker* invoker = nullptr;
     {
@@ -176,8 +192,10 @@ void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam
     }
     if (!pJsonParam)
         pJsonParam = JsonValuePtr::create();
-    if (pCallback)
+    if (pCallback) {
         Invoker = pCallback->CreateInvoker(pCallback, pJsonParam, pCustom);
+        Invoker->SetToken(Token);
+    }
     const QUrl url(strUrl);
     QNetworkReply* reply = nullptr;
     if (pMultiPart) {
@@ -192,10 +210,11 @@ void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam
     }
     Reply = reply;
     ConnectReply(reply);
+    StartLimits(reply);
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (POST): url=[%s] data=[%s]",
-                 strUrl.toUtf8().constData(),
-                 pMultiPart ? "multipart" : MakeUrlEncodedBody(MaskCredentials(*pJsonParam)).constData());
+                 MaskUrlSecrets(strUrl).toUtf8().constData(),
+                 pMultiPart ? "multipart" : MaskBodyForLog(MakeUrlEncodedBody(*pJsonParam)).constData());
 }
 
 void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePtr pCustom,
@@ -208,14 +227,17 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
         emit SigFinished();
         return;
     }
-    if (pCallback)
+    if (pCallback) {
         Invoker = pCallback->CreateInvoker(pCallback, JsonValuePtr::create(), pCustom);
+        Invoker->SetToken(Token);
+    }
     for (const auto& header : qAsConst(RawHeaders))
         Request.setRawHeader(header.first, header.second);
     Reply = Manager->get(Request);
     ConnectReply(Reply);
+    StartLimits(Reply);
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (GET): url=[%s]",
-             Request.url().toString(QUrl::RemoveUserInfo).toUtf8().constData());
+             MaskUrlForLog(Request.url()).constData());
 }
 
 void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
@@ -230,6 +252,50 @@ void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
         connect(reply, &QNetworkReply::encrypted, this, &UlvoNetworkHandler::SlotHandleEncrypted);
         connect(reply, &QNetworkReply::sslErrors, this, &UlvoNetworkHandler::SlotHandleSslErrors);
     }
+}
+
+void UlvoNetworkHandler::StartLimits(QNetworkReply* reply)
+{
+    // Called with Mutex held, on the handler's thread.
+    const UlvoRequestLimits limits = GetRequestLimits();
+    const bool bounded = LimitAll || Invoker;
+    if (bounded && limits.TimeLimitMs > 0)
+        LimitTimer->start(limits.TimeLimitMs);
+    // Only a reply read whole into memory here (a JSON reply) is bounded in size; a
+    // raw reply belongs to its receiver, which reads it as it likes.
+    BodyLimit = (Invoker && !Invoker->KeepsReply()) ? limits.BodyLimitBytes : 0;
+    if (BodyLimit > 0)
+        connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotCheckBodySize);
+}
+
+void UlvoNetworkHandler::SlotTimeLimitReached()
+{
+    QNetworkReply* reply = nullptr;
+    {
+        QMutexLocker lock(&Mutex);
+        reply = Reply;
+    }
+    if (reply && reply->isRunning())
+        EndOverLimit(reply, "took longer than its time limit");
+}
+
+void UlvoNetworkHandler::SlotCheckBodySize()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || BodyLimit <= 0 || !reply->isRunning())
+        return;
+    // bytesAvailable counts what Qt has decompressed so far, which is what memory holds.
+    if (reply->bytesAvailable() > BodyLimit)
+        EndOverLimit(reply, "reply body is larger than its limit");
+}
+
+void UlvoNetworkHandler::EndOverLimit(QNetworkReply* reply, const char* why)
+{
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Request ended: %s. Url=[%s]", why,
+             MaskUrlForLog(reply->url()).constData());
+    // Ends as a network error (not as an abort): the callback hears a failure once and
+    // the handler is free again.
+    reply->abort();
 }
 
 void UlvoNetworkHandler::SlotPostProcess()
@@ -247,6 +313,7 @@ void UlvoNetworkHandler::SlotPostProcess()
             return;
         // The request ends here; what follows works on local copies, so the
         // callback's code never runs under this handler's lock.
+        LimitTimer->stop();
         reply = Reply;
         invoker = Invoker;
         state = State;
@@ -262,7 +329,7 @@ void UlvoNetworkHandler::SlotPostProcess()
         if (reply->error() != QNetworkReply::NoError) {
             ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Network request error. ErrorCode=[%d] Desc=[%s] Url=[%s]",
                      int(reply->error()), reply->errorString().toUtf8().constData(),
-                     reply->url().toString(QUrl::RemoveUserInfo).toUtf8().constData());
+                     MaskUrlForLog(reply->url()).constData());
         } else {
             emit SigRequestFinished();
         }
@@ -283,6 +350,8 @@ void UlvoNetworkHandler::SlotRequestProgress(qint64 BytesReceived, qint64 BytesT
     }
     if (reply)
         emit SigRequestProgress(reply, BytesReceived, BytesTotal);
+    if (reply && BodyLimit > 0 && reply->isRunning() && BytesReceived > BodyLimit)
+        EndOverLimit(reply, "reply body is larger than its limit");
 }
 
 void UlvoNetworkHandler::SlotResetReply(QObject* pObj)

@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoRequestToken.h"
 
 #include <QList>
 #include <QMutex>
@@ -11,15 +12,21 @@
 
 class QHttpMultiPart;
 class QNetworkAccessManager;
+class QTimer;
 class UlvoNetworkCallbackInvoker;
 
 // Turns one request into one HTTP exchange and hands the reply to the request's
 // callback. The request manager owns ten of them on its network thread; a few
 // components drive one directly on the GUI thread (downloads, images).
 //
+// Every request with a callback (and, on the manager's pool, every request) ends
+// within the time limit of UlvoRequestLimits, and a JSON reply fails once its body
+// passes the size limit; a direct user streaming a download without a callback is
+// bounded by neither.
+//
 // Threads: every slot and reply signal runs on the handler's own thread; Abort
-// and the Send functions may be called from others. Mutex guards State and
-// Reply. Lock order: the manager's mutex before Mutex; SigFinished is never
+// and the Send functions may be called from others. Mutex guards State, Reply and
+// Token. Lock order: the manager's mutex before Mutex; SigFinished is never
 // emitted while Mutex is held, because its receiver takes the manager's mutex.
 class UlvoNetworkHandler : public QObject
 {
@@ -37,7 +44,14 @@ public:
     void SendDownloadFileWebApi(const QString& api, const QString& method, int version, int serverId,
                                 const Json::Value& params);
     void SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback);
-    void Abort();
+    // True when the request's callback will not be called (it had not started).
+    bool Abort();
+
+    // The abort token of the request started last; the manager keeps it to abort a
+    // reply that is already on its way to the callback.
+    UlvoRequestTokenPtr CurrentToken();
+    // Pool handlers bound every request, also those without a callback.
+    void SetLimitAll(bool limitAll) { LimitAll = limitAll; }
 
     // Extra headers for this handler's following GETs and form POSTs (not multipart).
     void AddRawHeader(const QByteArray& name, const QByteArray& value);
@@ -63,6 +77,8 @@ private slots:
     void SlotResetReply(QObject* pObj);
     void SlotHandleEncrypted();
     void SlotHandleSslErrors(const QList<QSslError>& SslErrors);
+    void SlotTimeLimitReached();
+    void SlotCheckBodySize();
 
 private:
     void DoSendWebApi(int kind, const QString& api, const QString& method, int version, int serverId,
@@ -70,6 +86,9 @@ private:
                       QHttpMultiPart* multiPart);
     void DropPreviousReply();
     bool RefuseIfAborted(const char* message);
+    void StartRequest();
+    void StartLimits(QNetworkReply* reply);
+    void EndOverLimit(QNetworkReply* reply, const char* why);
     void ConnectReply(QNetworkReply* reply);
     // True when the peer certificate is the one accepted at login (or the reply
     // is for another host, which is not checked here).
@@ -81,4 +100,8 @@ private:
     QNetworkAccessManager* Manager = nullptr;
     UlvoNetworkCallbackInvoker* Invoker = nullptr;
     QList<QPair<QByteArray, QByteArray>> RawHeaders;
+    UlvoRequestTokenPtr Token;
+    QTimer* LimitTimer = nullptr;
+    qint64 BodyLimit = 0;  // of the running reply; 0 none
+    bool LimitAll = false;
 };

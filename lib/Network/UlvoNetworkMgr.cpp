@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoCreationLock.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 std::atomic<UlvoNetworkMgr*> g_instance{nullptr};
@@ -16,6 +17,11 @@ QMutex g_instanceMutex;
 void DestroyNetworkMgr()
 {
     delete g_instance.load(std::memory_order_acquire);
+    // The handlers let go of their callbacks on the network thread, which hands each
+    // one to its own thread for deletion; run those deletions now, while the event
+    // queue still works, rather than leave them to the queue's teardown.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 }
 

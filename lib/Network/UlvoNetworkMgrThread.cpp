@@ -20,6 +20,7 @@ UlvoNetworkMgrThread::UlvoNetworkMgrThread()
     moveToThread(this);
     for (int i = 0; i < kHandlerCount; ++i) {
         auto* handler = new UlvoNetworkHandler;
+        handler->SetLimitAll(true);
         connect(handler, &UlvoNetworkHandler::SigFinished, this, &UlvoNetworkMgrThread::SlotReqFinished);
         handler->moveToThread(this);
         Pool.append(handler);
@@ -128,6 +129,12 @@ void UlvoNetworkMgrThread::SlotReqFinished()
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Failed to remove sender from executer stack.");
         return;
     }
+    if (Delivering.size() >= 64) {
+        for (auto it = Delivering.begin(); it != Delivering.end();)
+            it = it.value().isNull() ? Delivering.erase(it) : std::next(it);
+    }
+    if (UlvoRequestTokenPtr token = handler->CurrentToken())
+        Delivering.insert(reqId, token.toWeakRef());
     emit SigReqRemoved(reqId);
     Idle.append(handler);
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2, "Request finished - idler:%d, executer:%d, pending task:%d",
@@ -144,9 +151,16 @@ bool UlvoNetworkMgrThread::AbortReq(int reqId)
     {
         QMutexLocker lock(&Mutex);
         if (UlvoNetworkHandler* handler = Executing.value(reqId, nullptr)) {
-            handler->Abort();
-            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Abort request %d in executing success.", reqId);
-            return true;
+            const bool stopped = handler->Abort();
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Abort request %d in executing %s.", reqId,
+                     stopped ? "success" : "failed");
+            return stopped;
+        }
+        if (UlvoRequestTokenPtr token = Delivering.take(reqId).toStrongRef()) {
+            const bool stopped = token->Abort();
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Abort request %d in delivery %s.", reqId,
+                     stopped ? "success" : "failed");
+            return stopped;
         }
         for (int i = 0; i < Pending.size(); ++i) {
             if (Pending.at(i)->ReqId != reqId)
@@ -171,6 +185,11 @@ void UlvoNetworkMgrThread::AbortAllReq()
         QMutexLocker lock(&Mutex);
         for (UlvoNetworkHandler* handler : qAsConst(Executing))
             handler->Abort();
+        for (const auto& weak : qAsConst(Delivering)) {
+            if (UlvoRequestTokenPtr token = weak.toStrongRef())
+                token->Abort();
+        }
+        Delivering.clear();
         dropped.swap(Pending);
     }
     for (const auto& task : qAsConst(dropped))

@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoRequestToken.h"
 
 #include <QHash>
 #include <QList>
@@ -16,8 +17,8 @@ class UlvoNetworkHandler;
 // The thread object lives in the thread it runs, so its slots run there.
 //
 // Threads: the send and abort functions run on any caller's thread; dispatch and
-// completion on the network thread. Mutex guards Executing, Idle, Pending and the
-// request-id counter. Lock order: Mutex before a handler's own mutex.
+// completion on the network thread. Mutex guards Executing, Idle, Pending,
+// Delivering and the request-id counter. Lock order: Mutex before a handler's own mutex.
 class UlvoNetworkMgrThread : public QThread
 {
     Q_OBJECT
@@ -59,4 +60,8 @@ private:
     QList<UlvoNetworkHandler*> Idle;
     QList<QSharedPointer<BasePendingTask>> Pending;
     QList<UlvoNetworkHandler*> Pool;
+    // Requests whose handler has finished but whose reply may still be on its way to
+    // the callback's thread: an abort then stops it there. Entries lapse by
+    // themselves once the reply was delivered and released.
+    QHash<int, QWeakPointer<UlvoRequestToken>> Delivering;
 };

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 
 // The callback of a raw reply (images, files): the receiver reads the reply
 // itself. The reply is deleted later on its own thread whether or not the
@@ -23,10 +24,19 @@ public:
         auto* p = dynamic_cast<UlvoSimpleCallbackParam*>(param);
         if (!p)
             return;
+        // Released whatever the receiver does, also when it throws (the caller logs that).
+        const auto release = qScopeGuard([this, p] { Discard(p); });
         if (!Receiver.isNull() && Function && p->Reply)
             (Receiver.data()->*Function)(p->Reply, p->Custom);
-        if (p->Reply)
+    }
+
+    void Discard(UlvoCallbackParam* param) override
+    {
+        auto* p = dynamic_cast<UlvoSimpleCallbackParam*>(param);
+        if (p && p->Reply) {
             QMetaObject::invokeMethod(p->Reply, "deleteLater", Qt::QueuedConnection);
+            p->Reply = nullptr;
+        }
     }
 
     UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr,

@@ -22,16 +22,14 @@ int JudgeWebApiReply(const Json::Value& root)
         return -1;
     if (root["error"].type() == Json::objectValue)
         return -1;
-    if (!root.isMember("success"))
-        return 0;
+    // Only a plain yes is a success; an absent (or null) member leaves the verdict
+    // to "error" above. A number, an array or an object is no yes.
     const Json::Value& success = root["success"];
     switch (success.type()) {
+    case Json::nullValue: return 0;
     case Json::stringValue: return success.asString() == "true" ? 0 : -1;
     case Json::booleanValue: return success.asBool() ? 0 : -1;
-    case Json::intValue: return success.asLargestInt() != 0 ? 0 : -1;
-    case Json::uintValue: return success.asLargestUInt() != 0 ? 0 : -1;
-    case Json::realValue: return success.asDouble() != 0.0 ? 0 : -1;
-    default: return 0;
+    default: return -1;
     }
 }
 
@@ -67,7 +65,7 @@ Json::Value ExtractReplyData(const Json::Value& root)
 
 void RunReplyHandler(bool ok, const std::function<void(bool ok)>& handler)
 {
-    const bool converted = JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(ok); });
-    if (!converted && ok)
-        JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(false); });
+    // Once only: a handler that threw part-way may already have changed things, and
+    // calling it again as a failure would do those things twice.
+    JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(ok); });
 }

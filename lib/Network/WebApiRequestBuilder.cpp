@@ -1,5 +1,6 @@
 #include "lib/Network/WebApiRequestBuilder.h"
 
+#include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 
@@ -7,9 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-const char* const kCredentialMask = "********";
-}
 
 QByteArray CompactJsonText(const Json::Value& value)
 {
@@ -60,36 +58,7 @@ Json::Value MakeWebApiBody(const QString& api, const QString& method, int versio
     return wrapper;
 }
 
-bool IsCredentialName(const std::string& name)
-{
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    static const char* const parts[] = {"pass", "key", "token", "secret", "session", "cookie"};
-    for (const char* part : parts)
-        if (lower.find(part) != std::string::npos)
-            return true;
-    return lower == "sid" || lower == "_sid" || lower == "otp_code";
-}
-
-Json::Value MaskCredentials(const Json::Value& value)
-{
-    if (value.type() == Json::arrayValue) {
-        Json::Value out(Json::arrayValue);
-        for (Json::ArrayIndex i = 0; i < value.size(); ++i)
-            out.append(MaskCredentials(value[i]));
-        return out;
-    }
-    if (value.type() != Json::objectValue)
-        return value;
-    Json::Value out(Json::objectValue);
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        const std::string name = it.name();
-        out[name] = IsCredentialName(name) ? Json::Value(kCredentialMask) : MaskCredentials(*it);
-    }
-    return out;
-}
-
 QByteArray MaskedJsonText(const Json::Value& value)
 {
-    return CompactJsonText(MaskCredentials(value));
+    return MaskBodyForLog(CompactJsonText(value));
 }

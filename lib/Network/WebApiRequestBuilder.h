@@ -26,9 +26,6 @@ Json::Value MakeWebApiBody(const QString& api, const QString& method, int versio
 // The compact JSON text of a value, without a trailing line break.
 QByteArray CompactJsonText(const Json::Value& value);
 
-// True for parameter names whose values never appear in a log line.
-bool IsCredentialName(const std::string& name);
-
-// A copy of the value with every credential member (at any depth) masked.
-Json::Value MaskCredentials(const Json::Value& value);
+// The compact JSON text of a value as a log line shows it: secrets masked and the
+// text cut (MaskBodyForLog of lib/Utils/LogMasking.h).
 QByteArray MaskedJsonText(const Json::Value& value);

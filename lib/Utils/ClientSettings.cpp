@@ -101,6 +101,8 @@ const std::vector<StoredKey>& StoredKeys()
         {QStringLiteral("MaxGpuDecoderNum"), &ClientSettings::MaxGpuDecoderNum},
         {QStringLiteral("LowestResolution"), &ClientSettings::LowestResolution},
         {QStringLiteral("ShowHwLabel"), &ClientSettings::ShowHwLabel},
+        {QStringLiteral("RequestTimeLimitSec"), &ClientSettings::RequestTimeLimitSec},
+        {QStringLiteral("ReplyBodyLimitMB"), &ClientSettings::ReplyBodyLimitMB},
     };
     return keys;
 }
@@ -166,7 +168,8 @@ bool ClientSettings::operator==(const ClientSettings& o) const
            ProxyAuthUserName == o.ProxyAuthUserName && ProxyAuthPasswd == o.ProxyAuthPasswd &&
            EnableGpuDecoder == o.EnableGpuDecoder && AutoBalance == o.AutoBalance &&
            MaxGpuDecoderNum == o.MaxGpuDecoderNum && LowestResolution == o.LowestResolution &&
-           ShowHwLabel == o.ShowHwLabel;
+           ShowHwLabel == o.ShowHwLabel && RequestTimeLimitSec == o.RequestTimeLimitSec &&
+           ReplyBodyLimitMB == o.ReplyBodyLimitMB;
 }
 
 void LoadClientSettingsFromSys(ClientSettings& s)

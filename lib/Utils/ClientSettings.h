@@ -38,6 +38,10 @@ struct ClientSettings {
     int MaxGpuDecoderNum = 16;
     int LowestResolution = 0;
     bool ShowHwLabel = false;
+    // Limits of one web-API request: its whole time (above the server's long-poll
+    // hold) and its reply body after decompression (far above the largest list).
+    int RequestTimeLimitSec = 120;
+    int ReplyBodyLimitMB = 128;
 
     // Defaults, hardware defaults, then every stored key over them.
     ClientSettings();

@@ -258,23 +258,6 @@ int FormatAlloc(char** result, const char* format, ...)
     return static_cast<int>(length);
 }
 
-QString MaskUrlSecrets(const QString& url)
-{
-    QString out = url;
-    static const QRegularExpression kSid(QStringLiteral("(_sid=)([^&]*)"));
-    out.replace(kSid, QStringLiteral("\\1****"));
-    const int scheme = out.indexOf(QLatin1String("://"));
-    const int hostStart = scheme >= 0 ? scheme + 3 : 0;
-    const int slash = out.indexOf(QLatin1Char('/'), hostStart);
-    const int at = out.indexOf(QLatin1Char('@'), hostStart);
-    if (at >= 0 && (slash < 0 || at < slash)) {
-        const int colon = out.indexOf(QLatin1Char(':'), hostStart);
-        if (colon >= 0 && colon < at)
-            out.replace(colon + 1, at - colon - 1, QStringLiteral("****"));
-    }
-    return out;
-}
-
 void InitMediaEngine()
 {
     RegisterFfmpegCodecs();

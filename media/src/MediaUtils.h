@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Utils/LogMasking.h"
 #include "media/src/UrlInfo.h"
 #include <QByteArray>
 #include <QMutex>
@@ -20,9 +21,7 @@ int64_t GetCurrentMSecs();
 // Formats into a new heap string (at most 1023 characters) the caller frees with free();
 // the length, or -1.
 int FormatAlloc(char** result, const char* format, ...);
-// The address with the user's password and the "_sid" value replaced by asterisks,
-// for logs.
-QString MaskUrlSecrets(const QString& url);
+// MaskUrlSecrets, the one URL masking of every log line, comes from here.
 
 void InitMediaEngine();
 

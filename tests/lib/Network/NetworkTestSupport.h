@@ -34,6 +34,7 @@ public:
     // Reads "total" with the lenient conversion, which throws for a text that is no number.
     void ConvertTotal(bool ok, const Json::Value& data)
     {
+        ++Entered;
         if (ok)
             Totals.append(data["total"].asInt());
         Record(1, ok, data, Json::Value(), {});
@@ -41,6 +42,7 @@ public:
 
     QList<Call> Calls;
     QList<int> Totals;
+    int Entered = 0;
 
 private:
     void Record(int form, bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);

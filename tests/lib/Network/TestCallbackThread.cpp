@@ -3,9 +3,8 @@
 #include "lib/Network/FunctionBase.h"
 
 #include <QAtomicInt>
-#include <QSemaphore>
-#include <QSignalSpy>
 #include <QtTest>
+#include <stdexcept>
 
 namespace {
 QAtomicInt g_executed;
@@ -34,6 +33,27 @@ public:
     ~BaseResultTask() override { g_deleted.ref(); }
     void Execute() override { g_executed.ref(); }
 };
+
+class ThrowingTask : public FunctionBase
+{
+public:
+    ~ThrowingTask() override { g_deleted.ref(); }
+    void Execute() override { throw std::runtime_error("bad seek"); }
+};
+
+// Records the worker's reports on the test's thread: the signals come from the
+// worker thread and are queued here, so the lists are only ever touched by one thread.
+struct Reports
+{
+    explicit Reports(CallbackThread& thread, QObject* context)
+    {
+        QObject::connect(&thread, &CallbackThread::SigDone, context, [this](int result) { Done.append(result); },
+                         Qt::QueuedConnection);
+        QObject::connect(&thread, &CallbackThread::SigAllDone, context, [this] { ++AllDone; }, Qt::QueuedConnection);
+    }
+    QList<int> Done;
+    int AllDone = 0;
+};
 }
 
 class TestCallbackThread : public QObject
@@ -44,6 +64,7 @@ private slots:
     void ReportsResult_data();
     void ReportsResult();
     void SecondTaskWaitsForFirst();
+    void ThrowingTaskIsContained();
 };
 
 void TestCallbackThread::init()
@@ -65,12 +86,10 @@ void TestCallbackThread::ReportsResult()
     QFETCH(bool, baseResult);
     QFETCH(int, expected);
     CallbackThread thread;
-    QSignalSpy done(&thread, &CallbackThread::SigDone);
-    QSignalSpy allDone(&thread, &CallbackThread::SigAllDone);
+    Reports reports(thread, this);
     thread.RunTask(baseResult ? static_cast<FunctionBase*>(new BaseResultTask) : new ResultTask(42, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(allDone.size(), 1, 5000);
-    QCOMPARE(done.size(), 1);
-    QCOMPARE(done.first().first().toInt(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 1, 5000);
+    QCOMPARE(reports.Done, QList<int>{expected});
     QVERIFY(thread.wait(5000));
     QCOMPARE(int(g_deleted), 1);
 }
@@ -78,18 +97,31 @@ void TestCallbackThread::ReportsResult()
 void TestCallbackThread::SecondTaskWaitsForFirst()
 {
     CallbackThread thread;
+    // Written on the worker, read here only after RunTask has waited for the worker's run.
     QList<int> order;
     connect(&thread, &CallbackThread::SigDone, this, [&order](int result) { order.append(result); },
             Qt::DirectConnection);
-    QSignalSpy allDone(&thread, &CallbackThread::SigAllDone);
+    Reports reports(thread, this);
     thread.RunTask(new ResultTask(1, 300));
     // Returns only once the first task has run and reported.
     thread.RunTask(new ResultTask(2, 0));
     QCOMPARE(order.value(0), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(allDone.size(), 2, 5000);
     QVERIFY(thread.wait(5000));
     QCOMPARE(order, (QList<int>{1, 2}));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 2, 5000);
     QCOMPARE(int(g_executed), 2);
+    QCOMPARE(int(g_deleted), 2);
+}
+
+void TestCallbackThread::ThrowingTaskIsContained()
+{
+    CallbackThread thread;
+    Reports reports(thread, this);
+    thread.RunTask(new ThrowingTask);
+    thread.RunTask(new ResultTask(7, 0));
+    QVERIFY(thread.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 2, 5000);
+    QCOMPARE(reports.Done, (QList<int>{-1, 7}));
     QCOMPARE(int(g_deleted), 2);
 }
 

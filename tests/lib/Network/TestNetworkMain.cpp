@@ -12,9 +12,14 @@ int RunErrorTextTests(int argc, char** argv);
 int RunWebApiGroupTests(int argc, char** argv);
 int RunCallbackThreadTests(int argc, char** argv);
 int RunErrorBoxTests(int argc, char** argv);
+int RunRequestEndTests(int argc, char** argv);
+int RunAbortAndExitChild(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
+    // Run by TestRequestEnds as its child process.
+    if (qEnvironmentVariableIsSet("ULVO_NETWORK_CHILD_PORT"))
+        return RunAbortAndExitChild(argc, argv);
     // A widget application: the error box is a window.
     QApplication app(argc, argv);
     int failed = 0;
@@ -26,6 +31,7 @@ int main(int argc, char** argv)
     failed += RunWebApiGroupTests(argc, argv);
     failed += RunCallbackThreadTests(argc, argv);
     failed += RunErrorBoxTests(argc, argv);
+    failed += RunRequestEndTests(argc, argv);
     NetworkTestSupport::FlushDeferredDeletes();
     return failed == 0 ? 0 : 1;
 }

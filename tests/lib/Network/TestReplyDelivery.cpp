@@ -59,7 +59,10 @@ void TestReplyDelivery::JudgeReply_data()
     QTest::newRow("success text false fails") << QByteArray(R"({"success":"false"})") << -1;
     QTest::newRow("success false fails") << QByteArray(R"({"success":false})") << -1;
     QTest::newRow("success 0 fails") << QByteArray(R"({"success":0})") << -1;
-    QTest::newRow("success 1") << QByteArray(R"({"success":1})") << 0;
+    QTest::newRow("success 1 fails") << QByteArray(R"({"success":1})") << -1;
+    QTest::newRow("success empty array fails") << QByteArray(R"({"success":[]})") << -1;
+    QTest::newRow("success empty object fails") << QByteArray(R"({"success":{}})") << -1;
+    QTest::newRow("success text yes fails") << QByteArray(R"({"success":"yes"})") << -1;
     QTest::newRow("success 0 with error fails") << QByteArray(R"({"success":0,"error":{"code":105}})") << -1;
     QTest::newRow("error object overrides success true")
         << QByteArray(R"({"success":true,"error":{"code":105}})") << -1;
@@ -220,12 +223,16 @@ void TestReplyDelivery::ConversionErrorBecomesFailure()
     QVERIFY(receiver.Calls.first().Ok);
     QCOMPARE(receiver.Totals, QList<int>{12});
 
+    // The handler throws part-way: it is not called a second time (as a failure), so
+    // nothing it did before the throw happens twice.
     QVERIFY(Server.Script(
         {{"api", kApi}, {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", "many"}}}}}, {"count", 1}}));
     SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(),
                MakeCustomCallback(&receiver, &ReplyReceiver::ConvertTotal));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 10000);
-    QVERIFY(!receiver.Calls.at(1).Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Entered, 2, 10000);
+    QTest::qWait(200);
+    QCOMPARE(receiver.Entered, 2);
+    QCOMPARE(receiver.Calls.size(), 1);
     QCOMPARE(receiver.Totals.size(), 1);
 }
 

@@ -12,8 +12,8 @@ const QStringList kAllKeys = {
     "AlwaysAskDownloadLocation", "AutoBalance", "AutoLogin", "ClearDownload", "DebugConfig", "DisplayZoom",
     "DownloadHistory", "DownloadLocation", "EnableGpuDecoder", "LoggingConfig", "LoginHistory", "LoginLang",
     "LowestResolution", "MaxGpuDecoderNum", "ProxyAuthEnabled", "ProxyAuthPasswd", "ProxyAuthUserName", "ProxyIP",
-    "ProxyPort", "ProxyType", "RememberPassword", "RunOnStartup", "ShowHwLabel", "UseTestUpdateServer",
-    "WinGeometry", "WinStates"};
+    "ProxyPort", "ProxyType", "RememberPassword", "ReplyBodyLimitMB", "RequestTimeLimitSec", "RunOnStartup",
+    "ShowHwLabel", "UseTestUpdateServer", "WinGeometry", "WinStates"};
 
 QJsonObject Entry(const QString& host, int port, const QString& user, bool withPassword = false)
 {
@@ -192,6 +192,8 @@ private slots:
             "ProxyPort=3128",
             "ProxyType=2",
             "RememberPassword=false",
+            "ReplyBodyLimitMB=128",
+            "RequestTimeLimitSec=120",
             "RunOnStartup=false",
             "ShowHwLabel=true",
             "UseTestUpdateServer=true",

@@ -9,7 +9,22 @@
                                        caller's own TimeStamp back
   POST /__test__/long-polling {"TimeStamp": T, "LongPollingData": [...]}
                                        queues one LongPolling reply
+
+Replies that never end, for the client's time and size limits (each bounded, so
+the server itself never waits for good):
+  fixture "handler": "stall"           sends nothing for "hold_s" seconds (default
+                                       300), then the usual success
+  fixture "handler": "trickle"         starts a JSON reply at once, then one byte
+                                       every "interval_ms" (default 200) for at
+                                       most "hold_s" seconds
+  fixture "handler": "gzip_bomb"       a gzip-encoded success whose body inflates to
+                                       "inflated_mb" MiB (default 512) from about 1 MB
 """
+import asyncio
+import zlib
+
+from aiohttp import web
+
 from tarnserver import registry
 
 
@@ -45,3 +60,50 @@ async def queue_long_polling(ctx):
     _queue(ctx.state).append({"TimeStamp": body["TimeStamp"],
                               "LongPollingData": body.get("LongPollingData", [])})
     return {"ok": True, "queued": len(_queue(ctx.state))}
+
+
+@registry.handler("stall")
+async def stall(ctx):
+    await asyncio.sleep(float(ctx.entry.get("hold_s", 300)))
+    return {"success": True}
+
+
+@registry.handler("trickle")
+async def trickle(ctx):
+    response = web.StreamResponse(status=200, headers={"Content-Type": "application/json"})
+    await response.prepare(ctx.request)
+    await response.write(b'{"success": true, "data": "')
+    interval = float(ctx.entry.get("interval_ms", 200)) / 1000.0
+    deadline = asyncio.get_running_loop().time() + float(ctx.entry.get("hold_s", 300))
+    try:
+        while asyncio.get_running_loop().time() < deadline:
+            await asyncio.sleep(interval)
+            await response.write(b"a")
+        await response.write(b'"}')
+        await response.write_eof()
+    except (ConnectionResetError, asyncio.CancelledError):
+        pass
+    return response
+
+
+_BOMBS = {}
+
+
+def _bomb(inflated_mb):
+    if inflated_mb not in _BOMBS:
+        packer = zlib.compressobj(9, zlib.DEFLATED, 31)  # gzip wrapping
+        parts = [packer.compress(b'{"success": true, "data": "')]
+        block = b"a" * (1 << 20)
+        for _ in range(inflated_mb):
+            parts.append(packer.compress(block))
+        parts.append(packer.compress(b'"}'))
+        parts.append(packer.flush())
+        _BOMBS[inflated_mb] = b"".join(parts)
+    return _BOMBS[inflated_mb]
+
+
+@registry.handler("gzip_bomb")
+async def gzip_bomb(ctx):
+    body = _bomb(int(ctx.entry.get("inflated_mb", 512)))
+    return web.Response(body=body, status=200,
+                        headers={"Content-Type": "application/json", "Content-Encoding": "gzip"})

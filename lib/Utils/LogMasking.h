@@ -1,0 +1,27 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QUrl;
+
+// The masking of secrets in log lines. Every line that prints a request or reply
+// body, a push frame or a URL goes through one of these two helpers, so a password,
+// key, token or session id never reaches the log file, whatever form it travels in.
+
+// True for a parameter or member name that holds a secret: any name containing
+// "pass", "pwd", "key", "token", "secret", "session" or "cookie", and "sid", "_sid"
+// or any name ending in "sid", in any case; also "otp_code".
+bool IsSecretName(const QString& name);
+
+// A body as a log line shows it: every secret value is replaced by "****", in JSON
+// text (a member of a secret name, whatever its value: text, number, object, array;
+// also in text that does not parse) and in form or query text (name=value pairs);
+// then the text is cut to at most kLogBodyBytes with a note of the full size.
+constexpr int kLogBodyBytes = 4096;
+QByteArray MaskBodyForLog(const QByteArray& body);
+
+// A URL as a log line shows it: the password of the user-info (everything between
+// the first ':' of the user-info and its last '@', so a password holding '@' or '/'
+// stays hidden) and the values of secret query items become "****".
+QString MaskUrlSecrets(const QString& url);
+QByteArray MaskUrlForLog(const QUrl& url);

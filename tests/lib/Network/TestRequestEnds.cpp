@@ -1,0 +1,241 @@
+// How every request ends: within its time limit, within its size limit, never
+// delivered once aborted, and never holding the process at exit.
+#include "NetworkTestSupport.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkMgr.h"
+#include "lib/Network/UlvoNetworkMgrThread.h"
+#include "lib/Network/UlvoRequestLimits.h"
+#include "lib/Network/UlvoSimpleCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Utils/WebApiUrl.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+const QString kApi = QStringLiteral("ULVO.Test.Ends");
+const char* const kChildVariable = "ULVO_NETWORK_CHILD_PORT";
+
+// Reads raw replies and throws, as a careless receiver might.
+class ThrowingRawReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    void Read(QNetworkReply* reply, DestructiblePtr)
+    {
+        ++Calls;
+        Reply = reply;
+        throw std::runtime_error("cannot read");
+    }
+    int Calls = 0;
+    QPointer<QNetworkReply> Reply;
+};
+}
+
+class TestRequestEnds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void AbortAfterReplyQueuedStopsDelivery();
+    void StalledRepliesFailWithinTheTimeLimit_data();
+    void StalledRepliesFailWithinTheTimeLimit();
+    void ElevenStalledRequestsDoNotBlockTheTwelfth();
+    void InflatedReplyFailsAtTheBodyLimit();
+    void ThrowingRawReceiverIsContained();
+    void ExitWithRequestsInFlightNeverHangs();
+
+private:
+    UlvoTestServer Server;
+};
+
+void TestRequestEnds::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+}
+
+void TestRequestEnds::init()
+{
+    QVERIFY(Server.Reset());
+    NetworkTestSupport::LoginTo(Server);
+    SetRequestLimits(UlvoRequestLimits());
+}
+
+void TestRequestEnds::cleanup()
+{
+    AbortAllReq();
+    SetRequestLimits(UlvoRequestLimits());
+    NetworkTestSupport::FlushDeferredDeletes();
+}
+
+void TestRequestEnds::AbortAfterReplyQueuedStopsDelivery()
+{
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}}}}));
+    // The receiver's thread is kept busy, so the reply waits in its queue when the abort comes.
+    QThread worker;
+    worker.start();
+    auto* receiver = new ReplyReceiver;
+    receiver->moveToThread(&worker);
+    UlvoNetworkCallbackPtr callback;
+    QMetaObject::invokeMethod(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form0); },
+                              Qt::BlockingQueuedConnection);
+    QSemaphore release;
+    QMetaObject::invokeMethod(receiver, [&release] { release.acquire(); }, Qt::QueuedConnection);
+
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    const int reqId = SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
+    callback.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(removed.contains(QVariantList{reqId}), 10000);
+    QVERIFY(AbortReq(reqId));
+    QVERIFY(!AbortReq(reqId));
+    release.release();
+
+    int calls = -1;
+    QTest::qWait(200);
+    QMetaObject::invokeMethod(receiver, [&] { calls = receiver->Calls.size(); }, Qt::BlockingQueuedConnection);
+    QCOMPARE(calls, 0);
+    QMetaObject::invokeMethod(receiver, [receiver] { delete receiver; }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+}
+
+void TestRequestEnds::StalledRepliesFailWithinTheTimeLimit_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("reply never starts") << "stall";
+    QTest::newRow("reply trickles") << "trickle";
+}
+
+void TestRequestEnds::StalledRepliesFailWithinTheTimeLimit()
+{
+    QFETCH(QString, handler);
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", handler}, {"hold_s", 30}}));
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 1000;
+    SetRequestLimits(limits);
+    ReplyReceiver receiver;
+    QElapsedTimer clock;
+    clock.start();
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 15000);
+    QVERIFY(!receiver.Calls.first().Ok);
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(200);
+    QCOMPARE(receiver.Calls.size(), 1);
+}
+
+void TestRequestEnds::ElevenStalledRequestsDoNotBlockTheTwelfth()
+{
+    // Before requests had a time limit, ten stalled replies held every handler for good.
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "Stall"}, {"handler", "stall"}, {"hold_s", 30}}));
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "Quick"}, {"reply", QJsonObject{{"success", true}}}}));
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 1000;
+    SetRequestLimits(limits);
+    ReplyReceiver stalled;
+    for (int i = 0; i <= UlvoNetworkMgrThread::kHandlerCount; ++i)
+        SendWebApi(kApi, QStringLiteral("Stall"), 1, 0, Json::Value(),
+                   MakeCustomCallback(&stalled, &ReplyReceiver::Form0));
+    ReplyReceiver quick;
+    SendWebApi(kApi, QStringLiteral("Quick"), 1, 0, Json::Value(), MakeCustomCallback(&quick, &ReplyReceiver::Form0));
+    QTRY_COMPARE_WITH_TIMEOUT(quick.Calls.size(), 1, 20000);
+    QVERIFY(quick.Calls.first().Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(stalled.Calls.size(), UlvoNetworkMgrThread::kHandlerCount + 1, 20000);
+    for (const auto& call : qAsConst(stalled.Calls))
+        QVERIFY(!call.Ok);
+}
+
+void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
+{
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "gzip_bomb"}, {"inflated_mb", 512}}));
+    UlvoRequestLimits limits;
+    limits.BodyLimitBytes = 8 << 20;
+    SetRequestLimits(limits);
+    ReplyReceiver receiver;
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 30000);
+    QVERIFY(!receiver.Calls.first().Ok);
+    QVERIFY(receiver.Calls.first().Data.isNull());
+
+    // A reply under the limit still arrives whole.
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "gzip_bomb"}, {"inflated_mb", 2}}));
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 30000);
+    QVERIFY(receiver.Calls.at(1).Ok);
+    QCOMPARE(receiver.Calls.at(1).Data.asString().size(), size_t(2 << 20));
+}
+
+void TestRequestEnds::ThrowingRawReceiverIsContained()
+{
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}}}}));
+    ThrowingRawReceiver receiver;
+    const QNetworkRequest request = MakeNetworkRequest(
+        QUrl(Server.BaseUrl() + "/webapi/entry.cgi?api=%22" + kApi + "%22&method=%22Get%22&version=1"),
+        QStringLiteral("application/x-www-form-urlencoded"), true);
+    SendGet(request, {}, MakeSimpleCallback(&receiver, &ThrowingRawReceiver::Read));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls, 1, 10000);
+    // Called once, and the reply it was handed is released all the same.
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.Reply.isNull(), 10000);
+    QTest::qWait(200);
+    QCOMPARE(receiver.Calls, 1);
+}
+
+void TestRequestEnds::ExitWithRequestsInFlightNeverHangs()
+{
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "stall"}, {"hold_s", 30}}));
+    for (int run = 0; run < 10; ++run) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildVariable), QString::number(Server.Port()));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(10000));
+        const bool ended = child.waitForFinished(20000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished(5000);
+        }
+        QVERIFY2(ended, qPrintable(QStringLiteral("run %1 hung at exit").arg(run)));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+}
+
+// The child of ExitWithRequestsInFlightNeverHangs: sends requests the server holds,
+// aborts them just before leaving, and returns through the application's teardown.
+int RunAbortAndExitChild(int argc, char** argv)
+{
+    const quint16 port = quint16(qEnvironmentVariableIntValue(kChildVariable));
+    QApplication app(argc, argv);
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("child-sid"));
+    auto* receiver = new ReplyReceiver;
+    QList<int> ids;
+    for (int i = 0; i < 4; ++i)
+        ids.append(SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+                              MakeCustomCallback(receiver, &ReplyReceiver::Form0)));
+    QTest::qWait(300);
+    for (int id : qAsConst(ids))
+        AbortReq(id);
+    delete receiver;
+    return 0;
+}
+
+int RunRequestEndTests(int argc, char** argv)
+{
+    TestRequestEnds test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestRequestEnds.moc"
