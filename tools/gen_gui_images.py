@@ -553,6 +553,167 @@ def gen_gifs():
         save("%dx/Connection/icon_syncing.gif" % s, spinner_gif(28 * s, hexrgb("#2DA3FF")))
 
 
+# ---- Item views: tables, lists, thumbnails, alert cards, paging and the add/delete panel.
+def gen_item_view_images():
+    blue, grey, dark = hexrgb("#0079BC"), hexrgb("#6E7A82"), hexrgb("#36434D")
+
+    def tick_box(s, st):
+        # A check box holding a dash: checked, but only partly.
+        c = Canvas(22 * s, 22 * s)
+        border = {"normal": "#A6A6A6", "hover": "#0079BC", "disabled": "#D2D2D2"}[st]
+        rrect(c, 3 * s, 3 * s, 19 * s, 19 * s, 2 * s, hexrgb(border))
+        rrect(c, 4 * s, 4 * s, 18 * s, 18 * s, 1.5 * s, hexrgb("#EBEEF0" if st == "disabled" else "#FFFFFF"))
+        rect(c, 7 * s, 10 * s, 15 * s, 12 * s, hexrgb("#A8ABAD" if st == "disabled" else "#0079BC"))
+        return c
+    for st in ("normal", "hover", "disabled"):
+        both("CheckBox", "checkbox_tick_%s.png" % st, lambda s, st=st: tick_box(s, st))
+
+    def preview_dash(s):
+        c = Canvas(24 * s, 24 * s)
+        rect(c, 7 * s, 11 * s, 17 * s, 13 * s, blue)
+        return c
+
+    def preview_empty(s):
+        c = Canvas(24 * s, 24 * s)
+        line(c, [(8 * s, 12 * s), (16 * s, 12 * s)], 1 * s, hexrgb("#C0C6CA"))
+        return c
+    both("CheckBox", "preview_tick_normal.png", preview_dash)
+    both("CheckBox", "preview_untick_normal.png", preview_empty)
+
+    def play_large(s, st):
+        c = Canvas(48 * s, 48 * s)
+        circle(c, 24 * s, 24 * s, 23 * s, (0, 0, 0), {"normal": 120, "hover": 170}[st])
+        polygon(c, [(18 * s, 13 * s), (35 * s, 24 * s), (18 * s, 35 * s)], (255, 255, 255))
+        return c
+    for st in ("normal", "hover"):
+        both("List", "icon_btn_on_screen_dark_play_l_%s.png" % st, lambda s, st=st: play_large(s, st))
+
+    def cancel_xs(s, st):
+        c = Canvas(8 * s, 8 * s)
+        rgb = hexrgb({"normal": "#8C9AA5", "hover": "#0079BC", "pressed": "#005A8C", "playing": "#FFFFFF"}[st])
+        line(c, [(1 * s, 1 * s), (7 * s, 7 * s)], 1.5 * s, rgb)
+        line(c, [(7 * s, 1 * s), (1 * s, 7 * s)], 1.5 * s, rgb)
+        return c
+    for st in ("normal", "hover", "pressed", "playing"):
+        both("List", "icon_btn_cancel_xs_%s.png" % st, lambda s, st=st: cancel_xs(s, st))
+
+    def thumb_tile(s, kind):
+        c = Canvas(160 * s, 120 * s)
+        if kind == "iomodule":
+            rrect(c, 62 * s, 40 * s, 98 * s, 80 * s, 3 * s, grey)
+            for y in (48, 58, 68):
+                rect(c, 70 * s, y * s, 90 * s, (y + 4) * s, (255, 255, 255))
+        else:
+            rrect(c, 60 * s, 36 * s, 100 * s, 84 * s, 3 * s, grey)
+            for y in (46, 56, 66):
+                rect(c, 68 * s, y * s, 92 * s, (y + 3) * s, (255, 255, 255))
+        return c
+    both("List", "icon_thumb_iomodule_large.png", lambda s: thumb_tile(s, "iomodule"))
+    both("List", "icon_thumb_transaction_large.png", lambda s: thumb_tile(s, "transaction"))
+
+    def lock(s):
+        c = Canvas(16 * s, 16 * s)
+        ring(c, 8 * s, 6 * s, 3 * s, 1.5 * s, (255, 255, 255))
+        rrect(c, 3 * s, 7 * s, 13 * s, 15 * s, 1.5 * s, (255, 255, 255))
+        circle(c, 8 * s, 11 * s, 1.2 * s, dark)
+        return c
+    both("List", "icon_on_screen_lock.png", lock)
+
+    def paging(s, kind, st):
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        left = kind in ("first", "previous")
+        tri = [(14 * s, 7 * s), (14 * s, 17 * s), (8 * s, 12 * s)] if left else \
+              [(10 * s, 7 * s), (10 * s, 17 * s), (16 * s, 12 * s)]
+        polygon(c, tri, rgb)
+        if kind == "first":
+            rect(c, 7 * s, 7 * s, 8.5 * s, 17 * s, rgb)
+        elif kind == "last":
+            rect(c, 15.5 * s, 7 * s, 17 * s, 17 * s, rgb)
+        return c
+
+    def refresh(s, st):
+        c = Canvas(28 * s, 28 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        pts = [(14 * s + math.cos(a) * 6 * s, 14 * s + math.sin(a) * 6 * s)
+               for a in [math.radians(d) for d in range(-60, 240, 15)]]
+        line(c, pts, 1.6 * s, rgb)
+        polygon(c, [(18 * s, 6 * s), (21 * s, 10.5 * s), (16 * s, 11 * s)], rgb)
+        return c
+    for st in STATES4:
+        for kind in ("first", "previous", "next", "last"):
+            both("PagingBar", "bt_%s_%s.png" % (kind, st), lambda s, kind=kind, st=st: paging(s, kind, st))
+        both("PagingBar", "bt_refresh_%s.png" % st, lambda s, st=st: refresh(s, st))
+
+    def add_del(s, kind, st):
+        c = Canvas(16 * s, 16 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        rect(c, 3 * s, 7 * s, 13 * s, 9 * s, rgb)
+        if kind == "add":
+            rect(c, 7 * s, 3 * s, 9 * s, 13 * s, rgb)
+        return c
+    for st in STATES4:
+        both("SelectPanel", "icon_btn_add_%s.png" % st, lambda s, st=st: add_del(s, "add", st))
+        both("SelectPanel", "icon_btn_delete_%s.png" % st, lambda s, st=st: add_del(s, "delete", st))
+
+    for s in (1, 2):
+        save("%dx/Loading/loading_spinner_s.gif" % s, spinner_gif(16 * s, blue))
+        save("%dx/Loading/loading_spinner_l.gif" % s, spinner_gif(32 * s, blue))
+        save("%dx/Loading/loading_spinner_xl.gif" % s, spinner_gif(48 * s, blue))
+
+
+# The camera and recording bundles hold the few images the item views draw from them.
+def save_bundle(bundle, rel, data, listing):
+    path = os.path.join(ROOT, "resources", bundle, "images", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    listing.append("images/" + rel)
+
+
+def write_bundle_qrc(bundle, name, listing):
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/%s">' % bundle]
+    lines += ["  <file>%s</file>" % p for p in sorted(listing)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(os.path.join(ROOT, "resources", bundle, name), "w") as f:
+        f.write("\n".join(lines))
+
+
+def gen_item_view_bundles():
+    camera, recording = [], []
+
+    def slot(s, kind):
+        c = Canvas(11 * s, 24 * s)
+        fill = {"delete": "#FFFFFF", "continuous": "#1CA600", "customize": "#7C4DC4",
+                "motion_detection": "#F28A00", "digital_input": "#0079BC"}[kind]
+        rect(c, 0, 0, 11 * s, 24 * s, hexrgb(fill))
+        return c
+    for kind in ("delete", "continuous", "customize", "motion_detection", "digital_input"):
+        for s in (1, 2):
+            save_bundle("Camera", "%dx/Schedule/slot_%s.png" % (s, kind), png_bytes(slot(s, kind)), camera)
+
+    def cancel_xxs(s, st):
+        c = Canvas(8 * s, 8 * s)
+        rgb = hexrgb({"normal": "#8C9AA5", "hover": "#0079BC", "pressed": "#005A8C"}[st])
+        line(c, [(1.5 * s, 1.5 * s), (6.5 * s, 6.5 * s)], 1.4 * s, rgb)
+        line(c, [(6.5 * s, 1.5 * s), (1.5 * s, 6.5 * s)], 1.4 * s, rgb)
+        return c
+    for st in ("normal", "hover", "pressed"):
+        for s in (1, 2):
+            save_bundle("Camera", "%dx/Common/icon_btn_cancel_xxs_%s.png" % (s, st), png_bytes(cancel_xxs(s, st)),
+                        camera)
+
+    def recording_dot(s):
+        c = Canvas(16 * s, 16 * s)
+        circle(c, 8 * s, 8 * s, 6 * s, (255, 255, 255))
+        circle(c, 8 * s, 8 * s, 4.5 * s, hexrgb("#FA4B4B"))
+        return c
+    for s in (1, 2):
+        save_bundle("Recording", "%dx/List/icon_indicator_recording.png" % s, png_bytes(recording_dot(s)), recording)
+    write_bundle_qrc("Camera", "UlvoCamera.qrc", camera)
+    write_bundle_qrc("Recording", "UlvoRecording.qrc", recording)
+
+
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/gui">', "  <file>UlvoStyleSheet.qss</file>"]
     lines += ["  <file>%s</file>" % p for p in sorted(set(written))]
@@ -568,5 +729,7 @@ if __name__ == "__main__":
     gen_audio()
     gen_scroll_and_tree()
     gen_gifs()
+    gen_item_view_images()
+    gen_item_view_bundles()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

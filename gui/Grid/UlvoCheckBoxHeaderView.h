@@ -1,0 +1,61 @@
+#pragma once
+#include "gui/Grid/UlvoHeaderView.h"
+
+#include <QMap>
+#include <QMargins>
+#include <QModelIndexList>
+
+class QAbstractItemModel;
+
+// The horizontal header of tables with check boxes in some columns. A check-box column
+// shows a box and its title in its section; clicking the box sets every row of the column,
+// and the box follows the rows: checked when every enabled row is, disabled when no row
+// can be toggled. The state lives in the model's header data (3138-3142), so it reads the
+// same through any proxy. GUI thread.
+class UlvoCheckBoxHeaderView : public UlvoHeaderView
+{
+    Q_OBJECT
+public:
+    UlvoCheckBoxHeaderView(Qt::Orientation orientation, QWidget* parent);
+
+    static void SetCheckBoxColumn(int column, QAbstractItemModel* model, int checkRole, bool hideBox);
+    void SetToggleOnBoxOnly(bool on) { m_blBoxOnly = on; }
+    Q_INVOKABLE void SetCustomMargins(int Column, QMargins Margin) { m_customMargins[Column] = Margin; }
+    bool IsPreviewMode() const { return m_blPreview; }
+    QRect GetBoxRect() const { return m_boxRect; }
+    // Switches the data-change tracking; switching it on recomputes every column.
+    bool SetTrackDataChanges(bool on);
+
+    void setModel(QAbstractItemModel* model) override;
+    bool IsSectionSortable(int logicalIndex) const override;
+
+signals:
+    void SigToggled(int LogicalIndex);
+
+public slots:
+    void SlotToggleEdit(bool blEdit);
+    void SlotToEditMode();
+    void SlotToPreviewMode();
+    void SlotToggleHeader(int logicalIndex);
+    void SlotUpdateCheckStat(const QModelIndex& TopLeft, const QModelIndex& BottomRight);
+    void SlotUpdateCheckStatOnRowChange(const QModelIndex& parent, int first, int last);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool ShowsBox(int column) const;
+    bool IsBoxActive(int column) const;
+    QModelIndexList CollectCheckRows(int column, bool includeDisabled) const;
+    void UpdateColumns(int first, int last);
+
+    bool m_blPreview = false;
+    bool m_blBoxOnly = false;
+    QMap<int, QMargins> m_customMargins;
+    QPoint m_lastPress;
+    mutable QRect m_boxRect;
+    bool m_blTracking = true;
+};

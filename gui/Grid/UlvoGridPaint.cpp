@@ -1,0 +1,61 @@
+#include "gui/Grid/UlvoGridPaint.h"
+
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Window/UlvoScaleInfo.h"
+
+#include <QAbstractProxyModel>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+QPixmap LoadGridImage(const QString& path)
+{
+    return QPixmap(ScalePath(path));
+}
+
+QSize GridImageSize(const QPixmap& pixmap)
+{
+    const double scale = GetImageScale();
+    return QSize(qRound(pixmap.width() / scale), qRound(pixmap.height() / scale));
+}
+
+void DrawGridImageCentred(QPainter* painter, const QRect& rect, const QPixmap& pixmap)
+{
+    if (!painter || pixmap.isNull())
+        return;
+    const QSize size = GridImageSize(pixmap);
+    const QRect target(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2,
+                       size.width(), size.height());
+    painter->drawPixmap(target, pixmap);
+}
+
+QStandardItemModel* SourceItemModel(QModelIndex* index)
+{
+    const QAbstractItemModel* model = index->model();
+    while (model) {
+        if (auto* items = qobject_cast<QStandardItemModel*>(const_cast<QAbstractItemModel*>(model)))
+            return items;
+        auto* proxy = qobject_cast<const QSortFilterProxyModel*>(model);
+        if (!proxy)
+            break;
+        *index = proxy->mapToSource(*index);
+        model = proxy->sourceModel();
+    }
+    *index = QModelIndex();
+    return nullptr;
+}
+
+QModelIndex MapToInnermostSource(const QModelIndex& index)
+{
+    QModelIndex current = index;
+    while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(current.model()))
+        current = proxy->mapToSource(current);
+    return current;
+}
+
+void RefreshGridCell(QAbstractItemModel* model, const QModelIndex& index)
+{
+    if (!model || !index.isValid())
+        return;
+    model->setData(index, !index.data(ROLE_REPAINT).toBool(), ROLE_REPAINT);
+}

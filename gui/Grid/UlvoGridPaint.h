@@ -1,0 +1,38 @@
+#pragma once
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QAbstractItemModel;
+class QModelIndex;
+class QPainter;
+class QStandardItemModel;
+
+// Shared colours of the item views.
+namespace GridColor {
+const QColor Selected(0xD5, 0xE5, 0xEE);   // "#D5E5EE"
+const QColor Hover(0xDF, 0xEB, 0xF2);      // "#DFEBF2"
+const QColor Card(0xEE, 0xEE, 0xEE);       // "#EEEEEE"
+const QColor RowLine(0xD4, 0xD4, 0xD4);    // "#D4D4D4"
+const QColor HeaderLine(0xC7, 0xC7, 0xC7); // "#C7C7C7"
+const QColor Text(0x36, 0x43, 0x4D);       // "#36434D"
+const QColor SubText(0x57, 0x5D, 0x61);    // "#575D61"
+const QColor ThumbFill(0xCA, 0xCE, 0xD3);  // "#CACED3"
+} // namespace GridColor
+
+// An image of the widget library at the current scale ("%x" resolved); null when missing.
+QPixmap LoadGridImage(const QString& path);
+// The size an image is drawn at: its pixel size divided by the image scale, rounded.
+QSize GridImageSize(const QPixmap& pixmap);
+// Draws the image at its logical size centred in the rectangle.
+void DrawGridImageCentred(QPainter* painter, const QRect& rect, const QPixmap& pixmap);
+
+// The item model behind any chain of sort/filter proxies; index is mapped along. Null
+// (index invalid) when the chain ends in something else.
+QStandardItemModel* SourceItemModel(QModelIndex* index);
+// The innermost source model and index behind a chain of QAbstractProxyModels.
+QModelIndex MapToInnermostSource(const QModelIndex& index);
+
+// Makes the model report a change of the cell by flipping its repaint role.
+void RefreshGridCell(QAbstractItemModel* model, const QModelIndex& index);

@@ -1,0 +1,226 @@
+#include "gui/Grid/UlvoGroupFilterModel.h"
+
+#include "gui/Grid/UlvoGridRoles.h"
+
+UlvoGroupFilterModel::UlvoGroupFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+void UlvoGroupFilterModel::setSourceModel(QAbstractItemModel* source)
+{
+    if (QAbstractItemModel* old = sourceModel())
+        disconnect(old, nullptr, this, nullptr);
+    MarkGroupsDirty();
+    // Connected before the base class connects, so the group index is marked stale before
+    // the proxy refilters the changed rows.
+    if (source) {
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { MarkGroupsDirty(); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { MarkGroupsDirty(); });
+        connect(source, &QAbstractItemModel::rowsMoved, this, [this] { MarkGroupsDirty(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { MarkGroupsDirty(); });
+        connect(source, &QAbstractItemModel::layoutChanged, this, [this] { MarkGroupsDirty(); });
+        connect(source, &QAbstractItemModel::dataChanged, this, [this] { MarkGroupsDirty(); });
+    }
+    QSortFilterProxyModel::setSourceModel(source);
+}
+
+const UlvoGroupFilterModel::GroupIndex& UlvoGroupFilterModel::Groups() const
+{
+    if (!m_blGroupsDirty)
+        return m_groups;
+    m_blGroupsDirty = false;
+    m_groups = GroupIndex();
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return m_groups;
+    const int rows = source->rowCount();
+    m_groups.headerAbove.resize(rows);
+    m_groups.groupEnd.fill(rows, rows);
+    int header = -1;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = source->index(row, 0);
+        if (IsGroupRow(index)) {
+            if (header >= 0)
+                m_groups.groupEnd[header] = row;
+            header = row;
+            const QString name = index.data(ROLE_GROUP_NAME).toString();
+            if (!m_groups.firstRowByName.contains(name))
+                m_groups.firstRowByName.insert(name, row);
+        }
+        m_groups.headerAbove[row] = header;
+    }
+    return m_groups;
+}
+
+bool UlvoGroupFilterModel::AcceptedByFilter(UlvoGroupCustomFilter* filter, int sourceRow) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    const QModelIndex index = source->index(sourceRow, 0);
+    if (filter->Accept(index))
+        return true;
+    const GroupIndex& groups = Groups();
+    if (IsGroupRow(index)) {
+        const int end = groups.groupEnd.value(sourceRow, source->rowCount());
+        for (int row = sourceRow + 1; row < end; ++row)
+            if (filter->Accept(source->index(row, 0)))
+                return true;
+        return false;
+    }
+    const int header = groups.headerAbove.value(sourceRow, -1);
+    return header >= 0 && filter->Accept(source->index(header, 0));
+}
+
+bool UlvoGroupFilterModel::AcceptedByAll(int sourceRow) const
+{
+    for (const UlvoGroupCustomFilterPtr& filter : m_filters)
+        if (!AcceptedByFilter(filter.data(), sourceRow))
+            return false;
+    return true;
+}
+
+bool UlvoGroupFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source || sourceParent.isValid())
+        return false;
+    const QModelIndex index = source->index(sourceRow, 0);
+    bool shown;
+    if (IsGroupRow(index)) {
+        shown = !m_hiddenGroups.contains(index.data(ROLE_GROUP_NAME).toString());
+    } else {
+        const QString group = index.data(ROLE_ITEM_GROUP).toString();
+        const int header = Groups().firstRowByName.value(group, -1);
+        shown = !m_hiddenGroups.contains(group) &&
+                (header < 0 || source->index(header, 0).data(ROLE_GROUP_EXPANDED).toBool());
+    }
+    return shown && AcceptedByAll(sourceRow);
+}
+
+void UlvoGroupFilterModel::Refilter()
+{
+    MarkGroupsDirty();
+    invalidateFilter();
+    emit SigFilterInvalidated();
+}
+
+void UlvoGroupFilterModel::ShowAllGroups()
+{
+    m_hiddenGroups.clear();
+    Refilter();
+}
+
+void UlvoGroupFilterModel::HideAllGroups()
+{
+    if (const QAbstractItemModel* source = sourceModel()) {
+        for (int row = 0; row < source->rowCount(); ++row) {
+            const QModelIndex index = source->index(row, 0);
+            if (IsGroupRow(index))
+                m_hiddenGroups.insert(index.data(ROLE_GROUP_NAME).toString());
+        }
+    }
+    Refilter();
+}
+
+void UlvoGroupFilterModel::SetGroupsShown(const QMap<QString, bool>& shown)
+{
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.value())
+            m_hiddenGroups.remove(it.key());
+        else
+            m_hiddenGroups.insert(it.key());
+    }
+    Refilter();
+}
+
+bool UlvoGroupFilterModel::IsGroupShown(const QString& name) const
+{
+    return !m_hiddenGroups.contains(name);
+}
+
+void UlvoGroupFilterModel::SetGroupExpandStates(const QMap<QString, bool>& expanded)
+{
+    if (QAbstractItemModel* source = sourceModel()) {
+        for (auto it = expanded.cbegin(); it != expanded.cend(); ++it) {
+            const QModelIndex header = FindGroupRow(it.key());
+            if (header.isValid())
+                source->setData(header, it.value(), ROLE_GROUP_EXPANDED);
+        }
+    }
+    Refilter();
+}
+
+void UlvoGroupFilterModel::SlotSetGroupExpand(QString strGroup, bool blExpand)
+{
+    SetGroupExpandStates({{strGroup, blExpand}});
+}
+
+void UlvoGroupFilterModel::SlotClearAllGroup()
+{
+    if (QAbstractItemModel* source = sourceModel()) {
+        for (const QString& name : qAsConst(m_hiddenGroups)) {
+            const QModelIndex header = FindGroupRow(name);
+            if (header.isValid())
+                source->setData(header, true, ROLE_GROUP_EXPANDED);
+        }
+    }
+    m_hiddenGroups.clear();
+    Refilter();
+}
+
+void UlvoGroupFilterModel::AddFilter(const UlvoGroupCustomFilterPtr& filter)
+{
+    if (filter)
+        m_filters.insert(filter);
+    Refilter();
+}
+
+void UlvoGroupFilterModel::RemoveFilter(const UlvoGroupCustomFilterPtr& filter)
+{
+    m_filters.erase(filter);
+    Refilter();
+}
+
+QModelIndex UlvoGroupFilterModel::FindGroupRow(const QString& name) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return QModelIndex();
+    const int row = Groups().firstRowByName.value(name, -1);
+    return row >= 0 ? source->index(row, 0) : QModelIndex();
+}
+
+int UlvoGroupFilterModel::CountItemRows(bool includeGroupRows, bool fromSource) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return 0;
+    const QAbstractItemModel* counted = fromSource ? source : this;
+    int count = counted->rowCount();
+    for (int row = 0; row < counted->rowCount(); ++row) {
+        const QModelIndex index = counted->index(row, 0);
+        const int sourceRow = fromSource ? row : mapToSource(index).row();
+        if (IsGroupRow(index)) {
+            if (!includeGroupRows)
+                --count;
+        } else if (!AcceptedByAll(sourceRow)) {
+            --count;
+        }
+    }
+    return count;
+}
+
+QList<QModelIndex> UlvoGroupFilterModel::CollapsedGroupItems(int proxyRow, int column) const
+{
+    QList<QModelIndex> items;
+    const QModelIndex header = index(proxyRow, 0);
+    if (!header.isValid() || !IsGroupRow(header) || header.data(ROLE_GROUP_EXPANDED).toBool())
+        return items;
+    const QString name = header.data(ROLE_GROUP_NAME).toString();
+    const QAbstractItemModel* source = sourceModel();
+    for (int row = mapToSource(header).row() + 1; row < source->rowCount(); ++row) {
+        const QModelIndex item = source->index(row, 0);
+        if (IsGroupRow(item) || item.data(ROLE_ITEM_GROUP).toString() != name)
+            break;
+        if (AcceptedByAll(row))
+            items.append(source->index(row, column));
+    }
+    return items;
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include "gui/Widget/UlvoGroupCustomFilter.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QVector>
+#include <functional>
+#include <set>
+
+// A sort/filter proxy for flat lists of group header rows each followed by its items.
+// Three independent ways hide rows: collapsed groups hide their items, hidden groups hide
+// header and items, and shared row filters that every shown row must satisfy (a header
+// stays when one of its items is accepted, an item when its header is). Emits
+// SigFilterInvalidated after every refilter. GUI thread.
+class UlvoGroupFilterModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit UlvoGroupFilterModel(QObject* parent = nullptr);
+
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+
+    void ShowAllGroups();
+    void HideAllGroups();
+    void SetGroupsShown(const QMap<QString, bool>& shown);
+    bool IsGroupShown(const QString& name) const;
+    void SetGroupExpandStates(const QMap<QString, bool>& expanded);
+    void AddFilter(const UlvoGroupCustomFilterPtr& filter);
+    void RemoveFilter(const UlvoGroupCustomFilterPtr& filter);
+    void Refilter();
+    QModelIndex FindGroupRow(const QString& name) const;
+    int CountItemRows(bool includeGroupRows, bool fromSource) const;
+    QList<QModelIndex> CollapsedGroupItems(int proxyRow, int column) const;
+    const QSet<QString>& GetHiddenGroups() const { return m_hiddenGroups; }
+    int FilterCount() const { return int(m_filters.size()); }
+
+signals:
+    void SigFilterInvalidated();
+
+public slots:
+    void SlotClearAllGroup();
+    void SlotSetGroupExpand(QString strGroup, bool blExpand);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    // Where the group rows stand, built once per change of the source rather than looked
+    // up for every row of a refilter.
+    struct GroupIndex
+    {
+        QHash<QString, int> firstRowByName;
+        QVector<int> headerAbove;  // per source row: the nearest header row at or above, -1
+        QVector<int> groupEnd;     // per header row: one past its last item
+    };
+    const GroupIndex& Groups() const;
+    void MarkGroupsDirty() { m_blGroupsDirty = true; }
+    bool AcceptedByFilter(UlvoGroupCustomFilter* filter, int sourceRow) const;
+    bool AcceptedByAll(int sourceRow) const;
+
+    struct ByObject
+    {
+        bool operator()(const UlvoGroupCustomFilterPtr& a, const UlvoGroupCustomFilterPtr& b) const
+        {
+            return std::less<UlvoGroupCustomFilter*>()(a.data(), b.data());
+        }
+    };
+
+    QSet<QString> m_hiddenGroups;
+    // Ordered by object, so one filter object is held once.
+    std::set<UlvoGroupCustomFilterPtr, ByObject> m_filters;
+    mutable GroupIndex m_groups;
+    mutable bool m_blGroupsDirty = true;
+};

@@ -1,0 +1,17 @@
+#include "resources/Camera/UlvoCameraResources.h"
+
+#include <QtGlobal>
+
+static void InitCameraBundle()
+{
+    Q_INIT_RESOURCE(UlvoCamera);
+}
+
+void InitCameraResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    InitCameraBundle();
+}

@@ -1,0 +1,435 @@
+// Grouped lists: the group filter model, the check-box header and the grid delegate.
+#include "GridTestFilters.h"
+#include "GridTestSupport.h"
+
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoGridDelegate.h"
+#include "gui/Grid/UlvoGridPaint.h"
+#include "gui/Grid/UlvoGroupFilterModel.h"
+#include "gui/Grid/UlvoTable.h"
+
+#include <QAbstractItemModelTester>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+using namespace GridTest;
+
+namespace {
+const QStringList kRows = {"x", "#Lobby", "cam1", "cam2", "#Gate", "door", "#Yard", "pole", "fence"};
+
+struct GroupFixture
+{
+    GroupFixture()
+    {
+        source = MakeGroupModel(kRows, 2, &proxy);
+        proxy.setSourceModel(source);
+        tester.reset(new QAbstractItemModelTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+    QStringList Shown() const { return Column0(&proxy); }
+    UlvoGroupFilterModel proxy;
+    QStandardItemModel* source;
+    QScopedPointer<QAbstractItemModelTester> tester;
+};
+
+// Paints normal cells with nothing but a note of which cells it was asked for.
+class RecordingGridDelegate : public UlvoGridDelegate
+{
+public:
+    using UlvoGridDelegate::UlvoGridDelegate;
+    void PaintItem(QPainter*, const QRect& rect, const QModelIndex& index) const override
+    {
+        Painted.append(qMakePair(index.column(), rect));
+    }
+    mutable QList<QPair<int, QRect>> Painted;
+};
+
+// A table with a check-box header over a view model; column 1 is the check column (role 256).
+struct CheckFixture
+{
+    explicit CheckFixture(QAbstractItemModel* viewModel, QStandardItemModel* source)
+    {
+        table.reset(new QTableView);
+        header = new UlvoCheckBoxHeaderView(Qt::Horizontal, table.data());
+        table->setHorizontalHeader(header);
+        UlvoCheckBoxHeaderView::SetCheckBoxColumn(1, source, ROLE_CHECK_COPY, false);
+        table->setModel(viewModel);
+        table->resize(400, 300);
+        table->show();
+    }
+    QScopedPointer<QTableView> table;
+    UlvoCheckBoxHeaderView* header;
+};
+
+QVariant HeaderValue(const QAbstractItemModel* model, int role)
+{
+    return model->headerData(1, Qt::Horizontal, role);
+}
+
+void SetChecks(QStandardItemModel* model, const QList<bool>& checks, const QList<bool>& disabled)
+{
+    for (int row = 0; row < checks.size(); ++row) {
+        model->setData(model->index(row, 1), checks.at(row), ROLE_CHECK_COPY);
+        model->setData(model->index(row, 1), disabled.value(row), ROLE_CHECK_DISABLED);
+    }
+}
+} // namespace
+
+class TestGroups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void visibility_data();
+    void visibility();
+    void modelTesterWhileRowsChange();
+    void collapsedItemsAndCounts();
+    void sameFilterHeldOnce();
+    void headerState_data();
+    void headerState();
+    void headerStateFollowsTopLevelRowsOnly();
+    void headerClickSetsEnabledRows();
+    void headerClickReachesCollapsedItems();
+    void headerDoubleClickTogglesOnce();
+    void headerBoxOnlyAndPreview();
+    void gridGroupPress_data();
+    void gridGroupPress();
+    void gridHoverBandUnderWholeRow();
+    void matchesGroup();
+};
+
+void TestGroups::visibility_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("everything expanded") << "none" << QStringList(kRows).replaceInStrings("#", "");
+    QTest::newRow("collapsed group shows its header only")
+        << "collapse Lobby" << QStringList({"x", "Lobby", "Gate", "door", "Yard", "pole", "fence"});
+    QTest::newRow("hidden group hides header and items")
+        << "hide Gate" << QStringList({"x", "Lobby", "cam1", "cam2", "Yard", "pole", "fence"});
+    QTest::newRow("keyword on one item keeps it and its header") << "keyword door" << QStringList({"Gate", "door"});
+    QTest::newRow("keyword on a group name keeps all its items")
+        << "keyword yard" << QStringList({"Yard", "pole", "fence"});
+    QTest::newRow("keyword on one of several items") << "keyword cam2" << QStringList({"Lobby", "cam2"});
+    QTest::newRow("hide all then show one") << "only Gate" << QStringList({"x", "Gate", "door"});
+    QTest::newRow("clear all expands and shows hidden groups")
+        << "clear" << QStringList({"x", "Lobby", "Gate", "door", "Yard", "pole", "fence"});
+    QTest::newRow("expand state of a missing group") << "missing" << QStringList(kRows).replaceInStrings("#", "");
+}
+
+void TestGroups::visibility()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, shown);
+    GroupFixture f;
+    QSignalSpy refiltered(&f.proxy, &UlvoGroupFilterModel::SigFilterInvalidated);
+    if (operation == QLatin1String("collapse Lobby")) {
+        f.proxy.SlotSetGroupExpand(QStringLiteral("Lobby"), false);
+    } else if (operation == QLatin1String("hide Gate")) {
+        f.proxy.SetGroupsShown({{QStringLiteral("Gate"), false}});
+        QVERIFY(!f.proxy.IsGroupShown(QStringLiteral("Gate")));
+    } else if (operation.startsWith(QLatin1String("keyword "))) {
+        f.proxy.AddFilter(UlvoGroupCustomFilterPtr(new TestKeywordFilter(operation.mid(8))));
+    } else if (operation == QLatin1String("only Gate")) {
+        f.proxy.HideAllGroups();
+        f.proxy.SetGroupsShown({{QStringLiteral("Gate"), true}});
+    } else if (operation == QLatin1String("clear")) {
+        f.proxy.SlotSetGroupExpand(QStringLiteral("Lobby"), false);
+        f.proxy.SlotSetGroupExpand(QStringLiteral("Gate"), false);
+        f.proxy.SetGroupsShown({{QStringLiteral("Gate"), false}, {QStringLiteral("Nowhere"), false}});
+        f.proxy.SlotClearAllGroup();
+        QVERIFY(f.proxy.GetHiddenGroups().isEmpty());
+    } else if (operation == QLatin1String("missing")) {
+        f.proxy.SetGroupExpandStates({{QStringLiteral("Nowhere"), false}});
+    } else {
+        f.proxy.Refilter();
+    }
+    QCOMPARE(f.Shown(), shown);
+    QVERIFY(refiltered.size() >= 1);
+}
+
+void TestGroups::modelTesterWhileRowsChange()
+{
+    GroupFixture f;
+    auto filter = QSharedPointer<TestKeywordFilter>::create(QStringLiteral("o"));
+    f.proxy.AddFilter(filter);
+    f.proxy.SlotSetGroupExpand(QStringLiteral("Yard"), false);
+    // A new group appended and filled.
+    QStandardItemModel* extra = MakeGroupModel({"#Roof", "antenna", "door2"}, 2);
+    for (int row = 0; row < extra->rowCount(); ++row)
+        f.source->appendRow(extra->takeRow(row--));
+    delete extra;
+    // Items of an accepted group header stay; a group stays for one accepted item.
+    QCOMPARE(f.Shown(), QStringList({"Lobby", "cam1", "cam2", "Gate", "door", "Yard", "Roof", "antenna", "door2"}));
+    f.source->removeRows(2, 2);  // cam1, cam2
+    f.source->setData(f.source->index(3, 0), QStringLiteral("gone"), ROLE_ITEM_SEARCH_TEXT);  // was "door"
+    filter->Word = QStringLiteral("oo");
+    f.proxy.AddFilter(filter);
+    QCOMPARE(f.Shown(), QStringList({"Roof", "antenna", "door2"}));
+    f.source->insertRow(0, MakeGroupModel({"#Door hall"}, 2, &f.proxy)->takeRow(0));
+    QCOMPARE(f.Shown().first(), QStringLiteral("Door hall"));
+    f.proxy.RemoveFilter(filter);
+    f.source->clear();
+    QCOMPARE(f.proxy.rowCount(), 0);
+}
+
+void TestGroups::collapsedItemsAndCounts()
+{
+    GroupFixture f;
+    QCOMPARE(f.proxy.CountItemRows(false, true), 6);
+    QCOMPARE(f.proxy.CountItemRows(true, true), 9);
+    f.proxy.SlotSetGroupExpand(QStringLiteral("Lobby"), false);
+    const QList<QModelIndex> hidden = f.proxy.CollapsedGroupItems(1, 1);
+    QCOMPARE(hidden.size(), 2);
+    QCOMPARE(hidden.at(0), f.source->index(2, 1));
+    QCOMPARE(hidden.at(1), f.source->index(3, 1));
+    QVERIFY(f.proxy.CollapsedGroupItems(2, 1).isEmpty());  // Gate is expanded
+    QVERIFY(f.proxy.CollapsedGroupItems(0, 1).isEmpty());  // an item row
+    f.proxy.AddFilter(UlvoGroupCustomFilterPtr(new TestKeywordFilter(QStringLiteral("cam1"))));
+    QCOMPARE(f.proxy.CollapsedGroupItems(0, 0).size(), 1);  // Lobby is proxy row 0 now
+    QCOMPARE(f.proxy.CountItemRows(false, false), 0);
+    QCOMPARE(f.proxy.CountItemRows(true, false), 1);
+    QCOMPARE(f.proxy.CountItemRows(false, true), 1);
+}
+
+void TestGroups::sameFilterHeldOnce()
+{
+    GroupFixture f;
+    UlvoGroupCustomFilterPtr filter(new TestKeywordFilter(QStringLiteral("door")));
+    f.proxy.AddFilter(filter);
+    f.proxy.AddFilter(filter);
+    QCOMPARE(f.proxy.FilterCount(), 1);
+    f.proxy.RemoveFilter(filter);
+    QCOMPARE(f.proxy.FilterCount(), 0);
+    QCOMPARE(f.proxy.rowCount(), kRows.size());
+}
+
+void TestGroups::headerState_data()
+{
+    QTest::addColumn<QList<bool>>("checks");
+    QTest::addColumn<QList<bool>>("disabled");
+    QTest::addColumn<bool>("boxChecked");
+    QTest::addColumn<bool>("boxEnabled");
+    QTest::newRow("every enabled row checked") << QList<bool>{true, true, true} << QList<bool>{} << true << true;
+    QTest::newRow("one enabled row unchecked") << QList<bool>{true, false, true} << QList<bool>{} << false << true;
+    QTest::newRow("an unchecked disabled row does not count")
+        << QList<bool>{true, false, true} << QList<bool>{false, true, false} << true << true;
+    QTest::newRow("all rows disabled, not all checked")
+        << QList<bool>{true, false, true} << QList<bool>{true, true, true} << false << false;
+    QTest::newRow("all rows disabled and checked")
+        << QList<bool>{true, true, true} << QList<bool>{true, true, true} << true << false;
+    QTest::newRow("no rows") << QList<bool>{} << QList<bool>{} << true << false;
+}
+
+void TestGroups::headerState()
+{
+    QFETCH(QList<bool>, checks);
+    QFETCH(QList<bool>, disabled);
+    QFETCH(bool, boxChecked);
+    QFETCH(bool, boxEnabled);
+    QStandardItemModel* model = MakeModel({"a", "b", "c"}, 2);
+    CheckFixture f(model, model);
+    model->setParent(f.table.data());
+    // Marked but not yet computed: unchecked and disabled.
+    QVERIFY(!HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
+    QVERIFY(!HeaderValue(model, HEADER_ROLE_BOX_ENABLED).toBool());
+    if (checks.isEmpty())
+        model->removeRows(0, 3);
+    else
+        SetChecks(model, checks, disabled);
+    QTRY_COMPARE(HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool(), boxChecked);
+    QTRY_COMPARE(HeaderValue(model, HEADER_ROLE_BOX_ENABLED).toBool(), boxEnabled);
+    if (!boxEnabled) {
+        // An inactive box does nothing when clicked.
+        Grab(f.header);
+        Click(f.header, f.header->GetBoxRect().center());
+        QCOMPARE(HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool(), boxChecked);
+    }
+}
+
+void TestGroups::headerStateFollowsTopLevelRowsOnly()
+{
+    QStandardItemModel* model = MakeModel({"a", "b"}, 2);
+    CheckFixture f(model, model);
+    model->setParent(f.table.data());
+    SetChecks(model, {true, true}, {});
+    QTRY_VERIFY(HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
+    // A child row below a parent changes nothing; a new unchecked top-level row does.
+    model->item(0, 0)->appendRow({new QStandardItem(QStringLiteral("child")), new QStandardItem});
+    QCoreApplication::processEvents();
+    QVERIFY(HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
+    model->appendRow({new QStandardItem(QStringLiteral("c")), new QStandardItem});
+    QVERIFY(!HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
+}
+
+void TestGroups::headerClickSetsEnabledRows()
+{
+    QStandardItemModel* model = MakeModel({"a", "b", "c"}, 2);
+    CheckFixture f(model, model);
+    model->setParent(f.table.data());
+    SetChecks(model, {true, false, false}, {false, false, true});
+    QTRY_VERIFY(HeaderValue(model, HEADER_ROLE_BOX_ENABLED).toBool());
+    QSignalSpy toggled(f.header, &UlvoCheckBoxHeaderView::SigToggled);
+    Grab(f.header);
+    const QPoint box = f.header->GetBoxRect().center();
+    QVERIFY(f.header->sectionViewportPosition(1) <= box.x());
+    Click(f.header, box);
+    QCOMPARE(toggled.size(), 1);
+    QCOMPARE(toggled.first().at(0).toInt(), 1);
+    QVERIFY(model->index(0, 1).data(ROLE_CHECK_COPY).toBool());
+    QVERIFY(model->index(1, 1).data(ROLE_CHECK_COPY).toBool());
+    QVERIFY(!model->index(2, 1).data(ROLE_CHECK_COPY).toBool());  // disabled: left alone
+    QVERIFY(HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
+    Click(f.header, box);
+    QVERIFY(!model->index(0, 1).data(ROLE_CHECK_COPY).toBool());
+    QVERIFY(!HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
+}
+
+void TestGroups::headerClickReachesCollapsedItems()
+{
+    GroupFixture g;
+    g.proxy.SlotSetGroupExpand(QStringLiteral("Lobby"), false);
+    CheckFixture f(&g.proxy, g.source);
+    for (int row = 0; row < g.source->rowCount(); ++row)
+        g.source->setData(g.source->index(row, 1), false, ROLE_CHECK_COPY);
+    QTRY_VERIFY(HeaderValue(g.source, HEADER_ROLE_BOX_ENABLED).toBool());
+    Grab(f.header);
+    Click(f.header, f.header->GetBoxRect().center());
+    for (const char* name : {"x", "cam1", "cam2", "door", "pole", "fence"}) {
+        const QModelIndex item = g.source->match(g.source->index(0, 0), Qt::DisplayRole, QString::fromLatin1(name))
+                                     .value(0);
+        QVERIFY2(item.sibling(item.row(), 1).data(ROLE_CHECK_COPY).toBool(), name);
+    }
+    // Group rows never take part.
+    QVERIFY(!g.source->index(1, 1).data(ROLE_CHECK_COPY).toBool());
+}
+
+void TestGroups::headerDoubleClickTogglesOnce()
+{
+    QStandardItemModel* model = MakeModel({"a", "b"}, 2);
+    CheckFixture f(model, model);
+    model->setParent(f.table.data());
+    SetChecks(model, {false, false}, {});
+    QTRY_VERIFY(HeaderValue(model, HEADER_ROLE_BOX_ENABLED).toBool());
+    Grab(f.header);
+    const QPoint box = f.header->GetBoxRect().center();
+    QSignalSpy toggled(f.header, &UlvoCheckBoxHeaderView::SigToggled);
+    Click(f.header, box);
+    Mouse(f.header, QEvent::MouseButtonDblClick, box, Qt::LeftButton, Qt::LeftButton);
+    Mouse(f.header, QEvent::MouseButtonRelease, box, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(toggled.size(), 1);
+    QVERIFY(model->index(0, 1).data(ROLE_CHECK_COPY).toBool());
+}
+
+void TestGroups::headerBoxOnlyAndPreview()
+{
+    QStandardItemModel* model = MakeModel({"a", "b"}, 2);
+    model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Enabled"));
+    CheckFixture f(model, model);
+    model->setParent(f.table.data());
+    SetChecks(model, {false, false}, {});
+    QTRY_VERIFY(HeaderValue(model, HEADER_ROLE_BOX_ENABLED).toBool());
+    f.header->SetToggleOnBoxOnly(true);
+    Grab(f.header);
+    const QRect box = f.header->GetBoxRect();
+    QSignalSpy toggled(f.header, &UlvoCheckBoxHeaderView::SigToggled);
+    Click(f.header, QPoint(box.right() + 20, box.center().y()));  // on the title
+    QCOMPARE(toggled.size(), 0);
+    QVERIFY(f.header->IsSectionSortable(1));
+    Click(f.header, box.center());
+    QCOMPARE(toggled.size(), 1);
+    QVERIFY(!f.header->IsSectionSortable(1));
+    f.header->SlotToggleEdit(false);
+    QVERIFY(!f.header->sectionsClickable());
+    Click(f.header, box.center());
+    QCOMPARE(toggled.size(), 1);
+    f.header->SlotToggleEdit(true);
+    QVERIFY(f.header->sectionsClickable());
+}
+
+void TestGroups::gridGroupPress_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<int>("expectedSignals");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("expanded group asks to collapse") << 0 << true << 1 << int(Qt::PointingHandCursor);
+    QTest::newRow("collapsed group asks to expand") << 0 << false << 1 << int(Qt::PointingHandCursor);
+    QTest::newRow("item row") << 1 << true << 0 << int(Qt::ArrowCursor);
+}
+
+void TestGroups::gridGroupPress()
+{
+    QFETCH(int, row);
+    QFETCH(bool, expanded);
+    QFETCH(int, expectedSignals);
+    QFETCH(int, cursor);
+    QStandardItemModel* model = MakeGroupModel({"#Lobby", "cam1"}, 3);
+    model->setData(model->index(0, 0), expanded, ROLE_GROUP_EXPANDED);
+    UlvoTable table(nullptr);
+    model->setParent(&table);
+    table.setModel(model);
+    auto* delegate = new RecordingGridDelegate(&table, &table);
+    table.setItemDelegate(delegate);
+    table.resize(300, 200);
+    table.show();
+    QSignalSpy spy(delegate, &UlvoGridDelegate::SigGroupClicked);
+    const QPoint at = table.visualRect(model->index(row, 1)).center();
+    Mouse(&table, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(int(table.cursor().shape()), cursor);
+    Mouse(&table, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(spy.size(), expectedSignals);
+    if (expectedSignals) {
+        QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Lobby"));
+        QCOMPARE(spy.first().at(1).toBool(), !expanded);
+    }
+    QCOMPARE(model->index(0, 0).data(ROLE_GROUP_EXPANDED).toBool(), expanded);  // left to the receiver
+}
+
+void TestGroups::gridHoverBandUnderWholeRow()
+{
+    QStandardItemModel* model = MakeGroupModel({"#Lobby", "cam1", "cam2"}, 3);
+    UlvoTable table(nullptr);
+    model->setParent(&table);
+    table.setModel(model);
+    auto* delegate = new RecordingGridDelegate(&table, &table);
+    table.setItemDelegate(delegate);
+    table.resize(300, 200);
+    table.show();
+    // The mouse over the last cell of cam1: the band covers the row from the left edge.
+    const QRect last = table.visualRect(model->index(1, 2));
+    Mouse(&table, QEvent::MouseMove, last.center(), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(delegate->GetHoverRow(), 1);
+    QImage image = Grab(table.viewport());
+    const int right = qMin(last.right(), image.width() - 1) - 3;
+    QVERIFY(Near(image.pixel(5, last.top() + 4), GridColor::Hover));
+    QVERIFY(Near(image.pixel(right, last.top() + 4), GridColor::Hover));
+    QVERIFY(!Near(image.pixel(5, table.visualRect(model->index(2, 0)).top() + 4), GridColor::Hover));
+    // The group row: its title cell spans the row; the arrow sits at the left edge.
+    QCOMPARE(table.columnSpan(0, 0), 3);
+    // Gone from the table: no band.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&table, &leave);
+    QCOMPARE(delegate->GetHoverRow(), -1);
+    image = Grab(table.viewport());
+    QVERIFY(Near(image.pixel(5, last.top() + 4), Qt::white));
+}
+
+void TestGroups::matchesGroup()
+{
+    QStandardItemModel* model = MakeGroupModel({"#Lobby", "cam1"}, 1);
+    model->setData(model->index(0, 0), QStringLiteral("Gate"), ROLE_ITEM_GROUP);
+    QVERIFY(UlvoGridDelegate::MatchesGroup(model->index(0, 0), QStringLiteral("Lobby")));
+    QVERIFY(!UlvoGridDelegate::MatchesGroup(model->index(0, 0), QStringLiteral("Gate")));
+    QVERIFY(UlvoGridDelegate::MatchesGroup(model->index(1, 0), QStringLiteral("Lobby")));
+    QVERIFY(!UlvoGridDelegate::MatchesGroup(model->index(1, 0), QStringLiteral("lobby")));
+    delete model;
+}
+
+int RunGroupTests(int argc, char** argv)
+{
+    TestGroups test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestGroups.moc"
