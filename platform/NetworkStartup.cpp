@@ -1,8 +1,10 @@
 #include "platform/NetworkStartup.h"
+#include "platform/UdtStartup.h"
 
 #include <QtGlobal>
 
 #include <atomic>
+#include <cerrno>
 
 namespace {
 std::atomic<bool> failForTest{false};
@@ -18,11 +20,18 @@ bool Start()
 
 void Stop()
 {
+    // UDT is started on first use (a hole-punched tunnel); at exit it is cleaned up here.
+    UdtStartup::Stop();
 }
 
 void SetFailForTest(bool fail)
 {
     failForTest.store(fail);
+}
+
+int LastError()
+{
+    return errno;
 }
 
 }

@@ -1,7 +1,10 @@
 #include <QtTest>
 #include "platform/D3d9Device.h"
 #include "platform/InstallInfo.h"
+#include "platform/NetworkInterfaces.h"
 #include "platform/NetworkStartup.h"
+#include "platform/SystemProxy.h"
+#include "platform/UdtStartup.h"
 #include "platform/PasswordProtection.h"
 #include "platform/ProcessMemory.h"
 #include "platform/StartupEntry.h"
@@ -33,6 +36,51 @@ private slots:
         QVERIFY(!NetworkStartup::Start());
         NetworkStartup::SetFailForTest(false);
         QVERIFY(NetworkStartup::Start());
+    }
+
+    void SocketErrorIsErrno()
+    {
+        QCOMPARE(::close(-1), -1);
+        QCOMPARE(NetworkStartup::LastError(), EBADF);
+    }
+
+    void UdtStartsOnceAndStops()
+    {
+        QVERIFY(UdtStartup::Start());
+        QVERIFY(UdtStartup::Start());
+        UdtStartup::Stop();
+        UdtStartup::Stop();
+    }
+
+    void InterfaceListIsInjectable()
+    {
+        // The system's own list holds the loopback address.
+        bool loopback = false;
+        for (const NetInterfaceAddress& entry : NetworkInterfaces::ListIPv4())
+            loopback = loopback || entry.ipv4 == 0x7F000001u;
+        QVERIFY(loopback);
+        NetInterfaceAddress only;
+        only.name = "test0";
+        only.ipv4 = 0x7F000002u;
+        NetworkInterfaces::SetProvider([only] { return QList<NetInterfaceAddress>{only}; });
+        const QList<NetInterfaceAddress> injected = NetworkInterfaces::ListIPv4();
+        NetworkInterfaces::SetProvider({});
+        QCOMPARE(injected.size(), 1);
+        QCOMPARE(injected.first().name, QStringLiteral("test0"));
+    }
+
+    void SystemProxyFromEnvironment()
+    {
+        qunsetenv("http_proxy");
+        qunsetenv("HTTP_PROXY");
+        QNetworkProxy proxy;
+        QVERIFY(!SystemProxy::FindHttpProxy(proxy));
+        qputenv("http_proxy", "http://127.0.0.5:3128");
+        const bool found = SystemProxy::FindHttpProxy(proxy);
+        qunsetenv("http_proxy");
+        QVERIFY(found);
+        QCOMPARE(proxy.hostName(), QStringLiteral("127.0.0.5"));
+        QCOMPARE(int(proxy.port()), 3128);
     }
 
     void ProtectionRoundTripCreatesPrivateKey()

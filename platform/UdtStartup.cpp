@@ -1,0 +1,33 @@
+#include "platform/UdtStartup.h"
+
+#include <udt/udt.h>
+
+#include <mutex>
+
+namespace {
+std::mutex startMutex;
+bool attempted = false;
+bool started = false;
+}
+
+namespace UdtStartup {
+
+bool Start()
+{
+    std::lock_guard<std::mutex> lock(startMutex);
+    if (!attempted) {
+        attempted = true;
+        started = UDT::startup() == 0;
+    }
+    return started;
+}
+
+void Stop()
+{
+    std::lock_guard<std::mutex> lock(startMutex);
+    if (started)
+        UDT::cleanup();
+    started = false;
+}
+
+}
