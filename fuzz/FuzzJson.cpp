@@ -31,9 +31,10 @@ void Exercise(const Json::Value& value, int depth)
     Convert([&] { (void)value.asFloat(); });
     Convert([&] { (void)value.asString(); });
     (void)value.asBool();
-    (void)GetJsonInt(value, "a", 0);
+    // GetJsonInt throws for a member below the int range, by contract.
+    Convert([&] { (void)GetJsonInt(value, "a", 0); });
     (void)GetJsonString(value, "a", "");
-    (void)GetJsonDouble(value, "a", 0.0);
+    Convert([&] { (void)GetJsonDouble(value, "a", 0.0); });
     (void)GetJsonBool(value, "a", false);
     (void)value["a"]["b"][0];
     if (depth > 64)

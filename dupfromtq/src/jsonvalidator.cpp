@@ -1,5 +1,6 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <algorithm>
 #include <exception>
@@ -7,9 +8,15 @@
 namespace {
 // Data and rules from outside can nest deeply, and a class may name itself without
 // consuming any data ({class: a, type: a}); both would otherwise recurse until the
-// stack is gone. Past these limits the check fails instead.
+// stack is gone. Past these limits the check fails instead. A rule may also branch
+// ({class: a, type: a|array, element: a} tries two ways at every step), which takes
+// time exponential in the depth of the data: a run also stops after a fixed number
+// of checks, and the frames of one run (data levels and class hops together) are
+// bounded, whatever mix of the two a rule makes.
 constexpr int kMaxDepth = 400;
 constexpr int kMaxClassHops = 32;
+constexpr int kMaxFrames = 512;
+constexpr long kMaxChecks = 200000;
 
 Json::Value NormaliseRule(const Json::Value& rule, int depth)
 {
@@ -121,19 +128,36 @@ int JsonRuleChecker::Check(const Json::Value& value)
 {
     if (CheckByType(value, m_rule, 0, 0))
         return 0;
+    if (m_exhausted)
+        ULVO_LOG(DebugLogger::JSONVALIDATE, DebugLogger::LOG_ERROR,
+                 "Failed to validate: the rule takes too much work for this data (%ld checks)", m_checks);
     if (LogOn(DebugLogger::LOG_DEBUG3))
         ULVO_LOG(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3, "Failed to validate: %s",
-                 JsonToString(value, true).c_str());
+                 MaskBodyForLog(QByteArray::fromStdString(JsonToString(value, true))).constData());
     return -1;
 }
 
 bool JsonRuleChecker::CheckByType(const Json::Value& value, const Json::Value& rule, int depth, int classHops)
 {
-    if (depth > kMaxDepth || classHops > kMaxClassHops) {
+    if (m_exhausted)
+        return false;
+    if (++m_checks > kMaxChecks) {
+        m_exhausted = true;
+        return false;
+    }
+    if (depth > kMaxDepth || classHops > kMaxClassHops || m_frames >= kMaxFrames) {
         ULVO_LOG(DebugLogger::JSONVALIDATE, DebugLogger::LOG_ERROR, "Rule or data nested too deeply: %s",
                  TypeText(rule).c_str());
         return false;
     }
+    ++m_frames;
+    const bool valid = CheckAlternatives(value, rule, depth, classHops);
+    --m_frames;
+    return valid;
+}
+
+bool JsonRuleChecker::CheckAlternatives(const Json::Value& value, const Json::Value& rule, int depth, int classHops)
+{
     for (const std::string& alternative : StringSplit(TypeText(rule), "|")) {
         if (alternative == "all")
             return true;

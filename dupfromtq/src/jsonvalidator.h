@@ -44,6 +44,7 @@ public:
 
 private:
     bool CheckByType(const Json::Value& value, const Json::Value& rule, int depth, int classHops);
+    bool CheckAlternatives(const Json::Value& value, const Json::Value& rule, int depth, int classHops);
     bool CheckArray(const Json::Value& value, const Json::Value& rule, int depth);
     bool CheckObject(const Json::Value& value, const Json::Value& rule, int depth);
     void CollectClasses(const Json::Value& rule, int depth);
@@ -51,6 +52,10 @@ private:
     Json::Value m_rule;
     std::map<std::string, Json::Value> m_classes;
     JsonKindTable m_kinds;
+    // The work of this run: checks made, frames open now, and whether the budget ran out.
+    long m_checks = 0;
+    int m_frames = 0;
+    bool m_exhausted = false;
 };
 
 // Wraps every run of [*0-9A-Z_a-z|] in double quotes, turning the shorthand into JSON.

@@ -1,4 +1,5 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/Network/WebApiRequestBuilder.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -105,7 +106,7 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
 {
     Q_UNUSED(request)
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
-        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Store loaded: %s", JsonToString(data, true).c_str());
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Store loaded: %s", MaskedJsonText(data).constData());
 
     m_records.clear();
     m_requestId = 0;

@@ -56,6 +56,12 @@ RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shap
 bool ReadListReply(const Json::Value& data, const WebApiListShape& shape, const UlvoWebApiStore* store,
                    RecordPtrList& records, int& total)
 {
+    // The rule lets null stand for an empty array or object; a list reply whose data
+    // is no object, or whose records are no array, is not a list of none.
+    if (data.type() != Json::objectValue || data[shape.dataKey].type() != Json::arrayValue) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "List reply without its records: load failed.");
+        return false;
+    }
     RecordPtrList built;
     int builtTotal = 0;
     const bool ok = JsonTryConvert(DebugLogger::WEBAPI, "list reply", [&] {

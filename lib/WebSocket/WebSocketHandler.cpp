@@ -1,4 +1,5 @@
 #include "lib/WebSocket/WebSocketHandler.h"
+#include "lib/Utils/LogMasking.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -124,7 +125,7 @@ void WebSocketHandler::SlotMessageReceived(const QString& strMessage)
     Json::Value root;
     if (ParseWebApiBody(strMessage.toUtf8(), root) != 0) {
         ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Failed to parse json. %s",
-                 strMessage.toUtf8().constData());
+                 MaskBodyForLog(strMessage.toUtf8()).constData());
         return;
     }
     WebSocketNotifier::Instance()->DispatchMessage(root);

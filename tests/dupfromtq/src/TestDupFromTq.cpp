@@ -289,6 +289,19 @@ void TestDupFromTq::BadRulesNeverThrow_data()
         << "{\"type\": \"a\", \"x\": {\"class\": \"a\", \"type\": \"b\"}, \"y\": {\"class\": \"b\", \"type\": \"a|int\"}}" << "\"s\"" << -1;
     QTest::newRow("element null") << "{\"type\": \"array\", \"element\": null}" << "[1]" << -1;
     QTest::newRow("empty rule object") << "{}" << "{}" << -1;
+    // Two ways at every level: without a work bound this ran for minutes at depth 4.
+    QTest::newRow("branching class over deep invalid data")
+        << "{\"class\": \"a\", \"type\": \"a|array\", \"element\": \"a\"}"
+        << "[[[[[[[[[[\"x\"]]]]]]]]]]" << -1;
+    QTest::newRow("branching class over deep valid data")
+        << "{\"class\": \"a\", \"type\": \"a|array\", \"element\": \"a\"}" << "[[[[[[]]]]]]" << 0;
+    // A chain of classes at every level of deep data: frames of both kinds add up.
+    QString chain = "{\"type\": \"c0\"";
+    for (int i = 0; i < 31; ++i)
+        chain += QStringLiteral(", \"x%1\": {\"class\": \"c%1\", \"type\": \"c%2\"}").arg(i).arg(i + 1);
+    chain += ", \"last\": {\"class\": \"c31\", \"type\": \"array\", \"element\": \"c0\"}}";
+    QTest::newRow("class chain over deep data")
+        << chain << QString(300, '[') + QString(300, ']') << -1;
 }
 
 void TestDupFromTq::BadRulesNeverThrow()
@@ -347,6 +360,9 @@ void TestDupFromTq::ReasonsAreLogged_data()
                                    << "LOG_ERROR" << "Rule contained unknown class: integer";
     QTest::newRow("failed data printed compact") << "{type: array, element: int}" << "[1, \"2\"]"
                                                  << "LOG_DEBUG3" << "Failed to validate: [1,\"2\"]";
+    QTest::newRow("failed data printed masked")
+        << "{type: object, required: {n: int}}" << "{\"n\": \"x\", \"passwd\": \"p1\"}"
+        << "LOG_DEBUG3" << "Failed to validate: {\"n\":\"x\",\"passwd\":\"****\"}";
     QTest::newRow("rule text not parsable") << "{\"type\": \"int\"}" << "1"
                                             << "LOG_ERROR" << "Failed to parse rule: {\"\"type\"\": \"\"int\"\"}";
     QTest::newRow("rule breaks the rule for rules") << "{type: {a: b}}" << "1"

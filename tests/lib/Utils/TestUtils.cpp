@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/LogMasking.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -518,6 +519,78 @@ private slots:
             record.write(recorded.toUtf8() + "\n");
         }
         QCOMPARE(IsPortableCopy(), portable);
+    }
+
+    void UrlSecretsMasked_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("plain user and password")
+            << "rtsp://admin:secret@10.0.0.1:554/live" << "rtsp://admin:****@10.0.0.1:554/live";
+        QTest::newRow("password holding @")
+            << "rtsp://admin:p@ss@cam/live" << "rtsp://admin:****@cam/live";
+        QTest::newRow("password holding /")
+            << "http://admin:pa/ss@cam/live" << "http://admin:****@cam/live";
+        QTest::newRow("password holding : and /")
+            << "http://u:a:b/c@h:80/p" << "http://u:****@h:80/p";
+        QTest::newRow("user without password kept") << "http://user@h/p" << "http://user@h/p";
+        QTest::newRow("no user info") << "http://h:5000/webapi/entry.cgi" << "http://h:5000/webapi/entry.cgi";
+        QTest::newRow("sid in query")
+            << "http://h/p?_sid=abc&x=1" << "http://h/p?_sid=****&x=1";
+        QTest::newRow("sid of any case and form")
+            << "http://h/p?sid=a&_SID=b&SynoSid=c&side=d" << "http://h/p?sid=****&_SID=****&SynoSid=****&side=d";
+        QTest::newRow("password and token in query")
+            << "http://h/p?user=u&password=p%40ss&token=t&passwd=q"
+            << "http://h/p?user=u&password=****&token=****&passwd=****";
+        QTest::newRow("json text in query value kept unless secret")
+            << "http://h/webapi/entry.cgi?api=%22A%22&passwd=%22x%22" << "http://h/webapi/entry.cgi?api=%22A%22&passwd=****";
+        QTest::newRow("user info and query together")
+            << "https://a:b@h/p?_sid=s" << "https://a:****@h/p?_sid=****";
+    }
+
+    void UrlSecretsMasked()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, masked);
+        QCOMPARE(MaskUrlSecrets(url), masked);
+    }
+
+    void BodySecretsMasked_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("masked");
+        QTest::newRow("json text member") << QByteArray(R"({"user":"u","passwd":"p1"})")
+                                          << QByteArray(R"({"user":"u","passwd":"****"})");
+        QTest::newRow("json with escaped quote in secret") << QByteArray("{\"password\":\"a\\\"b\",\"x\":1}")
+                                                           << QByteArray(R"({"password":"****","x":1})");
+        QTest::newRow("json number and object secrets")
+            << QByteArray(R"({"key":12345,"session":{"id":"s","n":[1,2]},"ok":true})")
+            << QByteArray(R"({"key":****,"session":****,"ok":true})");
+        QTest::newRow("nested sid") << QByteArray(R"({"data":{"sid":"abc","name":"n"}})")
+                                    << QByteArray(R"({"data":{"sid":"****","name":"n"}})");
+        QTest::newRow("spaces around colon") << QByteArray(R"({ "_sid" : "abc" })")
+                                             << QByteArray(R"({ "_sid" : "****" })");
+        QTest::newRow("cut json still masked") << QByteArray("{\"data\":{\"sid\":\"abc")
+                                               << QByteArray("{\"data\":{\"sid\":\"****\"");
+        QTest::newRow("form body") << QByteArray("api=%22A%22&passwd=%22p%22&account=%22u%22")
+                                   << QByteArray("api=%22A%22&passwd=****&account=%22u%22");
+        QTest::newRow("names that are no secret kept") << QByteArray(R"({"side":"l","sidebar":1})")
+                                                       << QByteArray(R"({"side":"l","sidebar":1})");
+    }
+
+    void BodySecretsMasked()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, masked);
+        QCOMPARE(MaskBodyForLog(body), masked);
+    }
+
+    void LongBodyIsCut()
+    {
+        const QByteArray body = "{\"data\":\"" + QByteArray(100000, 'x') + "\"}";
+        const QByteArray shown = MaskBodyForLog(body);
+        QVERIFY(shown.size() < kLogBodyBytes + 64);
+        QVERIFY(shown.endsWith("...(100011 bytes)"));
     }
 };
 

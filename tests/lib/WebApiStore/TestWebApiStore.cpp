@@ -1,4 +1,9 @@
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -53,6 +58,7 @@ class TestWebApiStore : public QObject
 private slots:
     void initTestCase();
     void LoadOverTheRequestRoad();
+    void LogOfLoginAndLoadHoldsNoSecret();
     void FailedCallReportsEmpty();
     void NewLoadAbortsTheOneInFlight();
     void ReplyForDestroyedStoreDropped();
@@ -138,6 +144,69 @@ void TestWebApiStore::LoadOverTheRequestRoad()
     QCOMPARE(params["limit"].toInt(), 10);
     QCOMPARE(params["start"].toInt(), 0);
     QVERIFY(WaitFor([&] { return callback.isNull(); }));
+}
+
+namespace {
+// Takes the session id out of a login reply, as the login does.
+class LoginReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    void Done(bool ok, const Json::Value& data)
+    {
+        Ok = ok;
+        Sid = QString::fromStdString(data["sid"].asString());
+        Finished = true;
+    }
+    bool Finished = false;
+    bool Ok = false;
+    QString Sid;
+};
+}
+
+void TestWebApiStore::LogOfLoginAndLoadHoldsNoSecret()
+{
+    const QString password = QStringLiteral("Pw-7f3kq9");
+    QVERIFY(Server.Reset());
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3);
+    DebugLogger::Instance()->SetLevel(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3);
+
+    // The login: credentials in the query, the session id in the reply.
+    LoginReceiver login;
+    QUrl url(Server.BaseUrl() + QStringLiteral("/webapi/auth.cgi"));
+    url.setQuery(QStringLiteral("api=ULVO.API.Auth&method=Login&version=6&account=admin&passwd=") + password);
+    SendGet(MakeNetworkRequest(url, QStringLiteral("application/x-www-form-urlencoded"), false), {},
+            MakeCustomCallback(&login, &LoginReceiver::Done));
+    QVERIFY(WaitFor([&] { return login.Finished; }, 10000));
+    QVERIFY(login.Ok);
+    QVERIFY(login.Sid.size() > 8);
+    GlobalStore::GetLoginInfo()->SetSessionId(login.Sid);
+
+    // A store load whose request and reply carry both again, and one that fails.
+    QVERIFY(Server.AddFixture(
+        {{"api", kListApi}, {"method", "List"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"total", 1},
+                                                    {"data", QJsonArray{QJsonObject{{"id", 1}, {"_sid", login.Sid},
+                                                                                    {"passwd", password}}}}}}}}}));
+    auto store = MakeStore({"_sid", "passwd"});
+    store->SetApi(kListApi, "List", 1);
+    QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
+    store->Load(J(QStringLiteral(R"({"password": "%1", "sid": "%2"})").arg(password, login.Sid)), nullptr);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(store->GetTotal(), 1);
+    QVERIFY(Server.Script({{"api", kListApi}, {"http_status", 500}, {"count", 1}}));
+    store->Load(J(QStringLiteral(R"({"password": "%1"})").arg(password)), nullptr);
+    QVERIFY(loaded.wait(10000));
+
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QStringLiteral("Send webapi (GET)")) && text.contains(QStringLiteral("Store loaded")) &&
+                 text.contains(QStringLiteral("Network request error")),
+             qPrintable(text.left(2000)));
+    QVERIFY2(!text.contains(password), qPrintable(text));
+    QVERIFY2(!text.contains(login.Sid), qPrintable(text));
+    DebugLogger::Instance()->SetLevel(DebugLogger::JSONVALIDATE, DebugLogger::LOG_NOTICE);
+    DebugLogger::Instance()->SetLevel(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE);
 }
 
 void TestWebApiStore::FailedCallReportsEmpty()
@@ -232,6 +301,11 @@ void TestWebApiStore::LoadBuildsRecords_data()
     QTest::newRow("empty list") << QStringList{"name"} << true << R"({"data": [], "total": 0})" << true << 0
                                 << QStringList() << "";
     QTest::newRow("reply not an object fails") << QStringList() << true << "[1]" << false << 0 << QStringList() << "";
+    QTest::newRow("reply that is text fails") << QStringList() << true << R"("list")" << false << 0 << QStringList() << "";
+    QTest::newRow("records null fail") << QStringList() << true << R"({"data": null, "total": 5})" << false << 0
+                                       << QStringList() << "";
+    QTest::newRow("records missing fail") << QStringList() << true << R"({"total": 5})" << false << 0
+                                          << QStringList() << "";
 }
 
 void TestWebApiStore::LoadBuildsRecords()
