@@ -5,7 +5,9 @@
 #include "gui/Grid/UlvoHeaderView.h"
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTableDelegate.h"
+#include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoFadingMask.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoListener.h"
@@ -27,6 +29,7 @@ const char* const kSpinnerSmall = ":/gui/images/%x/Loading/loading_spinner_s.gif
 
 UlvoTable::UlvoTable(QWidget* parent) : QTableView(parent)
 {
+    m_pContextMenu = new UlvoContextMenu(parent);
     // Column widths are shares of the widget's own width, so no frame takes any of it.
     setFrameShape(QFrame::NoFrame);
     setHorizontalHeader(new UlvoHeaderView(Qt::Horizontal, this));
@@ -42,6 +45,7 @@ UlvoTable::UlvoTable(QWidget* parent) : QTableView(parent)
     horizontalScrollBar()->hide();
     verticalScrollBar()->hide();
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    new UlvoFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(0, kHeaderHeight), false);
     auto* fading = new UlvoFadingMask(this, verticalScrollBar());
     fading->SetOffset(0, QPoint(0, kHeaderHeight));
 }
@@ -217,6 +221,36 @@ void UlvoTable::ConnectSelected(const char* slot, QObject* receiver)
         connect(this, SIGNAL(SigSelected()), target, slot);
 }
 
+void UlvoTable::AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddAction(textId, member, data, receiver);
+}
+
+void UlvoTable::AddContextMenuCallback(int textId, const char* member, std::function<void()> callback,
+                                       QObject* receiver)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddActionCallback(textId, member, std::move(callback), receiver);
+}
+
+void UlvoTable::AddContextMenuSeparator()
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddSeparator();
+}
+
+void UlvoTable::SetContextMenuParent(QWidget* parent)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->setParent(parent);
+}
+
+UlvoContextMenu* UlvoTable::GetContextMenu() const
+{
+    return m_pContextMenu.data();
+}
+
 void UlvoTable::SetRowHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(height);
@@ -226,6 +260,8 @@ void UlvoTable::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
     if (index.isValid()) {
+        if (m_pContextMenu)
+            m_pContextMenu->PopupOnRightClick(event, this);
         const QVariant link = index.data(ROLE_HYPERLINK_RECT);
         if (link.canConvert<QRect>() && link.toRect().contains(event->pos()))
             emit SigHyperTextClicked(index);

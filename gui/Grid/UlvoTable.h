@@ -11,6 +11,7 @@
 class QHelpEvent;
 class QMovie;
 class QFocusEvent;
+class UlvoContextMenu;
 class UlvoListener;
 class UlvoProxyModel;
 class UlvoTableDelegate;
@@ -66,6 +67,12 @@ public:
     void StopAnimate(const QModelIndex& index);
     QMovie* GetAnimationMovie(int kind) const { return m_animationMovies.value(kind); }
 
+    void AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver);
+    void AddContextMenuCallback(int textId, const char* member, std::function<void()> callback, QObject* receiver);
+    void AddContextMenuSeparator();
+    void SetContextMenuParent(QWidget* parent);
+    UlvoContextMenu* GetContextMenu() const;
+
 signals:
     void SigSelected();
     void SigHyperTextClicked(QModelIndex Index);
@@ -113,6 +120,7 @@ private:
     QMap<int, int> m_columnWidths;
     QMap<int, int> m_columnStretches;
     QPointer<UlvoTableDelegate> m_pTableDelegate;
+    QPointer<UlvoContextMenu> m_pContextMenu;
     QMultiMap<QMovie*, QPersistentModelIndex> m_cellAnimations;
     QMap<int, QMovie*> m_animationMovies;
     int m_nSelectionKeyRole = 0;

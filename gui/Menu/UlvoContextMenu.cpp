@@ -177,6 +177,16 @@ void UlvoContextMenu::AddActionFunc(int textId, const char* slot, std::function<
     Register(textId, item);
 }
 
+void UlvoContextMenu::AddActionCallback(int textId, const char* slot, std::function<void()> callback,
+                                        QObject* receiver)
+{
+    auto* item = new UlvoAction(m_pItems, textId, false, static_cast<QWidget*>(nullptr));
+    ConnectItem(item, slot, receiver);
+    if (callback)
+        connect(item, &QAbstractButton::clicked, receiver ? receiver : this, [callback] { callback(); });
+    Register(textId, item);
+}
+
 void UlvoContextMenu::AddMenuAction(int textId, QWidget* pEnabler, UlvoContextMenu* subMenu)
 {
     auto* item = new UlvoMenuAction(m_pItems, textId, pEnabler, subMenu);

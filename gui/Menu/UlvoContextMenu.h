@@ -85,6 +85,10 @@ public:
     // receiver defaults to the owner.
     void AddAction(int textId, const char* slot, QWidget* pEnabler = nullptr, QObject* receiver = nullptr);
     void AddActionFunc(int textId, const char* slot, std::function<bool()> visible, QObject* receiver = nullptr);
+    // An always-shown item that runs the callback when clicked (besides the slot, when given).
+    // The callback runs only while the receiver (or, without one, the menu) exists.
+    void AddActionCallback(int textId, const char* slot, std::function<void()> callback,
+                           QObject* receiver = nullptr);
     void AddMenuAction(int textId, QWidget* pEnabler, UlvoContextMenu* subMenu);
     void AddSeparator();
     void AddWidget(QWidget* widget);

@@ -6,6 +6,8 @@
 int RunTableCellTests(int argc, char** argv);
 int RunTableTests(int argc, char** argv);
 int RunGroupTests(int argc, char** argv);
+int RunListTests(int argc, char** argv);
+int RunAddDelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +17,7 @@ int main(int argc, char** argv)
     failed += RunTableCellTests(argc, argv);
     failed += RunTableTests(argc, argv);
     failed += RunGroupTests(argc, argv);
+    failed += RunListTests(argc, argv);
+    failed += RunAddDelTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

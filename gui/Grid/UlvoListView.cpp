@@ -1,0 +1,303 @@
+#include "gui/Grid/UlvoListView.h"
+
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoListDelegate.h"
+#include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Widget/UlvoFadingMask.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+UlvoListView::UlvoListView(QWidget* parent) : QListView(parent)
+{
+    setMouseTracking(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    setFocusPolicy(Qt::NoFocus);
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
+    m_pContextMenu = new UlvoContextMenu(parent);
+    new UlvoFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(1, 0), false);
+    new UlvoFadingMask(this, verticalScrollBar());
+}
+
+void UlvoListView::SetListDelegate(UlvoListDelegate* delegate)
+{
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(delegate);
+    if (old && old != delegate)
+        delete old;
+    m_pListDelegate = delegate;
+    if (!delegate)
+        return;
+    delegate->SetView(this);
+    connect(delegate, &UlvoListDelegate::SigCursorStyle, this, &UlvoListView::SlotCursorStyle);
+    connect(delegate, &UlvoListDelegate::SigToggleExpList, this, &UlvoListView::RefreshLayout);
+}
+
+void UlvoListView::ConnectToggleExpList(const char* slot, QObject* receiver)
+{
+    QObject* target = receiver ? receiver : parent();
+    if (!m_pListDelegate || !target)
+        return;
+    connect(m_pListDelegate, SIGNAL(SigToggleExpList(QModelIndex)), target, slot);
+    connect(m_pListDelegate, &UlvoListDelegate::SigUpdate, this, qOverload<const QModelIndex&>(&QAbstractItemView::update),
+            Qt::UniqueConnection);
+}
+
+void UlvoListView::ConnectDelItemClicked(const char* slot, QObject* receiver)
+{
+    QObject* target = receiver ? receiver : parent();
+    if (!m_pListDelegate || !target)
+        return;
+    connect(m_pListDelegate, SIGNAL(SigDelItemClicked(QModelIndex)), target, slot);
+    connect(m_pListDelegate, &UlvoListDelegate::SigUpdate, this, qOverload<const QModelIndex&>(&QAbstractItemView::update),
+            Qt::UniqueConnection);
+}
+
+void UlvoListView::ConnectPageBarBtnClicked(const char* slot, QObject* receiver)
+{
+    QObject* target = receiver ? receiver : parent();
+    if (m_pListDelegate && target)
+        connect(m_pListDelegate, SIGNAL(SigPageBarBtnClicked(QModelIndex, LIST_DELEGATE_TRACKED_BUTTONS)), target, slot);
+}
+
+void UlvoListView::ConnectPlay(const char* slot, QObject* receiver)
+{
+    QObject* target = receiver ? receiver : parent();
+    if (target)
+        connect(this, SIGNAL(SigPlay(QModelIndex)), target, slot);
+}
+
+void UlvoListView::RefreshLayout()
+{
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void UlvoListView::SetContextMenu(UlvoContextMenu* menu)
+{
+    if (m_pContextMenu && m_pContextMenu != menu)
+        m_pContextMenu->deleteLater();
+    m_pContextMenu = menu;
+}
+
+void UlvoListView::AddContextMenuItem(int textId, QWidget* receiver)
+{
+    if (m_pContextMenu && receiver)
+        m_pContextMenu->AddAction(textId, SIGNAL(clicked()), nullptr, receiver);
+}
+
+void UlvoListView::AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddAction(textId, member, data, receiver);
+}
+
+void UlvoListView::AddContextMenuCallback(int textId, const char* member, std::function<void()> callback,
+                                          QObject* receiver)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddActionCallback(textId, member, std::move(callback), receiver);
+}
+
+void UlvoListView::AddContextMenuSeparator()
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddSeparator();
+}
+
+void UlvoListView::RetranslateContextMenu()
+{
+    if (m_pContextMenu)
+        m_pContextMenu->Retranslate();
+}
+
+void UlvoListView::SlotCursorStyle(CURSOR_TYPE CursorType)
+{
+    setCursor(GetAppCursor(CursorType));
+}
+
+bool UlvoListView::IsOnThumbnail(const QMouseEvent* event) const
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return false;
+    return QRect(visualRect(index).topLeft() + QPoint(10, 10), QSize(63, 47)).contains(event->pos());
+}
+
+void UlvoListView::mousePressEvent(QMouseEvent* event)
+{
+    QAbstractItemView::mousePressEvent(event);
+    emit SigSelected();
+    m_nLastPressButton = event->button();
+    if (indexAt(event->pos()).isValid() && m_pContextMenu)
+        m_pContextMenu->PopupOnRightClick(event, this);
+}
+
+void UlvoListView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pListDelegate) {
+        const QModelIndex index = indexAt(event->pos());
+        const int old = m_pListDelegate->GetHoverRow();
+        const int row = IsOnThumbnail(event) ? index.row() : -1;
+        m_pListDelegate->SetHoverRow(row);
+        if (old != row)
+            update(index);
+    }
+    if (state() != QAbstractItemView::DragSelectingState)
+        QListView::mouseMoveEvent(event);
+}
+
+void UlvoListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid()) {
+        // Empty space: the base handling still ends a drag selection.
+        QListView::mouseReleaseEvent(event);
+    } else if (m_nLastPressButton == Qt::LeftButton && event->modifiers() == Qt::NoModifier && m_pListDelegate &&
+               m_pListDelegate->GetHoverRow() == index.row() && m_pListDelegate->IsPlayButtonShown(index)) {
+        emit SigPlay(index);
+    } else {
+        QListView::mouseReleaseEvent(event);
+    }
+    if (m_pListDelegate) {
+        m_pListDelegate->ClearPressedFlags();
+        update(m_pListDelegate->GetExpandPressedIndex());
+    }
+}
+
+void UlvoListView::leaveEvent(QEvent* event)
+{
+    if (m_pListDelegate) {
+        m_pListDelegate->ResetButtonStates();
+        if (isVisible()) {
+            update(m_pListDelegate->GetLastEventIndex());
+            update(m_pListDelegate->GetExpandPressedIndex());
+        }
+    }
+    QWidget::leaveEvent(event);
+}
+
+void UlvoListView::resizeEvent(QResizeEvent* event)
+{
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+    QListView::resizeEvent(event);
+}
+
+void UlvoListView::SaveSelection()
+{
+    m_savedSelectionKeys.clear();
+    if (!selectionModel())
+        return;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        m_savedSelectionKeys.append(index.data(m_nSelectionKeyRole));
+}
+
+void UlvoListView::RestoreSelection()
+{
+    QAbstractItemModel* current = model();
+    if (!current || !selectionModel())
+        return;
+    const int rows = current->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = current->index(row, 0);
+        if (m_savedSelectionKeys.contains(index.data(m_nSelectionKeyRole)))
+            selectionModel()->select(index, QItemSelectionModel::Select);
+    }
+    if (!selectionModel()->hasSelection() && rows > 0)
+        setCurrentIndex(current->index(0, 0));
+    m_savedSelectionKeys.clear();
+}
+
+void UlvoListView::SaveExpandStates()
+{
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (!items)
+        return;
+    m_expandStates.clear();
+    for (int row = 0; row < items->rowCount(); ++row)
+        if (const QStandardItem* item = items->item(row, 0))
+            m_expandStates.insert(item->data(m_nExpandKeyRole).toInt(), item->data(ROLE_LIST_EXPANDED).toBool());
+}
+
+void UlvoListView::RestoreExpandStates()
+{
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (!items)
+        return;
+    for (int row = 0; row < items->rowCount(); ++row)
+        if (QStandardItem* item = items->item(row, 0))
+            item->setData(m_expandStates.value(item->data(m_nExpandKeyRole).toInt(), false), ROLE_LIST_EXPANDED);
+}
+
+UlvoMultiSelectListView::UlvoMultiSelectListView(QWidget* parent) : UlvoListView(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+bool UlvoMultiSelectListView::IsPlayPress(const QMouseEvent* event) const
+{
+    UlvoListDelegate* delegate = GetListDelegate();
+    return delegate && delegate->IsPlayOnSelection() && delegate->IsMouseOverSelection() && IsOnThumbnail(event);
+}
+
+void UlvoMultiSelectListView::UpdateMouseOverSelection()
+{
+    UlvoListDelegate* delegate = GetListDelegate();
+    if (!delegate || !delegate->IsPlayOnSelection() || !selectionModel())
+        return;
+    const QModelIndex under = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const bool over = under.isValid() && selected.contains(under);
+    if (over == delegate->IsMouseOverSelection())
+        return;
+    delegate->SetMouseOverSelection(over);
+    for (const QModelIndex& index : selected)
+        update(index);
+}
+
+void UlvoMultiSelectListView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && !IsPlayPress(event)) {
+        const QModelIndex index = indexAt(event->pos());
+        if (index.isValid())
+            setCurrentIndex(index);
+    }
+    UlvoListView::mousePressEvent(event);
+    UpdateMouseOverSelection();
+}
+
+QItemSelectionModel::SelectionFlags UlvoMultiSelectListView::selectionCommand(const QModelIndex& index,
+                                                                             const QEvent* event) const
+{
+    if (event && event->type() == QEvent::MouseButtonPress && IsPlayPress(static_cast<const QMouseEvent*>(event)))
+        return QItemSelectionModel::NoUpdate;
+    return UlvoListView::selectionCommand(index, event);
+}
+
+void UlvoMultiSelectListView::mouseMoveEvent(QMouseEvent* event)
+{
+    UlvoListView::mouseMoveEvent(event);
+    UpdateMouseOverSelection();
+}
+
+void UlvoMultiSelectListView::leaveEvent(QEvent* event)
+{
+    UlvoListView::leaveEvent(event);
+    UpdateMouseOverSelection();
+}
+
+UlvoContextMenu* UlvoListView::GetContextMenu() const
+{
+    return m_pContextMenu.data();
+}

@@ -1,0 +1,95 @@
+#pragma once
+#include "lib/Tools/UlvoAppCursor.h"
+
+#include <QHash>
+#include <QList>
+#include <QListView>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+class UlvoContextMenu;
+class UlvoListDelegate;
+
+// The list view of the widget library, painted by a list delegate whose hover row it keeps
+// current. A clean left click on the play button of the hovered item becomes SigPlay; the
+// view offers a context menu, keeps the selection and the expanded state of items across a
+// reload by key values, and shows a floating scroll bar and fading edges. GUI thread.
+class UlvoListView : public QListView
+{
+    Q_OBJECT
+public:
+    explicit UlvoListView(QWidget* parent);
+
+    void SetListDelegate(UlvoListDelegate* delegate);
+    UlvoListDelegate* GetListDelegate() const { return m_pListDelegate; }
+    void ConnectToggleExpList(const char* slot, QObject* receiver);
+    void ConnectDelItemClicked(const char* slot, QObject* receiver);
+    void ConnectPageBarBtnClicked(const char* slot, QObject* receiver);
+    void ConnectPlay(const char* slot, QObject* receiver);
+    void RefreshLayout();
+
+    void SetContextMenu(UlvoContextMenu* menu);
+    UlvoContextMenu* GetContextMenu() const;
+    // The item's click is re-emitted as the receiver's clicked() signal.
+    void AddContextMenuItem(int textId, QWidget* receiver);
+    void AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver);
+    void AddContextMenuCallback(int textId, const char* member, std::function<void()> callback, QObject* receiver);
+    void AddContextMenuSeparator();
+    void RetranslateContextMenu();
+
+    void SetSelectionKeyRole(int role) { m_nSelectionKeyRole = role; }
+    void SaveSelection();
+    // Selects the rows whose keys were saved; with none of them left, row 0. The saved keys
+    // are used up.
+    void RestoreSelection();
+    void SetExpandKeyRole(int role) { m_nExpandKeyRole = role; }
+    void SaveExpandStates();
+    void RestoreExpandStates();
+    // Whether the event lies on the thumbnail (10, 10, 63 x 47) of the item under it.
+    bool IsOnThumbnail(const QMouseEvent* event) const;
+
+signals:
+    void SigPlay(QModelIndex index);
+    void SigSelected();
+
+public slots:
+    void SlotCursorStyle(CURSOR_TYPE CursorType);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPointer<UlvoListDelegate> m_pListDelegate;
+    int m_nLastPressButton = 0;
+    QPointer<UlvoContextMenu> m_pContextMenu;
+    int m_nExpandKeyRole = Qt::UserRole;
+    QHash<int, bool> m_expandStates;
+    int m_nSelectionKeyRole = Qt::UserRole;
+    QList<QVariant> m_savedSelectionKeys;
+};
+
+// A list view with extended selection in which the selected items play together: while
+// the mouse is over one of them, the delegate shows the play button on all of them.
+class UlvoMultiSelectListView : public UlvoListView
+{
+    Q_OBJECT
+public:
+    explicit UlvoMultiSelectListView(QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // A press that plays the selected items leaves the selection as it is.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
+private:
+    bool IsPlayPress(const QMouseEvent* event) const;
+    void UpdateMouseOverSelection();
+};

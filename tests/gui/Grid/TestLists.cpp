@@ -1,0 +1,647 @@
+// The list delegate and the list views, the grid-table factory and the schedule picture.
+#include "GridTestSupport.h"
+
+#include "gui/Grid/UlvoGridPaint.h"
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoGridTable.h"
+#include "gui/Grid/UlvoListDelegate.h"
+#include "gui/Grid/UlvoListToolTips.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Grid/UlvoScheduleDelegate.h"
+#include "gui/Menu/UlvoContextMenu.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "UlvoTestLog.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace GridTest;
+
+namespace {
+const int kRightTextRole = 300;
+
+// A card that notes where it was asked to draw, with its buttons switched by the test.
+class CardDelegate : public UlvoListDelegate
+{
+public:
+    using UlvoListDelegate::UlvoListDelegate;
+    void DrawThumbnail(QPainter*, const QRect& rect, const QModelIndex&) const override { Rects["thumb"] = rect; }
+    void DrawLeftTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
+    {
+        Rects["lt"] = rect;
+        const QString text = index.data().toString();
+        RegisterElidedText(0, rect, index, text, DrawElidedText(painter, rect, text, Qt::AlignLeft).second, false);
+    }
+    void DrawLeftBottomText(QPainter*, const QRect& rect, const QModelIndex&) const override { Rects["lb"] = rect; }
+    void DrawRightTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
+    {
+        Rects["rt"] = rect;
+        const QString text = index.data(kRightTextRole).toString();
+        RegisterElidedText(2, rect, index, text, DrawElidedText(painter, rect, text, Qt::AlignLeft).second, false);
+    }
+    void DrawRightBottomText(QPainter*, const QRect& rect, const QModelIndex&) const override { Rects["rb"] = rect; }
+    void DrawExpandedContent(QPainter*, const QRect&, const QModelIndex&) const override { ++Expanded; }
+    bool IsShowPlayButton(const QModelIndex&) const override { return Play; }
+    bool IsShowExpandButton() const override { return Expand; }
+    bool IsExpanded(const QModelIndex& index) const override { return index.data(ROLE_LIST_EXPANDED).toBool(); }
+    bool IsShowPageBar(int, const QModelIndex&) const override { return PageBar; }
+    int GetCurrentPage(const QModelIndex&) const override { return Page; }
+    int GetPageCount(const QModelIndex&) const override { return Pages; }
+    QRect GetPageBarPartRect(const QModelIndex&, int part, int top) const override
+    {
+        return QRect(150 + part * 30, top + 40, 24, 24);
+    }
+    int GetTrackedButtonCount(const QModelIndex&) const override { return Tracked; }
+
+    using UlvoListDelegate::DrawTextWithSuffix;
+    mutable QMap<QString, QRect> Rects;
+    mutable int Expanded = 0;
+    bool Play = false;
+    bool Expand = false;
+    bool PageBar = false;
+    int Page = 0;
+    int Pages = 0;
+    int Tracked = UlvoListDelegate::BUTTON_COUNT;
+};
+
+QStyleOptionViewItem ItemOption(int row, int width = 400)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, row * UlvoListDelegate::ITEM_HEIGHT, width, UlvoListDelegate::ITEM_HEIGHT);
+    return option;
+}
+
+void Paint(UlvoListDelegate* delegate, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    QImage image(option.rect.right() + 1, option.rect.bottom() + 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    delegate->paint(&painter, option, index);
+}
+
+// A shown list view with the card delegate over the texts.
+struct ListFixture
+{
+    explicit ListFixture(const QStringList& texts, bool multi = false, int style = 0)
+    {
+        view.reset(multi ? new UlvoMultiSelectListView(nullptr) : new UlvoListView(nullptr));
+        model = MakeModel(texts, 1, view.data());
+        view->setModel(model);
+        delegate = new CardDelegate(view.data(), style);
+        view->SetListDelegate(delegate);
+        view->resize(400, 300);
+        view->show();
+    }
+    QPoint Thumb(int row) const { return view->visualRect(model->index(row, 0)).topLeft() + QPoint(20, 20); }
+    QPoint Text(int row) const { return view->visualRect(model->index(row, 0)).topLeft() + QPoint(200, 30); }
+    QScopedPointer<UlvoListView> view;
+    QStandardItemModel* model;
+    CardDelegate* delegate;
+};
+} // namespace
+
+class TestLists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textRects_data();
+    void textRects();
+    void buttonGestures_data();
+    void buttonGestures();
+    void extraTrackedButtonsWarn();
+    void toolTips_data();
+    void toolTips();
+    void toolTipEntriesGoWithTheirRows();
+    void textWithSuffix();
+    void timeOnlyByCategory_data();
+    void timeOnlyByCategory();
+    void spinnerNeedsAView();
+    void hoverAndPlayOnThumbnail_data();
+    void hoverAndPlayOnThumbnail();
+    void releaseOnEmptySpaceEndsDragSelection();
+    void contextMenuOnItemsOnly();
+    void restoreSelection_data();
+    void restoreSelection();
+    void restoreExpandStates();
+    void multiSelectPlaysSelection();
+    void gridTableSelection_data();
+    void gridTableSelection();
+    void tableMenuCallback();
+    void scheduleTiles_data();
+    void scheduleTiles();
+};
+
+void TestLists::textRects_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QRect>("leftTop");
+    QTest::addColumn<QRect>("rightTop");
+    QTest::newRow("no style bits") << 0 << QRect(84, 12, 177, 22) << QRect(271, 12, 80, 22);
+    QTest::newRow("wide left column") << int(STYLE_WIDE_LEFT_COLUMN) << QRect(84, 12, 265, 22) << QRect(359, 12, 30, 22);
+    QTest::newRow("narrow right margin wins")
+        << int(STYLE_NARROW_RIGHT_MARGIN | STYLE_WIDE_LEFT_COLUMN) << QRect(84, 12, 249, 22) << QRect(343, 12, 28, 22);
+    QTest::newRow("single column") << int(STYLE_SINGLE_COLUMN) << QRect(84, 12, 268, 22) << QRect();
+}
+
+void TestLists::textRects()
+{
+    QFETCH(int, style);
+    QFETCH(QRect, leftTop);
+    QFETCH(QRect, rightTop);
+    QStandardItemModel model(1, 1);
+    CardDelegate delegate(nullptr, style);
+    QStyleOptionViewItem option = ItemOption(1);
+    Paint(&delegate, option, model.index(0, 0));
+    QCOMPARE(delegate.Rects.value("lt"), leftTop.translated(0, 68));
+    QCOMPARE(delegate.Rects.value("lb"), leftTop.translated(0, 68 + 22));
+    QCOMPARE(delegate.Rects.value("rt"), rightTop.isNull() ? QRect() : rightTop.translated(0, 68));
+    QCOMPARE(delegate.Rects.value("thumb"), QRect(10, 78, 64, 48));
+    QCOMPARE(delegate.sizeHint(option, model.index(0, 0)).height(), 68);
+}
+
+void TestLists::buttonGestures_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("finalState");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("click on the expand button") << "click" << int(BTN_EXPAND) << 8192 << 1;
+    QTest::newRow("press, drag out, release outside") << "out" << int(BTN_EXPAND) << 8 << 0;
+    QTest::newRow("press on one item, release on another") << "across" << int(BTN_EXPAND) << 8192 << 0;
+    QTest::newRow("right button ignored") << "right" << int(BTN_EXPAND) << 8 << 0;
+    QTest::newRow("hover by moving") << "move" << int(BTN_EXPAND) << 8192 << 0;
+    QTest::newRow("delete is normal before its signal") << "click" << int(BTN_DELETE) << 8 << 1;
+    QTest::newRow("page 1 of 1: next stays disabled") << "click" << int(BTN_NEXT_PAGE) << 8 << 0;
+    QTest::newRow("page 1 of 3: next") << "click 3" << int(BTN_NEXT_PAGE) << 8192 << 1;
+    QTest::newRow("page 1 of 3: first stays disabled") << "click 3" << int(BTN_FIRST_PAGE) << 8 << 0;
+}
+
+void TestLists::buttonGestures()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, button);
+    QFETCH(int, finalState);
+    QFETCH(int, clicks);
+    QStandardItemModel model(2, 1);
+    CardDelegate delegate(nullptr, 0);
+    delegate.Expand = true;
+    delegate.SetShowDeleteButton(true);
+    delegate.PageBar = true;
+    delegate.Page = 1;
+    delegate.Pages = gesture == QLatin1String("click 3") ? 3 : 1;
+    QSignalSpy toggled(&delegate, &UlvoListDelegate::SigToggleExpList);
+    QSignalSpy deleted(&delegate, &UlvoListDelegate::SigDelItemClicked);
+    QSignalSpy paged(&delegate, &UlvoListDelegate::SigPageBarBtnClicked);
+    QSignalSpy updates(&delegate, &UlvoListDelegate::SigUpdate);
+    QSignalSpy cursor(&delegate, &UlvoListDelegate::SigCursorStyle);
+    QVector<QRect> rects(7);
+    delegate.CalcButtonRects(rects, ItemOption(0), model.index(0, 0));
+    const QPoint inside = rects.at(button).center();
+    const auto send = [&](QEvent::Type type, const QPoint& pos, int row, Qt::MouseButton which = Qt::LeftButton) {
+        QMouseEvent event(type, pos, pos, type == QEvent::MouseMove ? Qt::NoButton : which,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : which, Qt::NoModifier);
+        QVERIFY(!delegate.editorEvent(&event, &model, ItemOption(row), model.index(row, 0)));
+    };
+    if (gesture.startsWith(QLatin1String("click"))) {
+        send(QEvent::MouseButtonPress, inside, 0);
+        send(QEvent::MouseButtonRelease, inside, 0);
+    } else if (gesture == QLatin1String("out")) {
+        send(QEvent::MouseButtonPress, inside, 0);
+        send(QEvent::MouseMove, QPoint(200, 30), 0);
+        QCOMPARE(delegate.GetButtonState(button), 32);  // stays pressed while held outside
+        send(QEvent::MouseButtonRelease, QPoint(200, 30), 0);
+    } else if (gesture == QLatin1String("across")) {
+        send(QEvent::MouseButtonPress, inside, 0);
+        send(QEvent::MouseButtonRelease, inside + QPoint(0, 68), 1);
+    } else if (gesture == QLatin1String("right")) {
+        send(QEvent::MouseButtonPress, inside, 0, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, inside, 0, Qt::RightButton);
+        QCOMPARE(cursor.size(), 0);
+    } else {
+        send(QEvent::MouseMove, inside, 0);
+        QCOMPARE(cursor.last().at(0).toInt(), int(CURSOR_POINTING_HAND));
+        QCOMPARE(updates.size(), 1);
+        send(QEvent::MouseMove, inside + QPoint(1, 0), 0);
+        QCOMPARE(updates.size(), 1);  // no change, no repaint
+    }
+    QCOMPARE(delegate.GetButtonState(button), finalState);
+    const int signalled = button == BTN_EXPAND ? toggled.size() : button == BTN_DELETE ? deleted.size() : paged.size();
+    QCOMPARE(signalled, clicks);
+    if (button == BTN_NEXT_PAGE && clicks)
+        QCOMPARE(paged.first().at(1).value<LIST_DELEGATE_TRACKED_BUTTONS>(), BTN_NEXT_PAGE);
+}
+
+void TestLists::extraTrackedButtonsWarn()
+{
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_WARN);
+    QStandardItemModel model(1, 1);
+    CardDelegate delegate(nullptr, 0);
+    delegate.Tracked = 9;
+    QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), QPoint(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QVERIFY(!delegate.editorEvent(&move, &model, ItemOption(0), model.index(0, 0)));
+    QVERIFY(log.Text().contains(QStringLiteral("UlvoListDelegate::IsTrackingButton: Invalid Argument 7")));
+    QVERIFY(log.Text().contains(QStringLiteral("UlvoListDelegate::IsTrackingButton: Invalid Argument 8")));
+}
+
+void TestLists::toolTips_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("expected");
+    const QString longTitle = QStringLiteral("A camera name far too long for the left column of a narrow card");
+    QTest::newRow("elided title shows the full text") << longTitle << "" << "title" << longTitle;
+    QTest::newRow("fitting title has none") << "Door" << "" << "title" << "";
+    QTest::newRow("right column list one a line") << "Door" << "Motion, Audio, Tampering" << "right"
+                                                  << "Motion\nAudio\nTampering";
+    QTest::newRow("delete button") << "Door" << "" << "delete" << "Delete";
+    QTest::newRow("first page button") << "Door" << "" << "first" << GetTextByKey("extlang_firstpage");
+}
+
+void TestLists::toolTips()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, right);
+    QFETCH(QString, where);
+    QFETCH(QString, expected);
+    ListFixture f({title});
+    f.model->setData(f.model->index(0, 0), right, kRightTextRole);
+    f.delegate->SetShowDeleteButton(true);
+    f.delegate->PageBar = true;
+    const QModelIndex index = f.model->index(0, 0);
+    QStyleOptionViewItem option = ItemOption(0, f.view->viewport()->width());
+    Grab(f.view->viewport());
+    QVector<QRect> rects(7);
+    f.delegate->CalcButtonRects(rects, option, index);
+    QPoint pos;
+    if (where == QLatin1String("title"))
+        pos = f.delegate->LeftTopRect(option.rect.width()).center();
+    else if (where == QLatin1String("right"))
+        pos = f.delegate->RightTopRect(option.rect.width()).center();
+    else if (where == QLatin1String("delete"))
+        pos = rects.at(BTN_DELETE).center();
+    else
+        pos = rects.at(BTN_FIRST_PAGE).center();
+    QHelpEvent event(QEvent::ToolTip, pos, f.view->viewport()->mapToGlobal(pos));
+    QToolTip::hideText();
+    QVERIFY(f.delegate->helpEvent(&event, f.view.data(), option, index));
+    if (expected.isEmpty())
+        QVERIFY(!QToolTip::isVisible());
+    else
+        QTRY_COMPARE(QToolTip::text(), expected == QLatin1String("Delete") ? GetText(3390) : expected);
+    QToolTip::hideText();
+}
+
+void TestLists::toolTipEntriesGoWithTheirRows()
+{
+    UlvoListToolTips* tables = UlvoListToolTips::Instance();
+    const int before = tables->Size(0);
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("x")));
+        model.appendRow(new QStandardItem(QStringLiteral("y")));
+        tables->Set(0, model.index(0, 0), {QRect(0, 0, 10, 10), QStringLiteral("full x")});
+        tables->Set(0, model.index(1, 0), {QRect(0, 0, 10, 10), QStringLiteral("full y")});
+        QCOMPARE(tables->Size(0), before + 2);
+        model.removeRow(0);
+        QCOMPARE(tables->Size(0), before + 1);
+        QString text;
+        QVERIFY(tables->Find(0, model.index(0, 0), QPoint(1, 1), &text));
+        QCOMPARE(text, QStringLiteral("full y"));
+    }
+    // The model is gone: nothing of it is left to answer for another one.
+    QCOMPARE(tables->Size(0), before);
+    QStandardItemModel next;
+    next.appendRow(new QStandardItem(QStringLiteral("z")));
+    QString text;
+    QVERIFY(!tables->Find(0, next.index(0, 0), QPoint(1, 1), &text));
+}
+
+void TestLists::textWithSuffix()
+{
+    CardDelegate delegate(nullptr, 0);
+    QImage image(300, 30, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    bool elided = true;
+    delegate.DrawTextWithSuffix(&painter, QRect(0, 0, 300, 22), {}, false, &elided, nullptr, nullptr);
+    QVERIFY(!elided);
+    QMap<int, TextPart> parts;
+    parts.insert(0, {QStringLiteral("Front door"), Qt::black});
+    parts.insert(1, {QStringLiteral("offline"), Qt::red});
+    int endX = 0;
+    int mainWidth = 0;
+    delegate.DrawTextWithSuffix(&painter, QRect(10, 0, 300, 22), parts, true, &elided, &endX, &mainWidth);
+    QVERIFY(!elided);
+    QFont bold;
+    bold.setWeight(QFont::Bold);
+    bold.setPixelSize(12);
+    const int suffixWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral(" - offline"));
+    QCOMPARE(endX, 10 + QFontMetrics(bold).horizontalAdvance(QStringLiteral("Front door")) + suffixWidth);
+    QVERIFY(mainWidth > 0);
+    delegate.DrawTextWithSuffix(&painter, QRect(0, 0, 60, 22), parts, true, &elided, &endX, &mainWidth);
+    QVERIFY(elided);
+}
+
+void TestLists::timeOnlyByCategory_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("timeOnly");
+    QTest::newRow("one day chosen") << "date" << "2024-05-01" << true;
+    QTest::newRow("all days") << "date" << "-1" << false;
+    QTest::newRow("other category") << "server" << "3" << false;
+    QTest::newRow("no entry") << "date" << "" << false;
+}
+
+void TestLists::timeOnlyByCategory()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, entry);
+    QFETCH(bool, timeOnly);
+    CardDelegate delegate(nullptr, 0);
+    Json::Value selected(Json::objectValue);
+    if (!entry.isEmpty())
+        selected["entry"] = entry.toStdString();
+    delegate.SetTimeOnlyByCategoryState(key, selected);
+    QCOMPARE(delegate.IsTimeOnly(), timeOnly);
+}
+
+void TestLists::spinnerNeedsAView()
+{
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_WARN);
+    CardDelegate delegate(nullptr, 0);
+    delegate.CreateLoadingMovie(true);
+    QVERIFY(delegate.GetLoadingMovie() && delegate.GetLoadingMovie()->isValid());
+    delegate.UpdateLoadingAnimation();
+    QVERIFY(log.Text().contains(QStringLiteral("Cannot update loading gif if either view or model is null.")));
+}
+
+void TestLists::hoverAndPlayOnThumbnail_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("plays");
+    QTest::newRow("clean left click on the thumbnail plays") << int(Qt::NoModifier) << 1;
+    QTest::newRow("with shift it is an ordinary click") << int(Qt::ShiftModifier) << 0;
+}
+
+void TestLists::hoverAndPlayOnThumbnail()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, plays);
+    ListFixture f({"a", "b", "c"});
+    f.delegate->Play = true;
+    QSignalSpy play(f.view.data(), &UlvoListView::SigPlay);
+    Mouse(f.view.data(), QEvent::MouseMove, f.Text(1), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(f.delegate->GetHoverRow(), -1);
+    Mouse(f.view.data(), QEvent::MouseMove, f.Thumb(1), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(f.delegate->GetHoverRow(), 1);
+    Click(f.view.data(), f.Thumb(1), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(play.size(), plays);
+    if (plays)
+        QCOMPARE(play.first().at(0).value<QModelIndex>().row(), 1);
+    Mouse(f.view.data(), QEvent::MouseMove, f.Text(1), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(f.delegate->GetHoverRow(), -1);
+}
+
+void TestLists::releaseOnEmptySpaceEndsDragSelection()
+{
+    // The view's state is protected; a probe shows it.
+    class Probe : public UlvoMultiSelectListView
+    {
+    public:
+        using UlvoMultiSelectListView::UlvoMultiSelectListView;
+        bool DragSelecting() const { return state() == QAbstractItemView::DragSelectingState; }
+    };
+    Probe view(nullptr);
+    QStandardItemModel* model = MakeModel({"a", "b", "c"}, 1, &view);
+    view.setModel(model);
+    view.SetListDelegate(new CardDelegate(&view, 0));
+    view.resize(400, 300);
+    view.show();
+    const QPoint first = view.visualRect(model->index(0, 0)).center();
+    Mouse(&view, QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
+    Mouse(&view, QEvent::MouseMove, view.visualRect(model->index(1, 0)).center(), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(view.DragSelecting());
+    Mouse(&view, QEvent::MouseButtonRelease, QPoint(200, 280), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!view.DragSelecting());
+}
+
+void TestLists::contextMenuOnItemsOnly()
+{
+    QWidget host;
+    host.resize(500, 400);
+    auto* view = new UlvoListView(&host);
+    QStandardItemModel* model = MakeModel({"a", "b"}, 1, view);
+    view->setModel(model);
+    view->SetListDelegate(new CardDelegate(view, 0));
+    view->AddContextMenuAction(3390, nullptr, nullptr, nullptr);
+    view->resize(400, 300);
+    host.show();
+    UlvoContextMenu* menu = view->GetContextMenu();
+    QVERIFY(menu);
+    Mouse(view, QEvent::MouseButtonPress, QPoint(200, 250), Qt::RightButton, Qt::RightButton);
+    QTest::qWait(20);
+    QVERIFY(!menu->isVisible());
+    Mouse(view, QEvent::MouseButtonPress, view->visualRect(model->index(0, 0)).center(), Qt::RightButton,
+          Qt::RightButton);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+}
+
+void TestLists::restoreSelection_data()
+{
+    QTest::addColumn<QStringList>("reloaded");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::newRow("saved key found") << QStringList({"c", "b", "x"}) << QList<int>{1};
+    QTest::newRow("no key left: row 0") << QStringList({"x", "y"}) << QList<int>{0};
+    QTest::newRow("empty model: nothing") << QStringList() << QList<int>{};
+}
+
+void TestLists::restoreSelection()
+{
+    QFETCH(QStringList, reloaded);
+    QFETCH(QList<int>, selected);
+    ListFixture f({"a", "b", "c"});
+    f.view->SetSelectionKeyRole(Qt::DisplayRole);
+    f.view->setCurrentIndex(f.model->index(1, 0));
+    f.view->SaveSelection();
+    f.model->clear();
+    for (const QString& text : reloaded)
+        f.model->appendRow(new QStandardItem(text));
+    f.view->RestoreSelection();
+    QList<int> rows;
+    for (const QModelIndex& index : f.view->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    QCOMPARE(rows, selected);
+    // The keys are used up: a second call restores nothing new.
+    f.view->clearSelection();
+    f.view->setCurrentIndex(QModelIndex());
+    f.view->RestoreSelection();
+    QCOMPARE(f.view->selectionModel()->selectedIndexes().size(), reloaded.isEmpty() ? 0 : 1);
+    if (!reloaded.isEmpty())
+        QCOMPARE(f.view->selectionModel()->selectedIndexes().first().row(), 0);
+}
+
+void TestLists::restoreExpandStates()
+{
+    ListFixture f({"a", "b", "c"});
+    f.view->SetExpandKeyRole(Qt::UserRole);
+    for (int row = 0; row < 3; ++row) {
+        f.model->setData(f.model->index(row, 0), row + 10, Qt::UserRole);
+        f.model->setData(f.model->index(row, 0), row != 1, ROLE_LIST_EXPANDED);
+    }
+    f.view->SaveExpandStates();
+    f.model->removeRow(0);
+    auto* added = new QStandardItem(QStringLiteral("d"));
+    added->setData(99, Qt::UserRole);
+    added->setData(true, ROLE_LIST_EXPANDED);
+    f.model->appendRow(added);
+    f.view->RestoreExpandStates();
+    QCOMPARE(f.model->index(0, 0).data(ROLE_LIST_EXPANDED).toBool(), false);  // key 11
+    QCOMPARE(f.model->index(1, 0).data(ROLE_LIST_EXPANDED).toBool(), true);   // key 12
+    QCOMPARE(f.model->index(2, 0).data(ROLE_LIST_EXPANDED).toBool(), false);  // key 99 never saved
+}
+
+void TestLists::multiSelectPlaysSelection()
+{
+    ListFixture f({"a", "b", "c"}, true, STYLE_PLAY_ON_SELECTION);
+    f.delegate->Play = true;
+    QItemSelection both;
+    both.select(f.model->index(0, 0), f.model->index(0, 0));
+    both.select(f.model->index(2, 0), f.model->index(2, 0));
+    f.view->selectionModel()->select(both, QItemSelectionModel::Select);
+    QCursor::setPos(f.view->viewport()->mapToGlobal(f.Text(2)));
+    Mouse(f.view.data(), QEvent::MouseMove, f.Text(2), Qt::NoButton, Qt::NoButton);
+    QVERIFY(f.delegate->IsMouseOverSelection());
+    // A press on a selected thumbnail while the buttons show keeps the whole selection.
+    QCursor::setPos(f.view->viewport()->mapToGlobal(f.Thumb(2)));
+    Mouse(f.view.data(), QEvent::MouseMove, f.Thumb(2), Qt::NoButton, Qt::NoButton);
+    QSignalSpy play(f.view.data(), &UlvoListView::SigPlay);
+    Click(f.view.data(), f.Thumb(2));
+    QCOMPARE(f.view->selectionModel()->selectedIndexes().size(), 2);
+    QCOMPARE(play.size(), 1);
+    // Over an unselected item the buttons go.
+    QCursor::setPos(f.view->viewport()->mapToGlobal(f.Text(1)));
+    Mouse(f.view.data(), QEvent::MouseMove, f.Text(1), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!f.delegate->IsMouseOverSelection());
+    // A plain press on a text selects that item alone.
+    Click(f.view.data(), f.Text(1));
+    QCOMPARE(f.view->selectionModel()->selectedIndexes().size(), 1);
+}
+
+void TestLists::gridTableSelection_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("selectedRows");
+    QTest::newRow("plain press in a multi-row selection") << true << int(Qt::NoModifier) << 1;
+    QTest::newRow("ctrl press adds the row as usual") << true << int(Qt::ControlModifier) << 3;
+    QTest::newRow("shift extends") << true << int(Qt::ShiftModifier) << 3;
+    QTest::newRow("single selection table") << false << int(Qt::ShiftModifier) << 1;
+}
+
+void TestLists::gridTableSelection()
+{
+    QFETCH(bool, multi);
+    QFETCH(int, modifiers);
+    QFETCH(int, selectedRows);
+    QScopedPointer<UlvoTable> table(CreateGridTable(nullptr, multi));
+    QStandardItemModel* model = MakeModel({"a", "b", "c"}, 2, table.data());
+    table->setModel(model);
+    QCOMPARE(table->selectionMode(), multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    QCOMPARE(table->verticalHeader()->defaultSectionSize(), 29);
+    QVERIFY(!table->horizontalHeader()->sectionsClickable());
+    table->resize(300, 200);
+    table->show();
+    Click(table.data(), table->visualRect(model->index(0, 0)).center());
+    if (multi) {
+        Click(table.data(), table->visualRect(model->index(1, 0)).center(), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(table->SelectedRowCount(), 2);
+    }
+    Click(table.data(), table->visualRect(model->index(2, 0)).center(), Qt::LeftButton,
+          Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(table->SelectedRowCount(), selectedRows);
+}
+
+void TestLists::tableMenuCallback()
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto* table = new UlvoTable(&host);
+    table->setModel(MakeModel({"a"}, 1, table));
+    int calls = 0;
+    table->AddContextMenuCallback(3390, nullptr, [&calls] { ++calls; }, nullptr);
+    table->resize(300, 200);
+    host.show();
+    Mouse(table, QEvent::MouseButtonPress, table->visualRect(table->model()->index(0, 0)).center(), Qt::RightButton,
+          Qt::RightButton);
+    QTRY_VERIFY(table->GetContextMenu()->isVisible());
+    auto* item = qobject_cast<QAbstractButton*>(table->GetContextMenu()->GetWidgetByStrId(3390));
+    QVERIFY(item);
+    item->click();
+    QCOMPARE(calls, 1);
+    QVERIFY(!table->GetContextMenu()->isVisible());
+}
+
+void TestLists::scheduleTiles_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<bool>("customize");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QColor>("colour");
+    const QString ones(336, QLatin1Char('1'));
+    QString mixed = ones;
+    mixed[48 * 2 + 5] = QLatin1Char('2');
+    mixed[48 * 3 + 7] = QLatin1Char('7');
+    mixed[48 * 4 + 9] = QLatin1Char('0');
+    mixed[48 * 5 + 11] = QLatin1Char('x');
+    QTest::newRow("continuous") << ones << false << 0 << 0 << QColor("#1CA600");
+    QTest::newRow("customize mode changes value 1") << ones << true << 6 << 47 << QColor("#7C4DC4");
+    QTest::newRow("customize mode keeps value 2") << mixed << true << 2 << 5 << QColor("#F28A00");
+    QTest::newRow("value 7 draws nothing") << mixed << false << 3 << 7 << GridColor::Card;
+    QTest::newRow("value 0 the empty tile") << mixed << false << 4 << 9 << QColor(Qt::white);
+    QTest::newRow("non-digit reads 0") << mixed << false << 5 << 11 << QColor(Qt::white);
+    QTest::newRow("335 characters: no tiles") << QString(335, QLatin1Char('1')) << false << 1 << 1 << GridColor::Card;
+    QTest::newRow("337 characters: no tiles") << QString(337, QLatin1Char('1')) << false << 1 << 1 << GridColor::Card;
+}
+
+void TestLists::scheduleTiles()
+{
+    QFETCH(QString, schedule);
+    QFETCH(bool, customize);
+    QFETCH(int, day);
+    QFETCH(int, slot);
+    QFETCH(QColor, colour);
+    UlvoScheduleDelegate painter;
+    painter.SetCustomizeMode(customize);
+    QImage image(640, 220, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        painter.Paint(&p, QPoint(10, 10), schedule);
+    }
+    const QPoint tile(10 + 42 + 12 * slot + 5, 10 + 26 + 25 * day + 12);
+    QVERIFY2(Near(image.pixel(tile), colour), qPrintable(QColor(image.pixel(tile)).name()));
+    // The grid itself: background, label cells.
+    QVERIFY(Near(image.pixel(10 + 617, 10 + 200), GridColor::Card));
+    QVERIFY(Near(image.pixel(10 + 2, 10 + 2), QColor("#A8ABAF")));
+    QVERIFY(Near(image.pixel(9, 9), Qt::black));
+    QCOMPARE(painter.GetColumnEdges().size(), 50);
+    QCOMPARE(painter.GetRowEdges().size(), 9);
+}
+
+int RunListTests(int argc, char** argv)
+{
+    TestLists test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestLists.moc"
