@@ -478,6 +478,13 @@ def gen_scroll_and_tree():
     both("List", "table_header_down_arrow.png", lambda s: header_arrow(s, True))
     both("List", "table_header_up_arrow.png", lambda s: header_arrow(s, False))
 
+    def back(s, st):
+        c = Canvas(16 * s, 16 * s)
+        line(c, [(10 * s, 3 * s), (5 * s, 8 * s), (10 * s, 13 * s)], 2 * s, hexrgb(STATE_RGB[st]))
+        return c
+    for st in STATES4:
+        both("CategoryPage", "icon_btn_back_%s.png" % st, lambda s, st=st: back(s, st))
+
 
 # ---- animated GIFs --------------------------------------------------------------
 

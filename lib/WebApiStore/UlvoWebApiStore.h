@@ -50,6 +50,11 @@ public:
     int GetTotal() const;
     const Json::Value& GetExtraData() const;
     QString GetApi() const;
+    QString GetMethod() const { return m_method; }
+    int GetVersion() const { return m_version; }
+    int GetServerId() const { return m_serverId; }
+    // A copy of the default parameters.
+    Json::Value GetParams() const { return m_params; }
     bool IsLoading() const;
     const Json::Value& GetRule() const;
 

@@ -1,0 +1,20 @@
+// One executable for the gui/Category folder.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <QScopedPointer>
+
+QObject* CreateCategoryKeysTests();
+QObject* CreateGuiCategoryTests();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QScopedPointer<QObject> keys(CreateCategoryKeysTests());
+    QScopedPointer<QObject> panel(CreateGuiCategoryTests());
+    const int failed = RunTestObjects(argc, argv, {keys.data(), panel.data()});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failed == 0 ? 0 : 1;
+}
