@@ -30,6 +30,12 @@ public:
     void Paste(const VideoPic* source, const QPoint& topLeft);
     static void ReplaceRef(VideoPic* picture, VideoPic** slot);
     void FreeBuffer();
+    // A new unpooled picture (deleted by the caller) with the source's size, depth and
+    // pixels; null for a missing or empty source.
+    static VideoPic* Clone(const VideoPic* source);
+    // The target takes the source's format and pixels; false for a missing target or a
+    // missing or empty source, which leave the target unchanged.
+    static bool CopyFrom(VideoPic* target, const VideoPic* source);
 
     int GetRefCount();
     static int StrideFor(int width, int bytesPerPixel);

@@ -15,4 +15,16 @@ set(ULVO_IMGPROCESS_SOURCES
   ImgProcess/FisheyeRegionOutlines.cpp
   ImgProcess/DeFisheye.h ImgProcess/DeFisheye.cpp
   ImgProcess/MultiViewDeFisheye.h ImgProcess/MultiViewDeFisheye.cpp
+  ImgProcess/PictureOps.h ImgProcess/PictureOps.cpp
+  ImgProcess/ImgEnhanceParam.h ImgProcess/ImgEnhanceParam.cpp
+  ImgProcess/DetectResult.h
+  ImgProcess/Detection.h ImgProcess/Detection.cpp
+  ImgProcess/MotionDetection.h ImgProcess/MotionDetection.cpp
+  ImgProcess/PictureWatch.h ImgProcess/PictureWatch.cpp
+  ImgProcess/Tracking.h ImgProcess/Tracking.cpp
+  ImgProcess/BackgroundDetection.h ImgProcess/BackgroundDetection.cpp
+  ImgProcess/ForeignObject.cpp ImgProcess/MissingObject.cpp ImgProcess/Loitering.cpp
+  ImgProcess/LineCrossingDetection.h ImgProcess/LineCrossingDetection.cpp
+  ImgProcess/TallyCounter.h ImgProcess/TallyCounter.cpp
+  ImgProcess/VirtualFence.h ImgProcess/VirtualFence.cpp
 )
