@@ -140,6 +140,9 @@ void ApplySharpness(VideoPic* picture, int level)
                 t += (dx == 0 && dy == 0 ? centre : around) * grey[static_cast<size_t>(ny) * w + nx];
             }
         }
+        // The weights sum to 1, but a smoothing weight such as 1/27 is not exact in
+        // binary: without the nudge a uniform area would lose one level.
+        t += 1e-9;
         const int g = grey[static_cast<size_t>(y) * w + x];
         if (g != 0) {
             for (int c = 2; c >= 0; --c)

@@ -4,6 +4,8 @@
 
 int RunFisheyeDescriptionTests(int argc, char** argv);
 int RunFisheyeDewarpTests(int argc, char** argv);
+int RunPictureOpsTests(int argc, char** argv);
+int RunDetectionBaseTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -11,5 +13,7 @@ int main(int argc, char** argv)
     int failed = 0;
     failed += RunFisheyeDescriptionTests(argc, argv);
     failed += RunFisheyeDewarpTests(argc, argv);
+    failed += RunPictureOpsTests(argc, argv);
+    failed += RunDetectionBaseTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
