@@ -91,3 +91,25 @@ void BackgroundDetection::AbsorbBoxes(const VideoPic* work, const QList<QRect>& 
         }
     }
 }
+
+void BackgroundDetection::FinishFrame(const VideoPic* work, bool alarmed, const QList<QRect>& absorbed, int creepPeriod)
+{
+    if (alarmed) {
+        if (++m_nAlarmFrames >= m_nHoldFrames) {
+            m_nAlarmFrames = 0;
+            AbsorbBoxes(work, absorbed);
+        }
+    } else {
+        m_nAlarmFrames = 0;
+    }
+    CountFrame(work, creepPeriod);
+}
+
+void BackgroundDetection::CountFrame(const VideoPic* work, int creepPeriod)
+{
+    if (m_nFrameCount - 5 > creepPeriod) {
+        CreepBackground(work);
+        m_nFrameCount = 5;
+    }
+    ++m_nFrameCount;
+}

@@ -23,10 +23,16 @@ protected:
     // Copies the working picture's pixels inside the working boxes into the background.
     void AbsorbBoxes(const VideoPic* work, const QList<QRect>& boxes);
     bool RegionCoversWork() const;
+    // The end of a detecting frame: counts consecutive alarm frames and, after the
+    // hold, takes the boxes into the background; every creepPeriod + 1 frames the
+    // background creeps toward the picture.
+    void FinishFrame(const VideoPic* work, bool alarmed, const QList<QRect>& absorbed, int creepPeriod);
+    void CountFrame(const VideoPic* work, int creepPeriod);
 
     std::unique_ptr<VideoPic> m_pBackground;
     int m_nFrameCount = 0;
     int m_nHoldFrames = 60;
+    int m_nAlarmFrames = 0;
     BlobTracker m_Tracker;
 };
 
@@ -49,7 +55,6 @@ private:
     std::unique_ptr<VideoPic> m_pPrevWorkPic;
     int m_nHistoryLength = 60;
     std::vector<VideoPic*> m_listDiffHistory;
-    int m_nAlarmFrames = 0;
     DetectResult m_TrackResult;
 };
 
@@ -83,7 +88,4 @@ public:
     void SetParam(int value) override;
     bool ProcessFrame(VideoPic* frame, DetectResult* result) override;
     int GetHoldFrames() const { return m_nHoldFrames; }
-
-private:
-    int m_nAlarmFrames = 0;
 };

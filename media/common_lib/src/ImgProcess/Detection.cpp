@@ -1,4 +1,5 @@
 #include "media/common_lib/src/ImgProcess/Detection.h"
+#include "media/common_lib/src/ImgProcess/FloodFill.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <algorithm>
 #include <cmath>
@@ -162,36 +163,28 @@ void Detection::LabelRegionAreas()
     std::vector<std::vector<char>> visited(mask.size());
     for (size_t x = 0; x < mask.size(); ++x)
         visited[x].assign(mask[x].size(), 0);
-    std::vector<std::pair<int, int>> cells;
+    std::vector<QPoint> cells;
     for (int x = 0; x < static_cast<int>(mask.size()); ++x) {
         for (int y = 0; y < static_cast<int>(mask[x].size()); ++y) {
             if (mask[x][y] <= 0 || visited[x][y])
                 continue;
             visited[x][y] = 1;
-            cells.clear();
-            cells.emplace_back(x, y);
-            for (size_t i = 0; i < cells.size(); ++i) {
-                const auto [cx, cy] = cells[i];
-                for (int dx = -1; dx <= 1; ++dx) {
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        const int nx = cx + dx;
-                        const int ny = cy + dy;
-                        if (nx < 0 || ny < 0 || nx >= m_nWorkWidth || ny >= m_nWorkHeight)
-                            continue;
-                        int value = 0;
-                        // A mask smaller than the working size cannot be labelled further.
-                        if (!CellOf(mask, nx, ny, &value))
-                            return;
-                        if (value > 0 && !visited[nx][ny]) {
-                            visited[nx][ny] = 1;
-                            cells.emplace_back(nx, ny);
-                        }
-                    }
-                }
-            }
+            cells.assign(1, QPoint(x, y));
+            const bool complete = GrowComponent(cells, m_nWorkWidth, m_nWorkHeight, 1, 1, [&](int nx, int ny) {
+                int value = 0;
+                // A mask smaller than the working size cannot be labelled further.
+                if (!CellOf(mask, nx, ny, &value))
+                    return -1;
+                if (value <= 0 || visited[nx][ny])
+                    return 0;
+                visited[nx][ny] = 1;
+                return 1;
+            });
+            if (!complete)
+                return;
             const int count = static_cast<int>(cells.size());
-            for (const auto& [cx, cy] : cells)
-                mask[cx][cy] = count;
+            for (const QPoint& c : cells)
+                mask[c.x()][c.y()] = count;
         }
     }
 }
@@ -268,41 +261,24 @@ void Detection::FindBoxes(const VideoPic* diff, const RegionMask& grid, MaskUse 
     std::vector<std::vector<char>> visited(grid.size());
     for (int x = 0; x < columns; ++x)
         visited[x].assign(grid[x].size(), 0);
-    std::vector<std::pair<int, int>> cells;
+    std::vector<QPoint> cells;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < static_cast<int>(foreground[x].size()); ++y) {
             if (!foreground[x][y] || visited[x][y])
                 continue;
             visited[x][y] = 1;
-            cells.clear();
-            cells.emplace_back(x, y);
-            for (size_t i = 0; i < cells.size(); ++i) {
-                const auto [cx, cy] = cells[i];
-                for (int dx = -1; dx <= 1; ++dx) {
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        const int nx = cx + dx;
-                        const int ny = cy + dy;
-                        if (nx < 0 || ny < 0 || nx >= m_nWorkWidth || ny >= m_nWorkHeight || nx >= columns ||
-                            ny >= static_cast<int>(foreground[nx].size()))
-                            continue;
-                        if (foreground[nx][ny] && !visited[nx][ny]) {
-                            visited[nx][ny] = 1;
-                            cells.emplace_back(nx, ny);
-                        }
-                    }
-                }
-            }
+            cells.assign(1, QPoint(x, y));
+            GrowComponent(cells, m_nWorkWidth, m_nWorkHeight, 1, 1, [&](int nx, int ny) {
+                if (nx >= columns || ny >= static_cast<int>(foreground[nx].size()) || !foreground[nx][ny] ||
+                    visited[nx][ny])
+                    return 0;
+                visited[nx][ny] = 1;
+                return 1;
+            });
             const int n = static_cast<int>(cells.size());
             if (n < 180 && 2 * n < CellValue(m_vecRegion, x, y))
                 continue;
-            QRect box(x, y, 1, 1);
-            for (const auto& [cx, cy] : cells) {
-                box.setTop(std::min(box.top(), cy));
-                box.setBottom(std::max(box.bottom(), cy + 1));
-                box.setLeft(std::min(box.left(), cx));
-                box.setRight(std::max(box.right(), cx + 1));
-            }
-            boxes->append(box);
+            boxes->append(BoxReachingBeyond(cells));
         }
     }
     MergeBoxes(*boxes, 38, 75);

@@ -102,18 +102,6 @@ bool ForeignObject::ProcessFrame(VideoPic* frame, DetectResult* result)
             }
         }
     }
-    if (!result->m_listAlarmRects.isEmpty()) {
-        if (++m_nAlarmFrames >= m_nHoldFrames) {
-            m_nAlarmFrames = 0;
-            AbsorbBoxes(work.get(), stillBoxes);
-        }
-    } else {
-        m_nAlarmFrames = 0;
-    }
-    if (m_nFrameCount - 5 > 30) {
-        CreepBackground(work.get());
-        m_nFrameCount = 5;
-    }
-    ++m_nFrameCount;
+    FinishFrame(work.get(), !result->m_listAlarmRects.isEmpty(), stillBoxes, 30);
     return true;
 }

@@ -17,7 +17,7 @@ set(ULVO_IMGPROCESS_SOURCES
   ImgProcess/MultiViewDeFisheye.h ImgProcess/MultiViewDeFisheye.cpp
   ImgProcess/PictureOps.h ImgProcess/PictureOps.cpp
   ImgProcess/ImgEnhanceParam.h ImgProcess/ImgEnhanceParam.cpp
-  ImgProcess/DetectResult.h
+  ImgProcess/DetectResult.h ImgProcess/FloodFill.h
   ImgProcess/Detection.h ImgProcess/Detection.cpp
   ImgProcess/MotionDetection.h ImgProcess/MotionDetection.cpp
   ImgProcess/PictureWatch.h ImgProcess/PictureWatch.cpp

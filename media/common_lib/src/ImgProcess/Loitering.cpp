@@ -69,18 +69,6 @@ bool Loitering::ProcessFrame(VideoPic* frame, DetectResult* result)
             cy < static_cast<int>(m_vecRegion[cx].size()) && m_vecRegion[cx][cy] > 0)
             result->m_listAlarmRects.append(track.m_rcBox);
     }
-    if (!result->m_listAlarmRects.isEmpty()) {
-        if (++m_nAlarmFrames >= m_nHoldFrames) {
-            m_nAlarmFrames = 0;
-            AbsorbBoxes(work.get(), boxes);
-        }
-    } else {
-        m_nAlarmFrames = 0;
-    }
-    if (m_nFrameCount - 5 > 30) {
-        CreepBackground(work.get());
-        m_nFrameCount = 5;
-    }
-    ++m_nFrameCount;
+    FinishFrame(work.get(), !result->m_listAlarmRects.isEmpty(), boxes, 30);
     return true;
 }

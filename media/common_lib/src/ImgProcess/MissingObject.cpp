@@ -102,10 +102,6 @@ bool MissingObject::ProcessFrame(VideoPic* frame, DetectResult* result)
         m_TrackResult.m_listAlarmRects.clear();
         ClearResult(result);
     }
-    if (m_nFrameCount - 5 > 50) {
-        CreepBackground(work.get());
-        m_nFrameCount = 5;
-    }
-    ++m_nFrameCount;
+    CountFrame(work.get(), 50);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/ImgProcess/MotionDetection.h"
+#include "media/common_lib/src/ImgProcess/FloodFill.h"
 #include "media/common_lib/src/ImgProcess/PictureOps.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <algorithm>
@@ -263,8 +264,8 @@ void MotionDetection::FindMotionBoxes(const VideoPic* current, const VideoPic* e
     // 0 free, -1 visited in a dropped blob, > 0 the blob's label, -2 grown.
     std::vector<int> label(static_cast<size_t>(w) * h, 0);
     QList<QRect> boxes;
-    std::vector<std::vector<std::pair<int, int>>> members;
-    std::vector<std::pair<int, int>> cells;
+    std::vector<std::vector<QPoint>> members;
+    std::vector<QPoint> cells;
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
             const size_t seed = static_cast<size_t>(y) * w + x;
@@ -272,45 +273,33 @@ void MotionDetection::FindMotionBoxes(const VideoPic* current, const VideoPic* e
                 continue;
             const int next = static_cast<int>(members.size()) + 1;
             label[seed] = next;
-            cells.clear();
-            cells.emplace_back(x, y);
-            for (size_t i = 0; i < cells.size(); ++i) {
-                const auto [cx, cy] = cells[i];
-                for (int dx = -1; dx <= 1; ++dx) {
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        const int nx = cx + dx;
-                        const int ny = cy + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-                            continue;
-                        const size_t cell = static_cast<size_t>(ny) * w + nx;
-                        if (mask[nx][ny] > 0 && changed[cell] && label[cell] == 0) {
-                            label[cell] = next;
-                            cells.emplace_back(nx, ny);
-                        }
-                    }
-                }
-            }
+            cells.assign(1, QPoint(x, y));
+            GrowComponent(cells, w, h, 1, 1, [&](int nx, int ny) {
+                const size_t cell = static_cast<size_t>(ny) * w + nx;
+                if (mask[nx][ny] <= 0 || !changed[cell] || label[cell] != 0)
+                    return 0;
+                label[cell] = next;
+                return 1;
+            });
             if (cells.size() < 6 && mask[x][y] > 6) {
-                for (const auto& [cx, cy] : cells)
-                    label[static_cast<size_t>(cy) * w + cx] = -1;
+                for (const QPoint& c : cells)
+                    label[static_cast<size_t>(c.y()) * w + c.x()] = -1;
                 continue;
             }
-            QRect box(x, y, 1, 1);
-            for (const auto& [cx, cy] : cells) {
-                box.setLeft(std::min(box.left(), cx));
-                box.setTop(std::min(box.top(), cy));
-                box.setRight(std::max(box.right(), cx + 1));
-                box.setBottom(std::max(box.bottom(), cy + 1));
-            }
-            std::sort(cells.begin(), cells.end());
-            boxes.append(box);
+            boxes.append(BoxReachingBeyond(cells));
+            // Border growth visits the cells in scan order: column by column.
+            std::sort(cells.begin(), cells.end(), [](const QPoint& a, const QPoint& b) {
+                return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+            });
             members.push_back(cells);
         }
     }
     // Border growth: similar-looking changed neighbours at a blob's border join its box.
     for (size_t b = 0; b < members.size(); ++b) {
         QRect& box = boxes[static_cast<int>(b)];
-        for (const auto& [x, y] : members[b]) {
+        for (const QPoint& cell : members[b]) {
+            const int x = cell.x();
+            const int y = cell.y();
             if (x != box.left() && x != box.right() - 1 && y != box.top() && y != box.bottom() - 1)
                 continue;
             for (int nx = x - 2; nx <= x + 2; ++nx) {

@@ -68,6 +68,20 @@ bool PictureWatch::Compare(std::deque<double>& list, double value, double factor
     return value < factor * LargestOlder(list, historyLength);
 }
 
+bool PictureWatch::Measure(VideoPic* frame, DetectResult* result, double* sharpness, double* brightness)
+{
+    ClearResult(result);
+    UpdateFrameSize(frame);
+    std::unique_ptr<VideoPic> work(Downscale(frame));
+    if (!work)
+        return false;
+    *sharpness = MeanEdgeResponse(work.get());
+    if (brightness)
+        *brightness = MeanIntensity(work.get());
+    m_listSharpness.push_back(*sharpness);
+    return true;
+}
+
 double CamOcclusion::SharpnessFactor(int sensitivity)
 {
     return ByLevel(sensitivity, 0.65, 0.75, 0.85);
@@ -89,14 +103,10 @@ bool CamOcclusion::ProcessFrame(VideoPic* frame, DetectResult* result)
 {
     if (!frame || !result)
         return false;
-    ClearResult(result);
-    UpdateFrameSize(frame);
-    std::unique_ptr<VideoPic> work(Downscale(frame));
-    if (!work)
+    double sharpness = 0;
+    double brightness = 0;
+    if (!Measure(frame, result, &sharpness, &brightness))
         return true;
-    const double sharpness = MeanEdgeResponse(work.get());
-    const double brightness = MeanIntensity(work.get());
-    m_listSharpness.push_back(sharpness);
     m_listBrightness.push_back(brightness);
     bool compared = false;
     const bool blurred = Compare(m_listSharpness, sharpness, SharpnessFactor(m_nSensitivity), m_nHistoryLength, &compared);
@@ -128,13 +138,9 @@ bool FocusLost::ProcessFrame(VideoPic* frame, DetectResult* result)
 {
     if (!frame || !result)
         return false;
-    ClearResult(result);
-    UpdateFrameSize(frame);
-    std::unique_ptr<VideoPic> work(Downscale(frame));
-    if (!work)
+    double sharpness = 0;
+    if (!Measure(frame, result, &sharpness, nullptr))
         return true;
-    const double sharpness = MeanEdgeResponse(work.get());
-    m_listSharpness.push_back(sharpness);
     bool compared = false;
     if (Compare(m_listSharpness, sharpness, SharpnessFactor(m_nSensitivity), m_nHistoryLength, &compared))
         result->m_listAlarmRects.append(QRect(0, 0, m_nFrameWidth, m_nFrameHeight));

@@ -20,6 +20,8 @@ protected:
     static bool Compare(std::deque<double>& list, double value, double factor, int historyLength, bool* compared);
     static void Pad(std::deque<double>& list, double value, int historyLength);
     static double LargestOlder(const std::deque<double>& list, int historyLength);
+    // Downscales and measures the frame: false when it gives no working picture.
+    bool Measure(VideoPic* frame, DetectResult* result, double* sharpness, double* brightness);
 
     int m_nHistoryLength = 1;
     std::deque<double> m_listSharpness;

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/ImgProcess/TallyCounter.h"
+#include "media/common_lib/src/ImgProcess/FloodFill.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -128,14 +129,19 @@ void TallyCounter::WindowFilter(int radiusX, int radiusY, bool countChanged, int
     const int h = m_nWorkHeight;
     std::vector<int> columnCounts(static_cast<size_t>(w));
     std::vector<int> marked;
+    // The density filter counts the map as it stands when each row begins, so cells it
+    // marked in earlier rows count as changed. The fill filter counts the map as the
+    // density filter left it: counting its own marks, two filled rows above would fill
+    // the next one, and every blob would run down to the bottom of the picture.
+    const std::vector<int> before = countChanged ? std::vector<int>() : m_vecLabel;
+    const std::vector<int>& source = countChanged ? m_vecLabel : before;
     for (int y = 0; y < h; y += 2) {
-        // Counts come from the map as it stands when the row begins.
         const int top = std::max(0, y - radiusY);
         const int bottom = std::min(h - 1, y + radiusY);
         for (int x = 0; x < w; ++x) {
             int count = 0;
             for (int r = top; r <= bottom; ++r) {
-                const int label = m_vecLabel[static_cast<size_t>(r) * w + x];
+                const int label = source[static_cast<size_t>(r) * w + x];
                 count += countChanged ? (label != kUnchanged) : (label == kObject);
             }
             columnCounts[static_cast<size_t>(x)] = count;
@@ -172,23 +178,15 @@ void TallyCounter::FindBlobs()
             if (Label(x, y) != kObject || visited[static_cast<size_t>(y) * w + x])
                 continue;
             visited[static_cast<size_t>(y) * w + x] = 1;
-            cells.clear();
-            cells.emplace_back(x, y);
-            for (size_t i = 0; i < cells.size(); ++i) {
-                for (int dy = -2; dy <= 2; dy += 2) {
-                    for (int dx = -2; dx <= 2; dx += 2) {
-                        const int nx = cells[i].x() + dx;
-                        const int ny = cells[i].y() + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-                            continue;
-                        char& seen = visited[static_cast<size_t>(ny) * w + nx];
-                        if (!seen && Label(nx, ny) == kObject) {
-                            seen = 1;
-                            cells.emplace_back(nx, ny);
-                        }
-                    }
-                }
-            }
+            cells.assign(1, QPoint(x, y));
+            // The grid's eight neighbours lie two cells away.
+            GrowComponent(cells, w, h, 1, 2, [&](int nx, int ny) {
+                char& seen = visited[static_cast<size_t>(ny) * w + nx];
+                if (seen || Label(nx, ny) != kObject)
+                    return 0;
+                seen = 1;
+                return 1;
+            });
             if (static_cast<int>(cells.size()) < m_nMinBlobCells)
                 continue;
             TallyBlob blob;

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/ImgProcess/VirtualFence.h"
+#include "media/common_lib/src/ImgProcess/FloodFill.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -85,36 +86,21 @@ void VirtualFence::FindObjects()
             if (!Foreground(x, y) || visited[static_cast<size_t>(y) * w + x])
                 continue;
             visited[static_cast<size_t>(y) * w + x] = 1;
-            cells.clear();
-            cells.emplace_back(x, y);
-            for (size_t i = 0; i < cells.size(); ++i) {
-                for (int dy = -2; dy <= 2; ++dy) {
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const int nx = cells[i].x() + dx;
-                        const int ny = cells[i].y() + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-                            continue;
-                        char& seen = visited[static_cast<size_t>(ny) * w + nx];
-                        if (!seen && Foreground(nx, ny)) {
-                            seen = 1;
-                            cells.emplace_back(nx, ny);
-                        }
-                    }
-                }
-            }
+            cells.assign(1, QPoint(x, y));
+            GrowComponent(cells, w, h, 2, 1, [&](int nx, int ny) {
+                char& seen = visited[static_cast<size_t>(ny) * w + nx];
+                if (seen || !Foreground(nx, ny))
+                    return 0;
+                seen = 1;
+                return 1;
+            });
             if (static_cast<int>(cells.size()) < m_nMinArea) {
                 for (const QPoint& c : cells)
                     Foreground(c.x(), c.y()) = 0;
                 continue;
             }
             FenceObject object;
-            object.rcBox = QRect(x, y, 1, 1);
-            for (const QPoint& c : cells) {
-                object.rcBox.setLeft(std::min(object.rcBox.left(), c.x()));
-                object.rcBox.setTop(std::min(object.rcBox.top(), c.y()));
-                object.rcBox.setRight(std::max(object.rcBox.right(), c.x() + 1));
-                object.rcBox.setBottom(std::max(object.rcBox.bottom(), c.y() + 1));
-            }
+            object.rcBox = BoxReachingBeyond(cells);
             object.nArea = static_cast<int>(cells.size());
             m_vecCurObjects.push_back(object);
         }

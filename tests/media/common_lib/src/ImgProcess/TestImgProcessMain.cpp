@@ -6,6 +6,9 @@ int RunFisheyeDescriptionTests(int argc, char** argv);
 int RunFisheyeDewarpTests(int argc, char** argv);
 int RunPictureOpsTests(int argc, char** argv);
 int RunDetectionBaseTests(int argc, char** argv);
+int RunDetectorTests(int argc, char** argv);
+int RunTrackingTests(int argc, char** argv);
+int RunLineCrossingTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +18,8 @@ int main(int argc, char** argv)
     failed += RunFisheyeDewarpTests(argc, argv);
     failed += RunPictureOpsTests(argc, argv);
     failed += RunDetectionBaseTests(argc, argv);
+    failed += RunDetectorTests(argc, argv);
+    failed += RunTrackingTests(argc, argv);
+    failed += RunLineCrossingTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
