@@ -222,18 +222,56 @@ uint32_t BlockFifo::GetFlags()
     return m_Flags;
 }
 
+namespace {
+bool StartsWithStartCode(const uint8_t* p, int length)
+{
+    if (length >= 3 && p[0] == 0 && p[1] == 0 && p[2] == 1)
+        return true;
+    return length >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 1;
+}
+
+// Calls visit(first byte of the NAL unit's header) for each NAL unit of the block, in
+// order, until visit returns false. Start-code data (the block opens with 00 00 01 or
+// 00 00 00 01) is scanned for start codes of either length; anything else is walked as
+// 4-byte big-endian length prefixes. The block is only read.
+template <typename Visit>
+void ForEachNalHeader(const Block* block, Visit visit)
+{
+    if (!block || !block->m_pData || block->m_Length <= 0)
+        return;
+    const uint8_t* p = block->m_pData;
+    const int64_t length = block->m_Length;
+    if (StartsWithStartCode(p, block->m_Length)) {
+        for (int64_t k = 0; k + 3 < length; ++k) {
+            if (p[k] == 0 && p[k + 1] == 0 && p[k + 2] == 1) {
+                if (!visit(p[k + 3]))
+                    return;
+                k += 2;
+            }
+        }
+        return;
+    }
+    int64_t pos = 0;
+    while (pos + 4 < length) {
+        const uint32_t nal = (uint32_t(p[pos]) << 24) | (uint32_t(p[pos + 1]) << 16) | (uint32_t(p[pos + 2]) << 8) |
+                             uint32_t(p[pos + 3]);
+        if (!visit(p[pos + 4]))
+            return;
+        pos += 4 + static_cast<int64_t>(nal);
+    }
+}
+} // namespace
+
 void ConvertToStartCodes(Block* block)
 {
-    if (!block || !block->m_pData || block->m_Length < 4)
+    if (!block || !block->m_pData || block->m_Length < 4 || StartsWithStartCode(block->m_pData, block->m_Length))
         return;
     uint8_t* p = block->m_pData;
-    const int64_t len = block->m_Length;
-    if (p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 1)
-        return;
+    const int64_t length = block->m_Length;
     int64_t pos = 0;
-    while (pos + 4 <= len) {
-        const uint32_t nal = (uint32_t(p[pos]) << 24) | (uint32_t(p[pos + 1]) << 16) |
-                             (uint32_t(p[pos + 2]) << 8) | uint32_t(p[pos + 3]);
+    while (pos + 4 <= length) {
+        const uint32_t nal = (uint32_t(p[pos]) << 24) | (uint32_t(p[pos + 1]) << 16) | (uint32_t(p[pos + 2]) << 8) |
+                             uint32_t(p[pos + 3]);
         p[pos] = 0;
         p[pos + 1] = 0;
         p[pos + 2] = 0;
@@ -242,44 +280,28 @@ void ConvertToStartCodes(Block* block)
     }
 }
 
-bool BlockHasH264Idr(Block* block)
+bool BlockHasH264Idr(const Block* block)
 {
-    ConvertToStartCodes(block);
-    if (!block || !block->m_pData)
-        return false;
-    const uint8_t* p = block->m_pData;
-    int zeros = 0;
-    for (int i = 0; i < block->m_Length; ++i) {
-        if (p[i] == 0) {
-            if (zeros < 3)
-                ++zeros;
-            continue;
-        }
-        if (p[i] == 1 && zeros >= 3 && i + 1 < block->m_Length) {
-            const int type = p[i + 1] & 0x1F;
-            if (type == 5)
-                return true;
-            if (type == 1)
-                return false;
-        }
-        zeros = 0;
-    }
-    return false;
+    bool idr = false;
+    ForEachNalHeader(block, [&idr](uint8_t header) {
+        const int type = header & 0x1F;
+        if (type == 5)
+            idr = true;
+        // The first slice decides: a non-IDR slice ends the search.
+        return type != 5 && type != 1;
+    });
+    return idr;
 }
 
-bool BlockHasHevcIrap(Block* block)
+bool BlockHasHevcIrap(const Block* block)
 {
-    ConvertToStartCodes(block);
-    if (!block || !block->m_pData || block->m_Length <= 4)
+    if (!block || block->m_Length <= 4)
         return false;
-    const uint8_t* p = block->m_pData;
     bool irap = false;
-    for (int k = 0; k + 4 < block->m_Length; ++k) {
-        if (p[k] == 0 && p[k + 1] == 0 && p[k + 2] == 1) {
-            const int type = (p[k + 3] >> 1) & 0x3F;
-            if (type >= 16 && type <= 21)
-                irap = true;
-        }
-    }
+    ForEachNalHeader(block, [&irap](uint8_t header) {
+        const int type = (header >> 1) & 0x3F;
+        irap = type >= 16 && type <= 21;
+        return !irap;
+    });
     return irap;
 }

@@ -82,8 +82,11 @@ private:
     uint32_t m_Codec = 0;
 };
 
-// Key-picture tests of the network drop rule; both first rewrite 4-byte length
-// prefixes into start codes in place.
+// Rewrites 4-byte length prefixes into 4-byte start codes in place; a block that opens
+// with a start code of either length (00 00 01 or 00 00 00 01) is left as it is.
 void ConvertToStartCodes(Block* block);
-bool BlockHasH264Idr(Block* block);
-bool BlockHasHevcIrap(Block* block);
+// Key-picture tests of the network drop rule. They only read the block: start-code data
+// (either start code length) is scanned for start codes, anything else is walked as
+// 4-byte length prefixes.
+bool BlockHasH264Idr(const Block* block);
+bool BlockHasHevcIrap(const Block* block);

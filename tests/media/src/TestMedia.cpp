@@ -24,12 +24,14 @@
 #include "media/src/PipelineOwnerIF.h"
 #include "media/src/Stream.h"
 #include "media/src/VideoOutMem.h"
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 Q_DECLARE_METATYPE(UrlInfo)
 
@@ -62,11 +64,21 @@ Block* MakeBlock(const QByteArray& bytes)
     return new Block(bytes.size(), bytes.constData());
 }
 
-QByteArray AnnexB(std::initializer_list<int> types)
+QByteArray AnnexB(std::initializer_list<int> types, int startCodeLength = 4)
+{
+    const QByteArray startCode = startCodeLength == 3 ? QByteArray("\x00\x00\x01", 3) : QByteArray("\x00\x00\x00\x01", 4);
+    QByteArray out;
+    for (int t : types)
+        out += startCode + char(t) + QByteArray("\x88\x99", 2);
+    return out;
+}
+
+// NAL units each behind a 4-byte big-endian length prefix.
+QByteArray LengthPrefixed(std::initializer_list<int> types)
 {
     QByteArray out;
     for (int t : types)
-        out += QByteArray("\x00\x00\x00\x01", 4) + char(t) + QByteArray("\x88\x99", 2);
+        out += QByteArray("\x00\x00\x00\x03", 4) + char(t) + QByteArray("\x88\x99", 2);
     return out;
 }
 
@@ -149,7 +161,10 @@ private slots:
     void fileQueueWaitsAndAbortReleases();
     void networkQueueDropRules_data();
     void networkQueueDropRules();
-    void lengthPrefixesBecomeStartCodes();
+    void keyPictureTests_data();
+    void keyPictureTests();
+    void convertToStartCodes_data();
+    void convertToStartCodes();
     void setBufferSizeSameLength();
 
     void registryTable();
@@ -183,6 +198,7 @@ private slots:
     void liveG711AudioWithoutDecoder_data();
     void liveG711AudioWithoutDecoder();
     void loginHostCertificateAndCookie();
+    void fullLiveQueueDropsWholePictures();
 
     void audioBufferPoolHandsOutEightBuffers();
     void audioBufferPoolNinthTakerWaits();
@@ -469,6 +485,10 @@ void TestMedia::networkQueueDropRules_data()
     QTest::newRow("avc1 idr after sei") << QByteArray("avc1") << AnnexB({0x06, 0x65}) << 1;
     QTest::newRow("hevc irap empties") << QByteArray("hevc") << AnnexB({0x40, 0x42, 0x44, 0x26}) << 1;
     QTest::newRow("hevc trail waits") << QByteArray("hevc") << AnnexB({0x02}) << -1;
+    QTest::newRow("h264 idr behind three-byte start codes empties")
+        << QByteArray("h264") << (AnnexB({0x67, 0x68}) + AnnexB({0x06, 0x65}, 3)) << 1;
+    QTest::newRow("h264 three-byte p slice waits") << QByteArray("h264") << AnnexB({0x41}, 3) << -1;
+    QTest::newRow("hevc three-byte irap empties") << QByteArray("hevc") << AnnexB({0x26}, 3) << 1;
 }
 
 void TestMedia::networkQueueDropRules()
@@ -486,32 +506,82 @@ void TestMedia::networkQueueDropRules()
         q.Put(MakeBlock(incoming), false);
         done = true;
     });
-    QTest::qWait(100);
+    // A writer still waiting when a check fails is let go before the queue goes.
+    const auto release = qScopeGuard([&] {
+        q.Abort(BlockFifo::CLOSING);
+        writer.waitForFinished();
+    });
     if (countAfter < 0) {
+        QTest::qWait(100);
         QVERIFY(!done);
         delete q.Get();
-        writer.waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
         QCOMPARE(q.GetCount(), 3);
     } else {
-        writer.waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
         QCOMPARE(q.GetCount(), countAfter);
+    }
+    // The incoming block, last in the queue, reaches the decoder exactly as it came.
+    for (int left = q.GetCount(); left > 0; --left) {
+        std::unique_ptr<Block> b(q.Get());
+        if (left == 1)
+            QCOMPARE(QByteArray(reinterpret_cast<char*>(b->m_pData), b->m_Length), incoming);
     }
 }
 
-void TestMedia::lengthPrefixesBecomeStartCodes()
+void TestMedia::keyPictureTests_data()
 {
-    QByteArray data = QByteArray("\x00\x00\x00\x02\x65\x88", 6) + QByteArray("\x00\x00\x00\x01\x41", 5);
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("h264Idr");
+    QTest::addColumn<bool>("hevcIrap");
+    QTest::newRow("four-byte sps pps idr") << AnnexB({0x67, 0x68, 0x65}) << true << false;
+    QTest::newRow("three-byte sps pps idr") << AnnexB({0x67, 0x68, 0x65}, 3) << true << false;
+    QTest::newRow("four-byte sps then three-byte idr") << (AnnexB({0x67}) + AnnexB({0x68, 0x06, 0x65}, 3)) << true
+                                                       << false;
+    QTest::newRow("three-byte p slice") << AnnexB({0x41}, 3) << false << false;
+    QTest::newRow("p slice before idr decides") << AnnexB({0x41, 0x65}, 3) << false << false;
+    QTest::newRow("length-prefixed idr") << LengthPrefixed({0x67, 0x68, 0x65}) << true << false;
+    QTest::newRow("length-prefixed p slice") << LengthPrefixed({0x41}) << false << false;
+    QTest::newRow("prefix beyond the block") << QByteArray("\x00\x10\x00\x00\x65\x00\x00", 7) << true << false;
+    QTest::newRow("three-byte hevc idr") << AnnexB({0x40, 0x42, 0x44, 0x26}, 3) << false << true;
+    QTest::newRow("length-prefixed hevc cra") << LengthPrefixed({0x2a}) << false << true;
+    QTest::newRow("three-byte hevc trail") << AnnexB({0x02}, 3) << false << false;
+    QTest::newRow("two bytes") << QByteArray("\x00\x00", 2) << false << false;
+}
+
+// The tests read a block in whatever form it came and never change it.
+void TestMedia::keyPictureTests()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, h264Idr);
+    QFETCH(bool, hevcIrap);
     Block* b = MakeBlock(data);
-    QVERIFY(BlockHasH264Idr(b));
-    QCOMPARE(QByteArray(reinterpret_cast<char*>(b->m_pData), 6), QByteArray("\x00\x00\x00\x01\x65\x88", 6));
+    QCOMPARE(BlockHasH264Idr(b), h264Idr);
+    QCOMPARE(BlockHasHevcIrap(b), hevcIrap);
+    QCOMPARE(b->m_Length, data.size());
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(b->m_pData), b->m_Length), data);
     delete b;
-    // A prefix announcing more than the block holds ends the walk without overrun.
-    Block* bad = MakeBlock(QByteArray("\x00\x10\x00\x00\x65\x00\x00", 7));
-    QVERIFY(BlockHasH264Idr(bad));
-    QCOMPARE(bad->m_Length, 7);
-    delete bad;
-    Block tiny(2);
-    QVERIFY(!BlockHasHevcIrap(&tiny));
+}
+
+void TestMedia::convertToStartCodes_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("converted");
+    QTest::newRow("length prefixes rewritten") << LengthPrefixed({0x67, 0x65}) << AnnexB({0x67, 0x65});
+    QTest::newRow("three-byte start codes kept") << AnnexB({0x41, 0x41}, 3) << AnnexB({0x41, 0x41}, 3);
+    QTest::newRow("four-byte start codes kept") << AnnexB({0x65}) << AnnexB({0x65});
+    QTest::newRow("prefix beyond the block")
+        << QByteArray("\x00\x10\x00\x00\x65\x00\x00", 7) << QByteArray("\x00\x00\x00\x01\x65\x00\x00", 7);
+}
+
+void TestMedia::convertToStartCodes()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, converted);
+    Block* b = MakeBlock(data);
+    ConvertToStartCodes(b);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(b->m_pData), b->m_Length), converted);
+    delete b;
 }
 
 void TestMedia::setBufferSizeSameLength()
@@ -1186,6 +1256,57 @@ void TestMedia::loginHostCertificateAndCookie()
     QCOMPARE(https.logouts, 1);
     // The refused handshakes never reached the request.
     QCOMPARE(https.LiveRequests(), requests.size());
+}
+
+namespace {
+// A picture sink on a slow decoder thread: each lock takes a few milliseconds, so a
+// stream served as fast as the socket goes fills the live queue.
+class SlowPicSink : public RecordingPicSink
+{
+public:
+    int PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double rx, double ry,
+                int64_t timeMs) override
+    {
+        QThread::msleep(8);
+        return RecordingPicSink::PicLock(data, stride, width, height, waitMs, rx, ry, timeMs);
+    }
+};
+} // namespace
+
+// x264 without access unit delimiters: the parameter sets open the key pictures with
+// four-byte start codes, everything else has three-byte ones. Served faster than the
+// decoder goes, the full queue drops to the next key picture; every picture that is
+// shown decodes cleanly, and the only gaps end at key pictures.
+void TestMedia::fullLiveQueueDropsWholePictures()
+{
+    UlvoTestLog log(DebugLogger::DECODER, DebugLogger::LOG_ERROR);
+    DebugLogger::Instance()->SetLevel(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2);
+    SlowPicSink sink;
+    MediaAgent agent;
+    agent.SetPicCtrl(&sink);
+    // 50 pictures per second of stream time: picture n carries the time 1000 + 20 n ms.
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264_noaud.h264&fps=50&pace=0&audio=0")), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 60 && log.Text().contains(QStringLiteral("Demux DropImage")),
+                             30000);
+    agent.Stop();
+    DebugLogger::Instance()->SetLevel(DebugLogger::PERFORMANCE, DebugLogger::LOG_NOTICE);
+    QVERIFY2(!log.Text().contains(QStringLiteral("decode error")), qPrintable(log.Text()));
+    const QList<RecordingPicSink::Shown> shown = sink.ShownPictures();
+    int64_t previous = -1;
+    int gaps = 0;
+    for (const RecordingPicSink::Shown& pic : shown) {
+        QVERIFY(IsRedish(pic.left) && IsBlueish(pic.right));
+        const int64_t n = (pic.time - 1000) / 20;
+        QVERIFY2(n > previous, qPrintable(QStringLiteral("picture %1 after %2").arg(n).arg(previous)));
+        if (previous >= 0 && n != previous + 1) {
+            ++gaps;
+            // A key picture every 6 pictures.
+            QVERIFY2(n % 6 == 0, qPrintable(QStringLiteral("gap from %1 to %2").arg(previous).arg(n)));
+        }
+        previous = n;
+    }
+    QVERIFY(gaps > 0);
 }
 
 void TestMedia::audioBufferPoolHandsOutEightBuffers()

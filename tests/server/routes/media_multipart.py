@@ -48,17 +48,21 @@ KINDS = {
 
 
 def _split_annexb(data, hevc):
-    """Access units of an Annex B stream: a new unit starts at an access unit delimiter."""
-    nals = []  # (start of the start code, type)
+    """Access units of an Annex B stream: a new unit starts at an access unit delimiter,
+    or, in a stream without delimiters, with the NAL units (parameter sets, SEI) that
+    precede the first slice of a picture."""
+    nals = []  # (start of the start code, type, position of the NAL header)
     for m in re.finditer(b"\x00\x00\x01", data):
         hdr = m.end()
         if hdr >= len(data):
             break
         start = m.start() - 1 if m.start() > 0 and data[m.start() - 1] == 0 else m.start()
         t = (data[hdr] >> 1) & 0x3F if hevc else data[hdr] & 0x1F
-        nals.append((start, t))
+        nals.append((start, t, hdr))
     aud = 35 if hevc else 9
-    starts = [pos for pos, t in nals if t == aud]
+    starts = [pos for pos, t, _ in nals if t == aud]
+    if not starts:
+        starts = _picture_starts(data, nals, hevc)
     if not starts:
         return [data], b""
     bounds = starts + [len(data)]
@@ -67,12 +71,30 @@ def _split_annexb(data, hevc):
     params = (32, 33, 34) if hevc else (7, 8)
     config = b""
     first_end = bounds[1]
-    inside = [(pos, t) for pos, t in nals if pos < first_end]
+    inside = [(pos, t) for pos, t, _ in nals if pos < first_end]
     for k, (pos, t) in enumerate(inside):
         end = inside[k + 1][0] if k + 1 < len(inside) else first_end
         if t in params:
             config += data[pos:end]
     return units, config
+
+
+def _picture_starts(data, nals, hevc):
+    """Where each picture starts: at its first slice (first_mb_in_slice 0, or the first
+    slice segment flag), or at the non-VCL NAL units right before it."""
+    starts = []
+    pending = None
+    for pos, t, hdr in nals:
+        vcl = t < 32 if hevc else 1 <= t <= 5
+        if not vcl:
+            if pending is None:
+                pending = pos
+            continue
+        first_bit = hdr + (2 if hevc else 1)
+        if first_bit < len(data) and data[first_bit] & 0x80:
+            starts.append(pending if pending is not None else pos)
+        pending = None
+    return starts
 
 
 def _split_jpeg(data):
