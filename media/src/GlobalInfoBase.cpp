@@ -68,7 +68,7 @@ void GlobalInfoBase::AddModule(uint32_t mask, ModuleBase* module)
         m_Modules[id] = module;
 }
 
-void GlobalInfoBase::RemoveModule(uint32_t mask)
+void GlobalInfoBase::RemoveModule(uint32_t mask, const ModuleBase* module)
 {
     const int id = IdFromMask(mask);
     if (id < 0)
@@ -77,6 +77,10 @@ void GlobalInfoBase::RemoveModule(uint32_t mask)
     int count = 0;
     {
         QMutexLocker lock(&m_Mutex);
+        // A module that found its slot taken never got in: its end leaves the slot's
+        // owner registered.
+        if (m_Modules[id] != module)
+            return;
         if (!UnmarkBit(id, &m_RegisteredMask, &m_ModuleCount, &count, &agent))
             return;
         m_Modules[id] = nullptr;

@@ -41,7 +41,8 @@ public:
 
     void Reset();
     void AddModule(uint32_t mask, ModuleBase* module);
-    void RemoveModule(uint32_t mask);
+    // Unregisters the module of that slot, only when it is the given one.
+    void RemoveModule(uint32_t mask, const ModuleBase* module);
     void SetModuleReady(uint32_t mask);
     void ThreadStarted(uint32_t mask);
     void ThreadExited(uint32_t mask);

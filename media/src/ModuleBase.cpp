@@ -82,7 +82,7 @@ void ModuleBase::UnregModule()
     }
     m_Flags &= ~static_cast<uint32_t>(TYPE_MASK);
     if (m_pRegistry)
-        m_pRegistry->RemoveModule(mask);
+        m_pRegistry->RemoveModule(mask, this);
 }
 
 QString ModuleBase::GetModuleName() const

@@ -608,15 +608,22 @@ void TestMedia::registryTable()
     reg.SetActive(true);
     {
         DummyModule first(MOD_STREAM, &reg);
-        DummyModule second(MOD_STREAM, &reg);
+        {
+            DummyModule second(MOD_STREAM, &reg);
+            QCOMPARE(reg.GetModuleCount(), 1);
+            QCOMPARE(reg.GetModule(MOD_STREAM), static_cast<ModuleBase*>(&first));
+        }
+        // The second never got the slot: its end leaves the first registered.
         QCOMPARE(reg.GetModuleCount(), 1);
         QCOMPARE(reg.GetModule(MOD_STREAM), static_cast<ModuleBase*>(&first));
+        QVERIFY(owner.unreg.isEmpty());
         first.SetModReady();
         first.SetModReady();
         QCOMPARE(owner.ready, QList<int>{MOD_STREAM});
     }
     QCOMPARE(reg.GetModuleCount(), 0);
     QCOMPARE(owner.unreg, QList<int>{MOD_STREAM});
+    QVERIFY(reg.GetModule(MOD_STREAM) == nullptr);
     QVERIFY(reg.GetModule(8) == nullptr);
     QVERIFY(reg.GetModule(-1) == nullptr);
     reg.AddModule(0x3, nullptr); // two bits match no id
