@@ -386,6 +386,11 @@ void TqHttpClient::Abort()
     m_pSocket->Abort();
 }
 
+bool TqHttpClient::IsAborted() const
+{
+    return m_pSocket->IsAborted();
+}
+
 void TqHttpClient::SetPartialOnTimeout(bool partial)
 {
     m_pSocket->SetPartialOnTimeout(partial);

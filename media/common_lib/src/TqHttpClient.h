@@ -34,6 +34,7 @@ public:
     int ReadContentData(char* buffer, int length);
     int ReadContentToLineEnd(char* buffer, int size);
     void Abort();
+    bool IsAborted() const;
     void SetPartialOnTimeout(bool partial);
     void Close();
     void MoveToThread(QThread* thread);

@@ -269,24 +269,37 @@ int MultipartFetch::ReadUntilBoundary()
     if (blen <= 0 || blen > PART_BUFFER_SIZE)
         return READ_FAILED;
     uint8_t* buf = m_PartBuffer.get();
-    if (m_pClient->ReadContentData(reinterpret_cast<char*>(buf), blen) != blen)
-        return READ_FAILED;
-    int filled = blen;
     const char* b = m_Boundary.constData();
-    while (std::memcmp(buf + filled - blen, b, static_cast<size_t>(blen)) != 0) {
+    int filled = 0;
+    while (filled < blen || std::memcmp(buf + filled - blen, b, static_cast<size_t>(blen)) != 0) {
         if (filled >= PART_BUFFER_SIZE)
             return NO_BOUNDARY;
-        if (m_pClient->ReadContentData(reinterpret_cast<char*>(buf + filled), 1) != 1)
-            return READ_FAILED;
-        ++filled;
+        // The boundary's length at first, then byte by byte until the boundary ends the data.
+        const int want = filled < blen ? blen - filled : 1;
+        const int got = m_pClient->ReadContentData(reinterpret_cast<char*>(buf + filled), want);
+        if (got <= 0) {
+            // The server closed the stream after its last part: that part ends at the close.
+            if (filled == 0 || m_pClient->IsAborted())
+                return READ_FAILED;
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Stream ended after the last part");
+            m_Length = static_cast<uint32_t>(BodyBefore(buf, filled));
+            return OK;
+        }
+        filled += got;
     }
-    int body = filled - blen;
-    if (body >= 2 && buf[body - 2] == '\r')
-        body -= 2;
-    else if (body >= 1 && buf[body - 1] == '\n')
-        body -= 1;
-    m_Length = static_cast<uint32_t>(body);
+    m_Length = static_cast<uint32_t>(BodyBefore(buf, filled - blen));
     return OK;
+}
+
+// The body up to where the boundary starts: the line end (CR LF, or LF) before it is
+// framing, not body.
+int MultipartFetch::BodyBefore(const uint8_t* data, int end)
+{
+    if (end >= 2 && data[end - 2] == '\r' && data[end - 1] == '\n')
+        return end - 2;
+    if (end >= 1 && data[end - 1] == '\n')
+        return end - 1;
+    return end;
 }
 
 int MultipartFetch::NextPartInfo(uint32_t* length, char* contentType, int typeSize)

@@ -43,6 +43,7 @@ private:
     int ReadPartHeaders();
     int ReadUntilBoundary();
     int ReadLine();
+    static int BodyBefore(const uint8_t* data, int end);
     void StoreHeader(const QString& name, const QString& value);
 
     bool m_Connected = false;

@@ -152,6 +152,8 @@ private slots:
     void boundaryFromContentType_data();
     void boundaryFromContentType();
     void partsWithAndWithoutLength();
+    void lastPartAtClose_data();
+    void lastPartAtClose();
     void partWithoutTypeFailsAndReconnects();
     void extraDataHeaders();
     void hostileSizes_data();
@@ -508,6 +510,46 @@ void TestMediaLib::partsWithAndWithoutLength()
     QCOMPARE(length, 2u);
     QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 4); // stream ends: no more parts
     QVERIFY(!fetch.IsConnected());
+}
+
+void TestMediaLib::lastPartAtClose_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("last");
+    const QByteArray first = "--tarn\r\nContent-Type: image/jpeg\r\n\r\nfirst\r\n";
+    QTest::newRow("closed right after the body")
+        << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nlast part") << QByteArray("last part");
+    QTest::newRow("closed after the line end")
+        << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nlast part\r\n") << QByteArray("last part");
+    QTest::newRow("body shorter than the boundary")
+        << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nab") << QByteArray("ab");
+    QTest::newRow("chunked, ended by the last chunk")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: multipart/x-mixed-replace; boundary=tarn\r\n"
+                      "Transfer-Encoding: chunked\r\n\r\n"
+                      "2b\r\n--tarn\r\nContent-Type: image/jpeg\r\n\r\nfirst\r\n\r\n"
+                      "2f\r\n--tarn\r\nContent-Type: image/jpeg\r\n\r\nlast part\r\n\r\n0\r\n\r\n")
+        << QByteArray("last part");
+}
+
+// A stream of parts without Content-Length ends when the server closes it: the part read
+// up to the close is the last one, and the stream ends after it.
+void TestMediaLib::lastPartAtClose()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, last);
+    ScriptedHttpServer server({reply});
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
+    uint32_t length = 0;
+    char type[64];
+    QByteArray buf(64, 0);
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QCOMPARE(fetch.FetchContent(reinterpret_cast<uint8_t*>(buf.data()), uint32_t(buf.size())), 0);
+    QCOMPARE(buf.left(int(length)), QByteArray("first"));
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), 0);
+    QCOMPARE(fetch.FetchContent(reinterpret_cast<uint8_t*>(buf.data()), uint32_t(buf.size())), 0);
+    QCOMPARE(buf.left(int(length)), last);
+    QVERIFY(fetch.NextPartInfo(&length, type, sizeof(type)) != 0);
+    QCOMPARE(server.Requests().size(), 1);
 }
 
 void TestMediaLib::partWithoutTypeFailsAndReconnects()
