@@ -132,6 +132,18 @@ void VideoOutBase::UnlockPicture(OutPicture* picture)
         picture->m_pPicCtrl->PicUnlock();
 }
 
+void VideoOutBase::DropLockedPicture(OutPicture* picture)
+{
+    if (!picture)
+        return;
+    picture->m_pPixelBuffer = nullptr;
+    if (!picture->m_pPicCtrl)
+        return;
+    // The lent picture goes to the end of the control's queue and straight out again.
+    picture->m_pPicCtrl->PicUnlock();
+    picture->m_pPicCtrl->PicDropLast();
+}
+
 void VideoOutBase::PutPicture(QList<OutPicture*>* list, QWaitCondition* cond, OutPicture* picture)
 {
     if (!picture)

@@ -89,6 +89,9 @@ public:
     OutPicture* GetEmptyPicture();
     bool LockPicture(OutPicture* picture, int* width, int* height, double ratioX, double ratioY);
     void UnlockPicture(OutPicture* picture);
+    // Gives back the picture-control picture a successful lock lent, unshown, when the
+    // frame cannot be written into it after all.
+    void DropLockedPicture(OutPicture* picture);
     void Ready4Display(OutPicture* picture);
     void Release(OutPicture* picture);
 

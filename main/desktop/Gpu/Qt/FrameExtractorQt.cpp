@@ -68,16 +68,15 @@ bool FrameExtractorQt::ExtractFrame(OutPicture* picture, const VideoDecoderState
     // The control lends a buffer of its own; it must hold four bytes for every pixel the
     // conversion writes, whatever depth the picture declares.
     const int minStride = frame->width * 4;
-    if (!buffer || picture->GetStride() < minStride) {
+    const bool usable = buffer && picture->GetStride() >= minStride &&
+                        av_image_fill_arrays(m_Target->data, m_Target->linesize, buffer, AV_PIX_FMT_BGRA,
+                                             frame->width, frame->height, 4) >= 0;
+    if (!usable) {
         ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, "Failed to fill arrays [%d x %d]",
                  frame->width, frame->height);
-        return false;
-    }
-    const int ret = av_image_fill_arrays(m_Target->data, m_Target->linesize, buffer, AV_PIX_FMT_BGRA,
-                                         frame->width, frame->height, 4);
-    if (ret < 0) {
-        ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, "Failed to fill arrays [%d x %d]",
-                 frame->width, frame->height);
+        // The locked picture goes back to its pool unshown.
+        if (out)
+            out->DropLockedPicture(picture);
         return false;
     }
     m_Target->linesize[0] = picture->GetStride();

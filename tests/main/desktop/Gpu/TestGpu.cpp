@@ -5,6 +5,7 @@
 #include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/VideoPic.h"
+#include "media/common_lib/src/VideoPicPool.h"
 #include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
 #include "media/common_lib/src/PicCtrlIF.h"
 #include "media/src/MediaStatus.h"
@@ -210,6 +211,60 @@ public:
     ImgBase* lockedImage = nullptr;
 };
 
+// Lends pictures of a small pool as a player does, but at three bytes per pixel, so the
+// extractor refuses every one after locking it.
+class NarrowPoolPicCtrl : public PicCtrlIF
+{
+public:
+    explicit NarrowPoolPicCtrl(int count) : pool(count) {}
+    ~NarrowPoolPicCtrl() override
+    {
+        PicClear();
+        pool.ReleaseLocked();
+    }
+    int PicLock(uint8_t** data, int* stride, int width, int height, int, double, double, int64_t) override
+    {
+        VideoPic* pic = pool.Get(0);
+        if (!pic || pic->SetFormat(width, height, 3, true, true) != 0) {
+            if (pic)
+                pic->Release();
+            return 0x6001;
+        }
+        ++locks;
+        *data = pic->m_pBuffer;
+        *stride = pic->m_Stride;
+        delete TakePendingImage();
+        pool.AppendLocked(pic);
+        return 0x6000;
+    }
+    int PicUnlock() override
+    {
+        VideoPic* pic = pool.TakeLocked();
+        if (!pic)
+            return 0x6001;
+        queued.append(pic);
+        return 0x6000;
+    }
+    int PicDisplay(bool) override { return 0x6000; }
+    int PicClear() override
+    {
+        for (VideoPic* pic : qAsConst(queued))
+            pic->Release();
+        queued.clear();
+        return 0x6000;
+    }
+    int PicDropLast() override
+    {
+        if (!queued.isEmpty())
+            queued.takeLast()->Release();
+        return 0x6000;
+    }
+
+    VideoPicPool pool;
+    QList<VideoPic*> queued;
+    int locks = 0;
+};
+
 AVFrame* MakeYuvFrame(int w, int h, uint8_t y, uint8_t u, uint8_t v)
 {
     AVFrame* f = av_frame_alloc();
@@ -240,6 +295,7 @@ private slots:
     void extractFrameToBgra();
     void extractFrameRefusesNarrowBuffer();
     void extractFrameLockFailureDropsImage();
+    void refusedPicturesGoBackToTheirPool();
     void hasImageOfType_data();
     void hasImageOfType();
     void paintRateCountsDistinctPictures();
@@ -412,6 +468,30 @@ void TestGpu::extractFrameLockFailureDropsImage()
     QVERIFY(!extractor.ExtractFrame(pic, state));
     // The failed lock handed the picture back to the pool.
     QCOMPARE(out.FreeCount(), 3);
+    av_frame_free(&frame);
+}
+
+// Each frame the extractor cannot write into the picture it locked gives that picture
+// back: a pool of three serves ten refused frames and ends with all three free.
+void TestGpu::refusedPicturesGoBackToTheirPool()
+{
+    VideoOutMem out(nullptr);
+    NarrowPoolPicCtrl ctrl(3);
+    out.SetPicCtrl(&ctrl);
+    AVFrame* frame = MakeYuvFrame(16, 8, 81, 90, 240);
+    VideoDecoderState state;
+    state.frame = frame;
+    FrameExtractorQt extractor;
+    for (int i = 0; i < 10; ++i) {
+        OutPicture* pic = out.GetEmptyPicture();
+        QVERIFY(pic);
+        QVERIFY(!extractor.ExtractFrame(pic, state));
+        QVERIFY(!pic->GetPixelBuffer());
+        out.Release(pic);
+    }
+    QCOMPARE(ctrl.locks, 10);
+    QCOMPARE(ctrl.pool.FreeCount(), 3);
+    QVERIFY(ctrl.queued.isEmpty());
     av_frame_free(&frame);
 }
 
