@@ -12,6 +12,9 @@ int RunErrorTextTests(int argc, char** argv);
 int RunWebApiGroupTests(int argc, char** argv);
 int RunCallbackThreadTests(int argc, char** argv);
 int RunErrorBoxTests(int argc, char** argv);
+int RunIpAddressTextTests(int argc, char** argv);
+int RunWanHttpRequestSenderTests(int argc, char** argv);
+int RunJsonRpcTests(int argc, char** argv);
 int RunRequestEndTests(int argc, char** argv);
 int RunAbortAndExitChild(int argc, char** argv);
 
@@ -31,6 +34,9 @@ int main(int argc, char** argv)
     failed += RunWebApiGroupTests(argc, argv);
     failed += RunCallbackThreadTests(argc, argv);
     failed += RunErrorBoxTests(argc, argv);
+    failed += RunIpAddressTextTests(argc, argv);
+    failed += RunWanHttpRequestSenderTests(argc, argv);
+    failed += RunJsonRpcTests(argc, argv);
     failed += RunRequestEndTests(argc, argv);
     NetworkTestSupport::FlushDeferredDeletes();
     return failed == 0 ? 0 : 1;
