@@ -301,3 +301,8 @@ UlvoContextMenu* UlvoListView::GetContextMenu() const
 {
     return m_pContextMenu.data();
 }
+
+UlvoListDelegate* UlvoListView::GetListDelegate() const
+{
+    return m_pListDelegate.data();
+}

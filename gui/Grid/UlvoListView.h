@@ -22,7 +22,7 @@ public:
     explicit UlvoListView(QWidget* parent);
 
     void SetListDelegate(UlvoListDelegate* delegate);
-    UlvoListDelegate* GetListDelegate() const { return m_pListDelegate; }
+    UlvoListDelegate* GetListDelegate() const;
     void ConnectToggleExpList(const char* slot, QObject* receiver);
     void ConnectDelItemClicked(const char* slot, QObject* receiver);
     void ConnectPageBarBtnClicked(const char* slot, QObject* receiver);

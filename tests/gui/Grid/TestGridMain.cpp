@@ -8,6 +8,7 @@ int RunTableTests(int argc, char** argv);
 int RunGroupTests(int argc, char** argv);
 int RunListTests(int argc, char** argv);
 int RunAddDelTests(int argc, char** argv);
+int RunElementTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     failed += RunGroupTests(argc, argv);
     failed += RunListTests(argc, argv);
     failed += RunAddDelTests(argc, argv);
+    failed += RunElementTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
