@@ -393,6 +393,26 @@ bool UlvoNetworkHandler::CheckLoginCertificate(QNetworkReply* reply, const QList
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Webapi certificate has not been changed.");
         return true;
     }
+    if (saved.isNull()) {
+        // No certificate accepted yet is not a changed one. This is the login's
+        // check: a certificate the system trusts, or the one handed in from outside
+        // (--ssl-cert, a restart) when the server presents exactly it, becomes the
+        // accepted one; anything else fails this request with its TLS error and
+        // forces nothing.
+        const QSslCertificate candidate = login->GetCandidateSslCert();
+        const bool trusted = errors.isEmpty();
+        if (!peer.isNull() && (trusted || (!candidate.isNull() && peer == candidate))) {
+            login->SetSslCert(peer);
+            if (!candidate.isNull() && peer == candidate)
+                login->SetCandidateSslCert(QSslCertificate());
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Webapi certificate accepted at login (%s).",
+                     trusted ? "trusted by the system" : "the one expected");
+            return true;
+        }
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Webapi certificate not accepted: no certificate "
+                                                              "accepted yet and not the one expected.");
+        return false;
+    }
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,
              "Webapi certificate has been changed! Will be force logout. \nOrg=[%s] \nNew=[%s]",
              PemText(saved).constData(), PemText(peer).constData());

@@ -12,6 +12,7 @@
 #include "lib/Utils/WebApiUrl.h"
 
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QtTest>
 
 namespace {
@@ -26,6 +27,9 @@ private slots:
     void AcceptedCertificateWorks();
     void ChangedCertificateLogsOutOnce();
     void OtherHostNotTrusted();
+    void RestartWithSameLoginKeepsSession();
+    void TrustedCertificateIsNoChange();
+    void UnexpectedCertificateWithoutAcceptedOneFailsQuietly();
 
 private:
     void SendMany(ReplyReceiver& receiver, int count);
@@ -102,6 +106,85 @@ void TestCertificateChange::OtherHostNotTrusted()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 15000);
     QVERIFY(!receiver.Calls.first().Ok);
     QCOMPARE(logout.size(), 0);
+}
+
+// What a restart leaves: the login data, the session, no accepted certificate yet and
+// the previous session's certificate passed on as the expected one.
+namespace {
+void LoginAsAfterRestart(UlvoTestServer& server, const QString& sessionId, const QSslCertificate& expected)
+{
+    NetworkTestSupport::LoginTo(server, sessionId);
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetSslCert(QSslCertificate());
+    login->SetCandidateSslCert(expected);
+}
+
+QSslCertificate Presented(UlvoTestServer& server)
+{
+    return QSslCertificate(server.CertificatePem(), QSsl::Pem);
+}
+}
+
+void TestCertificateChange::RestartWithSameLoginKeepsSession()
+{
+    const QSslCertificate presented = Presented(Server);
+    LoginAsAfterRestart(Server, QStringLiteral("sid-restart"), presented);
+    QSignalSpy logout(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired);
+    ReplyReceiver receiver;
+    SendMany(receiver, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 15000);
+    QVERIFY(receiver.Calls.first().Ok);
+    // Accepted by the login's check, it is the accepted certificate from now on.
+    QCOMPARE(GlobalStore::GetLoginInfo()->GetSslCert(), presented);
+    QVERIFY(GlobalStore::GetLoginInfo()->GetCandidateSslCert().isNull());
+    SendMany(receiver, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 4, 15000);
+    for (const auto& call : qAsConst(receiver.Calls))
+        QVERIFY(call.Ok);
+    QTest::qWait(200);
+    QCOMPARE(logout.size(), 0);
+}
+
+void TestCertificateChange::TrustedCertificateIsNoChange()
+{
+    // A server of its own: the handlers' open connections to the other one keep the
+    // trust settings they were made with.
+    UlvoTestServer trustedServer(UlvoTestServer::Scheme::Https);
+    QVERIFY2(trustedServer.Start(), trustedServer.ErrorText());
+    QVERIFY(trustedServer.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}}}}));
+    // The system trusts the server's certificate; nothing was accepted or expected yet.
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(Presented(trustedServer));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    LoginAsAfterRestart(trustedServer, QStringLiteral("sid-trusted"), QSslCertificate());
+    QSignalSpy logout(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired);
+    ReplyReceiver receiver;
+    SendMany(receiver, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 3, 15000);
+    QSslConfiguration::setDefaultConfiguration(before);
+    for (const auto& call : qAsConst(receiver.Calls))
+        QVERIFY(call.Ok);
+    QTest::qWait(200);
+    QCOMPARE(logout.size(), 0);
+    QCOMPARE(GlobalStore::GetLoginInfo()->GetSslCert(), Presented(trustedServer));
+}
+
+void TestCertificateChange::UnexpectedCertificateWithoutAcceptedOneFailsQuietly()
+{
+    // Expected is some other certificate (the server's was swapped meanwhile).
+    const QSslCertificate old = Presented(Server);
+    QVERIFY(Server.SwapCertificate());
+    LoginAsAfterRestart(Server, QStringLiteral("sid-unexpected"), old);
+    QSignalSpy logout(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired);
+    ReplyReceiver receiver;
+    SendMany(receiver, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 15000);
+    for (const auto& call : qAsConst(receiver.Calls))
+        QVERIFY(!call.Ok);
+    QTest::qWait(200);
+    QCOMPARE(logout.size(), 0);
+    QVERIFY(GlobalStore::GetLoginInfo()->GetSslCert().isNull());
 }
 
 int RunCertificateChangeTests(int argc, char** argv)
