@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "main/desktop/DpiScale.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/MetaTypes.h"
@@ -32,6 +33,7 @@ TarnClient::TarnClient()
     InitTextKeyTable();
     RepairDownloadHistory();
     RegisterFfmpegCodecs();
+    InstallFrameExtractorFactory();
     RegisterStartupMetaTypes();
 }
 

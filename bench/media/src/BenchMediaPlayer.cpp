@@ -13,6 +13,7 @@
 #include "BenchFileReader.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "media/src/MediaAgent.h"
 #include "media/src/MediaUtils.h"
 #include <QCoreApplication>
@@ -225,6 +226,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     InitMediaEngine();
+    InstallFrameExtractorFactory();
     const QStringList args = app.arguments();
     const int secIndex = args.indexOf(QStringLiteral("--seconds"));
     const int maxSeconds = secIndex > 0 ? args.value(secIndex + 1).toInt() : 120;

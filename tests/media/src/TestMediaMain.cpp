@@ -1,5 +1,6 @@
 // One executable for the media engine; each test class covers one part of it.
 #include "TestAudioBackend.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include <QCoreApplication>
 
 int RunMediaCoreTests(int argc, char** argv);
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // Sound devices are the tests' own from the first use on: the machine may have none.
     TestAudioBackend::InstallOnce();
+    // The decoders get their frame extractors as in the client.
+    InstallFrameExtractorFactory();
     int failed = 0;
     failed += RunMediaCoreTests(argc, argv);
     failed += RunAudioTests(argc, argv);

@@ -1,5 +1,10 @@
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
-#include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
+#include <atomic>
+
+namespace {
+// Installed once at start-up, read by decoder threads.
+std::atomic<FrameExtractorFactory> g_Factory{nullptr};
+} // namespace
 
 FrameExtractorBase::~FrameExtractorBase() = default;
 
@@ -8,7 +13,13 @@ bool FrameExtractorBase::IsAvailable() const
     return true;
 }
 
-FrameExtractorBase* CreateFrameExtractor(int)
+void SetFrameExtractorFactory(FrameExtractorFactory factory)
 {
-    return new FrameExtractorQt();
+    g_Factory = factory;
+}
+
+FrameExtractorBase* CreateFrameExtractor(int renderType)
+{
+    const FrameExtractorFactory factory = g_Factory;
+    return factory ? factory(renderType) : nullptr;
 }

@@ -14,6 +14,10 @@ public:
     virtual bool ExtractFrame(OutPicture* picture, const VideoDecoderState& state) = 0;
 };
 
-// Render type 1 asks for the Direct3D 9 surface extractor; this platform has no
-// Direct3D, so every request gets the software extractor.
+// Makes the extractor of a render type (0 Qt image, 1 Direct3D 9 surface); the caller
+// owns it. The extractors live above the engine whose decoder asks for them, so the
+// renderers' side installs its factory at start-up (InstallFrameExtractorFactory).
+using FrameExtractorFactory = FrameExtractorBase* (*)(int renderType);
+void SetFrameExtractorFactory(FrameExtractorFactory factory);
+// The installed factory's extractor; null while none is installed.
 FrameExtractorBase* CreateFrameExtractor(int renderType);

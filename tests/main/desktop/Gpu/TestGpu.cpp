@@ -1,5 +1,6 @@
 #include "UlvoTestLog.h"
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "main/desktop/Gpu/Common/SpsSizeReader.h"
 #include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
@@ -407,6 +408,10 @@ void TestGpu::enhanceParamConvertsOnlyOnChange()
 
 void TestGpu::extractorFactoryGivesSoftwareRoad()
 {
+    // Until start-up installs the factory, a decoder gets no extractor.
+    SetFrameExtractorFactory(nullptr);
+    QVERIFY(CreateFrameExtractor(0) == nullptr);
+    InstallFrameExtractorFactory();
     for (int type : {-1, 0, 1, 2}) {
         std::unique_ptr<FrameExtractorBase> e(CreateFrameExtractor(type));
         QVERIFY(dynamic_cast<FrameExtractorQt*>(e.get()) != nullptr);
