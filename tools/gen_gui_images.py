@@ -486,6 +486,75 @@ def gen_scroll_and_tree():
         both("CategoryPage", "icon_btn_back_%s.png" % st, lambda s, st=st: back(s, st))
 
 
+def gen_source_tree_icons():
+    """20 px icons of the source tree: one glyph per kind, coloured by state."""
+    state_rgb = {"normal": "#5A6B78", "hover": "#0079BC", "disabled": "#C0C6CA", "disconnected": "#FA4B4B",
+                 "disconnected_hover": "#D93636", "error": "#FA4B4B"}
+
+    def glyph(c, kind, rgb, k):
+        if kind in ("camera", "camera_fisheye", "intercom"):
+            rrect(c, 3 * k, 6 * k, 13 * k, 14 * k, 1.5 * k, rgb)
+            polygon(c, [(13 * k, 9 * k), (17 * k, 6.5 * k), (17 * k, 13.5 * k), (13 * k, 11 * k)], rgb)
+            if kind == "camera_fisheye":
+                ring(c, 8 * k, 10 * k, 2.5 * k, 1 * k, (255, 255, 255))
+            elif kind == "intercom":
+                circle(c, 8 * k, 10 * k, 1.5 * k, (255, 255, 255))
+        elif kind.startswith("fisheye_"):
+            ring(c, 10 * k, 10 * k, 7 * k, 1.5 * k, rgb)
+            n = {"fisheye_region": 1, "fisheye_panorama": 2, "fisheye_double_panorama": 2,
+                 "fisheye_triple_view": 3, "fisheye_quad_view": 4}[kind]
+            for i in range(n):
+                a = 2 * math.pi * i / n
+                line(c, [(10 * k, 10 * k), ((10 + 6 * math.cos(a)) * k, (10 + 6 * math.sin(a)) * k)], 1.2 * k, rgb)
+        elif kind == "door":
+            rrect(c, 5 * k, 3 * k, 15 * k, 17 * k, 1 * k, rgb)
+            circle(c, 12.5 * k, 10 * k, 1 * k, (255, 255, 255))
+        elif kind in ("io_module", "do_port", "di_port"):
+            rrect(c, 3 * k, 5 * k, 17 * k, 15 * k, 1.5 * k, rgb)
+            for x in (6, 10, 14):
+                circle(c, x * k, 10 * k, 1.2 * k, (255, 255, 255))
+            if kind == "do_port":
+                polygon(c, [(14 * k, 1 * k), (18 * k, 4 * k), (14 * k, 7 * k)], rgb)
+            elif kind == "di_port":
+                polygon(c, [(6 * k, 1 * k), (2 * k, 4 * k), (6 * k, 7 * k)], rgb)
+        elif kind == "pos":
+            rrect(c, 4 * k, 3 * k, 16 * k, 17 * k, 1.5 * k, rgb)
+            rect(c, 6 * k, 5 * k, 14 * k, 8 * k, (255, 255, 255))
+        elif kind == "emap":
+            polygon(c, [(2 * k, 5 * k), (7 * k, 3 * k), (13 * k, 5 * k), (18 * k, 3 * k), (18 * k, 15 * k),
+                        (13 * k, 17 * k), (7 * k, 15 * k), (2 * k, 17 * k)], rgb)
+        elif kind in ("camera_group", "all_cameras"):
+            for (x, y) in ((2, 3), (11, 3), (2, 11), (11, 11)):
+                rrect(c, x * k, y * k, (x + 7) * k, (y + 6) * k, 1 * k, rgb)
+        elif kind == "server":
+            for y in (3, 8, 13):
+                rrect(c, 4 * k, y * k, 16 * k, (y + 4) * k, 1 * k, rgb)
+        elif kind == "mount":
+            ring(c, 10 * k, 10 * k, 7 * k, 2 * k, rgb)
+            circle(c, 10 * k, 10 * k, 2 * k, rgb)
+        elif kind == "archiving":
+            rrect(c, 3 * k, 4 * k, 17 * k, 8 * k, 1 * k, rgb)
+            rrect(c, 4 * k, 9 * k, 16 * k, 17 * k, 1 * k, rgb)
+
+    def icon(s, kind, st):
+        c = Canvas(20 * s, 20 * s)
+        glyph(c, kind, hexrgb(state_rgb[st]), s)
+        return c
+
+    plans = {
+        ("camera", "camera_fisheye", "intercom"): ("normal", "hover", "disabled", "disconnected", "disconnected_hover"),
+        ("fisheye_region", "fisheye_panorama", "fisheye_double_panorama", "fisheye_triple_view",
+         "fisheye_quad_view"): ("normal", "hover", "disabled"),
+        ("door", "io_module", "do_port", "di_port", "pos"): ("normal", "disabled", "disconnected"),
+        ("emap", "camera_group", "server", "mount", "all_cameras"): ("normal",),
+        ("archiving",): ("normal", "error", "disabled"),
+    }
+    for kinds, states in plans.items():
+        for kind in kinds:
+            for st in states:
+                both("TreeWidget", "icon_%s_%s.png" % (kind, st), lambda s, kind=kind, st=st: icon(s, kind, st))
+
+
 # ---- animated GIFs --------------------------------------------------------------
 
 def lzw_gif_data(indices, min_code=8):
@@ -735,6 +804,7 @@ if __name__ == "__main__":
     gen_fieldset()
     gen_audio()
     gen_scroll_and_tree()
+    gen_source_tree_icons()
     gen_gifs()
     gen_item_view_images()
     gen_item_view_bundles()

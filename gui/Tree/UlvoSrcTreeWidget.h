@@ -1,0 +1,139 @@
+#pragma once
+#include "gui/Tree/UlvoSrcItem.h"
+#include "gui/Tree/UlvoSrcTreeReaders.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+
+#include <QAbstractItemView>
+#include <QList>
+#include <QTreeWidget>
+#include <functional>
+#include <vector>
+
+// The tree of sources (cameras and their fisheye views and ports, e-maps, doors, I/O
+// modules, POS devices, camera groups, mounts, archive tasks) from which the layout,
+// camera-group and e-map editors take sources. Its mode fixes what it loads; each load
+// sends the mode's requests, collects their items and, once every reply is in, builds the
+// visible tree of clones in the current list mode. Owns the collected items. GUI thread only.
+class UlvoSrcTreeWidget : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    // The loads, one bit each.
+    enum LoadBit {
+        LOAD_CAMERAS = 0x1, LOAD_CAMGROUPS = 0x2, LOAD_EMAPS = 0x4, LOAD_MOUNTS = 0x8, LOAD_DOORS = 0x10,
+        LOAD_IOMODULES = 0x20, LOAD_ARCHIVES = 0x40, LOAD_ARCHIVE_CAMERAS = 0x80, LOAD_POS = 0x100,
+    };
+    // Header items keep their recording server's id in this role of column 0.
+    static const int kServerIdRole = Qt::UserRole + 1;
+
+    UlvoSrcTreeWidget(QWidget* parent, int mode, int hbId, int archId);
+    ~UlvoSrcTreeWidget() override;
+
+    void StartLoad();
+    void BuildTopLevelItems();
+    void FillTree(int serverId);
+    void SetListModeByName(const QString& entryText);
+    // A recording server's entry of the panel's server menu: list mode 2 for that server.
+    void SetListModeForServer(int serverId);
+    void SetListMode(int mode) { m_nListMode = mode; }
+    int GetListMode() const { return m_nListMode; }
+    int GetMode() const { return m_nMode; }
+    int GetHbId() const { return m_nHbId; }
+    int GetRequestMask() const { return m_nRequestMask; }
+    int GetPendingMask() const { return m_nPendingMask; }
+    bool IsFlat() const { return m_blFlat; }
+    bool IsDoorEnabled() const { return m_blDoorEnabled; }
+    bool IsPosEnabled() const { return m_blPosEnabled; }
+    QAbstractItemView::SelectionMode GetDragSelectionMode() const { return m_selectionMode; }
+    const std::vector<int>& GetServerIds() const { return m_serverIds; }
+
+    void SetKeyword(const QString& keyword);
+    QString GetKeyword() const { return m_strKeyword; }
+    void SetHiddenKeys(const QList<UlvoSrcKey>& keys);
+    const QList<UlvoSrcKey>& GetHiddenKeys() const { return m_hiddenKeys; }
+    void SetHiddenTypes(const QList<int>& types);
+    void ApplyFilter();
+    void SetSortOptions(bool byTime, bool descending);
+    bool IsSortByTime() const { return m_blSortByTime; }
+    bool IsSortDescending() const { return m_blSortDescending; }
+    void ApplySort();
+
+    void SetItemAvailable(QTreeWidgetItem* item, bool available);
+    QTreeWidgetItem* FindItemByKey(const UlvoSrcKey& key) const;
+    QString GetItemName(const UlvoSrcKey& key) const;
+    int GetItemStatus(const UlvoSrcKey& key) const;
+    QList<QTreeWidgetItem*> GetAllItems() const;
+    // The collected sources (not the visible clones).
+    const QList<QTreeWidgetItem*>& GetCollectedItems() const { return m_items.items; }
+
+    // The reply callbacks.
+    void CamListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void CamExtraSettingsCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void CamGroupListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void EmapListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void RecMountListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void AddOnsGetInfoCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void DoorListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void IOModuleListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void GetPosInfoCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+    void PosListCallback(bool ok, const Json::Value& data, const Json::Value& extra, DestructiblePtr context);
+
+signals:
+    void SigWebApiFinish();
+    void SigListLoadStart();
+    void SigListLoadDone();
+    void SigListModeChanged();
+    // After a filter change: whether the empty-result hint of the panel should show.
+    void SigEmptyResult(bool show);
+
+public slots:
+    void SlotGenTreeList();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    using Callback = void (UlvoSrcTreeWidget::*)(bool, const Json::Value&, const Json::Value&, DestructiblePtr);
+    void Send(const char* api, const char* method, int version, int serverId, const Json::Value& params, Callback fn);
+    void StartBit(int bit);
+    void FinishBit(int bit);
+    void AbortOutstanding();
+    void TakeItems(SrcItemList& list, const char* callbackName);
+    // A list reply: logged when failed, read into items otherwise; the load bit ends either way.
+    void ReadReply(bool ok, const char* callbackName, int bit, const std::function<void(SrcItemList*)>& read);
+    bool Excluded(int type) const;
+    QTreeWidgetItem* AddHeader(const QString& name, int category, int serverId);
+    bool FilterItem(QTreeWidgetItem* item, bool forced);
+    bool Matches(const QTreeWidgetItem* item) const;
+    void SortChildren(QTreeWidgetItem* parent);
+    QString SortKey(const QTreeWidgetItem* item) const;
+    bool IsRemoteServerHeader(const QTreeWidgetItem* item) const;
+    bool AllowDefaultPress(const QPoint& pos, bool arrowTest);
+    bool IsEmapWindow() const;
+
+    bool m_blDoorEnabled = false;
+    bool m_blFlat = false;
+    bool m_blDragOverPanel = false;
+    bool m_blPosEnabled = false;
+    int m_nRequestMask = 0;
+    int m_nPendingMask = 0;
+    int m_nArchId;
+    int m_nListMode = 1;
+    int m_nMode;
+    bool m_blSortByTime = false;
+    bool m_blSortDescending = false;
+    QAbstractItemView::SelectionMode m_selectionMode = QAbstractItemView::NoSelection;
+    std::vector<int> m_serverIds;
+    SrcItemList m_items;
+    QList<UlvoSrcKey> m_hiddenKeys;
+    QList<int> m_hiddenTypes;
+    QString m_strKeyword;
+    QByteArray m_dragScopeId;
+    int m_nHbId;
+    QList<int> m_requestIds;
+};

@@ -1,0 +1,503 @@
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "gui/Tree/UlvoSrcTreeWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestStoreAccess.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QtTest>
+
+namespace {
+QString Text(const QTreeWidgetItem* item)
+{
+    return item->text(SRC_COL_NAME);
+}
+
+// The visible tree as text: "Header[child,child(grandchild)]" per top-level item.
+QString Shape(const QTreeWidgetItem* item)
+{
+    QString text = Text(item);
+    QStringList children;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (!item->child(i)->isHidden())
+            children << Shape(item->child(i));
+    }
+    if (!children.isEmpty())
+        text += QLatin1Char('[') + children.join(QLatin1Char(',')) + QLatin1Char(']');
+    return text;
+}
+
+QString Shape(QTreeWidget* tree)
+{
+    QStringList tops;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (!tree->topLevelItem(i)->isHidden())
+            tops << Shape(tree->topLevelItem(i));
+    }
+    return tops.join(QStringLiteral(" | "));
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QStringList Calls(UlvoTestServer& server)
+{
+    QStringList calls;
+    for (const QJsonValue& value : server.Requests()) {
+        const QJsonObject request = value.toObject();
+        const QJsonObject inner = request["inner"].toObject();
+        calls << (inner.isEmpty() ? request["api"].toString() + QLatin1Char('.') + request["api_method"].toString()
+                                  : inner["api"].toString() + QLatin1Char('.') + inner["api_method"].toString());
+    }
+    return calls;
+}
+} // namespace
+
+class TestGuiTree : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void modeMasks_data();
+    void modeMasks();
+    void requestsPerMode_data();
+    void requestsPerMode();
+    void cameraItemsAndViews();
+    void remoteFisheyeKeepsLoadOpen();
+    void totalBeyondArrayMakesNoEmptyItems();
+    void failedAddOnsQueryAsksAgain();
+    void enabledDoorsAndPos();
+    void lateRepliesOfEarlierLoadAborted();
+    void archiveModeLoadsAtOnce();
+    void listModeHeaders_data();
+    void listModeHeaders();
+    void centralHostServerHeaders();
+    void sortDescendingKeepsTypes();
+    void keywordAndAvailability();
+    void offlineServerRefused();
+    void tooltipsFollowPaint();
+
+private:
+    UlvoSrcTreeWidget* LoadTree(QWidget* parent, int mode, int hbId = 0, int archId = 0);
+    UlvoTestServer m_server;
+};
+
+void TestGuiTree::initTestCase()
+{
+    InitGuiTest();
+    QVERIFY2(m_server.Start(), m_server.ErrorText());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("tree-session"));
+}
+
+void TestGuiTree::init()
+{
+    QVERIFY(m_server.Reset());
+}
+
+UlvoSrcTreeWidget* TestGuiTree::LoadTree(QWidget* parent, int mode, int hbId, int archId)
+{
+    auto* tree = new UlvoSrcTreeWidget(parent, mode, hbId, archId);
+    QSignalSpy done(tree, &UlvoSrcTreeWidget::SigListLoadDone);
+    tree->StartLoad();
+    if (done.isEmpty() && !done.wait(10000))
+        return tree;
+    return tree;
+}
+
+void TestGuiTree::modeMasks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("selection");
+    QTest::newRow("e-map editor") << 1 << 0x135 << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("camera group editor") << 2 << 0x1 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("layout editor") << 3 << 0x117 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("timeline") << 4 << 0x4B << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("cameras, groups, e-maps") << 5 << 0x7 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("archive task cameras") << 6 << 0x80 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("no mode") << 9 << 0 << int(QAbstractItemView::NoSelection);
+}
+
+void TestGuiTree::modeMasks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(int, selection);
+    UlvoSrcTreeWidget tree(nullptr, mode, 0, 0);
+    QCOMPARE(tree.GetRequestMask(), mask);
+    QCOMPARE(int(tree.GetDragSelectionMode()), selection);
+    QCOMPARE(tree.selectionMode(), QAbstractItemView::NoSelection);
+}
+
+void TestGuiTree::requestsPerMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("fisheye");
+    QTest::newRow("cameras only") << 2 << QStringList{"ULVO.Tarnwatch.Camera.List"} << false;
+    QTest::newRow("layout editor, add-ons off")
+        << 3
+        << QStringList{"ULVO.Tarnwatch.Camera.List", "ULVO.Tarnwatch.Camera.Group.Enum", "ULVO.Tarnwatch.Emap.List",
+                       "ULVO.Tarnwatch.AddOns.GetInfo", "ULVO.Tarnwatch.AddOns.GetInfo",
+                       "ULVO.Tarnwatch.Preload.CamExtraSettingsLoad"}
+        << true;
+    QTest::newRow("e-map editor")
+        << 1
+        << QStringList{"ULVO.Tarnwatch.Camera.List", "ULVO.Tarnwatch.Emap.List", "ULVO.Tarnwatch.AddOns.GetInfo",
+                       "ULVO.Tarnwatch.IOModule.Enum", "ULVO.Tarnwatch.AddOns.GetInfo"}
+        << false;
+}
+
+void TestGuiTree::requestsPerMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, fisheye);
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, mode));
+    QCOMPARE(tree->GetPendingMask(), 0);
+    QStringList made = Calls(m_server);
+    std::sort(made.begin(), made.end());
+    std::sort(calls.begin(), calls.end());
+    QCOMPARE(made, calls);
+    const QJsonObject params = m_server.Requests("ULVO.Tarnwatch.Camera", "List").at(0).toObject()["params"].toObject();
+    QCOMPARE(params["basic"].toBool(), true);
+    QCOMPARE(params["ioList"].toBool(), true);
+    QCOMPARE(params.contains(QStringLiteral("fisheye")), fisheye);
+    // The disabled add-ons are never asked for again by this tree.
+    QVERIFY(m_server.Reset());
+    QSignalSpy done(tree.data(), &UlvoSrcTreeWidget::SigListLoadDone);
+    tree->StartLoad();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.AddOns").size(), 0);
+}
+
+void TestGuiTree::cameraItemsAndViews()
+{
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 1));
+    // Status 8 and (outside mode 4) 2 are never shown, but are known by key.
+    QCOMPARE(tree->GetItemName(UlvoSrcKey(0, 0, 3, 0, 0)), QStringLiteral("Basement"));
+    QCOMPARE(tree->GetItemName(UlvoSrcKey(0, 0, 5, 0, 0)), QStringLiteral("Archive room"));
+    QVERIFY(!tree->FindItemByKey(UlvoSrcKey(0, 0, 3, 0, 0)));
+    QTreeWidgetItem* lobby = tree->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0));
+    QVERIFY(lobby);
+    // Mode 1: the camera's output and input ports, the third port type skipped.
+    QCOMPARE(lobby->childCount(), 2);
+    UlvoSrcKey siren(0, 0, 1, 0, 0);
+    siren.SetIOPort(0, 1);
+    QTreeWidgetItem* port = tree->FindItemByKey(siren);
+    QVERIFY(port);
+    QCOMPARE(port->data(SRC_COL_PAIRED_CAM, Qt::EditRole).toInt(), 9);
+    QCOMPARE(port->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList(),
+             (QStringList{GetText(1916), QStringLiteral("Siren")}));
+    QTreeWidgetItem* atrium = tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0));
+    QCOMPARE(atrium->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList(),
+             (QStringList{GetText(894) + GetCamStatusText(3), QStringLiteral("Atrium fisheye") + GetCamStatusText(3)}));
+    QCOMPARE(atrium->childCount(), 0);  // no fisheye views in mode 1
+    QCOMPARE(tree->GetItemStatus(UlvoSrcKey(0, 0, 2, 0, 0)), 3);
+    QCOMPARE(tree->GetItemStatus(UlvoSrcKey(0, 0, 99, 0, 0)), 0);
+    // Only 0x135 categories: camera, I/O module, e-map (doors and POS are off).
+    QCOMPARE(Shape(tree.data()),
+             QStringLiteral("%1[Atrium fisheye,Lobby[Door contact,Siren]] | %2[Relay box[Input 1]] | %3[Ground floor]")
+                 .arg(GetText(3377), GetText(3417), GetText(3398)));
+}
+
+void TestGuiTree::remoteFisheyeKeepsLoadOpen()
+{
+    TestStoreAccess stores(R"({"servers": [{"id": 3, "name": "Rec A"}]})");
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Preload"}, {"method", "CamExtraSettingsLoad"}, {"delay_ms", 500}}));
+    UlvoSrcTreeWidget tree(nullptr, 3, 0, 0);
+    QSignalSpy finished(&tree, &UlvoSrcTreeWidget::SigWebApiFinish);
+    tree.StartLoad();
+    QVERIFY(WaitFor([&] { return m_server.Requests("ULVO.Tarnwatch.Preload").size() == 1; }));
+    QVERIFY(tree.GetPendingMask() & UlvoSrcTreeWidget::LOAD_CAMERAS);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    // The remote camera got its views from the extra settings; the local one from its record.
+    QTreeWidgetItem* remote = nullptr;
+    QTreeWidgetItem* local = nullptr;
+    for (QTreeWidgetItem* item : tree.GetCollectedItems()) {
+        if (item->text(SRC_COL_NAME) == QLatin1String("Dock"))
+            remote = item;
+        if (item->text(SRC_COL_NAME) == QLatin1String("Atrium fisheye"))
+            local = item;
+    }
+    QVERIFY(remote && local);
+    QCOMPARE(remote->childCount(), 1);
+    QCOMPARE(remote->child(0)->data(SRC_COL_SUB_ID, Qt::EditRole).toInt(), 21);
+    QCOMPARE(remote->child(0)->data(SRC_COL_PARENT_NAME, Qt::EditRole).toString(), QStringLiteral("Dock"));
+    QCOMPARE(local->childCount(), 2);
+    QCOMPARE(local->child(1)->data(SRC_COL_REGION_TYPE, Qt::EditRole).toInt(), 1);
+    QCOMPARE(local->child(1)->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList().first(), GetText(1799));
+    // The fisheye request goes to the logged-in server, never redirected.
+    QVERIFY(m_server.Requests("ULVO.Tarnwatch.Preload").at(0).toObject()["inner"].toObject().isEmpty());
+}
+
+void TestGuiTree::totalBeyondArrayMakesNoEmptyItems()
+{
+    TestStoreAccess stores;
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"total", 5},
+                                                                            {"cameras", QJsonArray{QJsonObject{{"id", 1}, {"name", "Only"}, {"camStatus", 1}}}}}}}}}));
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Emap"}, {"method", "List"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 3}, {"emap", QJsonArray{}}}}}}}));
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 5));
+    QStringList names;
+    for (QTreeWidgetItem* item : tree->GetCollectedItems()) {
+        if (item->data(SRC_COL_TYPE, Qt::EditRole).toInt() != SRC_TREE_CAMGROUP)
+            names << item->text(SRC_COL_NAME);
+    }
+    QCOMPARE(names, QStringList{"Only"});
+}
+
+void TestGuiTree::failedAddOnsQueryAsksAgain()
+{
+    TestStoreAccess stores;
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_ERROR);
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetInfo"}, {"error_code", 117}, {"count", 2}}));
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    QCOMPARE(tree->GetPendingMask(), 0);
+    QVERIFY(tree->GetRequestMask() & UlvoSrcTreeWidget::LOAD_DOORS);
+    QVERIFY(tree->GetRequestMask() & UlvoSrcTreeWidget::LOAD_POS);
+    QTRY_VERIFY(log.Text().contains(QStringLiteral("AddOnsGetInfoCallback(): WebApi error.")));
+    QVERIFY(log.Text().contains(QStringLiteral("gui/Tree/UlvoSrcListWidget")));
+    QVERIFY(m_server.Reset());
+    QSignalSpy done(tree.data(), &UlvoSrcTreeWidget::SigListLoadDone);
+    tree->StartLoad();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.AddOns").size(), 2);
+    // Now the service answered "disabled": the bits leave the tree for good.
+    QVERIFY(!(tree->GetRequestMask() & UlvoSrcTreeWidget::LOAD_DOORS));
+}
+
+void TestGuiTree::enabledDoorsAndPos()
+{
+    TestStoreAccess stores;
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetInfo"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"blEnabled", true}}}}}}));
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    QVERIFY(tree->IsDoorEnabled());
+    QVERIFY(tree->IsPosEnabled());
+    QTreeWidgetItem* back = tree->FindItemByKey(UlvoSrcKey(2, 0, 61, 0, 0));
+    QVERIFY(back);
+    QCOMPARE(back->data(SRC_COL_STATUS, Qt::EditRole).toInt(), 3);
+    QCOMPARE(back->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList().last(),
+             QStringLiteral("Back door (%1)").arg(GetText(920)));
+    QVERIFY(tree->FindItemByKey(UlvoSrcKey(4, 0, 80, 0, 0)));
+    QVERIFY(!tree->FindItemByKey(UlvoSrcKey(4, 0, 81, 0, 0)));  // status 3: not listed
+    QCOMPARE(tree->FindItemByKey(UlvoSrcKey(4, 0, 80, 0, 0))->data(SRC_COL_STATUS, Qt::EditRole).toInt(), 1);
+}
+
+void TestGuiTree::lateRepliesOfEarlierLoadAborted()
+{
+    TestStoreAccess stores;
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Emap"}, {"method", "List"}, {"delay_ms", 300}}));
+    UlvoSrcTreeWidget tree(nullptr, 5, 0, 0);
+    QSignalSpy finished(&tree, &UlvoSrcTreeWidget::SigWebApiFinish);
+    tree.StartLoad();
+    QVERIFY(WaitFor([&] { return m_server.Requests("ULVO.Tarnwatch.Emap").size() == 1; }));
+    tree.StartLoad();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!finished.wait(1000));
+    QCOMPARE(finished.count(), 1);
+    int maps = 0;
+    for (QTreeWidgetItem* item : tree.GetCollectedItems())
+        maps += item->data(SRC_COL_TYPE, Qt::EditRole).toInt() == SRC_TREE_EMAP ? 1 : 0;
+    QCOMPARE(maps, 1);
+}
+
+void TestGuiTree::archiveModeLoadsAtOnce()
+{
+    TestStoreAccess stores(R"({"archive": {"2": {"name": "Nightly", "enabled": true, "status": 4,
+        "cameras": {"10": {"newName": "Gate copy", "id": 10, "deviceType": 8}, "9": {"newName": "Hall copy", "id": 9}}}}})");
+    UlvoSrcTreeWidget tree(nullptr, 6, 0, 2);
+    QSignalSpy finished(&tree, &UlvoSrcTreeWidget::SigWebApiFinish);
+    QSignalSpy done(&tree, &UlvoSrcTreeWidget::SigListLoadDone);
+    tree.StartLoad();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_server.Requests().size(), 0);
+    QCOMPARE(Shape(&tree), QStringLiteral("%1[Gate copy,Hall copy]").arg(GetText(3377)));
+    QVERIFY(tree.FindItemByKey(UlvoSrcKey(7, 0, 9, 0, 2)));
+    // All tasks (mode 4 reads them too).
+    TestStoreAccess noPriv(R"({"advancedPriv": false, "archive": {"2": {"name": "Nightly", "cameras": {"9": {"newName": "Hall copy"}}}}})");
+    QScopedPointer<UlvoSrcTreeWidget> timeline(LoadTree(nullptr, 4));
+    QCOMPARE(timeline->GetPendingMask(), 0);
+    QVERIFY(!timeline->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0)));  // no cameras without the privilege
+    QVERIFY(timeline->FindItemByKey(UlvoSrcKey(7, 0, 2, 0, 0)));
+    QVERIFY(timeline->FindItemByKey(UlvoSrcKey(7, 0, 9, 0, 2)));
+}
+
+void TestGuiTree::listModeHeaders_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("layout editor by type") << 3 << QString()
+                                           << QStringLiteral("%1[Atrium fisheye[North,Ring],Lobby] | %2[Entrances,Yard] | %3[Ground floor]")
+                                                  .arg(GetText(3377), GetText(3378), GetText(3398));
+    QTest::newRow("no group header in mode 5") << 5 << QString()
+                                               << QStringLiteral("%1[Atrium fisheye,Lobby] | %2[Ground floor]").arg(GetText(3377), GetText(3398));
+    QTest::newRow("hidden group entry: flat groups") << 5 << GetText(3378) << QStringLiteral("Entrances | Yard");
+    QTest::newRow("cameras only: flat") << 2 << QString() << QStringLiteral("Atrium fisheye | Lobby");
+}
+
+void TestGuiTree::listModeHeaders()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, entry);
+    QFETCH(QString, shape);
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, mode));
+    if (!entry.isEmpty())
+        tree->SetListModeByName(entry);
+    QCOMPARE(Shape(tree.data()), shape);
+}
+
+void TestGuiTree::centralHostServerHeaders()
+{
+    TestStoreAccess stores(R"({"cms": true, "servers": [{"id": 3, "name": "Rec A"}, {"id": 4, "name": "Rec B"},
+        {"id": 5, "name": "Off", "enabled": false}]})");
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    QCOMPARE(tree->GetListMode(), 0);
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(Text(tree->topLevelItem(0)), GetText(3571));
+    QCOMPARE(Text(tree->topLevelItem(1)), QStringLiteral("Rec A"));
+    QCOMPARE(Text(tree->topLevelItem(2)), QStringLiteral("Rec B"));
+    QVERIFY(tree->topLevelItem(0)->isExpanded());
+    QVERIFY(!tree->topLevelItem(1)->isExpanded());
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 1);  // the camera owned by server 3
+    // A server entry carries the id, whatever the names.
+    tree->SetListModeForServer(3);
+    QCOMPARE(tree->GetListMode(), 2);
+    QCOMPARE(Shape(tree.data()), QStringLiteral("%1[Dock[Quay]]").arg(GetText(3377)));
+}
+
+void TestGuiTree::sortDescendingKeepsTypes()
+{
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 1));
+    tree->SetListModeByName(QStringLiteral("unknown server"));  // list mode 2, server 0: camera header only
+    QCOMPARE(Shape(tree.data()), QStringLiteral("%1[Atrium fisheye,Lobby[Door contact,Siren]]").arg(GetText(3377)));
+    tree->SetSortOptions(false, true);
+    QCOMPARE(Shape(tree.data()), QStringLiteral("%1[Lobby[Siren,Door contact],Atrium fisheye]").arg(GetText(3377)));
+    // Inside one parent the types keep their order while names run backwards.
+    QScopedPointer<UlvoSrcTreeWidget> groups(LoadTree(nullptr, 2));
+    groups->SetSortOptions(true, true);
+    QCOMPARE(Shape(groups.data()), QStringLiteral("Atrium fisheye | Lobby"));
+    groups->SetSortOptions(true, false);
+    QCOMPARE(Shape(groups.data()), QStringLiteral("Lobby | Atrium fisheye"));
+    groups->SetSortOptions(false, false);
+    QCOMPARE(Shape(groups.data()), QStringLiteral("Atrium fisheye | Lobby"));
+}
+
+void TestGuiTree::keywordAndAvailability()
+{
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    tree->show();
+    QSignalSpy empty(tree.data(), &UlvoSrcTreeWidget::SigEmptyResult);
+    tree->SetKeyword(QStringLiteral("nor"));
+    QCOMPARE(Shape(tree.data()), QStringLiteral("%1[Atrium fisheye[North]]").arg(GetText(3377)));
+    QCOMPARE(empty.last().at(0).toBool(), false);
+    // A keyword matching a header keeps all its children.
+    tree->SetKeyword(GetText(3378));
+    QCOMPARE(Shape(tree.data()), GetText(3378) + QStringLiteral("[Entrances,Yard]"));
+    tree->SetKeyword(QStringLiteral("zzz"));
+    QCOMPARE(Shape(tree.data()), QString());
+    QCOMPARE(empty.last().at(0).toBool(), true);
+    tree->SetKeyword(QString());
+    QCOMPARE(empty.last().at(0).toBool(), false);
+    // An unavailable leaf goes; a fisheye camera stays with its views, unselectable.
+    tree->SetItemAvailable(tree->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0)), false);
+    QTreeWidgetItem* atrium = tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0));
+    tree->SetItemAvailable(atrium, false);
+    QVERIFY(Shape(tree.data()).startsWith(QStringLiteral("%1[Atrium fisheye[North,Ring]]").arg(GetText(3377))));
+    QVERIFY(!(atrium->flags() & Qt::ItemIsSelectable));
+    tree->SetItemAvailable(atrium, true);
+    QVERIFY(atrium->flags() & Qt::ItemIsSelectable);
+    QCOMPARE(tree->GetHiddenKeys().size(), 1);
+    tree->SetItemAvailable(nullptr, false);
+    QCOMPARE(tree->GetHiddenKeys().size(), 1);
+}
+
+void TestGuiTree::offlineServerRefused()
+{
+    TestDesktopHost host;
+    TestStoreAccess stores(R"({"cms": true, "servers": [{"id": 3, "name": "Rec A", "status": 0},
+        {"id": 4, "name": "Rec A", "status": 2}]})");
+    UlvoSrcTreeWidget* tree = LoadTree(host.m_pArea, 3);
+    tree->setGeometry(0, 0, 300, 500);
+    tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
+    // Two servers share a name: the offline one is found by its id, not its name.
+    QTreeWidgetItem* offline = tree->topLevelItem(2);
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(offline).center());
+    UlvoMsgWidget* box = host.m_pMain->findChild<UlvoMsgWidget*>();
+    QVERIFY(box);
+    QString expected = GetText(3658);
+    expected.replace(QStringLiteral("{0}"), QStringLiteral("Rec A"));
+    QVERIFY2(box->GetTextLabel()->text().contains(expected), qPrintable(box->GetTextLabel()->text()));
+    QVERIFY(!offline->isExpanded());
+    box->close();
+    // The online one expands with a press on its arrow.
+    QTreeWidgetItem* online = tree->topLevelItem(1);
+    const QRect rect = tree->visualItemRect(online);
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 10, rect.center().y()));
+    QVERIFY(online->isExpanded());
+}
+
+void TestGuiTree::tooltipsFollowPaint()
+{
+    TestDesktopHost host;
+    TestStoreAccess stores;
+    UlvoSrcTreeWidget* tree = LoadTree(host.m_pArea, 5);
+    tree->setGeometry(0, 0, 300, 500);
+    tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
+    QTreeWidgetItem* lobby = tree->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0));
+    QTRY_VERIFY(lobby->data(SRC_COL_TOOLTIP_ZONES, Qt::EditRole).toList().size() == 2);
+    const QVariantList zones = lobby->data(SRC_COL_TOOLTIP_ZONES, Qt::EditRole).toList();
+    const QRect icon = zones.at(0).toRect();
+    const QRect text = zones.at(1).toRect();
+    QCOMPARE(icon.size(), QSize(20, 20));
+    QCOMPARE(icon.left(), 30);
+    QCOMPARE(text.left(), 54);
+    const auto tipAt = [&](const QPoint& pos) {
+        QHelpEvent event(QEvent::ToolTip, pos, tree->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(tree->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(icon.center()), GetText(3377));
+    QCOMPARE(tipAt(text.center()), QStringLiteral("Lobby"));
+    tipAt(QPoint(5, icon.center().y()));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+QObject* CreateGuiTreeTests()
+{
+    return new TestGuiTree;
+}
+
+#include "TestGuiTree.moc"
