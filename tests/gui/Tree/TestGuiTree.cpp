@@ -1,4 +1,5 @@
 #include "UlvoTestLog.h"
+#include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -94,6 +95,7 @@ private slots:
     void tooltipsFollowPaint();
 
 private:
+    bool ResetServer();
     UlvoSrcTreeWidget* LoadTree(QWidget* parent, int mode, int hbId = 0, int archId = 0);
     UlvoTestServer m_server;
 };
@@ -109,7 +111,19 @@ void TestGuiTree::initTestCase()
 
 void TestGuiTree::init()
 {
-    QVERIFY(m_server.Reset());
+    QVERIFY(ResetServer());
+}
+
+// Every call of the tree, with the add-ons off.
+bool TestGuiTree::ResetServer()
+{
+    if (!m_server.Reset())
+        return false;
+    QFile file(UlvoTestPaths::Fixture(QStringLiteral("gui/source-tree.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object()["entries"].toArray();
+    return !entries.isEmpty() && !m_server.Control(QStringLiteral("fixture"), entries).isNull();
 }
 
 UlvoSrcTreeWidget* TestGuiTree::LoadTree(QWidget* parent, int mode, int hbId, int archId)
@@ -183,7 +197,7 @@ void TestGuiTree::requestsPerMode()
     QCOMPARE(params["ioList"].toBool(), true);
     QCOMPARE(params.contains(QStringLiteral("fisheye")), fisheye);
     // The disabled add-ons are never asked for again by this tree.
-    QVERIFY(m_server.Reset());
+    QVERIFY(ResetServer());
     QSignalSpy done(tree.data(), &UlvoSrcTreeWidget::SigListLoadDone);
     tree->StartLoad();
     QVERIFY(done.wait(10000));
@@ -282,7 +296,7 @@ void TestGuiTree::failedAddOnsQueryAsksAgain()
     QVERIFY(tree->GetRequestMask() & UlvoSrcTreeWidget::LOAD_POS);
     QTRY_VERIFY(log.Text().contains(QStringLiteral("AddOnsGetInfoCallback(): WebApi error.")));
     QVERIFY(log.Text().contains(QStringLiteral("gui/Tree/UlvoSrcListWidget")));
-    QVERIFY(m_server.Reset());
+    QVERIFY(ResetServer());
     QSignalSpy done(tree.data(), &UlvoSrcTreeWidget::SigListLoadDone);
     tree->StartLoad();
     QVERIFY(done.wait(10000));
