@@ -13,10 +13,15 @@
 // delivers (its event-notify hook runs first in every thread) acquires it. That
 // orders more than Qt strictly does, so a race ordered only by an unrelated event
 // can go unseen; it never reports a race that is not there.
+//
+// A QThread ends detached, and QThread::wait learns of its end under Qt's own lock:
+// an event loop run by our code releases the thread object when it returns, and a
+// wait that saw the thread end acquires it.
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QThread>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -167,7 +172,10 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
         Original<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     __tsan_release(&g_eventOrder);
-    return original(object, slot, type, ret);
+    const bool invoked = original(object, slot, type, ret);
+    // A blocking call comes back once the other thread has run it.
+    __tsan_acquire(&g_eventOrder);
+    return invoked;
 }
 
 bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::ConnectionType type,
@@ -198,4 +206,30 @@ void QObject::deleteLater()
     static const auto original = Original<void (*)(QObject*)>("_ZN7QObject11deleteLaterEv");
     __tsan_release(&g_eventOrder);
     original(this);
+}
+
+int QThread::exec()
+{
+    static const auto original = Original<int (*)(QThread*)>("_ZN7QThread4execEv");
+    const int code = original(this);
+    __tsan_release(this);
+    return code;
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto original = Original<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = original(this, deadline);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto original = Original<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = original(this, time);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
 }

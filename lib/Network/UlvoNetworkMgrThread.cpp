@@ -32,10 +32,24 @@ UlvoNetworkMgrThread::UlvoNetworkMgrThread()
 
 UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
 {
-    quit();
-    wait();
-    // The thread has ended: nothing runs on the handlers any more.
+    if (isRunning()) {
+        // The handlers, their network access managers and replies live on the
+        // network thread: they go there, as its last work, then the loop ends.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QMutexLocker lock(&Mutex);
+                qDeleteAll(Pool);
+                Pool.clear();
+                quit();
+            },
+            Qt::QueuedConnection);
+        wait();
+    }
+    // The network thread's last use of the tables was under the mutex.
+    QMutexLocker lock(&Mutex);
     qDeleteAll(Pool);
+    Pool.clear();
 }
 
 void UlvoNetworkMgrThread::run()

@@ -11,6 +11,9 @@ struct UlvoRequestLimits
 {
     int TimeLimitMs = 120000;               // 0: no time limit
     qint64 BodyLimitBytes = 128ll << 20;    // of the body after decompression; 0: none
+    // A push socket whose handshake has not finished by then is given up like a lost
+    // one, so the channel falls back to polling. 0: no limit.
+    int HandshakeTimeLimitMs = 15000;
 };
 
 UlvoRequestLimits GetRequestLimits();

@@ -3,6 +3,7 @@
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -12,9 +13,14 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <QWebSocket>
 
-WebSocketHandler::WebSocketHandler(QObject* parent) : QObject(parent) {}
+WebSocketHandler::WebSocketHandler(QObject* parent) : QObject(parent), HandshakeTimer(new QTimer(this))
+{
+    HandshakeTimer->setSingleShot(true);
+    connect(HandshakeTimer, &QTimer::timeout, this, &WebSocketHandler::SlotHandshakeTimeLimit);
+}
 
 WebSocketHandler::~WebSocketHandler()
 {
@@ -64,6 +70,21 @@ void WebSocketHandler::Open()
     if (request.url().scheme() == QLatin1String("wss"))
         connect(Socket, &QWebSocket::sslErrors, this, &WebSocketHandler::SlotHandleSslErrors);
     Socket->open(request);
+    const int limit = GetRequestLimits().HandshakeTimeLimitMs;
+    if (limit > 0)
+        HandshakeTimer->start(limit);
+}
+
+void WebSocketHandler::SlotHandshakeTimeLimit()
+{
+    if (!Socket || Socket->state() == QAbstractSocket::ConnectedState)
+        return;
+    ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_NOTICE,
+             "Push socket handshake unfinished after %d ms, given up.", HandshakeTimer->interval());
+    QWebSocket* socket = Socket;
+    Socket = nullptr;
+    Release(socket);
+    emit SigDisconnected();
 }
 
 void WebSocketHandler::Release(QWebSocket* socket)
@@ -80,6 +101,7 @@ void WebSocketHandler::Release(QWebSocket* socket)
 
 void WebSocketHandler::Close()
 {
+    HandshakeTimer->stop();
     if (!Socket)
         return;
     QWebSocket* socket = Socket;
@@ -89,6 +111,8 @@ void WebSocketHandler::Close()
 
 void WebSocketHandler::SlotConnected()
 {
+    if (Socket && sender() == Socket)
+        HandshakeTimer->stop();
     if (Socket && sender() == Socket)
         connect(Socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
                 Qt::UniqueConnection);
@@ -113,6 +137,7 @@ void WebSocketHandler::SlotSocketError(QAbstractSocket::SocketError error)
 void WebSocketHandler::SocketGone()
 {
     if (Socket && sender() == Socket) {
+        HandshakeTimer->stop();
         QWebSocket* socket = Socket;
         Socket = nullptr;
         Release(socket);

@@ -6,11 +6,14 @@
 #include <QUrl>
 
 class QNetworkRequest;
+class QTimer;
 class QWebSocket;
 
 // Owns the push socket of one login: builds the connect request (session cookie
 // "id"), reads text frames as JSON and reports when the socket is gone. At most
-// one socket at a time; a released socket is deleted through the event loop.
+// one socket at a time; a released socket is deleted through the event loop. A
+// socket whose handshake does not finish within the handshake time limit
+// (UlvoRequestLimits) counts as gone.
 // GUI thread only.
 class WebSocketHandler : public QObject
 {
@@ -35,10 +38,12 @@ private slots:
     void SlotMessageReceived(const QString& strMessage);
     void SlotHandleSslErrors(const QList<QSslError>& SslErrors);
     void SlotSocketError(QAbstractSocket::SocketError error);
+    void SlotHandshakeTimeLimit();
 
 private:
     void Release(QWebSocket* socket);
     void SocketGone();
 
     QWebSocket* Socket = nullptr;
+    QTimer* HandshakeTimer = nullptr;
 };

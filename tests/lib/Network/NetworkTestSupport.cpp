@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSslCertificate>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 int CountedContext::Alive = 0;
 
@@ -60,6 +62,25 @@ void FlushDeferredDeletes()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+}
+
+void RunOnThreadOf(QObject* context, const std::function<void()>& function)
+{
+    QMutex mutex;
+    QWaitCondition ran;
+    bool done = false;
+    QMetaObject::invokeMethod(
+        context,
+        [&] {
+            function();
+            QMutexLocker lock(&mutex);
+            done = true;
+            ran.wakeAll();
+        },
+        Qt::QueuedConnection);
+    QMutexLocker lock(&mutex);
+    while (!done)
+        ran.wait(&mutex);
 }
 
 bool WaitForRequests(UlvoTestServer& server, const QString& api, int count, int timeoutMs)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QThread;
 class UlvoTestServer;
@@ -66,6 +67,10 @@ Json::Value ParseJson(const QByteArray& text);
 void LoginTo(const UlvoTestServer& server, const QString& sessionId = QStringLiteral("test-sid"));
 // Runs deferred deletions until none are left (callbacks and invokers go that way).
 void FlushDeferredDeletes();
+// Runs the function on the thread of the context object and returns once it has run.
+// Unlike a blocking queued call, the hand-back goes through a mutex of ours, which a
+// ThreadSanitizer build can see.
+void RunOnThreadOf(QObject* context, const std::function<void()>& function);
 // Waits until the server has recorded `count` requests of that api (bounded).
 bool WaitForRequests(UlvoTestServer& server, const QString& api, int count, int timeoutMs = 10000);
 }

@@ -177,21 +177,20 @@ void TestReplyDelivery::ReceiverOnWorkerThread()
     receiver->moveToThread(&worker);
     UlvoNetworkCallbackPtr callback;
     // The callback belongs to the receiver's thread: make it there.
-    QMetaObject::invokeMethod(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form1); },
-                              Qt::BlockingQueuedConnection);
+    NetworkTestSupport::RunOnThreadOf(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form1); });
     SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
     callback.reset();
     int calls = 0;
     QThread* thread = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (QMetaObject::invokeMethod(receiver, [&] {
+        (NetworkTestSupport::RunOnThreadOf(receiver, [&] {
              calls = receiver->Calls.size();
              thread = calls ? receiver->Calls.first().Thread : nullptr;
-         }, Qt::BlockingQueuedConnection),
+         }),
          calls == 1),
         10000);
     QCOMPARE(thread, &worker);
-    QMetaObject::invokeMethod(receiver, [receiver] { delete receiver; }, Qt::BlockingQueuedConnection);
+    NetworkTestSupport::RunOnThreadOf(receiver, [receiver] { delete receiver; });
     worker.quit();
     worker.wait();
 }

@@ -86,8 +86,7 @@ void TestRequestEnds::AbortAfterReplyQueuedStopsDelivery()
     auto* receiver = new ReplyReceiver;
     receiver->moveToThread(&worker);
     UlvoNetworkCallbackPtr callback;
-    QMetaObject::invokeMethod(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form0); },
-                              Qt::BlockingQueuedConnection);
+    NetworkTestSupport::RunOnThreadOf(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form0); });
     QSemaphore release;
     QMetaObject::invokeMethod(receiver, [&release] { release.acquire(); }, Qt::QueuedConnection);
 
@@ -101,9 +100,9 @@ void TestRequestEnds::AbortAfterReplyQueuedStopsDelivery()
 
     int calls = -1;
     QTest::qWait(200);
-    QMetaObject::invokeMethod(receiver, [&] { calls = receiver->Calls.size(); }, Qt::BlockingQueuedConnection);
+    NetworkTestSupport::RunOnThreadOf(receiver, [&] { calls = receiver->Calls.size(); });
     QCOMPARE(calls, 0);
-    QMetaObject::invokeMethod(receiver, [receiver] { delete receiver; }, Qt::BlockingQueuedConnection);
+    NetworkTestSupport::RunOnThreadOf(receiver, [receiver] { delete receiver; });
     worker.quit();
     worker.wait();
 }

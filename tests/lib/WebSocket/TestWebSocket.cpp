@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketHandler.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -49,6 +50,8 @@ private slots:
     void SocketDeliversFrames();
     void ServerCloseFallsBackToPolling();
     void RefusedSocketFallsBack();
+    void StalledHandshakeFallsBack();
+    void StalledLongPollIsAskedAgain();
     void DisconnectLeavesNothingRunning();
     void SecureSocket();
 
@@ -261,6 +264,37 @@ void TestWebSocket::RefusedSocketFallsBack()
     // The failed first poll is asked again from the same point.
     const QJsonArray polls = Server.Requests(kTaskQueue, QStringLiteral("LongPolling"));
     QCOMPARE(polls.at(1).toObject().value("params").toObject().value("TimeStamp").toInt(-1), 0);
+}
+
+void TestWebSocket::StalledHandshakeFallsBack()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-stalled-socket"));
+    UlvoRequestLimits limits;
+    limits.HandshakeTimeLimitMs = 1000;
+    SetRequestLimits(limits);
+    // The server takes the connection but holds the upgrade far beyond the limit.
+    QVERIFY(Server.Script({{"path", kPushPath}, {"delay_ms", 60000}}));
+    WebSocketNotifier::Instance()->Connect();
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 15000);
+    SetRequestLimits(UlvoRequestLimits());
+}
+
+void TestWebSocket::StalledLongPollIsAskedAgain()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-stalled-poll"));
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 1000;
+    SetRequestLimits(limits);
+    QVERIFY(Server.Script({{"path", kPushPath}, {"http_status", 403}}));
+    // The first poll never answers within the request time limit.
+    QVERIFY(Server.Script({{"api", kTaskQueue}, {"method", "LongPolling"}, {"delay_ms", 60000}, {"count", 1}}));
+    WebSocketNotifier::Instance()->Connect();
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 2, 20000);
+    const QJsonArray polls = Server.Requests(kTaskQueue, QStringLiteral("LongPolling"));
+    QCOMPARE(polls.at(1).toObject().value("params").toObject().value("TimeStamp").toInt(-1), 0);
+    SetRequestLimits(UlvoRequestLimits());
 }
 
 void TestWebSocket::DisconnectLeavesNothingRunning()
