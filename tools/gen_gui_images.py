@@ -485,6 +485,24 @@ def gen_scroll_and_tree():
     for st in STATES4:
         both("CategoryPage", "icon_btn_back_%s.png" % st, lambda s, st=st: back(s, st))
 
+    def paging(s, kind, st):
+        c = Canvas(28 * s, 28 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        if kind == "refresh":
+            ring(c, 14 * s, 14 * s, 6 * s, 1.6 * s, rgb)
+            polygon(c, [(18 * s, 6 * s), (22 * s, 10 * s), (17 * s, 11 * s)], rgb)
+            return c
+        left = kind in ("first", "previous")
+        tip, back_x = (10, 16) if left else (18, 12)
+        polygon(c, [(tip * s, 14 * s), (back_x * s, 9 * s), (back_x * s, 19 * s)], rgb)
+        if kind in ("first", "last"):
+            x = 8 if left else 19
+            rect(c, x * s, 9 * s, (x + 1.6) * s, 19 * s, rgb)
+        return c
+    for kind in ("first", "previous", "next", "last", "refresh"):
+        for st in STATES4:
+            both("PagingBar", "bt_%s_%s.png" % (kind, st), lambda s, kind=kind, st=st: paging(s, kind, st))
+
 
 def gen_source_tree_icons():
     """20 px icons of the source tree: one glyph per kind, coloured by state."""

@@ -7,6 +7,7 @@
 
 QObject* CreateCategoryKeysTests();
 QObject* CreateGuiCategoryTests();
+QObject* CreateCategoryPageTests();
 
 int main(int argc, char** argv)
 {
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QScopedPointer<QObject> keys(CreateCategoryKeysTests());
     QScopedPointer<QObject> panel(CreateGuiCategoryTests());
-    const int failed = RunTestObjects(argc, argv, {keys.data(), panel.data()});
+    QScopedPointer<QObject> page(CreateCategoryPageTests());
+    const int failed = RunTestObjects(argc, argv, {keys.data(), panel.data(), page.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
