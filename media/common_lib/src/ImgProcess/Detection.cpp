@@ -15,6 +15,24 @@ bool CellOf(const RegionMask& mask, int x, int y, int* value)
     return true;
 }
 
+// Adds blocks of scale pixels of one source row to the running sums of the working
+// columns; the depth is fixed so the compiler can unroll the block.
+template <int Bpp>
+void SumRow(const uint8_t* p, int columns, int scale, int* sums)
+{
+    for (int x = 0; x < columns; ++x, sums += 3) {
+        int b = 0, g = 0, r = 0;
+        for (int bx = 0; bx < scale; ++bx, p += Bpp) {
+            b += p[0];
+            g += p[1];
+            r += p[2];
+        }
+        sums[0] += b;
+        sums[1] += g;
+        sums[2] += r;
+    }
+}
+
 int CellValue(const RegionMask& mask, int x, int y)
 {
     int value = 0;
@@ -126,8 +144,8 @@ VideoPic* Detection::Downscale(const VideoPic* frame) const
     if (m_nScaleX == 1 && m_nScaleY == 1 && frame->m_Width == m_nWorkWidth && frame->m_Height == m_nWorkHeight)
         return VideoPic::Clone(frame);
     // Blocks must lie inside the frame; a frame of another size than the one the
-    // scales were made for gives nothing.
-    if (m_nWorkWidth <= 0 || m_nWorkHeight <= 0 || m_nScaleX <= 0 || m_nScaleY <= 0 ||
+    // scales were made for, or of an unknown depth, gives nothing.
+    if ((frame->m_BytesPerPixel != 3 && frame->m_BytesPerPixel != 4) || m_nWorkWidth <= 0 || m_nWorkHeight <= 0 || m_nScaleX <= 0 || m_nScaleY <= 0 ||
         static_cast<long long>(m_nWorkWidth) * m_nScaleX > frame->m_Width ||
         static_cast<long long>(m_nWorkHeight) * m_nScaleY > frame->m_Height)
         return nullptr;
@@ -136,22 +154,23 @@ VideoPic* Detection::Downscale(const VideoPic* frame) const
         return nullptr;
     const int bpp = frame->m_BytesPerPixel;
     const int area = m_nScaleX * m_nScaleY;
+    // Whole source rows are summed into one running sum per working column, so the
+    // frame is read in memory order.
+    std::vector<int> sums(static_cast<size_t>(m_nWorkWidth) * 3);
     for (int y = 0; y < m_nWorkHeight; ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int by = 0; by < m_nScaleY; ++by) {
+            const uint8_t* p = frame->m_pBuffer + static_cast<ptrdiff_t>(y * m_nScaleY + by) * frame->m_Stride;
+            if (bpp == 4)
+                SumRow<4>(p, m_nWorkWidth, m_nScaleX, sums.data());
+            else
+                SumRow<3>(p, m_nWorkWidth, m_nScaleX, sums.data());
+        }
         uint8_t* out = work->m_pBuffer + static_cast<ptrdiff_t>(y) * work->m_Stride;
         for (int x = 0; x < m_nWorkWidth; ++x, out += 4) {
-            int sum[3] = {0, 0, 0};
-            for (int by = 0; by < m_nScaleY; ++by) {
-                const uint8_t* p = frame->m_pBuffer + static_cast<ptrdiff_t>(y * m_nScaleY + by) * frame->m_Stride +
-                                   static_cast<ptrdiff_t>(x) * m_nScaleX * bpp;
-                for (int bx = 0; bx < m_nScaleX; ++bx, p += bpp) {
-                    sum[0] += p[0];
-                    sum[1] += p[1];
-                    sum[2] += p[2];
-                }
-            }
-            out[0] = static_cast<uint8_t>(sum[0] / area);
-            out[1] = static_cast<uint8_t>(sum[1] / area);
-            out[2] = static_cast<uint8_t>(sum[2] / area);
+            out[0] = static_cast<uint8_t>(sums[static_cast<size_t>(x) * 3] / area);
+            out[1] = static_cast<uint8_t>(sums[static_cast<size_t>(x) * 3 + 1] / area);
+            out[2] = static_cast<uint8_t>(sums[static_cast<size_t>(x) * 3 + 2] / area);
         }
     }
     return work.release();

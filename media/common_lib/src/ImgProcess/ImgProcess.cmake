@@ -27,4 +27,6 @@ set(ULVO_IMGPROCESS_SOURCES
   ImgProcess/LineCrossingDetection.h ImgProcess/LineCrossingDetection.cpp
   ImgProcess/TallyCounter.h ImgProcess/TallyCounter.cpp
   ImgProcess/VirtualFence.h ImgProcess/VirtualFence.cpp
+  ImgProcess/AnalyticsZone.h ImgProcess/AnalyticsZone.cpp
+  ImgProcess/AnalyticsOverlay.h ImgProcess/AnalyticsOverlay.cpp
 )

@@ -9,6 +9,7 @@ int RunDetectionBaseTests(int argc, char** argv);
 int RunDetectorTests(int argc, char** argv);
 int RunTrackingTests(int argc, char** argv);
 int RunLineCrossingTests(int argc, char** argv);
+int RunAnalyticsZoneTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     failed += RunDetectorTests(argc, argv);
     failed += RunTrackingTests(argc, argv);
     failed += RunLineCrossingTests(argc, argv);
+    failed += RunAnalyticsZoneTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
