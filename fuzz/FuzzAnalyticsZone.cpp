@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             AnalyticsZone zone;
             zone.SetAnalyticsType(type);
             zone.SetViewRect(QRect(QPoint(0, 0), view));
-            zone.SetWorkSize(type == 1 ? 40 : 320, type == 1 ? 30 : 240);
+            zone.SetWorkSize(type == 1 ? 40 : 80, type == 1 ? 30 : 60);
             zone.SetRegionString(text);
             zone.RememberHandlePositions();
             for (int key = 10; key <= 17; ++key)
