@@ -3,7 +3,9 @@
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Window/UlvoScaleInfo.h"
 
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -58,4 +60,31 @@ void RefreshGridCell(QAbstractItemModel* model, const QModelIndex& index)
     if (!model || !index.isValid())
         return;
     model->setData(index, !index.data(ROLE_REPAINT).toBool(), ROLE_REPAINT);
+}
+
+QMouseEvent* TrackedMouseEvent(QEvent* event)
+{
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return nullptr;
+    switch (event->type()) {
+    case QEvent::MouseMove: return mouse;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: return mouse->button() == Qt::LeftButton ? mouse : nullptr;
+    default: return nullptr;
+    }
+}
+
+bool RepaintMatchingCells(QAbstractItemView* view, const std::function<bool(const QModelIndex&)>& test)
+{
+    if (!view || !view->model())
+        return false;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (test(index))
+                view->update(index);
+        }
+    return true;
 }

@@ -4,7 +4,12 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QAbstractItemModel;
+class QAbstractItemView;
+class QEvent;
+class QMouseEvent;
 class QModelIndex;
 class QPainter;
 class QStandardItemModel;
@@ -36,3 +41,10 @@ QModelIndex MapToInnermostSource(const QModelIndex& index);
 
 // Makes the model report a change of the cell by flipping its repaint role.
 void RefreshGridCell(QAbstractItemModel* model, const QModelIndex& index);
+
+// The mouse events the delegates track: every move, and presses and releases of the left
+// button. The event as a mouse event, or null for any other.
+QMouseEvent* TrackedMouseEvent(QEvent* event);
+// Repaints every cell of the view's model for which the test holds; false without a view
+// or a model (nothing repainted).
+bool RepaintMatchingCells(QAbstractItemView* view, const std::function<bool(const QModelIndex&)>& test);

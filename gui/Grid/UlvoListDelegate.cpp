@@ -35,15 +35,6 @@ UlvoScheduleDelegate& SharedSchedule()
     return *schedule;
 }
 
-bool IsTrackedMouseEvent(const QEvent* event, const QMouseEvent* mouse)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: return mouse->button() == Qt::LeftButton;
-    case QEvent::MouseMove: return true;
-    default: return false;
-    }
-}
 } // namespace
 
 void SetListTimeFormatter(UlvoListTimeFormatter formatter)
@@ -393,8 +384,8 @@ void UlvoListDelegate::OnButtonClicked(int button, const QModelIndex& index)
 bool UlvoListDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
                                    const QModelIndex& index)
 {
-    auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse || !IsTrackedMouseEvent(event, mouse))
+    QMouseEvent* mouse = TrackedMouseEvent(event);
+    if (!mouse)
         return false;
     const int count = qMax(0, GetTrackedButtonCount(index));
     QVector<QRect> rects(qMax(count, int(BUTTON_COUNT)));
@@ -540,17 +531,8 @@ void UlvoListDelegate::CreateLoadingMovie(bool large)
 
 void UlvoListDelegate::UpdateLoadingAnimation()
 {
-    if (!m_pView || !m_pView->model()) {
+    if (!RepaintMatchingCells(m_pView, [this](const QModelIndex& index) { return IsShowLoading(index); }))
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Cannot update loading gif if either view or model is null.");
-        return;
-    }
-    const QAbstractItemModel* model = m_pView->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            if (IsShowLoading(index))
-                m_pView->update(index);
-        }
 }
 
 QPair<int, QString> UlvoListDelegate::DrawElidedText(QPainter* painter, const QRect& rect, const QString& text,

@@ -1,6 +1,7 @@
 #include "gui/Grid/Element/ItemViewDelegate.h"
 
 #include "gui/Grid/Element/ItemViewElement.h"
+#include "gui/Grid/UlvoGridPaint.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -38,10 +39,7 @@ bool ItemViewDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QSt
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse || !m_pRoot)
         return false;
-    const bool routed = event->type() == QEvent::MouseMove ||
-                        ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
-                         mouse->button() == Qt::LeftButton);
-    if (routed)
+    if (TrackedMouseEvent(event))
         m_pRoot->MouseEvent(mouse, option.rect.size(), mouse->pos() - option.rect.topLeft(), index);
     // Routed first, so the element under the pointer re-arms its tracking before the
     // dispatch ends the hover of every other one.

@@ -370,7 +370,8 @@ void TestElements::hbIdThroughTheView()
     root->setParent(&delegate);
     auto* leaf = new Block(root, 5);
     QCOMPARE(GetElementHbId(leaf), 7);
-    QCOMPARE(GetElementHbId(new Block(nullptr, 1)), 0);
+    Block loose(nullptr, 1);
+    QCOMPARE(GetElementHbId(&loose), 0);
     SetWidgetHbIdResolver({});
     QCOMPARE(GetElementHbId(leaf), 0);
 }

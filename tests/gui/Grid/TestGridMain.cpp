@@ -9,6 +9,7 @@ int RunGroupTests(int argc, char** argv);
 int RunListTests(int argc, char** argv);
 int RunAddDelTests(int argc, char** argv);
 int RunElementTests(int argc, char** argv);
+int RunViewTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     failed += RunListTests(argc, argv);
     failed += RunAddDelTests(argc, argv);
     failed += RunElementTests(argc, argv);
+    failed += RunViewTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,373 @@
+#include "gui/Grid/UlvoThumbnailView.h"
+
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoThumbnailDelegate.h"
+#include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Widget/UlvoFadingMask.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+UlvoThumbnailView::UlvoThumbnailView(QWidget* parent) : QAbstractItemView(parent)
+{
+    setMouseTracking(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pContextMenu = new UlvoContextMenu(parent);
+    new UlvoFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(1, 0), false);
+    new UlvoFadingMask(this, verticalScrollBar());
+}
+
+void UlvoThumbnailView::SetSourceModel(QStandardItemModel* model)
+{
+    m_pSourceModel = model;
+    setModel(model);
+    UpdateScrollRange();
+}
+
+void UlvoThumbnailView::SetThumbnailDelegate(UlvoThumbnailDelegate* delegate)
+{
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(delegate);
+    if (old && old != delegate)
+        delete old;
+    m_pDelegate = delegate;
+    if (!delegate)
+        return;
+    connect(delegate, &UlvoThumbnailDelegate::SigCursorStyle, this, &UlvoThumbnailView::SlotCursorStyle);
+    connect(delegate, &UlvoThumbnailDelegate::SigToggleExpList, this, &UlvoThumbnailView::SlotToggleExpList);
+}
+
+UlvoThumbnailDelegate* UlvoThumbnailView::GetThumbnailDelegate() const
+{
+    return m_pDelegate.data();
+}
+
+UlvoContextMenu* UlvoThumbnailView::GetContextMenu() const
+{
+    return m_pContextMenu.data();
+}
+
+void UlvoThumbnailView::ConnectPlay(const char* slot, QObject* receiver)
+{
+    QObject* target = receiver ? receiver : parent();
+    if (m_pDelegate && target)
+        connect(m_pDelegate, SIGNAL(SigPlay(QModelIndex)), target, slot);
+}
+
+void ConnectDoubleClicked(QAbstractItemView* view, const char* slot, QObject* receiver)
+{
+    QObject* target = receiver ? receiver : (view ? view->parent() : nullptr);
+    if (view && target)
+        QObject::connect(view, SIGNAL(doubleClicked(QModelIndex)), target, slot);
+}
+
+void UlvoThumbnailView::AddContextMenuAction(int textId, const char* slot, QObject* receiver)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddAction(textId, slot, nullptr, receiver);
+}
+
+void UlvoThumbnailView::AddContextMenuCallback(int textId, std::function<void()> callback)
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddActionCallback(textId, nullptr, std::move(callback), nullptr);
+}
+
+void UlvoThumbnailView::AddContextMenuSeparator()
+{
+    if (m_pContextMenu)
+        m_pContextMenu->AddSeparator();
+}
+
+void UlvoThumbnailView::RetranslateContextMenu()
+{
+    if (m_pContextMenu)
+        m_pContextMenu->Retranslate();
+}
+
+void UlvoThumbnailView::SlotCursorStyle(CURSOR_TYPE CursorType)
+{
+    setCursor(GetAppCursor(CursorType));
+}
+
+bool UlvoThumbnailView::IsExpandedItem(int row) const
+{
+    const QStandardItem* item = m_pSourceModel ? m_pSourceModel->item(row, 0) : nullptr;
+    return item && item->data(ROLE_THUMB_EXPANDED).toBool();
+}
+
+void UlvoThumbnailView::SaveItemStates()
+{
+    if (!m_pSourceModel)
+        return;
+    m_savedFlags.clear();
+    for (int row = 0; row < m_pSourceModel->rowCount(); ++row)
+        if (const QStandardItem* item = m_pSourceModel->item(row, 0))
+            m_savedFlags.insert(item->data(m_nKeyRole).toInt(), item->data(ROLE_THUMB_EXPANDED).toBool());
+}
+
+void UlvoThumbnailView::RestoreItemStates()
+{
+    if (!m_pSourceModel)
+        return;
+    for (int row = 0; row < m_pSourceModel->rowCount(); ++row)
+        if (QStandardItem* item = m_pSourceModel->item(row, 0))
+            item->setData(m_savedFlags.value(item->data(m_nKeyRole).toInt(), false), ROLE_THUMB_EXPANDED);
+}
+
+int UlvoThumbnailView::GetCellWidth() const
+{
+    return (width() - UNUSED_WIDTH) / qMax(1, m_nColumns);
+}
+
+int UlvoThumbnailView::ExpansionHeight(const QModelIndex& index) const
+{
+    int height = m_nBaseExpansionHeight;
+    for (auto it = m_extraHeights.cbegin(); it != m_extraHeights.cend(); ++it)
+        if (index.data(it.key()).toBool())
+            height += it.value();
+    return height;
+}
+
+QRect UlvoThumbnailView::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || !m_pSourceModel)
+        return QRect();
+    const int line = index.row() / m_nColumns;
+    const int column = index.row() % m_nColumns;
+    int top = line * CELL_HEIGHT - verticalScrollBar()->value();
+    if (m_nExpandedRow >= 0 && m_nExpandedRow / m_nColumns < line)
+        top += ExpansionHeight(m_pSourceModel->index(m_nExpandedRow, 0));
+    return QRect(column * GetCellWidth(), top, GetCellWidth(), CELL_HEIGHT);
+}
+
+void UlvoThumbnailView::UpdateScrollRange()
+{
+    const int rows = m_pSourceModel ? m_pSourceModel->rowCount() : 0;
+    const int lines = (rows + m_nColumns - 1) / m_nColumns;
+    int content = lines * CELL_HEIGHT;
+    if (m_nExpandedRow >= 0 && m_pSourceModel)
+        content += ExpansionHeight(m_pSourceModel->index(m_nExpandedRow, 0));
+    verticalScrollBar()->setSingleStep(CELL_HEIGHT / 8);
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, qMax(0, content - viewport()->height()));
+}
+
+void UlvoThumbnailView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractItemView::resizeEvent(event);
+    m_nColumns = qMax(3, (width() - UNUSED_WIDTH) / CELL_PITCH);
+    UpdateScrollRange();
+}
+
+QModelIndex UlvoThumbnailView::ItemHit(const QPoint& point) const
+{
+    if (!m_pSourceModel)
+        return QModelIndex();
+    for (int row = 0; row < m_pSourceModel->rowCount(); ++row) {
+        const QModelIndex index = m_pSourceModel->index(row, 0);
+        const QRect cell = visualRect(index);
+        if (QRect(cell.left() + (cell.width() - 160) / 2, cell.top() + 16, 160, 160).contains(point))
+            return index;
+        if (row == m_nExpandedRow &&
+            QRect(0, cell.bottom(), viewport()->width(), ExpansionHeight(index)).contains(point))
+            return index;
+    }
+    return QModelIndex();
+}
+
+bool UlvoThumbnailView::IsBelowLastItem(const QPoint& point) const
+{
+    const int rows = m_pSourceModel ? m_pSourceModel->rowCount() : 0;
+    if (rows == 0)
+        return false;
+    const QModelIndex last = m_pSourceModel->index(rows - 1, 0);
+    const int bottom = visualRect(last).bottom();
+    if (m_nExpandedRow < 0 || m_nExpandedRow / m_nColumns < (rows - 1) / m_nColumns)
+        return point.y() > bottom;
+    return point.y() > bottom + ExpansionHeight(m_pSourceModel->index(m_nExpandedRow, 0));
+}
+
+QModelIndex UlvoThumbnailView::indexAt(const QPoint& point) const
+{
+    if (!m_pSourceModel)
+        return QModelIndex();
+    for (int row = 0; row < m_pSourceModel->rowCount(); ++row) {
+        const QModelIndex index = m_pSourceModel->index(row, 0);
+        const QRect cell = visualRect(index);
+        if (cell.contains(point))
+            return index;
+        if (row == m_nExpandedRow &&
+            QRect(0, cell.bottom(), viewport()->width(), ExpansionHeight(index)).contains(point))
+            return index;
+    }
+    // Empty space names no item; presses there are handled in mousePressEvent.
+    return QModelIndex();
+}
+
+void UlvoThumbnailView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (hint == QAbstractItemView::PositionAtTop)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + visualRect(index).top());
+}
+
+QModelIndex UlvoThumbnailView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return model() ? model()->index(0, 0) : QModelIndex();
+}
+
+int UlvoThumbnailView::horizontalOffset() const
+{
+    return GetCellWidth();
+}
+
+int UlvoThumbnailView::verticalOffset() const
+{
+    return CELL_HEIGHT;
+}
+
+bool UlvoThumbnailView::isIndexHidden(const QModelIndex&) const
+{
+    return false;
+}
+
+QRegion UlvoThumbnailView::visualRegionForSelection(const QItemSelection&) const
+{
+    return QRegion();
+}
+
+void UlvoThumbnailView::CollapseAll()
+{
+    m_nExpandedRow = -1;
+    if (m_pSourceModel)
+        for (int row = 0; row < m_pSourceModel->rowCount(); ++row)
+            if (QStandardItem* item = m_pSourceModel->item(row, 0))
+                item->setData(false, ROLE_THUMB_EXPANDED);
+    UpdateScrollRange();
+}
+
+void UlvoThumbnailView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    const QPoint point(rect.left() + rect.width(), rect.top() + rect.height());
+    if (IsBelowLastItem(point) || !selectionModel())
+        return;
+    const QModelIndex hit = ItemHit(point);
+    if (hit.isValid()) {
+        QItemSelection selection;
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (command == (QItemSelectionModel::Select | QItemSelectionModel::Current) && !selected.isEmpty()) {
+            const int first = selected.first().row();
+            selection.select(model()->index(qMin(first, hit.row()), 0), model()->index(qMax(first, hit.row()), 0));
+        } else {
+            if (selected.isEmpty())
+                selectionModel()->clearSelection();
+            selection.select(hit, hit);
+        }
+        selectionModel()->select(selection, command);
+    } else {
+        clearSelection();
+        CollapseAll();
+    }
+    viewport()->update();
+}
+
+void UlvoThumbnailView::mousePressEvent(QMouseEvent* event)
+{
+    QAbstractItemView::mousePressEvent(event);
+    const QModelIndex hit = ItemHit(event->pos());
+    const bool below = IsBelowLastItem(event->pos());
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && hit.isValid() &&
+        selectionModel()) {
+        selectionModel()->clearSelection();
+        selectionModel()->select(hit, QItemSelectionModel::Select);
+    }
+    // A press in a gap between the items clears the selection and closes the expansion.
+    if (!hit.isValid() && !below && !indexAt(event->pos()).isValid()) {
+        clearSelection();
+        CollapseAll();
+        viewport()->update();
+    }
+    emit SigSelected();
+    if (!below && m_pContextMenu)
+        m_pContextMenu->PopupOnRightClick(event, this);
+}
+
+void UlvoThumbnailView::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractItemView::mouseMoveEvent(event);
+    // Over no item the delegate hears nothing; without this a hovered button would stay lit.
+    if (m_pDelegate && !indexAt(event->pos()).isValid())
+        m_pDelegate->ClearHover();
+}
+
+QItemSelectionModel::SelectionFlags UlvoThumbnailView::selectionCommand(const QModelIndex& index,
+                                                                        const QEvent* event) const
+{
+    // Empty space names no item; what a press there does is decided in mousePressEvent,
+    // and the release after it must not clear the selection either.
+    if (!index.isValid() && event &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        return QItemSelectionModel::NoUpdate;
+    return QAbstractItemView::selectionCommand(index, event);
+}
+
+void UlvoThumbnailView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!IsBelowLastItem(event->pos()))
+        QAbstractItemView::mouseDoubleClickEvent(event);
+}
+
+void UlvoThumbnailView::SlotToggleExpList(QModelIndex index)
+{
+    if (!m_pSourceModel)
+        return;
+    m_nExpandedRow = index.row() == m_nExpandedRow ? -1 : index.row();
+    for (int row = 0; row < m_pSourceModel->rowCount(); ++row) {
+        QStandardItem* item = m_pSourceModel->item(row, 0);
+        if (!item)
+            continue;
+        item->setData(row == index.row() ? !item->data(ROLE_THUMB_EXPANDED).toBool() : false, ROLE_THUMB_EXPANDED);
+    }
+    UpdateScrollRange();
+    viewport()->update();
+}
+
+void UlvoThumbnailView::SyncExpandedRow()
+{
+    if (!(m_nExpandedRow >= 0 && IsExpandedItem(m_nExpandedRow))) {
+        m_nExpandedRow = -1;
+        const int rows = m_pSourceModel ? m_pSourceModel->rowCount() : 0;
+        for (int row = 0; row < rows; ++row) {
+            if (IsExpandedItem(row)) {
+                m_nExpandedRow = row;
+                break;
+            }
+        }
+    }
+    UpdateScrollRange();
+}
+
+void UlvoThumbnailView::paintEvent(QPaintEvent*)
+{
+    if (!isVisible() || !model() || !itemDelegate())
+        return;
+    SyncExpandedRow();
+    QPainter painter(viewport());
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, 0);
+        QStyleOptionViewItem option = viewOptions();
+        if (selectionModel() && selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        option.rect = visualRect(index);
+        itemDelegate()->paint(&painter, option, index);
+    }
+}

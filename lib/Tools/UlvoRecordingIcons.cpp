@@ -1,0 +1,6 @@
+#include "lib/Tools/UlvoRecordingIcons.h"
+
+QString GetRecordingIndicatorIconPath()
+{
+    return QStringLiteral(":/Recording/images/%x/List/icon_indicator_recording.png");
+}

@@ -1,0 +1,19 @@
+#include "main/app/Camera/CameraItemViewHooks.h"
+
+#include "gui/Grid/CompositeTableDelegate.h"
+#include "gui/Grid/UlvoGroupTable.h"
+#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/CameraUtils.h"
+
+void InstallCameraItemViewHooks()
+{
+    UlvoGroupTableHeaderHooks hooks;
+    hooks.create = [](QWidget* parent) -> QHeaderView* {
+        return new CamBatchSearchHeaderView(Qt::Horizontal, parent, 1);
+    };
+    hooks.updateChecks = [](QHeaderView* header, const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+        CamBatchSearchHeaderView::UpdateHeaderChecks(header, topLeft, bottomRight);
+    };
+    SetGroupTableHeaderHooks(hooks);
+    SetCancelIconPathProvider(&GetCancelIconPath);
+}
