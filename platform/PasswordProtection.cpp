@@ -1,6 +1,7 @@
 #include "platform/PasswordProtection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <openssl/crypto.h>
@@ -8,6 +9,7 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,25 +68,47 @@ ReadResult ReadKeyFile(const QByteArray& path, Key* key)
     return ok ? ReadResult::Ok : ReadResult::Refused;
 }
 
-// Writes a fresh key to a private temporary file and links it into place, so no other
+// The key's folder: created readable by the user alone; an existing one must be the
+// user's own and closed to others.
+bool PrepareKeyFolder(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent != folder && !QDir().mkpath(parent))
+            return false;
+        if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+        if (::stat(native.constData(), &info) != 0)
+            return false;
+    }
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Writes the key to a private temporary file and links it into place, so no other
 // process ever sees a half-written key; when two processes race, the first link wins
 // and both go on with that key.
-bool CreateKeyFile(const QString& path)
+bool PlaceKeyFile(const QString& path, const Key& key)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrepareKeyFolder(QFileInfo(path).absolutePath()))
         return false;
     QByteArray temp = (path + QStringLiteral(".XXXXXX")).toLocal8Bit();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    Key key;
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && RAND_bytes(key.bytes, kKeySize) == 1 &&
-              WriteAll(fd, key.bytes, kKeySize) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, key.bytes, kKeySize) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::link(temp.constData(), path.toLocal8Bit().constData()) != 0 && errno != EEXIST)
         ok = false;
     ::unlink(temp.constData());
     return ok;
+}
+
+bool CreateKeyFile(const QString& path)
+{
+    Key key;
+    return RAND_bytes(key.bytes, kKeySize) == 1 && PlaceKeyFile(path, key);
 }
 
 bool LoadKey(const QString& path, Key* key)
@@ -95,6 +119,17 @@ bool LoadKey(const QString& path, Key* key)
         result = ReadKeyFile(nativePath, key);
     return result == ReadResult::Ok;
 }
+
+bool KeyFromBytes(const QByteArray& bytes, Key* key)
+{
+    if (bytes.size() != kKeySize)
+        return false;
+    std::memcpy(key->bytes, bytes.constData(), kKeySize);
+    return true;
+}
+
+bool ProtectUnder(const Key& key, const QByteArray& plain, QByteArray* blob);
+bool UnprotectUnder(const Key& key, const QByteArray& blob, QByteArray* plain);
 
 struct CipherContext {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
@@ -122,9 +157,73 @@ bool Protect(const QByteArray& plain, const QString& keyFilePath, QByteArray* bl
 {
     blob->clear();
     Key key;
+    return LoadKey(keyFilePath, &key) && ProtectUnder(key, plain, blob);
+}
+
+bool Unprotect(const QByteArray& blob, const QString& keyFilePath, QByteArray* plain)
+{
+    plain->clear();
+    if (blob.size() < kHeaderSize + kTagSize || blob.at(0) != kVersion)
+        return false;
+    Key key;
+    return LoadKey(keyFilePath, &key) && UnprotectUnder(key, blob, plain);
+}
+
+bool ProtectWithKey(const QByteArray& plain, const QByteArray& keyBytes, QByteArray* blob)
+{
+    blob->clear();
+    Key key;
+    return KeyFromBytes(keyBytes, &key) && ProtectUnder(key, plain, blob);
+}
+
+bool UnprotectWithKey(const QByteArray& blob, const QByteArray& keyBytes, QByteArray* plain)
+{
+    plain->clear();
+    Key key;
+    return KeyFromBytes(keyBytes, &key) && UnprotectUnder(key, blob, plain);
+}
+
+bool LoadKeyFile(const QString& keyFilePath, QByteArray* bytes)
+{
+    Key key;
     if (!LoadKey(keyFilePath, &key))
         return false;
+    *bytes = QByteArray(reinterpret_cast<const char*>(key.bytes), kKeySize);
+    return true;
+}
 
+bool ReadKeyFile(const QString& keyFilePath, QByteArray* bytes)
+{
+    Key key;
+    if (::ReadKeyFile(keyFilePath.toLocal8Bit(), &key) != ReadResult::Ok)
+        return false;
+    *bytes = QByteArray(reinterpret_cast<const char*>(key.bytes), kKeySize);
+    return true;
+}
+
+bool WriteKeyFile(const QString& keyFilePath, const QByteArray& bytes)
+{
+    Key key;
+    if (!KeyFromBytes(bytes, &key) || !PlaceKeyFile(keyFilePath, key))
+        return false;
+    // Another process may have placed its key first: only ours counts as written.
+    QByteArray placed;
+    return ReadKeyFile(keyFilePath, &placed) && placed == bytes;
+}
+
+QByteArray NewKey()
+{
+    Key key;
+    if (RAND_bytes(key.bytes, kKeySize) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(key.bytes), kKeySize);
+}
+
+}  // namespace PasswordProtection
+
+namespace {
+bool ProtectUnder(const Key& key, const QByteArray& plain, QByteArray* blob)
+{
     QByteArray out(kHeaderSize + plain.size() + kTagSize, '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(out.data());
     bytes[0] = kVersion;
@@ -152,15 +251,10 @@ bool Protect(const QByteArray& plain, const QString& keyFilePath, QByteArray* bl
     return true;
 }
 
-bool Unprotect(const QByteArray& blob, const QString& keyFilePath, QByteArray* plain)
+bool UnprotectUnder(const Key& key, const QByteArray& blob, QByteArray* plain)
 {
-    plain->clear();
     if (blob.size() < kHeaderSize + kTagSize || blob.at(0) != kVersion)
         return false;
-    Key key;
-    if (!LoadKey(keyFilePath, &key))
-        return false;
-
     const auto* bytes = reinterpret_cast<const unsigned char*>(blob.constData());
     const int cipherSize = blob.size() - kHeaderSize - kTagSize;
     QByteArray out(cipherSize, '\0');
@@ -186,4 +280,4 @@ bool Unprotect(const QByteArray& blob, const QString& keyFilePath, QByteArray* p
     return true;
 }
 
-}  // namespace PasswordProtection
+}  // namespace

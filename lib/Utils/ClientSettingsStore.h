@@ -12,5 +12,10 @@ public:
     }
 };
 
-// The key that protects stored passwords, beside the settings store's own file.
+// Where the key that protects stored passwords lives when the desktop has no keyring:
+// a file readable by the user alone, in a folder of its own in the user's data folder,
+// apart from the settings it protects.
 QString GetPasswordKeyFilePath();
+// Where earlier versions kept that key: beside the settings store's own file. A key
+// found there is moved to its present home on first use.
+QString GetLegacyPasswordKeyFilePath();

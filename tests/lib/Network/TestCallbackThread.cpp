@@ -97,17 +97,26 @@ void TestCallbackThread::ReportsResult()
 void TestCallbackThread::SecondTaskWaitsForFirst()
 {
     CallbackThread thread;
-    // Written on the worker, read here only after RunTask has waited for the worker's run.
+    // Written on the worker as each task ends, read here.
+    QMutex orderMutex;
     QList<int> order;
-    connect(&thread, &CallbackThread::SigDone, this, [&order](int result) { order.append(result); },
+    connect(&thread, &CallbackThread::SigDone, this,
+            [&](int result) {
+                QMutexLocker lock(&orderMutex);
+                order.append(result);
+            },
             Qt::DirectConnection);
+    const auto orderNow = [&] {
+        QMutexLocker lock(&orderMutex);
+        return order;
+    };
     Reports reports(thread, this);
     thread.RunTask(new ResultTask(1, 300));
     // Returns only once the first task has run and reported.
     thread.RunTask(new ResultTask(2, 0));
-    QCOMPARE(order.value(0), 1);
+    QCOMPARE(orderNow().value(0), 1);
     QVERIFY(thread.wait(5000));
-    QCOMPARE(order, (QList<int>{1, 2}));
+    QCOMPARE(orderNow(), (QList<int>{1, 2}));
     QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 2, 5000);
     QCOMPARE(int(g_executed), 2);
     QCOMPARE(int(g_deleted), 2);

@@ -2,6 +2,8 @@
 
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LogMasking.h"
+#include "platform/PasswordKeyring.h"
+#include "platform/PasswordProtection.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -9,6 +11,21 @@
 #include <sys/stat.h>
 
 namespace {
+// A keyring that answers from memory, as a desktop's would.
+struct MemoryKeyring : PasswordKeyring {
+    Result Read(QByteArray* key) override
+    {
+        *key = Key;
+        return Key.isEmpty() ? Result::NotFound : Result::Found;
+    }
+    bool Write(const QByteArray& key) override
+    {
+        Key = key;
+        return true;
+    }
+    QByteArray Key;
+};
+
 const QStringList kAllKeys = {
     "AlwaysAskDownloadLocation", "AutoBalance", "AutoLogin", "ClearDownload", "DebugConfig", "DisplayZoom",
     "DownloadHistory", "DownloadLocation", "EnableGpuDecoder", "LoggingConfig", "LoginHistory", "LoginLang",
@@ -347,7 +364,10 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(keyFile).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), 0600);
         QCOMPARE(qint64(info.st_size), qint64(32));
-        QCOMPARE(QFileInfo(keyFile).absolutePath(), QFileInfo(ClientSettingsStore().fileName()).absolutePath());
+        // Apart from the settings it protects, in a folder closed to others.
+        QVERIFY(QFileInfo(keyFile).absolutePath() != QFileInfo(ClientSettingsStore().fileName()).absolutePath());
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(keyFile).absolutePath()).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0700);
 
         // Data protected under a key that is gone (another account, a wiped profile)
         // does not come back.
@@ -355,6 +375,59 @@ private slots:
         LogToTempFolder();
         QCOMPARE(DecryptPassword(protectedText), QString());
         QVERIFY(LogText().contains("Failed to decrypt password!"));
+    }
+
+    void KeyringHoldsTheKeyWhenItAnswers()
+    {
+        QFile::remove(GetPasswordKeyFilePath());
+        auto keyring = std::make_shared<MemoryKeyring>();
+        SetPasswordKeyring(keyring);
+        const auto restore = qScopeGuard([] { SetPasswordKeyring(nullptr); });
+        const QString protectedText = EncryptPassword("in the keyring");
+        QCOMPARE(keyring->Key.size(), 32);
+        QVERIFY(!QFileInfo::exists(GetPasswordKeyFilePath()));
+        QCOMPARE(DecryptPassword(protectedText), QStringLiteral("in the keyring"));
+        // The stored form is the one the file-kept key gives: version, nonce, text, tag.
+        const QByteArray blob = QByteArray::fromBase64(protectedText.toLatin1());
+        QCOMPARE(blob.size(), 1 + 12 + 14 + 16);
+        QCOMPARE(int(blob.at(0)), 1);
+        QByteArray plain;
+        QVERIFY(PasswordProtection::UnprotectWithKey(blob, keyring->Key, &plain));
+    }
+
+    void EarlierKeyIsCarriedOver_data()
+    {
+        QTest::addColumn<bool>("keyring");
+        QTest::newRow("into the key file") << false;
+        QTest::newRow("into the keyring") << true;
+    }
+
+    void EarlierKeyIsCarriedOver()
+    {
+        QFETCH(bool, keyring);
+        QFile::remove(GetPasswordKeyFilePath());
+        // A password saved by an earlier version, under the key beside the settings.
+        const QString legacy = GetLegacyPasswordKeyFilePath();
+        QFile::remove(legacy);
+        const QByteArray oldKey = PasswordProtection::NewKey();
+        {
+            QVERIFY(QDir().mkpath(QFileInfo(legacy).absolutePath()));
+            QFile file(legacy);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(file.write(oldKey), qint64(32));
+        }
+        QByteArray blob;
+        QVERIFY(PasswordProtection::ProtectWithKey("saved before", oldKey, &blob));
+        auto memory = std::make_shared<MemoryKeyring>();
+        if (keyring)
+            SetPasswordKeyring(memory);
+        const auto restore = qScopeGuard([] { SetPasswordKeyring(nullptr); });
+        QCOMPARE(DecryptPassword(QString::fromLatin1(blob.toBase64())), QStringLiteral("saved before"));
+        QVERIFY(!QFileInfo::exists(legacy));
+        QCOMPARE(QFileInfo::exists(GetPasswordKeyFilePath()), !keyring);
+        QCOMPARE(memory->Key.size(), keyring ? 32 : 0);
+        QCOMPARE(DecryptPassword(EncryptPassword("after")), QStringLiteral("after"));
     }
 
     void KeyFileReadableByOthersIsRefused()
