@@ -351,3 +351,41 @@ void AnalyticsZone::PlaceDefaultQuadrilateral()
     m_Handles[3] = QPoint(w / 4, 3 * h / 4);
     BuildPolygonMask();
 }
+
+bool AnalyticsZone::FlipLineDirection(const QPoint& point, int directionOption, const QSize& arrowSize)
+{
+    if (m_nType != 7 && m_nType != 8)
+        return false;
+    const QPoint half(arrowSize.width() / 2, arrowSize.height() / 2);
+    auto onArrow = [&](const QPoint& centre) { return QRect(centre - half, centre + half).contains(point); };
+    const QPoint h0 = m_Handles[0];
+    const QPoint h1 = m_Handles[1];
+    bool hit = false;
+    if (directionOption == 1 && m_nType == 7) {
+        const QPoint third(RoundHalfUp((h1.x() - h0.x()) / 3.0), RoundHalfUp((h1.y() - h0.y()) / 3.0));
+        const QPoint a = h0 + third;
+        hit = onArrow(a) || onArrow(a + third);
+    } else if (directionOption == 0) {
+        hit = onArrow(QPoint(RoundHalfUp((h0.x() + h1.x()) / 2.0), RoundHalfUp((h0.y() + h1.y()) / 2.0)));
+    }
+    if (hit)
+        std::swap(m_Handles[0], m_Handles[1]);
+    return hit;
+}
+
+bool AnalyticsZone::ResetCounterAt(const QPoint& point, int type, int directionOption, const QRect& inPanel,
+                                   const QRect& outPanel, DetectResult* result)
+{
+    if (type != 7 || !result)
+        return false;
+    bool reset = false;
+    if (inPanel.contains(point)) {
+        result->m_nInCount = 0;
+        reset = true;
+    }
+    if (directionOption == 1 && outPanel.contains(point)) {
+        result->m_nOutCount = 0;
+        reset = true;
+    }
+    return reset;
+}

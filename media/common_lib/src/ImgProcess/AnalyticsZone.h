@@ -79,6 +79,17 @@ public:
     const RegionMask& GetMask() const { return m_vecMask; }
     const QRegion& GetRegion() const { return m_Region; }
 
+    // A double click on the line's arrow swaps its ends, reversing its direction. The
+    // tally counter counting both directions (option 1) has arrows at one and two
+    // thirds of the line, otherwise one arrow stands at the midpoint; the fence
+    // counting both directions has none. arrowSize is the arrow image's size (the green
+    // arrow for the counter, the first fence image for the fence). True when swapped.
+    bool FlipLineDirection(const QPoint& point, int directionOption, const QSize& arrowSize);
+    // A double click on the counter's In panel (or, counting both directions, its Out
+    // panel) zeroes that count. True when a count was reset.
+    static bool ResetCounterAt(const QPoint& point, int type, int directionOption, const QRect& inPanel,
+                               const QRect& outPanel, DetectResult* result);
+
     // Default handle places for a line or a quadrilateral in a fresh zone.
     void PlaceDefaultLine();
     void PlaceDefaultQuadrilateral();

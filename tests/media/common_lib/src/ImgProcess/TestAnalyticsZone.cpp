@@ -63,6 +63,9 @@ private slots:
     void ObjectBox();
     void SmartSearchRescale();
     void LineHandles();
+    void FlipLine_data();
+    void FlipLine();
+    void ResetCounters();
     void OverlayZone();
     void OverlayObjectBoxAndAlarms();
     void CounterLine();
@@ -251,6 +254,52 @@ void TestAnalyticsZone::LineHandles()
     QVERIFY(!AnalyticsZone::TooCloseForLine(QPoint(100, 150), QPoint(130, 190)));
     zone.SetHandle(1, zone.GetHandle(0)); // a line of no length is never hit
     QVERIFY(!zone.HitLine(QPoint(100, 150)));
+}
+
+void TestAnalyticsZone::FlipLine_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<bool>("swapped");
+    // Line from (100, 150) to (400, 150); arrows 20 x 20.
+    QTest::newRow("counter midpoint arrow") << 7 << 0 << QPoint(255, 155) << true;
+    QTest::newRow("counter beside the arrow") << 7 << 0 << QPoint(275, 150) << false;
+    QTest::newRow("counter arrow at one third") << 7 << 1 << QPoint(200, 150) << true;
+    QTest::newRow("counter arrow at two thirds") << 7 << 1 << QPoint(309, 141) << true;
+    QTest::newRow("counter midpoint with two arrows") << 7 << 1 << QPoint(250, 150) << false;
+    QTest::newRow("fence midpoint") << 8 << 0 << QPoint(250, 150) << true;
+    QTest::newRow("fence both directions") << 8 << 1 << QPoint(250, 150) << false;
+    QTest::newRow("motion has no line") << 1 << 0 << QPoint(250, 150) << false;
+}
+
+void TestAnalyticsZone::FlipLine()
+{
+    QFETCH(int, type);
+    QFETCH(int, option);
+    QFETCH(QPoint, click);
+    QFETCH(bool, swapped);
+    AnalyticsZone zone = MakeZone(type, QSize(500, 300), QSize(320, 240));
+    zone.SetHandle(0, QPoint(100, 150));
+    zone.SetHandle(1, QPoint(400, 150));
+    QCOMPARE(zone.FlipLineDirection(click, option, QSize(20, 20)), swapped);
+    QCOMPARE(zone.GetHandle(0), swapped ? QPoint(400, 150) : QPoint(100, 150));
+}
+
+void TestAnalyticsZone::ResetCounters()
+{
+    DetectResult result;
+    result.m_nInCount = 4;
+    result.m_nOutCount = 5;
+    const QRect in(10, 10, 50, 20);
+    const QRect out(100, 10, 50, 20);
+    QVERIFY(!AnalyticsZone::ResetCounterAt(QPoint(120, 15), 7, 0, in, out, &result));
+    QCOMPARE(result.m_nOutCount, 5);
+    QVERIFY(AnalyticsZone::ResetCounterAt(QPoint(120, 15), 7, 1, in, out, &result));
+    QCOMPARE(result.m_nOutCount, 0);
+    QVERIFY(!AnalyticsZone::ResetCounterAt(QPoint(20, 15), 8, 0, in, out, &result));
+    QVERIFY(AnalyticsZone::ResetCounterAt(QPoint(20, 15), 7, 0, in, out, &result));
+    QCOMPARE(result.m_nInCount, 0);
 }
 
 void TestAnalyticsZone::OverlayZone()
