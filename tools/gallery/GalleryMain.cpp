@@ -1,5 +1,6 @@
 // Shows a base window with each basic field type of the widget library on a stand-in
-// desktop, so that the look can be checked on screen or in a screenshot.
+// desktop, so that the look can be checked on screen or in a screenshot; --items shows
+// the item views instead.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Button/UlvoSpecialButtons.h"
@@ -21,6 +22,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "resources/translations/TranslationResources.h"
+#include "tools/gallery/GalleryItemViews.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -203,6 +205,28 @@ QWidget* BuildAudioFields(QWidget* parent)
     form->setColumnStretch(5, 1);
     return fields;
 }
+
+// The field sets of the default page.
+void AddFieldSets(UlvoWindow* window)
+{
+    auto* general = new UlvoFieldSet(window->GetContentWidget());
+    general->SetTitle(QStringLiteral("General"));
+    general->SetContentWidget(BuildFields(general->GetContentArea()));
+    window->AddContentWidget(general);
+    auto* audio = new UlvoFieldSet(window->GetContentWidget());
+    audio->SetTitle(QStringLiteral("Audio & talk"));
+    audio->SetInfoTip(QStringLiteral("Two-way audio needs a camera with a speaker."));
+    audio->SetContentWidget(BuildAudioFields(audio->GetContentArea()));
+    window->AddContentWidget(audio);
+    auto* schedule = new UlvoFieldSet(window->GetContentWidget());
+    schedule->SetTitle(QStringLiteral("Schedule"));
+    schedule->SetSubTitle(QStringLiteral("folded"));
+    schedule->SetAnimated(false);
+    schedule->SetContentWidget(BuildAudioFields(schedule->GetContentArea()));
+    schedule->SetCollapsed(true);
+    window->AddContentWidget(schedule);
+    window->AddContentStretch(1);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -227,23 +251,12 @@ int main(int argc, char** argv)
     auto* window = new UlvoWindow(Json::Value());
     window->SetTitle(QStringLiteral("Camera settings"));
     window->AddWindowFlags(WIN_FLAG_MAXIMIZE | WIN_FLAG_MINIMIZE | WIN_FLAG_HELP | WIN_FLAG_RESIZABLE);
-    auto* general = new UlvoFieldSet(window->GetContentWidget());
-    general->SetTitle(QStringLiteral("General"));
-    general->SetContentWidget(BuildFields(general->GetContentArea()));
-    window->AddContentWidget(general);
-    auto* audio = new UlvoFieldSet(window->GetContentWidget());
-    audio->SetTitle(QStringLiteral("Audio & talk"));
-    audio->SetInfoTip(QStringLiteral("Two-way audio needs a camera with a speaker."));
-    audio->SetContentWidget(BuildAudioFields(audio->GetContentArea()));
-    window->AddContentWidget(audio);
-    auto* schedule = new UlvoFieldSet(window->GetContentWidget());
-    schedule->SetTitle(QStringLiteral("Schedule"));
-    schedule->SetSubTitle(QStringLiteral("folded"));
-    schedule->SetAnimated(false);
-    schedule->SetContentWidget(BuildAudioFields(schedule->GetContentArea()));
-    schedule->SetCollapsed(true);
-    window->AddContentWidget(schedule);
-    window->AddContentStretch(1);
+    if (args.contains(QStringLiteral("--items"))) {
+        window->SetTitle(QStringLiteral("Cameras"));
+        window->AddContentWidget(BuildItemViews(window->GetContentWidget()));
+    } else {
+        AddFieldSets(window);
+    }
     window->AddRight(BOTTOM_BAR_SAVE);
     window->AddRight(BOTTOM_BAR_CANCEL);
     window->GetBottomBar()->ShowStatusByCode(STATUS_PRESS_SAVE);

@@ -67,7 +67,7 @@ QList<TextPiece> TextElement::Layout(const QRect& rect, QPoint start, int lineHe
         if (!line.isValid())
             break;
         // A width below zero would be taken as "no limit"; the line still gets one char.
-        line.setLineWidth(qMax(0, rect.right() - start.x() + 1));
+        line.setLineWidth(qreal(qMax<qint64>(0, qint64(rect.right()) - start.x() + 1)));
         const QString text = m_strText.mid(line.textStart(), line.textLength());
         pieces.append({QRect(start.x(), start.y(), metrics.horizontalAdvance(text), lineHeight),
                        TextElementPtr::create(text, m_nPixelSize, m_color, m_nWeight, m_blUnderline)});
