@@ -83,6 +83,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The transparent cover that carries the box's tool tip.
+    QWidget* GetToolTipCover() const { return m_pToolTipCover; }
+
 private:
     int SelectFirst(std::function<bool(int)> test, int fallback);
 

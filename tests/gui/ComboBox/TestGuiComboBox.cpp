@@ -222,5 +222,10 @@ void TestGuiComboBox::popupFloatBar()
     box->hidePopup();
 }
 
-QTEST_MAIN(TestGuiComboBox)
+int RunComboBoxTests(int argc, char** argv)
+{
+    TestGuiComboBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "TestGuiComboBox.moc"

@@ -7,6 +7,7 @@
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "gui/Grid/UlvoTable.h"
+#include "gui/Widget/UlvoGroupFilters.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
@@ -96,6 +97,9 @@ private slots:
     void gridGroupPress();
     void gridHoverBandUnderWholeRow();
     void matchesGroup();
+    void keywordFilter_data();
+    void keywordFilter();
+    void checkBoxPreviewFilter();
 };
 
 void TestGroups::visibility_data()
@@ -424,6 +428,42 @@ void TestGroups::matchesGroup()
     QVERIFY(UlvoGridDelegate::MatchesGroup(model->index(1, 0), QStringLiteral("Lobby")));
     QVERIFY(!UlvoGridDelegate::MatchesGroup(model->index(1, 0), QStringLiteral("lobby")));
     delete model;
+}
+
+void TestGroups::keywordFilter_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("empty keeps everything") << "" << QStringList(kRows).replaceInStrings("#", "");
+    QTest::newRow("group name keeps its items") << "LOBBY" << QStringList({"Lobby", "cam1", "cam2"});
+    QTest::newRow("one item keeps its group row") << "Fen" << QStringList({"Yard", "fence"});
+    QTest::newRow("later column searched") << "far" << QStringList({"Gate", "door"});
+    QTest::newRow("no match") << "zzz" << QStringList();
+}
+
+void TestGroups::keywordFilter()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QStringList, shown);
+    GroupFixture f;
+    f.source->setData(f.source->index(5, 1), QStringLiteral("far gate"), ROLE_ITEM_SEARCH_TEXT);
+    auto filter = QSharedPointer<UlvoKeywordFilter>::create(QStringLiteral("nothing"));
+    f.proxy.AddFilter(filter);
+    filter->SetKeyword(keyword);
+    f.proxy.AddFilter(filter);  // the same object again: refiltered, held once
+    QCOMPARE(f.proxy.FilterCount(), 1);
+    QCOMPARE(f.Shown(), shown);
+}
+
+void TestGroups::checkBoxPreviewFilter()
+{
+    GroupFixture f;
+    f.proxy.AddFilter(UlvoGroupCustomFilterPtr(new UlvoCheckBoxPreviewFilter));
+    QCOMPARE(f.Shown(), QStringList());  // no check-box column: no item row
+    f.source->setHeaderData(1, Qt::Horizontal, COLUMN_KIND_MARK, HEADER_ROLE_COLUMN_KIND);
+    f.source->setData(f.source->index(3, 1), true, Qt::DisplayRole);
+    f.proxy.Refilter();
+    QCOMPARE(f.Shown(), QStringList({"Lobby", "cam2"}));
 }
 
 int RunGroupTests(int argc, char** argv)

@@ -1,0 +1,144 @@
+#pragma once
+#include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Widget/UlvoConditionData.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "lib/BehaviorInterface/UlvoUnderMouse.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+
+class QEvent;
+
+// One check option of a multi-select menu: 208 x 28, its text elided to 156 px with the
+// full text as tool tip.
+class MultiSelectCheckButton : public UlvoAction
+{
+    Q_OBJECT
+public:
+    MultiSelectCheckButton(QWidget* parent, int id, const QString& text);
+    int GetOptionId() const { return m_nOptionId; }
+    QString GetFullText() const { return m_strFullText; }
+    void SetOptionText(const QString& text);
+    void ApplyStringId(int textId) override;
+
+private:
+    int m_nOptionId;
+    QString m_strFullText;
+};
+
+// The drop-down of the multi-select field: check options and optional select-all and clear
+// entries; clicks leave it open. SigClick follows every change of the checks.
+class MultiSelectMenu : public UlvoContextMenu
+{
+    Q_OBJECT
+public:
+    explicit MultiSelectMenu(QObject* owner);
+
+    UlvoAction* AddEntry(int textId);
+    MultiSelectCheckButton* AddOption(int id, const QString& text);
+    void SetSelectAllEntry(UlvoAction* entry) { m_pSelectAllEntry = entry; }
+    void SetClearEntry(UlvoAction* entry) { m_pClearEntry = entry; }
+    UlvoAction* GetSelectAllEntry() const { return m_pSelectAllEntry; }
+    UlvoAction* GetClearEntry() const { return m_pClearEntry; }
+    const QList<MultiSelectCheckButton*>& GetOptionButtons() const { return m_optionButtons; }
+    // The option of that id, or null; never adds an entry.
+    MultiSelectCheckButton* FindOption(int id) const { return m_optionsById.value(id); }
+    QList<int> GetCheckedIds() const;
+    void SetCheckedIds(const QList<int>& ids);
+    QList<int> GetCommittedIds() const { return m_committedIds; }
+    void SetCommittedIds(const QList<int>& ids) { m_committedIds = ids; }
+    void Retranslate();
+
+signals:
+    void SigClick();
+
+public slots:
+    void SlotSelectAll();
+    void SlotClearSelection();
+
+private:
+    QPointer<UlvoAction> m_pSelectAllEntry;
+    QPointer<UlvoAction> m_pClearEntry;
+    QList<int> m_committedIds;
+    QList<MultiSelectCheckButton*> m_optionButtons;
+    QMap<int, MultiSelectCheckButton*> m_optionsById;
+};
+
+// Chooses several options of a fixed set: a checkable button with a combo box's look that
+// opens a menu of check options. Shows the short texts of the chosen options joined by
+// commas, the select-all text when all are chosen and the clear text when none is. The
+// menu is a child of the main window and is deleted with the field. GUI thread.
+class UlvoMultiSelectField : public QPushButton,
+                             public UlvoRevertable,
+                             public UlvoVarNameConditionData,
+                             public UlvoUnderMouse
+{
+    Q_OBJECT
+public:
+    explicit UlvoMultiSelectField(QWidget* parent);
+    ~UlvoMultiSelectField() override;
+
+    void AddSelectAll(int entryTextId, int allTextId);
+    void AddClearAll(int entryTextId, int noneTextId);
+    void AddSeparator();
+    void AddOption(int id, const QString& menuText, const QString& shortTextKey);
+    void AddOptionById(int id, int menuTextId, int shortTextId);
+    void EndAddOptions();
+    void RebuildMenu();
+
+    QList<int> GetSelectedIds() const;
+    virtual void SetSelectedIds(QList<int> ids);
+    virtual void SetValue(QString value);
+    virtual QString GetValue() const;
+    int GetOptionCount() const;
+    QList<MultiSelectCheckButton*> GetOptionButtons() const;
+    // The option of that id, or null: looking up an unknown id adds nothing.
+    MultiSelectCheckButton* GetOptionById(int id) const;
+    QList<int> GetCommittedIds() const;
+    void SelectAll();
+    void SelectFirstOption();
+    void HideAllOptions();
+    void SetMenuDisabled(bool disabled);
+    QString GetCheckedTexts() const;
+    void RetranslateMenu();
+    MultiSelectMenu* GetMenu() const { return m_pMenu; }
+    QString GetFullText() const { return m_strFullText; }
+
+    void ResetToDefault() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override { return true; }
+    void Commit() override;
+    QStringList GetConditionValues() const override;
+    bool IsUnderMouse(const QPoint& globalPos) override;
+
+signals:
+    void SigActivated();
+
+public slots:
+    virtual void SlotUpdateMultiSelectText();
+    void SlotShowMenu(bool blShow);
+    void SlotQEvent(QObject* pTarget, QEvent* pEvent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateMenu();
+    void ShowText(const QString& text);
+
+    QPointer<MultiSelectMenu> m_pMenu;
+    int m_nSelectAllTextId = 0;
+    int m_nAllSelectedTextId = 0;
+    int m_nClearTextId = 0;
+    int m_nNoneSelectedTextId = 0;
+    QMap<int, QString> m_shortTexts;
+    QString m_strFullText;
+    QMetaObject::Connection m_eventConnection;
+};
