@@ -253,8 +253,12 @@ void UlvoMultiSelectField::SelectFirstOption()
     const QList<MultiSelectCheckButton*> options = m_pMenu->GetOptionButtons();
     if (options.isEmpty())
         return;
-    for (MultiSelectCheckButton* option : options)
-        option->setChecked(false);
+    {
+        // Quietly: an empty choice in between would select everything again.
+        const QSignalBlocker blocker(m_pMenu);
+        for (MultiSelectCheckButton* option : options)
+            option->setChecked(false);
+    }
     options.first()->setChecked(true);
 }
 

@@ -53,8 +53,8 @@ void UlvoConditionBar::AddConditionButton(UlvoConditionButton* button)
     m_pButtonLayout->addWidget(button);
     connect(button, &UlvoConditionButton::SigConditionButtonClosed, this, &UlvoConditionBar::OnConditionButtonClosed,
             Qt::UniqueConnection);
-    if (m_blOverflowed)
-        button->hide();
+    // Explicitly, so a button hidden earlier (a bar refilled with its old buttons) shows again.
+    button->setVisible(!m_blOverflowed);
 }
 
 void UlvoConditionBar::ClearConditionButtons()

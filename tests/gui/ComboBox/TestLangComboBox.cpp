@@ -1,8 +1,8 @@
 #include "gui/ComboBox/UlvoLangComboBox.h"
-#include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -13,6 +13,17 @@ QStringList Codes(const QComboBox& box)
         codes << box.itemData(i, Qt::UserRole).toString();
     return codes;
 }
+
+// A language in which every text is its key behind a marker.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QStringLiteral("~") + QString::fromUtf8(sourceText);
+    }
+};
 
 const QStringList kOrder = {"dan", "ger", "enu", "spn", "fre", "ita", "hun", "nld", "nor", "plk",
                             "ptg", "ptb", "sve", "trk", "csy", "rus", "jpn", "chs", "cht", "krn"};
@@ -53,18 +64,19 @@ void TestLangComboBox::selection()
 
 void TestLangComboBox::languageChangeKeepsCode()
 {
-    UlvoLangComboBox box(nullptr, false);
+    UlvoLangComboBox box(nullptr, true);
     box.SetCurrentLanguage(QStringLiteral("rus"), 0);
-    const QString englishName = box.itemText(1);
-    LanguageTranslator german(QStringLiteral("ger"));
-    QCoreApplication::installTranslator(&german);
+    const QString englishName = box.itemText(3);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
     box.Retranslate();
-    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::removeTranslator(&marking);
     QCOMPARE(box.CurrentLanguage(), QStringLiteral("rus"));
-    QCOMPARE(Codes(box), kOrder);
-    QVERIFY2(box.itemText(1) != englishName, qPrintable(box.itemText(1)));
+    QCOMPARE(Codes(box), QStringList{"def"} + kOrder);
+    QVERIFY2(box.itemText(3).startsWith(QLatin1Char('~')), qPrintable(box.itemText(3)));
+    QVERIFY2(box.itemText(0).startsWith(QLatin1Char('~')), qPrintable(box.itemText(0)));
     box.Retranslate();
-    QCOMPARE(box.itemText(1), englishName);
+    QCOMPARE(box.itemText(3), englishName);
 }
 
 int RunLangComboBoxTests(int argc, char** argv)

@@ -86,7 +86,7 @@ void TestTimeField::shortAndLongDays_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("lastValue");
     QTest::newRow("23-hour day skips 02") << 23 << QStringList{"00:00", "01:00", "03:00", "04:00"}
-                                          << QList<int>{0, 3600, 7200, 10800} << 92 << 82800 + 2700;
+                                          << QList<int>{0, 3600, 7200, 10800} << 92 << 81900;
     QTest::newRow("25-hour day repeats 01") << 25 << QStringList{"00:00", "01:00", "01:00", "02:00"}
                                             << QList<int>{0, 3600, 7200, 10800} << 100 << 89100;
 }

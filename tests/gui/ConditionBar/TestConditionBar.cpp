@@ -37,12 +37,15 @@ class TestConditionBar : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitGuiTest(); }
+    void initTestCase()
+    {
+        InitGuiTest();
+        qRegisterMetaType<UlvoConditionButton*>();
+    }
     void resultText();
     void keyButtonTexts_data();
     void keyButtonTexts();
     void plainButtonElidesOnce();
-    void overflow_data();
     void overflow();
     void fitTestRunsNoEvents();
     void closeButtonWidth();
@@ -106,36 +109,47 @@ void TestConditionBar::plainButtonElidesOnce()
     QCOMPARE(button.toolTip(), QStringLiteral("Status: Normal"));
 }
 
-void TestConditionBar::overflow_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QStringList>("expected");
-    // Three key buttons of three keys at a fixed bar width.
-    QTest::newRow("wide: everything shown") << 1400 << QStringList{"A: 1, 2, 3", "B: 1, 2, 3", "C: 1, 2, 3"};
-    QTest::newRow("newest shortened first") << 330 << QStringList{"A: 1, 2, 3", "B: 1, 2, 3", "C: ..."};
-    QTest::newRow("then older ones, right to left") << 280 << QStringList{"A: 1, 2, 3", "B: 1, ...", "C: ..."};
-    QTest::newRow("no room: hidden") << 150 << QStringList{"A: ...", "hidden", "hidden"};
-}
-
 void TestConditionBar::overflow()
 {
-    QFETCH(int, width);
-    QFETCH(QStringList, expected);
-    UlvoConditionBar bar(nullptr);
-    bar.SetResultCount(3);
-    bar.setFixedWidth(width);
-    bar.show();
-    for (const char* name : {"A", "B", "C"})
-        bar.AddConditionButton(KeyButton(QString::fromLatin1(name), {"1", "2", "3"}));
-    QStringList texts = Visible(bar);
-    for (QString& text : texts)
-        text.replace(Sep(), QStringLiteral(": "));
-    QCOMPARE(texts, expected);
-    QCOMPARE(bar.IsOverflowed(), expected.contains(QStringLiteral("hidden")));
-    // Whatever is shown lies left of the close button.
-    for (UlvoConditionButton* button : bar.GetConditionButtons())
-        if (!button->isHidden())
-            QVERIFY(button->mapTo(&bar, QPoint(button->width(), 0)).x() <= bar.GetCloseButton()->x());
+    // Three key buttons of three keys on bars from wide to narrow: whatever is shown fits
+    // left of the close button; the newest button loses keys before an older one does; an
+    // older one is shortened only when the newer ones show no key; after a hidden button
+    // every later one is hidden.
+    bool sawFull = false, sawPartial = false, sawHidden = false;
+    for (int width = 900; width >= 120; width -= 10) {
+        UlvoConditionBar bar(nullptr);
+        bar.SetResultCount(3);
+        bar.setFixedWidth(width);
+        bar.show();
+        QList<UlvoKeyMultiConditionButton*> buttons;
+        for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+            buttons << KeyButton(QString::fromLatin1(name), {"first", "second", "third"});
+            bar.AddConditionButton(buttons.last());
+        }
+        QCoreApplication::processEvents();
+        const QString at = QStringLiteral("width %1: %2").arg(width).arg(Visible(bar).join(QStringLiteral(" | ")));
+        bool hiddenBefore = false;
+        for (int i = 0; i < buttons.size(); ++i) {
+            UlvoKeyMultiConditionButton* button = buttons.at(i);
+            if (hiddenBefore)
+                QVERIFY2(button->isHidden(), qPrintable(at));
+            hiddenBefore = hiddenBefore || button->isHidden();
+            if (button->isHidden())
+                continue;
+            QVERIFY2(button->mapTo(&bar, QPoint(button->width(), 0)).x() <= bar.GetCloseButton()->x(), qPrintable(at));
+            if (button->GetShownKeyCount() < 3)
+                for (int j = i + 1; j < buttons.size(); ++j)
+                    QVERIFY2(buttons.at(j)->isHidden() || buttons.at(j)->GetShownKeyCount() == 0, qPrintable(at));
+        }
+        QCOMPARE(bar.IsOverflowed(), hiddenBefore);
+        sawHidden = sawHidden || hiddenBefore;
+        sawFull = sawFull || (!hiddenBefore && buttons.last()->GetShownKeyCount() == 3);
+        sawPartial = sawPartial || (!hiddenBefore && buttons.last()->GetShownKeyCount() == 0 &&
+                                    buttons.at(1)->GetShownKeyCount() > 0 && buttons.at(1)->GetShownKeyCount() < 3);
+    }
+    QVERIFY(sawFull);
+    QVERIFY(sawPartial);
+    QVERIFY(sawHidden);
 }
 
 void TestConditionBar::fitTestRunsNoEvents()
