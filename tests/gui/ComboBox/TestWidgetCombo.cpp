@@ -1,0 +1,159 @@
+#include "gui/ComboBox/UlvoWidgetCombo.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+#include "UlvoTestLog.h"
+
+#include <QAbstractButton>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+void PressAt(UlvoWidgetMenu* menu, QObject* target, const QPoint& global)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    menu->OnQEvent(target, &press);
+}
+
+QPoint CentreOf(QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+} // namespace
+
+class TestWidgetCombo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_host.reset(new TestDesktopHost); }
+    void cleanup() { m_host.reset(); }
+    void entries();
+    void selectBy_data();
+    void selectBy();
+    void ownerTextType();
+    void menuClicks();
+    void clearRestarts();
+
+private:
+    QScopedPointer<TestDesktopHost> m_host;
+};
+
+void TestWidgetCombo::entries()
+{
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_ERROR);
+    UlvoWidgetCombo combo(m_host->m_pArea, 0);
+    QSignalSpy changed(&combo, &UlvoWidgetCombo::SigSelectionChanged);
+    QCOMPARE(combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("pool.ntp.org"), 1, true), 0);
+    QCOMPARE(combo.text(), QStringLiteral("pool.ntp.org"));
+    QVERIFY(changed.isEmpty());
+    combo.AddSeparator();
+    QCOMPARE(combo.AddWidget(UlvoWidgetCombo::ENTRY_CHECK_BOX, QStringLiteral("Sync"), 2, false), 2);
+    QCOMPARE(combo.AddWidget(3, QStringLiteral("odd"), 3, true), -1);
+    QVERIFY(log.Text().contains(QStringLiteral("Unhandled action type [3] with text [odd], adding widget abort")));
+    QCOMPARE(combo.GetMenu()->GetLayout()->count(), 3);
+    QCOMPARE(combo.GetText(1), QString());  // the separator
+    QVERIFY(log.Text().contains(QStringLiteral("Get text with index [1] failed")));
+    QCOMPARE(combo.GetData(2), QVariant(2));
+    QCOMPARE(combo.GetCurrentData(), QVariant(1));
+}
+
+void TestWidgetCombo::selectBy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("fallback");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("data of a push button") << "data" << "30" << 0 << 3 << 1;
+    QTest::newRow("text of a push button") << "text" << "third" << 0 << 3 << 1;
+    QTest::newRow("a check box is never chosen") << "text" << "box" << 0 << 0 << 0;
+    QTest::newRow("unknown data: the fallback") << "data" << "99" << 1 << 1 << 1;
+    QTest::newRow("unknown text, fallback current") << "text" << "none" << 0 << 0 << 0;
+}
+
+void TestWidgetCombo::selectBy()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, what);
+    QFETCH(int, fallback);
+    QFETCH(int, selected);
+    QFETCH(int, emitted);
+    UlvoWidgetCombo combo(m_host->m_pArea, 0);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("first"), 10, true);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_CHECK_BOX, QStringLiteral("box"), 20, false);
+    combo.AddSeparator();
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("third"), 30, true);
+    QSignalSpy changed(&combo, &UlvoWidgetCombo::SigSelectionChanged);
+    const int result = how == QLatin1String("data") ? combo.SelectByData(what.toInt(), fallback)
+                                                    : combo.SelectByText(what, fallback);
+    QCOMPARE(result, selected);
+    QCOMPARE(combo.GetCurrentIndex(), selected);
+    QCOMPARE(changed.size(), emitted);
+}
+
+void TestWidgetCombo::ownerTextType()
+{
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_ERROR);
+    UlvoWidgetCombo combo(m_host->m_pArea, 1);
+    combo.setText(QStringLiteral("Owner text"));
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("a"), 1, true);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("b"), 2, true);
+    QCOMPARE(combo.SelectByText(QStringLiteral("b"), 7), 7);
+    QCOMPARE(combo.GetCurrentIndex(), 0);
+    QCOMPARE(combo.text(), QStringLiteral("Owner text"));
+    QVERIFY(log.Text().contains(QStringLiteral("SelectByText() without update type as combo box is not supported")));
+}
+
+void TestWidgetCombo::menuClicks()
+{
+    UlvoWidgetCombo combo(m_host->m_pArea, 0);
+    combo.setGeometry(20, 20, 240, 28);
+    combo.show();
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("first"), 1, true);
+    combo.AddSeparator();
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_CHECK_BOX, QStringLiteral("keep open"), 2, false);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("last"), 3, true);
+    combo.setChecked(true);
+    UlvoWidgetMenu* menu = combo.GetMenu();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->width(), 240);
+    QCOMPARE(menu->mapToGlobal(QPoint(0, 0)), combo.mapToGlobal(QPoint(0, 30)));
+    QSignalSpy clicked(menu, &UlvoWidgetMenu::SigWidgetClicked);
+    QWidget* separator = menu->GetLayout()->itemAt(1)->widget();
+    PressAt(menu, separator, CentreOf(separator));
+    QCOMPARE(clicked.last().at(0).toInt(), 1);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(combo.GetCurrentIndex(), 0);
+    PressAt(menu, combo.GetEntry(2), CentreOf(combo.GetEntry(2)));  // the check box: stays open
+    QVERIFY(menu->isVisible());
+    QCOMPARE(combo.GetCurrentIndex(), 2);
+    PressAt(menu, combo.GetEntry(3), CentreOf(combo.GetEntry(3)));
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!combo.isChecked());
+    QCOMPARE(combo.text(), QStringLiteral("last"));
+    combo.setChecked(true);
+    PressAt(menu, m_host->m_pMain, m_host->m_pMain->mapToGlobal(QPoint(900, 700)));
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!combo.isChecked());
+}
+
+void TestWidgetCombo::clearRestarts()
+{
+    UlvoWidgetCombo combo(m_host->m_pArea, 0);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("a"), 1, true);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("b"), 2, true);
+    combo.SetCurrentIndex(1);
+    combo.Clear();
+    QCOMPARE(combo.GetCurrentIndex(), 0);
+    QCOMPARE(combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("c"), 3, true), 0);
+    QCOMPARE(combo.text(), QStringLiteral("c"));
+}
+
+int RunWidgetComboTests(int argc, char** argv)
+{
+    TestWidgetCombo test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestWidgetCombo.moc"
