@@ -7,6 +7,7 @@
 
 QObject* CreateGuiWidgetTests();
 QObject* CreateScrollAreaTests();
+QObject* CreateDragItemTests();
 
 int main(int argc, char** argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QScopedPointer<QObject> widgets(CreateGuiWidgetTests());
     QScopedPointer<QObject> scrollAreas(CreateScrollAreaTests());
-    return RunTestObjects(argc, argv, {widgets.data(), scrollAreas.data()}) == 0 ? 0 : 1;
+    QScopedPointer<QObject> dragItems(CreateDragItemTests());
+    return RunTestObjects(argc, argv, {widgets.data(), scrollAreas.data(), dragItems.data()}) == 0 ? 0 : 1;
 }
