@@ -808,6 +808,47 @@ def gen_item_view_bundles():
     write_bundle_qrc("Recording", "UlvoRecording.qrc", recording)
 
 
+def gen_field_images():
+    """Drag badges and states, the filter bar's close buttons."""
+    white = (255, 255, 255)
+
+    def minus(s):
+        c = Canvas(24 * s, 24 * s)
+        circle(c, 12 * s, 12 * s, 11 * s, hexrgb("#8C9AA5"))
+        rrect(c, 7 * s, 11 * s, 17 * s, 13.4 * s, 0.8 * s, white)
+        return c
+    both("Info", "icon_indicator_status_minus.png", minus)
+
+    def badge(s, kind):
+        c = Canvas(36 * s, 36 * s)
+        circle(c, 18 * s, 18 * s, 16 * s, white)
+        circle(c, 18 * s, 18 * s, 14 * s, hexrgb("#1CA600" if kind == "add" else "#FA4B4B"))
+        if kind == "add":
+            rrect(c, 11 * s, 16.6 * s, 25 * s, 19.4 * s, 1 * s, white)
+            rrect(c, 16.6 * s, 11 * s, 19.4 * s, 25 * s, 1 * s, white)
+        else:
+            ring(c, 18 * s, 18 * s, 8 * s, 2.6 * s, white)
+            line(c, [(12.5 * s, 23.5 * s), (23.5 * s, 12.5 * s)], 2.6 * s, white)
+        return c
+    both("DragDrop", "icon_drag_add.png", lambda s: badge(s, "add"))
+    both("DragDrop", "icon_drag_ban.png", lambda s: badge(s, "ban"))
+
+    def cross(s, size, st, ring_rgb):
+        c = Canvas(size * s, size * s)
+        h = size * s / 2.0
+        if ring_rgb:
+            circle(c, h, h, h - 1 * s, hexrgb(ring_rgb))
+        rgb = white if ring_rgb else hexrgb(STATE_RGB[st])
+        d = size * s * 0.18
+        line(c, [(h - d, h - d), (h + d, h + d)], 1.5 * s, rgb)
+        line(c, [(h + d, h - d), (h - d, h + d)], 1.5 * s, rgb)
+        return c
+    for st in ("normal", "hover", "pressed"):
+        both("Filter", "filter_bar_cancel_%s.png" % st, lambda s, st=st: cross(s, 24, st, None))
+        both("Filter/SuperBox", "superbox_btn_cancel_%s.png" % st,
+             lambda s, st=st: cross(s, 16, st, {"normal": "#8FB8D6", "hover": "#0079BC", "pressed": "#005A8C"}[st]))
+
+
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/gui">', "  <file>UlvoStyleSheet.qss</file>"]
     lines += ["  <file>%s</file>" % p for p in sorted(set(written))]
@@ -826,5 +867,6 @@ if __name__ == "__main__":
     gen_gifs()
     gen_item_view_images()
     gen_item_view_bundles()
+    gen_field_images()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

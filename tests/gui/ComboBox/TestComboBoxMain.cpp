@@ -9,6 +9,8 @@ int RunMenuFieldTests(int argc, char** argv);
 int RunLangComboBoxTests(int argc, char** argv);
 int RunMultiSelectFieldTests(int argc, char** argv);
 int RunColorFieldTests(int argc, char** argv);
+int RunMultiLayerTests(int argc, char** argv);
+int RunWidgetComboTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -21,5 +23,7 @@ int main(int argc, char** argv)
     failed += RunLangComboBoxTests(argc, argv);
     failed += RunMultiSelectFieldTests(argc, argv);
     failed += RunColorFieldTests(argc, argv);
+    failed += RunMultiLayerTests(argc, argv);
+    failed += RunWidgetComboTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
