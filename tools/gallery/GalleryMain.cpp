@@ -1,6 +1,6 @@
 // Shows a base window with each basic field type of the widget library on a stand-in
 // desktop, so that the look can be checked on screen or in a screenshot; --items shows
-// the item views instead.
+// the item views instead, --fields the filter fields.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Button/UlvoSpecialButtons.h"
@@ -22,6 +22,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "resources/translations/TranslationResources.h"
+#include "tools/gallery/GalleryFields.h"
 #include "tools/gallery/GalleryItemViews.h"
 
 #include <QApplication>
@@ -254,6 +255,9 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--items"))) {
         window->SetTitle(QStringLiteral("Cameras"));
         window->AddContentWidget(BuildItemViews(window->GetContentWidget()));
+    } else if (args.contains(QStringLiteral("--fields"))) {
+        window->SetTitle(QStringLiteral("Recording filter"));
+        window->AddContentWidget(BuildFieldsPage(window->GetContentWidget()));
     } else {
         AddFieldSets(window);
     }

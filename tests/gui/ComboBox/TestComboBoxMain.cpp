@@ -11,6 +11,8 @@ int RunMultiSelectFieldTests(int argc, char** argv);
 int RunColorFieldTests(int argc, char** argv);
 int RunMultiLayerTests(int argc, char** argv);
 int RunWidgetComboTests(int argc, char** argv);
+int RunTreeComboBoxTests(int argc, char** argv);
+int RunLayoutComboBoxTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -25,5 +27,7 @@ int main(int argc, char** argv)
     failed += RunColorFieldTests(argc, argv);
     failed += RunMultiLayerTests(argc, argv);
     failed += RunWidgetComboTests(argc, argv);
+    failed += RunTreeComboBoxTests(argc, argv);
+    failed += RunLayoutComboBoxTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

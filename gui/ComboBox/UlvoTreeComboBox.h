@@ -1,0 +1,118 @@
+#pragma once
+#include "gui/Widget/UlvoConditionData.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class QEvent;
+class QListWidget;
+class QListWidgetItem;
+class QModelIndex;
+class UlvoBaseButton;
+
+// A drop-down selection field whose list can be grouped: a button showing the choice and
+// a pop-up list it opens, sizes and places itself, holding member rows, bold group rows
+// (not selectable, optionally collapsible) and thin separators. Rows of collapsed groups
+// are held by the box. A host window forwards the main window's event broadcast to
+// OnQEvent so that outside presses close the pop-up. Widget owned by its Qt parent.
+class UlvoTreeComboBox : public QWidget, public UlvoRevertable, public UlvoVarNameConditionData
+{
+    Q_OBJECT
+public:
+    enum { CollapsedRole = 257, SeparatorRole = 258 };
+
+    UlvoTreeComboBox(QWidget* parent, QWidget* popupParent);
+    ~UlvoTreeComboBox() override;
+
+    void AddItem(const QString& text, const QVariant& value, bool isMember, bool enabled);
+    void AddListItem(QListWidgetItem* item, const QVariant& value, bool enabled);
+    void AddSeparator();
+    void SetItem(int row, const QString& text, const QVariant& value, bool isMember, bool enabled);
+    void UpdateItem(int row, bool enabled, bool noRefresh);
+    void RemoveItem(int row);
+    void Clear();
+    void DeleteHiddenItems();
+    void SetItemText(int row, const QString& text);
+    void SetItemToolTip(int row, const QString& text);
+    QString ItemText(int row) const;
+
+    int Count() const;
+    int CurrentIndex() const;
+    QVariant ItemData(int row) const;
+    QVariant CurrentData() const { return ItemData(CurrentIndex()); }
+    QString CurrentText() const;
+    virtual int FindData(const QVariant& value) const;
+
+    void SetCurrentIndex(int row, bool silent);
+    void SelectByData(const QVariant& value, bool silent) { SetCurrentIndex(FindData(value), silent); }
+    void ClearSelection();
+    void HidePopup();
+    void OnQEvent(QObject* target, QEvent* event);
+
+    void SetTreeStyle(bool tree, bool collapsible);
+    void SetMaxVisibleItems(int count);
+    void SetFixedWidth(int width);
+    void SetIconSize(const QSize& size);
+    void SetPlaceholderText(const QString& text) { m_strPlaceholder = text; }
+    void SetDefaultIndex(int row) { m_nDefaultIndex = row; }
+    void SetNeverDefault(bool never) { m_blNeverDefault = never; }
+    int GetDefaultRow() const;
+    int GetSeparatorCount() const { return m_nSeparatorCount; }
+    QListWidget* GetList() const { return m_pList; }
+    UlvoBaseButton* GetButton() const { return m_pButton; }
+    bool IsPopupVisible() const;
+
+    void ResetToDefault() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override;
+    void Commit() override;
+    QStringList GetConditionValues() const override;
+
+signals:
+    void SigActive(int row);
+    void SigPressed();
+
+public slots:
+    void SlotPressed();
+    void OnActivated(QModelIndex ModelIndex);
+    void SlotUpdateTextPanel();
+
+protected:
+    virtual void FormatItem(int row, const QString& text, bool isMember);
+    virtual QListWidgetItem* GetGroupItem(QListWidgetItem* item) const;
+    virtual void ToggleGroupAt(const QPoint& globalPos);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdatePopupGeometry();
+    void ApplyButtonStyle();
+    void ShowPopup(bool show);
+    void SetElidedButtonText(const QString& text, int margin);
+    void SetButtonToolTip(const QString& text);
+
+    QListWidget* m_pList;
+    // The pop-up may live in another parent that can go first.
+    QPointer<QListWidget> m_listGuard;
+    QWidget* m_pListViewport;
+    QWidget* m_pBottomLine;
+    QWidget* m_pArrow;
+    UlvoBaseButton* m_pButton;
+    bool m_blTreeStyle = false;
+    bool m_blCollapsible = false;
+    bool m_blPopupJustOpened = true;
+    bool m_blIconShown = false;
+    bool m_blNeverDefault = false;
+    int m_nMaxVisibleItems = 10;
+    int m_nSeparatorCount = 0;
+    QString m_strPlaceholder;
+    int m_nCommittedIndex = -1;
+    QMap<QListWidgetItem*, QList<QListWidgetItem*>> m_hiddenItems;
+    int m_nDefaultIndex = -1;
+};
