@@ -382,5 +382,9 @@ void TestDupFromTq::ReasonsAreLogged()
     QVERIFY2(HasLine(log, level, message), qPrintable(log));
 }
 
-QTEST_GUILESS_MAIN(TestDupFromTq)
+int RunDupFromTqTests(int argc, char** argv)
+{
+    TestDupFromTq test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestDupFromTq.moc"
