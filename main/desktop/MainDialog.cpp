@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -87,6 +88,8 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     }
     TaskQueueMgr::Instance()->Stop();
     WebSocketNotifier::Instance()->Disconnect();
+    // The tunnel may take up to its setup deadline to end: not on this thread.
+    HolePunchingMgr::Instance()->DisconnectInBackground();
     if (blShowLoginWindow)
         login->Reset();
     else

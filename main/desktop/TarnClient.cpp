@@ -1,6 +1,7 @@
 #include "main/desktop/TarnClient.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
+#include "lib/HolePunching/HolePunchingMgr.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
@@ -113,6 +114,7 @@ int TarnClient::Exec(int argc, char** argv)
 
     const int exitCode = app->exec();
     D3d9Device::Destroy();
+    HolePunchingMgr::Shutdown();
     NetworkStartup::Stop();
     shownDialog = nullptr;
     mainDialog.reset();

@@ -15,7 +15,12 @@ const int kPeerStartMs = 20000;
 
 QString UdtPeerPath()
 {
+#ifdef ULVO_UDT_PEER
+    // Test executables of other folders that drive a punch name the peer they built.
+    return QStringLiteral(ULVO_UDT_PEER);
+#else
     return QCoreApplication::applicationDirPath() + QStringLiteral("/udt_peer");
+#endif
 }
 
 PunchRig::PunchRig() = default;
