@@ -132,7 +132,12 @@ void TestHolePunchingWorker::DoTask()
     AUTO_LOG(LOG_DEBUG, "Punching waiting loop is finished: TcpListenPort=[%d]", m_listenPort);
     if (m_listenPort <= 0) {
         AUTO_LOG(LOG_DEBUG, "Failed to test hole punching.");
-        mgr->Disconnect();
+        // An aborted search is joined on the GUI thread: the punch, which may take up
+        // to a second to see its stop, ends without this task waiting for it.
+        if (IsAbortRequested())
+            mgr->DisconnectInBackground();
+        else
+            mgr->Disconnect();
         return;
     }
     if (TestConnection(kTunnelHost, static_cast<unsigned int>(m_listenPort), m_https)) {

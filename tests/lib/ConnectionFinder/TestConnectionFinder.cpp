@@ -60,6 +60,7 @@ private slots:
     void AbortDuringRelayRequest();
     void SecondSearchRefused();
     void HolePunchedTunnel();
+    void AbortDuringHolePunching();
 
 private:
     bool Relay(const QJsonObject& rule) { return !m_server.Control("relay", rule).isNull(); }
@@ -320,6 +321,39 @@ void TestConnectionFinder::HolePunchedTunnel()
     HolePunchingMgr::Instance()->GetStatus(status, port);
     QCOMPARE(status, 2);
     QCOMPARE(port, out.port);
+    HolePunchingMgr::Instance()->Disconnect();
+}
+
+void TestConnectionFinder::AbortDuringHolePunching()
+{
+    PunchRig rig;
+    // The echo site stays silent: the punch waits in its setup.
+    QVERIFY2(rig.Start(false), rig.ErrorText());
+    UlvoTestServer& server = rig.Server();
+    SetRelayGlobalHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+    const QJsonObject info{{"errno", 0},
+                           {"server", QJsonObject{{"serverID", "tarn-test-server"}, {"external", QJsonObject()}}}};
+    QVERIFY(!server.Control("relay", QJsonObject{{"command", "get_server_info"}, {"reply", info}}).isNull());
+    ConnectionFinder finder;
+    QElapsedTimer timer;
+    QTimer abortWhenPunching;
+    abortWhenPunching.setInterval(100);
+    connect(&abortWhenPunching, &QTimer::timeout, &abortWhenPunching, [&] {
+        int status = 0;
+        int port = 0;
+        HolePunchingMgr::Instance()->GetStatus(status, port);
+        if (status == 1) {
+            abortWhenPunching.stop();
+            timer.start();
+            finder.Abort();
+        }
+    });
+    abortWhenPunching.start();
+    FoundConnection out;
+    QVERIFY(!finder.FindConnection("tarn-test-server", false, out));
+    QVERIFY(timer.isValid());
+    QVERIFY2(timer.elapsed() < 500 + 700, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(finder.GetError(), 300);
     HolePunchingMgr::Instance()->Disconnect();
 }
 
