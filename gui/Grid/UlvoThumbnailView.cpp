@@ -7,6 +7,7 @@
 #include "gui/Widget/UlvoFloatScrollBar.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -356,18 +357,24 @@ void UlvoThumbnailView::SyncExpandedRow()
     UpdateScrollRange();
 }
 
-void UlvoThumbnailView::paintEvent(QPaintEvent*)
+void UlvoThumbnailView::paintEvent(QPaintEvent* event)
 {
     if (!isVisible() || !model() || !itemDelegate())
         return;
     SyncExpandedRow();
     QPainter painter(viewport());
+    // Only the cells the repaint touches: a long list would otherwise be drawn whole on
+    // every repaint.
+    const QRect dirty = event ? event->rect() : viewport()->rect();
     for (int row = 0; row < model()->rowCount(); ++row) {
         const QModelIndex index = model()->index(row, 0);
+        const QRect cell = visualRect(index);
+        if (!cell.intersects(dirty))
+            continue;
         QStyleOptionViewItem option = viewOptions();
         if (selectionModel() && selectionModel()->isSelected(index))
             option.state |= QStyle::State_Selected;
-        option.rect = visualRect(index);
+        option.rect = cell;
         itemDelegate()->paint(&painter, option, index);
     }
 }

@@ -269,17 +269,27 @@ void BenchGroups()
     plain.setSourceModel(model);
     plain.setFilterRole(ROLE_ITEM_SEARCH_TEXT);
     plain.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    // Each proxy is read after every change: a proxy nobody has read yet filters nothing.
     const double ours = BestSeconds(
         [&] {
             filter->word = QString();
             groups.Refilter();
+            g_sink += groups.rowCount();
         },
         [&] {
             filter->word = QStringLiteral("-1");
             groups.Refilter();
+            g_sink += groups.rowCount();
         });
-    const double reference = BestSeconds([&] { plain.setFilterFixedString(QString()); },
-                                         [&] { plain.setFilterFixedString(QStringLiteral("-1")); });
+    const double reference = BestSeconds(
+        [&] {
+            plain.setFilterFixedString(QString());
+            g_sink += plain.rowCount();
+        },
+        [&] {
+            plain.setFilterFixedString(QStringLiteral("-1"));
+            g_sink += plain.rowCount();
+        });
     g_sink += groups.rowCount() + plain.rowCount();
     Report("groups: keyword refilter, 100 groups", model->rowCount(), ours, reference);
 }
@@ -293,17 +303,27 @@ void BenchHeader()
     view.setHorizontalHeader(header);
     UlvoCheckBoxHeaderView::SetCheckBoxColumn(kCheckColumn, model, ROLE_CHECK_COPY, false);
     view.setModel(model);
-    // Each toggle of one row recomputes the column's box; plain Qt is the same scan done by hand.
+    view.resize(900, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    // Each toggle of one row recomputes the column's box (the header may do it from the event
+    // loop, so each toggle runs it); plain Qt is the toggle and the same scan done by hand.
     int toggles = 0;
     const double ours = BestSeconds({}, [&] {
-        for (int i = 0; i < 20; ++i, ++toggles)
+        for (int i = 0; i < 20; ++i, ++toggles) {
             model->setData(model->index(toggles % kCameras, kCheckColumn), toggles % 2 == 0, ROLE_CHECK_COPY);
+            QCoreApplication::processEvents();
+        }
     }) / 20;
+    QStandardItemModel* plainModel = MakeCameras(&owner);
     const double reference = BestSeconds({}, [&] {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 20; ++i, ++toggles) {
+            plainModel->setData(plainModel->index(toggles % kCameras, kCheckColumn), toggles % 2 == 0,
+                                ROLE_CHECK_COPY);
+            QCoreApplication::processEvents();
             bool all = true;
-            for (int row = 0; row < model->rowCount(); ++row)
-                all = all && model->index(row, kCheckColumn).data(ROLE_CHECK_COPY).toBool();
+            for (int row = 0; row < plainModel->rowCount(); ++row)
+                all = all && plainModel->index(row, kCheckColumn).data(ROLE_CHECK_COPY).toBool();
             g_sink += all;
         }
     }) / 20;

@@ -34,12 +34,16 @@ class PlainThumbnails : public UlvoThumbnailDelegate
 public:
     using UlvoThumbnailDelegate::UlvoThumbnailDelegate;
     bool IsShowPlayButton(const QModelIndex&) const override { return true; }
-    void DrawThumbnail(QPainter*, const QRect&, const QModelIndex&) const override {}
+    void DrawThumbnail(QPainter*, const QRect&, const QModelIndex& index) const override
+    {
+        Drawn.append(index.row());
+    }
     void DrawOverlay(QPainter*, const QRect&, const QModelIndex&, int) const override {}
     void DrawTitle(QPainter*, const QRect&, const QModelIndex&, const QColor&) const override {}
     void DrawSubText(QPainter*, const QRect&, const QModelIndex&) const override {}
     void DrawExpandedContent(QPainter*, const QRect& panel, const QModelIndex&) const override { Panel = panel; }
     mutable QRect Panel;
+    mutable QList<int> Drawn;
 };
 
 struct ThumbFixture
@@ -109,6 +113,7 @@ class TestViews : public QObject
 private slots:
     void thumbnailColumns_data();
     void thumbnailColumns();
+    void paintsOnlyCellsInView();
     void expansionPushesLaterLines();
     void gapAndBelowPresses();
     void doubleClickOnlyOnItems();
@@ -147,6 +152,17 @@ void TestViews::thumbnailColumns()
     QCOMPARE(f.view->GetColumns(), columns);
     QCOMPARE(f.view->GetCellWidth(), cell);
     QCOMPARE(f.view->visualRect(f.model->index(columns, 0)), QRect(0, 180, cell, 180));
+}
+
+void TestViews::paintsOnlyCellsInView()
+{
+    // 300 thumbnails, three a line, 180 px lines in a 400 px view: three lines show.
+    ThumbFixture f(300);
+    f.delegate->Drawn.clear();
+    Grab(f.view.data());
+    QVERIFY(!f.delegate->Drawn.isEmpty());
+    QVERIFY2(f.delegate->Drawn.size() <= 9, qPrintable(QString::number(f.delegate->Drawn.size())));
+    QCOMPARE(f.delegate->Drawn.first(), 0);
 }
 
 void TestViews::expansionPushesLaterLines()
