@@ -112,6 +112,15 @@ int AccessHttp::Seek(int64_t position)
                  static_cast<long long>(position));
         return MediaStatus::ACCESS_SEEK_FAILED;
     }
+    // A refused range (past the end, an error page) carries no bytes of the file: reading
+    // its body as file data would hand the reader garbage.
+    int status = 0;
+    if (m_pClient->GetResponseStatus(&status) != TqHttpClient::OK) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to do Seek to %lld (HTTP status %d)",
+                 static_cast<long long>(position), status);
+        m_State |= STATE_EOF;
+        return MediaStatus::ACCESS_SEEK_FAILED;
+    }
     m_State &= ~static_cast<uint32_t>(STATE_EOF);
     m_Position = position;
     return MediaStatus::ACCESS_OK;

@@ -76,6 +76,7 @@ int DemuxBase::SetTrickMode(bool on)
 
 void DemuxBase::CountBytes(int n)
 {
+    QMutexLocker lock(&m_RateLock);
     const uint32_t now = static_cast<uint32_t>(GetCurrentMSecs());
     if (now - m_WindowStart >= 3000) {
         m_WindowStart = now;
@@ -89,6 +90,7 @@ void DemuxBase::CountBytes(int n)
 int DemuxBase::GetBitrate()
 {
     CountBytes(0);
+    QMutexLocker lock(&m_RateLock);
     return static_cast<int>(m_ByteRate);
 }
 

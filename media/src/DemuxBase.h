@@ -1,6 +1,7 @@
 #pragma once
 #include "media/common_lib/src/FPSCalculator.h"
 #include "media/src/ModuleBase.h"
+#include <QMutex>
 #include <atomic>
 #include <cstdint>
 
@@ -9,7 +10,8 @@ class StreamBase;
 
 // Base of every demultiplexer: transport state the agent steers (pause, step, seek,
 // trick mode) and the byte-rate meter. The agent's thread writes the demux flags, the
-// demux thread reads them each step.
+// demux thread reads them each step. The meter is counted on the demux thread and read
+// on the agent's, under its own lock.
 class DemuxBase : public ThreadModuleBase
 {
 public:
@@ -30,6 +32,9 @@ public:
     virtual int Close() = 0;
     virtual int64_t GetLength() = 0;
     virtual int64_t GetTimeMs() = 0;
+    // Makes an Open running on the demux thread give up at once; called from another
+    // thread while that Open blocks. The base has nothing to interrupt.
+    virtual void AbortOpen() {}
 
     int Pause();
     int Play();
@@ -49,6 +54,7 @@ protected:
     StreamBase* m_pStream = nullptr;
     Clock* m_pClock = nullptr;
     std::atomic<int64_t> m_SeekTarget{0};
+    QMutex m_RateLock; // the three byte-rate fields below
     uint32_t m_WindowStart = 0;
     uint32_t m_ByteCounter = 0;
     uint32_t m_ByteRate = 0;

@@ -223,6 +223,8 @@ int DemuxMF::Open(StreamBase*)
     {
         QMutexLocker lock(&m_Mutex);
         m_pFetch = new MultipartFetch(info, 10);
+        if (m_OpenAborted)
+            m_pFetch->Abort();
     }
     if (m_pFetch->TestConnect() != MultipartFetch::OK)
         return MediaStatus::DEMUX_ERROR;
@@ -399,6 +401,14 @@ int DemuxMF::Close()
     m_pAudioES = nullptr;
     ClearReady();
     return MediaStatus::DEMUX_OK;
+}
+
+void DemuxMF::AbortOpen()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_OpenAborted = true;
+    if (m_pFetch)
+        m_pFetch->Abort();
 }
 
 void DemuxMF::CloseConnection()

@@ -22,6 +22,7 @@ public:
     int Demux() override;
     int Close() override;
     void CloseConnection() override;
+    void AbortOpen() override;
     int StopDownstream() override;
     int64_t GetLength() override { return 0; }
     int64_t GetTimeMs() override { return 0; }
@@ -55,5 +56,6 @@ private:
     ES* m_pVideoES = nullptr;
     ES* m_pAudioES = nullptr;
     QMutex m_Mutex;
+    bool m_OpenAborted = false; // under m_Mutex
     bool m_HadCodecHeader = false;
 };

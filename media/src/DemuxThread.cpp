@@ -38,7 +38,9 @@ void DemuxThread::SplitAddress(const QByteArray& url, QByteArray* access, QByteA
 
 int DemuxThread::PlayMediaURL(const QString& url, int mode, GlobalInfoBase* registry)
 {
-    if (isRunning() && !IsStopped()) {
+    // Never waits: a thread still finishing a run is as busy as a running one (the agent
+    // reports a stop only once the thread has ended).
+    if (isRunning()) {
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Demux Thread Already Running...");
         return MediaStatus::DEMUX_ERROR;
     }
@@ -50,8 +52,6 @@ int DemuxThread::PlayMediaURL(const QString& url, int mode, GlobalInfoBase* regi
         m_Url = url;
         m_SourceMode = mode;
     }
-    // A previous run may still be finishing its last steps after reporting its end.
-    wait(5000);
     Start(QStringLiteral("Demux Main Thread"), QThread::InheritPriority);
     return MediaStatus::DEMUX_OK;
 }
@@ -67,6 +67,8 @@ void DemuxThread::Abort()
 {
     QMutexLocker lock(&m_AbortMutex);
     m_Abort = true;
+    if (m_pOpening)
+        m_pOpening->AbortOpen();
 }
 
 void DemuxThread::ClearAbort()
@@ -158,7 +160,7 @@ void DemuxThread::Execute()
     AccessBase* access = nullptr;
     StreamBase* stream = nullptr;
     if (mode == 0) {
-        demux = GetAccessDemuxModule(url, registry, &m_Abort, &m_AbortMutex);
+        demux = GetAccessDemuxModule(url, registry, &m_Abort, &m_AbortMutex, &m_pOpening);
         if (IsAborted())
             result = MediaStatus::DEMUX_ABORTED;
         else if (!demux)

@@ -13,7 +13,8 @@ class StreamBase;
 // The pipeline's single source thread: builds the source modules through the factory,
 // reports the result, then demuxes until the end, an error or a stop, and tears the
 // source side down. The agent's thread starts, aborts and destroys it; m_Mutex guards
-// the module pointers, the address parts and the start position.
+// the module pointers, the address parts and the start position. An abort also
+// interrupts a reader's Open in progress, so a stop never waits out its time-outs.
 class DemuxThread : public BaseThread
 {
 public:
@@ -54,6 +55,7 @@ private:
     float m_StartFraction = 0;
     bool m_Failed = false;
     bool m_Abort = false;
+    DemuxBase* m_pOpening = nullptr; // the reader whose Open runs now; under m_AbortMutex
     QMutex m_AbortMutex;
     QMutex m_Mutex;
 };

@@ -15,6 +15,7 @@ MediaAgent::MediaAgent(QObject* parent) : QObject(parent)
     Q_UNUSED(kMetaType);
     m_Registry.SetAgent(this);
     connect(this, &MediaAgent::SigStop, this, &MediaAgent::ThreadStop);
+    connect(this, &MediaAgent::SigModulesReleased, this, &MediaAgent::SlotModulesReleased, Qt::QueuedConnection);
 }
 
 MediaAgent::~MediaAgent()
@@ -22,11 +23,12 @@ MediaAgent::~MediaAgent()
     m_Registry.SetActive(false);
     m_DemuxThread.Abort();
     CheckStsDone();
+    JoinRelease();
     {
         QMutexLocker lock(&m_Mutex);
-        ReleaseModules();
+        ClearShortcuts();
     }
-    m_DemuxThread.Destroy();
+    ReleaseModules();
     m_Registry.SetAgent(nullptr);
 }
 
@@ -92,6 +94,13 @@ void MediaAgent::SetDisplayAll(int value)
 int MediaAgent::Play(int64_t lengthMs, float startFraction)
 {
     QMutexLocker lock(&m_Mutex);
+    if (m_Status == MAGENT_STOPPING || (m_Flags & AF_STOP_PENDING)) {
+        // The stop under way ends first; this play follows it.
+        m_PlayQueued = true;
+        m_QueuedLength = lengthMs;
+        m_QueuedFraction = startFraction;
+        return AgentResult::OK;
+    }
     if (m_Status == MAGENT_PLAYING)
         return AgentResult::OK;
     if (m_Status == MAGENT_PAUSED) {
@@ -99,6 +108,7 @@ int MediaAgent::Play(int64_t lengthMs, float startFraction)
         return AgentResult::OK;
     }
     m_Registry.SetActive(true);
+    m_DemuxThread.ClearAbort();
     m_Flags |= AF_PLAY_PENDING;
     if (startFraction > 0)
         m_DemuxThread.SetStartPosition(lengthMs, startFraction);
@@ -153,9 +163,9 @@ int MediaAgent::Pause()
 
 int MediaAgent::Step(bool flush)
 {
+    QMutexLocker lock(&m_Mutex);
     if (m_Status != MAGENT_PAUSED)
         return AgentResult::FAILED;
-    QMutexLocker lock(&m_Mutex);
     m_Registry.GetClock()->PauseResume(false);
     if (m_pVideoDecoder) {
         m_pVideoDecoder->SetStepMode(true);
@@ -214,8 +224,8 @@ int MediaAgent::SetVolume(int volume)
 
 int MediaAgent::SetMute(bool mute)
 {
-    m_Mute = mute;
     QMutexLocker lock(&m_Mutex);
+    m_Mute = mute;
     if (!m_pAudioOut)
         return AgentResult::NO_AUDIO_OUT;
     m_pAudioOut->SetMute(mute);
@@ -225,25 +235,55 @@ int MediaAgent::SetMute(bool mute)
 int MediaAgent::Stop()
 {
     QMutexLocker lock(&m_Mutex);
+    m_PlayQueued = false;
+    return StopPipeline();
+}
+
+// Under the mutex. Returns at once: a pending open is called off and the stop follows
+// its end (CheckCreateModuleSts); a running pipeline is released on a worker thread.
+int MediaAgent::StopPipeline()
+{
     if (m_Status == MAGENT_PAUSED)
         Resume();
     if (m_Flags & AF_PLAY_PENDING) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Play status is not done...");
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Play status is not done: calling the open off");
+        m_Flags |= AF_STOP_PENDING;
+        m_DemuxThread.Abort();
         return AgentResult::OK;
     }
+    m_Flags &= ~static_cast<uint32_t>(AF_STOP_PENDING);
     if (m_Status == MAGENT_STOPPED || m_Status == MAGENT_STOPPING)
         return AgentResult::OK;
     m_Registry.SetActive(false);
     m_Status = MAGENT_STOPPING;
-    ReleaseModules();
-    m_Status = MAGENT_STOPPED;
-    emit StatusChanged(MAGENT_STOPPED);
+    ClearShortcuts();
+    JoinRelease();
+    m_pRelease = QThread::create([this] {
+        ReleaseModules();
+        emit SigModulesReleased();
+    });
+    m_pRelease->setObjectName(QStringLiteral("Media Agent Release"));
+    m_pRelease->start();
     return AgentResult::OK;
 }
 
-void MediaAgent::ReleaseModules()
+void MediaAgent::SlotModulesReleased()
 {
-    m_DemuxThread.DestroyModules();
+    JoinRelease();
+    QMutexLocker lock(&m_Mutex);
+    if (m_Status != MAGENT_STOPPING)
+        return;
+    m_Status = MAGENT_STOPPED;
+    emit StatusChanged(MAGENT_STOPPED);
+    if (m_PlayQueued) {
+        m_PlayQueued = false;
+        Play(m_QueuedLength, m_QueuedFraction);
+    }
+}
+
+// Under the mutex: the modules are about to go, so no command may reach them any more.
+void MediaAgent::ClearShortcuts()
+{
     if (m_pDemux)
         ModuleUnReg(MOD_DEMUX, 0);
     const struct { void** slot; int id; } rest[] = {
@@ -257,7 +297,24 @@ void MediaAgent::ReleaseModules()
             *r.slot = nullptr;
         }
     }
+}
+
+// Destroys the source modules (each stopping its threads and those downstream), waits
+// for the demux thread's end and resets the registry. Runs without the agent's mutex.
+void MediaAgent::ReleaseModules()
+{
+    m_DemuxThread.DestroyModules();
+    m_DemuxThread.Destroy();
     m_Registry.Reset();
+}
+
+void MediaAgent::JoinRelease()
+{
+    if (!m_pRelease)
+        return;
+    m_pRelease->wait();
+    delete m_pRelease;
+    m_pRelease = nullptr;
 }
 
 int MediaAgent::CheckStsDone()
@@ -313,7 +370,7 @@ void MediaAgent::CheckCreateModuleSts(int demuxRtn)
 {
     QMutexLocker lock(&m_Mutex);
     m_Flags &= ~static_cast<uint32_t>(AF_PLAY_PENDING);
-    if (demuxRtn != MediaStatus::DEMUX_OK) {
+    if (demuxRtn != MediaStatus::DEMUX_OK || (m_Flags & AF_STOP_PENDING)) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
         emit SigStop();
     } else if (m_Status == MAGENT_PLAYING) {
@@ -338,6 +395,9 @@ void MediaAgent::ModuleReady(int id)
 {
     LogModuleTree();
     QMutexLocker lock(&m_Mutex);
+    // A module that comes up while a stop releases the pipeline is not taken.
+    if (!m_Registry.IsActive())
+        return;
     switch (id) {
     case MOD_DEMUX:
         m_pDemux = dynamic_cast<DemuxBase*>(m_Registry.GetModule(MOD_DEMUX));
@@ -409,9 +469,12 @@ void MediaAgent::ThreadChg(int threadCount)
     }
 }
 
+// The pipeline's own stop (failed creation, ended threads, a stop that waited for the
+// open): unlike the player's Stop it keeps a play queued behind it.
 void MediaAgent::ThreadStop()
 {
-    Stop();
+    QMutexLocker lock(&m_Mutex);
+    StopPipeline();
 }
 
 void MediaAgent::DelQtObj(QObject* obj)

@@ -38,6 +38,9 @@ struct PlayerSourceInfo
 // modules and the clock. m_Mutex (recursive) guards status, shortcuts, flags and
 // settings; it is taken before the registry's mutex. Commands run on the player's
 // thread; the Module*/Thread* notifications arrive on module threads.
+// No command waits on the pipeline: Stop calls off an open still pending and releases
+// the modules on a worker thread of its own, reporting the end with StatusChanged(4) on
+// the agent's thread; a Play meanwhile starts once that release is done.
 class MediaAgent : public QObject, public PipelineOwnerIF
 {
     Q_OBJECT
@@ -47,7 +50,8 @@ public:
         AF_VOLUME = 0x2,
         AF_PLAY_PENDING = 0x4,
         AF_RATE_FOR_AOUT = 0x10,
-        AF_TRICK_FOR_DEMUX = 0x20
+        AF_TRICK_FOR_DEMUX = 0x20,
+        AF_STOP_PENDING = 0x40 // a stop came while the play was pending; it follows the open's end
     };
 
     explicit MediaAgent(QObject* parent = nullptr);
@@ -88,14 +92,21 @@ public:
 signals:
     void StatusChanged(MAGENT_STS newStatus);
     void SigStop();
+    void SigModulesReleased();
 
 public slots:
     void ThreadStop();
     void DelQtObj(QObject* obj);
 
+private slots:
+    void SlotModulesReleased();
+
 private:
     void Resume();
+    int StopPipeline();
+    void ClearShortcuts();
     void ReleaseModules();
+    void JoinRelease();
     void LogModuleTree();
 
     DemuxBase* m_pDemux = nullptr;
@@ -114,4 +125,8 @@ private:
     bool m_Mute = false;
     int m_SourceMode = 0;
     VideoSourceInfo m_SourceInfo;
+    QThread* m_pRelease = nullptr; // the worker releasing the modules of the last stop
+    bool m_PlayQueued = false;     // a Play that waits for that release
+    int64_t m_QueuedLength = 0;
+    float m_QueuedFraction = 0;
 };

@@ -88,16 +88,27 @@ DemuxBase* GetDemuxModule(StreamBase* stream, GlobalInfoBase* registry)
     return nullptr;
 }
 
-DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, bool* abortFlag, QMutex* abortMutex)
+DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, bool* abortFlag, QMutex* abortMutex,
+                                DemuxBase** opening)
 {
     for (const auto& make : AccessDemuxCandidates()) {
+        DemuxBase* demux = make(url, registry);
         if (abortFlag) {
             QMutexLocker lock(abortMutex);
-            if (*abortFlag)
+            if (*abortFlag) {
+                lock.unlock();
+                Discard(demux);
                 return nullptr;
+            }
+            if (opening)
+                *opening = demux;
         }
-        DemuxBase* demux = make(url, registry);
-        if (demux->Open(nullptr) == MediaStatus::DEMUX_OK) {
+        const int rc = demux->Open(nullptr);
+        if (abortFlag && opening) {
+            QMutexLocker lock(abortMutex);
+            *opening = nullptr;
+        }
+        if (rc == MediaStatus::DEMUX_OK) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Demux module",
                      demux->GetModuleName().toUtf8().constData());
             return demux;

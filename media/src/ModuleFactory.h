@@ -17,7 +17,10 @@ struct EsFormat;
 AccessBase* GetAccessModule(const QString& scheme, const QString& url, GlobalInfoBase* registry);
 StreamBase* GetStreamModule(AccessBase* access, GlobalInfoBase* registry);
 DemuxBase* GetDemuxModule(StreamBase* stream, GlobalInfoBase* registry);
-DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, bool* abortFlag, QMutex* abortMutex);
+// While a candidate opens, *opening (guarded by the abort mutex) names it, so that the
+// thread that sets the abort flag can also interrupt that open (AbortOpen).
+DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, bool* abortFlag, QMutex* abortMutex,
+                                DemuxBase** opening = nullptr);
 DecoderBase* GetDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry);
 DecoderBase* GetVideoDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry);
 DecoderBase* GetAudioDecoderModule(const EsFormat& format, BlockFifo* queue, GlobalInfoBase* registry);

@@ -1066,7 +1066,7 @@ void TestMedia::agentPlaysLiveStream()
     QCOMPARE(agent.GetStatus(), int(MAGENT_PLAYING));
     QCOMPARE(agent.CheckStsDone(), 0);
     QCOMPARE(agent.Stop(), 0);
-    QCOMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
+    QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
     QList<int> seen;
     for (const QList<QVariant>& args : status)
         seen.append(int(args.at(0).value<MAGENT_STS>()));

@@ -5,6 +5,8 @@
 
 int RunMediaCoreTests(int argc, char** argv);
 int RunAudioTests(int argc, char** argv);
+int RunMediaAgentTests(int argc, char** argv);
+int RunAccessHttpTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -16,5 +18,7 @@ int main(int argc, char** argv)
     int failed = 0;
     failed += RunMediaCoreTests(argc, argv);
     failed += RunAudioTests(argc, argv);
+    failed += RunMediaAgentTests(argc, argv);
+    failed += RunAccessHttpTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

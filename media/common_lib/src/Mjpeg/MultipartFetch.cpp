@@ -50,6 +50,7 @@ void MultipartFetch::Close()
 void MultipartFetch::Abort()
 {
     QMutexLocker lock(&m_ClientLock);
+    m_Aborted = true;
     if (m_pClient)
         m_pClient->Abort();
 }
@@ -175,6 +176,8 @@ int MultipartFetch::Connector()
         return OK;
     {
         QMutexLocker lock(&m_ClientLock);
+        if (m_Aborted)
+            return NOT_CONNECTED;
         delete m_pClient;
         m_pClient = nullptr;
         m_HasLength = false;

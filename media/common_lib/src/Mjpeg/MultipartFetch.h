@@ -10,7 +10,8 @@
 class TqHttpClient;
 
 // Reads an endless multipart HTTP response part by part. One thread owns it and makes
-// every call; Abort may come from another thread while that one blocks in a read.
+// every call; Abort may come from another thread while that one blocks in a read, and
+// holds for good: an aborted fetch opens no new connection.
 class MultipartFetch
 {
 public:
@@ -57,6 +58,7 @@ private:
     UrlInfo m_Info;
     TqHttpClient* m_pClient = nullptr;
     mutable QMutex m_ClientLock; // keeps the client alive while Abort reaches it
+    bool m_Aborted = false;      // under m_ClientLock
     int m_TimeoutSec;
     QMap<QString, QString> m_PartHeaders;
 };
