@@ -83,7 +83,7 @@ endfunction()
 # stand-ins for Qt's out-of-line lock functions (cmake/tsan/TsanQtLocks.cpp), so that
 # TSan sees the order our own QMutex and QReadWriteLock establish. Nothing otherwise.
 if(ULVO_TSAN)
-  add_library(ulvo_tsan_qt_locks OBJECT ${ULVO_CMAKE_DIR}/tsan/TsanQtLocks.cpp)
+  add_library(ulvo_tsan_qt_locks OBJECT ${ULVO_CMAKE_DIR}/tsan/TsanQtLocks.cpp ${ULVO_CMAKE_DIR}/tsan/TsanQtTasks.cpp)
   set_target_properties(ulvo_tsan_qt_locks PROPERTIES AUTOMOC OFF)
   target_link_libraries(ulvo_tsan_qt_locks PRIVATE Qt5::Core)
 endif()

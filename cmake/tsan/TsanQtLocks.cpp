@@ -24,7 +24,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include <dlfcn.h>
+#include "TsanOriginal.h"
 #include <sanitizer/tsan_interface.h>
 
 namespace {
@@ -37,15 +37,6 @@ bool AcquireEventOrder(void**)
 }
 
 const bool g_eventHookInstalled = QInternal::registerCallback(QInternal::EventNotifyCallback, &AcquireEventOrder);
-
-template <class Fn>
-Fn Original(const char* symbol)
-{
-    void* found = dlsym(RTLD_NEXT, symbol);
-    if (!found)
-        __builtin_trap();
-    return reinterpret_cast<Fn>(found);
-}
 }  // namespace
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT

@@ -258,12 +258,10 @@ int MediaAgent::StopPipeline()
     m_Status = MAGENT_STOPPING;
     ClearShortcuts();
     JoinRelease();
-    m_pRelease = QThread::create([this] {
+    m_Release = std::thread([this] {
         ReleaseModules();
         emit SigModulesReleased();
     });
-    m_pRelease->setObjectName(QStringLiteral("Media Agent Release"));
-    m_pRelease->start();
     return AgentResult::OK;
 }
 
@@ -310,11 +308,8 @@ void MediaAgent::ReleaseModules()
 
 void MediaAgent::JoinRelease()
 {
-    if (!m_pRelease)
-        return;
-    m_pRelease->wait();
-    delete m_pRelease;
-    m_pRelease = nullptr;
+    if (m_Release.joinable())
+        m_Release.join();
 }
 
 int MediaAgent::CheckStsDone()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
+#include <thread>
 
 class AudioOutBase;
 class DemuxBase;
@@ -125,7 +126,7 @@ private:
     bool m_Mute = false;
     int m_SourceMode = 0;
     VideoSourceInfo m_SourceInfo;
-    QThread* m_pRelease = nullptr; // the worker releasing the modules of the last stop
+    std::thread m_Release;         // the worker releasing the modules of the last stop
     bool m_PlayQueued = false;     // a Play that waits for that release
     int64_t m_QueuedLength = 0;
     float m_QueuedFraction = 0;
