@@ -76,6 +76,9 @@ VideoSourceInfo MediaAgent::GetVideoSourceInfo()
 
 void MediaAgent::SetPicCtrl(PicCtrlIF* picCtrl)
 {
+    // The video output of a pipeline still being released may draw into the picture
+    // control until it ends; the player changes or drops its control only after that.
+    JoinRelease();
     QMutexLocker lock(&m_Mutex);
     m_pPicCtrl = picCtrl;
     m_Flags |= AF_PICCTRL;

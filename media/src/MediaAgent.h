@@ -41,7 +41,9 @@ struct PlayerSourceInfo
 // thread; the Module*/Thread* notifications arrive on module threads.
 // No command waits on the pipeline: Stop calls off an open still pending and releases
 // the modules on a worker thread of its own, reporting the end with StatusChanged(4) on
-// the agent's thread; a Play meanwhile starts once that release is done.
+// the agent's thread; a Play meanwhile starts once that release is done. Only
+// SetPicCtrl and the destructor wait for such a release: the outputs being released may
+// still draw into the old picture control.
 class MediaAgent : public QObject, public PipelineOwnerIF
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 #include <atomic>
+#include <thread>
 
 namespace {
 // A sink whose picture lock can be held shut: the video output's thread then waits in
@@ -37,9 +38,11 @@ public:
         QMutexLocker lock(&m_GateMutex);
         return m_Holding;
     }
+    int Locks() const { return m_Locks; }
     int PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double rx, double ry,
                 int64_t timeMs) override
     {
+        ++m_Locks;
         {
             QMutexLocker lock(&m_GateMutex);
             if (m_Closed) {
@@ -56,6 +59,7 @@ private:
     QWaitCondition m_Gate;
     bool m_Closed = false;
     bool m_Holding = false;
+    std::atomic<int> m_Locks{0};
 };
 
 QList<int> Statuses(const QSignalSpy& spy)
@@ -74,6 +78,7 @@ private slots:
     void initTestCase();
     void stopCallsPendingOpenOff();
     void stopAndPlayNeverWaitForTheRelease();
+    void pictureControlOutlivesTheRelease();
     void bitrateCountedWhileRead();
 
 private:
@@ -161,6 +166,33 @@ void TestMediaAgent::stopAndPlayNeverWaitForTheRelease()
     agent.Stop();
     QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
     QVERIFY(!Statuses(status).contains(MAGENT_STOPPING));
+}
+
+// A player drops its picture control (as before its end) while a stop still releases
+// the pipeline whose output hangs in that control: the call returns only once the
+// output has let go of it, and nothing reaches the control afterwards.
+void TestMediaAgent::pictureControlOutlivesTheRelease()
+{
+    GatedPicSink sink;
+    MediaAgent agent;
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=30")), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 5, 15000);
+    sink.CloseGate();
+    QTRY_VERIFY(sink.IsHolding());
+    QCOMPARE(agent.Stop(), 0);
+    std::thread opener([&sink] {
+        QThread::msleep(300);
+        sink.OpenGate();
+    });
+    agent.SetPicCtrl(nullptr);
+    QVERIFY(!sink.IsHolding());
+    const int locks = sink.Locks();
+    opener.join();
+    QTest::qWait(300);
+    QCOMPARE(sink.Locks(), locks);
+    QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
 }
 
 // The network reader counts bytes on the demux thread while the player reads the rate
