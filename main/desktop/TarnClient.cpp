@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
+#include "lib/Utils/ClientSettingsLogConfig.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
@@ -26,6 +27,7 @@
 
 TarnClient::TarnClient()
 {
+    InstallClientSettingsLogConfig();
     qputenv("QT_ANGLE_PLATFORM", "d3d9");
     qSetMessagePattern(QString::fromLatin1(QtMessagePattern()));
     qInstallMessageHandler(QtDebugMessageHandler);

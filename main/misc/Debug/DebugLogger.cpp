@@ -1,6 +1,6 @@
 #include "main/misc/Debug/DebugLogger.h"
 
-#include "lib/Utils/ClientSettings.h"
+#include "main/misc/Debug/LogConfigStore.h"
 #include "main/misc/Debug/LogWriter.h"
 
 #include <QCoreApplication>
@@ -41,6 +41,8 @@ std::atomic<LogWriter*> g_writer{nullptr};
 // The writer thread until Shutdown takes it; from then on lines are written synchronously.
 std::atomic<QThread*> g_writerThread{nullptr};
 std::atomic<bool> g_writerStopped{false};
+// Where the configuration is read from and written to; none until start-up installs it.
+std::atomic<LogConfigStore*> g_configStore{nullptr};
 
 bool IsValidCategory(int category)
 {
@@ -192,9 +194,23 @@ void DebugLogger::SetAllLevels(int level)
     SaveConfig();
 }
 
+void DebugLogger::SetConfigStore(LogConfigStore* store)
+{
+    g_configStore.store(store);
+    // The writer is made with the logger: a logger that already runs reads its
+    // configuration now; one not made yet reads it when it is.
+    if (store && g_writer.load())
+        Instance()->LoadConfig();
+}
+
 void DebugLogger::LoadConfig()
 {
-    const QJsonObject config = QJsonDocument::fromJson(ClientSettings().LoggingConfig.toUtf8()).object();
+    LogConfigStore* store = g_configStore.load();
+    if (!store) {
+        d->initialised.store(true, std::memory_order_release);
+        return;
+    }
+    const QJsonObject config = QJsonDocument::fromJson(store->LoadLogConfig().toUtf8()).object();
 
     // Each member falls back to the current value, so an absent or mistyped one keeps it.
     d->enable.store(config.value(QLatin1String("Enable")).toBool(IsEnabled()));
@@ -222,6 +238,9 @@ void DebugLogger::LoadConfig()
 
 void DebugLogger::SaveConfig()
 {
+    LogConfigStore* store = g_configStore.load();
+    if (!store)
+        return;
     QJsonObject levels;
     for (int category = 0; category < LC_TOTAL; ++category)
         levels.insert(GetCategoryName(category, false), QString::fromLatin1(LevelEnum().valueToKey(GetLevel(category))));
@@ -233,9 +252,7 @@ void DebugLogger::SaveConfig()
     config.insert(QLatin1String("Buffered"), IsBuffered());
     config.insert(QLatin1String("Levels"), levels);
 
-    ClientSettings settings;
-    settings.LoggingConfig = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
-    SaveClientSettings(settings);
+    store->SaveLogConfig(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
 }
 
 QString DebugLogger::GetCategoryName(int category, bool bracketed)

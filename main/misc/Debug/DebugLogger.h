@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+class LogConfigStore;
+
 // The process-wide logger. Any thread may log; lines are formatted on the caller's
 // thread and written to "tarnc.log" by a writer thread, so no caller waits for the disk.
 // Call sites use ULVO_LOG / ULVO_LOG_TEXT below, which test the category's level
@@ -44,6 +46,11 @@ public:
     void SetLevel(int category, int level);
     void SetAllLevels(int level);
 
+    // The configuration lives in a store installed at start-up (the client settings):
+    // the logger loads it from there when it is created, or at once when it already
+    // runs. Without a store it runs on its defaults and saves nothing. The store must
+    // outlive the process's logging.
+    static void SetConfigStore(LogConfigStore* store);
     void LoadConfig();
     void SaveConfig();
 

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsLogConfig.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/Debug/LogConfigStore.h"
 #include "main/misc/Debug/LogWriter.h"
 
 #include <atomic>
@@ -49,6 +51,20 @@ void FlushingFatalHandler(QtMsgType type, const QMessageLogContext&, const QStri
         std::abort();
     }
 }
+
+// A configuration store of the test's own, in memory.
+class MemoryConfigStore : public LogConfigStore
+{
+public:
+    QString LoadLogConfig() override { return Text; }
+    void SaveLogConfig(const QString& config) override
+    {
+        Text = config;
+        ++Saves;
+    }
+    QString Text;
+    int Saves = 0;
+};
 
 int RunChild(const QByteArray& mode)
 {
@@ -137,6 +153,33 @@ private slots:
         QCOMPARE(m_logger->GetPath(),
                  QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/tarnclient_debug");
         QVERIFY(ClientSettings().LoggingConfig.isEmpty());
+    }
+
+    void ConfigGoesThroughTheInstalledStore()
+    {
+        MemoryConfigStore store;
+        store.Text = R"({"Levels":{"LOGIN":"LOG_DEBUG"},"LogMs":true})";
+        DebugLogger::SetConfigStore(&store);
+        const auto restore = qScopeGuard([this] {
+            InstallClientSettingsLogConfig();
+            m_logger->SetAllLevels(DebugLogger::LOG_NOTICE);
+            m_logger->SetLogMs(false);
+        });
+        // Installing a store into a running logger loads from it at once.
+        QCOMPARE(m_logger->GetLevel(DebugLogger::LOGIN), int(DebugLogger::LOG_DEBUG));
+        QVERIFY(m_logger->IsLogMs());
+        QVERIFY(store.Text.contains(QStringLiteral("\"LAYOUT\":\"LOG_NOTICE\"")));
+        m_logger->SetLevel(DebugLogger::UI, DebugLogger::LOG_ERROR);
+        QVERIFY(store.Text.contains(QStringLiteral("\"UI\":\"LOG_ERROR\"")));
+
+        // Without a store the logger keeps working and saves nothing.
+        DebugLogger::SetConfigStore(nullptr);
+        const int saves = store.Saves;
+        m_logger->SetLevel(DebugLogger::UI, DebugLogger::LOG_WARN);
+        m_logger->LoadConfig();
+        QCOMPARE(m_logger->GetLevel(DebugLogger::UI), int(DebugLogger::LOG_WARN));
+        QCOMPARE(store.Saves, saves);
+        QVERIFY(m_logger->IsInitialized());
     }
 
     void LineFormat_data()
@@ -547,6 +590,7 @@ private slots:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    InstallClientSettingsLogConfig();
     const QByteArray mode = qgetenv(kChildModeVariable);
     if (!mode.isEmpty())
         return RunChild(mode);
