@@ -1,14 +1,22 @@
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
+#include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "UlvoTestLog.h"
+#include "main/misc/Debug/DebugLogger.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 class TestGuiButton : public QObject
 {
@@ -28,7 +36,50 @@ private slots:
     void plainEntryClosesMenu();
     void menuOpensAboveNearBottom();
     void longMenuScrollsWithFloatBar();
+    void fileButtonDialogs_data();
+    void fileButtonDialogs();
+    void fileButtonsShareTheStartFolder();
 };
+
+namespace {
+// What the next file dialog showed, and the answer it was given.
+struct DialogSeen
+{
+    bool opened = false;
+    QString folder;
+    bool dirsOnly = false;
+    QStringList filters;
+};
+
+// Answers the next modal file dialog: picks `path`, or cancels when it is empty.
+void AnswerNextFileDialog(const QString& path, DialogSeen* seen)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen, tries] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++*tries > 500)
+                timer->deleteLater();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        seen->opened = true;
+        seen->folder = dialog->directory().absolutePath();
+        seen->dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+        seen->filters = dialog->nameFilters();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer->start();
+}
+} // namespace
 
 void TestGuiButton::elidedText_data()
 {
@@ -244,6 +295,91 @@ void TestGuiButton::longMenuScrollsWithFloatBar()
     QScrollBar* shortBar = shortButton.GetMenu()->findChild<UlvoScrollArea*>()->verticalScrollBar();
     QCoreApplication::processEvents();
     QVERIFY(!shortBar->isVisible());
+}
+
+void TestGuiButton::fileButtonDialogs_data()
+{
+    QTest::addColumn<bool>("folderMode");
+    QTest::addColumn<bool>("startSet");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("startMoves");
+    QTest::newRow("file chosen, start folder follows it") << false << true << true << true;
+    QTest::newRow("file dialog cancelled") << false << true << false << false;
+    QTest::newRow("folder chosen, start folder stays") << true << true << true << false;
+    QTest::newRow("folder dialog cancelled") << true << true << false << false;
+    QTest::newRow("no start folder: file dialog opens at home") << false << false << false << false;
+    QTest::newRow("no start folder: folder dialog opens at home") << true << false << false << false;
+}
+
+void TestGuiButton::fileButtonDialogs()
+{
+    QFETCH(bool, folderMode);
+    QFETCH(bool, startSet);
+    QFETCH(bool, answer);
+    QFETCH(bool, startMoves);
+    QTemporaryDir start;
+    QTemporaryDir other;
+    const QString file = other.path() + QStringLiteral("/map.png");
+    QFile png(file);
+    QVERIFY(png.open(QIODevice::WriteOnly));
+    png.close();
+    const QString home = QDir::homePath();
+    const QString startFolder = startSet ? start.path() : QString();
+    UlvoFileButton::SetDefaultPath(startFolder);
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_NOTICE);
+
+    UlvoFileButton button(QStringLiteral("Browse"), nullptr, folderMode);
+    button.show();
+    QSignalSpy selected(&button, &UlvoFileButton::SigPathSelected);
+    const QString pick = answer ? (folderMode ? other.path() : file) : QString();
+    DialogSeen seen;
+    AnswerNextFileDialog(pick, &seen);
+    button.click();
+
+    QVERIFY(seen.opened);
+    const QString opened = startSet ? startFolder : home;
+    QCOMPARE(QDir(seen.folder).canonicalPath(), QDir(opened).canonicalPath());
+    QCOMPARE(seen.dirsOnly, folderMode);
+    if (!folderMode)
+        QCOMPARE(seen.filters, QStringList{QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp)")});
+    QCOMPARE(selected.size(), answer ? 1 : 0);
+    if (answer) {
+        QCOMPARE(QDir(selected.first().first().toString()).canonicalPath(), QDir(pick).canonicalPath());
+        QCOMPARE(button.GetPath(), selected.first().first().toString());
+    } else {
+        QVERIFY(button.GetPath().isEmpty());
+    }
+    const QString after = startMoves ? other.path() : opened;
+    QCOMPARE(QDir(UlvoFileButton::GetDefaultPath()).canonicalPath(), QDir(after).canonicalPath());
+    const QString function = folderMode ? QStringLiteral("SlotOpenDirDialog") : QStringLiteral("SlotOpenFileDialog");
+    const QString line = function + QStringLiteral("(): Open path is empty. Reset to default path [") + home + "]";
+    QCOMPARE(log.Text().contains(line), !startSet);
+    UlvoFileButton::SetDefaultPath(QString());
+}
+
+void TestGuiButton::fileButtonsShareTheStartFolder()
+{
+    QTemporaryDir start;
+    QTemporaryDir other;
+    const QString file = other.path() + QStringLiteral("/floor.jpg");
+    QFile jpg(file);
+    QVERIFY(jpg.open(QIODevice::WriteOnly));
+    jpg.close();
+    UlvoFileButton::SetDefaultPath(start.path());
+    UlvoFileButton first(QStringLiteral("One"), nullptr);
+    UlvoFileButton second(QStringLiteral("Two"), nullptr);
+    first.show();
+    second.show();
+    DialogSeen seenFirst;
+    AnswerNextFileDialog(file, &seenFirst);
+    first.click();
+    QVERIFY(seenFirst.opened);
+    DialogSeen seenSecond;
+    AnswerNextFileDialog(QString(), &seenSecond);
+    second.click();
+    QVERIFY(seenSecond.opened);
+    QCOMPARE(QDir(seenSecond.folder).canonicalPath(), QDir(other.path()).canonicalPath());
+    UlvoFileButton::SetDefaultPath(QString());
 }
 
 QTEST_MAIN(TestGuiButton)

@@ -3,6 +3,9 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoRadioMsgWidget.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoResizeRegion.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindow.h"
@@ -11,12 +14,14 @@
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Json/JsonReader.h"
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 namespace {
 class TestAppWindow : public UlvoAppWindow
@@ -95,7 +100,29 @@ private slots:
     void msgBoxProgressWithoutRange();
     void dialogMsgBoxEscapeMeansNo();
     void dialogMsgBoxYesOnly();
+
+    void radioMsgBoxCheckedIndex_data();
+    void radioMsgBoxCheckedIndex();
+    void radioMsgBoxButtons_data();
+    void radioMsgBoxButtons();
+    void radioMsgBoxContent();
+    void radioOptionWindowChoice_data();
+    void radioOptionWindowChoice();
+    void radioOptionWindowTooltips();
 };
+
+namespace {
+// Counts the answers a radio message box gives its receiver.
+class RadioAnswers : public QObject
+{
+    Q_OBJECT
+public:
+    void Ok() { ++ok; }
+    void Cancel() { ++cancel; }
+    int ok = 0;
+    int cancel = 0;
+};
+} // namespace
 
 void TestGuiWindow::scaleValues_data()
 {
@@ -736,6 +763,152 @@ void TestGuiWindow::dialogMsgBoxYesOnly()
     dialog->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
     QCOMPARE(yes.count(), 1);
     QCOMPARE(no.count(), 0);
+}
+
+void TestGuiWindow::radioMsgBoxCheckedIndex_data()
+{
+    QTest::addColumn<QList<int>>("set");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("none checked at first") << QList<int>() << -1;
+    QTest::newRow("first option") << QList<int>{0} << 0;
+    QTest::newRow("last option") << QList<int>{2} << 2;
+    QTest::newRow("later choice replaces earlier") << QList<int>{0, 1} << 1;
+    QTest::newRow("index past the end ignored") << QList<int>{3} << -1;
+    QTest::newRow("negative index ignored") << QList<int>{-1} << -1;
+    QTest::newRow("bad index keeps the choice") << QList<int>{1, 7} << 1;
+}
+
+void TestGuiWindow::radioMsgBoxCheckedIndex()
+{
+    QFETCH(QList<int>, set);
+    QFETCH(int, checked);
+    RadioAnswers answers;
+    std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(QStringLiteral("Delete"), QString(),
+                                                            {QStringLiteral("a"), QStringLiteral("b"),
+                                                             QStringLiteral("c")},
+                                                            &answers, &RadioAnswers::Ok, &RadioAnswers::Cancel));
+    for (int index : set)
+        box->SetCheckedIndex(index);
+    QCOMPARE(box->GetCheckedIndex(), checked);
+    int checkedCount = 0;
+    for (UlvoRadioButton* option : box->Options())
+        checkedCount += option->isChecked() ? 1 : 0;
+    QCOMPARE(checkedCount, checked < 0 ? 0 : 1);
+}
+
+void TestGuiWindow::radioMsgBoxButtons_data()
+{
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("ok");
+    QTest::addColumn<int>("cancel");
+    QTest::newRow("OK confirms") << int(BOTTOM_BAR_OK) << 1 << 0;
+    QTest::newRow("Cancel cancels") << int(BOTTOM_BAR_CANCEL) << 0 << 1;
+    QTest::newRow("close button cancels") << -1 << 0 << 1;
+}
+
+void TestGuiWindow::radioMsgBoxButtons()
+{
+    QFETCH(int, press);
+    QFETCH(int, ok);
+    QFETCH(int, cancel);
+    RadioAnswers answers;
+    std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(QStringLiteral("Delete"), QStringLiteral("Sure?"),
+                                                            {QStringLiteral("all"), QStringLiteral("keep")},
+                                                            &answers, &RadioAnswers::Ok, &RadioAnswers::Cancel));
+    // Handed back hidden: the caller places and opens it.
+    QVERIFY(!box->isVisible());
+    box->SetCheckedIndex(1);
+    if (press < 0)
+        emit box->SigCloseClicked();
+    else
+        box->GetButton(press)->click();
+    QCOMPARE(answers.ok, ok);
+    QCOMPARE(answers.cancel, cancel);
+    // The box is not the receiver's to lose: it stays, with the choice the slot reads.
+    QCOMPARE(box->GetCheckedIndex(), 1);
+}
+
+void TestGuiWindow::radioMsgBoxContent()
+{
+    RadioAnswers answers;
+    auto* extra = new QLabel(QStringLiteral("extra"));
+    std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(QStringLiteral("Delete"), QStringLiteral("Sure?"),
+                                                            {QStringLiteral("all"), QStringLiteral("keep")},
+                                                            &answers, &RadioAnswers::Ok, &RadioAnswers::Cancel,
+                                                            extra));
+    QCOMPARE(box->Options().size(), 2);
+    QCOMPARE(box->Options().at(0)->text(), QStringLiteral("all"));
+    QCOMPARE(box->Options().at(1)->text(), QStringLiteral("keep"));
+    for (UlvoRadioButton* option : box->Options())
+        QCOMPARE(option->height(), 22);
+    // The text above the options, the extra widget below them.
+    box->show();
+    QCoreApplication::processEvents();
+    QLabel* text = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Sure?"))
+            text = label;
+    }
+    QVERIFY(text);
+    const auto top = [&box](QWidget* w) { return w->mapTo(box.get(), QPoint()).y(); };
+    QVERIFY(top(text) < top(box->Options().at(0)));
+    QVERIFY(top(box->Options().at(1)) < top(extra));
+    QVERIFY(box->isAncestorOf(extra));
+
+    // An empty text gives no label.
+    std::unique_ptr<UlvoRadioMsgWidget> bare(ShowRadioMsgBox(QStringLiteral("Delete"), QString(),
+                                                             {QStringLiteral("one")}, &answers, &RadioAnswers::Ok,
+                                                             &RadioAnswers::Cancel));
+    for (QLabel* label : bare->GetContentWidget()->findChildren<QLabel*>())
+        QVERIFY(label->text().isEmpty() || label->text() == QStringLiteral("one"));
+}
+
+void TestGuiWindow::radioOptionWindowChoice_data()
+{
+    QTest::addColumn<int>("choose");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::newRow("OK without a change reports the first") << -1 << int(BOTTOM_BAR_OK) << QList<int>{0};
+    QTest::newRow("OK reports the checked option") << 2 << int(BOTTOM_BAR_OK) << QList<int>{2};
+    QTest::newRow("Cancel reports nothing") << 1 << int(BOTTOM_BAR_CANCEL) << QList<int>();
+    QTest::newRow("close button reports nothing") << 1 << -1 << QList<int>();
+}
+
+void TestGuiWindow::radioOptionWindowChoice()
+{
+    QFETCH(int, choose);
+    QFETCH(int, press);
+    QFETCH(QList<int>, chosen);
+    UlvoRadioOptionWindow window(QStringLiteral("Import"), QStringLiteral("How?"),
+                                 {{QStringLiteral("add"), QString()},
+                                  {QStringLiteral("replace"), QStringLiteral("replaces all")},
+                                  {QStringLiteral("skip"), QString()}});
+    QSignalSpy spy(&window, &UlvoRadioOptionWindow::SigOptionChosen);
+    window.show();
+    QVERIFY(window.GetGroup()->button(0)->isChecked());
+    if (choose >= 0)
+        window.GetGroup()->button(choose)->click();
+    if (press < 0)
+        emit window.SigCloseClicked();
+    else
+        window.GetButton(press)->click();
+    QList<int> reported;
+    for (const auto& args : spy)
+        reported << args.at(0).toInt();
+    QCOMPARE(reported, chosen);
+    QVERIFY(!window.isVisible());
+}
+
+void TestGuiWindow::radioOptionWindowTooltips()
+{
+    UlvoRadioOptionWindow window(QStringLiteral("Import"), QString(),
+                                 {{QStringLiteral("add"), QString()},
+                                  {QStringLiteral("replace"), QStringLiteral("replaces all")}});
+    const QList<UlvoInfoIcon*> icons = window.findChildren<UlvoInfoIcon*>();
+    QCOMPARE(icons.size(), 1);
+    QCOMPARE(icons.first()->toolTip(), QStringLiteral("replaces all"));
+    QCOMPARE(window.GetGroup()->buttons().size(), 2);
+    QCOMPARE(window.GetGroup()->button(1)->text(), QStringLiteral("replace"));
 }
 
 QTEST_MAIN(TestGuiWindow)

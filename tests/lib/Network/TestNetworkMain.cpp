@@ -16,6 +16,7 @@ int RunIpAddressTextTests(int argc, char** argv);
 int RunWanHttpRequestSenderTests(int argc, char** argv);
 int RunJsonRpcTests(int argc, char** argv);
 int RunRequestEndTests(int argc, char** argv);
+int RunWebApiUrlHelperTests(int argc, char** argv);
 int RunAbortAndExitChild(int argc, char** argv);
 
 int main(int argc, char** argv)
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     failed += RunWanHttpRequestSenderTests(argc, argv);
     failed += RunJsonRpcTests(argc, argv);
     failed += RunRequestEndTests(argc, argv);
+    failed += RunWebApiUrlHelperTests(argc, argv);
     NetworkTestSupport::FlushDeferredDeletes();
     return failed == 0 ? 0 : 1;
 }
