@@ -44,6 +44,12 @@ LogWriter::LogWriter()
     m_quickTimer->setSingleShot(true);
     connect(m_periodicTimer, &QTimer::timeout, this, &LogWriter::SlotFlushMessage, Qt::QueuedConnection);
     connect(m_quickTimer, &QTimer::timeout, this, &LogWriter::SlotFlushMessage, Qt::QueuedConnection);
+    // A connection made once, rather than a call posted per arming: the posted call's
+    // functor would be freed by whichever thread lets go of it last.
+    connect(this, &LogWriter::SigQuickFlushArmed, this, [this] {
+        if (!m_quickTimer->isActive())
+            m_quickTimer->start();
+    }, Qt::QueuedConnection);
 }
 
 LogWriter::~LogWriter()
@@ -71,13 +77,7 @@ void LogWriter::ArmQuickFlush()
 {
     if (m_quickArmed.exchange(true))
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_quickTimer->isActive())
-                m_quickTimer->start();
-        },
-        Qt::QueuedConnection);
+    emit SigQuickFlushArmed();
 }
 
 void LogWriter::SlotFlushMessage()

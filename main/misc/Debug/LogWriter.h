@@ -35,6 +35,10 @@ public:
     // Appends a block to the log file under the lock file and rotates past 2 MiB.
     void WriteToFile(const QString& block);
 
+signals:
+    // Posted to the writer thread, which starts the quick flush timer there.
+    void SigQuickFlushArmed();
+
 public slots:
     void SlotFlushMessage();
 

@@ -161,7 +161,9 @@ void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
     SetRequestLimits(limits);
     ReplyReceiver receiver;
     SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 30000);
+    // Generous: under ThreadSanitizer every copy of the inflated bytes is checked, and
+    // Qt inflates what has arrived before the handler hears of it.
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 120000);
     QVERIFY(!receiver.Calls.first().Ok);
     QVERIFY(receiver.Calls.first().Data.isNull());
 
