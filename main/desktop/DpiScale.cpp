@@ -1,6 +1,6 @@
 #include "main/desktop/DpiScale.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/desktop/RunInThread.h"
+#include "lib/Tools/RunInThread.h"
 #include <QApplication>
 #include <QProcess>
 #include <QScreen>

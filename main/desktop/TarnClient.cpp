@@ -5,6 +5,7 @@
 #include "lib/Utils/ClientSettingsLogConfig.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/MetaTypes.h"
@@ -37,6 +38,7 @@ TarnClient::TarnClient()
     RepairDownloadHistory();
     RegisterFfmpegCodecs();
     InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
     RegisterStartupMetaTypes();
 }
 

@@ -98,9 +98,15 @@ QString TqHttpClient::DigestLine(const QString& method, const QByteArray& body) 
 
 bool TqHttpClient::WritePiece(const QByteArray& piece)
 {
-    // Request pieces are formatted into 2048-byte buffers: longer ones are cut.
-    const QByteArray cut = piece.left(kLineBuffer - 1);
-    return m_pSocket->WriteData(cut.constData(), cut.size()) > 0;
+    // Written whole: a status request for hundreds of devices runs far past 2 KiB.
+    int done = 0;
+    while (done < piece.size()) {
+        const int n = m_pSocket->WriteData(piece.constData() + done, piece.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
 }
 
 int TqHttpClient::SendRequestByGet()

@@ -5,8 +5,17 @@ QString UrlEncode(const QString& text)
 {
     QString out;
     out.reserve(text.size() * 3);
-    for (const QChar ch : text) {
-        const ushort code = ch.unicode() <= 0xFF ? ch.unicode() : 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        const ushort code = ch.unicode();
+        if (code > 0xFF) {
+            // Beyond Latin-1: the character's UTF-8 bytes, each percent-encoded.
+            const int len = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+            for (const char byte : text.mid(i, len).toUtf8())
+                out.append(QString::asprintf("%%%.2x", unsigned(uchar(byte))));
+            i += len - 1;
+            continue;
+        }
         const bool keep = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
                           (code >= '0' && code <= '9') || code == '(' || code == ')' || code == '-' ||
                           code == '.' || code == '_' || code == '~';

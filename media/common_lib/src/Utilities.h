@@ -20,3 +20,31 @@ QWidget* GetDebugWidget();
 // window. 1 until the window sets it; values below 1 are taken as 1.
 void SetDebugFpsInterval(int seconds);
 int GetDebugFpsInterval();
+
+class QRect;
+class QSize;
+struct sMediaInfo;
+
+// Video type numbers: 0 unknown, 1 MJPEG, 2 MPEG4, 3 H.264, 5 MXPEG, 6 H.265, 7 H.264+,
+// 8 H.265+; 4 has no name.
+QString GetVideoStrByType(int videoType);
+int GetVideoTypeByStr(const QString& name);
+int SanitizeVideoType(int videoType);
+bool IsUnknownVideoType(int videoType);
+
+// A resolution name or "WxH" text as a size; rotation codes 1 and 3 swap the sides.
+QSize GetResolutionSize(const QString& resolution, int rotation);
+// The video's size fitted into the area, centred; fisheye views take their dewarped size.
+QRect CalcVideoRect(const sMediaInfo& info, const QRect& area, int width, int height);
+// Whether the host's IPv4 address lies in a subnet of one of this machine's interfaces.
+bool IsInLocalSubnet(const QString& host);
+// A dotted IPv4 address as twelve digits that sort like the address; other texts lose
+// their dots.
+QString PadIpv4Address(const QString& text);
+QString GetAudioClipDisplayName(const QString& clipName);
+QString GetCamConnStatusText(int status);
+QString FormatSecsHhMmSs(int seconds);
+QString GetUpperSuffix(const QString& path);
+bool FileExists(const QString& path);
+bool IsHbStatus0Or14(int status);
+bool IsSrcTypeBelow3(int sourceType);

@@ -15,7 +15,7 @@
 #include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
 #include "main/desktop/Restart.h"
-#include "main/desktop/RunInThread.h"
+#include "lib/Tools/RunInThread.h"
 #include "main/desktop/StandaloneApp.h"
 #include "main/desktop/StartupMode.h"
 #include "main/desktop/StartupOptions.h"

@@ -2,6 +2,7 @@
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/VideoPic.h"
+#include "lib/Tools/UlvoPlayerBackground.h"
 #include <QElapsedTimer>
 
 namespace {
@@ -32,6 +33,11 @@ PaintRate& Rate()
 UlvoVideoOutBase::UlvoVideoOutBase() = default;
 
 UlvoVideoOutBase::~UlvoVideoOutBase() = default;
+
+const char* UlvoVideoOutBase::BackgroundColorName()
+{
+    return GetVideoBgColor() == 1 ? "#000000" : "#525659";
+}
 
 bool UlvoVideoOutBase::HasImageOfType(const VideoPic* picture, int renderType)
 {

@@ -17,6 +17,8 @@ public:
 
     // True when the picture exists and carries a renderer image of that render type.
     static bool HasImageOfType(const VideoPic* picture, int renderType);
+    // "#000000" when the operator's video background setting is 1 (black), else "#525659".
+    static const char* BackgroundColorName();
     // Counts one painted picture; a repaint of the picture counted last is not counted.
     void UpdateRenderPerformance(const VideoPic* picture);
 

@@ -143,6 +143,7 @@ private slots:
     void encodeQueryValues();
 
     void requestLineKeepsPath();
+    void longRequestWrittenWhole();
     void responseCheck_data();
     void responseCheck();
     void digestRetryAnswersFirstQop();
@@ -352,7 +353,9 @@ void TestMediaLib::encodeQueryValues_data()
     QTest::newRow("values only") << "webapi/___entry.cgi?api=x&a=b c" << "webapi/___entry.cgi?api=x&a=b%20c";
     QTest::newRow("ampersand in value") << "p?v=a b&c" << "p?v=a%20b&c";
     QTest::newRow("reserved kept") << "p?v=(a)-._~" << "p?v=(a)-._~";
-    QTest::newRow("non latin1 gives 00") << QString::fromUtf8("p?v=\xe2\x82\xac") << "p?v=%00";
+    QTest::newRow("non latin1 as utf-8 bytes") << QString::fromUtf8("p?v=\xe2\x82\xac") << "p?v=%e2%82%ac";
+    QTest::newRow("surrogate pair as one character") << QString::fromUtf8("p?v=\xf0\x9f\x98\x80x")
+                                                     << "p?v=%f0%9f%98%80x";
 }
 
 void TestMediaLib::encodeQueryValues()
@@ -371,6 +374,21 @@ void TestMediaLib::requestLineKeepsPath()
     QVERIFY2(request.startsWith("GET /webapi/___entry.cgi?api=x&a=b%20c HTTP/1.1\r\n"), request.constData());
     QVERIFY(request.contains("Host: 127.0.0.1\r\n"));
     QVERIFY(!request.contains("Authorization"));
+}
+
+void TestMediaLib::longRequestWrittenWhole()
+{
+    ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    QStringList ids;
+    for (int i = 1; i <= 800; ++i)
+        ids.append(QString::number(i));
+    const QString path = QStringLiteral("//webapi/entry.cgi?id_list=") + ids.join(QLatin1Char(','));
+    TqHttpClient client(LocalUrl(server.Port(), path), 5, false);
+    QCOMPARE(client.SendRequest(), 0);
+    const QByteArray request = server.Requests().value(0);
+    QVERIFY(request.size() > 3000);
+    QVERIFY(request.contains("%2c799%2c800 HTTP/1.1\r\n"));
+    QVERIFY(request.endsWith("\r\n\r\n"));
 }
 
 void TestMediaLib::responseCheck_data()
@@ -800,5 +818,8 @@ void TestMediaLib::fisheyeAngleTables()
     QVERIFY(std::fabs(FisheyeAngleTables::Tan()[index] - std::tan(rad)) < 1e-5 * (1.0 + std::fabs(std::tan(rad))));
 }
 
-QTEST_MAIN(TestMediaLib)
+QObject* NewTestMediaLib()
+{
+    return new TestMediaLib;
+}
 #include "TestMediaLib.moc"

@@ -1,4 +1,4 @@
-#include "main/desktop/RunInThread.h"
+#include "lib/Tools/RunInThread.h"
 #include <QThread>
 #include <QTimer>
 

@@ -1,0 +1,23 @@
+// Feeds arbitrary text to the device status message parser and the analytics region
+// parser: neither may crash or hang, and what they return must hold together.
+#include "media/common_lib/src/CamStatusMessage.h"
+#include "media/common_lib/src/DeviceStatusRecords.h"
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+    CamStatusMessage m;
+    if (ParseCamStatusMessage(text, &m)) {
+        for (const CamStatusEntry& c : m.cameras) {
+            if (c.hasDetail == c.detail.isEmpty())
+                __builtin_trap();
+            const AcapDetectInfoVecType regions = ParseAcapDetectInfo(c.detail);
+            for (const AcapDetectInfo& r : regions)
+                if (r.Points.isEmpty() || r.blDetected)
+                    __builtin_trap();
+        }
+    }
+    ParseAcapDetectInfo(text);
+    return 0;
+}

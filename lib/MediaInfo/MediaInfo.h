@@ -1,0 +1,91 @@
+#pragma once
+#include "media/common_lib/src/ImgProcess/FisheyeParameter.h"
+#include <QString>
+#include <cstdint>
+
+// What a player plays: which server and camera, which stream and how to reach it, and
+// the camera's audio, PTZ, fisheye and analytics properties the tile overlays need. A
+// plain value record, copied into each player.
+struct sMediaInfo
+{
+    bool blIsRecording = false;
+    bool blOnRecServer = false;
+    bool blDirectAccessCam = false;
+    bool blDisableRec = false;
+    bool blEmapDeleted = false;
+    bool blEnableInstPlayback = false;
+    bool blFisheyeOriginView = false;
+    bool blHwAcc = false;
+    bool blHasAudio = false;
+    bool blAudioOut = false;
+    bool blHttps = false;
+    bool blMuted = false;
+    bool blEnableMulticast = false;
+    bool blWiper = false;
+    bool blLed = false;
+    bool blSpeedDry = false;
+    int CamId = 0;
+    int IdOnHost = 0;
+    int HBId = 0;
+    int RegionId = 0;
+    int ResoH = 0;
+    int ResoW = 0;
+    int Volume = 0;
+    int Privilege = 0;
+    int StopTime = 0;
+    int RecEvtType = 0;
+    int EventId = 0;
+    int ArchId = 0;
+    int StartTime = 0;
+    int MountId = 0;
+    int HBPort = 0;
+    int64_t EventSize = 0;
+    QString strAccessToken;
+    QString strCookie;
+    QString strHBIP;
+    QString strFolder;
+    QString strHost;
+    QString strName;
+    QString strCamPath;
+    QString strFilePrefix;
+    int IsLive = 0;
+    bool blAnalyticsAlert = false;
+    bool blAnalyticsFrame = false;
+    bool blAnalyticsLine = false;
+    bool blAnalyticsVirtualFence = false;
+    int AnalyticsDwellTime = 5;
+    int AnalyticsObjSize = 2;
+    int AnalyticsDirection = 0;
+    int AnalyticsSens = 1;
+    int AnalyticsType = 0;
+    QString strAnalyticsRegion;
+    int CamMountType = 0;
+    int FisheyeRegionType = -1;
+    FisheyeParameter FisheyeParam;
+    int ItemType = -1;
+    int PtzCap = 0;
+    int PTZContCap = 0;
+    int PtzAutoPanType = 0;
+    int PtzSpeedConfig = -1;
+    int PtzHomeType = 0;
+    int PresetNum = 0;
+    int PTZDirection = 0;
+    int AutoPanInitPos = -2;
+    int AutoPanPreSleepTime = 10;
+    bool blAutoFocus = false;
+    bool blObjTrack = false;
+    bool blPresetSpeed = false;
+    int VideoRotation = 0;
+    int VideoType = 0;
+
+    // Read by the players only.
+    int EventIdOnRecServer = 0;
+    int64_t RecOffsetMs = 0;  // where the recording starts inside the stream
+    int64_t SeekPosMs = 0;    // where playing starts, after the offset
+    int DisplayFlags = 0;     // bit DISPLAY_KEEP_ASPECT keeps the picture's aspect ratio
+    bool blLengthFromMedia = false;
+    int FrameStep = -1;       // positive: pictures are skipped (the analytics controller)
+
+    static constexpr int DISPLAY_KEEP_ASPECT = 4;
+};
+using MediaInfo = sMediaInfo;

@@ -1,0 +1,95 @@
+#include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
+#include "lib/Tools/AppSignaler.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/QWidgetView.h"
+#include "media/common_lib/src/VideoPic.h"
+#include <QMutex>
+#include <QPainter>
+#include <cstdlib>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+namespace {
+QMutex g_SourceLock;
+UlvoVideoOutQt::FFmpegScaleSource g_FFmpegScale;
+
+bool UseFFmpegScale()
+{
+    QMutexLocker lock(&g_SourceLock);
+    return g_FFmpegScale ? g_FFmpegScale() : false;
+}
+} // namespace
+
+void UlvoVideoOutQt::SetFFmpegScaleSource(FFmpegScaleSource source)
+{
+    QMutexLocker lock(&g_SourceLock);
+    g_FFmpegScale = std::move(source);
+}
+
+UlvoVideoOutQt::UlvoVideoOutQt(WidgetView* view) : QWidget(view->GetWidget()), m_pView(view)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange, this, [this] { update(); });
+}
+
+UlvoVideoOutQt::~UlvoVideoOutQt()
+{
+    free(m_pScaled);
+    sws_freeContext(m_pScaler);
+}
+
+void UlvoVideoOutQt::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    VideoPic* picture = m_pView->GetPicForPaint();
+    if (HasImageOfType(picture, 0) || (picture && !picture->m_pRenderImage)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawImg(&painter, picture);
+        const QImage overlay = m_pView->GetOverlayImage();
+        if (!overlay.isNull())
+            painter.drawImage(rect(), overlay, overlay.rect(), Qt::AutoColor);
+        UpdateRenderPerformance(picture);
+    } else {
+        painter.fillRect(rect(), QColor(BackgroundColorName()));
+    }
+    m_pView->DonePaint(picture);
+    QWidget::paintEvent(event);
+}
+
+void UlvoVideoOutQt::DrawImg(QPainter* painter, const VideoPic* picture)
+{
+    if (!picture->m_pBuffer || picture->m_Width <= 0 || picture->m_Height <= 0)
+        return;
+    const uint8_t* data = picture->m_pBuffer;
+    int width = picture->m_Width, height = picture->m_Height, stride = picture->m_Stride;
+    const QImage::Format format =
+        picture->m_pImage ? picture->m_pImage->format() : QImage::Format(picture->m_ImageFormat);
+    if (UseFFmpegScale() && this->width() > 0 && this->height() > 0) {
+        m_pScaler = sws_getCachedContext(m_pScaler, picture->m_Width, picture->m_Height, AV_PIX_FMT_BGRA,
+                                         this->width(), this->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                                         nullptr, nullptr);
+        if (m_pScaler) {
+            const int scaledStride = VideoPic::StrideFor(this->width(), picture->m_BytesPerPixel);
+            auto* grown = static_cast<uint8_t*>(realloc(m_pScaled, size_t(scaledStride) * size_t(this->height())));
+            if (!grown)
+                return;
+            m_pScaled = grown;
+            const uint8_t* srcPlanes[4] = {picture->m_pBuffer, nullptr, nullptr, nullptr};
+            const int srcStrides[4] = {picture->m_Stride, 0, 0, 0};
+            uint8_t* dstPlanes[4] = {m_pScaled, nullptr, nullptr, nullptr};
+            const int dstStrides[4] = {scaledStride, 0, 0, 0};
+            sws_scale(m_pScaler, srcPlanes, srcStrides, 0, picture->m_Height, dstPlanes, dstStrides);
+            data = m_pScaled;
+            width = this->width();
+            height = this->height();
+            stride = scaledStride;
+        } else {
+            ULVO_LOG_TEXT(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, QStringLiteral("Failed to create sws context!"));
+        }
+    }
+    const QImage image(data, width, height, stride, format);
+    painter->drawImage(rect(), image);
+}

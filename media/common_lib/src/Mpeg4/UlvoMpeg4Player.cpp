@@ -1,0 +1,763 @@
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "lib/Tools/AppSignaler.h"
+#include "lib/Tools/RunInThread.h"
+#include "lib/TwoWayAudio/NullAudioOut.h"
+#include "main/desktop/Gpu/Common/ImgBase.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
+#include "media/common_lib/src/QWidgetView.h"
+#include "media/common_lib/src/VideoPic.h"
+#include "media/src/MediaAgent.h"
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMetaMethod>
+#include <QThread>
+#include <QWidget>
+#include <atomic>
+#include <cstring>
+
+#define PLAYER_LOG(level, ...) ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::level, __VA_ARGS__)
+
+namespace {
+constexpr int PIC_OK = 0x6000;
+constexpr int PIC_FAILED = 0x6001;
+
+std::atomic<int> g_PlayingCount{0};
+
+bool OnMainThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Connects or disconnects a signal of sender, named by its signature, with a receiver's
+// slot or signal named the same way; false when either is not found.
+bool Link(bool connect, QObject* sender, const char* signal, QObject* receiver, const char* slot,
+          Qt::ConnectionType type)
+{
+    if (!sender || !receiver || !slot)
+        return false;
+    const QMetaObject* sm = sender->metaObject();
+    const QMetaObject* rm = receiver->metaObject();
+    const int si = sm->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
+    QByteArray name = QMetaObject::normalizedSignature(slot);
+    // Accept the SLOT()/SIGNAL() spelling with its leading digit too.
+    if (!name.isEmpty() && (name.at(0) == '1' || name.at(0) == '2'))
+        name.remove(0, 1);
+    int ri = rm->indexOfMethod(name.constData());
+    if (si < 0 || ri < 0)
+        return false;
+    if (connect)
+        return bool(QObject::connect(sender, sm->method(si), receiver, rm->method(ri), type));
+    return QObject::disconnect(sender, sm->method(si), receiver, rm->method(ri));
+}
+} // namespace
+
+void UpdatePlayerCount(int delta)
+{
+    const int count = g_PlayingCount.fetch_add(delta) + delta;
+    PLAYER_LOG(LOG_DEBUG, "Updated player count = [%d]", count);
+    emit AppSignaler::Instance()->SigPlayerCountChanged(count);
+}
+
+int GetPlayingPlayerCount()
+{
+    return g_PlayingCount.load();
+}
+
+int SimplePicCtrlIF::PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX,
+                             double ratioY, int64_t timeMs)
+{
+    if (data)
+        *data = nullptr;
+    if (!m_pOwner)
+        return PIC_FAILED;
+    return m_pOwner->DoPicLock(data, stride, width, height, waitMs, ratioX, ratioY, timeMs, TakePendingImage());
+}
+
+int SimplePicCtrlIF::PicUnlock()
+{
+    return m_pOwner ? m_pOwner->DoPicUnlock() : PIC_FAILED;
+}
+
+int SimplePicCtrlIF::PicDisplay(bool show)
+{
+    return m_pOwner ? m_pOwner->DoPicDisplay(show) : PIC_FAILED;
+}
+
+int SimplePicCtrlIF::PicClear()
+{
+    if (!m_pOwner)
+        return PIC_FAILED;
+    m_pOwner->ClearPictures();
+    return PIC_OK;
+}
+
+int SimplePicCtrlIF::PicDropLast()
+{
+    return m_pOwner ? m_pOwner->DoPicDropLast() : PIC_FAILED;
+}
+
+UlvoMpeg4Player::UlvoMpeg4Player() : m_pAgent(new MediaAgent)
+{
+    m_pAgent->SetPicCtrl(&m_PicCtrl);
+    m_pAudioOut = CreateAudioOut(this, false);
+    m_State = 0;
+}
+
+UlvoMpeg4Player::~UlvoMpeg4Player()
+{
+    if (m_pAudioOut)
+        m_pAudioOut->StopAndReset();
+    m_pAgent->AbortPlay();
+    Free();
+    // The agent stops its modules from its own event loop.
+    m_pAgent->SetPicCtrl(nullptr);
+    m_pAgent->deleteLater();
+    m_pAgent = nullptr;
+    m_PicCtrl.SetPendingImage(nullptr);
+}
+
+void UlvoMpeg4Player::CreateView(FisheyeMultiViewInfo* multiView)
+{
+    m_pVideoView = CreateWidgetView(m_pParent);
+    m_pVideoView->SetGeometry(m_rectDisplay);
+    m_pVideoView->SetViewRect(m_rectShow);
+    m_pVideoView->SetViewVisible(true);
+    m_pVideoView->SetFisheyeParam(m_MediaInfo.FisheyeParam, m_MediaInfo.CamMountType, multiView);
+    if (multiView)
+        m_MediaInfo.FisheyeRegionType = multiView->GetRegionType();
+}
+
+bool UlvoMpeg4Player::Init(QWidget* parent, const QRect& displayRect, const QString&, const MediaInfo& info,
+                           int recordedStream, QWidget* osdPanel, int renderMode, FisheyeMultiViewInfo* multiView,
+                           bool createView)
+{
+    PLAYER_LOG(LOG_DEBUG, "Initial mpeg4 player.");
+    if (!parent)
+        return false;
+    m_pParent = parent;
+    m_MediaInfo = info;
+    m_rectShow = QRect(0, 0, displayRect.width(), displayRect.height());
+    m_rectDisplay = displayRect;
+    m_RenderMode = renderMode;
+    m_pOsdPanel = osdPanel;
+    m_RecordedStream = recordedStream;
+    if (renderMode == 1 && createView) {
+        if (!m_pVideoView)
+            CreateView(multiView);
+    } else if (renderMode == 0) {
+        if (!m_pPlainWidget)
+            m_pPlainWidget = new QWidget(parent);
+        m_pPlainWidget->setParent(parent);
+        m_pPlainWidget->setGeometry(m_rectDisplay);
+        m_pPlainWidget->show();
+    }
+    m_pAgent->SetParentWidget(parent);
+    m_pAgent->SetMediaURL(m_MediaInfo.strCamPath, recordedStream);
+    PlayerSourceInfo source;
+    source.hardware = m_MediaInfo.blHwAcc;
+    source.width = m_MediaInfo.ResoW;
+    source.height = m_MediaInfo.ResoH;
+    m_pAgent->SetVideoSourceInfo(source, recordedStream);
+    RecreateAudioOut();
+    m_State = 0;
+    return true;
+}
+
+void UlvoMpeg4Player::RecreateAudioOut()
+{
+    if (m_pAudioOut) {
+        m_pAudioOut->StopAndReset();
+        m_pAudioOut->deleteLater();
+        m_pAudioOut = nullptr;
+    }
+    const bool hasOut = m_MediaInfo.blAudioOut && m_pOsdPanel;
+    m_pAudioOut = CreateAudioOut(this, hasOut);
+    m_pAudioOut->SetInfo(m_MediaInfo.CamId, m_MediaInfo.HBId, m_pOsdPanel);
+    m_pAudioOut->QueryAudioPattern();
+}
+
+bool UlvoMpeg4Player::SetSource(const MediaInfo& info, int recordedStream)
+{
+    {
+        QMutexLocker lock(&m_RectMutex);
+        m_MediaInfo = info;
+        m_VideoWidth = 0;
+        m_VideoHeight = 0;
+    }
+    m_RecordedStream = recordedStream;
+    PLAYER_LOG(LOG_DEBUG, "Cam[%d]: prepare to do SetSource().", CamId());
+    m_pAgent->SetMediaURL(m_MediaInfo.strCamPath, recordedStream);
+    PlayerSourceInfo source;
+    source.hardware = m_MediaInfo.blHwAcc;
+    source.width = m_MediaInfo.ResoW;
+    source.height = m_MediaInfo.ResoH;
+    m_pAgent->SetVideoSourceInfo(source, recordedStream);
+    return true;
+}
+
+int UlvoMpeg4Player::Play()
+{
+    QMutexLocker api(&m_ApiMutex);
+    if (m_RenderMode == 1 && !m_pVideoView && m_pParent)
+        CreateView(nullptr);
+    const int64_t start = m_MediaInfo.RecOffsetMs + m_MediaInfo.SeekPosMs;
+    int64_t length = 0;
+    float fraction = 0.f;
+    if (start > 0) {
+        length = int64_t(m_MediaInfo.StopTime - m_MediaInfo.StartTime) * 1000;
+        if (length > 0)
+            fraction = float(start) / float(length);
+        else
+            length = 0;
+    }
+    if (m_pAgent->Play(length, fraction) != 0)
+        return 0;
+    m_State = 1;
+    UpdatePlayerCount(+1);
+    return 1;
+}
+
+bool UlvoMpeg4Player::Stop()
+{
+    QMutexLocker api(&m_ApiMutex);
+    PLAYER_LOG(LOG_DEBUG, "Cam[%d]: Do UlvoMpeg4 stop", CamId());
+    if (m_State == 0)
+        return true;
+    m_State = 0;
+    PLAYER_LOG(LOG_DEBUG, "Cam[%d]: Do UlvoMpeg4 CheckStsDone", CamId());
+    if (m_pAgent->CheckStsDone() == 0) {
+        PLAYER_LOG(LOG_DEBUG, "Cam[%d]: UlvoMpeg4 CheckStsDone ok", CamId());
+        if (m_pAgent->Stop() != 0)
+            PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to stop media agent", CamId());
+    } else {
+        PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to check media status", CamId());
+    }
+    UpdatePlayerCount(-1);
+    if (m_bClearViewOnStop) {
+        if (OnMainThread()) {
+            StopDone();
+        } else {
+            // The completion touches the view: it runs on the main thread, guarded by
+            // this player's life.
+            QPointer<UlvoMpeg4Player> self(this);
+            RunInThread(
+                [self] {
+                    if (self)
+                        self->StopDone();
+                },
+                QCoreApplication::instance()->thread(), 0);
+        }
+    }
+    return true;
+}
+
+void UlvoMpeg4Player::StopDone()
+{
+    if (m_pVideoView)
+        m_pVideoView->ShowPicture(nullptr);
+    ClearPictures();
+    PLAYER_LOG(LOG_DEBUG, "Cam[%d]: UlvoMpeg4 stop done", CamId());
+}
+
+bool UlvoMpeg4Player::Free()
+{
+    if (!OnMainThread()) {
+        // Widgets die on the main thread only; refusing keeps the program alive.
+        PLAYER_LOG(LOG_ERROR, "Cam[%d]: Free called off the main thread, refused", CamId());
+        return false;
+    }
+    if (m_State != 0) {
+        PLAYER_LOG(LOG_NOTICE, "Please call stop before freeing player.");
+        Stop();
+    }
+    delete m_pPlainWidget;
+    m_pPlainWidget = nullptr;
+    if (m_pVideoView)
+        delete m_pVideoView.data();
+    m_pVideoView = nullptr;
+    ClearPictures();
+    m_DecodePool.ReleaseLocked();
+    // Every picture of the pool gives its pixels back; each is free again by now.
+    m_DecodePool.FreeBuffers(m_DecodePool.Count());
+    m_ClonePool.ReleaseLocked();
+    return true;
+}
+
+bool UlvoMpeg4Player::Pause()
+{
+    QMutexLocker api(&m_ApiMutex);
+    const int s = m_pAgent->GetStatus();
+    if (s != MAGENT_PLAYING)
+        m_pAgent->Play(0, 0);
+    else if (m_pAgent->CheckStsDone() == 0)
+        m_pAgent->Pause();
+    m_State = s == MAGENT_PLAYING ? 2 : 1;
+    return true;
+}
+
+bool UlvoMpeg4Player::NextFrame()
+{
+    QMutexLocker api(&m_ApiMutex);
+    if (m_pAgent->GetStatus() != MAGENT_PAUSED)
+        return false;
+    m_pAgent->Step(false);
+    if (m_pAgent->GetStatus() == MAGENT_STOPPED) {
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+int UlvoMpeg4Player::PreviousFrame()
+{
+    QMutexLocker api(&m_ApiMutex);
+    if (m_pAgent->GetStatus() != MAGENT_PAUSED)
+        return 0;
+    const int64_t t = m_pAgent->GetDisplayTimeMS();
+    if (t <= 0)
+        return 0;
+    int64_t target = t - 1200;
+    if (target < 1000)
+        target = 0;
+    if (m_pAgent->SetCurTimeMS(target) == 0) {
+        m_pAgent->Step(true);
+        return 1;
+    }
+    PLAYER_LOG(LOG_DEBUG3, "Cam[%d]: Agent failed to set time.", CamId());
+    return 0;
+}
+
+int UlvoMpeg4Player::SeekTimeMS(int positionMs)
+{
+    QMutexLocker api(&m_ApiMutex);
+    if (m_State == 0) {
+        m_MediaInfo.SeekPosMs = positionMs;
+        return Play();
+    }
+    if (m_State == 2) {
+        Pause();
+        QThread::msleep(250);
+    }
+    if (m_MediaInfo.StopTime - m_MediaInfo.StartTime <= 0 || m_pAgent->CheckStsDone() != 0)
+        return 0;
+    if (m_pAgent->SetCurTimeMS(positionMs + m_MediaInfo.RecOffsetMs) != 0) {
+        PLAYER_LOG(LOG_DEBUG3, "Cam[%d]: Agent failed to set time with frame index: %ld.", CamId(), long(positionMs));
+        return 0;
+    }
+    PLAYER_LOG(LOG_DEBUG3, "Cam[%d]: Agent set time %ld MS.", CamId(), long(positionMs));
+    return 1;
+}
+
+bool UlvoMpeg4Player::IsPlaying()
+{
+    return m_pAgent->GetStatus() == MAGENT_PLAYING;
+}
+
+bool UlvoMpeg4Player::IsPaused()
+{
+    return m_pAgent->GetStatus() == MAGENT_PAUSED;
+}
+
+bool UlvoMpeg4Player::IsStopped()
+{
+    const int s = m_pAgent->GetStatus();
+    return m_State == 0 || s == 0 || s == MAGENT_STOPPED || s == MAGENT_STOPPING;
+}
+
+int64_t UlvoMpeg4Player::GetPlayTime(int mode)
+{
+    const int64_t recorded = int64_t(m_MediaInfo.StopTime - m_MediaInfo.StartTime) * 1000;
+    int64_t t = 0;
+    if (mode == 0) {
+        t = recorded;
+    } else if (mode == 1 && m_State != 0) {
+        const int64_t length = m_MediaInfo.blLengthFromMedia ? m_pAgent->GetLength() : recorded;
+        t = length > 0 ? m_pAgent->GetDisplayTimeMS() : 0;
+    }
+    t -= m_MediaInfo.RecOffsetMs;
+    return t < 0 ? 0 : t;
+}
+
+int64_t UlvoMpeg4Player::GetStartTimeMs() const
+{
+    return int64_t(m_MediaInfo.StartTime) * 1000;
+}
+
+int UlvoMpeg4Player::GetMediaStatus()
+{
+    return m_pAgent->GetStatus();
+}
+
+void UlvoMpeg4Player::SetDisplayAllPictures(int on)
+{
+    m_pAgent->SetDisplayAll(on);
+}
+
+int UlvoMpeg4Player::GetBitrate()
+{
+    return m_pAgent->GetBitrate();
+}
+
+bool UlvoMpeg4Player::SetVolume(int volume)
+{
+    return m_pAgent->SetVolume(volume) == 0;
+}
+
+int UlvoMpeg4Player::GetVolume()
+{
+    return m_pAgent->GetVolume();
+}
+
+bool UlvoMpeg4Player::SetMute(bool mute)
+{
+    return m_pAgent->SetMute(mute) == 0;
+}
+
+int UlvoMpeg4Player::SetRate(int rate)
+{
+    if (rate == 0)
+        rate = 1; // as the base stores it: normal speed
+    const int agentRate = rate >= 1 ? rate * 1000 : -1000 / rate;
+    if (m_pAgent->SetRate(agentRate) != 0)
+        return 0;
+    PLAYER_LOG(LOG_DEBUG3, "Cam[%d]: Set Play Rate to %d.", CamId(), agentRate);
+    CMediaPlayer::SetRate(agentRate);
+    return 1;
+}
+
+bool UlvoMpeg4Player::ShowVideo(bool show)
+{
+    if (m_RenderMode == 1) {
+        if (!m_pVideoView)
+            return false;
+        m_pVideoView->SetViewVisible(show);
+        return true;
+    }
+    if (m_RenderMode == 0) {
+        if (!m_pPlainWidget && m_pParent)
+            m_pPlainWidget = new QWidget(m_pParent);
+        if (m_pPlainWidget) {
+            m_pPlainWidget->setVisible(show);
+            m_pPlainWidget->setEnabled(show);
+        }
+    }
+    return true;
+}
+
+bool UlvoMpeg4Player::SetDisplayRect(const QRect& rect)
+{
+    QRect pictureRect;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        m_rectDisplay = rect;
+        pictureRect = GetPictureRect();
+    }
+    if (m_RenderMode == 1 && m_pVideoView) {
+        m_pVideoView->SetGeometry(pictureRect);
+        m_pVideoView->UpdateView();
+    } else if (m_RenderMode == 0) {
+        if (!m_pPlainWidget && m_pParent)
+            m_pPlainWidget = new QWidget(m_pParent);
+        if (m_pPlainWidget) {
+            m_pPlainWidget->setGeometry(m_rectDisplay);
+            m_pPlainWidget->update();
+        }
+    }
+    return true;
+}
+
+void UlvoMpeg4Player::SetVideoSize(int width, int height)
+{
+    QRect show, pictureRect;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        if (width == m_VideoWidth && height == m_VideoHeight)
+            return;
+        m_VideoWidth = width;
+        m_VideoHeight = height;
+        m_rectShow = QRect(0, 0, width, height);
+        show = m_rectShow;
+        pictureRect = GetPictureRect();
+    }
+    if (m_pVideoView) {
+        if (m_RenderMode == 1)
+            m_pVideoView->SetViewRect(show);
+        m_pVideoView->SetGeometry(pictureRect);
+    }
+}
+
+bool UlvoMpeg4Player::SetZoomLevel(int level)
+{
+    QRect show;
+    bool r;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        r = CMediaPlayer::SetZoomLevel(level);
+        show = m_rectShow;
+    }
+    if (m_pVideoView)
+        m_pVideoView->SetViewRect(show);
+    return r;
+}
+
+int UlvoMpeg4Player::DragZoom(QPoint from, QPoint to)
+{
+    QRect show;
+    int level;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        level = CMediaPlayer::DragZoom(from, to);
+        show = m_rectShow;
+    }
+    if (m_pVideoView)
+        m_pVideoView->SetShowRect(show);
+    return level;
+}
+
+bool UlvoMpeg4Player::MoveShowRect(int dx, int dy)
+{
+    QRect show;
+    bool r;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        r = CMediaPlayer::MoveShowRect(dx, dy);
+        show = m_rectShow;
+    }
+    if (m_pVideoView)
+        m_pVideoView->SetShowRect(show);
+    return r;
+}
+
+void UlvoMpeg4Player::SetShowRect(const QRect& rect)
+{
+    if (!rect.isValid()) {
+        PLAYER_LOG(LOG_ERROR, "Use invalid rect");
+        return;
+    }
+    {
+        QMutexLocker lock(&m_RectMutex);
+        CMediaPlayer::SetShowRect(rect);
+    }
+    if (m_pVideoView)
+        m_pVideoView->SetShowRect(rect);
+}
+
+bool UlvoMpeg4Player::SetFisheyeParam(FisheyeParameter param, int mountType, FisheyeMultiViewInfo* multiView)
+{
+    if (m_RenderMode != 1 || !m_pVideoView)
+        return false;
+    const bool changed = m_pVideoView->SetFisheyeParam(param, mountType, multiView);
+    if (changed) {
+        if (VideoPic* current = m_pVideoView->GetCurrentPic()) {
+            m_pVideoView->ShowPicture(current);
+            current->Release();
+        }
+    }
+    return changed;
+}
+
+VideoView* UlvoMpeg4Player::GetVideoView()
+{
+    return m_pVideoView;
+}
+
+QImage UlvoMpeg4Player::GetCurrentImage()
+{
+    return m_pVideoView ? m_pVideoView->GetCurrentImage() : QImage();
+}
+
+bool UlvoMpeg4Player::ShowImageOnVideoView(VideoPic* picture, bool fullFrame)
+{
+    if (m_RenderMode != 1 || !picture || !m_pVideoView)
+        return false;
+    VideoPic* q = m_ClonePool.Get(100);
+    if (!q) {
+        PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to Get Image...", CamId());
+        return false;
+    }
+    if (!VideoPic::CopyFrom(q, picture)) {
+        PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to clone images.", CamId());
+        q->Release();
+        return false;
+    }
+    QRect show;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        show = fullFrame ? QRect(0, 0, q->m_Width, q->m_Height) : m_rectShow;
+    }
+    m_pVideoView->SetViewRect(show);
+    m_pVideoView->ShowPicture(q);
+    q->Release();
+    return true;
+}
+
+int UlvoMpeg4Player::DoPicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX,
+                               double ratioY, int64_t timeMs, ImgBase* pending)
+{
+    VideoPic* q = m_DecodePool.Get(waitMs);
+    if (!q) {
+        PLAYER_LOG(LOG_DEBUG3, "[%s] Failed to Get Image...", qUtf8Printable(m_MediaInfo.strName));
+        m_PicCtrl.SetPendingImage(pending);
+        return PIC_FAILED;
+    }
+    const bool createImage = !pending || pending->GetRenderType() == 0;
+    if (q->SetFormat(width, height, 4, true, createImage) != 0 || !q->m_pBuffer || q->m_Width != width ||
+        q->m_Height != height) {
+        PLAYER_LOG(LOG_DEBUG3, "[%s] Failed to set image buffer size...", qUtf8Printable(m_MediaInfo.strName));
+        q->Release();
+        m_PicCtrl.SetPendingImage(pending);
+        return PIC_FAILED;
+    }
+    bool sizeChanged = false;
+    QRect show, pictureRect;
+    {
+        QMutexLocker lock(&m_RectMutex);
+        if (q->m_Width != m_VideoWidth || q->m_Height != m_VideoHeight) {
+            const QPoint centre = m_rectShow.center();
+            m_VideoWidth = q->m_Width;
+            m_VideoHeight = q->m_Height;
+            m_rectShow = QRect(0, 0, m_VideoWidth, m_VideoHeight);
+            if (m_ZoomFactor != 1.0)
+                m_rectShow.moveCenter(centre);
+            DoDigitalZoom();
+            show = m_rectShow;
+            pictureRect = GetPictureRect();
+            sizeChanged = true;
+        }
+    }
+    if (sizeChanged && m_pVideoView) {
+        m_pVideoView->SetViewRect(show);
+        m_pVideoView->SetGeometry(pictureRect);
+    }
+    *data = q->m_pBuffer;
+    *stride = q->m_Stride;
+    q->m_FrameRate = ratioX;
+    q->m_SecondTiming = ratioY;
+    q->m_TimeStamp = timeMs;
+    delete q->m_pRenderImage;
+    q->m_pRenderImage = pending;
+    m_DecodePool.AppendLocked(q);
+    return PIC_OK;
+}
+
+int UlvoMpeg4Player::DoPicUnlock()
+{
+    QMutexLocker lock(&m_PicMutex);
+    VideoPic* p = m_DecodePool.TakeLocked();
+    if (p)
+        m_pShowImgList.append(p);
+    else
+        PLAYER_LOG(LOG_DEBUG3, "Failed to get image for m_pShowImgList!");
+    return PIC_OK;
+}
+
+int UlvoMpeg4Player::DoPicDisplay(bool show)
+{
+    QMutexLocker lock(&m_PicMutex);
+    if (m_pShowImgList.isEmpty())
+        return PIC_OK;
+    VideoPic* r = m_pShowImgList.takeFirst();
+    if (show) {
+        if (m_State != 0) {
+            int visible = 1;
+            {
+                QMutexLocker hook(&m_HookMutex);
+                if (m_pDataProcess) {
+                    int64_t t = GetPlayTime(1);
+                    if (t == 0)
+                        t = QDateTime::currentMSecsSinceEpoch();
+                    r->m_TimeStamp = t;
+                    visible = m_pDataProcess->ProcessPicture(r);
+                }
+            }
+            if (visible == 1) {
+                if (m_MediaInfo.FisheyeRegionType != -1)
+                    SetVideoSize(r->m_Width, r->m_Height);
+                if (m_pVideoView)
+                    m_pVideoView->ShowPicture(r);
+            }
+            QMutexLocker hook(&m_HookMutex);
+            if (m_pDataProcess && r->m_pRenderImage && r->m_pRenderImage->GetRenderType() == 0)
+                m_pDataProcess->OnPictureShown(r);
+        } else {
+            PLAYER_LOG(LOG_DEBUG, "CameraId=%d, EventId = %d, UnlockCallback return", CamId(), m_MediaInfo.EventId);
+        }
+    }
+    r->Release();
+    return PIC_OK;
+}
+
+int UlvoMpeg4Player::DoPicDropLast()
+{
+    QMutexLocker lock(&m_PicMutex);
+    if (!m_pShowImgList.isEmpty())
+        m_pShowImgList.takeLast()->Release();
+    return PIC_OK;
+}
+
+void UlvoMpeg4Player::ClearPictures()
+{
+    {
+        QMutexLocker lock(&m_PicMutex);
+        for (VideoPic* p : qAsConst(m_pShowImgList))
+            p->Release();
+        m_pShowImgList.clear();
+    }
+    m_DecodePool.ReleaseLocked();
+    m_ClonePool.ReleaseLocked();
+}
+
+namespace {
+// The connection operations: a missing object or slot is logged with the given text.
+bool LinkLogged(bool connect, QObject* sender, const char* signal, QObject* receiver, const char* slot,
+                Qt::ConnectionType type, const char* failText)
+{
+    const bool ok = Link(connect, sender, signal, receiver, slot, type);
+    if (!ok && failText)
+        PLAYER_LOG(LOG_ERROR, "%s", failText);
+    return ok;
+}
+} // namespace
+
+bool UlvoMpeg4Player::ConnectAgentStopSignal(QObject* receiver, const char* slot, Qt::ConnectionType type)
+{
+    return LinkLogged(true, m_pAgent, "SigStop()", receiver, slot, type, "Connect Failed");
+}
+
+bool UlvoMpeg4Player::ConnectStatusChangeSignal(QObject* receiver, const char* slot, Qt::ConnectionType type)
+{
+    return LinkLogged(true, m_pAgent, "StatusChanged(MAGENT_STS)", receiver, slot, type, "Connect Failed");
+}
+
+bool UlvoMpeg4Player::ConnectShowImageSignal(QObject* receiver, const char* slot, Qt::ConnectionType type)
+{
+    return LinkLogged(true, m_pVideoView, "SigDisplayImage()", receiver, slot, type, "Connect Failed");
+}
+
+bool UlvoMpeg4Player::ConnectChangeRenderTypeSignal(QObject* receiver, const char* slot, Qt::ConnectionType type)
+{
+    return LinkLogged(true, m_pVideoView, "SigChangeRenderType(int)", receiver, slot, type, nullptr);
+}
+
+bool UlvoMpeg4Player::DisConnectAgentStopSignal(QObject* receiver, const char* slot)
+{
+    return LinkLogged(false, m_pAgent, "SigStop()", receiver, slot, Qt::AutoConnection, "Disconnect Failed");
+}
+
+bool UlvoMpeg4Player::DisConnectStatusChangeSignal(QObject* receiver, const char* slot)
+{
+    return LinkLogged(false, m_pAgent, "StatusChanged(MAGENT_STS)", receiver, slot, Qt::AutoConnection,
+                      "Disconnect Failed");
+}
+
+bool UlvoMpeg4Player::DisConnectShowImageSignal(QObject* receiver, const char* slot)
+{
+    return LinkLogged(false, m_pVideoView, "SigDisplayImage()", receiver, slot, Qt::AutoConnection,
+                      "Disconnect Failed");
+}
+
+bool UlvoMpeg4Player::DisConnectChangeRenderTypeSignal(QObject* receiver, const char* slot)
+{
+    return LinkLogged(false, m_pVideoView, "SigChangeRenderType(int)", receiver, slot, Qt::AutoConnection, nullptr);
+}

@@ -1,0 +1,25 @@
+// One executable for the media library: threads, HTTP, pictures, views and players.
+#include "UlvoTestRunner.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestMediaLib();
+QObject* NewTestVideoView();
+QObject* NewTestPlayer();
+QObject* NewTestCamStatus();
+QObject* NewTestMediaUtilities();
+QObject* NewTestChannelInfo();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Decoders and views get their extractors and renderers as in the client.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
+    std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
+        status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo());
+    return RunTestObjects(argc, argv,
+                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get()}) == 0 ? 0 : 1;
+}

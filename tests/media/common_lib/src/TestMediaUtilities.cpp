@@ -1,0 +1,171 @@
+// Value helpers of the media library: resolutions, video types, fitted rectangles,
+// address keys, texts and the double-click filter.
+#include "lib/MediaInfo/MediaInfo.h"
+#include "media/common_lib/src/DoubleClickFilter.h"
+#include "media/common_lib/src/ImageFactory.h"
+#include "media/common_lib/src/Utilities.h"
+#include <QtTest>
+
+namespace {
+int64_t g_Now = 0;
+int64_t Now()
+{
+    return g_Now;
+}
+} // namespace
+
+class TestMediaUtilities : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resolutionSize_data();
+    void resolutionSize();
+    void videoTypes();
+    void videoRect();
+    void paddedAddress_data();
+    void paddedAddress();
+    void smallFormats();
+    void localSubnet();
+    void doubleClick_data();
+    void doubleClick();
+    void keyInterval();
+    void joinNumbers();
+    void imageCacheKeepsMisses();
+};
+
+void TestMediaUtilities::resolutionSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("named QVGA") << "QVGA" << 0 << QSize(352, 240);
+    QTest::newRow("quarter turn swaps") << "1280x720" << 1 << QSize(720, 1280);
+    QTest::newRow("upper-case X is no separator") << "1920X1080" << 0 << QSize(0, 0);
+    QTest::newRow("letters dropped") << "640x480p" << 0 << QSize(640, 480);
+    QTest::newRow("unknown name") << "HD1080" << 0 << QSize(0, 0);
+    QTest::newRow("named 1080p half turn") << "1080p" << 2 << QSize(1920, 1080);
+}
+
+void TestMediaUtilities::resolutionSize()
+{
+    QFETCH(QString, text);
+    QFETCH(int, rotation);
+    QFETCH(QSize, size);
+    QCOMPARE(GetResolutionSize(text, rotation), size);
+}
+
+void TestMediaUtilities::videoTypes()
+{
+    QCOMPARE(GetVideoStrByType(3), QStringLiteral("H.264"));
+    QCOMPARE(GetVideoStrByType(4), QString());
+    QCOMPARE(GetVideoTypeByStr(QStringLiteral("H.265+")), 8);
+    QCOMPARE(GetVideoTypeByStr(QStringLiteral("h.264")), 0);
+    QCOMPARE(SanitizeVideoType(-3), -3);
+    QCOMPARE(SanitizeVideoType(9), 0);
+    QVERIFY(IsUnknownVideoType(0));
+}
+
+void TestMediaUtilities::videoRect()
+{
+    sMediaInfo info;
+    QCOMPARE(CalcVideoRect(info, QRect(0, 0, 400, 400), 1920, 1080), QRect(0, 87, 400, 225));
+    QCOMPARE(CalcVideoRect(info, QRect(10, 0, 400, 100), 1920, 1080), QRect(121, 0, 177, 100));
+    QCOMPARE(CalcVideoRect(info, QRect(0, 0, 40, 40), 0, 0), QRect(0, 0, 40, 40));
+}
+
+void TestMediaUtilities::paddedAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("dotted address") << "10.0.0.1" << "010000000001";
+    QTest::newRow("empty parts dropped") << "a..b" << "ab";
+    QTest::newRow("part above 255") << "10.0.0.256" << "1000256";
+}
+
+void TestMediaUtilities::paddedAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QCOMPARE(PadIpv4Address(text), key);
+}
+
+void TestMediaUtilities::smallFormats()
+{
+    QCOMPARE(UrlEncode(QStringLiteral("a b&c")), QStringLiteral("a%20b%26c"));
+    QCOMPARE(FormatSecsHhMmSs(3725), QStringLiteral("01:02:05"));
+    QCOMPARE(FormatSecsHhMmSs(360000), QStringLiteral("100:00:00"));
+    QCOMPARE(GetAudioClipDisplayName(QStringLiteral("siren")), QString());
+    QCOMPARE(GetCamConnStatusText(99), QStringLiteral("Status error 99"));
+    QCOMPARE(GetUpperSuffix(QStringLiteral("a/b.c.mp4")), QStringLiteral("MP4"));
+    QCOMPARE(GetUpperSuffix(QStringLiteral("noext")), QStringLiteral("NOEXT"));
+    QVERIFY(IsHbStatus0Or14(14) && !IsHbStatus0Or14(1));
+    QVERIFY(IsSrcTypeBelow3(2) && !IsSrcTypeBelow3(-1) && !IsSrcTypeBelow3(3));
+}
+
+void TestMediaUtilities::localSubnet()
+{
+    QVERIFY(IsInLocalSubnet(QStringLiteral("127.0.0.5")));
+    QVERIFY(!IsInLocalSubnet(QString()));
+    QVERIFY(!IsInLocalSubnet(QStringLiteral("localhost"))); // names are not resolved
+}
+
+void TestMediaUtilities::doubleClick_data()
+{
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<bool>("doubled");
+    QTest::newRow("close and quick") << QPoint(110, 100) << 250 << true;
+    QTest::newRow("18 to the right") << QPoint(118, 100) << 100 << false;
+    QTest::newRow("18 to the left") << QPoint(82, 100) << 100 << true;
+    QTest::newRow("18 down") << QPoint(100, 118) << 100 << true;
+    QTest::newRow("18 up") << QPoint(100, 82) << 100 << true;
+    QTest::newRow("301 ms apart") << QPoint(100, 100) << 301 << false;
+}
+
+void TestMediaUtilities::doubleClick()
+{
+    QFETCH(QPoint, second);
+    QFETCH(int, gapMs);
+    QFETCH(bool, doubled);
+    g_Now = 1000000;
+    DoubleClickFilter f(&Now);
+    QVERIFY(!f.Check(1, QPoint(100, 100)));
+    g_Now += gapMs;
+    QCOMPARE(f.Check(1, second), doubled);
+    if (doubled) {
+        g_Now += 100;
+        QVERIFY(!f.Check(1, second)); // a third release starts a new pair
+    }
+}
+
+void TestMediaUtilities::keyInterval()
+{
+    g_Now = 5000;
+    DoubleClickFilter f(&Now);
+    QVERIFY(!f.CheckInterval(false));
+    g_Now += 200;
+    QVERIFY(f.CheckInterval(true));
+    g_Now += 200;
+    QVERIFY(!f.CheckInterval(true)); // both measured from the same stored time
+}
+
+void TestMediaUtilities::joinNumbers()
+{
+    const std::vector<int> v{3, 15, 7};
+    QCOMPARE(JoinNumbers(v.begin(), v.end(), ","), std::string("3,15,7"));
+    QCOMPARE(JoinNumbers(v.begin(), v.begin() + 1, ","), std::string("3"));
+    QCOMPARE(JoinNumbers(v.begin(), v.begin(), ","), std::string());
+}
+
+void TestMediaUtilities::imageCacheKeepsMisses()
+{
+    const QString missing = QStringLiteral("/nonexistent/icon.png");
+    QVERIFY(ImageFactory::GetInstance().GetImage(missing).isNull());
+    QVERIFY(ImageFactory::GetInstance().GetImage(missing).isNull());
+}
+
+QObject* NewTestMediaUtilities()
+{
+    return new TestMediaUtilities;
+}
+#include "TestMediaUtilities.moc"
