@@ -1,7 +1,13 @@
 #include "media/src/ChannelInfo.h"
 #include "lib/Json/JsonValue.h"
-#include "lib/Json/JsonWriter.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Utilities.h"
 #include "platform/D3d9Device.h"
+
+namespace {
+void ReadStmInfo(StmInfo& stm, const Json::Value& object);
+} // namespace
 
 int ItemTypeToViewType(int itemType)
 {
@@ -93,8 +99,45 @@ std::string ChannelInfo::ToViewInfoJson() const
     v["szCmsKey"] = szCmsKey.toUtf8().toStdString();
     v["szHBIP"] = szHBIP.toUtf8().toStdString();
     v["deviceType"] = DeviceType;
-    std::string text = Json::FastWriter().write(v);
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
+    return JsonToString(v, true);
 }
+
+
+void ParseStmInfo(ChannelInfo& channel, const Json::Value& object)
+{
+    try {
+        ReadStmInfo(channel.Stm, object);
+    } catch (const std::exception& e) {
+        // An out-of-range number: what was read so far stays, the rest keeps its default.
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN, "Bad stream profile: %s", e.what());
+    }
+}
+
+namespace {
+void ReadStmInfo(StmInfo& stm, const Json::Value& object)
+{
+    const Json::Value& list = object["stm_info"];
+    const int def = GetJsonInt(object, "defLiveProfile", 0);
+    const int rotation = GetJsonInt(object, "video_rotation", 0);
+    for (int i = 1; i <= 3; ++i) {
+        const Json::Value& entry = list.isArray() && int(list.size()) >= i ? list[i - 1] : Json::Value();
+        StreamProfileInfo p;
+        p.type = GetJsonInt(entry, "type", 0);
+        p.camPath = QString::fromStdString(GetJsonString(entry, "camPath", ""));
+        p.resolution = GetResolutionSize(QString::fromStdString(GetJsonString(entry, "resolution", "")), rotation);
+        p.frameRate = GetJsonInt(entry, "fps", 0);
+        stm.profiles[i] = p;
+        if (def == i - 1)
+            stm.profiles[0] = p;
+    }
+    stm.defLiveProfile = def + 1;
+    stm.advLiveProfile = GetJsonInt(object, "advLiveProfile", 0) + 1;
+    stm.advLiveTrigEvt = GetJsonInt(object, "advLiveTrigEvt", 0);
+    if (GetJsonBool(object, "advLiveTrigSingle", false))
+        stm.advLiveTrigEvt |= 0x40000000;
+    stm.blThirdStream = GetJsonBool(object, "blThirdStream", false);
+    stm.blEnableAdvLive = GetJsonBool(object, "enableAdvLive", false);
+    stm.blAdvLiveTrigAuto = GetJsonBool(object, "advLiveTrigAuto", false);
+    stm.advLiveMinDuration = GetJsonInt(object, "advLiveMinDuration", 10);
+}
+} // namespace

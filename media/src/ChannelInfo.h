@@ -9,6 +9,12 @@
 #include <QVector>
 #include <string>
 
+namespace Json {
+inline namespace ulvo {
+class Value;
+}
+} // namespace Json
+
 // The view type of a layout item type: 1 -> 1, 2 -> 2, 4 -> 3, 5 -> 4, else 0 (camera).
 int ItemTypeToViewType(int itemType);
 
@@ -95,3 +101,7 @@ public:
     StmInfo Stm;
     int DeviceType = 1;
 };
+
+// Fills the channel's stream profiles from a layout channel object ("stm_info" and the
+// advanced live-view keys); missing or mistyped members keep their defaults.
+void ParseStmInfo(ChannelInfo& channel, const Json::Value& object);

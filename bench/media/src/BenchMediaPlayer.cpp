@@ -11,6 +11,7 @@
 //                                      a local H.264 file through the file access
 //                                      module, beside plain FFmpeg on the same file
 #include "BenchFileReader.h"
+#include "BenchInputs.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
@@ -35,16 +36,6 @@ struct EngineResult
     double wallSeconds = 0;
 };
 
-void Spin(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
 // Plays one address until the engine stops by itself or the time runs out.
 EngineResult PlayEngine(const QString& url, int mode, int maxSeconds)
 {
@@ -68,54 +59,6 @@ EngineResult PlayEngine(const QString& url, int mode, int maxSeconds)
     r.cpuSeconds = ProcessCpuSeconds() - cpu0;
     r.frames = sink.Shown();
     return r;
-}
-
-class RouteServer
-{
-public:
-    explicit RouteServer(const QString& mediaDir)
-    {
-        const QString portFile = QDir::tempPath() + QStringLiteral("/bench-media-port");
-        QFile::remove(portFile);
-        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_Process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/routes/media_multipart.py"),
-                         QStringLiteral("--port-file"), portFile, QStringLiteral("--media-dir"), mediaDir});
-        for (int i = 0; i < 300 && m_Port == 0; ++i) {
-            QFile f(portFile);
-            if (f.open(QIODevice::ReadOnly))
-                m_Port = f.readAll().trimmed().toInt();
-            QThread::msleep(50);
-        }
-    }
-    ~RouteServer()
-    {
-        m_Process.terminate();
-        m_Process.waitForFinished(3000);
-    }
-    QString Url(const QString& query) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/media/live?%2").arg(m_Port).arg(query);
-    }
-    int Port() const { return m_Port; }
-
-private:
-    QProcess m_Process;
-    int m_Port = 0;
-};
-
-bool MakeClip(const QString& path, int seconds, int gop)
-{
-    QProcess ff;
-    ff.start(QStringLiteral("ffmpeg"),
-             {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-              QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=s=1920x1080:r=30"),
-              QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-              QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-              QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-g"), QString::number(gop),
-              QStringLiteral("-x264-params"), QStringLiteral("aud=1:scenecut=0"), QStringLiteral("-f"),
-              QStringLiteral("h264"), path});
-    return ff.waitForFinished(300000) && ff.exitCode() == 0;
 }
 
 int ShownOf(PicCtrlIF* sink)

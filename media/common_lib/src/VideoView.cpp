@@ -80,6 +80,7 @@ void VideoView::UpdateSizeCaches()
 
 void VideoView::ShowPicture(VideoPic* picture)
 {
+    QMutexLocker showLock(&m_ShowLock);
     const bool dewarping = picture && IsDewarping();
     if (dewarping) {
         // A null picture is never throttled: stopping always clears the view.

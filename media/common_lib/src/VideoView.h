@@ -24,7 +24,9 @@ class VideoPic;
 // paint calls and every slot run on the GUI thread. m_ViewLock (recursive) guards the
 // current, overlay and painted pictures, the show rectangle and the display queue; it
 // is taken before a picture's lock and before the refresh controller's lock.
-// m_GeometryLock guards m_Geometry alone and is never held with m_ViewLock.
+// m_GeometryLock guards m_Geometry alone and is never held with m_ViewLock. m_ShowLock
+// makes ShowPicture calls (decoding thread, GUI re-shows) take turns; it guards the size
+// caches and the dewarp clock and is taken before m_ViewLock.
 class VideoView : public QObject
 {
     Q_OBJECT
@@ -95,6 +97,7 @@ protected:
     QRect m_ShowRect{0, 0, 0, 0};
     QRecursiveMutex m_ViewLock;
     QMutex m_GeometryLock;
+    QMutex m_ShowLock; // one ShowPicture at a time; taken before m_ViewLock
     QList<VideoPic*> m_DisplayQueue;
     VideoPic* m_pPainted = nullptr;
     QSize m_LastWidget;

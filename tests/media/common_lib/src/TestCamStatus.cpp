@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "media/common_lib/src/CamStatusMessage.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/CamStatusWorker.h"
@@ -394,7 +395,7 @@ void TestCamStatus::recreateStreamOnServerUpdate()
         return m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().size();
     };
     QTRY_COMPARE_WITH_TIMEOUT(streams(), 2, 10000);
-    CamStatusMgr::Instance()->RecreateMf(0);
+    emit TaskQueueMgr::Instance()->SigUpdateHb(0);
     QTRY_COMPARE_WITH_TIMEOUT(streams(), 4, 10000);
     CamStatusMgr::Instance()->RecreateMf(9);
     QTest::qWait(300);

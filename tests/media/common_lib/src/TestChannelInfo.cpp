@@ -1,5 +1,6 @@
 // The channel record of a layout cell: defaults, device identity, GPU decoding choice,
 // decoding load of group cells and the view-info text the tile logs.
+#include "dupfromtq/src/jsonutils.h"
 #include "media/src/ChannelInfo.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,8 @@ private slots:
     void gpuDecoderChoice();
     void groupDecodeLoad();
     void largestProfile();
+    void readProfiles();
+    void defaultProfileBeyondList();
 };
 
 void TestChannelInfo::defaults()
@@ -151,6 +154,38 @@ void TestChannelInfo::largestProfile()
     s.GetMaxResolutionProfile(&fps, &area);
     QCOMPARE(fps, 15); // a tie keeps the earlier profile
     QCOMPARE(area, 640 * 480);
+}
+
+void TestChannelInfo::readProfiles()
+{
+    Json::Value object;
+    QCOMPARE(Parse("{\"defLiveProfile\":1,\"video_rotation\":1,\"advLiveTrigEvt\":5,\"advLiveTrigSingle\":true,"
+                   "\"stm_info\":[{\"resolution\":\"1280x720\",\"fps\":30,\"type\":1,\"camPath\":\"a\"},"
+                   "{\"resolution\":\"CIF\",\"fps\":15},{\"fps\":\"x\"}]}",
+                   object, false),
+             0);
+    ChannelInfo c;
+    ParseStmInfo(c, object);
+    QCOMPARE(c.Stm.profiles[1].resolution, QSize(720, 1280));
+    QCOMPARE(c.Stm.profiles[1].camPath, QStringLiteral("a"));
+    QCOMPARE(c.Stm.profiles[2].resolution, QSize(288, 352));
+    QCOMPARE(c.Stm.profiles[0].frameRate, 15);
+    QCOMPARE(c.Stm.profiles[3].frameRate, 0);
+    QCOMPARE(c.Stm.defLiveProfile, 2);
+    QCOMPARE(c.Stm.advLiveTrigEvt, 5 | 0x40000000);
+    QCOMPARE(c.Stm.advLiveMinDuration, 10);
+    QVERIFY(c.Stm.HasValidResolution());
+}
+
+void TestChannelInfo::defaultProfileBeyondList()
+{
+    Json::Value object;
+    QCOMPARE(Parse("{\"defLiveProfile\":3,\"stm_info\":[{\"resolution\":\"D1\"}]}", object, false), 0);
+    ChannelInfo c;
+    ParseStmInfo(c, object);
+    QCOMPARE(c.Stm.defLiveProfile, 4);
+    QVERIFY(!c.Stm.profiles[0].resolution.isValid());
+    QCOMPARE(c.Stm.profiles[1].resolution, QSize(720, 576));
 }
 
 QObject* NewTestChannelInfo()

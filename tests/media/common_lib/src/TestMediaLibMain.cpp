@@ -11,6 +11,7 @@ QObject* NewTestPlayer();
 QObject* NewTestCamStatus();
 QObject* NewTestMediaUtilities();
 QObject* NewTestChannelInfo();
+QObject* NewTestOsdDrawing();
 
 int main(int argc, char** argv)
 {
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
-        status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo());
+        status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo()),
+        drawing(NewTestOsdDrawing());
     return RunTestObjects(argc, argv,
-                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get()}) == 0 ? 0 : 1;
+                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get()}) == 0 ? 0 : 1;
 }

@@ -1,0 +1,57 @@
+#include "BenchInputs.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+RouteServer::RouteServer(const QString& mediaDir)
+{
+    const QString portFile = QDir::tempPath() + QStringLiteral("/bench-media-port-%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(portFile);
+    m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_Process.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/routes/media_multipart.py"),
+                     QStringLiteral("--port-file"), portFile, QStringLiteral("--media-dir"), mediaDir});
+    for (int i = 0; i < 300 && m_Port == 0; ++i) {
+        QFile f(portFile);
+        if (f.open(QIODevice::ReadOnly))
+            m_Port = f.readAll().trimmed().toInt();
+        QThread::msleep(50);
+    }
+}
+
+RouteServer::~RouteServer()
+{
+    m_Process.terminate();
+    m_Process.waitForFinished(3000);
+}
+
+QString RouteServer::Url(const QString& query) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/media/live?%2").arg(m_Port).arg(query);
+}
+
+bool MakeClip(const QString& path, int seconds, int gop, int fps)
+{
+    QProcess ff;
+    ff.start(QStringLiteral("ffmpeg"),
+             {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+              QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=s=1920x1080:r=%1").arg(fps),
+              QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+              QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
+              QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-g"), QString::number(gop),
+              QStringLiteral("-x264-params"), QStringLiteral("aud=1:scenecut=0"), QStringLiteral("-f"),
+              QStringLiteral("h264"), path});
+    return ff.waitForFinished(300000) && ff.exitCode() == 0;
+}
+
+void Spin(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
