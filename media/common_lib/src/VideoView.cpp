@@ -163,7 +163,8 @@ bool VideoView::ScaleInto(VideoPic* source, VideoPic* target, const QRect& rect)
     int w = rect.width(), h = rect.height();
     const qint64 showArea = qint64(m_ShowPow2.width()) * m_ShowPow2.height();
     const qint64 widgetArea = qint64(m_WidgetPow2.width()) * m_WidgetPow2.height();
-    if ((m_LastWidget.width() < w || m_LastWidget.height() < h) && showArea >= 4 * widgetArea) {
+    const bool widgetKnown = m_LastWidget.width() > 0 && m_LastWidget.height() > 0;
+    if (widgetKnown && (m_LastWidget.width() < w || m_LastWidget.height() < h) && showArea >= 4 * widgetArea) {
         w = m_LastWidget.width();
         h = m_LastWidget.height();
     }

@@ -45,7 +45,8 @@ void UlvoVideoOutQt::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     VideoPic* picture = m_pView->GetPicForPaint();
-    if (HasImageOfType(picture, 0) || (picture && !picture->m_pRenderImage)) {
+    const bool drawable = picture && picture->m_pBuffer && picture->m_Width > 0 && picture->m_Height > 0;
+    if (drawable && (HasImageOfType(picture, 0) || !picture->m_pRenderImage)) {
         painter.setRenderHint(QPainter::Antialiasing);
         DrawImg(&painter, picture);
         const QImage overlay = m_pView->GetOverlayImage();

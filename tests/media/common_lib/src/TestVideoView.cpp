@@ -57,6 +57,7 @@ private slots:
     void queueKeepsOldestTwoAndNewest();
     void pictureOfShowSizeQueuedItself();
     void largeShowRectScaledToWidget();
+    void widgetWithoutSizeKeepsCropSize();
     void paintsQueueOldestFirstAndKeepsLast();
     void zoomCropIsPainted();
     void nullPictureClearsAndPaintsBackground_data();
@@ -116,6 +117,20 @@ void TestVideoView::largeShowRectScaledToWidget()
     QCOMPARE(QSize(copy->m_Width, copy->m_Height), QSize(200, 150));
     copy->Release();
     f.view->ShowPicture(nullptr);
+}
+
+void TestVideoView::widgetWithoutSizeKeepsCropSize()
+{
+    ViewFixture f(QSize(0, 0));
+    f.view->SetViewRect(QRect(32, 0, 32, 48));
+    VideoPic* p = f.Picture(64, 48);
+    f.view->ShowPicture(p);
+    VideoPic* copy = f.view->GetLastQueuedPic();
+    QVERIFY(copy);
+    QCOMPARE(QSize(copy->m_Width, copy->m_Height), QSize(32, 48));
+    QVERIFY(qBlue(copy->m_pImage->pixel(0, 0)) > 200);
+    copy->Release();
+    p->Release();
 }
 
 void TestVideoView::paintsQueueOldestFirstAndKeepsLast()
