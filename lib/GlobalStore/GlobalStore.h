@@ -1,12 +1,26 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <utility>
 
 class UlvoLoginInfo;
+class UlvoServerList;
+class UlvoSrcList;
+class UlvoTqInfo;
+class UlvoSessionData;
+class UlvoUserInfo;
+class UlvoMulticastStreamInfo;
+class TimeInfo;
 
 // The one holder of the stores of server-side state for the current login.
 // It exists for the whole run once first asked for; its members are never null.
 // Created on first use under its own creation lock, from any thread.
+//
+// The login record lives with the holder itself (the request road below the stores
+// reads it); the other stores are built, in a fixed order and parented to the
+// holder, on the first call of any of their accessors, which belong to the stores'
+// own library (ulvo_stores). Those stores and the accessors reading them are for
+// the GUI thread.
 class GlobalStore : public QObject
 {
     Q_OBJECT
@@ -14,6 +28,21 @@ public:
     static GlobalStore* Instance();
 
     static UlvoLoginInfo* GetLoginInfo();
+
+    // The members below are defined in ulvo_stores.
+    static UlvoServerList* GetServerList();
+    static UlvoSrcList* GetSrcList();
+    static UlvoTqInfo* GetTqInfo();
+    static UlvoSessionData* GetSessionData();
+    static UlvoUserInfo* GetUserInfo();
+    static UlvoMulticastStreamInfo* GetMulticastStreamInfo();
+    static TimeInfo* GetTimeInfo();
+
+    // Wires the task-queue manager's change signals to the reloads; the main window
+    // calls it once from its constructor.
+    static void ConnectSignals();
+    // Empties the stores of the login (logout, cancelled login); the login record stays.
+    static void ClearAll();
 
     ~GlobalStore() override;
 

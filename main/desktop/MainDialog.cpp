@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiError.h"
@@ -9,6 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@ MainDialog::MainDialog(bool autoLogin)
             &MainDialog::SlotLogoutForSslError);
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigLogoutRequired, this,
             &MainDialog::SlotLogoutForTaskqueueError);
+    GlobalStore::ConnectSignals();
 }
 
 MainDialog::~MainDialog() = default;
@@ -90,6 +93,10 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     WebSocketNotifier::Instance()->Disconnect();
     // The tunnel may take up to its setup deadline to end: not on this thread.
     HolePunchingMgr::Instance()->DisconnectInBackground();
+    // Nothing of this login's server state may answer the next one.
+    GlobalStore::ClearAll();
+    GlobalStore::GetMulticastStreamInfo()->SetActive(false);
+    CMSInfo::Instance()->Clear();
     if (blShowLoginWindow)
         login->Reset();
     else

@@ -199,5 +199,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGlobalStore)
+QObject* MakeLoginInfoTests()
+{
+    return new TestGlobalStore;
+}
+
 #include "TestGlobalStore.moc"

@@ -1,0 +1,1 @@
+x; ULVO.UXB.Session = {"TQ_TIMEZONE": "Beijing"};

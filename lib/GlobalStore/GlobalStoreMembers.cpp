@@ -1,0 +1,162 @@
+// The holder's stores: built once, in a fixed order, parented to the holder.
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/GlobalStoreAccess.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/GlobalStore/UlvoSessionData.h"
+#include "lib/GlobalStore/UlvoUserInfo.h"
+#include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCreationLock.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+
+namespace {
+// The order of the members is their order of construction.
+struct StoreMembers
+{
+    explicit StoreMembers(QObject* holder)
+        : serverList(new UlvoServerList(holder))
+        , srcList(new UlvoSrcList(holder))
+        , tqInfo(new UlvoTqInfo(holder))
+        , sessionData(new UlvoSessionData(holder))
+        , userInfo(new UlvoUserInfo(holder))
+        , multicast(new UlvoMulticastStreamInfo)
+        , timeInfo(new TimeInfo(holder))
+    {
+    }
+
+    UlvoServerList* serverList;
+    UlvoSrcList* srcList;
+    UlvoTqInfo* tqInfo;
+    UlvoSessionData* sessionData;
+    UlvoUserInfo* userInfo;
+    // Parentless, as the login record: it lives for the whole run.
+    UlvoMulticastStreamInfo* multicast;
+    TimeInfo* timeInfo;
+};
+
+QMutex membersMutex;
+std::atomic<StoreMembers*> membersInstance{nullptr};
+
+StoreMembers* Members()
+{
+    return GetOrCreateUnderLock(membersInstance, membersMutex,
+                                [] { return new StoreMembers(GlobalStore::Instance()); });
+}
+
+constexpr int kLocalHostTextId = 3571;
+} // namespace
+
+UlvoServerList* GlobalStore::GetServerList()
+{
+    return Members()->serverList;
+}
+
+UlvoSrcList* GlobalStore::GetSrcList()
+{
+    return Members()->srcList;
+}
+
+UlvoTqInfo* GlobalStore::GetTqInfo()
+{
+    return Members()->tqInfo;
+}
+
+UlvoSessionData* GlobalStore::GetSessionData()
+{
+    return Members()->sessionData;
+}
+
+UlvoUserInfo* GlobalStore::GetUserInfo()
+{
+    return Members()->userInfo;
+}
+
+UlvoMulticastStreamInfo* GlobalStore::GetMulticastStreamInfo()
+{
+    return Members()->multicast;
+}
+
+TimeInfo* GlobalStore::GetTimeInfo()
+{
+    return Members()->timeInfo;
+}
+
+void GlobalStore::ConnectSignals()
+{
+    // Once per run: a second wiring would reload everything twice.
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    StoreMembers* m = Members();
+    TaskQueueMgr* tq = TaskQueueMgr::Instance();
+    // Direct, in this order: a changed recording server reloads the server list first,
+    // then the devices, then the groups and mounts.
+    UlvoSrcList* src = m->srcList;
+    connect(tq, &TaskQueueMgr::SigUpdateHb, m->serverList, &UlvoServerList::SlotLoadSlaveHB, Qt::DirectConnection);
+    connect(tq, &TaskQueueMgr::SigUpdateHb, src, &UlvoSrcList::SlotUpdateDevList, Qt::DirectConnection);
+    connect(tq, &TaskQueueMgr::SigUpdateCamGrp, src, &UlvoSrcList::SlotUpdateGrpAndMntList, Qt::DirectConnection);
+    connect(tq, &TaskQueueMgr::SigUpdateCamera, src, &UlvoSrcList::SlotForceUpdateSrcList, Qt::DirectConnection);
+    connect(tq, &TaskQueueMgr::SigUpdateIOModule, src, &UlvoSrcList::SlotForceUpdateSrcList, Qt::DirectConnection);
+    connect(tq, &TaskQueueMgr::SigRecMountChanged, src, &UlvoSrcList::SlotUpdateGrpAndMntList, Qt::DirectConnection);
+    connect(tq, &TaskQueueMgr::SigUpdateHb, src, &UlvoSrcList::SlotUpdateGrpAndMntList, Qt::DirectConnection);
+    connect(m->sessionData, &UlvoSessionData::SigInfoChanged, m->timeInfo, &TimeInfo::SlotUpdateTimeFromSession);
+    // The widget library reads the stores through this from now on.
+    SetStoreAccess(new GlobalStoreAccess(Instance()));
+}
+
+void GlobalStore::ClearAll()
+{
+    StoreMembers* m = Members();
+    m->tqInfo->AbortLoad();
+    m->tqInfo->Reset();
+    m->sessionData->Clear();
+    m->serverList->Clear();
+    m->srcList->Clear();
+    m->userInfo->Clear();
+    m->timeInfo->Clear();
+}
+
+RecServerInfo GetServerInfo(int id)
+{
+    RecServerInfo info;
+    GlobalStore::GetServerList()->GetServer(id, info);
+    return info;
+}
+
+QString GetRecServerName(int id)
+{
+    return id == 0 ? GetText(kLocalHostTextId) : GetServerInfo(id).name;
+}
+
+QString GetRecServerModelName(int id)
+{
+    if (id == 0)
+        return GlobalStore::GetTqInfo()->GetString(QStringLiteral("HBModelName"), QString());
+    return GetServerInfo(id).hb_model;
+}
+
+int GetRecServerStatus(int id)
+{
+    return id == 0 ? 0 : GetServerInfo(id).status;
+}
+
+QString GetRecServerHost(int id)
+{
+    return id == 0 ? GetLoginHost() : GetServerInfo(id).ip;
+}
+
+int GetRecServerPort(int id)
+{
+    return id == 0 ? GetLoginPort() : GetServerInfo(id).port;
+}
+
+bool IsRecServerHttps(int id)
+{
+    return id == 0 ? GlobalStore::GetLoginInfo()->IsHttps() : GetServerInfo(id).useHttps;
+}

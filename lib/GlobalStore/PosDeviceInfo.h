@@ -1,0 +1,50 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include "main/app/Transaction/TransOsdMsgInfo.h"
+
+#include <QList>
+#include <QString>
+
+// How a POS device is attached.
+struct PosConnection
+{
+    int connector = 0;
+    int baudrate = 9600;
+    int databits = 8;
+    int flowControl = 0;
+    int parityCheck = 0;
+    int stopBits = 1;
+    int port = 0;
+    QString host;
+    QString hostExtra;
+};
+
+void ReadPosConnection(PosConnection& connection, const Json::Value& device);
+
+// One point-of-sale device. Two records are the same device when their ids are equal.
+struct PosDeviceInfo
+{
+    bool pairedCamEnable = false;
+    int pairedCamId = 0;
+    int pairedCamHbId = 0;
+    int hbId = 0;
+    int id = 0;
+    int idOnRecServer = 0;
+    int pairedCamStream = 1;
+    QString name;
+    QString notifySchedule;
+    QString encoding = QStringLiteral("UTF-8");
+    int status = 3;
+    int transSource = 0;
+    bool enable = false;
+    int alertEvent = 0;
+    PosConnection connection;
+    Json::Value parsingRule;
+    TransOsdMsgInfo osdInfo;
+
+    bool operator==(const PosDeviceInfo& other) const { return id == other.id; }
+};
+
+void FillPosDevice(PosDeviceInfo& device, const Json::Value& object);
+// Ascending by server id, then by id.
+void SortPosDevices(QList<PosDeviceInfo>& devices);

@@ -1,0 +1,639 @@
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Json/JsonGuard.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoWebApiCompounder.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "dupfromtq/src/jsonvalidator.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QMap>
+
+namespace {
+constexpr int kDeletedTextId = 778;
+constexpr int kAllGroupsTextId = 1006;
+constexpr int kLocalHostTextId = 3571;
+constexpr int kIOModuleKind = 16;
+constexpr int kPosDeviceKind = 256;
+
+const char kUpdateRule[] =
+    "{type: object, required: {%1: {type: object, required: {%2: {type: object, required: {data: {type: object}}}}}}}";
+const char kDeleteRule[] =
+    "{type: object, required: {%1: {type: object, required: {%2: {type: object, required: {data: {type: array}}}}}}}";
+
+int IndexOfId(const QList<SrcItemInfo>& list, int id)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+bool RemoveFirstId(QList<SrcItemInfo>& list, int id)
+{
+    const int i = IndexOfId(list, id);
+    if (i < 0)
+        return false;
+    list.removeAt(i);
+    return true;
+}
+
+// Before the first entry ordered after it by (ownerHbId, id); an entry of the same id met
+// on the way is overwritten instead.
+void SortedInsert(QList<SrcItemInfo>& list, const SrcItemInfo& item)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const SrcItemInfo& e = list.at(i);
+        if (e.id == item.id) {
+            list[i] = item;
+            return;
+        }
+        if (item.ownerHbId < e.ownerHbId || (item.ownerHbId == e.ownerHbId && item.id < e.id)) {
+            list.insert(i, item);
+            return;
+        }
+    }
+    list.append(item);
+}
+
+// The id on its server: a device of the logged-in server is named by its own id.
+int IdOnServer(const SrcItemInfo& item)
+{
+    return item.ownerHbId == 0 ? item.id : item.idOnRecServer;
+}
+
+const SrcItemInfo* FindOnServer(const QList<SrcItemInfo>& list, int hbId, int idOnServer)
+{
+    for (const SrcItemInfo& item : list) {
+        if (item.ownerHbId == hbId && IdOnServer(item) == idOnServer)
+            return &item;
+    }
+    return nullptr;
+}
+
+const SrcItemInfo* FindById(const QList<SrcItemInfo>& list, int hbId, int id)
+{
+    for (const SrcItemInfo& item : list) {
+        if (item.ownerHbId == hbId && item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+QSet<int> AvailableMountIds(const QList<RecServerSrc>& mounts)
+{
+    QSet<int> ids;
+    for (const RecServerSrc& mount : mounts) {
+        if (mount.status == 0)
+            ids.insert(mount.id);
+    }
+    return ids;
+}
+
+void LogWrongFormat(const Json::Value& message)
+{
+    if (ULVO_LOG_ON(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3))
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "Wrong json format [%s]",
+                 JsonToString(message, false).c_str());
+}
+} // namespace
+
+UlvoSrcList::UlvoSrcList(QObject* parent)
+    : QObject(parent)
+{
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
+            &UlvoSrcList::SlotWebSocketUpdate, Qt::UniqueConnection);
+}
+
+void UlvoSrcList::Clear()
+{
+    m_groups.clear();
+    m_mounts.clear();
+    m_allServers.Reset();
+    m_allGroups.Reset();
+    m_grpMntLoaded = false;
+    // A reply of the ended login must not refill the lists.
+    m_camListReq.Abort();
+    m_ioModuleReq.Abort();
+    m_grpMntReq.Abort();
+    m_posReq.Abort();
+}
+
+void UlvoSrcList::SlotForceUpdateSrcList()
+{
+    SlotUpdateDevList();
+    SlotUpdateGrpAndMntList();
+}
+
+void UlvoSrcList::SlotUpdateDevList()
+{
+    UlvoWebApiCompounder* group = CreateWebApiCompounder(this, SLOT(SlotEmitDevListLoaded()));
+    Json::Value camParams(Json::objectValue);
+    camParams["basic"] = true;
+    camParams["streamInfo"] = true;
+    camParams["fisheye"] = true;
+    camParams["ioList"] = true;
+    m_camListReq.Abort();
+    const int camId = m_camListReq.Send(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, camParams,
+                                        MakeCustomCallback(this, &UlvoSrcList::CamListCallback));
+    m_ioModuleReq.Abort();
+    const int ioId = m_ioModuleReq.Send(QStringLiteral("ULVO.Tarnwatch.IOModule"), QStringLiteral("Enum"), 1, 0,
+                                        Json::Value(), MakeCustomCallback(this, &UlvoSrcList::IoModuleCallback));
+    m_posReq.Abort();
+    m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
+                  MakeCustomCallback(this, &UlvoSrcList::UpdatePosBack));
+    group->AddReq(camId);
+    group->AddReq(ioId);
+}
+
+void UlvoSrcList::SlotUpdateGrpAndMntList()
+{
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::SlotUpdateGrpAndMntList()");
+    m_grpMntReq.Abort();
+    m_grpMntReq.Send(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("GblStorePreload"), 1, 0, Json::Value(),
+                     MakeCustomCallback(this, &UlvoSrcList::GrpAndMntListCallback));
+}
+
+void UlvoSrcList::SlotEmitDevListLoaded()
+{
+    emit SigDeviceLoaded();
+}
+
+void UlvoSrcList::CamListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+{
+    if (!m_camListReq.TakeReply(custom))
+        return;
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::CamListCallback(): blApiSuccess=[%d]", int(ok));
+    if (ok)
+        Guarded("camera list", [&] { UpdateCamList(data, true); });
+}
+
+void UlvoSrcList::IoModuleCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+{
+    if (!m_ioModuleReq.TakeReply(custom))
+        return;
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::IoModuleCallback(): blApiSuccess=[%d]",
+             int(ok));
+    if (!ok) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Fail to update local io list");
+        return;
+    }
+    Guarded("I/O module list", [&] {
+        QList<SrcItemInfo> modules;
+        for (const Json::Value& element : data["modules"]) {
+            SrcItemInfo item;
+            FillIOModuleItem(item, element);
+            modules.append(item);
+        }
+        m_allServers.ioModules = modules;
+    });
+}
+
+void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+{
+    if (!m_posReq.TakeReply(custom))
+        return;
+    if (!ok) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Load POS info failed");
+        return;
+    }
+    Guarded("POS device list", [&] { MergePosDevices(data["data"]); });
+}
+
+void UlvoSrcList::GrpAndMntListCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
+{
+    if (!m_grpMntReq.TakeReply(custom))
+        return;
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::GrpAndMntListCallback(): blApiSuccess=[%d]",
+             int(ok));
+    if (ok)
+        Guarded("group and mount list", [&] { RebuildGroupsAndMounts(data); });
+    m_grpMntLoaded = true;
+    emit SigGrpMntListLoaded();
+}
+
+void UlvoSrcList::UpdateCamList(const Json::Value& data, bool replace)
+{
+    QList<SrcItemInfo>& cameras = m_allServers.cameras;
+    QList<SrcItemInfo>& deleted = m_allServers.deletedCameras;
+    if (replace) {
+        cameras.clear();
+        deleted.clear();
+    }
+    for (const Json::Value& element : data["cameras"]) {
+        const bool unrecognized = GetJsonBool(element, "isStatusUnrecognized", true);
+        if (unrecognized && replace)
+            continue;
+        SrcItemInfo item;
+        FillCameraItem(item, element);
+        if (unrecognized) {
+            RemoveFirstId(cameras, item.id);
+            RemoveFirstId(deleted, item.id);
+        } else if (item.deleted) {
+            if (replace) {
+                deleted.append(item);
+            } else {
+                RemoveFirstId(cameras, item.id);
+                SortedInsert(deleted, item);
+            }
+        } else if (replace) {
+            cameras.append(item);
+        } else {
+            SortedInsert(cameras, item);
+        }
+    }
+    const QString suffix = QStringLiteral(" (") + GetText(kDeletedTextId) + QLatin1Char(')');
+    for (const Json::Value& element : data["delcam"]) {
+        const bool unrecognized = GetJsonBool(element, "isStatusUnrecognized", true);
+        if (unrecognized && replace)
+            continue;
+        Json::Value renamed = element;
+        if (renamed.isObject() && !renamed.isNull())
+            renamed["name"] = QString(QString::fromStdString(GetJsonString(element, "name", "")) + suffix).toStdString();
+        SrcItemInfo item;
+        FillCameraItem(item, renamed);
+        if (!unrecognized)
+            SortedInsert(deleted, item);
+        else
+            RemoveFirstId(deleted, item.id);
+    }
+}
+
+void UlvoSrcList::RebuildGroupsAndMounts(const Json::Value& data)
+{
+    const QList<RecServerSrc> oldMounts = m_mounts;
+    m_groups.clear();
+    m_mounts.clear();
+
+    const Json::Value& groups = data["camGroup"]["data"];
+    if (groups.isArray() && groups.size() > 0) {
+        m_allGroups.cameras.clear();
+        m_allGroups.name = GetText(kAllGroupsTextId);
+        m_allGroups.type = 4;
+        m_allGroups.id = 0;
+    }
+    for (const Json::Value& element : groups) {
+        RecServerSrc group;
+        group.type = 4;
+        // Lenient conversions: each element is converted on its own, so one bad
+        // member costs only its own field.
+        JsonTryConvert(DebugLogger::GENERAL, "camera group", [&] { group.hbId = element["hbId"].asInt(); });
+        JsonTryConvert(DebugLogger::GENERAL, "camera group", [&] { group.id = element["id"].asInt(); });
+        group.name = QString::fromStdString(GetJsonString(element, "name", ""));
+        for (const Json::Value& member : element["camList"]) {
+            SrcItemInfo item;
+            FillMountItem(item, member);
+            group.cameras.append(item);
+            const bool known = std::any_of(m_allGroups.cameras.cbegin(), m_allGroups.cameras.cend(),
+                                           [&](const SrcItemInfo& e) { return e.Equals(item); });
+            if (!known)
+                m_allGroups.cameras.append(item);
+        }
+        m_groups.append(group);
+    }
+
+    QMap<QString, RecServerSrc> byName;
+    for (const Json::Value& element : data["eventmount"]) {
+        bool enabled = false;
+        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { enabled = element["enable"].asBool(); });
+        if (!enabled)
+            continue;
+        RecServerSrc mount;
+        mount.type = 3;
+        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { mount.hbId = element["hbId"].asInt(); });
+        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { mount.id = element["id"].asInt(); });
+        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { mount.status = element["status"].asInt(); });
+        mount.name = QString::fromStdString(GetJsonString(element, "name", ""));
+        if (mount.status == 0) {
+            for (const Json::Value& member : element["camlist"]) {
+                SrcItemInfo item;
+                FillMountItem(item, member);
+                item.ownerHbId = mount.hbId;
+                mount.cameras.append(item);
+            }
+        }
+        byName.insert(mount.name, mount);
+    }
+    for (const RecServerSrc& mount : byName)
+        m_mounts.append(mount);
+
+    const QSet<int> before = AvailableMountIds(oldMounts);
+    const QSet<int> after = AvailableMountIds(m_mounts);
+    const QSet<int> changed = (QSet<int>(before).subtract(after)).unite(QSet<int>(after).subtract(before));
+    if (!changed.isEmpty())
+        emit SigEnabledMountListChanged(changed);
+}
+
+void UlvoSrcList::MergePosDevices(const Json::Value& list)
+{
+    QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    for (const Json::Value& element : list) {
+        PosDeviceInfo device;
+        FillPosDevice(device, element);
+        devices.removeAll(device);
+        devices.append(device);
+        SortPosDevices(devices);
+    }
+}
+
+void UlvoSrcList::RemovePosDevices(const Json::Value& list)
+{
+    for (const Json::Value& element : list) {
+        PosDeviceInfo device;
+        FillPosDevice(device, element);
+        m_allServers.posDevices.removeAll(device);
+    }
+}
+
+void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message)
+{
+    if (cmd == WEBSOCKET_MSG_CAM_UPDATE)
+        Guarded("camera push", [&] { HandleCamUpdate(message); });
+    else if (cmd == WEBSOCKET_MSG_POS_UPDATE)
+        Guarded("POS push", [&] { HandlePosUpdate(message); });
+}
+
+bool UlvoSrcList::Guarded(const char* what, const std::function<void()>& change)
+{
+    // A member the lenient conversions refuse stops the whole reply or push: the lists go
+    // back to what they held, never half changed.
+    const RecServerSrc allServers = m_allServers;
+    const RecServerSrc allGroups = m_allGroups;
+    const QList<RecServerSrc> groups = m_groups;
+    const QList<RecServerSrc> mounts = m_mounts;
+    if (JsonTryConvert(DebugLogger::GENERAL, what, change))
+        return true;
+    m_allServers = allServers;
+    m_allGroups = allGroups;
+    m_groups = groups;
+    m_mounts = mounts;
+    return false;
+}
+
+void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
+{
+    if (!message.isMember("camRecord"))
+        return;
+    const Json::Value& record = message["camRecord"];
+    if (record.isMember("updData")) {
+        const QString rule = QString::fromLatin1(kUpdateRule).arg(QStringLiteral("camRecord"), QStringLiteral("updData"));
+        if (Validate(rule.toStdString(), message) != 0) {
+            LogWrongFormat(message);
+            return;
+        }
+        UpdateCamList(record["updData"]["data"], false);
+    }
+    if (record.isMember("delData")) {
+        const QString rule = QString::fromLatin1(kDeleteRule).arg(QStringLiteral("camRecord"), QStringLiteral("delData"));
+        if (Validate(rule.toStdString(), message) != 0) {
+            LogWrongFormat(message);
+            return;
+        }
+        for (const Json::Value& element : record["delData"]["data"]) {
+            const int id = GetJsonInt(element, "id", 0);
+            if (!RemoveFirstId(m_allServers.cameras, id))
+                ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
+            if (!RemoveFirstId(m_allServers.deletedCameras, id))
+                ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
+        }
+    }
+}
+
+void UlvoSrcList::HandlePosUpdate(const Json::Value& message)
+{
+    const Json::Value& status = message["POSStatus"];
+    if (!status.isArray() || status.isNull())
+        return;
+    Json::Value updates(Json::arrayValue);
+    Json::Value removals(Json::arrayValue);
+    for (const Json::Value& element : status) {
+        if (element.isMember("updateData"))
+            updates.append(element["updateData"]);
+        else if (element.isMember("delData"))
+            removals.append(element["delData"]);
+    }
+    MergePosDevices(updates);
+    RemovePosDevices(removals);
+}
+
+SrcItemInfo UlvoSrcList::GetCam(int camId) const
+{
+    int i = IndexOfId(m_allServers.cameras, camId);
+    if (i >= 0)
+        return m_allServers.cameras.at(i);
+    i = IndexOfId(m_allServers.deletedCameras, camId);
+    return i >= 0 ? m_allServers.deletedCameras.at(i) : SrcItemInfo();
+}
+
+QString UlvoSrcList::GetCamName(int camId) const
+{
+    const int i = camId == 0 ? -1 : IndexOfId(m_allServers.cameras, camId);
+    return i >= 0 ? m_allServers.cameras.at(i).name : QString();
+}
+
+SrcItemInfo UlvoSrcList::GetCamByRecServerId(int hbId, int idOnServer) const
+{
+    const SrcItemInfo* found = FindOnServer(m_allServers.cameras, hbId, idOnServer);
+    if (!found)
+        found = FindOnServer(m_allServers.deletedCameras, hbId, idOnServer);
+    return found ? *found : SrcItemInfo();
+}
+
+int UlvoSrcList::GetCamIdByRecServerId(int hbId, int idOnServer) const
+{
+    if (hbId == 0)
+        return idOnServer;
+    const SrcItemInfo* found = FindOnServer(m_allServers.cameras, hbId, idOnServer);
+    if (!found)
+        found = FindOnServer(m_allServers.deletedCameras, hbId, idOnServer);
+    return found ? found->id : 0;
+}
+
+int UlvoSrcList::GetRecServerCamId(int hbId, int camId) const
+{
+    if (hbId == 0)
+        return camId;
+    const SrcItemInfo* found = FindById(m_allServers.cameras, hbId, camId);
+    if (!found)
+        found = FindById(m_allServers.deletedCameras, hbId, camId);
+    return found ? found->idOnRecServer : 0;
+}
+
+SrcItemInfo UlvoSrcList::GetIOModule(int hbId, int idOnServer) const
+{
+    const SrcItemInfo* found = FindOnServer(m_allServers.ioModules, hbId, idOnServer);
+    return found ? *found : SrcItemInfo();
+}
+
+int UlvoSrcList::GetIOModuleIdByRecServerId(int hbId, int idOnServer) const
+{
+    if (hbId == 0)
+        return idOnServer;
+    const SrcItemInfo* found = FindOnServer(m_allServers.ioModules, hbId, idOnServer);
+    return found ? found->id : 0;
+}
+
+int UlvoSrcList::GetRecServerIOModuleId(int hbId, int id) const
+{
+    if (hbId == 0)
+        return id;
+    const SrcItemInfo* found = FindById(m_allServers.ioModules, hbId, id);
+    return found ? found->idOnRecServer : 0;
+}
+
+int UlvoSrcList::GetDeviceIdByRecServerId(int hbId, int idOnServer, int kind) const
+{
+    if (kind == kIOModuleKind)
+        return GetIOModuleIdByRecServerId(hbId, idOnServer);
+    if (kind == kPosDeviceKind)
+        return GetPosDevice(hbId, 0, idOnServer).id;
+    return GetCamIdByRecServerId(hbId, idOnServer);
+}
+
+int UlvoSrcList::GetRecServerDeviceId(int hbId, int id, int kind) const
+{
+    if (kind == kIOModuleKind)
+        return GetRecServerIOModuleId(hbId, id);
+    if (kind == kPosDeviceKind)
+        return GetPosDevice(hbId, id, 0).idOnRecServer;
+    return GetRecServerCamId(hbId, id);
+}
+
+IOPortInfo UlvoSrcList::FindIOPort(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const
+{
+    const QList<SrcItemInfo>& list = ofIOModule ? m_allServers.ioModules : m_allServers.cameras;
+    for (const SrcItemInfo& item : list) {
+        if (item.ownerHbId != hbId || IdOnServer(item) != deviceIdOnServer)
+            continue;
+        if (portIdx >= 0 && portIdx < item.ioPorts.size() && item.ioPorts.at(portIdx).idx == portIdx)
+            return item.ioPorts.at(portIdx);
+    }
+    return IOPortInfo();
+}
+
+int UlvoSrcList::GetIOPortType(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const
+{
+    return FindIOPort(ofIOModule, deviceIdOnServer, hbId, portIdx).ioType;
+}
+
+int UlvoSrcList::GetIOPortPairedCamId(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const
+{
+    return FindIOPort(ofIOModule, deviceIdOnServer, hbId, portIdx).pairedCamId;
+}
+
+PosDeviceInfo UlvoSrcList::GetPosDevice(int hbId, int id, int idOnServer) const
+{
+    for (const PosDeviceInfo& device : m_allServers.posDevices) {
+        if (id > 0 ? device.id == id : (hbId >= 0 && idOnServer > 0 && device.hbId == hbId &&
+                                        device.idOnRecServer == idOnServer))
+            return device;
+    }
+    return PosDeviceInfo();
+}
+
+PosDeviceInfo UlvoSrcList::GetPosDeviceByRecServerId(int hbId, int idOnServer) const
+{
+    for (const PosDeviceInfo& device : m_allServers.posDevices) {
+        if (device.hbId == hbId && device.idOnRecServer == idOnServer)
+            return device;
+    }
+    return PosDeviceInfo();
+}
+
+RecServerSrc UlvoSrcList::DevicesOfServer(int hbId) const
+{
+    RecServerSrc src;
+    src.hbId = hbId;
+    src.id = hbId;
+    for (const SrcItemInfo& item : m_allServers.cameras) {
+        if (item.ownerHbId == hbId)
+            src.cameras.append(item);
+    }
+    for (const SrcItemInfo& item : m_allServers.deletedCameras) {
+        if (item.ownerHbId == hbId)
+            src.deletedCameras.append(item);
+    }
+    for (const SrcItemInfo& item : m_allServers.ioModules) {
+        if (item.ownerHbId == hbId)
+            src.ioModules.append(item);
+    }
+    for (const PosDeviceInfo& device : m_allServers.posDevices) {
+        if (device.hbId == hbId)
+            src.posDevices.append(device);
+    }
+    return src;
+}
+
+RecServerSrc UlvoSrcList::GetLocalServerSrc() const
+{
+    RecServerSrc src = DevicesOfServer(0);
+    src.type = 1;
+    src.name = GetText(kLocalHostTextId);
+    return src;
+}
+
+RecServerSrc UlvoSrcList::GetRecServerSrc(int hbId) const
+{
+    std::vector<int> ids;
+    GlobalStore::GetServerList()->GetServerIds(ids, true, 0);
+    if (std::find(ids.begin(), ids.end(), hbId) == ids.end()) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Server Id [%d] not found", hbId);
+        return RecServerSrc();
+    }
+    RecServerSrc src = DevicesOfServer(hbId);
+    src.type = 2;
+    src.name = GetRecServerName(hbId);
+    return src;
+}
+
+QList<RecServerSrc> UlvoSrcList::GetAllRecServerSrcs() const
+{
+    std::vector<int> ids;
+    GlobalStore::GetServerList()->GetServerIds(ids, true, 0);
+    QList<RecServerSrc> list;
+    for (int id : ids) {
+        RecServerSrc src = DevicesOfServer(id);
+        src.type = 2;
+        src.name = GetRecServerName(id);
+        list.append(src);
+    }
+    return list;
+}
+
+int UlvoSrcList::GetGroupSrc(int groupId, RecServerSrc& out) const
+{
+    if (groupId == 0) {
+        out = m_allGroups;
+        return 0;
+    }
+    for (const RecServerSrc& group : m_groups) {
+        if (group.id == groupId) {
+            out = group;
+            return 0;
+        }
+    }
+    return -1;
+}
+
+RecServerSrc UlvoSrcList::GetMountSrc(int mountId) const
+{
+    for (const RecServerSrc& mount : m_mounts) {
+        if (mount.id == mountId)
+            return mount;
+    }
+    return RecServerSrc();
+}
+
+QString UlvoSrcList::GetMountName(int mountId) const
+{
+    for (const RecServerSrc& mount : m_mounts) {
+        if (mount.id == mountId)
+            return mount.name;
+    }
+    return QString();
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include "lib/GlobalStore/RecServerSrc.h"
+#include "lib/GlobalStore/StoreRequest.h"
+#include "lib/WebSocket/WebSocketMsgCmd.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <functional>
+
+// The devices of the logged-in server and of every recording server of its group:
+// cameras (live and deleted), I/O modules, POS devices, camera groups and recording
+// mounts. Loaded with four requests to the logged-in server and kept current by
+// camUpdate and POSUpdate pushes. Windows read it by camera id or by (server id, id on
+// that server). GUI thread; replies and pushes arrive there.
+class UlvoSrcList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UlvoSrcList(QObject* parent = nullptr);
+
+    // Empties every list and aborts the loads under way; their replies are dropped.
+    void Clear();
+    bool IsGrpMntLoaded() const { return m_grpMntLoaded; }
+
+    SrcItemInfo GetCam(int camId) const;
+    QString GetCamName(int camId) const;
+    SrcItemInfo GetCamByRecServerId(int hbId, int idOnServer) const;
+    int GetCamIdByRecServerId(int hbId, int idOnServer) const;
+    int GetRecServerCamId(int hbId, int camId) const;
+    SrcItemInfo GetIOModule(int hbId, int idOnServer) const;
+    int GetIOModuleIdByRecServerId(int hbId, int idOnServer) const;
+    int GetRecServerIOModuleId(int hbId, int id) const;
+    int GetDeviceIdByRecServerId(int hbId, int idOnServer, int kind) const;
+    int GetRecServerDeviceId(int hbId, int id, int kind) const;
+    IOPortInfo FindIOPort(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const;
+    int GetIOPortType(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const;
+    int GetIOPortPairedCamId(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const;
+    PosDeviceInfo GetPosDevice(int hbId, int id, int idOnServer) const;
+    PosDeviceInfo GetPosDeviceByRecServerId(int hbId, int idOnServer) const;
+    RecServerSrc GetLocalServerSrc() const;
+    RecServerSrc GetRecServerSrc(int hbId) const;
+    QList<RecServerSrc> GetAllRecServerSrcs() const;
+    const RecServerSrc& GetAllServers() const { return m_allServers; }
+    int GetGroupSrc(int groupId, RecServerSrc& out) const;
+    int GetGroupCount() const { return m_groups.size(); }
+    RecServerSrc& GetGroupAt(int index) { return m_groups[index]; }
+    RecServerSrc GetMountSrc(int mountId) const;
+    QString GetMountName(int mountId) const;
+    int GetMountCount() const { return m_mounts.size(); }
+    RecServerSrc& GetMountAt(int index) { return m_mounts[index]; }
+    QList<RecServerSrc>& GetMountList() { return m_mounts; }
+
+    // The reply handlers; only the reply of the newest request of each kind is taken.
+    void CamListCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+    void IoModuleCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+    void UpdatePosBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+    void GrpAndMntListCallback(bool ok, const Json::Value& data, DestructiblePtr custom);
+
+    // Merges a camera list ("cameras", "delcam"); replace: a full list, else a push update.
+    void UpdateCamList(const Json::Value& data, bool replace);
+    void RebuildGroupsAndMounts(const Json::Value& data);
+    void MergePosDevices(const Json::Value& list);
+    void RemovePosDevices(const Json::Value& list);
+
+signals:
+    void SigDeviceLoaded();
+    void SigGrpMntListLoaded();
+    void SigEnabledMountListChanged(QSet<int> ids);
+
+public slots:
+    void SlotForceUpdateSrcList();
+    void SlotUpdateDevList();
+    void SlotUpdateGrpAndMntList();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message);
+    void SlotEmitDevListLoaded();
+
+private:
+    void HandleCamUpdate(const Json::Value& message);
+    void HandlePosUpdate(const Json::Value& message);
+    RecServerSrc DevicesOfServer(int hbId) const;
+    bool Guarded(const char* what, const std::function<void()>& change);
+
+    RecServerSrc m_allServers;
+    RecServerSrc m_allGroups;
+    QList<RecServerSrc> m_groups;
+    QList<RecServerSrc> m_mounts;
+    bool m_grpMntLoaded = false;
+    StoreRequest m_camListReq;
+    StoreRequest m_ioModuleReq;
+    StoreRequest m_grpMntReq;
+    StoreRequest m_posReq;
+};
+

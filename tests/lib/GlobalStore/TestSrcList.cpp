@@ -1,0 +1,523 @@
+// The device records and the source list: full loads, pushes, groups and mounts, lookups.
+#include "StoreTestSupport.h"
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace StoreTest;
+
+namespace {
+UlvoSrcList* Src()
+{
+    return GlobalStore::GetSrcList();
+}
+
+bool LoadDevices()
+{
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    // The POS request is not part of the group: wait for it too.
+    return WaitFor([&] { return loaded.count() > 0 && Src()->GetAllServers().posDevices.size() > 0; });
+}
+
+bool LoadGroups()
+{
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigGrpMntListLoaded);
+    Src()->SlotUpdateGrpAndMntList();
+    return WaitFor([&] { return loaded.count() > 0; });
+}
+
+void Push(const QString& name, const QString& body)
+{
+    WebSocketNotifier::Instance()->DispatchMessage(J(QStringLiteral("{\"%1\": %2}").arg(name, body)));
+}
+
+QList<int> Ids(const QList<SrcItemInfo>& list)
+{
+    QList<int> ids;
+    for (const SrcItemInfo& item : list)
+        ids << item.id;
+    return ids;
+}
+
+QString CamArray(const QString& elements)
+{
+    return QStringLiteral(R"({"camRecord": {"updData": {"data": {"cameras": [%1]}}}})").arg(elements);
+}
+} // namespace
+
+class TestSrcList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void CameraReader_data();
+    void CameraReader();
+    void PortsAndPairing();
+    void PosReader();
+    void KeyAndEquality();
+
+    void FullLoadFollowsTheFixture();
+    void FullLoadDropsUnrecognised_data();
+    void FullLoadDropsUnrecognised();
+    void FailedLoadKeepsLists();
+    void ClearDropsLateReplies();
+    void IdentityConversions();
+    void SourcesByServer();
+    void GroupsAndMounts();
+    void GroupReplyWithoutGroups();
+    void MountAvailabilityChanges();
+    void PushUpdatesInsertSorted();
+    void PushMarksDeleted();
+    void PushDeletesAndLogsMissing();
+    void PushWithBadDeletePart();
+    void PushRuleRefusesUpdate();
+    void PosPushes();
+    void ReloadOrderOnServerChange();
+    void OutOfRangeMemberKeepsLists();
+};
+
+void TestSrcList::initTestCase()
+{
+    QVERIFY2(Start(), Server().ErrorText());
+    GlobalStore::ConnectSignals();
+}
+
+void TestSrcList::init()
+{
+    QVERIFY(ResetServer());
+    GlobalStore::ClearAll();
+    QVERIFY(Start());
+}
+
+void TestSrcList::CameraReader_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("expected");  // id|idOnRecServer|ownerHbId|channelId|name
+    QTest::newRow("owner 0 ignores the server id") << R"({"id": 5, "ownerHbId": 0, "camIdOnRecServer": 7})"
+                                                   << "5|5|0|1|";
+    QTest::newRow("recording server camera") << R"({"id": 5, "ownerHbId": 2, "camIdOnRecServer": 7, "name": "a"})"
+                                             << "5|7|2|1|a";
+    QTest::newRow("id as text reads 0") << R"({"id": "12", "channel_id": "3"})" << "0|0|0|3|";
+    QTest::newRow("not an object") << R"([1, 2])" << "0|0|0|1|";
+}
+
+void TestSrcList::CameraReader()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, expected);
+    SrcItemInfo item;
+    FillCameraItem(item, J(camera));
+    QCOMPARE(QStringList({QString::number(item.id), QString::number(item.idOnRecServer),
+                          QString::number(item.ownerHbId), item.channelId, item.name})
+                 .join('|'),
+             expected);
+    QCOMPARE(item.camStatus, 0);
+    QCOMPARE(item.privilege, 3);
+
+    SrcItemInfo member;
+    FillMountItem(member, J(R"({"id": 9, "camIdOnRecServer": 4})"));
+    QCOMPARE(member.ownerHbId, -1);
+    QCOMPARE(member.idOnRecServer, 4);
+    QCOMPARE(member.channelId, QString());
+}
+
+void TestSrcList::PortsAndPairing()
+{
+    const Json::Value device = J(R"({"io_list": [{"idx": 1, "name": "b", "io_type": 1}, {"name": "no idx"},
+                                                 {"idx": 5}],
+                                     "io_port_pairing": [{}, {"blEnablePairing": true, "cam_id": 42}]})");
+    const QList<IOPortInfo> ports = ReadIOPortList(device);
+    QCOMPARE(ports.size(), 3);
+    QCOMPARE(ports.at(0).pairedCamId, 42);
+    QVERIFY(ports.at(0).enablePairing);
+    QCOMPARE(ports.at(1).idx, -1);
+    QCOMPARE(ports.at(1).pairedCamId, 0);
+    QCOMPARE(ports.at(2).pairedCamId, 0);  // no pairing element 5
+    QVERIFY(ReadIOPortList(J(R"({"name": "x"})")).isEmpty());
+}
+
+void TestSrcList::PosReader()
+{
+    PosDeviceInfo device;
+    FillPosDevice(device, J(R"({"id": 3, "hb_id": 2, "id_on_rec_server": 8, "osd_keep_seconds": 4})"));
+    QCOMPARE(device.encoding, QString("UTF-8"));
+    QCOMPARE(device.status, 3);
+    QCOMPARE(device.connection.baudrate, 9600);
+    QCOMPARE(device.idOnRecServer, 8);
+    QCOMPARE(device.pairedCamHbId, 2);
+    QCOMPARE(device.osdInfo.keepMs, 4000);
+    QCOMPARE(device.osdInfo.fontColor, QString("#FFFFFF"));
+    PosDeviceInfo same;
+    FillPosDevice(same, J(R"({"id": 3, "name": "other"})"));
+    QVERIFY(device == same);
+    QCOMPARE(same.idOnRecServer, 3);
+}
+
+void TestSrcList::KeyAndEquality()
+{
+    SrcItemInfo item;
+    item.ownerHbId = 0;
+    item.id = 3;
+    QCOMPARE(item.GetKey(), QString("0_3"));
+    SrcItemInfo other = item;
+    other.aux1 = 9;
+    other.ioPorts.append(IOPortInfo());
+    QVERIFY(item.Equals(other));
+    other.camStatus = 4;
+    QVERIFY(!item.Equals(other));
+}
+
+void TestSrcList::FullLoadFollowsTheFixture()
+{
+    QVERIFY(LoadDevices());
+    const QJsonObject state = State();
+    const QJsonArray cams = state["cameras"].toObject()["cameras"].toArray();
+    int live = 0, deleted = 0;
+    for (const QJsonValue& v : cams) {
+        const QJsonObject c = v.toObject();
+        if (c["isStatusUnrecognized"].toBool())
+            continue;
+        c["deleted"].toBool() ? ++deleted : ++live;
+    }
+    const RecServerSrc& all = Src()->GetAllServers();
+    QCOMPARE(all.cameras.size(), live);
+    QCOMPARE(all.deletedCameras.size(), deleted + 12);
+    QCOMPARE(all.ioModules.size(), 40);
+    QCOMPARE(all.posDevices.size(), 60);
+    for (int i = 1; i < all.posDevices.size(); ++i) {
+        const PosDeviceInfo& a = all.posDevices.at(i - 1);
+        const PosDeviceInfo& b = all.posDevices.at(i);
+        QVERIFY(a.hbId < b.hbId || (a.hbId == b.hbId && a.id < b.id));
+    }
+    // A "delcam" entry carries the deleted suffix.
+    const QString suffix = " (" + GetText(778) + ")";
+    const int suffixed = std::count_if(all.deletedCameras.cbegin(), all.deletedCameras.cend(),
+                                       [&](const SrcItemInfo& item) { return item.name.endsWith(suffix); });
+    QCOMPARE(suffixed, 12);
+    // Fisheye data and ports survive the load.
+    const SrcItemInfo first = Src()->GetCam(1);
+    QVERIFY(first.fisheyeParam.contains("radius"));
+    QVERIFY(first.feRegionList.isArray());
+    QCOMPARE(first.ioPorts.size(), 2);
+
+    const QJsonArray calls = Server().Requests("ULVO.Tarnwatch.Camera", "List");
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject params = calls.at(0).toObject()["params"].toObject();
+    QCOMPARE(calls.at(0).toObject()["version"].toVariant().toInt(), 8);
+    for (const char* key : {"basic", "streamInfo", "fisheye", "ioList"})
+        QCOMPARE(params[key].toBool(), true);
+    QCOMPARE(Server().Requests("ULVO.Tarnwatch.IOModule", "Enum").size(), 1);
+    QCOMPARE(Server().Requests("ULVO.Tarnwatch.Transactions.Device", "Enum").size(), 1);
+}
+
+void TestSrcList::FullLoadDropsUnrecognised_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("without the member") << R"({"id": 1})" << false;
+    QTest::newRow("unrecognised") << R"({"id": 1, "isStatusUnrecognized": true})" << false;
+    QTest::newRow("recognised") << R"({"id": 1, "isStatusUnrecognized": false})" << true;
+    QTest::newRow("recognised as 0") << R"({"id": 1, "isStatusUnrecognized": 0})" << true;
+}
+
+void TestSrcList::FullLoadDropsUnrecognised()
+{
+    QFETCH(QString, camera);
+    QFETCH(bool, kept);
+    QJsonObject cams{{"cameras", QJsonArray{QJsonDocument::fromJson(camera.toUtf8()).object()}}};
+    QVERIFY(ResetServer(10, QJsonObject{{"cameras", cams}}));
+    QVERIFY(LoadDevices());
+    QCOMPARE(Src()->GetAllServers().cameras.size(), kept ? 1 : 0);
+}
+
+void TestSrcList::FailedLoadKeepsLists()
+{
+    QVERIFY(LoadDevices());
+    const int cameras = Src()->GetAllServers().cameras.size();
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Camera"}, {"error_code", 117}, {"count", 1}}));
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.IOModule"}, {"error_code", 117}, {"count", 1}}));
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG);
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return loaded.count() == 1; }));
+    QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
+    QCOMPARE(Src()->GetAllServers().ioModules.size(), 40);
+    QVERIFY(log.Text().contains("UlvoSrcList::CamListCallback(): blApiSuccess=[0]"));
+    QVERIFY(log.Text().contains("Fail to update local io list"));
+}
+
+void TestSrcList::ClearDropsLateReplies()
+{
+    for (const char* api : {"ULVO.Tarnwatch.Camera", "ULVO.Tarnwatch.IOModule", "ULVO.Tarnwatch.Transactions.Device",
+                            "ULVO.Tarnwatch.Preload"})
+        QVERIFY(Server().Script({{"api", api}, {"delay_ms", 300}, {"count", 1}}));
+    Src()->SlotForceUpdateSrcList();
+    Src()->Clear();
+    Settle(800);
+    const RecServerSrc& all = Src()->GetAllServers();
+    QVERIFY(all.cameras.isEmpty());
+    QVERIFY(all.ioModules.isEmpty());
+    QVERIFY(all.posDevices.isEmpty());
+    QCOMPARE(Src()->GetGroupCount(), 0);
+    QVERIFY(!Src()->IsGrpMntLoaded());
+}
+
+void TestSrcList::IdentityConversions()
+{
+    QVERIFY(LoadDevices());
+    // Camera 2 is the first camera of server 1 (id on that server 1).
+    QCOMPARE(Src()->GetCamIdByRecServerId(1, 1), 2);
+    QCOMPARE(Src()->GetRecServerCamId(1, 2), 1);
+    QCOMPARE(Src()->GetCamIdByRecServerId(0, 15), 15);
+    QCOMPARE(Src()->GetRecServerCamId(0, 15), 15);
+    QCOMPARE(Src()->GetCamIdByRecServerId(1, 99999), 0);
+    QCOMPARE(Src()->GetCamByRecServerId(1, 1).id, 2);
+    QCOMPARE(Src()->GetCamName(0), QString());
+    QCOMPARE(Src()->GetCamName(2), QString("Cam 1-0001"));
+    // A camera only among the deleted ones is still found by its server's id.
+    const SrcItemInfo old = Src()->GetAllServers().deletedCameras.last();
+    QCOMPARE(Src()->GetCamIdByRecServerId(old.ownerHbId, old.idOnRecServer), old.id);
+    QCOMPARE(Src()->GetCamName(old.id), QString());
+    QCOMPARE(Src()->GetCam(old.id).id, old.id);
+    // I/O modules and POS devices by kind.
+    QCOMPARE(Src()->GetDeviceIdByRecServerId(1, 101, 16), 5001);
+    QCOMPARE(Src()->GetRecServerDeviceId(1, 5001, 16), 101);
+    QCOMPARE(Src()->GetDeviceIdByRecServerId(1, 41, 256), 701);
+    QCOMPARE(Src()->GetRecServerDeviceId(1, 701, 256), 41);
+    QCOMPARE(Src()->GetIOModule(1, 101).name, QString("IO 1"));
+    QCOMPARE(Src()->GetIOPortType(true, 101, 1, 1), 1);
+    QCOMPARE(Src()->GetIOPortPairedCamId(false, 1, 0, 0), 1);
+    QCOMPARE(Src()->FindIOPort(false, 1, 0, 7).idx, -1);
+    QCOMPARE(Src()->GetPosDeviceByRecServerId(1, 41).name, QString("Till 1"));
+}
+
+void TestSrcList::SourcesByServer()
+{
+    QSignalSpy servers(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+    GlobalStore::GetServerList()->SlotLoadSlaveHB();
+    QVERIFY(WaitFor([&] { return servers.count() == 1; }));
+    QVERIFY(LoadDevices());
+    const RecServerSrc local = Src()->GetLocalServerSrc();
+    QCOMPARE(local.type, 1);
+    QCOMPARE(local.name, GetText(3571));
+    for (const SrcItemInfo& item : local.cameras)
+        QCOMPARE(item.ownerHbId, 0);
+    QCOMPARE(local.ioModules.size(), 5);
+    const RecServerSrc second = Src()->GetRecServerSrc(2);
+    QCOMPARE(second.type, 2);
+    QCOMPARE(second.name, QString("Recorder 02"));
+    QVERIFY(!second.cameras.isEmpty());
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    QCOMPARE(Src()->GetRecServerSrc(0).type, 0);
+    QVERIFY(log.Text().contains("Server Id [0] not found"));
+    // Enabled servers of normal mode only: not 6 (slave mode) nor 7 (disabled).
+    QList<int> ids;
+    for (const RecServerSrc& src : Src()->GetAllRecServerSrcs())
+        ids << src.id;
+    QCOMPARE(ids, QList<int>({1, 2, 3, 4, 5}));
+    GlobalStore::ClearAll();
+    QVERIFY(Src()->GetLocalServerSrc().ioModules.isEmpty());
+}
+
+void TestSrcList::GroupsAndMounts()
+{
+    QVERIFY(LoadGroups());
+    QVERIFY(Src()->IsGrpMntLoaded());
+    const QJsonObject grpmnt = State()["grpmnt"].toObject();
+    QCOMPARE(Src()->GetGroupCount(), 100);
+    RecServerSrc all;
+    QCOMPARE(Src()->GetGroupSrc(0, all), 0);
+    QCOMPARE(all.type, 4);
+    QCOMPARE(all.name, GetText(1006));
+    QSet<int> unique;
+    for (const QJsonValue& g : grpmnt["camGroup"].toObject()["data"].toArray())
+        for (const QJsonValue& m : g.toObject()["camList"].toArray())
+            unique.insert(m.toObject()["id"].toInt());
+    QCOMPARE(all.cameras.size(), unique.size());
+    RecServerSrc group;
+    QCOMPARE(Src()->GetGroupSrc(5, group), 0);
+    QCOMPARE(group.name, QString("Group 005"));
+    QCOMPARE(Src()->GetGroupSrc(999, group), -1);
+    // 11 enabled mounts, sorted by name; the unavailable one has no cameras.
+    QCOMPARE(Src()->GetMountCount(), 11);
+    QCOMPARE(Src()->GetMountAt(0).name, QString("Mount B"));
+    QCOMPARE(Src()->GetMountAt(10).name, QString("Mount L"));
+    QCOMPARE(Src()->GetMountName(4), QString("Mount I"));
+    QCOMPARE(Src()->GetMountSrc(4).cameras.size(), 0);
+    const RecServerSrc first = Src()->GetMountSrc(1);
+    QCOMPARE(first.cameras.size(), 5);
+    QCOMPARE(first.cameras.first().ownerHbId, first.hbId);
+}
+
+void TestSrcList::GroupReplyWithoutGroups()
+{
+    QVERIFY(LoadGroups());
+    QVERIFY(ResetServer(10, QJsonObject{{"grpmnt", QJsonObject{{"camGroup", QJsonObject{{"data", QJsonArray()}}},
+                                                               {"eventmount", QJsonArray()}}}}));
+    RecServerSrc before;
+    Src()->GetGroupSrc(0, before);
+    QVERIFY(LoadGroups());
+    QCOMPARE(Src()->GetGroupCount(), 0);
+    RecServerSrc after;
+    Src()->GetGroupSrc(0, after);
+    QCOMPARE(after.cameras.size(), before.cameras.size());
+    QCOMPARE(Src()->GetMountCount(), 0);
+}
+
+void TestSrcList::MountAvailabilityChanges()
+{
+    QSignalSpy changed(Src(), &UlvoSrcList::SigEnabledMountListChanged);
+    QVERIFY(LoadGroups());
+    QCOMPARE(changed.count(), 1);  // from none to ten available
+    QCOMPARE(changed.at(0).at(0).value<QSet<int>>().size(), 10);
+    QVERIFY(LoadGroups());
+    QCOMPARE(changed.count(), 1);  // nothing changed, nothing said
+    QJsonObject grpmnt = State()["grpmnt"].toObject();
+    QJsonArray mounts = grpmnt["eventmount"].toArray();
+    QJsonObject m = mounts.at(0).toObject();
+    m["status"] = 1;
+    mounts[0] = m;
+    QJsonArray dup = mounts;
+    QJsonObject twin = mounts.at(1).toObject();
+    twin["name"] = mounts.at(2).toObject()["name"];
+    dup[1] = twin;
+    grpmnt["eventmount"] = dup;
+    QVERIFY(ResetServer(10, QJsonObject{{"grpmnt", grpmnt}}));
+    QVERIFY(LoadGroups());
+    QCOMPARE(changed.count(), 2);
+    const QSet<int> ids = changed.at(1).at(0).value<QSet<int>>();
+    QVERIFY(ids.contains(1));
+    QVERIFY(ids.contains(2));  // its name now belongs to the later mount 3
+    QCOMPARE(Src()->GetMountCount(), 10);
+}
+
+void TestSrcList::PushUpdatesInsertSorted()
+{
+    QVERIFY(LoadDevices());
+    const int before = Src()->GetAllServers().cameras.size();
+    // Unknown id on server 0: between its neighbours; known id: overwritten in place.
+    Push("camUpdate", CamArray(R"({"id": 20000, "ownerHbId": 0, "name": "new", "isStatusUnrecognized": false},
+                                  {"id": 2, "ownerHbId": 1, "camIdOnRecServer": 1, "name": "renamed",
+                                   "isStatusUnrecognized": false})"));
+    const QList<SrcItemInfo>& cams = Src()->GetAllServers().cameras;
+    QCOMPARE(cams.size(), before + 1);
+    QCOMPARE(Src()->GetCamName(2), QString("renamed"));
+    const int at = Ids(cams).indexOf(20000);
+    QVERIFY(at > 0);
+    QCOMPARE(cams.at(at - 1).ownerHbId, 0);
+    QVERIFY(at + 1 == cams.size() || cams.at(at + 1).ownerHbId > 0 || cams.at(at + 1).id > 20000);
+}
+
+void TestSrcList::PushMarksDeleted()
+{
+    QVERIFY(LoadDevices());
+    Push("camUpdate", CamArray(R"({"id": 2, "ownerHbId": 1, "camIdOnRecServer": 1, "name": "gone",
+                                   "deleted": true, "isStatusUnrecognized": false})"));
+    QCOMPARE(Src()->GetCamName(2), QString());
+    QCOMPARE(Src()->GetCam(2).name, QString("gone"));  // no suffix for a pushed deletion
+    QVERIFY(Src()->GetCam(2).deleted);
+    // Unrecognised: removed from both lists.
+    Push("camUpdate", CamArray(R"({"id": 2})"));
+    QCOMPARE(Src()->GetCam(2).id, -1);
+}
+
+void TestSrcList::PushDeletesAndLogsMissing()
+{
+    QVERIFY(LoadDevices());
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE);
+    Push("camUpdate", R"({"camRecord": {"delData": {"data": [{"id": 3}, {"id": 77777}]}}})");
+    QCOMPARE(Src()->GetCam(3).id, -1);
+    QCOMPARE(log.Text().count("CamIdOnHost 3 is missing"), 1);
+    QCOMPARE(log.Text().count("CamIdOnHost 77777 is missing"), 2);
+}
+
+void TestSrcList::PushWithBadDeletePart()
+{
+    QVERIFY(LoadDevices());
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3);
+    Push("camUpdate", R"({"camRecord": {"updData": {"data": {"cameras": [{"id": 4, "name": "four",
+                          "isStatusUnrecognized": false}]}}, "delData": {"data": {"id": 5}}}})");
+    QCOMPARE(Src()->GetCamName(4), QString("four"));
+    QCOMPARE(Src()->GetCam(5).id, 5);
+    QVERIFY(log.Text().contains("Wrong json format ["));
+}
+
+void TestSrcList::PushRuleRefusesUpdate()
+{
+    QVERIFY(LoadDevices());
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3);
+    Push("camUpdate", R"({"camRecord": {"updData": {"data": [{"id": 4, "name": "x"}]}, "delData": {"data": [{"id": 5}]}}})");
+    // The update part is wrong: nothing of the message is handled.
+    QVERIFY(Src()->GetCamName(4) != QString("x"));
+    QCOMPARE(Src()->GetCam(5).id, 5);
+    QVERIFY(log.Text().contains("Wrong json format ["));
+}
+
+void TestSrcList::PosPushes()
+{
+    QVERIFY(LoadDevices());
+    Push("POSUpdate", R"({"POSStatus": [{"updateData": {"id": 700, "hb_id": 0, "name": "renamed"},
+                                         "delData": {"id": 701}},
+                                        {"delData": {"id": 702}},
+                                        {"updateData": {"id": 999, "hb_id": 3, "id_on_rec_server": 9}}]})");
+    const QList<PosDeviceInfo>& devices = Src()->GetAllServers().posDevices;
+    QCOMPARE(devices.size(), 60);  // one added, one removed, 701 kept
+    QCOMPARE(Src()->GetPosDevice(0, 700, 0).name, QString("renamed"));
+    QCOMPARE(Src()->GetPosDevice(0, 701, 0).id, 701);
+    QCOMPARE(Src()->GetPosDevice(0, 702, 0).id, 0);
+    QCOMPARE(Src()->GetPosDevice(3, 0, 9).id, 999);
+    for (int i = 1; i < devices.size(); ++i)
+        QVERIFY(devices.at(i - 1).hbId <= devices.at(i).hbId);
+}
+
+void TestSrcList::ReloadOrderOnServerChange()
+{
+    emit TaskQueueMgr::Instance()->SigUpdateHb(2);
+    // All three reloads were started inside the emission.
+    QVERIFY(GlobalStore::GetServerList()->IsLoading());
+    QStringList kinds;
+    QVERIFY(WaitFor([&] {
+        kinds.clear();
+        for (const QJsonValue& call : Server().Requests()) {
+            const QJsonObject c = call.toObject();
+            kinds << c["api"].toString() + "." + c["api_method"].toString();
+        }
+        return kinds.size() >= 5;
+    }));
+    kinds.sort();
+    QCOMPARE(kinds, QStringList({"ULVO.Tarnwatch.CMS.SlavehbList.Load", "ULVO.Tarnwatch.Camera.List",
+                                 "ULVO.Tarnwatch.IOModule.Enum", "ULVO.Tarnwatch.Preload.GblStorePreload",
+                                 "ULVO.Tarnwatch.Transactions.Device.Enum"}));
+    QVERIFY(WaitFor([&] { return !GlobalStore::GetServerList()->IsLoading(); }));
+}
+
+void TestSrcList::OutOfRangeMemberKeepsLists()
+{
+    QVERIFY(LoadDevices());
+    const int before = Src()->GetAllServers().cameras.size();
+    // Below the int range: the conversion refuses it, and the push changes nothing.
+    Push("camUpdate", CamArray(R"({"id": 1, "name": "x", "isStatusUnrecognized": false},
+                                  {"id": -99999999999, "isStatusUnrecognized": false})"));
+    QCOMPARE(Src()->GetAllServers().cameras.size(), before);
+    QVERIFY(Src()->GetCamName(1) != QString("x"));
+}
+
+QObject* MakeSrcListTests()
+{
+    return new TestSrcList;
+}
+
+#include "TestSrcList.moc"
