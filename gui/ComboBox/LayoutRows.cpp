@@ -1,26 +1,40 @@
 #include "gui/ComboBox/LayoutRows.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-// Members read with the lenient conversions of our JSON layer (never throwing).
+// Layout members are outside data: a member that cannot be converted (a number out of the
+// int range, an object where a text belongs) reads as its default, with a log line.
+template <typename T, typename Read>
+T MemberOr(const Json::Value& object, const char* name, T defaultValue, Read read)
+{
+    if (!object.isObject() || !object.isMember(name))
+        return defaultValue;
+    T value = defaultValue;
+    if (!JsonTryConvert(DebugLogger::UI, name, [&] { value = read(object[name]); }))
+        return defaultValue;
+    return value;
+}
+
 int IntMember(const Json::Value& object, const char* name, int defaultValue)
 {
-    return object.isObject() && object.isMember(name) ? object[name].asInt() : defaultValue;
+    return MemberOr(object, name, defaultValue, [](const Json::Value& v) { return v.asInt(); });
 }
 
 bool BoolMember(const Json::Value& object, const char* name)
 {
-    return object.isObject() && object.isMember(name) && object[name].asBool();
+    return MemberOr(object, name, false, [](const Json::Value& v) { return v.asBool(); });
 }
 
 QString StringMember(const Json::Value& object, const char* name)
 {
-    return object.isObject() && object.isMember(name) ? QString::fromStdString(object[name].asString()) : QString();
+    return MemberOr(object, name, QString(),
+                    [](const Json::Value& v) { return QString::fromStdString(v.asString()); });
 }
 } // namespace
 

@@ -66,6 +66,7 @@ private slots:
     void sorting();
     void liveViewRows();
     void timelineRows();
+    void unconvertibleMembersReadAsDefaults();
     void requestAndRebuild();
     void unusableRepliesKeepRows_data();
     void unusableRepliesKeepRows();
@@ -149,6 +150,22 @@ void TestLayoutComboBox::timelineRows()
              QStringList({"tl a", "tl b", "[Live]", "live a", "live b"}));
     QCOMPARE(Rows(BuildLayoutRows(layouts, "name", "asc", 1, 5, "default", "Live")), QStringList({"tl a", "tl b"}));
     QCOMPARE(FirstTimelineLayoutIndex(List({Layout(1, "a")})), 1);
+}
+
+void TestLayoutComboBox::unconvertibleMembersReadAsDefaults()
+{
+    // Out-of-range numbers and mistyped members read as their defaults instead of throwing.
+    Json::Value huge = Layout(7, "huge type");
+    huge["type"] = Json::Value(Json::UInt64(4000000000u));
+    Json::Value badId = Layout(1, "bad id");
+    badId["id"] = Json::Value(Json::UInt64(3000000000u));
+    Json::Value badName = Layout(3, "x");
+    badName["name"] = Json::Value(Json::objectValue);
+    Json::Value badDefault = Layout(4, "flag");
+    badDefault["isDefault"] = Json::Value(Json::arrayValue);
+    const Json::Value layouts = List({huge, badId, badName, badDefault});
+    QCOMPARE(Rows(BuildLayoutRows(layouts, "name", "asc", 0, 0, "default", "Live")),
+             QStringList({"flag", "huge type"}));
 }
 
 void TestLayoutComboBox::requestAndRebuild()
