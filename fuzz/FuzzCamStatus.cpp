@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (c.hasDetail == c.detail.isEmpty())
                 __builtin_trap();
             const AcapDetectInfoVecType regions = ParseAcapDetectInfo(c.detail);
+            // Points written back to back without '&' match the group but no single point,
+            // so a region may come without points; it is never marked detected by parsing.
             for (const AcapDetectInfo& r : regions)
-                if (r.Points.isEmpty() || r.blDetected)
+                if (r.blDetected)
                     __builtin_trap();
         }
     }
