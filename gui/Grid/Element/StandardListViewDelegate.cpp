@@ -41,7 +41,7 @@ void StandardListViewDelegateBuilder::SetSpec(const QSharedPointer<UlvoListViewS
     iconBorderColorGetter = [spec](const QModelIndex& index) { return spec->GetIconBorderColor(index); };
     titleGetter = [spec](const QModelIndex& index) { return spec->GetTitle(index); };
     // The factories' getters are bound to the bare object; each is wrapped with the shared
-    // pointer so the specification lives as long as any getter of the tree.
+    // pointer so the card description lives as long as any getter of the tree.
     const auto hold = [spec](auto getter) -> decltype(getter) {
         if (!getter)
             return getter;

@@ -77,7 +77,7 @@ TextElementPtr Text(const QString& text)
     return TextElementPtr::create(text, 12, QColor(0x36, 0x43, 0x4D), 50, false);
 }
 
-// A card specification over a model: display text as title, role 300 as suffix.
+// A card description over a model: display text as title, role 300 as suffix.
 class CardSpec : public UlvoListViewSpec
 {
 public:
