@@ -12,6 +12,8 @@ kind=${1:-app}
 top=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR="$top"
+# Worktrees of one repository share cached objects: the build folder's own path stays out of the hash.
+export CCACHE_NOHASHDIR=true
 case "$kind" in
   app)   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   test)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1") ;;
