@@ -9,6 +9,10 @@ class UlvoSrcList;
 class UlvoTqInfo;
 class UlvoSessionData;
 class UlvoUserInfo;
+class UlvoLayoutInfo;
+class HomeModeInfo;
+class UlvoAppsStatus;
+class UlvoArchivingInfo;
 class UlvoMulticastStreamInfo;
 class TimeInfo;
 
@@ -34,7 +38,11 @@ public:
     static UlvoSrcList* GetSrcList();
     static UlvoTqInfo* GetTqInfo();
     static UlvoSessionData* GetSessionData();
+    static UlvoLayoutInfo* GetLayoutInfo();
     static UlvoUserInfo* GetUserInfo();
+    static HomeModeInfo* GetHomeModeInfo();
+    static UlvoAppsStatus* GetAppsStatus();
+    static UlvoArchivingInfo* GetArchivingInfo();
     static UlvoMulticastStreamInfo* GetMulticastStreamInfo();
     static TimeInfo* GetTimeInfo();
 

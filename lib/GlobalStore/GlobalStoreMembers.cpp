@@ -8,6 +8,10 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/GlobalStore/UlvoSessionData.h"
 #include "lib/GlobalStore/UlvoUserInfo.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/GlobalStore/UlvoAppsStatus.h"
+#include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
@@ -23,9 +27,13 @@ struct StoreMembers
         , srcList(new UlvoSrcList(holder))
         , tqInfo(new UlvoTqInfo(holder))
         , sessionData(new UlvoSessionData(holder))
+        , appsStatus(new UlvoAppsStatus(holder))
+        , layoutInfo(new UlvoLayoutInfo(holder))
         , userInfo(new UlvoUserInfo(holder))
         , multicast(new UlvoMulticastStreamInfo)
         , timeInfo(new TimeInfo(holder))
+        , archivingInfo(new UlvoArchivingInfo)
+        , homeModeInfo(new HomeModeInfo(holder))
     {
     }
 
@@ -33,10 +41,14 @@ struct StoreMembers
     UlvoSrcList* srcList;
     UlvoTqInfo* tqInfo;
     UlvoSessionData* sessionData;
+    UlvoAppsStatus* appsStatus;
+    UlvoLayoutInfo* layoutInfo;
     UlvoUserInfo* userInfo;
     // Parentless, as the login record: it lives for the whole run.
     UlvoMulticastStreamInfo* multicast;
     TimeInfo* timeInfo;
+    UlvoArchivingInfo* archivingInfo;  // parentless
+    HomeModeInfo* homeModeInfo;
 };
 
 QMutex membersMutex;
@@ -74,6 +86,26 @@ UlvoSessionData* GlobalStore::GetSessionData()
 UlvoUserInfo* GlobalStore::GetUserInfo()
 {
     return Members()->userInfo;
+}
+
+UlvoAppsStatus* GlobalStore::GetAppsStatus()
+{
+    return Members()->appsStatus;
+}
+
+UlvoArchivingInfo* GlobalStore::GetArchivingInfo()
+{
+    return Members()->archivingInfo;
+}
+
+UlvoLayoutInfo* GlobalStore::GetLayoutInfo()
+{
+    return Members()->layoutInfo;
+}
+
+HomeModeInfo* GlobalStore::GetHomeModeInfo()
+{
+    return Members()->homeModeInfo;
 }
 
 UlvoMulticastStreamInfo* GlobalStore::GetMulticastStreamInfo()
@@ -120,6 +152,11 @@ void GlobalStore::ClearAll()
     m->srcList->Clear();
     m->userInfo->Clear();
     m->timeInfo->Clear();
+    m->archivingInfo->Clear();
+    m->homeModeInfo->Clear();
+    // Not in the list the holder clears by itself, but a login's layouts must not answer
+    // the next login (a failed first fetch would hand them out again).
+    m->layoutInfo->Clear();
 }
 
 RecServerInfo GetServerInfo(int id)

@@ -11,6 +11,9 @@ QObject* MakeServerStoreTests();
 QObject* MakeSessionStoreTests();
 QObject* MakeStreamKeyTests();
 QObject* MakeSrcListTests();
+QObject* MakeLayoutStoreTests();
+QObject* MakeHomeModeTests();
+QObject* MakeTaskStoreTests();
 
 int main(int argc, char** argv)
 {
@@ -18,7 +21,7 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeLoginInfoTests, MakeServerStoreTests, MakeSessionStoreTests, MakeStreamKeyTests, MakeSrcListTests})
+    for (auto make : {MakeLoginInfoTests, MakeServerStoreTests, MakeSessionStoreTests, MakeStreamKeyTests, MakeSrcListTests, MakeLayoutStoreTests, MakeHomeModeTests, MakeTaskStoreTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -10,6 +10,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/WebApiUrl.h"
+#include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -80,6 +81,7 @@ private slots:
     void AddressLookupFollowsLoadsAndClears();
     void NameLookupInstalled();
     void RefreshSignalReloads();
+    void WidgetAccessReadsTheStores();
 
     void AccessorsBeforeAnyLoad();
     void AccessorsAfterLoad();
@@ -536,6 +538,23 @@ void TestServerStores::RefreshSignalReloads()
     emit TaskQueueMgr::Instance()->SigUpdateHb(3);
     QVERIFY(WaitFor([&] { return done.count() == 2; }));
     QCOMPARE(Server().Requests(kListApi, "Load").size(), 2);
+}
+
+void TestServerStores::WidgetAccessReadsTheStores()
+{
+    QVERIFY(LoadServers());
+    UlvoStoreAccess* access = GetStoreAccess();
+    QCOMPARE(access->GetServerName(4), QString("Recorder 04"));
+    QVERIFY(access->IsServerOnline(2));
+    QCOMPARE(access->GetServerIds(true, 0), std::vector<int>({1, 2, 3, 4, 5}));
+    QVariantMap info;
+    info["inaAdvancedPriv"] = 4;
+    GlobalStore::GetTqInfo()->SetInfo(info);
+    QVERIFY(!access->HasAdvancedPriv(2));
+    QVERIFY(access->HasAdvancedPriv(1));
+    QString name;
+    QVERIFY(access->GetServerSrcInfo(0, &name).isValid());
+    QCOMPARE(name, LocalHost());
 }
 
 void TestServerStores::AccessorsBeforeAnyLoad()

@@ -488,19 +488,23 @@ void TestSrcList::ReloadOrderOnServerChange()
     emit TaskQueueMgr::Instance()->SigUpdateHb(2);
     // All three reloads were started inside the emission.
     QVERIFY(GlobalStore::GetServerList()->IsLoading());
+    // The layout store follows the same signal; only the server list's and source list's calls count here.
+    const QStringList expected({"ULVO.Tarnwatch.CMS.SlavehbList.Load", "ULVO.Tarnwatch.Camera.List",
+                                "ULVO.Tarnwatch.IOModule.Enum", "ULVO.Tarnwatch.Preload.GblStorePreload",
+                                "ULVO.Tarnwatch.Transactions.Device.Enum"});
     QStringList kinds;
     QVERIFY(WaitFor([&] {
         kinds.clear();
         for (const QJsonValue& call : Server().Requests()) {
             const QJsonObject c = call.toObject();
-            kinds << c["api"].toString() + "." + c["api_method"].toString();
+            const QString kind = c["api"].toString() + "." + c["api_method"].toString();
+            if (expected.contains(kind))
+                kinds << kind;
         }
-        return kinds.size() >= 5;
+        return kinds.size() >= expected.size();
     }));
     kinds.sort();
-    QCOMPARE(kinds, QStringList({"ULVO.Tarnwatch.CMS.SlavehbList.Load", "ULVO.Tarnwatch.Camera.List",
-                                 "ULVO.Tarnwatch.IOModule.Enum", "ULVO.Tarnwatch.Preload.GblStorePreload",
-                                 "ULVO.Tarnwatch.Transactions.Device.Enum"}));
+    QCOMPARE(kinds, expected);
     QVERIFY(WaitFor([&] { return !GlobalStore::GetServerList()->IsLoading(); }));
 }
 

@@ -33,6 +33,10 @@ ENTRIES = [
     {"api": "ULVO.Tarnwatch.Layout", "method": "List", "handler": "stores_reply", "reply_of": "layouts"},
     {"api": "ULVO.Tarnwatch.Layout", "method": "LayoutLoad", "handler": "stores_reply", "reply_of": "layout_details"},
     {"api": "ULVO.Tarnwatch.Preload", "method": "CamExtraSettingsLoad", "handler": "stores_reply", "reply_of": "cam_extra"},
+    {"api": "ULVO.Tarnwatch.HomeMode", "method": "GetInfo", "handler": "stores_reply", "reply_of": "homemode"},
+    {"api": "ULVO.Tarnwatch.HomeMode", "method": "Switch", "handler": "stores_reply", "reply_of": "homemode_switch"},
+    {"api": "ULVO.Tarnwatch.AddOns", "method": "GetAppsStatus", "handler": "stores_reply", "reply_of": "appsstatus"},
+    {"api": "ULVO.Tarnwatch.Archiving.Pull", "method": "ListTask", "handler": "stores_reply", "reply_of": "archtasks"},
     {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "stores_session_script"}
 ]
 
@@ -206,6 +210,14 @@ def generate(seed):
         },
         "slavehb": {"total": 7, "slavehb": _servers(rng)},
         "user": {"username": "admin"},
+        "homemode": {"on": False, "mode_schedule_on": False, "mobiles": [{"id": 1, "name": "Phone"}]},
+        "homemode_switch": {},
+        "appsstatus": {"appsStatus": {"Viewdeck": True, "NoSuchApp": True, "Transactions": 1, "Emap": 0}},
+        "archtasks": {"task": [
+            {"id": t + 1, "name": "Task %d" % (t + 1), "enabled": t != 7, "type": t % 3,
+             "status": [0, 2, 3, 6, 7, 2, 1, 4][t], "storageAvailable": t not in (4, 5),
+             "cameras": [{"id": c, "newName": "Arch %d-%d" % (t + 1, c)} for c in (7, 3, 11)]}
+            for t in range(8)]},
         "stmkeys": {"stmKeys": [{"camId": cid, "stmKey": "sk-%016x" % rng.getrandbits(64)}
                                 for cid in range(1, 41)]},
         "session": {"TQ_TIMEZONE": "Beijing", "TQ_HB_TIME": "2024/01/01 12:00:00", "IS_BTRFS": True,

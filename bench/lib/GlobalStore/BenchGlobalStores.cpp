@@ -1,0 +1,194 @@
+// The login's store loads against the local test server's generated state (7 servers,
+// 3,000 cameras, 40 I/O modules, 60 POS devices, 100 groups, 12 mounts, 40 layouts), in
+// the login's order: wall time to the last done signal and resident-memory growth, beside
+// a plain JSON parse of the same reply bodies in the same run. Also the group-and-mount
+// rebuild and a 100-camera camUpdate push.
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoSessionData.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/GlobalStore/UlvoUserInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "dupfromtq/src/jsonutils.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+long ResidentKb()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = file.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+QByteArray Post(QNetworkAccessManager& nam, int port, const QString& path, const QByteArray& body)
+{
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = nam.post(request, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray data = reply->readAll();
+    reply->deleteLater();
+    return data;
+}
+
+// Runs the login's loads and returns the wall time in ms to the last done signal.
+double LoadInLoginOrder()
+{
+    int outstanding = 7;
+    QEventLoop loop;
+    auto done = [&] {
+        if (--outstanding == 0)
+            loop.quit();
+    };
+    QList<QMetaObject::Connection> links;
+    links << QObject::connect(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone, done);
+    links << QObject::connect(GlobalStore::GetSrcList(), &UlvoSrcList::SigDeviceLoaded, done);
+    links << QObject::connect(GlobalStore::GetSrcList(), &UlvoSrcList::SigGrpMntListLoaded, done);
+    links << QObject::connect(GlobalStore::GetLayoutInfo(), &UlvoLayoutInfo::SigLoadLayoutFinished, done);
+    links << QObject::connect(GlobalStore::GetSessionData(), &UlvoSessionData::SigLoadInfoDone, done);
+    links << QObject::connect(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone, done);
+    links << QObject::connect(GlobalStore::GetTqInfo(), &UlvoTqInfo::SigLoadTqInfoDone, [&] {
+        done();
+        GlobalStore::GetUserInfo()->SlotLoadUserInfo();
+        GlobalStore::GetServerList()->SlotLoadSlaveHB();
+        GlobalStore::GetSrcList()->SlotForceUpdateSrcList();
+        GlobalStore::GetMulticastStreamInfo()->SetActive(true);
+        GlobalStore::GetLayoutInfo()->FetchLayoutList({0, 1}, FETCH_REASON_LOGIN, {}, 0);
+        GlobalStore::GetSessionData()->Load();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    GlobalStore::GetTqInfo()->Load();
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    for (const auto& link : links)
+        QObject::disconnect(link);
+    return outstanding == 0 ? ms : -1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString portFile = dir.filePath(QStringLiteral("port"));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
+                  portFile});
+    int port = 0;
+    for (int i = 0; i < 300 && port == 0; ++i) {
+        QThread::msleep(50);
+        QFile file(portFile);
+        if (file.open(QIODevice::ReadOnly))
+            port = file.readAll().trimmed().toInt();
+    }
+    if (port == 0) {
+        std::fprintf(stderr, "test server did not start\n");
+        return 1;
+    }
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(), false);
+    login->SetSessionId(QStringLiteral("bench-sid"));
+
+    // The generated state and the entries of the stores' calls; then the reply bodies the
+    // stores read, for the plain parse beside them.
+    QNetworkAccessManager nam;
+    Post(nam, port, QStringLiteral("/__test__/global-stores"), "{}");
+    const QByteArray stateText = Post(nam, port, QStringLiteral("/__test__/global-stores-state"), "{}");
+    Json::Value state;
+    Parse(stateText.toStdString(), state, false);
+    std::vector<std::string> bodies;
+    for (const std::string& name : state.getMemberNames()) {
+        Json::Value reply(Json::objectValue);
+        reply["success"] = true;
+        reply["data"] = state[name];
+        bodies.push_back(JsonToString(reply, true));
+    }
+
+    const long rssBefore = ResidentKb();
+    const double loadMs = LoadInLoginOrder();
+    const long rssAfter = ResidentKb();
+    GlobalStore::GetMulticastStreamInfo()->SetActive(false);
+
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<Json::Value> parsed(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i)
+        Parse(bodies[i], parsed[i], false);
+    const double parseMs = timer.nsecsElapsed() / 1e6;
+    long parsedKb = 0;
+    for (const std::string& body : bodies)
+        parsedKb += long(body.size() / 1024);
+
+    // The group-and-mount rebuild, on the generated reply.
+    const Json::Value grpmnt = state["grpmnt"];
+    constexpr int kRebuilds = 20;
+    timer.restart();
+    for (int i = 0; i < kRebuilds; ++i)
+        GlobalStore::GetSrcList()->RebuildGroupsAndMounts(grpmnt);
+    const double rebuildMs = timer.nsecsElapsed() / 1e6 / kRebuilds;
+    timer.restart();
+    for (int i = 0; i < kRebuilds; ++i) {
+        Json::Value copy;
+        Parse(JsonToString(grpmnt, true), copy, false);
+    }
+    const double grpParseMs = timer.nsecsElapsed() / 1e6 / kRebuilds;
+
+    // A camUpdate push naming 100 known cameras.
+    Json::Value push(Json::objectValue);
+    Json::Value& cams = push["camRecord"]["updData"]["data"]["cameras"];
+    cams = Json::Value(Json::arrayValue);
+    const Json::Value& all = state["cameras"]["cameras"];
+    for (Json::ArrayIndex i = 0; i < 100 && i < all.size(); ++i)
+        cams.append(all[i * 29 % all.size()]);
+    const std::string pushText = JsonToString(push, true);
+    constexpr int kPushes = 50;
+    timer.restart();
+    for (int i = 0; i < kPushes; ++i)
+        GlobalStore::GetSrcList()->SlotWebSocketUpdate(WEBSOCKET_MSG_CAM_UPDATE, push);
+    const double pushMs = timer.nsecsElapsed() / 1e6 / kPushes;
+    timer.restart();
+    for (int i = 0; i < kPushes; ++i) {
+        Json::Value copy;
+        Parse(pushText, copy, false);
+    }
+    const double pushParseMs = timer.nsecsElapsed() / 1e6 / kPushes;
+
+    std::printf("global stores, login-order load of the generated state (%ld KiB of reply data)\n", parsedKb);
+    std::printf("  load to the last done signal:   %9.1f ms   (goal: under 1000 ms)\n", loadMs);
+    std::printf("  plain parse of the same bodies: %9.1f ms\n", parseMs);
+    std::printf("  ratio load / parse:             %9.2f\n", parseMs > 0 ? loadMs / parseMs : 0.0);
+    std::printf("  resident memory growth:         %9ld KiB  (bodies: %ld KiB; ratio %.2f)\n", rssAfter - rssBefore,
+                parsedKb, parsedKb > 0 ? double(rssAfter - rssBefore) / parsedKb : 0.0);
+    std::printf("group-and-mount rebuild:          %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", rebuildMs,
+                grpParseMs, grpParseMs > 0 ? rebuildMs / grpParseMs : 0.0);
+    std::printf("100-camera camUpdate push:        %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", pushMs,
+                pushParseMs, pushParseMs > 0 ? pushMs / pushParseMs : 0.0);
+    server.terminate();
+    server.waitForFinished(5000);
+    return loadMs < 0 ? 1 : 0;
+}

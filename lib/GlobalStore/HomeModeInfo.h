@@ -1,0 +1,60 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/WebSocket/WebSocketMsgCmd.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class UlvoWordWrapCheckBox;
+
+// The home-mode information of each recording server asked for (id 0: the logged-in
+// server), loaded on first request, reloaded when a server announces a home-mode change,
+// and the switch, confirmed by the user unless they turned the question off until
+// sign-out. At most one request of each kind per server; a newer one replaces the older,
+// whose reply is then dropped. GUI thread.
+class HomeModeInfo : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HomeModeInfo(QObject* parent = nullptr);
+
+    // The stored information, or null while it is being loaded (SigInfoUpdated follows).
+    Json::Value GetInfo(int HbId);
+    void Load(int HbId);
+    void Switch(int HbId, bool On);
+    // Forgets the information and the confirmation choice; drops the requests under way.
+    void Clear();
+    bool IsAskBeforeSwitch() const { return m_askBeforeSwitch; }
+
+    // The server ids of the open Home Mode app windows; the desktop installs it. Until
+    // then a home-mode change reloads server 0 only.
+    using OpenServerIdsHook = std::function<QList<int>()>;
+    static void SetOpenServerIdsHook(OpenServerIdsHook hook);
+
+    void LoadCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+    void SwitchCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+
+signals:
+    void SigInfoUpdated(int HbId);
+    // The control that started a switch is to show this state again.
+    void SigRevertSwitch(int HbId, bool blOn);
+
+private slots:
+    void SlotSwitchByMsgWidget();
+    void SlotRevertSwitch();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value& jsonData);
+
+private:
+    void DoSwitch(int HbId, bool On);
+    int Send(const QString& method, int hbId, const Json::Value& params, bool on, const UlvoNetworkCallbackPtr& cb);
+
+    bool m_askBeforeSwitch = true;
+    QMap<int, int> m_switchReqIds;
+    QMap<int, int> m_infoReqIds;
+    QMap<int, Json::Value> m_infos;
+    QPointer<UlvoWordWrapCheckBox> m_noHintCheckBox;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+
+#include <QList>
+#include <QObject>
+
+// Loads the layouts of one app type in a chain of three requests (the list, the channel
+// details, the cameras' extra settings), merges them into one array of layout objects,
+// leaves out the fisheye regions the client dewarps itself, and ends every chain with one
+// SigLayoutListFetched. At most one request is under way; a new fetch replaces it, and
+// the reply of a replaced request is dropped. GUI thread.
+class ViewLayoutFetcher : public QObject
+{
+    Q_OBJECT
+public:
+    ViewLayoutFetcher(QObject* parent, int appType);
+
+    void SetArchId(int archId) { m_archId = archId; }
+    int GetAppType() const { return m_appType; }
+    void FetchLayoutList();
+    void Abort();
+    void LoadDetailChList(const QList<int>& layoutIds);
+    // Forgets the list of the last fetch (logout): a failed fetch of the next login
+    // must not hand out the previous server's layouts.
+    void ClearList();
+    const Json::Value& GetLayoutList() const { return m_layoutList; }
+
+    // The merge steps, on a list of layout objects.
+    static void UpdateChByDetailInfo(Json::Value& layouts, const Json::Value& detail);
+    static void UpdateLastRecTm(Json::Value& layouts, const Json::Value& entry);
+    static void CompactChannels(Json::Value& layouts);
+    static void RenumberLocations(Json::Value& channels);
+    // Applies a CamExtraSettingsLoad reply; false when it has no "feRegion" object.
+    static bool ApplyExtraSettings(Json::Value& layouts, const Json::Value& reply);
+
+signals:
+    void SigLayoutListFetched(bool blSuccess, Json::Value jsonLayoutList);
+
+private:
+    void SlotFetchLayoutListDone(bool blSuccess, const Json::Value& jsonData, const Json::Value& jsonParam,
+                                 DestructiblePtr custom);
+    void SlotFetchDetailChListByHbDone(bool blSuccess, const Json::Value& jsonData, const Json::Value& jsonParam,
+                                       DestructiblePtr custom);
+    void SlotFetchCamExtraSettingDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value& jsonParam,
+                                      DestructiblePtr custom);
+    void Send(const QString& api, const QString& method, int version, const Json::Value& params,
+              const UlvoNetworkCallbackPtr& callback);
+    bool TakeReply(const DestructiblePtr& custom);
+    void Finish(bool ok);
+
+    int m_appType;
+    int m_archId = 0;
+    int m_pendingReqId = 0;
+    Json::Value m_layoutList;
+    UlvoNetworkCallbackPtr m_listCallback;
+    UlvoNetworkCallbackPtr m_detailCallback;
+    UlvoNetworkCallbackPtr m_extraCallback;
+};

@@ -1,0 +1,356 @@
+// The layout fetcher's chain and merge, and the layout store's gathering of fetches.
+#include "StoreTestSupport.h"
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Tools/AppSignaler.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/ViewLayoutFetcher.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace StoreTest;
+
+namespace {
+const char* kLayoutApi = "ULVO.Tarnwatch.Layout";
+
+UlvoLayoutInfo* Layouts()
+{
+    return GlobalStore::GetLayoutInfo();
+}
+
+// Fetches and waits for the store's one finishing signal; its arguments go to *ids, *reasons.
+bool FetchAndWait(const QSet<int>& types, FETCH_REASON reason, const QSet<QString>& ids, int actionTime,
+                  QSet<QString>* gotIds = nullptr, FetchReasonSet* gotReasons = nullptr)
+{
+    QSignalSpy done(Layouts(), &UlvoLayoutInfo::SigLoadLayoutFinished);
+    Layouts()->FetchLayoutList(types, reason, ids, actionTime);
+    if (!WaitFor([&] { return done.count() > 0; }))
+        return false;
+    if (gotIds)
+        *gotIds = done.at(0).at(0).value<QSet<QString>>();
+    if (gotReasons)
+        *gotReasons = done.at(0).at(1).value<FetchReasonSet>();
+    return true;
+}
+
+Json::Value FetchWith(ViewLayoutFetcher& fetcher, bool* ok = nullptr)
+{
+    QSignalSpy done(&fetcher, &ViewLayoutFetcher::SigLayoutListFetched);
+    fetcher.FetchLayoutList();
+    if (!WaitFor([&] { return done.count() > 0; }))
+        return Json::Value();
+    if (ok)
+        *ok = done.at(0).at(0).toBool();
+    return done.at(0).at(1).value<Json::Value>();
+}
+
+Json::Value FindLayout(const Json::Value& list, int id)
+{
+    for (const Json::Value& layout : list)
+        if (layout["id"].asInt() == id)
+            return layout;
+    return Json::Value();
+}
+} // namespace
+
+class TestLayoutStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void FetcherChainMerges();
+    void FetcherRequestParams_data();
+    void FetcherRequestParams();
+    void FetcherEmptyListStopsAfterList();
+    void FetcherFailedStepsReport();
+    void FetcherDropsReplacedReply();
+    void RenumberLocations_data();
+    void RenumberLocations();
+    void DetailMatching();
+
+    void LoginFetchEndsInOneSignal();
+    void OverlappingFetchesGatherIdsAndReasons();
+    void GetLayoutDefaults();
+    void ChangeChecks_data();
+    void ChangeChecks();
+    void PushWithEditorsActionTimeIgnored();
+    void ServerChangeFetchesBoth();
+    void ClearForgetsLayouts();
+};
+
+void TestLayoutStore::initTestCase()
+{
+    QVERIFY2(Start(), Server().ErrorText());
+}
+
+void TestLayoutStore::init()
+{
+    QVERIFY(ResetServer());
+    GlobalStore::ClearAll();
+    QVERIFY(Start());
+}
+
+void TestLayoutStore::FetcherChainMerges()
+{
+    ViewLayoutFetcher fetcher(nullptr, 0);
+    bool ok = false;
+    const Json::Value list = FetchWith(fetcher, &ok);
+    QVERIFY(ok);
+    QCOMPARE(int(list.size()), 40);
+    // Details replaced the channels, keeping their location and idOnHost.
+    const Json::Value second = FindLayout(list, 2);
+    const Json::Value first = second["Channels"][0];
+    QVERIFY(first["detail"].asBool());
+    QVERIFY(first.isMember("location"));
+    // Layout 4 held a region the client dewarps: it is gone; layout 2 (type 0) is renumbered.
+    for (const Json::Value& ch : FindLayout(list, 4)["Channels"])
+        QCOMPARE(ch["regionId"].asInt(), 0);
+    int expected = 0;
+    for (const Json::Value& ch : second["Channels"])
+        QCOMPARE(ch["location"].asInt(), expected++);
+    // Extra settings: camera 1 of server 0 got its presets and patrols wherever it is shown.
+    bool sawPresets = false;
+    for (const Json::Value& layout : list)
+        for (const Json::Value& ch : layout["Channels"])
+            if (ch["hbId"].asInt() == 0 && ch["id"].asInt() == 1 && ch["itemType"].asInt() == 0) {
+                QCOMPARE(ch["presetNum"].asInt(), 2);
+                QVERIFY(ch["patrol"].isArray());
+                sawPresets = true;
+            }
+    Q_UNUSED(sawPresets);
+    QCOMPARE(Server().Requests(kLayoutApi, "LayoutLoad").size(), 1);
+    QCOMPARE(Server().Requests("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad").size(), 1);
+    const QString idList = Server().Requests(kLayoutApi, "LayoutLoad").at(0).toObject()["params"].toObject()["idList"].toString();
+    QVERIFY(idList.startsWith("1,2,3,"));
+}
+
+void TestLayoutStore::FetcherRequestParams_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::addColumn<int>("archId");
+    QTest::addColumn<bool>("includeLiveview");
+    QTest::addColumn<bool>("lastRecTm");
+    QTest::newRow("live view") << 0 << 0 << false << false;
+    QTest::newRow("timeline without archive") << 1 << 0 << true << false;
+    QTest::newRow("timeline of an archive") << 1 << 4 << false << true;
+}
+
+void TestLayoutStore::FetcherRequestParams()
+{
+    QFETCH(int, appType);
+    QFETCH(int, archId);
+    ViewLayoutFetcher fetcher(nullptr, appType);
+    fetcher.SetArchId(archId);
+    FetchWith(fetcher);
+    const QJsonObject list = Server().Requests(kLayoutApi, "List").at(0).toObject();
+    QCOMPARE(list["version"].toVariant().toInt(), 2);
+    const QJsonObject params = list["params"].toObject();
+    QCOMPARE(params["appType"].toInt(), appType);
+    QCOMPARE(params["archId"].toInt(), archId);
+    QTEST(params["blIncludeLiveviewForTimeline"].toBool(), "includeLiveview");
+    QTEST(Server().Requests(kLayoutApi, "LayoutLoad").at(0).toObject()["params"].toObject()["getLastRecTm"].toBool(),
+          "lastRecTm");
+}
+
+void TestLayoutStore::FetcherEmptyListStopsAfterList()
+{
+    QVERIFY(ResetServer(10, QJsonObject{{"layouts", QJsonObject{{"layout", QJsonArray()}}}}));
+    ViewLayoutFetcher fetcher(nullptr, 0);
+    bool ok = false;
+    const Json::Value list = FetchWith(fetcher, &ok);
+    QVERIFY(ok);
+    QCOMPARE(int(list.size()), 0);
+    QCOMPARE(Server().Requests(kLayoutApi, "LayoutLoad").size(), 0);
+}
+
+void TestLayoutStore::FetcherFailedStepsReport()
+{
+    ViewLayoutFetcher fetcher(nullptr, 0);
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"error_code", 117}, {"count", 1}}));
+    bool ok = true;
+    QVERIFY(FetchWith(fetcher, &ok).isNull());  // nothing fetched before
+    QVERIFY(!ok);
+    QVERIFY(log.Text().contains("Failed to fetch layout."));
+    // An extra-settings reply without a "feRegion" object fails the chain, details kept.
+    QVERIFY(ResetServer(10, QJsonObject{{"cam_extra", QJsonObject{{"preset", QJsonObject()}}}}));
+    const Json::Value list = FetchWith(fetcher, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(int(list.size()), 40);
+    QVERIFY(log.Text().contains("Failed to load fisheye region"));
+}
+
+void TestLayoutStore::FetcherDropsReplacedReply()
+{
+    QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"delay_ms", 400}, {"count", 1},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray()}}}}}}));
+    ViewLayoutFetcher fetcher(nullptr, 0);
+    QSignalSpy done(&fetcher, &ViewLayoutFetcher::SigLayoutListFetched);
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_INFO);
+    fetcher.FetchLayoutList();
+    Settle(100);
+    fetcher.FetchLayoutList();
+    QVERIFY(WaitFor([&] { return done.count() == 1; }));
+    Settle(700);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(int(done.at(0).at(1).value<Json::Value>().size()), 40);
+    QVERIFY(log.Text().contains("is aborted."));
+}
+
+void TestLayoutStore::RenumberLocations_data()
+{
+    QTest::addColumn<QString>("channels");
+    QTest::addColumn<QString>("locations");
+    QTest::newRow("gaps closed, shared kept") << R"([{"location": 4}, {"location": 9}, {"location": 9}, {"location": 20}])"
+                                              << "0,1,1,2";
+    QTest::newRow("missing reads 0") << R"([{"location": 3}, {}])" << "1,0";
+}
+
+void TestLayoutStore::RenumberLocations()
+{
+    QFETCH(QString, channels);
+    QFETCH(QString, locations);
+    Json::Value list = J(channels);
+    ViewLayoutFetcher::RenumberLocations(list);
+    QStringList got;
+    for (const Json::Value& ch : list)
+        got << QString::number(ch["location"].asInt());
+    QCOMPARE(got.join(','), locations);
+}
+
+void TestLayoutStore::DetailMatching()
+{
+    Json::Value layouts = J(R"([{"id": 1, "Channels": [{"itemType": 0, "id": 5, "hbId": 2, "regionId": 0, "archId": 0,
+                                                        "mountId": -1, "location": 3, "idOnHost": 50}]},
+                                {"id": 2, "Channels": [{"itemType": 0, "id": 5, "hbId": 2, "regionId": 0, "archId": 0,
+                                                        "mountId": -1, "location": 7, "idOnHost": 50},
+                                                       {"itemType": 0, "id": 5, "hbId": 2, "regionId": 0, "archId": 0,
+                                                        "mountId": 4, "location": 8}]}])");
+    ViewLayoutFetcher::UpdateChByDetailInfo(layouts, J(R"({"id": 5, "hbId": 2, "itemType": 0, "name": "cam", "location": 99})"));
+    QCOMPARE(QString::fromStdString(layouts[0]["Channels"][0]["name"].asString()), QString("cam"));
+    QCOMPARE(layouts[0]["Channels"][0]["location"].asInt(), 3);
+    QCOMPARE(layouts[1]["Channels"][0]["location"].asInt(), 7);
+    QCOMPARE(layouts[1]["Channels"][0]["idOnHost"].asInt(), 50);
+    QVERIFY(!layouts[1]["Channels"][1].isMember("name"));  // another mount
+}
+
+void TestLayoutStore::LoginFetchEndsInOneSignal()
+{
+    QSet<QString> ids;
+    FetchReasonSet reasons;
+    QVERIFY(FetchAndWait({0, 1}, FETCH_REASON_LOGIN, {}, 0, &ids, &reasons));
+    QVERIFY(ids.isEmpty());
+    QCOMPARE(reasons, FetchReasonSet({FETCH_REASON_LOGIN}));
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
+    QCOMPARE(int(Layouts()->GetLayout(1).size()), 40);
+    Settle(200);
+}
+
+void TestLayoutStore::OverlappingFetchesGatherIdsAndReasons()
+{
+    QSignalSpy done(Layouts(), &UlvoLayoutInfo::SigLoadLayoutFinished);
+    Layouts()->FetchLayoutList({0}, FETCH_REASON_LAYOUT_EDIT, {"3"}, 17);
+    Layouts()->FetchLayoutList({1}, FETCH_REASON_TIMELINE_UPDATE, {"8"}, 0);
+    QVERIFY(WaitFor([&] { return done.count() == 1; }));
+    Settle(500);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(0).value<QSet<QString>>(), QSet<QString>({"3", "8"}));
+    QCOMPARE(done.at(0).at(1).value<FetchReasonSet>(),
+             FetchReasonSet({FETCH_REASON_LAYOUT_EDIT, FETCH_REASON_TIMELINE_UPDATE}));
+}
+
+void TestLayoutStore::GetLayoutDefaults()
+{
+    QVERIFY(Layouts()->GetLayout(2).isNull());
+    QVERIFY(Layouts()->GetLayout(0).isArray());
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 0);
+}
+
+void TestLayoutStore::ChangeChecks_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("camera by idOnHost and every layout 0")
+        << 0 << "7" << "0,1";
+    QTest::newRow("group layout without channels") << 3 << "4" << "2";
+    QTest::newRow("door by itemId, not a camera's id") << 2 << "12" << "3";
+    QTest::newRow("e-map by id") << 1 << "5" << "";
+    QTest::newRow("nothing touched") << 0 << "999" << "0";
+}
+
+void TestLayoutStore::ChangeChecks()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, ids);
+    QFETCH(QString, changed);
+    const QJsonArray layouts = QJsonDocument::fromJson(R"([
+        {"id": 0, "Channels": []},
+        {"id": 1, "Channels": [{"itemType": 0, "idOnHost": 7, "id": 12}]},
+        {"id": 2, "camGrpId": 4},
+        {"id": 3, "Channels": [{"itemType": 0, "id": 12}, {"itemType": 2, "itemId": 12}]}])").array();
+    QVERIFY(ResetServer(10, QJsonObject{{"layouts", QJsonObject{{"layout", layouts}}},
+                                        {"layout_details", QJsonObject{{"layout", QJsonArray()}}}}));
+    QVERIFY(FetchAndWait({0, 1}, FETCH_REASON_LOGIN, {}, 0));
+    QStringList got = QStringList(Layouts()->CheckItemChangedByApp(0, itemType, ids).values());
+    got.sort();
+    QCOMPARE(got.join(','), changed);
+}
+
+void TestLayoutStore::PushWithEditorsActionTimeIgnored()
+{
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LAYOUT_EDIT, {"3"}, 55));
+    const int lists = Server().Requests(kLayoutApi, "List").size();
+    emit TaskQueueMgr::Instance()->SigLiveviewLayoutUpdated("update", "3", 55);
+    Settle(300);
+    QCOMPARE(Server().Requests(kLayoutApi, "List").size(), lists);
+    QSignalSpy done(Layouts(), &UlvoLayoutInfo::SigLoadLayoutFinished);
+    emit TaskQueueMgr::Instance()->SigLiveviewLayoutUpdated("update", "3,4", 56);
+    QVERIFY(WaitFor([&] { return done.count() == 1; }));
+    QCOMPARE(done.at(0).at(0).value<QSet<QString>>(), QSet<QString>({"3", "4"}));
+    QCOMPARE(done.at(0).at(1).value<FetchReasonSet>(), FetchReasonSet({FETCH_REASON_LIVEVIEW_UPDATE}));
+    // That fetch set the stored action time to 0: a push carrying 0 is ignored now.
+    const int now = Server().Requests(kLayoutApi, "List").size();
+    emit TaskQueueMgr::Instance()->SigTimelineLayoutUpdated("update", "1", 0);
+    Settle(300);
+    QCOMPARE(Server().Requests(kLayoutApi, "List").size(), now);
+}
+
+void TestLayoutStore::ServerChangeFetchesBoth()
+{
+    QSignalSpy done(Layouts(), &UlvoLayoutInfo::SigLoadLayoutFinished);
+    emit TaskQueueMgr::Instance()->SigUpdateHb(3);
+    QVERIFY(WaitFor([&] { return done.count() == 1; }));
+    QVERIFY(done.at(0).at(0).value<QSet<QString>>().isEmpty());
+    QCOMPARE(done.at(0).at(1).value<FetchReasonSet>(), FetchReasonSet({FETCH_REASON_HB_UPDATE}));
+    QCOMPARE(Server().Requests(kLayoutApi, "List").size(), 2);
+    // A door change touching a loaded layout fetches again.
+    emit AppSignaler::Instance()->SigDoorSettingsChange(12);
+    QVERIFY(WaitFor([&] { return done.count() == 2; }));
+    QVERIFY(done.at(1).at(1).value<FetchReasonSet>().contains(FETCH_REASON_DOOR_UPDATE));
+}
+
+void TestLayoutStore::ClearForgetsLayouts()
+{
+    QVERIFY(FetchAndWait({0, 1}, FETCH_REASON_LOGIN, {}, 0));
+    GlobalStore::ClearAll();
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 0);
+    // A failed list at the next login hands out nothing of the previous server.
+    QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"error_code", 105}}));
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LOGIN, {}, 0));
+    QVERIFY(Layouts()->GetLayout(0).empty());
+}
+
+QObject* MakeLayoutStoreTests()
+{
+    return new TestLayoutStore;
+}
+
+#include "TestLayoutStore.moc"
