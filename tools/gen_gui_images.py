@@ -849,6 +849,100 @@ def gen_field_images():
              lambda s, st=st: cross(s, 16, st, {"normal": "#8FB8D6", "hover": "#0079BC", "pressed": "#005A8C"}[st]))
 
 
+# ---- mouse cursors ------------------------------------------------------------
+
+def gen_cursors():
+    """The client's own cursors; the hot spots the cursor set uses are noted per image."""
+    white, dark = (255, 255, 255), hexrgb("#1E2328")
+    blue = hexrgb("#0079BC")
+
+    def outlined(c, pts, s, fill):
+        polygon(c, pts, dark)
+        cx = sum(p[0] for p in pts) / len(pts)
+        cy = sum(p[1] for p in pts) / len(pts)
+        inner = [(cx + (x - cx) * 0.78, cy + (y - cy) * 0.78) for x, y in pts]
+        polygon(c, inner, fill)
+
+    def arrow(s):  # hot spot (0, 0)
+        c = Canvas(20 * s, 24 * s)
+        polygon(c, [(0, 0), (0, 19 * s), (5 * s, 15 * s), (8.5 * s, 22 * s), (11 * s, 21 * s),
+                    (7.5 * s, 14 * s), (13.5 * s, 14 * s)], dark)
+        polygon(c, [(1.3 * s, 3 * s), (1.3 * s, 16 * s), (5.3 * s, 12.8 * s), (9 * s, 20.2 * s),
+                    (9.4 * s, 20 * s), (5.8 * s, 12.6 * s), (10.5 * s, 12.6 * s)], white)
+        return c
+    both("Cursor/Common", "mouse_cursor_arrow.png", arrow)
+
+    def hand(s):  # hot spot (6, 0)
+        c = Canvas(20 * s, 24 * s)
+        rrect(c, 3.5 * s, 0, 8.5 * s, 14 * s, 2.5 * s, dark)
+        rrect(c, 3.5 * s, 9 * s, 17 * s, 23 * s, 3 * s, dark)
+        rrect(c, 4.8 * s, 1.2 * s, 7.2 * s, 14 * s, 1.2 * s, white)
+        rrect(c, 4.8 * s, 10.3 * s, 15.7 * s, 21.7 * s, 2 * s, white)
+        return c
+    both("Cursor/Common", "mouse_cursor_hand_point.png", hand)
+
+    def cross(s, rgb):  # hot spot (16, 16)
+        c = Canvas(32 * s, 32 * s)
+        rect(c, 14.5 * s, 2 * s, 17.5 * s, 30 * s, dark)
+        rect(c, 2 * s, 14.5 * s, 30 * s, 17.5 * s, dark)
+        rect(c, 15.25 * s, 3 * s, 16.75 * s, 29 * s, rgb)
+        rect(c, 3 * s, 15.25 * s, 29 * s, 16.75 * s, rgb)
+        return c
+    both("Cursor/Common", "mouse_cursor_crosswhite.png", lambda s: cross(s, white))
+    both("Cursor/Common", "mouse_cursor_crosswhite_pressed.png", lambda s: cross(s, blue))
+
+    def two_way(s, angles):  # hot spot (9, 9)
+        c = Canvas(19 * s, 19 * s)
+        h = 9.5 * s
+        for a in angles:
+            dx, dy = math.cos(a), -math.sin(a)
+            px, py = -dy, dx
+            tip = (h + dx * 8.5 * s, h + dy * 8.5 * s)
+            base = (h + dx * 4 * s, h + dy * 4 * s)
+            polygon(c, [tip, (base[0] + px * 4 * s, base[1] + py * 4 * s),
+                        (base[0] - px * 4 * s, base[1] - py * 4 * s)], dark)
+            line(c, [(h, h), base], 3 * s, dark)
+        for a in angles:
+            dx, dy = math.cos(a), -math.sin(a)
+            px, py = -dy, dx
+            tip = (h + dx * 7 * s, h + dy * 7 * s)
+            base = (h + dx * 4.6 * s, h + dy * 4.6 * s)
+            polygon(c, [tip, (base[0] + px * 2.6 * s, base[1] + py * 2.6 * s),
+                        (base[0] - px * 2.6 * s, base[1] - py * 2.6 * s)], white)
+            line(c, [(h, h), base], 1.2 * s, white)
+        return c
+    pi = math.pi
+    both("Cursor/Common", "mouse_cursor_move.png", lambda s: two_way(s, [0, pi / 2, pi, 3 * pi / 2]))
+    both("Cursor/Common", "mouse_cursor_size_vertical.png", lambda s: two_way(s, [pi / 2, 3 * pi / 2]))
+    both("Cursor/Common", "mouse_cursor_size_horizontal.png", lambda s: two_way(s, [0, pi]))
+    both("Cursor/Common", "mouse_cursor_size_bdiag.png", lambda s: two_way(s, [pi / 4, 5 * pi / 4]))
+    both("Cursor/Common", "mouse_cursor_size_fdiag.png", lambda s: two_way(s, [3 * pi / 4, 7 * pi / 4]))
+
+    def absolute(s, rgb):  # hot spot (16, 16)
+        c = Canvas(32 * s, 32 * s)
+        ring(c, 16 * s, 16 * s, 10 * s, 4 * s, dark)
+        ring(c, 16 * s, 16 * s, 10 * s, 2 * s, rgb)
+        circle(c, 16 * s, 16 * s, 3 * s, dark)
+        circle(c, 16 * s, 16 * s, 2 * s, rgb)
+        return c
+
+    def direction(s, k, rgb):  # hot spot (16, 16); sector k, k * 11.25 degrees counter-clockwise from right
+        c = Canvas(32 * s, 32 * s)
+        a = math.radians(k * 11.25)
+        dx, dy = math.cos(a), -math.sin(a)
+        px, py = -dy, dx
+        h = 16 * s
+
+        def at(along, side):
+            return (h + dx * along * s + px * side * s, h + dy * along * s + py * side * s)
+        outlined(c, [at(15, 0), at(5, 8), at(5, 3.5), at(-6, 3.5), at(-6, -3.5), at(5, -3.5), at(5, -8)], s, rgb)
+        return c
+    for state, rgb in (("Normal", white), ("Pressed", blue)):
+        both("Cursor/PTZ/" + state, "mouse_absolute_position.png", lambda s, rgb=rgb: absolute(s, rgb))
+        for k in range(32):
+            both("Cursor/PTZ/" + state, "mouse_%02d.png" % (k + 1), lambda s, k=k, rgb=rgb: direction(s, k, rgb))
+
+
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/gui">', "  <file>UlvoStyleSheet.qss</file>"]
     lines += ["  <file>%s</file>" % p for p in sorted(set(written))]
@@ -868,5 +962,6 @@ if __name__ == "__main__":
     gen_item_view_images()
     gen_item_view_bundles()
     gen_field_images()
+    gen_cursors()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

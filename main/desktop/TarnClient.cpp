@@ -1,6 +1,7 @@
 #include "main/desktop/TarnClient.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
+#include "lib/Tools/UlvoAppCursor.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Utils/ClientSettingsLogConfig.h"
 #include "main/desktop/DpiScale.h"
@@ -94,6 +95,8 @@ int TarnClient::Exec(int argc, char** argv)
         return 0;
     }
     D3d9Device::Create();
+    SetCursorImageScaleHook(&GetImageScale);
+    CreateCursorSet();
 
     auto mainDialog = std::make_unique<MainDialog>(options.autoLogin);
     shownDialog = mainDialog.get();

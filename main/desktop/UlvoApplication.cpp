@@ -1,4 +1,5 @@
 #include "main/desktop/UlvoApplication.h"
+#include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QDateTime>
@@ -12,6 +13,11 @@ qint64 lastTimedUpdateMs = 0;
 UlvoApplication::UlvoApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+}
+
+UlvoApplication::~UlvoApplication()
+{
+    DestroyCursorSet();
 }
 
 bool UlvoApplication::notify(QObject* receiver, QEvent* event)

@@ -10,6 +10,7 @@ class UlvoApplication : public QApplication
     Q_OBJECT
 public:
     UlvoApplication(int& argc, char** argv);
+    ~UlvoApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
