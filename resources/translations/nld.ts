@@ -17297,7 +17297,7 @@
     </message>
     <message>
         <source>tq_privilege_passwd_strength_warn</source>
-        <translation type="unfinished">Password strength warn</translation>
+        <translation type="unfinished">Stronger password is required. </translation>
     </message>
     <message>
         <source>tq_privilege_photo_del_confirm_msg</source>
