@@ -113,9 +113,9 @@ void TestGuiButton::baseGeometry()
     QCOMPARE(blue.height(), 28);
     QCOMPARE(blue.minimumWidth(), 80);
     QCOMPARE(blue.focusPolicy(), Qt::NoFocus);
-    QCOMPARE(blue.cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(IsAppCursor(blue.cursor(), CURSOR_POINTING_HAND));
     blue.setEnabled(false);
-    QCOMPARE(blue.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(IsAppCursor(blue.cursor(), CURSOR_ARROW));
     QCOMPARE(blue.GetStringId(), -1);
     UlvoToggleButton toggle(nullptr);
     QVERIFY(toggle.isCheckable());

@@ -1,6 +1,7 @@
 // Grouped lists: the group filter model, the check-box header and the grid delegate.
 #include "GridTestFilters.h"
 #include "GridTestSupport.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
 
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridDelegate.h"
@@ -357,9 +358,9 @@ void TestGroups::gridGroupPress_data()
     QTest::addColumn<bool>("expanded");
     QTest::addColumn<int>("expectedSignals");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("expanded group asks to collapse") << 0 << true << 1 << int(Qt::PointingHandCursor);
-    QTest::newRow("collapsed group asks to expand") << 0 << false << 1 << int(Qt::PointingHandCursor);
-    QTest::newRow("item row") << 1 << true << 0 << int(Qt::ArrowCursor);
+    QTest::newRow("expanded group asks to collapse") << 0 << true << 1 << int(CURSOR_POINTING_HAND);
+    QTest::newRow("collapsed group asks to expand") << 0 << false << 1 << int(CURSOR_POINTING_HAND);
+    QTest::newRow("item row") << 1 << true << 0 << int(CURSOR_ARROW);
 }
 
 void TestGroups::gridGroupPress()
@@ -380,7 +381,7 @@ void TestGroups::gridGroupPress()
     QSignalSpy spy(delegate, &UlvoGridDelegate::SigGroupClicked);
     const QPoint at = table.visualRect(model->index(row, 1)).center();
     Mouse(&table, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    QCOMPARE(int(table.cursor().shape()), cursor);
+    QVERIFY(IsAppCursor(table.cursor(), cursor));
     Mouse(&table, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(spy.size(), expectedSignals);
     if (expectedSignals) {
