@@ -847,6 +847,44 @@ def gen_field_images():
         both("Filter", "filter_bar_cancel_%s.png" % st, lambda s, st=st: cross(s, 24, st, None))
         both("Filter/SuperBox", "superbox_btn_cancel_%s.png" % st,
              lambda s, st=st: cross(s, 16, st, {"normal": "#8FB8D6", "hover": "#0079BC", "pressed": "#005A8C"}[st]))
+def gen_panel_images():
+    """Status pictures of video tiles (a camera, struck through when disabled, with a cross
+    when its connection failed; grey and black tile variants, normal and small) and the
+    handle of the image enhance sliders."""
+    tiles = {"Grey": ("#8C969C", "#6B757B"), "Black": ("#5C6166", "#3F4347")}
+
+    def camera(s, w, h, variant, kind):
+        c = Canvas(w * s, h * s)
+        body, mark = (hexrgb(x) for x in tiles[variant])
+        k = min(w / 185.0, h / 138.0) * s
+        cx, cy = w * s / 2.0, h * s / 2.0
+        rrect(c, cx - 40 * k, cy - 24 * k, cx + 22 * k, cy + 24 * k, 6 * k, body)
+        polygon(c, [(cx + 22 * k, cy - 6 * k), (cx + 42 * k, cy - 18 * k), (cx + 42 * k, cy + 18 * k),
+                    (cx + 22 * k, cy + 6 * k)], body)
+        if kind == "disabled":
+            line(c, [(cx - 46 * k, cy + 34 * k), (cx + 46 * k, cy - 34 * k)], 6 * k, mark)
+        else:
+            r = 14 * k
+            circle(c, cx + 34 * k, cy + 26 * k, r, mark)
+            line(c, [(cx + 28 * k, cy + 20 * k), (cx + 40 * k, cy + 32 * k)], 3 * k, (255, 255, 255))
+            line(c, [(cx + 40 * k, cy + 20 * k), (cx + 28 * k, cy + 32 * k)], 3 * k, (255, 255, 255))
+        return c
+    for variant in tiles:
+        for kind in ("disabled", "disconnected"):
+            both("View/" + variant, "icon_thumb_camera_empty_%s.png" % kind,
+                 lambda s, v=variant, k=kind: camera(s, 185, 138, v, k))
+            both("View/" + variant, "icon_thumb_camera_empty_%s_s.png" % kind,
+                 lambda s, v=variant, k=kind: camera(s, 56, 36, v, k))
+
+    def enhance_handle(s, st):
+        c = Canvas(13 * s, 17 * s)
+        rgb = hexrgb({"normal": "#FFFFFF", "hover": "#E6F2F8", "pressed": "#CCE4F1"}[st])
+        polygon(c, [(1 * s, 1 * s), (12 * s, 1 * s), (12 * s, 11 * s), (6.5 * s, 16 * s), (1 * s, 11 * s)],
+                hexrgb("#8C9AA5"))
+        polygon(c, [(2 * s, 2 * s), (11 * s, 2 * s), (11 * s, 10.5 * s), (6.5 * s, 14.6 * s), (2 * s, 10.5 * s)], rgb)
+        return c
+    for st in ("normal", "hover", "pressed"):
+        both("ImgEnhance", "advance_adjust_bar_button_%s.png" % st, lambda s, st=st: enhance_handle(s, st))
 
 
 # ---- mouse cursors ------------------------------------------------------------
@@ -963,5 +1001,6 @@ if __name__ == "__main__":
     gen_item_view_bundles()
     gen_field_images()
     gen_cursors()
+    gen_panel_images()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

@@ -1,5 +1,7 @@
 #include "gui/Window/UlvoDesktopHost.h"
 
+#include "gui/Window/UlvoBaseWindow.h"
+
 namespace {
 UlvoDesktopHost* g_pHost = nullptr;
 }
@@ -16,3 +18,17 @@ QWidget* GetHostMainWidget() { return g_pHost ? g_pHost->GetMainWidget() : nullp
 QWidget* GetHostDesktopArea() { return g_pHost ? g_pHost->GetDesktopArea() : nullptr; }
 UlvoAppEventRelay* GetHostEventRelay() { return g_pHost ? g_pHost->GetEventRelay() : nullptr; }
 bool IsHostStandaloneApp() { return g_pHost && g_pHost->IsStandaloneApp(); }
+
+void OpenDesktopWinOver(UlvoBaseWindow* window, QWidget* over)
+{
+    if (!window)
+        return;
+    if (UlvoBaseWindow* base = GetParentBaseWin(over)) {
+        window->SetParentAppWin(base->GetParentAppWin() ? base->GetParentAppWin() : base);
+        window->SetParentModalWin(base);
+    }
+    if (g_pHost)
+        g_pHost->OpenDesktopWin(window);
+    else
+        window->show();
+}

@@ -47,3 +47,6 @@ QWidget* GetHostMainWidget();
 QWidget* GetHostDesktopArea();
 UlvoAppEventRelay* GetHostEventRelay();
 bool IsHostStandaloneApp();
+// Opens the window through the desktop as a modal child of the base window that holds
+// `over` (the owner masks itself while it shows); without a host the window just shows.
+void OpenDesktopWinOver(UlvoBaseWindow* window, QWidget* over);

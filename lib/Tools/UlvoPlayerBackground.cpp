@@ -13,9 +13,9 @@ VideoBgColorSource& ColorSource()
     return source;
 }
 
-void ApplyColor(QWidget* widget, int color)
+void ApplyColor(QWidget* widget, const char* property, int color)
 {
-    widget->setProperty("PlayerBackgroundColor", color);
+    widget->setProperty(property, color);
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }
@@ -31,11 +31,11 @@ int GetVideoBgColor()
     return ColorSource() ? ColorSource()() : 0;
 }
 
-void BindPlayerBackgroundColor(QWidget* widget)
+void BindPlayerBackgroundColor(QWidget* widget, const char* property)
 {
     if (!widget)
         return;
-    ApplyColor(widget, GetVideoBgColor());
+    ApplyColor(widget, property, GetVideoBgColor());
     QObject::connect(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange, widget,
-                     [widget](int color) { ApplyColor(widget, color); });
+                     [widget, property](int color) { ApplyColor(widget, property, color); });
 }

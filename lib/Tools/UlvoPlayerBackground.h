@@ -10,6 +10,7 @@ using VideoBgColorSource = std::function<int()>;
 void SetVideoBgColorSource(VideoBgColorSource source);
 int GetVideoBgColor();
 
-// Gives the widget the style property "PlayerBackgroundColor" from the setting, re-polishes
-// it and keeps it current on AppSignaler::SigPlayerBgColorChange while the widget lives.
-void BindPlayerBackgroundColor(QWidget* widget);
+// Gives the widget the style property (by default "PlayerBackgroundColor") from the
+// setting, re-polishes it and keeps it current on AppSignaler::SigPlayerBgColorChange
+// while the widget lives.
+void BindPlayerBackgroundColor(QWidget* widget, const char* property = "PlayerBackgroundColor");

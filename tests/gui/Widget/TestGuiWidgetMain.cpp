@@ -8,6 +8,8 @@
 QObject* CreateGuiWidgetTests();
 QObject* CreateScrollAreaTests();
 QObject* CreateDragItemTests();
+QObject* CreateWidgetPanelTests();
+QObject* CreateDirDialogTests();
 
 int main(int argc, char** argv)
 {
@@ -16,5 +18,9 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> widgets(CreateGuiWidgetTests());
     QScopedPointer<QObject> scrollAreas(CreateScrollAreaTests());
     QScopedPointer<QObject> dragItems(CreateDragItemTests());
-    return RunTestObjects(argc, argv, {widgets.data(), scrollAreas.data(), dragItems.data()}) == 0 ? 0 : 1;
+    QScopedPointer<QObject> panels(CreateWidgetPanelTests());
+    QScopedPointer<QObject> dirs(CreateDirDialogTests());
+    return RunTestObjects(argc, argv, {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data()}) == 0
+               ? 0
+               : 1;
 }

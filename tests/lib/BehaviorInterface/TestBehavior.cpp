@@ -291,5 +291,9 @@ void TestBehavior::emptyAdaptorDoesNothing()
     RetranslateObjects(QObjectList{});
 }
 
-QTEST_MAIN(TestBehavior)
+QObject* CreateBehaviorTests()
+{
+    return new TestBehavior;
+}
+
 #include "TestBehavior.moc"
