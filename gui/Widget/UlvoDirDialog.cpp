@@ -52,6 +52,11 @@ UlvoDirDialog::UlvoDirDialog(int serverId) : UlvoWindow(Json::Value()), m_nServe
     m_pView->SlotRefresh();
 }
 
+UlvoNewDirDialog* UlvoDirDialog::GetNewDirDialog() const
+{
+    return m_pNewDirDialog.data();
+}
+
 UlvoDirDialog::~UlvoDirDialog()
 {
     delete m_pNewDirDialog.data();

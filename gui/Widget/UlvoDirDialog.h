@@ -22,7 +22,7 @@ public:
     UlvoDirView* GetView() const { return m_pView; }
     UlvoButton* GetRefreshButton() const { return m_pRefreshButton; }
     UlvoButton* GetNewDirButton() const { return m_pNewDirButton; }
-    UlvoNewDirDialog* GetNewDirDialog() const { return m_pNewDirDialog; }
+    UlvoNewDirDialog* GetNewDirDialog() const;
 
 signals:
     void SigDirSelected(QString strDirPath, QString strDirRealPath);

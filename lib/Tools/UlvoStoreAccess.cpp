@@ -90,3 +90,8 @@ UlvoStoreAccess* GetStoreAccess()
     UlvoStoreAccess* installed = Installed().data();
     return installed ? installed : defaults;
 }
+
+bool UlvoStoreAccess::IsAdminUser() const
+{
+    return false;
+}

@@ -54,6 +54,8 @@ public:
 
     // True when bit `bit` of the user's "inaAdvancedPriv" mask is clear.
     virtual bool HasAdvancedPriv(int bit) const;
+    // The logged-in user is an administrator.
+    virtual bool IsAdminUser() const;
 
 signals:
     // Cameras, I/O modules and POS devices reloaded.

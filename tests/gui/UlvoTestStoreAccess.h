@@ -5,7 +5,7 @@
 //   {"cms": false, "now": "2024-03-05T10:00:00", "utcOffset": 60,
 //    "servers": [{"id": 3, "name": "Rec A", "status": 0, "enabled": true, "slave_mode": 0}],
 //    "sources": {"7": "Lobby group"}, "archive": {"2": {"name": "T", "cameras": {...}}},
-//    "layouts": [...], "advancedPriv": true}
+//    "layouts": [...], "advancedPriv": true, "admin": false}
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
@@ -88,6 +88,7 @@ public:
     Json::Value GetArchiveTask(int id) const override { return GetArchiveTasks().value(id); }
     Json::Value GetLayout(int key) const override { return key == 0 && m_data.isMember("layouts") ? m_data["layouts"] : Json::Value(); }
     bool HasAdvancedPriv(int) const override { return GetJsonBool(m_data, "advancedPriv", true); }
+    bool IsAdminUser() const override { return GetJsonBool(m_data, "admin", false); }
 
 private:
     std::vector<Json::Value> Servers() const

@@ -24,6 +24,7 @@
 #include "resources/translations/TranslationResources.h"
 #include "tools/gallery/GalleryFields.h"
 #include "tools/gallery/GalleryItemViews.h"
+#include "tools/gallery/GalleryPanels.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -268,6 +269,14 @@ int main(int argc, char** argv)
     desktop.m_main.show();
     window->show();
     window->SlotMoveWindow(QPoint(40, 20));
+
+    if (args.contains(QStringLiteral("--panels"))) {
+        UlvoWindow* panels = BuildPanelGallery();
+        panels->setGeometry(80, 60, 900, 560);
+        panels->show();
+        panels->raise();
+        panels->SlotMoveWindow(QPoint(80, 60));
+    }
 
     if (args.contains(QStringLiteral("--message")))
         ShowMsgBox(window, QStringLiteral("Discard the changes of this camera?<br/>They cannot be restored."),

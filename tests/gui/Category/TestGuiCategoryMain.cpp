@@ -8,6 +8,7 @@
 QObject* CreateCategoryKeysTests();
 QObject* CreateGuiCategoryTests();
 QObject* CreateCategoryPageTests();
+QObject* CreateArchivePageTests();
 
 int main(int argc, char** argv)
 {
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> keys(CreateCategoryKeysTests());
     QScopedPointer<QObject> panel(CreateGuiCategoryTests());
     QScopedPointer<QObject> page(CreateCategoryPageTests());
-    const int failed = RunTestObjects(argc, argv, {keys.data(), panel.data(), page.data()});
+    QScopedPointer<QObject> archive(CreateArchivePageTests());
+    const int failed = RunTestObjects(argc, argv, {keys.data(), panel.data(), page.data(), archive.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

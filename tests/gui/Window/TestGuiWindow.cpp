@@ -911,5 +911,9 @@ void TestGuiWindow::radioOptionWindowTooltips()
     QCOMPARE(window.GetGroup()->button(1)->text(), QStringLiteral("replace"));
 }
 
-QTEST_MAIN(TestGuiWindow)
+QObject* CreateGuiWindowTests()
+{
+    return new TestGuiWindow;
+}
+
 #include "TestGuiWindow.moc"

@@ -1,0 +1,322 @@
+#include "gui/Category/ArchiveSettingPage.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Category/LogArchiveFieldSet.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Panel/UlvoFieldSet.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoDirDialog.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoStoreAccess.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QGridLayout>
+
+namespace {
+QString Text(const char* key)
+{
+    return GetTextByKey(QString::fromLatin1(key));
+}
+
+// Entry keys are server ids in decimal; anything else counts as 0.
+int KeyToInt(const std::string& key)
+{
+    return QString::fromStdString(key).toInt();
+}
+
+int EntryId(const Json::Value& entry)
+{
+    return QString::fromStdString(GetJsonString(entry, "id", "")).toInt();
+}
+} // namespace
+
+ArchiveSettingPage::ArchiveSettingPage(QWidget* parent, const QString& api, int version, const QString& getMethod,
+                                       const QString& setMethod)
+    : QWidget(parent), m_strApi(api), m_nVersion(version), m_strGetMethod(getMethod), m_strSetMethod(setMethod)
+{
+    UlvoStoreAccess* stores = GetStoreAccess();
+    const bool cmsHost = stores->IsCmsHost();
+    m_pCategory = new UlvoCategory(this);
+    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, false, false);
+    m_pPanel = new ScrollAreaButtonPanel(m_pCategoryPage, cmsHost ? 0 : 12);
+    m_pFieldSet = new LogArchiveFieldSet(m_pPanel->GetContentWidget(), 2);
+    m_pDestination = new UlvoFieldSet(m_pPanel->GetContentWidget());
+    m_pDestination->SetTitle(Text("tq_log_arch_storage_dest"));
+    m_pDestination->SetContentWidget(BuildDestination());
+    m_pPanel->AddWidget(m_pFieldSet);
+    m_pPanel->AddWidget(m_pDestination);
+    m_pPanel->AddStretch(1);
+    m_pCategoryPage->AddContentWidget(m_pPanel);
+
+    for (QWidget* widget : {static_cast<QWidget*>(m_pFolderEdit), static_cast<QWidget*>(m_pBrowseButton),
+                            static_cast<QWidget*>(m_pTextFormatBox), static_cast<QWidget*>(m_pCompressBox)})
+        connect(m_pArchiveBox, &QCheckBox::toggled, widget, &QWidget::setEnabled);
+    connect(m_pBrowseButton, &QPushButton::clicked, this, &ArchiveSettingPage::OpenDirDialog);
+    connect(m_pPanel, &ScrollAreaButtonPanel::SigSaveClicked, this, &ArchiveSettingPage::SlotSave);
+    connect(m_pPanel, &ScrollAreaButtonPanel::SigCloseClicked, this, [this]() {
+        if (UlvoAppWindow* app = GetParentAppWin(this))
+            emit app->SigCloseClicked();
+    });
+    connect(this, &ArchiveSettingPage::SigLocalDataCategoryReady, m_pCategory,
+            &UlvoCategory::SlotLocalDataCategoryReady);
+
+    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
+    store->SetApi(api, getMethod, version);
+    store->Init(store);
+    m_pCategory->SetStore(store);
+    m_pCategory->SetDelegate(this);
+    m_pCategory->AddContentWidget(m_pCategoryPage);
+    m_pCategory->SetCategoryKey(QStringLiteral("server"));
+    m_pCategory->SetKeyword(QStringLiteral("0"));
+    m_pCategory->SetFirstLevel(true);
+    m_pCategory->SetTreeMode(2);
+    if (!cmsHost)
+        m_pCategory->HideSidePanel();
+
+    m_pFolderEdit->setEnabled(false);
+    m_pBrowseButton->setEnabled(false);
+    m_pTextFormatBox->setEnabled(false);
+    m_pCompressBox->setEnabled(false);
+    Commit();
+
+    if (stores->IsAdminUser())
+        m_pCategory->LoadCategory(false, false);
+}
+
+QWidget* ArchiveSettingPage::BuildDestination()
+{
+    auto* content = new QWidget(m_pDestination);
+    m_pArchiveBox = new UlvoCheckBox(Text("tq_log_arch_dest"), content);
+    m_pFolderEdit = new UlvoLineEdit(content, 0, false, 127);
+    m_pFolderEdit->setReadOnly(true);
+    m_pFolderEdit->setCursor(Qt::ArrowCursor);
+    m_pBrowseButton = new UlvoButton(Text("tq_common_upload_browse"), content);
+    m_pBrowseButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_pTextFormatBox = new UlvoCheckBox(Text("tq_log_arch_fmt_txt"), content);
+    m_pCompressBox = new UlvoCheckBox(Text("tq_log_arch_compress"), content);
+
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(4, 8, 4, 8);
+    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(0);
+    const int widths[] = {27, 283, 250, 8, 120};
+    for (int column = 0; column < 5; ++column)
+        grid->setColumnMinimumWidth(column, widths[column]);
+    grid->addWidget(m_pArchiveBox, 0, 0, 1, 2);
+    grid->addWidget(m_pFolderEdit, 0, 2);
+    grid->addWidget(m_pBrowseButton, 0, 4);
+    grid->addWidget(m_pTextFormatBox, 1, 1, 1, -1);
+    grid->addWidget(m_pCompressBox, 2, 1, 1, -1);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+    return content;
+}
+
+UlvoWebApiStoreCallback* ArchiveSettingPage::CreateStoreCallback()
+{
+    return new UlvoWebApiStoreCallback(nullptr);
+}
+
+Json::Value ArchiveSettingPage::MakeFilterParam(const Json::Value& entry)
+{
+    Json::Value filter(Json::objectValue);
+    filter["hbId"] = GetJsonString(entry, "id", "0");
+    return filter;
+}
+
+Json::Value ArchiveSettingPage::GetCategorySchema()
+{
+    Json::Value server(Json::objectValue);
+    server["type"] = "object";
+    server["required"]["0"] = "int";
+    server["optional"]["*"]["type"] = "int";
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    schema["required"]["server"] = server;
+    return schema;
+}
+
+Json::Value ArchiveSettingPage::GetDefaultFilter()
+{
+    Json::Value filter(Json::objectValue);
+    filter["server"]["0"] = -1;
+    return filter;
+}
+
+void ArchiveSettingPage::LoadLocalData(const Json::Value& params)
+{
+    Json::Value data = GetDefaultFilter();
+    for (int id : GetStoreAccess()->GetServerIds(false, -1))
+        data["server"][std::to_string(id)] = -1;
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
+}
+
+std::function<bool(const std::string&, const std::string&)> ArchiveSettingPage::GetEntrySortFunc()
+{
+    return [](const std::string& a, const std::string& b) { return KeyToInt(a) < KeyToInt(b); };
+}
+
+void ArchiveSettingPage::OnEntrySelected(const Json::Value& filter)
+{
+    const int id = QString::fromStdString(GetJsonString(filter, "hbId", "")).toInt();
+    if (id == m_nServerId)
+        return;
+    const int selected = EntryId(m_pCategory->GetSelectedEntryJson());
+    // The logged-in server itself (0) answers whenever this page can ask anything.
+    if (selected != 0 && !GetStoreAccess()->IsServerOnline(selected)) {
+        m_pCategory->ApplyKeyword(QString::number(m_nServerId));
+        UlvoMsgWidget::ShowMsgBox(this, Text("tq_centralized_msg_connect_failed"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
+    if (IsDirty()) {
+        UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, 1);
+        if (box) {
+            connect(box, &UlvoMsgWidget::SigYesClicked, this, &ArchiveSettingPage::SlotConfirmUpdateCateg);
+            connect(box, &UlvoMsgWidget::SigNoClicked, this, &ArchiveSettingPage::SlotDenyUpdateCateg);
+        }
+        return;
+    }
+    SlotConfirmUpdateCateg();
+}
+
+void ArchiveSettingPage::SlotConfirmUpdateCateg()
+{
+    m_nServerId = EntryId(m_pCategory->GetSelectedEntryJson());
+    SlotLoad();
+}
+
+void ArchiveSettingPage::SlotDenyUpdateCateg()
+{
+    m_pCategory->ApplyKeyword(QString::number(m_nServerId));
+}
+
+void ArchiveSettingPage::SlotLoad()
+{
+    emit SigMaskAll(false);
+    m_pPanel->ShowStatusByCode(STATUS_LOADING);
+    SendWebApi(m_strApi, m_strGetMethod, m_nVersion, m_nServerId, Json::Value(), DestructiblePtr(),
+               MakeCustomCallback(this, &ArchiveSettingPage::LoadBack));
+}
+
+void ArchiveSettingPage::LoadBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+{
+    emit SigUnmaskAll();
+    m_pPanel->ClearStatusAfter(0);
+    if (!ok || !data.isObject() || !data.isMember("log_archive_cfg")) {
+        ShowErrorMsgBox(this, data);
+        return;
+    }
+    const Json::Value& settings = data["log_archive_cfg"];
+    m_pFieldSet->SetSettingsJson(settings);
+    m_pArchiveBox->setChecked(GetJsonBool(settings, "archive", false));
+    m_pFolderEdit->setText(QString::fromStdString(GetJsonString(settings, "archive_path", "")));
+    m_pTextFormatBox->setChecked(GetJsonBool(settings, "archive_in_text", false));
+    m_pCompressBox->setChecked(GetJsonBool(settings, "compress_archive", false));
+    if (GetJsonBool(settings, "archive_path_valid", false))
+        m_pFolderEdit->SetLegalWithToolTip(true, QString(), false);
+    else
+        m_pFolderEdit->SetLegalWithToolTip(false, Text("tq_common_invalid_feed"), false);
+    Commit();
+}
+
+void ArchiveSettingPage::SlotSave()
+{
+    if (m_nServerId < 0) {
+        // Nothing was loaded: there is no server to write to.
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "No server chosen, archive settings not saved");
+        return;
+    }
+    const bool archive = m_pArchiveBox->isChecked();
+    if (archive && m_pFolderEdit->text().isEmpty())
+        m_pFolderEdit->Validate();
+    if (!m_pFieldSet->IsValid() || (archive && !m_pFolderEdit->IsLegal())) {
+        m_pPanel->ShowStatusByCode(STATUS_FORM_INVALID);
+        return;
+    }
+    if (!IsDirty()) {
+        m_pPanel->ShowStatusByCode(STATUS_NOTHING_CHANGED);
+        return;
+    }
+    emit SigMaskAll(false);
+    m_pPanel->ShowStatusByCode(STATUS_SAVING);
+    Json::Value params = m_pFieldSet->GetSettingsJson();
+    Json::Value& settings = params["log_archive_cfg"];
+    settings["archive"] = archive;
+    settings["archive_path"] = m_pFolderEdit->text().toStdString();
+    settings["archive_in_text"] = m_pTextFormatBox->isChecked();
+    settings["compress_archive"] = m_pCompressBox->isChecked();
+    SendWebApi(m_strApi, m_strSetMethod, m_nVersion, m_nServerId, params, DestructiblePtr(),
+               MakeCustomCallback(this, &ArchiveSettingPage::SaveBack));
+}
+
+void ArchiveSettingPage::SaveBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+{
+    emit SigUnmaskAll();
+    if (ok) {
+        Commit();
+        m_pPanel->ShowStatusByCode(STATUS_APPLIED);
+        return;
+    }
+    m_pPanel->ClearStatusAfter(0);
+    ShowErrorMsgBox(this, data);
+}
+
+void ArchiveSettingPage::SlotDirSelected(QString, QString strDirRealPath)
+{
+    if (m_pFolderEdit->GetErrorCode() == LINE_EDIT_OWNER_ILLEGAL)
+        m_pFolderEdit->SetLegalWithToolTip(true, QString(), false);
+    m_pFolderEdit->setText(strDirRealPath);
+    m_pFolderEdit->Validate();
+}
+
+void ArchiveSettingPage::OpenDirDialog()
+{
+    auto* dialog = new UlvoDirDialog(m_nServerId);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &UlvoDirDialog::SigDirSelected, this, &ArchiveSettingPage::SlotDirSelected);
+    OpenDesktopWinOver(dialog, this);
+}
+
+QList<UlvoRevertable*> ArchiveSettingPage::Revertables() const
+{
+    return {m_pFieldSet, m_pArchiveBox, m_pFolderEdit, m_pTextFormatBox, m_pCompressBox};
+}
+
+void ArchiveSettingPage::Revert()
+{
+    for (UlvoRevertable* member : Revertables())
+        member->Revert();
+}
+
+bool ArchiveSettingPage::IsDirty()
+{
+    bool dirty = false;
+    for (UlvoRevertable* member : Revertables())
+        dirty = member->IsDirty() || dirty;
+    return dirty;
+}
+
+void ArchiveSettingPage::Commit()
+{
+    for (UlvoRevertable* member : Revertables())
+        member->Commit();
+}
+
+void ArchiveSettingPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_pCategory->setGeometry(rect());
+}
