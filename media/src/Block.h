@@ -41,6 +41,7 @@ public:
     uint8_t* m_pBuffer = nullptr;
     uint8_t* m_pData = nullptr;
     double m_FrameRate = 0;
+    int64_t m_Duration = 0; // microseconds, where a packetizer knows it
 };
 
 // Bounded queue of an elementary stream. Full means count >= maximum. File sources wait

@@ -2,6 +2,8 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/BaseThread.h"
 #include "media/src/Clock.h"
+#include "media/src/DecoderBase.h"
+#include "media/src/ES.h"
 #include "media/src/GlobalInfoBase.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
@@ -98,4 +100,15 @@ void DemuxBase::UpdateFps()
 {
     static RateLogCounter counter("Demux Fps = %.2f", 10000);
     counter.Tick();
+}
+
+void DemuxBase::InterruptStreams(std::initializer_list<ES*> streams)
+{
+    for (ES* es : streams) {
+        if (!es)
+            continue;
+        es->GetQueue()->Abort(BlockFifo::INTERRUPTED);
+        if (es->GetDecoder())
+            es->GetDecoder()->InterruptThread();
+    }
 }

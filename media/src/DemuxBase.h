@@ -4,8 +4,10 @@
 #include <QMutex>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 
 class Clock;
+class ES;
 class StreamBase;
 
 // Base of every demultiplexer: transport state the agent steers (pause, step, seek,
@@ -51,6 +53,10 @@ public:
     int64_t GetSeekTarget() const { return m_SeekTarget; }
 
 protected:
+    // Wakes the queues and decoders of the given streams (absent ones skipped) so that
+    // the pipeline can stop.
+    static void InterruptStreams(std::initializer_list<ES*> streams);
+
     StreamBase* m_pStream = nullptr;
     Clock* m_pClock = nullptr;
     std::atomic<int64_t> m_SeekTarget{0};

@@ -10,6 +10,8 @@ struct AudioFormatInfo
     int channels = 0;
     int bitsPerSample = 0;
     int blockAlign = 0;
+    int bytesPerFrame = 0;
+    int frameLength = 0; // samples per frame
 };
 
 struct VideoFormatInfo
@@ -18,6 +20,13 @@ struct VideoFormatInfo
     int height = 0;
     int frameRate = 0;
     int frameRateBase = 0;
+    int aspect = 0; // display aspect × 432000
+    // Colour description, 0 unknown: primaries 2 BT.601, 3 BT.709, 4 BT.2020; transfer
+    // 1 linear, 2 gamma 2.2, 3 BT.709; matrix 1 BT.601, 2 BT.709, 3 BT.2020.
+    int colourPrimaries = 0;
+    int transfer = 0;
+    int matrix = 0;
+    bool fullRange = false;
 };
 
 // Format of one elementary stream, filled by a reader and read by the decoder.

@@ -6,6 +6,8 @@
 #include "media/src/DecoderAudioFFMpeg.h"
 #include "media/src/DecoderVideoFFMpeg.h"
 #include "media/src/DemuxMF.h"
+#include "media/src/DemuxMpegFile.h"
+#include "media/src/DemuxRtsp.h"
 #include "media/src/EsFormat.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
@@ -18,12 +20,13 @@
 namespace {
 using DemuxMaker = std::function<DemuxBase*(GlobalInfoBase*)>;
 
-// Candidates in the order of trial. Readers still to come take their place in these
-// lists: RTSP before the multipart reader, the recorded-file reader after it; MP4
-// before AVI for files.
+// Candidates in the order of trial: RTSP, the multipart stream, then the recorded box
+// stream; MP4 before AVI for files.
 std::vector<std::function<DemuxBase*(const QString&, GlobalInfoBase*)>> AccessDemuxCandidates()
 {
-    return {[](const QString& url, GlobalInfoBase* r) -> DemuxBase* { return new DemuxMF(url, r); }};
+    return {[](const QString& url, GlobalInfoBase* r) -> DemuxBase* { return new DemuxRtsp(url, r); },
+            [](const QString& url, GlobalInfoBase* r) -> DemuxBase* { return new DemuxMF(url, r); },
+            [](const QString& url, GlobalInfoBase* r) -> DemuxBase* { return new DemuxMpegFile(url, r); }};
 }
 
 std::vector<DemuxMaker> FileDemuxCandidates()

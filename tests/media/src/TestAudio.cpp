@@ -2,7 +2,7 @@
 // decoder, the microphone capture over the raw upload, and the device watch.
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
-#include "UlvoTestPaths.h"
+#include "MediaFixtures.h"
 #include "UlvoTestServer.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/TqHttpClient.h"
@@ -100,37 +100,6 @@ struct OutputRig
     AudioOutMem* out = nullptr;
 };
 
-QByteArray Fixture(const QString& name)
-{
-    QFile f(UlvoTestPaths::Fixture(QStringLiteral("media/") + name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Raw AAC frames and the AudioSpecificConfig of an ADTS file.
-QList<QByteArray> AdtsFrames(const QByteArray& adts, QByteArray* config)
-{
-    QList<QByteArray> frames;
-    int i = 0;
-    while (i + 7 <= adts.size()) {
-        const auto* p = reinterpret_cast<const uint8_t*>(adts.constData() + i);
-        if (p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
-            break;
-        const int length = ((p[3] & 3) << 11) | (p[4] << 3) | (p[5] >> 5);
-        const int header = (p[1] & 1) ? 7 : 9;
-        if (length <= header || i + length > adts.size())
-            break;
-        if (config->isEmpty()) {
-            const int profile = p[2] >> 6;
-            const int index = (p[2] >> 2) & 0xF;
-            const int channels = ((p[2] & 1) << 2) | (p[3] >> 6);
-            config->append(char(((profile + 1) << 3) | (index >> 1)));
-            config->append(char(((index & 1) << 7) | (channels << 3)));
-        }
-        frames.append(adts.mid(i + header, length - header));
-        i += length;
-    }
-    return frames;
-}
 } // namespace
 
 class TestAudio : public QObject
@@ -496,7 +465,7 @@ void TestAudio::decoderResamplesAacToS32()
 {
     UlvoTestLog log(DebugLogger::DECODER, DebugLogger::LOG_DEBUG);
     QByteArray config;
-    const QList<QByteArray> frames = AdtsFrames(Fixture(QStringLiteral("tone_aac.adts")), &config);
+    const QList<QByteArray> frames = AdtsFrames(MediaFixture(QStringLiteral("tone_aac.adts")), &config);
     QVERIFY(frames.size() >= 10);
     GlobalInfoBase reg;
     reg.SetNetworkSource(true);

@@ -7,6 +7,9 @@ int RunMediaCoreTests(int argc, char** argv);
 int RunAudioTests(int argc, char** argv);
 int RunMediaAgentTests(int argc, char** argv);
 int RunAccessHttpTests(int argc, char** argv);
+int RunPacketizerTests(int argc, char** argv);
+int RunRtspTests(int argc, char** argv);
+int RunRecordedTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -20,5 +23,8 @@ int main(int argc, char** argv)
     failed += RunAudioTests(argc, argv);
     failed += RunMediaAgentTests(argc, argv);
     failed += RunAccessHttpTests(argc, argv);
+    failed += RunPacketizerTests(argc, argv);
+    failed += RunRtspTests(argc, argv);
+    failed += RunRecordedTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
