@@ -5,6 +5,7 @@
 #include "media/src/AudioOutMem.h"
 #include "media/src/DecoderAudioFFMpeg.h"
 #include "media/src/DecoderVideoFFMpeg.h"
+#include "media/src/DemuxAVI.h"
 #include "media/src/DemuxMF.h"
 #include "media/src/DemuxMpegFile.h"
 #include "media/src/DemuxRtsp.h"
@@ -31,7 +32,7 @@ std::vector<std::function<DemuxBase*(const QString&, GlobalInfoBase*)>> AccessDe
 
 std::vector<DemuxMaker> FileDemuxCandidates()
 {
-    return {};
+    return {[](GlobalInfoBase* r) -> DemuxBase* { return new DemuxAVI(r); }};
 }
 
 void Discard(DemuxBase* demux)

@@ -165,6 +165,8 @@ void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const
 }
 } // namespace
 
+void RunPacketizerBench(const QString& clip);
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -221,6 +223,8 @@ int main(int argc, char** argv)
         units,
         [&] { return PlayEngine(server.Url(QStringLiteral("file=full.h264&pace=0&loops=1&audio=0")), 0, maxSeconds); },
         "engine (multipart -> BGRA)");
+
+    RunPacketizerBench(clip);
 
     const int maxIndex = args.indexOf(QStringLiteral("--max-streams"));
     const int maxStreams = maxIndex > 0 ? args.value(maxIndex + 1).toInt() : QThread::idealThreadCount() * 2;

@@ -10,6 +10,7 @@ int RunAccessHttpTests(int argc, char** argv);
 int RunPacketizerTests(int argc, char** argv);
 int RunRtspTests(int argc, char** argv);
 int RunRecordedTests(int argc, char** argv);
+int RunAviTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     failed += RunPacketizerTests(argc, argv);
     failed += RunRtspTests(argc, argv);
     failed += RunRecordedTests(argc, argv);
+    failed += RunAviTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
