@@ -887,6 +887,17 @@ def gen_panel_images():
         both("ImgEnhance", "advance_adjust_bar_button_%s.png" % st, lambda s, st=st: enhance_handle(s, st))
 
 
+def gen_filter_images():
+    """The search glass of the filter button and the filter text bar."""
+    def search(s):
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb("#8C9AA5")
+        ring(c, 11 * s, 11 * s, 5 * s, 1.6 * s, rgb)
+        line(c, [(14.6 * s, 14.6 * s), (19 * s, 19 * s)], 2 * s, rgb)
+        return c
+    both("Filter", "icon_search.png", search)
+
+
 # ---- mouse cursors ------------------------------------------------------------
 
 def gen_cursors():
@@ -1002,5 +1013,6 @@ if __name__ == "__main__":
     gen_field_images()
     gen_cursors()
     gen_panel_images()
+    gen_filter_images()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

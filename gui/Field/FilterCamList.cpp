@@ -1,0 +1,164 @@
+#include "gui/Field/FilterCamList.h"
+
+#include "gui/Field/FilterCamListDelegate.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoProxyModel.h"
+#include "lib/Text/TextLookup.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <map>
+#include <tuple>
+
+namespace {
+const int kRowHeight = 28;
+const int kCheckColumnWidth = 30;
+const int kNoneTextId = 3433;
+} // namespace
+
+FilterCamList::FilterCamList(QWidget* parent, int mode)
+    : UlvoTable(parent), m_nMode(mode), m_pModel(new QStandardItemModel(0, 2, this))
+{
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    auto* header = new UlvoCheckBoxHeaderView(Qt::Horizontal, this);
+    header->SetCustomMargins(0, QMargins(5, 0, 3, 0));
+    setHorizontalHeader(header);
+
+    m_pModel->setHeaderData(0, Qt::Horizontal, QString());
+    UlvoCheckBoxHeaderView::SetCheckBoxColumn(0, m_pModel, Qt::DisplayRole, false);
+    m_pModel->setHeaderData(1, Qt::Horizontal, GetText(1575));
+    m_pModel->setHeaderData(1, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    setModel(m_pModel);
+
+    m_pDelegate = new FilterCamListDelegate(this, this);
+    setItemDelegate(m_pDelegate);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetColumnWidth(0, kCheckColumnWidth);
+    setColumnWidth(0, kCheckColumnWidth);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(false);
+    setStyleSheet(QStringLiteral("UlvoTable:disabled { color: #ABABAB}QHeaderView::section:disabled { color: #ABABAB }"));
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    SetSortingEnabled(true, Qt::DisplayRole);
+    SetDynamicSortFilter(false);
+    verticalHeader()->hide();
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    UpdateHeaderText();
+}
+
+void FilterCamList::AddCamera(int camId, int serverId, const QString& name, bool checked)
+{
+    InsertRow(CamRow{camId, serverId, name, checked});
+}
+
+void FilterCamList::InsertRow(const CamRow& row)
+{
+    auto* check = new QStandardItem;
+    check->setData(row.blChecked, Qt::DisplayRole);
+    check->setData(row.camId, CamIdRole);
+    check->setData(row.serverId, ServerIdRole);
+    auto* name = new QStandardItem;
+    name->setData(row.name, Qt::DisplayRole);
+    name->setData(row.name, Qt::ToolTipRole);
+    m_pModel->appendRow({check, name});
+}
+
+void FilterCamList::UpdateHeaderText()
+{
+    m_pModel->setHeaderData(1, Qt::Horizontal, GetVarName());
+}
+
+std::vector<FilterCamList::CamRow> FilterCamList::ReadRows() const
+{
+    // The source model's order: sorting the view moves no committed row.
+    std::vector<CamRow> rows;
+    rows.reserve(m_pModel->rowCount());
+    for (int r = 0; r < m_pModel->rowCount(); ++r) {
+        const QModelIndex check = m_pModel->index(r, 0);
+        rows.push_back(CamRow{check.data(CamIdRole).toInt(), check.data(ServerIdRole).toInt(),
+                              m_pModel->index(r, 1).data(Qt::DisplayRole).toString(),
+                              check.data(Qt::DisplayRole).toBool()});
+    }
+    return rows;
+}
+
+void FilterCamList::Commit()
+{
+    m_committedRows = ReadRows();
+}
+
+void FilterCamList::Revert()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    for (const CamRow& row : m_committedRows)
+        InsertRow(row);
+    ResortByIndicator();
+}
+
+void FilterCamList::ResetToDefault()
+{
+    for (int r = 0; r < m_pModel->rowCount(); ++r) {
+        const QModelIndex check = m_pModel->index(r, 0);
+        if (!check.data(Qt::DisplayRole).toBool())
+            m_pModel->setData(check, true, Qt::DisplayRole);
+    }
+    Commit();
+}
+
+bool FilterCamList::IsDirty()
+{
+    // Rows are matched by camera, server and check state, not by position, so a re-sort
+    // or a rename is no change.
+    const auto count = [](const std::vector<CamRow>& rows) {
+        std::map<std::tuple<int, int, bool>, int> counts;
+        for (const CamRow& row : rows)
+            ++counts[std::make_tuple(row.camId, row.serverId, row.blChecked)];
+        return counts;
+    };
+    const std::vector<CamRow> rows = ReadRows();
+    return rows.size() != m_committedRows.size() || count(rows) != count(m_committedRows);
+}
+
+bool FilterCamList::IsDefault()
+{
+    for (int r = 0; r < m_pModel->rowCount(); ++r)
+        if (!m_pModel->index(r, 0).data(Qt::DisplayRole).toBool())
+            return false;
+    return true;
+}
+
+QString FilterCamList::GetVarName() const
+{
+    if (m_nMode == ModeCamera)
+        return GetText(3377);
+    if (m_nMode == ModeDevice)
+        return GetText(2803);
+    return QString();
+}
+
+QStringList FilterCamList::GetConditionValues() const
+{
+    QStringList names;
+    const QAbstractItemModel* shown = model();
+    for (int r = 0; r < shown->rowCount(); ++r)
+        if (shown->index(r, 0).data(Qt::DisplayRole).toBool())
+            names << shown->index(r, 1).data(Qt::DisplayRole).toString();
+    if (names.isEmpty())
+        names << GetText(kNoneTextId);
+    return names;
+}
+
+void FilterCamList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        m_pDelegate->SlotSetEnabled(isEnabled());
+    UlvoTable::changeEvent(event);
+}
