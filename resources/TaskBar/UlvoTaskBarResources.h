@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the desktop shell's bundle from this static library. Later calls do nothing.
+void InitTaskBarResources();

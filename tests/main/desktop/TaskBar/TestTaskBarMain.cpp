@@ -1,0 +1,20 @@
+// One executable for the main/desktop/TaskBar folder; each test class covers one piece.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <QScopedPointer>
+
+QObject* CreateDesktopSettingsTests();
+QObject* CreateUserSettingMgrTests();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    QScopedPointer<QObject> settings(CreateDesktopSettingsTests());
+    QScopedPointer<QObject> manager(CreateUserSettingMgrTests());
+    const int failed = RunTestObjects(argc, argv, {settings.data(), manager.data()});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failed == 0 ? 0 : 1;
+}
