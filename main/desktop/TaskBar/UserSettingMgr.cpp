@@ -90,6 +90,12 @@ bool UserSettingMgr::IsLoaded() const
     return m_loaded;
 }
 
+bool UserSettingMgr::IsAppAllowed(int appType) const
+{
+    QMutexLocker lock(&m_mutex);
+    return Allowed(appType);
+}
+
 bool UserSettingMgr::Allowed(int appType) const
 {
     if (m_allowed)

@@ -38,6 +38,8 @@ public:
     // A standalone app window process keeps the settings but never saves them.
     void SetStandalone(bool standalone);
     bool IsLoaded() const;
+    // The rights check in use (see SetAppAllowedCheck).
+    bool IsAppAllowed(int appType) const;
 
     void ApplySettings();
     void ResetDesktop();

@@ -7,6 +7,8 @@
 
 QObject* CreateDesktopSettingsTests();
 QObject* CreateUserSettingMgrTests();
+QObject* CreateDesktopWinMgrTests();
+QObject* CreateDesktopPiecesTests();
 
 int main(int argc, char** argv)
 {
@@ -14,7 +16,10 @@ int main(int argc, char** argv)
     InitGuiTest();
     QScopedPointer<QObject> settings(CreateDesktopSettingsTests());
     QScopedPointer<QObject> manager(CreateUserSettingMgrTests());
-    const int failed = RunTestObjects(argc, argv, {settings.data(), manager.data()});
+    QScopedPointer<QObject> windows(CreateDesktopWinMgrTests());
+    QScopedPointer<QObject> pieces(CreateDesktopPiecesTests());
+    const int failed =
+        RunTestObjects(argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

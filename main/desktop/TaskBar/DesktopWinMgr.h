@@ -1,0 +1,229 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include "main/desktop/TaskBar/DesktopSettingTypes.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+#include <QImage>
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+class AppFactoryBase;
+class DesktopAnimationWidget;
+class QEvent;
+class TaskBar;
+class TaskbarIcon;
+class UlvoAppWindow;
+class UlvoBaseWindow;
+class UserSettingMgr;
+
+// The window manager of the desktop: every app window and every other window shown on
+// the desktop goes through it. It opens app windows through the factory of their type
+// within the type's limit (reusing a window of the same server where the type allows),
+// places them, keeps the visible windows in a stack (bottom to top) and the minimised
+// ones in a list, gives each its task-bar button, implements show desktop, and closes
+// windows into their factory's pool. Every open window is in exactly one of the stack
+// and the minimised list; pooled windows are in neither.
+//
+// One per process, created by the main window with itself as parent; GUI thread only.
+// The count and click mutexes are taken for single reads and updates only.
+//
+// What the main window connects (it owns the help launcher, the message boxes and the
+// non-app windows): SigCreateWin, SigHideLoginWindow, SigShowAppCountLimitMsg,
+// SigOpenHelp, SigCloseSettingsFlushed (UserSettingMgr::SigSettingsApplied).
+class DesktopWinMgr : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxAppType = 30;
+
+    DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar);
+    ~DesktopWinMgr() override;
+
+    // The factory of an app type (taken over). Types whose app is not built have none.
+    void RegisterAppFactory(int appType, AppFactoryBase* factory);
+    bool HasAppFactory(int appType) const;
+    AppFactoryBase* GetAppFactory(int appType) const;
+    UserSettingMgr* GetUserSettingMgr() const { return m_pSettings.get(); }
+    TaskbarIcon* GetShowDesktopButton() const { return m_pShowDesktopBtn; }
+    TaskbarIcon* GetMainMenuButton() const { return m_pMainMenuBtn; }
+
+    // The main menu once it exists; windows brought forward stay under it while it shows.
+    void SetMainMenu(QWidget* menu) { m_pMainMenu = menu; }
+    // The desktop mini-widget panel while it is pinned (null otherwise).
+    void SetPinnedPanelQuery(std::function<QWidget*()> query) { m_pinnedPanel = std::move(query); }
+    // Texts and pictures of the apps' task-bar buttons.
+    void SetAppIconInfo(std::function<QString(int)> toolTip, std::function<QString(int)> iconPath);
+
+    UlvoAppWindow* CreateApp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo = nullptr);
+    UlvoBaseWindow* GetTopWindow() const;
+    QList<UlvoBaseWindow*> GetAllWindows() const;
+    QList<UlvoAppWindow*> GetAppWindows() const;
+    template <class T>
+    QList<T*> GetWindowsOfType() const
+    {
+        QList<T*> result;
+        for (UlvoBaseWindow* w : GetAllWindows())
+            if (T* typed = qobject_cast<T*>(w))
+                result.append(typed);
+        return result;
+    }
+    const QList<UlvoBaseWindow*>& GetWindowStack() const { return m_stack; }
+    const QList<UlvoBaseWindow*>& GetMinimizedWindows() const { return m_minimized; }
+    bool IsShowDesktop() const { return m_blShowDesktop; }
+    bool IsDesktopInitialized() const { return m_blDesktopInited; }
+    int GetOpenCount(int appType) const;
+    TaskbarIcon* GetIcon(UlvoBaseWindow* window) const { return m_icons.value(window); }
+    UlvoBaseWindow* GetWindowOfIcon(TaskbarIcon* icon) const;
+    bool HasWindowForIcon(TaskbarIcon* icon) const { return GetWindowOfIcon(icon) != nullptr; }
+
+    void CloseWindow(UlvoBaseWindow* window, bool hide);
+    void CloseAllWindows();
+    void HideAllWindows();
+    void MinimizeWin(UlvoBaseWindow* window);
+    void ShowWin(UlvoBaseWindow* window);
+    void BringToFront(UlvoBaseWindow* window);
+    void ActivateWindow(UlvoBaseWindow* window);
+    void HandleWindowClick(UlvoBaseWindow* window);
+    void RestoreAnimated(UlvoBaseWindow* window);
+    DesktopAnimationWidget* StartIconAnimation(UlvoBaseWindow* window, int direction);
+
+    bool IsAlive(TaskbarIcon* icon) const { return HasWindowForIcon(icon); }
+    bool IsWinMinimized(TaskbarIcon* icon) const;
+    bool IsWinMaximized(TaskbarIcon* icon) const;
+    bool IsMaximizable(TaskbarIcon* icon) const;
+    bool IsPinnable(TaskbarIcon* icon) const;
+
+    // The main window's event filter: clicks on windows behind the top one, then every
+    // app window's own event handling. Not while show desktop is on.
+    void HandleMainEvent(QObject* target, QEvent* event);
+    void HandleWindowMousePress(QObject* target, QEvent* event);
+
+    void InitWinPos(UlvoBaseWindow* window, int mode);
+    void PlaceNearStickWin(UlvoBaseWindow* window);
+    void UnregisterStickWin(UlvoBaseWindow* window);
+
+    void UpdateCheckedIcon();
+    void UpdateWindowFocusLook();
+    void PreallocatePlayerWindows();
+    void ReinitPreloadedApps();
+    void RequestUserSettings();
+    void SaveWindowStates();
+    void RestoreWindowStates(bool skipDefaultApp);
+    void OpenDefaultApp();
+    void LoadPinnedIcons();
+    void PrepareClose(bool saveWinState);
+    // The wallpaper behind the task bar and the desktop, painted again for the new size
+    // of the desktop area.
+    void ResizeDesktop(const QSize& size);
+    void RenderWallpaper();
+    // Texts of the buttons, the open app windows and the pooled ones in the new language.
+    void Retranslate();
+    bool IsWallpaperSet() const { return m_blWallpaperSet; }
+
+signals:
+    void SigMaskView(bool blMask);
+    void SigCreateWin(PINNABLE_WINDOW Type);
+    void SigSetBadgeAlert(PINNABLE_WINDOW App, bool blShow);
+    // Hooks of the main window and of the desktop pieces built around the manager.
+    void SigHideLoginWindow();
+    void SigShowAppCountLimitMsg();
+    void SigShowShortcutNotExistMsg();
+    void SigOpenHelp(QString strHelpPage);
+    void SigShowIconContextMenu(TaskbarIcon* pIcon);
+    void SigBadgeNumChanged(PINNABLE_WINDOW App, int Number);
+    void SigBadgeAlertChanged(PINNABLE_WINDOW App, bool blAlert);
+    void SigDesktopReset();
+    void SigMainMenuVisible(bool blVisible);
+    // The desktop's part of the rendered wallpaper, and whether it shows its logo.
+    void SigDesktopWallpaper(QImage imgWallpaper, bool blShowLogo);
+    // The apps the user may use changed: the desktop and the main menu rebuild their icons.
+    void SigAppListRefreshed();
+
+public slots:
+    void SlotAppForceClosed();
+    void SlotOpenWin(UlvoBaseWindow* pWin);
+    void SlotRaiseWin(UlvoBaseWindow* pWin);
+    void SlotUpdateWinGeom(UlvoBaseWindow* pWin, QRect Geom);
+    void SlotSetBadgeNum(PINNABLE_WINDOW App, int Number);
+    void SlotSetBadgeAlert(PINNABLE_WINDOW App, bool blAlert);
+    void SlotCreateApp(PINNABLE_WINDOW Type, const Json::Value& jsonShortcutParam);
+    void SlotCreateApp(PINNABLE_WINDOW Type);
+    void SlotShowWin(UlvoBaseWindow* pWin);
+    void SlotCloseWin();
+    void SlotCloseWin(UlvoBaseWindow* pWin);
+    void SlotCloseWin(TaskbarIcon* pIcon);
+    void SlotCheckDirtyAndClose(TaskbarIcon* pIcon);
+    void SlotWinClick();
+    void SlotWinIconClicked();
+    void SlotWinIconRightClicked(TaskbarIcon* pIcon);
+    void SlotToggleDesktop();
+    void SlotToggleMainMenu();
+    void SlotMainMenuVisible(bool blVisible);
+    void SlotMinimizeWin();
+    void SlotMinimizeWin(TaskbarIcon* pIcon);
+    void SlotMaximizeWin(TaskbarIcon* pIcon);
+    void SlotRestoreWin(TaskbarIcon* pIcon);
+    void SlotInitDesktop();
+    void SlotUpdateTaskbarIconToolTip(QString strToolTip);
+    void SlotOpenHelp();
+    void SlotRefreshAppList();
+    void SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper, QString strBgColor,
+                          DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper);
+
+private:
+    UlvoAppWindow* OpenApp(int appType, const Json::Value& request);
+    bool CheckAppLimit(int appType);
+    TaskbarIcon* CreateTaskbarIcon(int appType, UlvoBaseWindow* window, const Json::Value& launchParam);
+    UlvoAppWindow* CreateAppInst(int appType, TaskbarIcon* icon, const Json::Value& launchParam,
+                                 UlvoBaseWindow* stickTo);
+    void AddHelpButton(UlvoBaseWindow* window);
+    void LeaveShowDesktop();
+    void RaiseChildWindows(UlvoBaseWindow* window);
+    void RaiseSiblingWindows(UlvoBaseWindow* window);
+    void RaiseModalChain(UlvoBaseWindow* window);
+    bool IsMainMenuVisible() const;
+    void HideMainMenu();
+    void ForgetWindow(QObject* window);
+    void AddOpenCount(int appType, int delta);
+    QSize DesktopSize() const;
+
+    bool m_blDesktopInited = false;
+    bool m_blShowDesktop = true;
+    bool m_blWallpaperSet = false;
+    bool m_blCustomColor = false;
+    bool m_blCustomWallpaper = false;
+    QString m_strBgColor;
+    DESKTOP_WALLPAPER_POS m_wallpaperPos = DESKTOP_WALLPAPER_CENTER;
+    QImage m_wallpaper;
+    TaskBar* m_pTaskBar;
+    QWidget* m_pMainWindow;
+    QPointer<QWidget> m_pMainMenu;
+    std::function<QWidget*()> m_pinnedPanel;
+    std::function<QString(int)> m_iconToolTip;
+    std::function<QString(int)> m_iconPath;
+    QPointer<TaskbarIcon> m_pPendingClick;
+    bool m_blClickScheduled = false;
+    TaskbarIcon* m_pShowDesktopBtn = nullptr;
+    TaskbarIcon* m_pMainMenuBtn = nullptr;
+    QPointer<UlvoAppWindow> m_pStandaloneWin;
+    std::unique_ptr<UserSettingMgr> m_pSettings;
+    QPoint m_nextCascade{10, 10};
+    QList<UlvoBaseWindow*> m_stack;
+    QList<UlvoBaseWindow*> m_minimized;
+    QHash<int, AppFactoryBase*> m_factories;
+    QHash<UlvoBaseWindow*, TaskbarIcon*> m_icons;
+    QHash<QWidget*, QHash<QString, QSet<UlvoBaseWindow*>>> m_stick;
+    QHash<UlvoBaseWindow*, QPointer<DesktopAnimationWidget>> m_animations;
+    mutable QMutex m_countMutex;
+    QMutex m_clickMutex;
+    int m_openCounts[kMaxAppType + 1] = {};
+};
