@@ -6,10 +6,13 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoWindowHeader.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
+#include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopAnimationWidget.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
@@ -31,6 +34,7 @@ namespace {
 const QString kIconStyle = QStringLiteral("QWidget{border-image:url(%1); background: transparent;}");
 const QString kPlainButtonStyle = QStringLiteral("QWidget{background:none; border:none;}");
 constexpr int kClickDebounceMs = 10;
+constexpr int kUpdateCheckMs = 86400000;
 
 // A launch parameter's int member; anything that is no integer reads as 0.
 int IntMember(const Json::Value& param, const char* key)
@@ -108,6 +112,12 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     connect(m_pSettings.get(), &UserSettingMgr::SigUserSettingLoaded, this, &DesktopWinMgr::SigHideLoginWindow);
     connect(m_pSettings.get(), &UserSettingMgr::SigUserSettingLoaded, this, &DesktopWinMgr::SlotInitDesktop);
     connect(this, &DesktopWinMgr::SigSetBadgeAlert, this, &DesktopWinMgr::SlotSetBadgeAlert);
+
+    // One timer for the daily update check: a new desktop restarts it, a reset stops it.
+    m_pUpdateTimer = new QTimer(this);
+    m_pUpdateTimer->setSingleShot(true);
+    m_pUpdateTimer->setInterval(kUpdateCheckMs);
+    connect(m_pUpdateTimer, &QTimer::timeout, this, &DesktopWinMgr::SlotCheckUpdate);
 }
 
 DesktopWinMgr::~DesktopWinMgr()
@@ -1153,6 +1163,7 @@ void DesktopWinMgr::LoadPinnedIcons()
 
 void DesktopWinMgr::SlotInitDesktop()
 {
+    const bool masked = CMSInfo::Instance()->IsRecServerMasked();
     UserSettingMgr* s = m_pSettings.get();
     // A custom wallpaper counts only when an image was chosen.
     const bool customWallpaper = s->IsCustomizeWallpaper() && !s->GetWallpaperPath().isEmpty();
@@ -1160,11 +1171,14 @@ void DesktopWinMgr::SlotInitDesktop()
                      s->GetCustomWallpaper());
     if (!IsHostStandaloneApp()) {
         LoadPinnedIcons();
-        if (m_pSettings->IsRememberWindowState())
-            RestoreWindowStates(m_pSettings->IsEnableDefApp());
-        if (m_pSettings->IsEnableDefApp())
-            OpenDefaultApp();
-        m_pSettings->InitAutoLogout();
+        if (!masked) {
+            if (m_pSettings->IsRememberWindowState())
+                RestoreWindowStates(m_pSettings->IsEnableDefApp());
+            if (m_pSettings->IsEnableDefApp())
+                OpenDefaultApp();
+            m_pSettings->InitAutoLogout();
+        }
+        QTimer::singleShot(0, this, &DesktopWinMgr::SlotCheckUpdate);
     }
     m_blDesktopInited = true;
 }
@@ -1175,6 +1189,7 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
         SaveWindowStates();
     m_blDesktopInited = false;
     m_blShowDesktop = true;
+    m_pUpdateTimer->stop();
     CloseAllWindows();
     m_blWallpaperSet = false;
     m_stick.clear();
@@ -1260,4 +1275,59 @@ void DesktopWinMgr::Retranslate()
     for (AppFactoryBase* factory : qAsConst(m_factories))
         for (UlvoAppWindow* pooled : factory->GetPool())
             pooled->Retranslate();
+}
+
+// ---- Badges kept by the manager ----
+
+void DesktopWinMgr::SlotUpdateArchAbnormalCnt(int Cnt)
+{
+    if (m_blDesktopInited)
+        SlotSetBadgeNum(PW_ARCHIVING, Cnt);
+}
+
+void DesktopWinMgr::SlotUpdateCamNonRecCnt(bool, int Cnt)
+{
+    if (m_blDesktopInited)
+        SlotSetBadgeNum(PW_CAMERA, Cnt);
+}
+
+void DesktopWinMgr::SlotCheckUpdate()
+{
+    // A login that ended meanwhile asks nothing; the next desktop starts the check again.
+    if (!m_blDesktopInited)
+        return;
+    Json::Value params(Json::objectValue);
+    params["blRefresh"] = false;
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("GetUpdateInfo"), 2, 0, params,
+               MakeCustomCallback(this, &DesktopWinMgr::GetUpdateInfoBack));
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("GetFirmwareInfo"), 1, 0, Json::Value(),
+               MakeCustomCallback(this, &DesktopWinMgr::GetFirmwareInfoBack));
+    m_pUpdateTimer->start();
+}
+
+bool DesktopWinMgr::IsUpdateCheckScheduled() const
+{
+    return m_pUpdateTimer->isActive();
+}
+
+void DesktopWinMgr::GetUpdateInfoBack(bool ok, const Json::Value& data)
+{
+    if (!ok) {
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "Failed to get addons update info.");
+        return;
+    }
+    if (m_blDesktopInited)
+        SlotSetBadgeNum(PW_ADDONS, IntMember(data, "newUpdateCnt"));
+}
+
+void DesktopWinMgr::GetFirmwareInfoBack(bool ok, const Json::Value& data)
+{
+    if (!ok) {
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "Failed to get firmware.");
+        return;
+    }
+    if (!m_blDesktopInited || data.type() != Json::objectValue || !data.isMember("basicInfo") ||
+        !data.isMember("upgradeInfo"))
+        return;
+    SlotSetBadgeNum(PW_SYSTEM, BoolMember(data["upgradeInfo"], "blupgrade") ? 1 : 0);
 }

@@ -19,6 +19,7 @@
 class AppFactoryBase;
 class DesktopAnimationWidget;
 class QEvent;
+class QTimer;
 class TaskBar;
 class TaskbarIcon;
 class UlvoAppWindow;
@@ -128,6 +129,8 @@ public:
     // Texts of the buttons, the open app windows and the pooled ones in the new language.
     void Retranslate();
     bool IsWallpaperSet() const { return m_blWallpaperSet; }
+    // The daily add-on and firmware update check is scheduled.
+    bool IsUpdateCheckScheduled() const;
 
 signals:
     void SigMaskView(bool blMask);
@@ -176,6 +179,9 @@ public slots:
     void SlotUpdateTaskbarIconToolTip(QString strToolTip);
     void SlotOpenHelp();
     void SlotRefreshAppList();
+    void SlotUpdateArchAbnormalCnt(int Cnt);
+    void SlotUpdateCamNonRecCnt(bool blNonRecMode, int Cnt);
+    void SlotCheckUpdate();
     void SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper, QString strBgColor,
                           DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper);
 
@@ -195,6 +201,8 @@ private:
     void ForgetWindow(QObject* window);
     void AddOpenCount(int appType, int delta);
     QSize DesktopSize() const;
+    void GetUpdateInfoBack(bool ok, const Json::Value& data);
+    void GetFirmwareInfoBack(bool ok, const Json::Value& data);
 
     bool m_blDesktopInited = false;
     bool m_blShowDesktop = true;
@@ -226,4 +234,5 @@ private:
     mutable QMutex m_countMutex;
     QMutex m_clickMutex;
     int m_openCounts[kMaxAppType + 1] = {};
+    QTimer* m_pUpdateTimer = nullptr;
 };

@@ -1,7 +1,10 @@
 // The window manager: factories, limits and reuse, placement, the stack and the
 // minimised list (checked after every step), show desktop, the 10 ms click debounce and
 // the order of closing.
+#include "UlvoTestServer.h"
 #include "gui/Menu/UlvoContextMenu.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/TaskBar/AppFactory.h"
@@ -120,6 +123,8 @@ private slots:
     void ContextMenuPinsAndUnpins();
     void OnlyMouseEventsReachWindows();
     void RefreshedRightsCloseWindows();
+    void UpdateCheckSetsBadgesOnce_data();
+    void UpdateCheckSetsBadgesOnce();
 
 private:
     // Every open window in exactly one list, icons only for open windows, visibility
@@ -725,6 +730,53 @@ void TestDesktopWinMgr::RefreshedRightsCloseWindows()
     QVERIFY(Mgr->GetUserSettingMgr()->GetPinnedApps().isEmpty());
     QCOMPARE(Mgr->GetUserSettingMgr()->GetAppViewOrder(), QList<int>{PW_LIVEVIEW});
     CheckInvariant();
+}
+
+void TestDesktopWinMgr::UpdateCheckSetsBadgesOnce_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("systemBadge");  // -1: no badge set
+    QTest::newRow("upgrade offered") << R"({"basicInfo": {}, "upgradeInfo": {"blupgrade": true}})" << 1;
+    QTest::newRow("no upgrade") << R"({"basicInfo": {}, "upgradeInfo": {"blupgrade": false}})" << 0;
+    QTest::newRow("without upgradeInfo") << R"({"basicInfo": {}})" << -1;
+    QTest::newRow("not an object") << R"([1, 2])" << -1;
+}
+
+void TestDesktopWinMgr::UpdateCheckSetsBadgesOnce()
+{
+    QFETCH(QString, firmware);
+    QFETCH(int, systemBadge);
+    UlvoTestServer server;
+    QVERIFY2(server.Start(), server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("test-sid"));
+    QVERIFY(server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetUpdateInfo"},
+                               {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"newUpdateCnt", 3}}}}}}));
+    QVERIFY(server.AddFixture({{"api", "ULVO.Tarnwatch.System"}, {"method", "GetFirmwareInfo"},
+                               {"reply", QJsonObject{{"success", true},
+                                                     {"data", QJsonDocument::fromJson(firmware.toUtf8()).isArray()
+                                                                  ? QJsonValue(QJsonDocument::fromJson(firmware.toUtf8()).array())
+                                                                  : QJsonValue(QJsonDocument::fromJson(firmware.toUtf8()).object())}}}}));
+    QSignalSpy badges(Mgr, &DesktopWinMgr::SigBadgeNumChanged);
+    Mgr->SlotInitDesktop();
+    QTRY_VERIFY(!server.Requests("ULVO.Tarnwatch.System", "GetFirmwareInfo").isEmpty());
+    QVERIFY(Mgr->IsUpdateCheckScheduled());
+    QTest::qWait(300);
+    QMap<int, int> byType;
+    for (const QList<QVariant>& call : badges)
+        byType.insert(call.at(0).value<PINNABLE_WINDOW>(), call.at(1).toInt());
+    QCOMPARE(byType.value(PW_ADDONS, -1), 3);
+    QCOMPARE(byType.value(PW_SYSTEM, -1), systemBadge);
+    const QJsonObject params = server.Requests("ULVO.Tarnwatch.AddOns", "GetUpdateInfo")[0].toObject()["params"].toObject();
+    QCOMPARE(params["blRefresh"].toBool(true), false);
+
+    // Logging out stops the daily check; nothing is asked any more.
+    Mgr->PrepareClose(false);
+    QVERIFY(!Mgr->IsUpdateCheckScheduled());
+    Mgr->SlotCheckUpdate();
+    QTest::qWait(200);
+    QCOMPARE(server.Requests("ULVO.Tarnwatch.AddOns", "GetUpdateInfo").size(), 1);
 }
 
 QObject* CreateDesktopWinMgrTests()
