@@ -1,144 +1,504 @@
 #include "main/desktop/MainDialog.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Panel/UlvoScreenMask.h"
+#include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/BehaviorInterface/UlvoAbortable.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
-#include "lib/HolePunching/HolePunchingMgr.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Language/UlvoLanguage.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
-#include "lib/Network/WebApiError.h"
-#include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Utils/WebApiUrl.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/Tools/StandaloneAppTypes.h"
+#include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Utils/ClientSettings.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QUrl>
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Utilities.h"
+#include "platform/D3d9Device.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMetaMethod>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOption>
+#include <QThreadPool>
+#include <QVBoxLayout>
 
 namespace {
-constexpr int kSslChangedTextId = 3287;      // tq_client_msg_ssl_change
-constexpr int kServiceNotAllowedTextId = 4963; // "You are not authorized to use this service."
+constexpr int kAppTitleTextId = 3231;       // "Tarnwatch Client"
+constexpr int kHelpTextId = 1848;           // "Help"
+constexpr int kMinWidth = 1300;
+constexpr int kMinHeight = 650;
+constexpr int kHelpWidth = 940;
+constexpr int kHelpHeight = 515;
+constexpr int kWindowHeaderHeight = 36;
+constexpr int kTaskBarHeight = 40;
+constexpr int kHeaderMaxButtonBit = 8;
+
+bool g_blFirstShow = true;
+
+bool IsInside(const QObject* object, const QWidget* ancestor)
+{
+    const QWidget* widget = qobject_cast<const QWidget*>(object);
+    return widget && ancestor && (widget == ancestor || ancestor->isAncestorOf(widget));
 }
+} // namespace
 
 MainDialog::MainDialog(bool autoLogin)
     : m_autoLogin(autoLogin)
 {
     setObjectName(QStringLiteral("MainDialog"));
-    resize(1300, 650);
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetDesktopHost(this);
+    m_pEventRelay = new UlvoAppEventRelay(this);
+    GlobalStore::ConnectSignals();
+    QThreadPool::globalInstance()->setMaxThreadCount(10);
+    InitLanguage();
+    InitUi();
+    UpdateWindowTitle();
+    if (m_pLoadingMask)
+        m_pLoadingMask->RetranslateText();
+}
+
+MainDialog::~MainDialog()
+{
+    if (GetDesktopHost() == this)
+        SetDesktopHost(nullptr);
+    if (m_pSettingsWait)
+        m_pSettingsWait->quit();
+    if (m_pTranslator) {
+        QCoreApplication::removeTranslator(m_pTranslator);
+        delete m_pTranslator;
+    }
+}
+
+void MainDialog::InitLanguage()
+{
+    const ClientSettings settings;
+    if (m_pTranslator) {
+        QCoreApplication::removeTranslator(m_pTranslator);
+        delete m_pTranslator;
+    }
+    m_pTranslator = new LanguageTranslator(settings.LoginLang);
+    QCoreApplication::installTranslator(m_pTranslator);
+}
+
+void MainDialog::InitUi()
+{
+    setStyleSheet(QStringLiteral("#MainDialog{background-color: #393C3F;}"));
+    setCursor(GetAppCursor(0));
+    setMouseTracking(true);
+    setAcceptDrops(true);
+
+    m_pDesktopArea = new QWidget(this);
+    m_pDesktopArea->setObjectName(QStringLiteral("DesktopArea"));
+    m_pDesktopArea->setMouseTracking(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pDesktopArea);
+
+    m_pLoadingMask = new UlvoLoadingMask(this);
+    m_pLoadingMask->hide();
+
+    m_geometryTimer.setSingleShot(true);
+    m_geometryTimer.setInterval(100);
+    connect(&m_geometryTimer, &QTimer::timeout, this, &MainDialog::SaveWindowGeometry);
+
+    connect(CMSInfo::Instance(), &CMSInfo::SigRecServerMaskChanged, this, &MainDialog::SlotRecServerMaskChanged);
     // The certificate alarm comes from the network thread and arrives queued.
     connect(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired, this,
             &MainDialog::SlotLogoutForSslError);
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigLogoutRequired, this,
             &MainDialog::SlotLogoutForTaskqueueError);
-    GlobalStore::ConnectSignals();
 }
 
-MainDialog::~MainDialog() = default;
-
-void MainDialog::SetupStandalone(int appType, const QString& launchParam)
+void MainDialog::UpdateWindowTitle()
 {
-    m_standaloneAppType = appType;
-    m_launchParam = launchParam;
+    QString title = GetText(kAppTitleTextId);
+    if (IsUserLoggedIn())
+        title += QStringLiteral(" - ") + GlobalStore::GetTqInfo()->GetString(QStringLiteral("hostname"));
+    else if (m_standaloneAppType == 10)
+        title += QStringLiteral(" - ") + GetText(kHelpTextId);
+    setWindowTitle(title);
+}
+
+bool MainDialog::IsUserLoggedIn() const
+{
+    return m_loggedIn || GlobalStore::GetLoginInfo()->IsUserLoggedIn();
 }
 
 bool MainDialog::IsStandaloneApp() const
 {
-    return m_standaloneAppType != 0;
+    return IsStandaloneAppType(m_standaloneAppType);
 }
 
-int MainDialog::GetStandaloneAppType() const
+int MainDialog::GetCamNonRecCount()
 {
-    return m_standaloneAppType;
+    QMutexLocker locker(&m_recStateLock);
+    return m_nonRecCount;
 }
 
-bool MainDialog::IsAutoLogin() const
+void MainDialog::SetCamNonRecCount(int count)
 {
-    return m_autoLogin;
+    QMutexLocker locker(&m_recStateLock);
+    m_nonRecCount = count;
 }
 
-void MainDialog::SlotCheckLoginStatus()
+bool MainDialog::IsNonRecMode()
 {
-    ShowMainWindow();
+    QMutexLocker locker(&m_recStateLock);
+    return m_nonRecMode;
 }
 
-void MainDialog::SlotShowOfflineStandalone()
+void MainDialog::SetNonRecMode(bool mode)
 {
-    ShowMainWindow();
+    QMutexLocker locker(&m_recStateLock);
+    m_nonRecMode = mode;
 }
 
-void MainDialog::SlotRestart()
+void MainDialog::NotifyUserSettingSaved()
 {
-    m_exitCode = GlobalStore::GetLoginInfo()->IsUserLoggedIn() ? 2 : 1;
-    close();
-}
-
-bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, const QString& strMessage,
-                                bool blSaveWinState)
-{
-    // This window has no downloads, desktop or login window of its own yet:
-    // what it can end is the session itself.
-    Q_UNUSED(blCheckDownload);
-    Q_UNUSED(strMessage);
-    Q_UNUSED(blSaveWinState);
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    if (login->IsUserLoggedIn()) {
-        // Fire and forget: the client logs out locally whatever the server answers.
-        const QUrl url(GetServerScheme(0) + QStringLiteral("://") + UrlHostText(GetLoginHost()) + QLatin1Char(':') +
-                       QString::number(GetLoginPort()) +
-                       QStringLiteral("/webapi/auth.cgi?api=ULVO.API.Auth&method=Logout&version=6"));
-        SendGet(MakeNetworkRequest(url, QString(), true), DestructiblePtr(), UlvoNetworkCallbackPtr());
+    {
+        QMutexLocker locker(&m_settingsSavedLock);
+        ++m_settingsSavedCount;
     }
-    TaskQueueMgr::Instance()->Stop();
-    WebSocketNotifier::Instance()->Disconnect();
-    // The tunnel may take up to its setup deadline to end: not on this thread.
-    HolePunchingMgr::Instance()->DisconnectInBackground();
-    // Nothing of this login's server state may answer the next one.
-    GlobalStore::ClearAll();
-    GlobalStore::GetMulticastStreamInfo()->SetActive(false);
-    CMSInfo::Instance()->Clear();
-    if (blShowLoginWindow)
-        login->Reset();
-    else
-        login->SetUserLoggedIn(false);
-    return true;
+    // The waiting logout runs a local loop on the GUI thread: wake it there.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_pSettingsWait)
+                m_pSettingsWait->quit();
+        },
+        Qt::QueuedConnection);
 }
 
-void MainDialog::SlotLogoutForSslError()
+void MainDialog::OpenDesktopWin(UlvoBaseWindow* window, UlvoBaseWindow* parentModal, UlvoBaseWindow* parentApp,
+                                bool center, QWidget* stickTo)
 {
-    ShowForcedLogoutMessage(GetText(kSslChangedTextId));
-}
-
-void MainDialog::SlotLogoutForTaskqueueError(TQ_WEBAPI_ERR_CODE ErrorCode)
-{
-    const int textId = ErrorCode == WEBAPI_ERR_PRIVILEGE_NOT_ENOUGH ? kServiceNotAllowedTextId
-                                                                    : GetErrorTextId(ErrorCode);
-    ShowForcedLogoutMessage(GetText(textId));
-}
-
-void MainDialog::ShowForcedLogoutMessage(const QString& text)
-{
-    if (!GlobalStore::GetLoginInfo()->IsUserLoggedIn() || m_forcedLogoutMessage)
+    if (!window)
         return;
-    TaskQueueMgr::Instance()->Stop();
-    m_forcedLogoutMessage = UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true, true, 0);
-    connect(m_forcedLogoutMessage.data(), &UlvoMsgWidget::SigOkClicked, this, [this] { SlotUserLogout(); });
+    if (parentApp)
+        window->SetParentAppWin(parentApp);
+    if (parentModal)
+        window->SetParentModalWin(parentModal);
+    if (stickTo)
+        window->SetStickToWin(stickTo);
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainDialog::SigOpenDesktopWin))) {
+        emit SigOpenDesktopWin(window);
+    } else {
+        // No window manager yet: the window simply lives on the desktop area.
+        if (window->parentWidget() != m_pDesktopArea)
+            window->setParent(m_pDesktopArea, window->windowFlags() & ~Qt::WindowType_Mask);
+        window->show();
+        window->raise();
+    }
+    if (center && parentModal) {
+        QRect frame = window->geometry();
+        frame.moveCenter(parentModal->geometry().center());
+        window->move(frame.topLeft());
+    }
+    if (window->y() < 0)
+        window->move(window->x(), 0);
+}
+
+void MainDialog::RaiseDesktopWin(UlvoBaseWindow* window)
+{
+    emit SigRaiseDesktopWin(window);
+}
+
+void MainDialog::ConnectStandaloneButtons(QAbstractButton* messageButton, QAbstractButton* fullScreenButton,
+                                          QObject* header)
+{
+    Q_UNUSED(messageButton);
+    if (fullScreenButton)
+        connect(fullScreenButton, &QAbstractButton::toggled, header ? header : this,
+                [this](bool on) { SlotAppShowFullScreen(on); });
+}
+
+void MainDialog::ShowMaskLoading(const QString& strKey, bool blShow, int maskStyle)
+{
+    QMutexLocker locker(&m_maskLock);
+    if (!m_pLoadingMask)
+        return;
+    m_pLoadingMask->SetBackgroundStyle(maskStyle == 1 ? 1 : 0);
+    if (maskStyle == 1) {
+        if (blShow)
+            m_pLoadingMask->Show(false);
+        else
+            m_pLoadingMask->Hide();
+        return;
+    }
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "MaskLoading: {'strKey': '%s', 'blShow': %d}",
+             strKey.toUtf8().constData(), int(blShow));
+    m_maskCounts[strKey] += blShow ? 1 : -1;
+    QString remained;
+    int sum = 0;
+    for (auto it = m_maskCounts.constBegin(); it != m_maskCounts.constEnd(); ++it) {
+        sum += it.value();
+        if (it.value() != 0)
+            remained += QStringLiteral("(%1,%2), ").arg(it.key()).arg(it.value());
+    }
+    if (!remained.isEmpty())
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Remained count: %s", remained.toUtf8().constData());
+    if (sum <= 0) {
+        if (m_pLoadingMask->isVisible()) {
+            m_maskHiding = true;
+            m_pLoadingMask->Hide();
+            QCoreApplication::processEvents();
+            m_maskHiding = false;
+        }
+        emit SigMaskView(false);
+        setFocus();
+    } else if (!m_pLoadingMask->isVisible()) {
+        emit SigMaskView(true);
+        m_pLoadingMask->Show(true);
+    }
+}
+
+void MainDialog::SetTaskBarHidden(bool hidden)
+{
+    m_taskBarHidden = hidden;
+    if (IsStandaloneApp())
+        return;
+    // The task bar itself is the shell's; the desktop area takes its place.
+    if (hidden) {
+        const QScreen* screen = this->screen();
+        const QSize size = screen ? screen->geometry().size() : this->size();
+        m_pDesktopArea->setGeometry(0, 0, size.width(), size.height());
+    } else {
+        m_pDesktopArea->setGeometry(0, kTaskBarHeight, width(), height() - kTaskBarHeight);
+    }
+}
+
+void MainDialog::CloseAllMessages()
+{
+    if (UlvoScreenMask* mask = UlvoScreenMask::Existing())
+        mask->UnmaskAll();
+    for (UlvoMsgWidget* message : m_pDesktopArea->findChildren<UlvoMsgWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        message->close();
+    for (QObject* object : findChildren<QObject*>()) {
+        if (auto* abortable = dynamic_cast<UlvoAbortable*>(object))
+            abortable->Abort();
+    }
+}
+
+void MainDialog::ResetDesktop()
+{
+    ShowMaskLoading(QStringLiteral("ResetDesktop"), true);
+    CloseAllMessages();
+    if (m_hooks.closeDesktopWidgetPanel)
+        m_hooks.closeDesktopWidgetPanel(false);
+    if (m_hooks.resetDesktop)
+        m_hooks.resetDesktop(true);
+    ShowMaskLoading(QStringLiteral("ResetDesktop"), false);
+    if (m_hooks.loadSettings)
+        QTimer::singleShot(0, this, [this] {
+            if (m_hooks.loadSettings)
+                m_hooks.loadSettings();
+        });
 }
 
 void MainDialog::ShowMainWindow()
 {
-    if (!isVisible())
+    if (isVisible())
+        return;
+    if (!g_blFirstShow) {
         show();
+        return;
+    }
+    g_blFirstShow = false;
+    if (D3d9Device::GetInstance() && D3d9Device::GetInstance()->IsInitialized()) {
+        auto* glWidget = new QOpenGLWidget(this);
+        glWidget->setGeometry(0, 0, 0, 0);
+        glWidget->show();
+    }
+    if (m_standaloneAppType == 10) {
+        setMinimumSize(kHelpWidth, kHelpHeight);
+        resize(kHelpWidth, kHelpHeight);
+        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), QSize(kHelpWidth, kHelpHeight));
+            frame.moveCenter(primary->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        showNormal();
+        return;
+    }
+    setMinimumSize(kMinWidth, kMinHeight);
+    const ClientSettings settings;
+    Qt::WindowStates state;
+    if (settings.WinGeometry.width() >= kMinWidth && settings.WinGeometry.height() >= kMinHeight) {
+        setGeometry(settings.WinGeometry);
+        state = Qt::WindowStates(settings.WinStates);
+    } else {
+        QRect frame(QPoint(0, 0), QSize(kMinWidth, kMinHeight));
+        if (const QScreen* screen = this->screen())
+            frame.moveCenter(screen->geometry().center());
+        setGeometry(frame);
+        state = Qt::WindowMaximized;
+    }
+    if (state & Qt::WindowMaximized)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void MainDialog::SaveWindowGeometry()
+{
+    if (isHidden() || isFullScreen() || isMaximized() || isMinimized())
+        return;
+    ClientSettings settings;
+    settings.WinGeometry = geometry();
+    SaveClientSettings(settings);
+}
+
+void MainDialog::SaveWindowState()
+{
+    if (isHidden() || isFullScreen())
+        return;
+    ClientSettings settings;
+    settings.WinStates = int(windowState());
+    SaveClientSettings(settings);
+}
+
+void MainDialog::SlotShowMainApp()
+{
+    if (QWidget* login = findChild<QWidget*>(QStringLiteral("LoginWindow"), Qt::FindDirectChildrenOnly);
+        login && login->isVisible()) {
+        login->activateWindow();
+        return;
+    }
+    if (isMaximized())
+        showMaximized();
+    else
+        showNormal();
+    activateWindow();
+}
+
+void MainDialog::SlotShowFullScreen(bool blFullScreen)
+{
+    if (isFullScreen() == blFullScreen)
+        return;
+    if (blFullScreen) {
+        if (m_hooks.fullScreenChanged)
+            m_hooks.fullScreenChanged(true);
+        m_stateBeforeFullScreen = windowState();
+        showFullScreen();
+    } else {
+        if (m_hooks.fullScreenChanged)
+            m_hooks.fullScreenChanged(false);
+        if (m_stateBeforeFullScreen & Qt::WindowMaximized) {
+            m_restoringMaximized = true;
+            showMaximized();
+        } else {
+            showNormal();
+        }
+    }
+}
+
+void MainDialog::SlotAppShowFullScreen(bool blFullScreen)
+{
+    if (blFullScreen)
+        m_appFullScreenKept = isFullScreen();
+    if (!m_appFullScreenKept)
+        SlotShowFullScreen(blFullScreen);
 }
 
 bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_hooks.idleEvent)
+        m_hooks.idleEvent(watched, event);
+    if (!watched->isWidgetType() && event->type() == QEvent::MouseButtonPress)
+        return false;
+    if (m_maskHiding && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        return true;
+    if (!IsInside(watched, GetDebugWidget())) {
+        emit SigQEvent(watched, event);
+        emit m_pEventRelay->SigQEvent(watched, event);
+    }
+    if (m_hooks.filterEvent)
+        m_hooks.filterEvent(watched, event);
     return QWidget::eventFilter(watched, event);
 }
 
-void MainDialog::closeEvent(QCloseEvent* event)
+void MainDialog::paintEvent(QPaintEvent* event)
 {
-    event->accept();
-    // The exit code reaches the start-up as the result of the event loop.
-    QCoreApplication::exit(m_exitCode);
+    Q_UNUSED(event);
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void MainDialog::moveEvent(QMoveEvent* event)
+{
+    m_geometryTimer.start();
+    QWidget::moveEvent(event);
+}
+
+void MainDialog::resizeEvent(QResizeEvent* event)
+{
+    if (m_pLoadingMask)
+        m_pLoadingMask->setGeometry(rect());
+    const QSize areaSize = m_pDesktopArea->size();
+    for (UlvoBaseWindow* window :
+         m_pDesktopArea->findChildren<UlvoBaseWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (window->GetHeader() && (window->GetHeader()->GetFlags() & kHeaderMaxButtonBit))
+            window->setMaximumSize(areaSize);
+        if (window->IsMaximized())
+            window->resize(areaSize);
+    }
+    if (!m_restoringMaximized)
+        KeepWindowsInDesktop();
+    m_geometryTimer.start();
+    QWidget::resizeEvent(event);
+}
+
+void MainDialog::KeepWindowsInDesktop()
+{
+    // Windows and movable widgets that the smaller desktop cut off are pulled back in;
+    // a window keeps at least its title header inside.
+    const QRect area = m_pDesktopArea->rect();
+    for (QObject* child : m_pDesktopArea->children()) {
+        QWidget* widget = qobject_cast<QWidget*>(child);
+        if (!widget)
+            continue;
+        QPoint pos = widget->pos();
+        if (qobject_cast<UlvoBaseWindow*>(widget)) {
+            if (pos.y() > area.bottom() + 1 - kWindowHeaderHeight)
+                pos.setY(area.bottom() + 1 - kWindowHeaderHeight);
+            if (widget->geometry().right() > area.right())
+                pos.setX(pos.x() - (widget->geometry().right() - area.right()));
+        } else if (widget->property("Movable").isValid()) {
+            if (widget->geometry().bottom() > area.bottom())
+                pos.setY(pos.y() - (widget->geometry().bottom() - area.bottom()));
+            if (widget->geometry().right() > area.right())
+                pos.setX(pos.x() - (widget->geometry().right() - area.right()));
+        } else if (widget->property("StickTo").isValid()) {
+            pos.setX(area.right() + 1 - widget->width());
+        } else {
+            continue;
+        }
+        if (pos != widget->pos())
+            widget->move(pos);
+    }
+}
+
+void MainDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() == Qt::WindowMaximized)
+            m_restoringMaximized = false;
+        SaveWindowState();
+    }
+    QWidget::changeEvent(event);
 }

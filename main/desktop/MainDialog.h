@@ -1,55 +1,164 @@
 #pragma once
+#include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Network/WebApiErrCode.h"
+#include "main/desktop/DesktopShellHooks.h"
 
+#include <QHash>
+#include <QMap>
+#include <QMutex>
 #include <QPointer>
+#include <QRecursiveMutex>
+#include <QTimer>
 #include <QWidget>
 
+class LanguageTranslator;
+class QEventLoop;
+class UlvoDialogMsgBox;
+class UlvoLoadingMask;
 class UlvoMsgWidget;
 
-// The main window, reduced to what the start-up drives: an empty window that
-// is shown by the first queued slot, and the exit code with which it ends the
-// event loop (0 normal, 1 restart, 2 restart with the same login). It filters
-// every event of the application.
-class MainDialog : public QWidget
+// The one top-level window of a desktop run: the desktop area in which the app
+// windows live (below the task bar once the shell provides one), the loading mask,
+// the login road with its logouts and restarts, and the filter of every event of the
+// application. It is the widget library's desktop host. GUI thread only, except the
+// counters named below.
+class MainDialog : public QWidget, public UlvoDesktopHost
 {
     Q_OBJECT
 public:
     explicit MainDialog(bool autoLogin);
     ~MainDialog() override;
 
+    // The desktop shell's part of the road; see DesktopShellHooks.
+    void SetShellHooks(const DesktopShellHooks& hooks) { m_hooks = hooks; }
+
     // Runs as a process of one app alone, of the given type and shortcut parameter.
     void SetupStandalone(int appType, const QString& launchParam);
-    bool IsStandaloneApp() const;
-    int GetStandaloneAppType() const;
-    bool IsAutoLogin() const;
+    bool IsAutoLogin() const { return m_autoLogin; }
+    bool IsUserLoggedIn() const;
+    bool IsFullScreen() const { return m_taskBarHidden; }
+    int GetExitCode() const { return m_exitCode; }
+
+    // Any thread.
+    int GetCamNonRecCount();
+    void SetCamNonRecCount(int count);
+    bool IsNonRecMode();
+    void SetNonRecMode(bool mode);
+    // The desktop settings manager reports from its own thread that the personal
+    // settings are stored; a logout waiting for that ends its wait.
+    void NotifyUserSettingSaved();
+
+    // Opens the window on the desktop, optionally modal to and centred on a parent
+    // window, owned by an app window, or stuck to a widget.
+    void OpenDesktopWin(UlvoBaseWindow* window, UlvoBaseWindow* parentModal, UlvoBaseWindow* parentApp = nullptr,
+                        bool center = false, QWidget* stickTo = nullptr);
+    void RaiseDesktopWin(UlvoBaseWindow* window);
+    // Counted per key: the mask shows while the sum of all keys is above zero.
+    // Style 1 (transparent) only blocks input and is not counted.
+    void ShowMaskLoading(const QString& strKey, bool blShow, int maskStyle = 0);
+    QMap<QString, int> GetMaskCounts() const { return m_maskCounts; }
+    UlvoLoadingMask* GetLoadingMask() const { return m_pLoadingMask; }
+    void SetTaskBarHidden(bool hidden);
+    void CloseAllMessages();
+    void ResetDesktop();
+    void ShowMainWindow();
+    void SaveWindowGeometry();
+    void SaveWindowState();
+    void RestartWithMask();
+
+    // UlvoDesktopHost
+    QWidget* GetMainWidget() const override { return const_cast<MainDialog*>(this); }
+    QWidget* GetDesktopArea() const override { return m_pDesktopArea; }
+    bool IsStandaloneApp() const override;
+    int GetStandaloneAppType() const override { return m_standaloneAppType; }
+    void OpenDesktopWin(UlvoBaseWindow* window) override { OpenDesktopWin(window, nullptr); }
+    UlvoAppEventRelay* GetEventRelay() const override { return m_pEventRelay; }
+    void ConnectStandaloneButtons(QAbstractButton* messageButton, QAbstractButton* fullScreenButton,
+                                  QObject* header) override;
+
+signals:
+    void SigQEvent(QObject* pTarget, QEvent* pEvent);
+    void SigOpenDesktopWin(UlvoBaseWindow* pWin);
+    void SigRaiseDesktopWin(UlvoBaseWindow* pWin);
+    void SigCreateOptionWidget();
+    // The blocking message of a logout with a reason; the idle logout holds back while
+    // it is open.
+    void SigLogoutMsgDialog(UlvoDialogMsgBox* pMsgBox);
+    // Masked state of the desktop for the window manager.
+    void SigMaskView(bool blMask);
 
 public slots:
-    void SlotCheckLoginStatus();
-    void SlotShowOfflineStandalone();
-    // Ends the run with 2 when a user is logged in, else 1; the start-up then
-    // starts a new instance.
+    void SlotRecServerMaskChanged();
+    void SlotPasswordChanged(int User, qlonglong ActionTime);
+    void SlotAppShowFullScreen(bool blFullScreen);
+    void SlotShowMainApp();
+    // Ends the run with 2 when a user is logged in, else 1; the start-up then starts a
+    // new instance. A close that the operator refuses arms no code.
     void SlotRestart();
-    // Ends the session: the server's logout URL, the task-queue poll and the push
-    // channel stop, and the login record is cleared. Returns false when the
-    // operator chose to stay (never, as long as there is nothing to confirm).
+    // Ends the session and returns to the login window (or, from closeEvent, lets the
+    // program end). False when the operator chose to keep the running downloads.
     bool SlotUserLogout(bool blCheckDownload = false, bool blShowLoginWindow = true,
                         const QString& strMessage = QString(), bool blSaveWinState = true);
-    // Forced logouts: the login server's certificate changed, or the task-queue
-    // poll found the session gone. One message at a time; its OK logs out.
+    void SlotShowFullScreen(bool blFullScreen);
+    // The desktop settings have arrived (or there are none to wait for).
+    void SlotHideLoginWindow();
+    void SlotCheckLoginStatus();
+    void SlotShowOfflineStandalone();
+    // The login succeeded.
+    void SlotUserLogin();
+    // Forced logouts: the login server's certificate changed, or the task-queue poll
+    // found the session gone. One message at a time; its OK logs out.
     void SlotLogoutForSslError();
     void SlotLogoutForTaskqueueError(TQ_WEBAPI_ERR_CODE ErrorCode);
+    void SlotCheckUserPriv(QString strUidList);
+    void SlotHandleServiceComplete(int Service, bool blEnabled, int HbId);
+
+private slots:
+    void SlotLogoutForPasswordChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void ShowMainWindow();
+    void InitLanguage();
+    void InitUi();
+    void UpdateWindowTitle();
     void ShowForcedLogoutMessage(const QString& text);
+    void KeepWindowsInDesktop();
+    void WaitForUserSettingSaved();
+    void ShowStandaloneApp();
 
-    bool m_autoLogin = false;
+    QWidget* m_pDesktopArea = nullptr;
     int m_standaloneAppType = 0;
     QString m_launchParam;
     int m_exitCode = 0;
+    int m_settingsSavedCount = 0;
+    int m_nonRecCount = 0;
+    bool m_autoLogin = false;
+    bool m_taskBarHidden = false;
+    bool m_maskHiding = false;
+    bool m_nonRecMode = false;
+    bool m_loggedIn = false;
+    bool m_appFullScreenKept = false;
+    bool m_restoringMaximized = false;
+    Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;
+    UlvoLoadingMask* m_pLoadingMask = nullptr;
+    LanguageTranslator* m_pTranslator = nullptr;
+    QMutex m_recStateLock;
+    QRecursiveMutex m_maskLock;
+    QMutex m_settingsSavedLock;
+    QMap<QString, int> m_maskCounts;
+    QHash<int, qint64> m_lastEventTimes;
+    QPointer<UlvoMsgWidget> m_passwordChangeMessage;
     QPointer<UlvoMsgWidget> m_forcedLogoutMessage;
+    UlvoLoadingMask* m_pRestartMask = nullptr;
+    UlvoAppEventRelay* m_pEventRelay = nullptr;
+    QPointer<QEventLoop> m_pSettingsWait;
+    QTimer m_geometryTimer;
+    DesktopShellHooks m_hooks;
 };

@@ -22,6 +22,7 @@
 #include "platform/NetworkStartup.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include <QDateTime>
+#include <QPointer>
 #include <QTextCodec>
 #include <QTimer>
 #include <cstdio>
@@ -77,7 +78,7 @@ int TarnClient::Exec(int argc, char** argv)
 
     qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
 
-    MainDialog* shownDialog = nullptr;
+    QPointer<MainDialog> shownDialog;
     auto app = std::make_unique<UlvoApplication>(argc, argv);
     // From here on an ending request closes the main window like the user would,
     // or, before there is one, just ends the loop.
@@ -98,12 +99,14 @@ int TarnClient::Exec(int argc, char** argv)
     SetCursorImageScaleHook(&GetImageScale);
     CreateCursorSet();
 
-    auto mainDialog = std::make_unique<MainDialog>(options.autoLogin);
-    shownDialog = mainDialog.get();
+    // The main window deletes itself when a close is accepted.
+    QPointer<MainDialog> mainDialog = new MainDialog(options.autoLogin);
+    shownDialog = mainDialog.data();
     ApplyLoginOptions(options);
 
     switch (ChooseStartupMode(options)) {
     case StartupMode::Refused:
+        delete mainDialog.data();
         return 0;
     case StartupMode::Standalone:
     case StartupMode::OfflineStandalone:
@@ -114,17 +117,17 @@ int TarnClient::Exec(int argc, char** argv)
     }
 
     if (options.offline && options.standaloneSet)
-        QTimer::singleShot(0, mainDialog.get(), &MainDialog::SlotShowOfflineStandalone);
+        QTimer::singleShot(0, mainDialog.data(), &MainDialog::SlotShowOfflineStandalone);
     else
-        QTimer::singleShot(0, mainDialog.get(), &MainDialog::SlotCheckLoginStatus);
-    app->installEventFilter(mainDialog.get());
+        QTimer::singleShot(0, mainDialog.data(), &MainDialog::SlotCheckLoginStatus);
+    app->installEventFilter(mainDialog.data());
 
     const int exitCode = app->exec();
     D3d9Device::Destroy();
     HolePunchingMgr::Shutdown();
     NetworkStartup::Stop();
     shownDialog = nullptr;
-    mainDialog.reset();
+    delete mainDialog.data();
     app.reset();
 
     StartNewInstance(program, exitCode);

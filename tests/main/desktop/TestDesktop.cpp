@@ -6,6 +6,8 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "gui/Panel/UlvoLoadingMask.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
@@ -28,6 +30,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <memory>
 #include <QtTest>
 
 namespace {
@@ -170,7 +175,7 @@ UlvoLoginInfo* LogInToNowhere()
 QList<UlvoMsgWidget*> OpenMessageBoxes()
 {
     QList<UlvoMsgWidget*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : QApplication::allWidgets()) {
         auto* box = qobject_cast<UlvoMsgWidget*>(widget);
         if (box && box->isVisible())
             boxes.append(box);
@@ -349,14 +354,225 @@ private slots:
         QFETCH(bool, restart);
         QFETCH(int, exitCode);
         GlobalStore::GetLoginInfo()->SetUserLoggedIn(loggedIn);
-        MainDialog dialog(false);
-        QTimer::singleShot(0, &dialog, &MainDialog::SlotCheckLoginStatus);
+        QPointer<MainDialog> dialog = new MainDialog(false);
+        QTimer::singleShot(0, dialog, &MainDialog::SlotCheckLoginStatus);
         if (restart)
-            QTimer::singleShot(0, &dialog, &MainDialog::SlotRestart);
+            QTimer::singleShot(0, dialog, &MainDialog::SlotRestart);
         else
-            QTimer::singleShot(0, &dialog, &QWidget::close);
+            QTimer::singleShot(0, dialog, &QWidget::close);
         QCOMPARE(QCoreApplication::exec(), exitCode);
-        QVERIFY(!dialog.isVisible());
+        // The closed window deletes itself; the login stays for the new instance.
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(!GlobalStore::GetLoginInfo()->IsUserLoggedIn());
+    }
+
+    void RefusedCloseArmsNoRestart()
+    {
+        InitTextKeyTable();
+        LogInToNowhere();
+        QPointer<MainDialog> dialog = new MainDialog(false);
+        DesktopShellHooks hooks;
+        hooks.activeDownloadCount = [] { return 2; };
+        dialog->SetShellHooks(hooks);
+        QString question;
+        QTimer::singleShot(0, [&question] {
+            QTRY_VERIFY(qobject_cast<UlvoDialogMsgBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<UlvoDialogMsgBox*>(QApplication::activeModalWidget());
+            question = box->GetMsgWidget()->GetTextLabel()->text();
+            box->GetMsgWidget()->GetButton(MSG_BTN_NO)->click();
+        });
+        dialog->SlotRestart();
+        QVERIFY2(question.contains(QStringLiteral("2")) && !question.contains(QStringLiteral("{0}")),
+                 qPrintable(question));
+        QVERIFY(!dialog.isNull());
+        QVERIFY(dialog->IsUserLoggedIn());
+        QCOMPARE(dialog->GetExitCode(), 0);
+        delete dialog.data();
+    }
+
+    void LoginStartsTheSessionAndLogoutEndsIt()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+        login->SetLoginData(QStringLiteral("127.0.0.1"), server.serverPort(), QStringLiteral("tester"), QString(),
+                            false);
+        login->SetSessionId(QStringLiteral("test-sid"));
+        MainDialog* dialog = new MainDialog(false);
+        QStringList order;
+        DesktopShellHooks hooks;
+        hooks.loadSettings = [&order, dialog] {
+            order << "load";
+            dialog->SlotHideLoginWindow();
+        };
+        // The settings are stored from another thread some time after the reset.
+        hooks.resetDesktop = [&order, dialog](bool save) {
+            order << (save ? "reset+save" : "reset");
+            QThread* writer = QThread::create([dialog] {
+                QThread::msleep(200);
+                dialog->NotifyUserSettingSaved();
+            });
+            QObject::connect(writer, &QThread::finished, writer, &QObject::deleteLater);
+            writer->start();
+        };
+        dialog->SetShellHooks(hooks);
+        // Every request to the server (task queue, push channel, logout) is read; only
+        // the logout URL is noted.
+        QObject::connect(&server, &QTcpServer::newConnection, [&server, &order] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &order] {
+                    if (socket->property("seen").toBool() || !socket->canReadLine())
+                        return;
+                    socket->setProperty("seen", true);
+                    if (socket->readLine().startsWith(
+                            "GET /webapi/auth.cgi?api=ULVO.API.Auth&method=Logout&version=6 "))
+                        order << "logout url";
+                });
+            }
+        });
+
+        dialog->SlotUserLogin();
+        QVERIFY(login->IsUserLoggedIn());
+        QVERIFY(TaskQueueMgr::Instance()->GetWorker()->IsRunning());
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(order, QStringList{"load"});
+
+        QVERIFY(dialog->SlotUserLogout());
+        QVERIFY(!login->IsUserLoggedIn());
+        QVERIFY(!dialog->IsUserLoggedIn());
+        QVERIFY(login->GetHost().isEmpty());
+        QVERIFY(!TaskQueueMgr::Instance()->GetWorker()->IsRunning());
+        QVERIFY(!dialog->isVisible());
+        // The logout URL goes out only once the settings are stored.
+        QTRY_COMPARE(order, (QStringList{"load", "reset+save", "logout url"}));
+        delete dialog;
+    }
+
+    void PrivilegeNoticeMatchesWholeIds_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("listed") << "3,14" << true;
+        QTest::newRow("alone") << "14" << true;
+        QTest::newRow("prefix of another id") << "3,140" << false;
+        QTest::newRow("suffix of another id") << "114" << false;
+        QTest::newRow("with blanks") << "3, 14" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void PrivilegeNoticeMatchesWholeIds()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, restart);
+        InitTextKeyTable();
+        GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"uid", 14}});
+        MainDialog* dialog = new MainDialog(false);
+        dialog->show();
+        QMetaObject::invokeMethod(dialog, "SlotCheckUserPriv", Q_ARG(QString, list));
+        const QList<UlvoMsgWidget*> boxes = OpenMessageBoxes();
+        QCOMPARE(boxes.size(), restart ? 1 : 0);
+        if (restart) {
+            QVERIFY(boxes.first()->GetTextLabel()->text().contains(GetText(3294)));
+            boxes.first()->close();
+        }
+        delete dialog;
+    }
+
+    void PasswordNoticeIsHandledOncePerTime()
+    {
+        InitTextKeyTable();
+        UlvoLoginInfo* login = LogInToNowhere();
+        MainDialog* dialog = new MainDialog(false);
+        dialog->SlotUserLogin();
+        QTRY_VERIFY(dialog->isVisible());
+        const qlonglong loginTime = QDateTime::currentSecsSinceEpoch();
+        // A notice older than the login is dropped.
+        dialog->SlotPasswordChanged(1, loginTime - 100);
+        QVERIFY(OpenMessageBoxes().isEmpty());
+        dialog->SlotPasswordChanged(1, loginTime + 100);
+        dialog->SlotPasswordChanged(1, loginTime + 100);
+        QList<UlvoMsgWidget*> boxes = OpenMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->GetTextLabel()->text().contains(GetText(3574)));
+        // A newer notice while the message is open adds nothing.
+        dialog->SlotPasswordChanged(1, loginTime + 200);
+        QCOMPARE(OpenMessageBoxes().size(), 1);
+        QVERIFY(login->IsUserLoggedIn());
+        boxes.first()->GetButton(MSG_BTN_OK)->click();
+        QVERIFY(!login->IsUserLoggedIn());
+        QTRY_VERIFY(OpenMessageBoxes().isEmpty());
+        delete dialog;
+    }
+
+    void MaskShowsWhileRequestsRemain_data()
+    {
+        QTest::addColumn<QList<int>>("steps"); // +1 request, -1 release, 2 transparent show, -2 transparent hide
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("count");
+        QTest::newRow("two requests, one release") << QList<int>{1, 1, -1} << true << 1;
+        QTest::newRow("two requests, two releases") << QList<int>{1, 1, -1, -1} << false << 0;
+        QTest::newRow("release without request") << QList<int>{-1} << false << -1;
+        QTest::newRow("release first, then one request") << QList<int>{-1, 1} << false << 0;
+        QTest::newRow("transparent is not counted") << QList<int>{2} << true << 0;
+        QTest::newRow("transparent hide keeps no count") << QList<int>{2, -2} << false << 0;
+    }
+
+    void MaskShowsWhileRequestsRemain()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(bool, shown);
+        QFETCH(int, count);
+        MainDialog* dialog = new MainDialog(false);
+        dialog->show();
+        for (int step : steps) {
+            if (step == 2 || step == -2)
+                dialog->ShowMaskLoading(QStringLiteral("key"), step > 0, 1);
+            else
+                dialog->ShowMaskLoading(QStringLiteral("key"), step > 0, 0);
+        }
+        QCOMPARE(dialog->GetLoadingMask()->isVisible(), shown);
+        QCOMPARE(dialog->GetMaskCounts().value(QStringLiteral("key")), count);
+        delete dialog;
+    }
+
+    void PressOnAWindowHandleIsNotRelayed()
+    {
+        MainDialog* dialog = new MainDialog(false);
+        dialog->show();
+        QList<QObject*> targets;
+        connect(dialog, &MainDialog::SigQEvent, [&targets](QObject* target, QEvent* event) {
+            if (event->type() == QEvent::MouseButtonPress)
+                targets << target;
+        });
+        QApplication::instance()->installEventFilter(dialog);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QObject handle;
+        QApplication::sendEvent(&handle, &press);
+        QVERIFY(targets.isEmpty());
+        QApplication::sendEvent(dialog->GetDesktopArea(), &press);
+        QVERIFY(!targets.isEmpty());
+        QCOMPARE(targets.first(), dialog->GetDesktopArea());
+        QApplication::instance()->removeEventFilter(dialog);
+        delete dialog;
+    }
+
+    void SmallerDesktopPullsWindowsBackIn()
+    {
+        MainDialog* dialog = new MainDialog(false);
+        dialog->setMinimumSize(0, 0);
+        dialog->resize(1000, 800);
+        dialog->show();
+        QWidget* area = dialog->GetDesktopArea();
+        QTRY_COMPARE(area->height(), 800);
+        auto* low = new UlvoBaseWindow(area);
+        low->setGeometry(100, 700, 300, 200);
+        auto* high = new UlvoBaseWindow(area);
+        high->setGeometry(100, 400, 300, 300);
+        dialog->resize(1000, 600);
+        QTRY_COMPARE(area->height(), 600);
+        QCOMPARE(low->y(), 600 - 36);
+        QCOMPARE(high->y(), 400);
+        delete dialog;
     }
 
     // ---- forced logouts
@@ -377,7 +593,8 @@ private slots:
         QFETCH(int, textId);
         InitTextKeyTable();
         UlvoLoginInfo* login = LogInToNowhere();
-        MainDialog dialog(false);
+        std::unique_ptr<MainDialog> dialog(new MainDialog(false));
+        dialog->show();
         auto raise = [code] {
             if (code == 0)
                 emit UlvoSslChangeWatch::Instance()->SigLogoutRequired();

@@ -1,0 +1,324 @@
+// The road of one login session through the main window: the first slot after
+// start-up, the login and the arrival of the desktop settings, the logout with its
+// checks, the forced logouts, the privilege re-check and the restarts.
+#include "main/desktop/MainDialog.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoAppsStatus.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/HolePunching/HolePunchingMgr.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/Download/DownloadHistory.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QUrl>
+
+namespace {
+constexpr int kPasswordChangeEvent = 16;
+constexpr int kDownloadQuestionTextId = 3252;  // "Current download task number: {0}. ..."
+constexpr int kSslChangedTextId = 3287;        // "The SSL certificate has been changed. ..."
+constexpr int kServiceNotAllowedTextId = 4963; // "You are not authorized to use this service."
+constexpr int kUserSettingsChangedTextId = 3574;
+constexpr int kPrivilegeChangedTextId = 3294;
+constexpr int kCmsModifiedTextId = 2657;
+constexpr int kCmsReloadTextId = 183;
+constexpr int kRestartDelayMs = 3000;
+constexpr int kSettingsWaitMs = 10000;
+
+void SendLogoutUrl()
+{
+    // Fire and forget: the client logs out locally whatever the server answers.
+    const QUrl url(GetServerScheme(0) + QStringLiteral("://") + UrlHostText(GetLoginHost()) + QLatin1Char(':') +
+                   QString::number(GetLoginPort()) +
+                   QStringLiteral("/webapi/auth.cgi?api=ULVO.API.Auth&method=Logout&version=6"));
+    SendGet(MakeNetworkRequest(url, QString(), true), DestructiblePtr(), UlvoNetworkCallbackPtr());
+}
+
+// The box deletes itself when it closes; one that did not is deleted here.
+void RunBlocking(QPointer<UlvoDialogMsgBox> box)
+{
+    box->exec();
+    delete box.data();
+}
+
+void StoreEmptyDownloadHistory()
+{
+    ClientSettings settings;
+    settings.DownloadHistory = QStringLiteral("{\"maximum_id\":0,\"record_list\":[]}");
+    SaveClientSettings(settings);
+}
+} // namespace
+
+void MainDialog::SetupStandalone(int appType, const QString& launchParam)
+{
+    m_standaloneAppType = appType;
+    m_launchParam = launchParam;
+    UpdateWindowTitle();
+    if (GlobalStore::GetLoginInfo()->HasHost())
+        m_autoLogin = true;
+}
+
+void MainDialog::SlotCheckLoginStatus()
+{
+    // No login window yet: the desktop area is shown at once.
+    ShowMainWindow();
+    m_autoLogin = false;
+    if (!IsStandaloneApp() && m_hooks.preparePools)
+        m_hooks.preparePools();
+}
+
+void MainDialog::SlotShowOfflineStandalone()
+{
+    ShowMainWindow();
+    ShowStandaloneApp();
+}
+
+void MainDialog::ShowStandaloneApp()
+{
+    if (IsStandaloneApp() && m_hooks.showStandaloneApp)
+        m_hooks.showStandaloneApp();
+}
+
+void MainDialog::SlotUserLogin()
+{
+    m_lastEventTimes[kPasswordChangeEvent] = QDateTime::currentSecsSinceEpoch();
+    if (!IsStandaloneApp() && m_hooks.reinitPools)
+        m_hooks.reinitPools();
+    // The desktop settings' arrival hides the login window; without a settings
+    // manager there is nothing to wait for.
+    QTimer::singleShot(0, this, [this] {
+        if (m_hooks.loadSettings)
+            m_hooks.loadSettings();
+        else
+            SlotHideLoginWindow();
+    });
+    m_loggedIn = true;
+    m_stateBeforeFullScreen = windowState();
+    GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
+    TaskQueueMgr::Instance()->Start();
+    WebSocketNotifier::Instance()->Connect();
+    UpdateWindowTitle();
+}
+
+void MainDialog::SlotHideLoginWindow()
+{
+    ShowMainWindow();
+    ShowStandaloneApp();
+}
+
+bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, const QString& strMessage,
+                                bool blSaveWinState)
+{
+    if (blCheckDownload && m_hooks.activeDownloadCount) {
+        const int count = m_hooks.activeDownloadCount();
+        if (count > 0) {
+            QPointer<UlvoDialogMsgBox> box = new UlvoDialogMsgBox(
+                this, GetText(kDownloadQuestionTextId).replace(QStringLiteral("{0}"), QString::number(count)),
+                MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
+            bool yes = false;
+            connect(box.data(), &UlvoDialogMsgBox::SigYesClicked, this, [&yes] { yes = true; });
+            RunBlocking(box);
+            if (!yes)
+                return false;
+        }
+    }
+    const bool loggedIn = IsUserLoggedIn();
+    if (loggedIn && !strMessage.isEmpty()) {
+        QPointer<UlvoDialogMsgBox> box = new UlvoDialogMsgBox(this, strMessage, MSG_BUTTONS_OK, MSG_ICON_NONE);
+        emit SigLogoutMsgDialog(box.data());
+        box->raise();
+        RunBlocking(box);
+    }
+    if (m_hooks.closeDesktopWidgetPanel)
+        m_hooks.closeDesktopWidgetPanel(true);
+    GlobalStore::GetMulticastStreamInfo()->SetActive(false);
+    if (loggedIn) {
+        {
+            QMutexLocker locker(&m_settingsSavedLock);
+            m_settingsSavedCount = 0;
+        }
+        if (m_hooks.resetDesktop)
+            m_hooks.resetDesktop(blSaveWinState);
+        else
+            NotifyUserSettingSaved();
+        WaitForUserSettingSaved();
+        SendLogoutUrl();
+    }
+    if (m_hooks.stopAllDownloads)
+        m_hooks.stopAllDownloads();
+    RepairDownloadHistory();
+    if (ClientSettings().ClearDownload)
+        StoreEmptyDownloadHistory();
+    TaskQueueMgr::Instance()->Stop();
+    WebSocketNotifier::Instance()->Disconnect();
+    // The tunnel may take up to its setup deadline to end: not on this thread.
+    HolePunchingMgr::Instance()->DisconnectInBackground();
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    if (blShowLoginWindow) {
+        if (m_hooks.resetTaskBar)
+            m_hooks.resetTaskBar();
+        hide();
+        login->Reset();
+    }
+    m_loggedIn = false;
+    // Closing keeps the login for a restart with the same login, but not the state.
+    login->SetUserLoggedIn(false);
+    // Nothing of this login's server state may answer the next one.
+    GlobalStore::ClearAll();
+    CMSInfo::Instance()->Clear();
+    UpdateWindowTitle();
+    return true;
+}
+
+void MainDialog::WaitForUserSettingSaved()
+{
+    {
+        QMutexLocker locker(&m_settingsSavedLock);
+        if (m_settingsSavedCount >= 1)
+            return;
+    }
+    // The wait ends on the notice itself, at most after ten seconds.
+    QEventLoop loop;
+    m_pSettingsWait = &loop;
+    QTimer::singleShot(kSettingsWaitMs, &loop, &QEventLoop::quit);
+    {
+        QMutexLocker locker(&m_settingsSavedLock);
+        if (m_settingsSavedCount >= 1)
+            return;
+    }
+    loop.exec();
+}
+
+void MainDialog::closeEvent(QCloseEvent* event)
+{
+    if (!SlotUserLogout(true, false, QString(), true)) {
+        event->ignore();
+        return;
+    }
+    SaveWindowGeometry();
+    SaveWindowState();
+    event->accept();
+    // The exit code reaches the start-up as the result of the event loop.
+    QCoreApplication::exit(m_exitCode);
+}
+
+void MainDialog::SlotRestart()
+{
+    const int code = IsUserLoggedIn() ? 2 : 1;
+    // A close that the operator refuses must not leave a restart armed for a later
+    // ordinary close.
+    const int previous = m_exitCode;
+    m_exitCode = code;
+    if (!close())
+        m_exitCode = previous;
+}
+
+void MainDialog::ShowForcedLogoutMessage(const QString& text)
+{
+    if (!IsUserLoggedIn() || m_forcedLogoutMessage)
+        return;
+    TaskQueueMgr::Instance()->Stop();
+    m_forcedLogoutMessage = UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true, true, 0);
+    connect(m_forcedLogoutMessage.data(), &UlvoMsgWidget::SigOkClicked, this, [this] { SlotUserLogout(); });
+}
+
+void MainDialog::SlotLogoutForSslError()
+{
+    if (!IsUserLoggedIn() || m_forcedLogoutMessage)
+        return;
+    if (m_hooks.hideAllWindows)
+        m_hooks.hideAllWindows();
+    ShowForcedLogoutMessage(GetText(kSslChangedTextId));
+}
+
+void MainDialog::SlotLogoutForTaskqueueError(TQ_WEBAPI_ERR_CODE ErrorCode)
+{
+    if (!IsUserLoggedIn() || m_forcedLogoutMessage)
+        return;
+    const int textId = ErrorCode == WEBAPI_ERR_PRIVILEGE_NOT_ENOUGH ? kServiceNotAllowedTextId
+                                                                    : GetErrorTextId(ErrorCode);
+    if (m_hooks.hideAllWindows)
+        m_hooks.hideAllWindows();
+    ShowForcedLogoutMessage(GetText(textId));
+}
+
+void MainDialog::SlotPasswordChanged(int User, qlonglong ActionTime)
+{
+    Q_UNUSED(User);
+    if (m_lastEventTimes.value(kPasswordChangeEvent, 0) >= ActionTime)
+        return;
+    m_lastEventTimes[kPasswordChangeEvent] = ActionTime;
+    if (m_passwordChangeMessage)
+        return;
+    CloseAllMessages();
+    m_passwordChangeMessage = UlvoMsgWidget::ShowMsgBox(this, GetText(kUserSettingsChangedTextId), MSG_ICON_INFO,
+                                                        MSG_BUTTONS_OK, false, true, 0);
+    connect(m_passwordChangeMessage.data(), &UlvoMsgWidget::SigOkClicked, this,
+            &MainDialog::SlotLogoutForPasswordChanged);
+}
+
+void MainDialog::SlotLogoutForPasswordChanged()
+{
+    if (m_passwordChangeMessage) {
+        m_passwordChangeMessage->close();
+        m_passwordChangeMessage->deleteLater();
+    }
+    m_passwordChangeMessage = nullptr;
+    SlotUserLogout();
+}
+
+void MainDialog::SlotCheckUserPriv(QString strUidList)
+{
+    const QString uid = QString::number(GlobalStore::GetTqInfo()->GetInt(QStringLiteral("uid")));
+    // Whole ids only: "14" is not in "3,140".
+    if (!strUidList.split(QLatin1Char(','), Qt::KeepEmptyParts).contains(uid, Qt::CaseSensitive))
+        return;
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, GetText(kPrivilegeChangedTextId), MSG_ICON_INFO, MSG_BUTTONS_OK, true, true, 0);
+    connect(box, &UlvoMsgWidget::SigOkClicked, this, &MainDialog::SlotRestart);
+}
+
+void MainDialog::SlotRecServerMaskChanged()
+{
+    if (IsUserLoggedIn())
+        RestartWithMask();
+}
+
+void MainDialog::RestartWithMask()
+{
+    if (!m_pRestartMask)
+        m_pRestartMask = new UlvoLoadingMask(this);
+    m_pRestartMask->SetText(GetText(kCmsModifiedTextId));
+    m_pRestartMask->setGeometry(rect());
+    m_pRestartMask->Show(true);
+    QTimer::singleShot(kRestartDelayMs, this, &MainDialog::SlotRestart);
+}
+
+void MainDialog::SlotHandleServiceComplete(int Service, bool blEnabled, int HbId)
+{
+    Q_UNUSED(blEnabled);
+    Q_UNUSED(HbId);
+    if (Service == 2) {
+        if (!m_pRestartMask)
+            m_pRestartMask = new UlvoLoadingMask(this);
+        m_pRestartMask->SetText(GetText(kCmsReloadTextId));
+        m_pRestartMask->setGeometry(rect());
+        m_pRestartMask->Show(true);
+        QTimer::singleShot(kRestartDelayMs, this, &MainDialog::SlotRestart);
+    } else if (Service >= 3 && Service <= 9) {
+        GlobalStore::GetAppsStatus()->Load();
+    }
+}
