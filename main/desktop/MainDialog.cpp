@@ -13,8 +13,10 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/StandaloneAppTypes.h"
 #include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
@@ -79,6 +81,8 @@ MainDialog::~MainDialog()
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
     }
+    // The login window is a top-level window of its own, owned here.
+    delete m_pLoginWindow;
 }
 
 void MainDialog::InitLanguage()
@@ -98,6 +102,8 @@ void MainDialog::InitUi()
     setCursor(GetAppCursor(0));
     setMouseTracking(true);
     setAcceptDrops(true);
+
+    InitLoginWindow();
 
     m_pDesktopArea = new QWidget(this);
     m_pDesktopArea->setObjectName(QStringLiteral("DesktopArea"));
@@ -120,6 +126,19 @@ void MainDialog::InitUi()
             &MainDialog::SlotLogoutForSslError);
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigLogoutRequired, this,
             &MainDialog::SlotLogoutForTaskqueueError);
+}
+
+void MainDialog::InitLoginWindow()
+{
+    m_pLoginWindow = new LoginWindow;
+    connect(m_pLoginWindow, &LoginWindow::SigLoginDone, this, &MainDialog::SlotUserLogin);
+    connect(m_pLoginWindow, &LoginWindow::SigCloseApp, this, &QWidget::close);
+}
+
+int MainDialog::LoginScreenNumber() const
+{
+    const int number = QGuiApplication::screens().indexOf(screen());
+    return number < 0 ? 0 : number;
 }
 
 void MainDialog::UpdateWindowTitle()
@@ -372,9 +391,8 @@ void MainDialog::SaveWindowState()
 
 void MainDialog::SlotShowMainApp()
 {
-    if (QWidget* login = findChild<QWidget*>(QStringLiteral("LoginWindow"), Qt::FindDirectChildrenOnly);
-        login && login->isVisible()) {
-        login->activateWindow();
+    if (m_pLoginWindow && m_pLoginWindow->isVisible()) {
+        m_pLoginWindow->activateWindow();
         return;
     }
     if (isMaximized())
@@ -433,10 +451,7 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 void MainDialog::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    DrawStyledBackground(this);
 }
 
 void MainDialog::moveEvent(QMoveEvent* event)

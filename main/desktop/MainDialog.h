@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class LanguageTranslator;
+class LoginWindow;
 class QEventLoop;
 class UlvoDialogMsgBox;
 class UlvoLoadingMask;
@@ -58,6 +59,7 @@ public:
     void ShowMaskLoading(const QString& strKey, bool blShow, int maskStyle = 0);
     QMap<QString, int> GetMaskCounts() const { return m_maskCounts; }
     UlvoLoadingMask* GetLoadingMask() const { return m_pLoadingMask; }
+    LoginWindow* GetLoginWindow() const { return m_pLoginWindow; }
     void SetTaskBarHidden(bool hidden);
     void CloseAllMessages();
     void ResetDesktop();
@@ -127,6 +129,8 @@ protected:
 private:
     void InitLanguage();
     void InitUi();
+    void InitLoginWindow();
+    int LoginScreenNumber() const;
     void UpdateWindowTitle();
     void ShowForcedLogoutMessage(const QString& text);
     void KeepWindowsInDesktop();
@@ -149,6 +153,7 @@ private:
     Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;
     UlvoLoadingMask* m_pLoadingMask = nullptr;
     LanguageTranslator* m_pTranslator = nullptr;
+    LoginWindow* m_pLoginWindow = nullptr;
     QMutex m_recStateLock;
     QRecursiveMutex m_maskLock;
     QMutex m_settingsSavedLock;

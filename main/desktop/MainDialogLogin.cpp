@@ -18,6 +18,7 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/Download/DownloadHistory.h"
+#include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QCloseEvent>
@@ -67,14 +68,18 @@ void MainDialog::SetupStandalone(int appType, const QString& launchParam)
     m_standaloneAppType = appType;
     m_launchParam = launchParam;
     UpdateWindowTitle();
-    if (GlobalStore::GetLoginInfo()->HasHost())
+    // Started with a login: the process logs in by itself, without the login window.
+    if (GlobalStore::GetLoginInfo()->HasHost()) {
         m_autoLogin = true;
+        m_pLoginWindow->SetPage(2);
+    }
 }
 
 void MainDialog::SlotCheckLoginStatus()
 {
-    // No login window yet: the desktop area is shown at once.
-    ShowMainWindow();
+    m_pLoginWindow->LoadLastLogin();
+    m_pLoginWindow->ShowLogin(LoginScreenNumber(), true, m_autoLogin);
+    hide();
     m_autoLogin = false;
     if (!IsStandaloneApp() && m_hooks.preparePools)
         m_hooks.preparePools();
@@ -83,6 +88,7 @@ void MainDialog::SlotCheckLoginStatus()
 void MainDialog::SlotShowOfflineStandalone()
 {
     ShowMainWindow();
+    m_pLoginWindow->HideLogin();
     ShowStandaloneApp();
 }
 
@@ -116,6 +122,7 @@ void MainDialog::SlotUserLogin()
 void MainDialog::SlotHideLoginWindow()
 {
     ShowMainWindow();
+    m_pLoginWindow->HideLogin();
     ShowStandaloneApp();
 }
 
@@ -168,6 +175,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     HolePunchingMgr::Instance()->DisconnectInBackground();
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     if (blShowLoginWindow) {
+        m_pLoginWindow->ShowLogin(LoginScreenNumber(), false, false);
         if (m_hooks.resetTaskBar)
             m_hooks.resetTaskBar();
         hide();

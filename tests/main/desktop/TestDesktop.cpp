@@ -6,6 +6,9 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
+#include "main/desktop/Login/LoginWindow.h"
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/LoginHistory.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -364,6 +367,90 @@ private slots:
         // The closed window deletes itself; the login stays for the new instance.
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(!GlobalStore::GetLoginInfo()->IsUserLoggedIn());
+    }
+
+    void StartShowsTheLoginWindowFromTheHistory_data()
+    {
+        QTest::addColumn<bool>("autoLogin");
+        QTest::newRow("asks") << false;
+        QTest::newRow("--auto-login") << true;
+    }
+
+    void StartShowsTheLoginWindowFromTheHistory()
+    {
+        QFETCH(bool, autoLogin);
+        DeleteAllLoginHistory();
+        AddLoginHistory(QJsonObject{{"Host", "nvr.local"}, {"Port", 5001}, {"User", "admin"}, {"Https", false}});
+        QPointer<MainDialog> dialog = new MainDialog(autoLogin);
+        dialog->SlotCheckLoginStatus();
+        LoginWindow* login = dialog->GetLoginWindow();
+        QVERIFY(login->isVisible());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(login->GetHost(), QStringLiteral("nvr.local:5001"));
+        QCOMPARE(login->GetUser(), QStringLiteral("admin"));
+        // An automatic login shows the busy look at once.
+        QCOMPARE(!login->GetInputPanel()->GetHostEdit()->isEnabled(), autoLogin);
+        QVERIFY(!dialog->IsAutoLogin());
+        delete dialog.data();
+        DeleteAllLoginHistory();
+    }
+
+    void LoginEndsOnTheDesktopAndLogoutReturns_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::newRow("password remembered") << true;
+        QTest::newRow("password not remembered") << false;
+    }
+
+    void LoginEndsOnTheDesktopAndLogoutReturns()
+    {
+        QFETCH(bool, remember);
+        ClientSettings settings;
+        settings.RememberPassword = remember;
+        SaveClientSettings(settings);
+        LogInToNowhere();
+        GlobalStore::GetLoginInfo()->SetUserLoggedIn(false);
+        MainDialog* dialog = new MainDialog(false);
+        dialog->SlotCheckLoginStatus();
+        LoginWindow* login = dialog->GetLoginWindow();
+        login->SetPassword(QStringLiteral("pw"));
+        emit login->SigLoginDone();
+        // Without a desktop shell the empty desktop area shows at once.
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!login->isVisible());
+        QVERIFY(dialog->IsUserLoggedIn());
+        QVERIFY(dialog->SlotUserLogout());
+        QVERIFY(login->isVisible());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(login->GetPassword(), remember ? QStringLiteral("pw") : QString());
+        // No automatic login after a logout.
+        QVERIFY(login->GetInputPanel()->GetHostEdit()->isEnabled());
+        delete dialog;
+    }
+
+    void StandaloneWithALoginWaitsInItsDialog()
+    {
+        GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("u"), QString(),
+                                                  false);
+        MainDialog* dialog = new MainDialog(false);
+        dialog->SetupStandalone(1, QString());
+        QVERIFY(dialog->IsAutoLogin());
+        dialog->SlotCheckLoginStatus();
+        LoginWindow* login = dialog->GetLoginWindow();
+        QCOMPARE(login->GetPage(), 2);
+        QVERIFY(!login->isVisible());
+        QVERIFY(login->GetOpenInNewWinDialog());
+        QVERIFY(login->GetOpenInNewWinDialog()->isVisible());
+        delete dialog;
+    }
+
+    void ClosingTheLoginWindowEndsTheProgram()
+    {
+        QPointer<MainDialog> dialog = new MainDialog(false);
+        QTimer::singleShot(0, dialog, &MainDialog::SlotCheckLoginStatus);
+        QTimer::singleShot(0, dialog, [dialog] { emit dialog->GetLoginWindow()->SigCloseApp(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QTRY_VERIFY(dialog.isNull());
     }
 
     void RefusedCloseArmsNoRestart()

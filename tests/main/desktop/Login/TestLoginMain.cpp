@@ -1,0 +1,14 @@
+// One executable for the login subsystem's tests.
+#include "UlvoTestRunner.h"
+
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestLoginWindow();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QObject> window(NewTestLoginWindow());
+    return RunTestObjects(argc, argv, {window.get()}) == 0 ? 0 : 1;
+}
