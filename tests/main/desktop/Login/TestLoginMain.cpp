@@ -5,10 +5,11 @@
 #include <memory>
 
 QObject* NewTestLoginWindow();
+QObject* NewTestServerSelection();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::unique_ptr<QObject> window(NewTestLoginWindow());
-    return RunTestObjects(argc, argv, {window.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> window(NewTestLoginWindow()), selection(NewTestServerSelection());
+    return RunTestObjects(argc, argv, {window.get(), selection.get()}) == 0 ? 0 : 1;
 }
