@@ -15,7 +15,9 @@ public:
         FLAG_TYPE_B = 0x8,
         FLAG_TYPE_PB = 0x10,
         FLAG_CORRUPTED = 0x1000,
-        FLAG_DECODE_ONLY = 0x2000
+        FLAG_DECODE_ONLY = 0x2000,
+        // No data: the stream has ended, the decoder hands out what it still holds.
+        FLAG_END_OF_STREAM = 0x4000
     };
 
     Block();

@@ -147,6 +147,25 @@ void UpdateDecodeFps()
     counter.Tick();
 }
 
+void DecoderVideoThread::DrainAtEnd(DecoderVideoBase* dec, Block* marker)
+{
+    // Every picture the codec still holds goes out in display order. The last one carries
+    // the end marker's frame number, so the demuxer reports the end only once it is shown.
+    VideoOutBase* out = dec->GetVideoOut();
+    OutPicture* held = dec->DecodeDrain(marker);
+    const bool any = held != nullptr;
+    while (held) {
+        OutPicture* next = dec->DecodeDrain(marker);
+        held->m_Session = marker->m_Session;
+        held->m_FrameNo = next ? marker->m_FrameNo - 1 : marker->m_FrameNo;
+        if (out)
+            out->Ready4Display(held);
+        held = next;
+    }
+    if (!any && m_pRegistry)
+        m_pRegistry->UpdateLastFrameNo(marker->m_Session, marker->m_FrameNo);
+}
+
 void DecoderVideoThread::Execute()
 {
     DecoderVideoBase* dec = m_pObj;
@@ -186,6 +205,11 @@ void DecoderVideoThread::Execute()
             WaitEvent(10);
             continue;
         }
+        if (block->m_Flags & Block::FLAG_END_OF_STREAM) {
+            DrainAtEnd(dec, block);
+            delete block;
+            continue;
+        }
         do {
             OutPicture* pic = dec->Decode(block);
             if (!pic) {
@@ -195,7 +219,6 @@ void DecoderVideoThread::Execute()
                 }
                 break;
             }
-            pic->m_Pts = block->m_Pts != 0 ? block->m_Pts : block->m_Dts;
             pic->m_Session = block->m_Session;
             pic->m_FrameNo = block->m_FrameNo;
             VideoOutBase* out = dec->GetVideoOut();

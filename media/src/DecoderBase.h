@@ -68,6 +68,7 @@ public:
 
 protected:
     void Execute() override;
+    void DrainAtEnd(DecoderVideoBase* decoder, Block* marker);
 
 private:
     DecoderVideoBase* m_pObj;
@@ -84,7 +85,10 @@ public:
 
     int StopDownstream() override;
     void FlushBuffer() override;
+    // Decode sets the picture's presentation time from the frame's own time.
     virtual OutPicture* Decode(Block* block) = 0;
+    // At the end of a stream: the next picture the codec still holds, or none.
+    virtual OutPicture* DecodeDrain(Block* marker) { (void)marker; return nullptr; }
     virtual void OnResetRequest() = 0;
 
     int CreateVOut();

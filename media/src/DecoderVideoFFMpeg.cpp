@@ -280,6 +280,7 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
         m_pPacket->size = size;
         m_pPacket->pts = block->m_Time;
         m_pPacket->dts = AV_NOPTS_VALUE;
+        RememberTimes(block);
         if (ULVO_LOG_ON(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3)) {
             const QByteArray md5 = QCryptographicHash::hash(
                 QByteArray::fromRawData(reinterpret_cast<const char*>(m_pPacketBuffer), size),
@@ -341,6 +342,11 @@ OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
         m_pVideoOut->Release(pic);
         return nullptr;
     }
+    return PictureOfFrame(pic, block);
+}
+
+OutPicture* DecoderVideoFFMpeg::PictureOfFrame(OutPicture* pic, const Block* block)
+{
     if (m_pClock && !m_pClock->IsSession(block->m_Session)) {
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Not Same Sassion %d", block->m_Session);
         av_frame_unref(m_State.frame);
@@ -350,6 +356,9 @@ OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
     const int64_t framePts = m_State.frame->pts != AV_NOPTS_VALUE ? m_State.frame->pts
                                                                    : m_State.frame->best_effort_timestamp;
     pic->m_Time = framePts != AV_NOPTS_VALUE ? framePts : block->m_Time;
+    // A picture held back by the codec (B-pictures) keeps its own time, not that of the
+    // block that released it.
+    pic->m_Pts = PtsOfFrame(pic->m_Time, block);
     const int64_t start = GetCurrentMSecs();
     const bool ok = m_pExtractor && m_pExtractor->ExtractFrame(pic, m_State);
     av_frame_unref(m_State.frame);
@@ -364,4 +373,53 @@ OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
     m_pVideoOut->UnlockPicture(pic);
     UpdateDecodeFps();
     return pic;
+}
+
+void DecoderVideoFFMpeg::RememberTimes(const Block* block)
+{
+    SentTime& t = m_SentTimes[m_SentNext];
+    t.time = block->m_Time;
+    t.pts = block->m_Pts != 0 ? block->m_Pts : block->m_Dts;
+    m_SentNext = (m_SentNext + 1) % int(sizeof(m_SentTimes) / sizeof(m_SentTimes[0]));
+}
+
+int64_t DecoderVideoFFMpeg::PtsOfFrame(int64_t frameTime, const Block* fallback) const
+{
+    const int n = int(sizeof(m_SentTimes) / sizeof(m_SentTimes[0]));
+    // Newest first: a time that repeats (a stream restarting) finds its latest block.
+    for (int i = 1; i <= n; ++i) {
+        const SentTime& t = m_SentTimes[(m_SentNext - i + n) % n];
+        if (t.time == frameTime && t.pts != 0)
+            return t.pts;
+    }
+    return fallback->m_Pts != 0 ? fallback->m_Pts : fallback->m_Dts;
+}
+
+OutPicture* DecoderVideoFFMpeg::DecodeDrain(Block* marker)
+{
+    AVCodecContext* ctx = m_State.context;
+    if (!ctx || !m_State.codec || !m_State.frame || !m_pVideoOut || !avcodec_is_open(ctx))
+        return nullptr;
+    if (!m_EndDraining) {
+        if (!(m_State.codec->capabilities & AV_CODEC_CAP_DELAY) || avcodec_send_packet(ctx, nullptr) < 0)
+            return nullptr;
+        m_EndDraining = true;
+    }
+    OutPicture* pic = m_pVideoOut->GetEmptyPicture();
+    if (!pic)
+        return nullptr;
+    for (;;) {
+        if (avcodec_receive_frame(ctx, m_State.frame) < 0) {
+            m_pVideoOut->Release(pic);
+            // The codec takes new input (a seek back after the end) only once flushed.
+            avcodec_flush_buffers(ctx);
+            m_EndDraining = false;
+            return nullptr;
+        }
+        if (m_KeyFrameSeen || m_State.frame->pict_type == AV_PICTURE_TYPE_I)
+            break;
+        av_frame_unref(m_State.frame);
+    }
+    m_KeyFrameSeen = true;
+    return PictureOfFrame(pic, marker);
 }

@@ -18,6 +18,7 @@ public:
     int Open(const EsFormat& format, BlockFifo* queue) override;
     int Close() override;
     OutPicture* Decode(Block* block) override;
+    OutPicture* DecodeDrain(Block* marker) override;
     void OnResetRequest() override;
 
     const VideoSourceInfo& GetSourceInfo() const { return m_SourceInfo; }
@@ -29,6 +30,10 @@ private:
     bool TryHardwareDecoder();
     void PassSizeFromSPS(int* width, int* height);
     void Drain();
+    // Fills a picture from the frame just received; none when it cannot be shown.
+    OutPicture* PictureOfFrame(OutPicture* pic, const Block* block);
+    void RememberTimes(const Block* block);
+    int64_t PtsOfFrame(int64_t frameTime, const Block* fallback) const;
 
     FrameExtractorBase* m_pExtractor = nullptr;
     VideoDecoderState m_State;
@@ -37,6 +42,16 @@ private:
     int m_PacketCapacity = 0;
     bool m_KeyFrameSeen = false;
     bool m_DrainRequest = false;
+    bool m_EndDraining = false;
+    // Recent (time, pts) pairs of the blocks sent: a frame comes back with its own
+    // block's time, which finds its presentation time here.
+    struct SentTime
+    {
+        int64_t time = 0;
+        int64_t pts = 0;
+    };
+    SentTime m_SentTimes[64];
+    int m_SentNext = 0;
     VideoSourceInfo m_SourceInfo;
     QByteArray m_Extra;
 };

@@ -21,6 +21,11 @@ struct VideoFormatInfo
     int frameRate = 0;
     int frameRateBase = 0;
     int aspect = 0; // display aspect × 432000
+    int visibleWidth = 0;
+    int visibleHeight = 0;
+    int bitsPerPixel = 0;
+    int sarNum = 0; // sample aspect, 0 unknown
+    int sarDen = 0;
     // Colour description, 0 unknown: primaries 2 BT.601, 3 BT.709, 4 BT.2020; transfer
     // 1 linear, 2 gamma 2.2, 3 BT.709; matrix 1 BT.601, 2 BT.709, 3 BT.2020.
     int colourPrimaries = 0;

@@ -7,6 +7,7 @@
 #include "media/src/DecoderVideoFFMpeg.h"
 #include "media/src/DemuxAVI.h"
 #include "media/src/DemuxMF.h"
+#include "media/src/DemuxMp4.h"
 #include "media/src/DemuxMpegFile.h"
 #include "media/src/DemuxRtsp.h"
 #include "media/src/EsFormat.h"
@@ -32,7 +33,8 @@ std::vector<std::function<DemuxBase*(const QString&, GlobalInfoBase*)>> AccessDe
 
 std::vector<DemuxMaker> FileDemuxCandidates()
 {
-    return {[](GlobalInfoBase* r) -> DemuxBase* { return new DemuxAVI(r); }};
+    return {[](GlobalInfoBase* r) -> DemuxBase* { return new DemuxMp4(r); },
+            [](GlobalInfoBase* r) -> DemuxBase* { return new DemuxAVI(r); }};
 }
 
 void Discard(DemuxBase* demux)

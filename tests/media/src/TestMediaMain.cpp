@@ -2,6 +2,7 @@
 #include "TestAudioBackend.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include <QCoreApplication>
+#include <QStringList>
 
 int RunMediaCoreTests(int argc, char** argv);
 int RunAudioTests(int argc, char** argv);
@@ -11,6 +12,7 @@ int RunPacketizerTests(int argc, char** argv);
 int RunRtspTests(int argc, char** argv);
 int RunRecordedTests(int argc, char** argv);
 int RunAviTests(int argc, char** argv);
+int RunMp4Tests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -19,14 +21,16 @@ int main(int argc, char** argv)
     TestAudioBackend::InstallOnce();
     // The decoders get their frame extractors as in the client.
     InstallFrameExtractorFactory();
+    // ULVO_MEDIA_TESTS=Mp4,Avi runs only the named groups (while working on one part).
+    const QStringList only = QString::fromLocal8Bit(qgetenv("ULVO_MEDIA_TESTS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const struct { const char* name; int (*run)(int, char**); } groups[] = {
+        {"Core", RunMediaCoreTests}, {"Audio", RunAudioTests}, {"Agent", RunMediaAgentTests},
+        {"AccessHttp", RunAccessHttpTests}, {"Packetizer", RunPacketizerTests}, {"Rtsp", RunRtspTests},
+        {"Recorded", RunRecordedTests}, {"Avi", RunAviTests}, {"Mp4", RunMp4Tests}};
     int failed = 0;
-    failed += RunMediaCoreTests(argc, argv);
-    failed += RunAudioTests(argc, argv);
-    failed += RunMediaAgentTests(argc, argv);
-    failed += RunAccessHttpTests(argc, argv);
-    failed += RunPacketizerTests(argc, argv);
-    failed += RunRtspTests(argc, argv);
-    failed += RunRecordedTests(argc, argv);
-    failed += RunAviTests(argc, argv);
+    for (const auto& g : groups) {
+        if (only.isEmpty() || only.contains(QLatin1String(g.name)))
+            failed += g.run(argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

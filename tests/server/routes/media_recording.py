@@ -6,7 +6,8 @@
       after the movie box.
   GET /media/recording?file=<name>
       the file with byte ranges (Range: bytes=a-), as a recorded file is downloaded.
-Files come from tests/fixtures/media.
+Files come from tests/fixtures/media, or first from the folder named by the environment
+variable TARN_TEST_MEDIA_DIR (files a test made at run time).
 """
 import asyncio
 import os
@@ -20,6 +21,9 @@ from tarnserver import registry
 def _media_file(name):
     if not name or "/" in name or name.startswith("."):
         return None
+    extra = os.environ.get("TARN_TEST_MEDIA_DIR")
+    if extra and os.path.isfile(os.path.join(extra, name)):
+        return os.path.join(extra, name)
     here = os.path.dirname(os.path.abspath(__file__))
     path = os.path.normpath(os.path.join(here, "..", "..", "fixtures", "media", name))
     return path if os.path.isfile(path) else None
