@@ -168,6 +168,55 @@ int TrackCreateSamplesIndex(Mp4Track* t)
     return MediaStatus::DEMUX_OK;
 }
 
+namespace {
+// Track ticks the current edit moves a decoding time by.
+int64_t EditShift(const Mp4Track& t)
+{
+    const Mp4Elst* e = Edits(t);
+    if (!e)
+        return 0;
+    const uint64_t i = uint64_t(std::max(0, t.editIndex));
+    const bool rate = e->rateInteger.Get(i) != 0 || e->rateFraction.Get(i) != 0;
+    int64_t shift = rate && e->mediaTime.Get(i) > 0 ? -e->mediaTime.Get(i) : 0;
+    return shift + Mp4MulDiv(t.editStart, int64_t(t.timescale), int64_t(t.movieTimescale));
+}
+
+// The latest presentation time of a track in track ticks (edit list applied as for the
+// decoding time), walking the runs rather than the samples: within a stretch where the
+// decoding delta and the composition offset stay the same, the last sample is the latest.
+int64_t LatestPresentationTicks(const Mp4Track& t)
+{
+    int64_t latest = INT64_MIN;
+    for (const Mp4Chunk& c : t.chunks) {
+        if (!c.hasCts)
+            continue;
+        int64_t dts = int64_t(c.firstDts);
+        size_t d = 0, k = 0;
+        uint32_t dLeft = c.dtsCount.empty() ? 0 : c.dtsCount[0];
+        uint32_t kLeft = c.ctsCount.empty() ? 0 : c.ctsCount[0];
+        while (d < c.dtsCount.size() && k < c.ctsCount.size()) {
+            if (dLeft == 0) {
+                if (++d < c.dtsCount.size())
+                    dLeft = c.dtsCount[d];
+                continue;
+            }
+            if (kLeft == 0) {
+                if (++k < c.ctsCount.size())
+                    kLeft = c.ctsCount[k];
+                continue;
+            }
+            const uint32_t n = std::min(dLeft, kLeft);
+            const int64_t lastDts = dts + int64_t(n - 1) * c.dtsDelta[d];
+            latest = std::max(latest, lastDts + c.ctsOffset[k]);
+            dts += int64_t(n) * c.dtsDelta[d];
+            dLeft -= n;
+            kLeft -= n;
+        }
+    }
+    return latest;
+}
+} // namespace
+
 int64_t MP4_TrackDtsSigned(const Mp4Track& t)
 {
     if (t.chunk >= t.chunks.size() || t.timescale == 0)
@@ -183,14 +232,7 @@ int64_t MP4_TrackDtsSigned(const Mp4Track& t)
         dts += int64_t(uint64_t(c.dtsCount[i]) * c.dtsDelta[i]);
         offset -= c.dtsCount[i];
     }
-    if (const Mp4Elst* e = Edits(t)) {
-        const uint64_t i = uint64_t(std::max(0, t.editIndex));
-        const bool rate = e->rateInteger.Get(i) != 0 || e->rateFraction.Get(i) != 0;
-        if (rate && e->mediaTime.Get(i) > 0)
-            dts -= e->mediaTime.Get(i);
-        dts += Mp4MulDiv(t.editStart, int64_t(t.timescale), int64_t(t.movieTimescale));
-    }
-    return Mp4MulDiv(dts, 1000000, int64_t(t.timescale));
+    return Mp4MulDiv(dts + EditShift(t), 1000000, int64_t(t.timescale));
 }
 
 int64_t MP4_TrackDts(const Mp4Track& t)
@@ -518,19 +560,9 @@ int64_t TrackEndTimeMs(std::vector<Mp4Track>& tracks, int category, uint64_t mov
     int64_t end = MP4_TrackDts(*t) / 1000 + delta;
     // With composition offsets the picture shown last is not the one decoded last: the
     // track lasts until the latest presentation time.
-    if (last.hasCts || std::any_of(t->chunks.begin(), t->chunks.end(), [](const Mp4Chunk& c) { return c.hasCts; })) {
-        int64_t latest = 0;
-        for (uint32_t c = 0; c < t->chunks.size(); ++c) {
-            t->chunk = c;
-            const Mp4Chunk& k = t->chunks[c];
-            for (uint32_t s = k.firstSample; s < ChunkEnd(k) && s < t->sampleCount; ++s) {
-                t->sample = s;
-                const int64_t offset = MP4_TrackPtsOffset(*t);
-                latest = std::max(latest, MP4_TrackDtsSigned(*t) + std::max<int64_t>(0, offset));
-            }
-        }
-        end = std::max(end, latest / 1000 + delta);
-    }
+    const int64_t latest = LatestPresentationTicks(*t);
+    if (latest != INT64_MIN)
+        end = std::max(end, Mp4MulDiv(std::max<int64_t>(0, latest + EditShift(*t)), 1000, int64_t(t->timescale)) + delta);
     t->chunk = oldChunk;
     t->sample = oldSample;
     return end;

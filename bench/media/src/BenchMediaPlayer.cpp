@@ -4,7 +4,8 @@
 //
 //   bench_media_player                 the standard run: a 1080p H.264 clip made with
 //                                      ffmpeg into a temporary folder, played at full
-//                                      speed, then as many live 1080p30 streams as hold up
+//                                      speed, a 1080p MP4 recording played and demuxed,
+//                                      then as many live 1080p30 streams as hold up
 //   bench_media_player --url <address> [--mode 0|1] [--seconds S]
 //                                      any address the engine takes
 //   bench_media_player --file <file.h264> [--seconds S]
@@ -166,6 +167,7 @@ void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const
 } // namespace
 
 void RunPacketizerBench(const QString& clip);
+void RunMp4Bench(const QString& dir, int maxSeconds);
 
 int main(int argc, char** argv)
 {
@@ -225,6 +227,7 @@ int main(int argc, char** argv)
         "engine (multipart -> BGRA)");
 
     RunPacketizerBench(clip);
+    RunMp4Bench(dir.path(), maxSeconds);
 
     const int maxIndex = args.indexOf(QStringLiteral("--max-streams"));
     const int maxStreams = maxIndex > 0 ? args.value(maxIndex + 1).toInt() : QThread::idealThreadCount() * 2;
