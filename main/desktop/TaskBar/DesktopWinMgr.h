@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "lib/Json/JsonValuePtr.h"
 #include "main/desktop/TaskBar/DesktopSettingTypes.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 

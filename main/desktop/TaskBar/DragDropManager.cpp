@@ -1,6 +1,7 @@
 #include "main/desktop/TaskBar/DragDropManager.h"
 
 #include "gui/Widget/UlvoDragItems.h"
+#include "gui/Window/UlvoDesktopHost.h"
 
 #include <QDragEnterEvent>
 #include <QMetaObject>
@@ -101,4 +102,15 @@ void DragDropManager::SlotSetExternDragEnded()
         return;
     m_blExternDrag = false;
     emit SigExternDragEnded();
+}
+
+DragDropManager* GetMainDragDropManager()
+{
+    static QPointer<DragDropManager> manager;
+    QWidget* main = GetHostMainWidget();
+    if (manager && manager->parent() != main)
+        manager = nullptr;
+    if (!manager && main)
+        manager = new DragDropManager(main);
+    return manager.data();
 }

@@ -48,3 +48,7 @@ private:
     bool m_blExternDrag = false;
     QPointer<QWidget> m_pDragItem;
 };
+
+// The main window's manager, created on first use as its child; null while there is no
+// main window.
+DragDropManager* GetMainDragDropManager();

@@ -3,6 +3,7 @@
 #include "main/desktop/TaskBar/DesktopWallpaper.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/ReportBugWidget.h"
+#include "main/desktop/TaskBar/ShortcutGrid.h"
 
 #include <QDesktopServices>
 #include <QMimeData>
@@ -32,6 +33,10 @@ private slots:
     void ReportClickOpensBrowser();
     void WallpaperPixels_data();
     void WallpaperPixels();
+    void GridIndexes_data();
+    void GridIndexes();
+    void DragOverIcon_data();
+    void DragOverIcon();
 };
 
 void TestDesktopPieces::DragItemHeldReplacedAndDeleted()
@@ -221,6 +226,62 @@ void TestDesktopPieces::WallpaperPixels()
     const QImage bar = CutWallpaper(canvas, QRect(0, 0, 100, 40));
     QCOMPARE(bar.size(), QSize(100 * scale, 40 * scale));
     QCOMPARE(bar.pixelColor(0, 0), canvas.pixelColor(0, 0));
+}
+
+void TestDesktopPieces::GridIndexes_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("areaHeight");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first cell") << QPoint(10, 9) << 600 << 0;
+    QTest::newRow("column 1 row 1") << QPoint(150, 130) << 600 << 6;
+    QTest::newRow("last pixel of column 0") << QPoint(145, 9) << 600 << 0;
+    QTest::newRow("first pixel of column 1") << QPoint(146, 9) << 600 << 5;
+    QTest::newRow("below the last full row: next column") << QPoint(20, 595) << 600 << 5;
+    QTest::newRow("left margin truncates to 0") << QPoint(5, 9) << 600 << 0;
+    QTest::newRow("taller area, more rows") << QPoint(150, 130) << 1000 << 9;
+}
+
+void TestDesktopPieces::GridIndexes()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, areaHeight);
+    QFETCH(int, index);
+    QCOMPARE(ShortcutGrid::IndexAt(point, areaHeight), index);
+}
+
+void TestDesktopPieces::DragOverIcon_data()
+{
+    // Item 4 stands at (146, 125), 136 x 116, among 6 icons.
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("target");
+    QTest::newRow("top strip, from before") << 2 << 4 << QPoint(200, 130) << 1 << 3;
+    QTest::newRow("top strip, from after") << 5 << 4 << QPoint(200, 130) << 1 << 4;
+    QTest::newRow("bottom strip, from before") << 2 << 4 << QPoint(200, 230) << 1 << 4;
+    QTest::newRow("bottom strip, from after") << 5 << 4 << QPoint(200, 230) << 1 << 5;
+    QTest::newRow("middle merges") << 2 << 4 << QPoint(200, 170) << 2 << 4;
+    QTest::newRow("over itself") << 4 << 4 << QPoint(200, 170) << 0 << -1;
+    QTest::newRow("past the last icon") << 2 << 6 << QPoint(200, 170) << 1 << 5;
+    QTest::newRow("beyond the icons") << 2 << 7 << QPoint(200, 170) << 0 << -1;
+    QTest::newRow("negative index") << 2 << -1 << QPoint(200, 170) << 0 << -1;
+    QTest::newRow("last pixel row") << 2 << 4 << QPoint(200, 240) << 0 << -1;
+}
+
+void TestDesktopPieces::DragOverIcon()
+{
+    QFETCH(int, dragged);
+    QFETCH(int, over);
+    QFETCH(QPoint, point);
+    QFETCH(int, kind);
+    QFETCH(int, target);
+    const ShortcutGrid::DropAction action =
+        ShortcutGrid::ActionAt(dragged, over, 6, QRect(146, 125, 136, 116), point);
+    QCOMPARE(int(action.kind), kind);
+    QCOMPARE(action.target, target);
+    QCOMPARE(ShortcutGrid::MergeZone(QRect(146, 125, 136, 116)), QRect(146, 141, 136, 68));
 }
 
 QObject* CreateDesktopPiecesTests()

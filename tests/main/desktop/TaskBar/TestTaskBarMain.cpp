@@ -9,6 +9,7 @@ QObject* CreateDesktopSettingsTests();
 QObject* CreateUserSettingMgrTests();
 QObject* CreateDesktopWinMgrTests();
 QObject* CreateDesktopPiecesTests();
+QObject* CreateAppIconTests();
 
 int main(int argc, char** argv)
 {
@@ -18,8 +19,9 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> manager(CreateUserSettingMgrTests());
     QScopedPointer<QObject> windows(CreateDesktopWinMgrTests());
     QScopedPointer<QObject> pieces(CreateDesktopPiecesTests());
-    const int failed =
-        RunTestObjects(argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data()});
+    QScopedPointer<QObject> icons(CreateAppIconTests());
+    const int failed = RunTestObjects(argc, argv,
+                                      {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

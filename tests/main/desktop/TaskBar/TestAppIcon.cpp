@@ -1,0 +1,239 @@
+// App icons: the two-line title layouts, the badge pictures, the pressed look, the click
+// record and the drag threshold.
+#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+// An icon that records drags instead of running one (a real drag blocks).
+class RecordingIcon : public AppIconBase
+{
+public:
+    RecordingIcon(QWidget* parent, const Json::Value& record) : AppIconBase(parent, PW_CAMERA, record, true, true)
+    {
+        resize(136, 116);
+    }
+    int Drags = 0;
+    bool ContentVisibleDuringDrag = true;
+
+protected:
+    void RunDrag() override
+    {
+        ++Drags;
+        SetContentVisible(false);
+        ContentVisibleDuringDrag = GetImageBox()->isVisible() || GetTitleLabel()->isVisible() ||
+                                   (GetBadge() && GetBadge()->isVisible());
+        SetContentVisible(true);
+    }
+};
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+} // namespace
+
+class TestAppIcon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void WrapLayouts_data();
+    void WrapLayouts();
+    void WrapAtCharsNeverBeforeStart_data();
+    void WrapAtCharsNeverBeforeStart();
+    void DivBlocks();
+    void BadgePictures_data();
+    void BadgePictures();
+    void PressedLookAndClickRecord();
+    void DragStartsAtTenPixels_data();
+    void DragStartsAtTenPixels();
+    void BadgeBackAfterDragOnlyWhenShown();
+};
+
+void TestAppIcon::WrapLayouts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fitting");  // the text that just fits a line
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::newRow("fits one line") << "Live" << "Live View" << "Live" << "";
+    QTest::newRow("split at the blank") << "Live View" << "Views" << "Live" << "View";
+    QTest::newRow("blanks folded") << "  Live \t  View " << "Views" << "Live" << "View";
+    QTest::newRow("long word hyphenated") << "Surveillance" << "Surv-" << "Surv-" << "eillance";
+    QTest::newRow("empty") << "" << "x" << "" << "";
+}
+
+void TestAppIcon::WrapLayouts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fitting);
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QWidget parent;
+    TwoLineLabel label(&parent, Qt::AlignCenter);
+    const QFontMetrics fm(label.GetLine1()->font());
+    const int width = fm.horizontalAdvance(fitting);
+    label.SetFixedSize(width, 32);
+    label.SetText(text);
+    QCOMPARE(label.GetText(), text);
+    QCOMPARE(label.GetLine1()->text(), line1);
+    QCOMPARE(label.GetLine2()->text(), fm.elidedText(line2, Qt::ElideRight, width));
+}
+
+void TestAppIcon::WrapAtCharsNeverBeforeStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::newRow("first character too wide") << "Camera" << 1 << "-" << "Camera";
+    QTest::newRow("leading blank too wide") << " Camera" << 1 << "" << "Camera";
+    QTest::newRow("one character") << "C" << 1 << "-" << "C";
+}
+
+void TestAppIcon::WrapAtCharsNeverBeforeStart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QWidget w;
+    const QFontMetrics fm(w.font());
+    const TwoLineLabel::Lines lines = TwoLineLabel::WrapAtChars(text, fm, width, 1000);
+    QCOMPARE(lines.line1, line1);
+    QCOMPARE(lines.line2, line2);
+}
+
+void TestAppIcon::DivBlocks()
+{
+    QWidget parent;
+    TwoLineLabel label(&parent, Qt::AlignCenter);
+    label.SetFixedSize(200, 32);
+    label.SetText(QStringLiteral("<div>Front</div><div>Door</div>"));
+    QCOMPARE(label.GetLine1()->text(), QStringLiteral("Front"));
+    QCOMPARE(label.GetLine2()->text(), QStringLiteral("Door"));
+    label.SetText(QStringLiteral("<div>Only</div>"));  // logged; the lines stay
+    QCOMPARE(label.GetLine1()->text(), QStringLiteral("Front"));
+    QCOMPARE(label.GetText(), QStringLiteral("<div>Only</div>"));
+}
+
+void TestAppIcon::BadgePictures_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("0 hides") << 0 << "" << false;
+    QTest::newRow("negative hides") << -3 << "" << false;
+    QTest::newRow("7") << 7 << "badge_num_07.png" << true;
+    QTest::newRow("99") << 99 << "badge_num_99.png" << true;
+    QTest::newRow("100") << 100 << "badge_num_99_plus.png" << true;
+    QTest::newRow("150") << 150 << "badge_num_99_plus.png" << true;
+}
+
+void TestAppIcon::BadgePictures()
+{
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    QFETCH(bool, visible);
+    TestDesktopHost host;
+    RecordingIcon icon(host.m_pArea, Json::Value());
+    icon.show();
+    icon.SetBadgeNum(count);
+    QCOMPARE(icon.GetBadge()->isVisible(), visible);
+    const QString style = icon.GetBadge()->styleSheet();
+    QCOMPARE(style.isEmpty(), name.isEmpty());
+    if (!name.isEmpty()) {
+        QVERIFY2(style.contains(QStringLiteral("/Desktop/") + name), qPrintable(style));
+        QVERIFY(!style.contains(QStringLiteral("%x")));
+    }
+    icon.SetBadgeAlert(true);
+    QVERIFY(icon.GetBadge()->styleSheet().contains(QStringLiteral("badge_alert")));
+    QVERIFY(icon.GetBadge()->isVisible());
+    icon.SetBadgeAlert(false);
+    QVERIFY(!icon.GetBadge()->isVisible());
+}
+
+void TestAppIcon::PressedLookAndClickRecord()
+{
+    TestDesktopHost host;
+    Json::Value record(Json::objectValue);
+    record["className"] = "ULVO.TQ.App.Camera.Instance";
+    record["title"] = "Cameras";
+    RecordingIcon icon(host.m_pArea, record);
+    icon.show();
+    QSignalSpy clicks(&icon, &AppIconBase::SigClickApp);
+    QSignalSpy right(&icon, &AppIconBase::SigRightClicked);
+    SendMouse(&icon, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(icon.GetTitleLabel()->GetLine1()->styleSheet().contains(QStringLiteral("#ABABAB")));
+    QCOMPARE(clicks.size(), 0);
+    SendMouse(&icon, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(icon.GetTitleLabel()->GetLine1()->styleSheet().contains(QStringLiteral("#FFFFFF")));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.at(0).at(0).value<PINNABLE_WINDOW>(), PW_CAMERA);
+    QCOMPARE(clicks.at(0).at(1).value<Json::Value>()["title"].asString(), std::string("Cameras"));
+
+    SendMouse(&icon, QEvent::MouseButtonPress, QPoint(5, 6), Qt::RightButton, Qt::RightButton);
+    QCOMPARE(right.size(), 1);
+    QCOMPARE(right.at(0).at(1).toPoint(), host.m_pMain->mapFromGlobal(icon.mapToGlobal(QPoint(5, 6))));
+
+    icon.SetTextColor(QStringLiteral("not a colour"));
+    QVERIFY(icon.GetTitleLabel()->GetLine1()->styleSheet().contains(QStringLiteral("#FFFFFF")));
+    icon.SetTextColor(QStringLiteral("#000000"));
+    QVERIFY(icon.GetTitleLabel()->GetLine1()->styleSheet().contains(QStringLiteral("#000000")));
+}
+
+void TestAppIcon::DragStartsAtTenPixels_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("drags");
+    QTest::newRow("9 pixels") << QPoint(25, 24) << 0;
+    QTest::newRow("10 pixels") << QPoint(25, 25) << 1;
+    QTest::newRow("10 pixels across") << QPoint(10, 20) << 1;
+}
+
+void TestAppIcon::DragStartsAtTenPixels()
+{
+    QFETCH(QPoint, to);
+    QFETCH(int, drags);
+    TestDesktopHost host;
+    RecordingIcon icon(host.m_pArea, Json::Value());
+    icon.show();
+    icon.SetBadgeNum(3);
+    SendMouse(&icon, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&icon, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(icon.Drags, drags);
+    if (drags) {
+        QVERIFY(!icon.ContentVisibleDuringDrag);
+        QVERIFY(icon.GetBadge()->isVisible());
+    }
+    // Without the button held nothing is dragged.
+    SendMouse(&icon, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    SendMouse(&icon, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(icon.Drags, drags);
+}
+
+void TestAppIcon::BadgeBackAfterDragOnlyWhenShown()
+{
+    TestDesktopHost host;
+    RecordingIcon icon(host.m_pArea, Json::Value());
+    icon.show();
+    icon.SetContentVisible(false);
+    icon.SetContentVisible(true);
+    QVERIFY(!icon.GetBadge());
+    icon.SetBadgeNum(0);
+    icon.SetContentVisible(false);
+    icon.SetContentVisible(true);
+    QVERIFY(!icon.GetBadge()->isVisible());
+    QVERIFY(icon.GetImageBox()->isVisible());
+}
+
+QObject* CreateAppIconTests()
+{
+    return new TestAppIcon;
+}
+
+#include "TestAppIcon.moc"
