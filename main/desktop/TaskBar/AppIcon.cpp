@@ -138,9 +138,12 @@ void AppIconBase::ApplyStringId(int textId)
 
 void AppIconBase::SetAppIcon()
 {
-    SetStringId(AppNameTextId(m_nAppType));
+    const int nameId = AppNameTextId(m_nAppType);
+    SetStringId(nameId);
     m_pImage->setStyleSheet(QString(m_strPictureStyle).replace(QStringLiteral("%1"), AppResourceFolder(m_nAppType)));
     Retranslate();
+    if (nameId < 0)  // no text id: the app string stands for the name
+        ApplyStringId(-1);
 }
 
 void AppIconBase::SetTextColor(const QString& color)

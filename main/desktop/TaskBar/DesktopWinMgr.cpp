@@ -17,6 +17,7 @@
 #include "main/desktop/TaskBar/DesktopAnimationWidget.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 #include "main/desktop/TaskBar/DesktopWallpaper.h"
+#include "main/desktop/TaskBar/MainMenu.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
@@ -95,6 +96,16 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     m_pMainMenuBtn->setStyleSheet(kPlainButtonStyle);
     m_pMainMenuBtn->setFixedSize(90, 40);
     connect(m_pMainMenuBtn, &QAbstractButton::clicked, this, &DesktopWinMgr::SlotToggleMainMenu);
+
+    QWidget* area = GetHostDesktopArea() ? GetHostDesktopArea() : mainWindow;
+    m_pMainMenu = new MainMenu(area, m_pSettings.get());
+    m_pMainMenu->SetMainMenuButton(m_pMainMenuBtn);
+    m_pMainMenu->hide();
+    connect(m_pMainMenu, &MainMenu::SigCreateApp, this, qOverload<PINNABLE_WINDOW>(&DesktopWinMgr::SlotCreateApp));
+    connect(m_pMainMenu, &MainMenu::SigVisible, this, &DesktopWinMgr::SlotMainMenuVisible);
+    connect(m_pMainMenu, &MainMenu::SigOpenStandaloneApp, this,
+            [this](PINNABLE_WINDOW type) { emit SigOpenStandaloneApp(type, QString()); });
+    connect(m_pMainMenu, &MainMenu::SigCreateAppShortcut, this, &DesktopWinMgr::SigCreateAppShortcut);
 
     if (m_pTaskBar) {
         m_pTaskBar->InsertAppButtonAtFront(m_pShowDesktopBtn);
@@ -1059,11 +1070,13 @@ void DesktopWinMgr::HandleWindowMousePress(QObject* target, QEvent* event)
 void DesktopWinMgr::SlotSetBadgeNum(PINNABLE_WINDOW App, int Number)
 {
     emit SigBadgeNumChanged(App, Number);
+    m_pMainMenu->SetBadgeNum(App, Number);
 }
 
 void DesktopWinMgr::SlotSetBadgeAlert(PINNABLE_WINDOW App, bool blAlert)
 {
     emit SigBadgeAlertChanged(App, blAlert);
+    m_pMainMenu->SetBadgeAlert(App, blAlert);
 }
 
 void DesktopWinMgr::SlotOpenHelp()
@@ -1170,6 +1183,8 @@ void DesktopWinMgr::SlotInitDesktop()
     SlotSetWallpaper(s->IsCustomizeColor(), customWallpaper, s->GetBackgroundColor(), s->GetWallpaperPos(),
                      s->GetCustomWallpaper());
     if (!IsHostStandaloneApp()) {
+        m_pMainMenu->ClearApps();
+        m_pMainMenu->LoadApps();
         LoadPinnedIcons();
         if (!masked) {
             if (m_pSettings->IsRememberWindowState())
@@ -1194,6 +1209,7 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
     m_blWallpaperSet = false;
     m_stick.clear();
     emit SigDesktopReset();
+    m_pMainMenu->ClearApps();
     if (m_pTaskBar)
         m_pTaskBar->ClearPinnedIcons();
     m_nextCascade = QPoint(10, 10);
@@ -1216,8 +1232,9 @@ void DesktopWinMgr::SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper,
     RenderWallpaper();
 }
 
-void DesktopWinMgr::ResizeDesktop(const QSize&)
+void DesktopWinMgr::ResizeDesktop(const QSize& size)
 {
+    m_pMainMenu->resize(size);
     RenderWallpaper();
 }
 
@@ -1259,6 +1276,8 @@ void DesktopWinMgr::SlotRefreshAppList()
             m_pTaskBar->UnpinAppType(type);
     }
     m_pSettings->RefreshAppList();
+    m_pMainMenu->ClearApps();
+    m_pMainMenu->LoadApps();
     emit SigAppListRefreshed();
 }
 
@@ -1268,6 +1287,7 @@ void DesktopWinMgr::Retranslate()
     m_pShowDesktopBtn->setStyleSheet(kPlainButtonStyle);
     m_pMainMenuBtn->SetToolTipText(GetTextByKey(QStringLiteral("desktop_mainmenu")));
     m_pMainMenuBtn->setStyleSheet(kPlainButtonStyle);
+    m_pMainMenu->Retranslate();
     for (UlvoAppWindow* app : GetAppWindows())
         app->Retranslate();
     for (TaskbarIcon* icon : qAsConst(m_icons))

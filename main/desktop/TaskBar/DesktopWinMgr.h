@@ -19,6 +19,7 @@
 
 class AppFactoryBase;
 class DesktopAnimationWidget;
+class MainMenu;
 class QEvent;
 class QTimer;
 class TaskBar;
@@ -58,8 +59,8 @@ public:
     TaskbarIcon* GetShowDesktopButton() const { return m_pShowDesktopBtn; }
     TaskbarIcon* GetMainMenuButton() const { return m_pMainMenuBtn; }
 
-    // The main menu once it exists; windows brought forward stay under it while it shows.
-    void SetMainMenu(QWidget* menu) { m_pMainMenu = menu; }
+    // The start menu; windows brought forward stay under it while it shows.
+    MainMenu* GetMainMenu() const { return m_pMainMenu; }
     // The desktop mini-widget panel while it is pinned (null otherwise).
     void SetPinnedPanelQuery(std::function<QWidget*()> query) { m_pinnedPanel = std::move(query); }
     // Texts and pictures of the apps' task-bar buttons.
@@ -147,6 +148,9 @@ signals:
     void SigBadgeAlertChanged(PINNABLE_WINDOW App, bool blAlert);
     void SigDesktopReset();
     void SigMainMenuVisible(bool blVisible);
+    // The main menu asks for a desktop shortcut of an app, or for the app in a process of its own.
+    void SigCreateAppShortcut(PINNABLE_WINDOW Type);
+    void SigOpenStandaloneApp(PINNABLE_WINDOW Type, QString strParam);
     // The desktop's part of the rendered wallpaper, and whether it shows its logo.
     void SigDesktopWallpaper(QImage imgWallpaper, bool blShowLogo);
     // The apps the user may use changed: the desktop and the main menu rebuild their icons.
@@ -215,7 +219,7 @@ private:
     QImage m_wallpaper;
     TaskBar* m_pTaskBar;
     QWidget* m_pMainWindow;
-    QPointer<QWidget> m_pMainMenu;
+    MainMenu* m_pMainMenu = nullptr;
     std::function<QWidget*()> m_pinnedPanel;
     std::function<QString(int)> m_iconToolTip;
     std::function<QString(int)> m_iconPath;

@@ -10,6 +10,7 @@ QObject* CreateUserSettingMgrTests();
 QObject* CreateDesktopWinMgrTests();
 QObject* CreateDesktopPiecesTests();
 QObject* CreateAppIconTests();
+QObject* CreateMainMenuTests();
 
 int main(int argc, char** argv)
 {
@@ -20,8 +21,9 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> windows(CreateDesktopWinMgrTests());
     QScopedPointer<QObject> pieces(CreateDesktopPiecesTests());
     QScopedPointer<QObject> icons(CreateAppIconTests());
-    const int failed = RunTestObjects(argc, argv,
-                                      {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data()});
+    QScopedPointer<QObject> menu(CreateMainMenuTests());
+    const int failed = RunTestObjects(
+        argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
