@@ -1,9 +1,16 @@
 // App icons: the two-line title layouts, the badge pictures, the pressed look, the click
 // record and the drag threshold.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Text/TextLookup.h"
 #include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/ShortcutIcon.h"
 #include "main/desktop/TaskBar/TwoLineLabel.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QtTest>
 
@@ -52,7 +59,33 @@ private slots:
     void DragStartsAtTenPixels_data();
     void DragStartsAtTenPixels();
     void BadgeBackAfterDragOnlyWhenShown();
+    void ShortcutTitles_data();
+    void ShortcutTitles();
+    void ItemPictureFromRecord();
+    void ItemPictureFromServer();
+    void ItemIconStaysOnTheServer_data();
+    void ItemIconStaysOnTheServer();
 };
+
+namespace {
+Json::Value Record(const char* json)
+{
+    Json::Value v;
+    Json::Reader().parse(std::string(json), v);
+    return v;
+}
+
+QByteArray PngOf(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
 
 void TestAppIcon::WrapLayouts_data()
 {
@@ -229,6 +262,107 @@ void TestAppIcon::BadgeBackAfterDragOnlyWhenShown()
     icon.SetContentVisible(true);
     QVERIFY(!icon.GetBadge()->isVisible());
     QVERIFY(icon.GetImageBox()->isVisible());
+}
+
+void TestAppIcon::ShortcutTitles_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("app shortcut: the app's name") << R"({"className": "ULVO.TQ.App.Camera.Instance"})" << "Camera";
+    QTest::newRow("item title kept") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Lobby"})"
+                                      << "Lobby";
+    QTest::newRow("category entry") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "{0}",
+        "param": {"blCategItem": true, "categInfo": {"entryValLocalStr": "a:b"}}})" << "a_b";
+    QTest::newRow("category with type")
+        << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "{0} - {1}",
+        "param": {"blCategItem": true, "categInfo": {"typeLocalStr": "c:d"}}})"
+        << GetTextByKey(QStringLiteral("tq_common_category")) + QStringLiteral(" - c_d");
+}
+
+void TestAppIcon::ShortcutTitles()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, title);
+    TestDesktopHost host;
+    ShortcutIcon icon(host.m_pArea, PW_CAMERA, Record(record.toUtf8().constData()), 136, 116, false);
+    QCOMPARE(icon.GetTitle(), title);
+    icon.Retranslate();  // a language change keeps a titled icon's title
+    QCOMPARE(icon.GetTitle(), title);
+    QCOMPARE(icon.GetDragSourceName(), QStringLiteral("DragShortcutFromDesktop"));
+    QCOMPARE(icon.GetLaunchParamText().toStdString().find('\n'), std::string::npos);
+}
+
+void TestAppIcon::ItemPictureFromRecord()
+{
+    TestDesktopHost host;
+    Json::Value record = Record(R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate",
+        "param": {"blIconPathInModule": false, "itemId": 4}})");
+    record["icon"] = "data:image/jpeg;base64," + PngOf(30, 20).toBase64().toStdString();
+    ShortcutIcon icon(host.m_pArea, PW_CAMERA, record, 136, 116, false);
+    QCOMPARE(icon.GetImageBox()->GetImage().size(), QSize(64, 48));
+    QCOMPARE(icon.GetImageBox()->size(), QSize(66, 50));
+    QVERIFY(icon.toolTip().endsWith(QStringLiteral("-Gate")));
+
+    // Without the right to the item: the error picture (none here for an unknown kind).
+    Json::Value denied = record;
+    denied["param"]["blHasPriv"] = false;
+    ShortcutIcon noRight(host.m_pArea, PW_CAMERA, denied, 136, 116, false);
+    QVERIFY(noRight.GetImageBox()->GetImage().isNull());
+    // Forced to the app's own icon (the group pop-up): no item picture at all.
+    ShortcutIcon forced(host.m_pArea, PW_CAMERA, record, 64, 128, true);
+    QVERIFY(forced.GetImageBox()->GetImage().isNull());
+    QCOMPARE(forced.GetImageBox()->size(), QSize(64, 64));
+}
+
+void TestAppIcon::ItemPictureFromServer()
+{
+    UlvoTestServer server;
+    QVERIFY2(server.Start(), server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("test-sid"));
+    QVERIFY(server.AddFixture({{"path", "/icons/cam.png"}, {"handler", "solid_png"}, {"width", 20}, {"height", 10}}));
+    TestDesktopHost host;
+    auto* icon = new ShortcutIcon(host.m_pArea, PW_CAMERA,
+                                  Record(R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate",
+                                    "icon": "/icons/cam.png", "param": {"blIconPathInModule": false}})"),
+                                  136, 116, false);
+    QTRY_COMPARE(icon->GetImageBox()->GetImage().size(), QSize(64, 48));
+    const QJsonArray requests = server.Requests(QString(), QString(), QStringLiteral("/icons/cam.png"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].toObject()["cookies"].toObject()["id"].toString(), QStringLiteral("test-sid"));
+
+    // A reply for an icon that is gone is dropped.
+    QVERIFY(server.Script({{"path", "/icons/cam.png"}, {"delay_ms", 300}}));
+    auto* gone = new ShortcutIcon(host.m_pArea, PW_CAMERA,
+                                  Record(R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate",
+                                    "icon": "/icons/cam.png", "param": {"blIconPathInModule": false}})"),
+                                  136, 116, false);
+    delete gone;
+    QTest::qWait(500);
+    delete icon;
+}
+
+void TestAppIcon::ItemIconStaysOnTheServer_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("server path") << "/webapi/thumb.png?id=3" << "http://127.0.0.1:5000/webapi/thumb.png?id=3";
+    QTest::newRow("relative path") << "images/x.png" << "http://127.0.0.1:5000/images/x.png";
+    QTest::newRow("other host") << "//203.0.113.9/x.png" << "";
+    QTest::newRow("absolute address") << "http://203.0.113.9/x.png" << "";
+    QTest::newRow("local file") << "file:///etc/passwd" << "";
+    QTest::newRow("user info trick") << "@203.0.113.9/x.png" << "http://127.0.0.1:5000/@203.0.113.9/x.png";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestAppIcon::ItemIconStaysOnTheServer()
+{
+    QFETCH(QString, icon);
+    QFETCH(QString, url);
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("tester"), QString(),
+                                              false);
+    QCOMPARE(ShortcutIcon::ItemIconUrl(icon).toString(), url);
 }
 
 QObject* CreateAppIconTests()
