@@ -8,6 +8,7 @@
 //                                      then as many live 1080p30 streams as hold up
 //   bench_media_player --url <address> [--mode 0|1] [--seconds S]
 //                                      any address the engine takes
+//   bench_media_player --mp4           the MP4 part alone
 //   bench_media_player --file <file.h264> [--seconds S]
 //                                      a local H.264 file through the file access
 //                                      module, beside plain FFmpeg on the same file
@@ -187,6 +188,11 @@ int main(int argc, char** argv)
         }
         std::printf("%s: %d pictures, full speed\n", qPrintable(path), int(units.size()));
         CompareWithPlain(units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)");
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--mp4"))) {
+        QTemporaryDir mp4Dir;
+        RunMp4Bench(mp4Dir.path(), maxSeconds);
         return 0;
     }
     const int urlIndex = args.indexOf(QStringLiteral("--url"));
