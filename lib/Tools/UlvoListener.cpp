@@ -40,6 +40,20 @@ bool UlvoListener::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            emit SigMouseLeftReleased(widget, mouse);
+            return m_blConsumed;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        emit SigMouseMoveListened(widget, static_cast<QMouseEvent*>(event));
+        return m_blConsumed;
+    case QEvent::Paint:
+        emit SigPaintListened(widget, static_cast<QPaintEvent*>(event));
+        break;
     case QEvent::Resize:
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Resize event listened");
         emit SigResizeListened(widget, static_cast<QResizeEvent*>(event));

@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -28,6 +29,10 @@ public:
 signals:
     void SigMouseLeftClicked(QWidget* watched, QMouseEvent* event);
     void SigMouseLeftDoubleClicked(QWidget* watched, QMouseEvent* event);
+    void SigMouseLeftReleased(QWidget* watched, QMouseEvent* event);
+    void SigMouseMoveListened(QWidget* watched, QMouseEvent* event);
+    // Before the widget paints.
+    void SigPaintListened(QWidget* watched, QPaintEvent* event);
     void SigResizeListened(QWidget* watched, QResizeEvent* event);
     void SigShowListened(QWidget* watched, QShowEvent* event);
     void SigMoveListened(QWidget* watched, QMoveEvent* event);

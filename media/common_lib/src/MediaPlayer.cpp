@@ -57,6 +57,12 @@ void CMediaPlayer::SetMediaDataProcess(CMediaDataProcess* hook)
     m_pDataProcess = hook;
 }
 
+CMediaDataProcess* CMediaPlayer::GetMediaDataProcess()
+{
+    QMutexLocker lock(&m_HookMutex);
+    return m_pDataProcess;
+}
+
 bool CMediaPlayer::SetZoomLevel(int level)
 {
     m_ZoomFactor = ZoomFactorOfLevel(level);

@@ -89,6 +89,7 @@ public:
     int GetRate() const { return m_Rate; }
     const MediaInfo& GetMediaInfo() const { return m_MediaInfo; }
     void SetMediaDataProcess(CMediaDataProcess* hook);
+    CMediaDataProcess* GetMediaDataProcess();
     QRect GetPictureRect();
     QPoint MapToPicture(QPoint point);
     QPoint ConstrainDragPoint(QPoint anchor, QPoint point);

@@ -63,6 +63,12 @@ public:
     QRect AreaSelection(const QPoint& from, const QPoint& to, bool finished, bool eraseMode);
     QRect GetSelectRect() const { return m_rectSelect; }
     bool IsSelecting() const { return m_bSelecting; }
+    // Ends a drag without applying it: no selection in progress, no selection rectangle.
+    void ClearSelection()
+    {
+        m_bSelecting = false;
+        m_rectSelect = QRect();
+    }
 
     // A new view size in smart search: the region is rebuilt from the mask, the object
     // box and the handles scale with the view.

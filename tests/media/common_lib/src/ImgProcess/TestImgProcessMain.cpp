@@ -1,4 +1,6 @@
 // One executable for image processing; each test class covers one part of it.
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include <QApplication>
 #include <QtTest>
 
@@ -10,10 +12,14 @@ int RunDetectorTests(int argc, char** argv);
 int RunTrackingTests(int argc, char** argv);
 int RunLineCrossingTests(int argc, char** argv);
 int RunAnalyticsZoneTests(int argc, char** argv);
+int RunImgAnalyticsTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The players' decoders and views get their extractors and renderers as in the client.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
     int failed = 0;
     failed += RunFisheyeDescriptionTests(argc, argv);
     failed += RunFisheyeDewarpTests(argc, argv);
@@ -23,5 +29,6 @@ int main(int argc, char** argv)
     failed += RunTrackingTests(argc, argv);
     failed += RunLineCrossingTests(argc, argv);
     failed += RunAnalyticsZoneTests(argc, argv);
+    failed += RunImgAnalyticsTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
