@@ -1,4 +1,7 @@
 #include "lib/Tools/UlvoAppCursor.h"
+
+#include "lib/Tools/UlvoStaticTables.h"
+
 #include <QPixmap>
 #include <memory>
 #include <vector>
@@ -33,10 +36,9 @@ QString PtzDirectionName(int sector)
 
 QCursor BuildCursor(int cursorType, int imageScale)
 {
-    if (cursorType == CURSOR_OPEN_HAND)
-        return QCursor(Qt::OpenHandCursor);
-    if (cursorType == CURSOR_CLOSED_HAND)
-        return QCursor(Qt::ClosedHandCursor);
+    const auto shape = StandardCursorShapes().constFind(cursorType);
+    if (shape != StandardCursorShapes().constEnd())
+        return QCursor(static_cast<Qt::CursorShape>(shape.value()));
     QString path = CursorImagePath(cursorType);
     path.replace(QLatin1String("%x/"), QString::number(imageScale) + QLatin1String("x/"));
     QPixmap pixmap(path);

@@ -4,6 +4,19 @@
 #include <QStyleOption>
 #include <QWidget>
 
+PainterSaveGuard::PainterSaveGuard(QPainter* painter)
+    : m_pPainter(painter)
+{
+    if (m_pPainter)
+        m_pPainter->save();
+}
+
+PainterSaveGuard::~PainterSaveGuard()
+{
+    if (m_pPainter)
+        m_pPainter->restore();
+}
+
 PainterStyleGuard::PainterStyleGuard(QPainter* painter, int weight, int pixelSize, const QColor& colour)
     : m_pPainter(painter)
 {

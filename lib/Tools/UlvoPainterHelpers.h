@@ -4,6 +4,19 @@
 class QPainter;
 class QWidget;
 
+// Saves the painter's state; the destructor restores it. A null painter does nothing.
+class PainterSaveGuard
+{
+public:
+    explicit PainterSaveGuard(QPainter* painter);
+    ~PainterSaveGuard();
+    PainterSaveGuard(const PainterSaveGuard&) = delete;
+    PainterSaveGuard& operator=(const PainterSaveGuard&) = delete;
+
+private:
+    QPainter* m_pPainter;
+};
+
 // Saves the painter, turns on smooth pixmap transformation and sets font weight, pixel
 // size and (when valid) pen colour; the destructor restores the saved state.
 class PainterStyleGuard

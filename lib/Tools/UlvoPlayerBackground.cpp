@@ -39,3 +39,11 @@ void BindPlayerBackgroundColor(QWidget* widget, const char* property)
     QObject::connect(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange, widget,
                      [widget, property](int color) { ApplyColor(widget, property, color); });
 }
+
+void ConnectPlayerBgColorRepaint(QObject* object)
+{
+    if (!object)
+        return;
+    QObject::connect(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange, object,
+                     [object](int) { QMetaObject::invokeMethod(object, "update"); });
+}

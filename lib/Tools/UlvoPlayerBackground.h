@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // The operator's video background colour (0 grey, 1 black) comes from the per-user
@@ -14,3 +15,6 @@ int GetVideoBgColor();
 // setting, re-polishes it and keeps it current on AppSignaler::SigPlayerBgColorChange
 // while the widget lives.
 void BindPlayerBackgroundColor(QWidget* widget, const char* property = "PlayerBackgroundColor");
+
+// Repaints the object (its update() slot) whenever the background colour changes.
+void ConnectPlayerBgColorRepaint(QObject* object);

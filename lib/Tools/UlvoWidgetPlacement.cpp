@@ -1,8 +1,29 @@
 #include "lib/Tools/UlvoWidgetPlacement.h"
 
+#include "lib/Tools/UlvoStaticTables.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+namespace {
+QPoint GlobalCentre(QWidget* w)
+{
+    return w->mapToGlobal(w->rect().center());
+}
+
+QRect GlobalRect(QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+QScreen* ScreenOf(QWidget* w)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(GlobalCentre(w)))
+        return screen;
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+} // namespace
 
 QRect CenterSizeInRect(const QRect& rect, const QSize& size)
 {
@@ -10,44 +31,82 @@ QRect CenterSizeInRect(const QRect& rect, const QSize& size)
                  size.width(), size.height());
 }
 
+QPoint CenterPosOver(QWidget* w, QWidget* other)
+{
+    if (!w || !other)
+        return QPoint();
+    return w->pos() + (GlobalCentre(other) - GlobalCentre(w));
+}
+
 void MoveCenteredOn(QWidget* w, QWidget* target)
 {
     if (!w || !target)
         return;
-    const QPoint targetCentre = target->mapToGlobal(target->rect().center());
-    QPoint topLeft = targetCentre - QPoint(w->width() / 2, w->height() / 2);
-    if (w->parentWidget())
-        topLeft = w->parentWidget()->mapFromGlobal(topLeft);
-    w->move(topLeft);
+    w->move(CenterPosOver(w, target));
+}
+
+QRect GetAvailableArea(QWidget* w, int margin)
+{
+    if (!w)
+        return QRect();
+    QScreen* screen = ScreenOf(w);
+    QRect area = screen ? screen->availableGeometry() : QRect();
+    if (QWidget* parent = w->parentWidget())
+        area &= GlobalRect(parent);
+    return area.adjusted(margin, margin, -margin, -margin);
 }
 
 void MoveIntoAvailableArea(QWidget* w, int margin)
 {
     if (!w)
         return;
-    // The area in the coordinates w is placed in: its parent's rectangle, cut to the screen.
-    QRect area;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QRect screenArea = screen ? screen->availableGeometry() : QRect();
-    if (QWidget* parent = w->parentWidget()) {
-        area = parent->rect();
-        if (screenArea.isValid())
-            area &= QRect(parent->mapFromGlobal(screenArea.topLeft()), screenArea.size());
-    } else {
-        area = screenArea;
-    }
-    area.adjust(margin, margin, -margin, -margin);
-    if (!area.isValid())
-        return;
-    QRect geom = w->geometry();
-    if (geom.right() > area.right())
-        geom.moveRight(area.right());
-    if (geom.bottom() > area.bottom())
-        geom.moveBottom(area.bottom());
-    if (geom.left() < area.left())
-        geom.moveLeft(area.left());
-    if (geom.top() < area.top())
-        geom.moveTop(area.top());
-    if (geom.topLeft() != w->pos())
-        w->move(geom.topLeft());
+    const QRect r = GlobalRect(w);
+    const QRect a = GetAvailableArea(w, margin);
+    int dx = 0;
+    int dy = 0;
+    if (r.left() < a.left())
+        dx += a.left() - r.left();
+    if (a.right() < r.right())
+        dx += a.right() - r.right();
+    if (r.top() < a.top())
+        dy += a.top() - r.top();
+    if (a.bottom() < r.bottom())
+        dy += a.bottom() - r.bottom();
+    if (dx != 0 || dy != 0)
+        w->move(w->pos() + QPoint(dx, dy));
+}
+
+bool ContainsGlobalPos(const QPoint& globalPos, QWidget* w)
+{
+    if (globalPos.isNull() || !w)
+        return false;
+    return GlobalRect(w).contains(globalPos);
+}
+
+QPoint MapToGlobalIfWidget(QObject* object, const QPoint& pos)
+{
+    QWidget* widget = qobject_cast<QWidget*>(object);
+    return widget ? widget->mapToGlobal(pos) : QPoint();
+}
+
+QPoint GetAnchorOffset(const QSize& size, int anchor)
+{
+    const QPointF fraction = AnchorPositions().value(anchor, QPointF(0, 0));
+    return QPoint(int((size.width() - 1) * fraction.x()), int((size.height() - 1) * fraction.y()));
+}
+
+QPoint GetAnchorPointInRect(const QRect& rect, int anchor)
+{
+    return rect.topLeft() + GetAnchorOffset(rect.size(), anchor);
+}
+
+QRect RectAtAnchor(const QPoint& point, int anchor, const QSize& size)
+{
+    return QRect(point - GetAnchorOffset(size, anchor), size);
+}
+
+int ScaleByFitCount(int unit, int space, int item, int gap)
+{
+    const int divisor = item + gap;
+    return divisor == 0 ? 0 : unit * ((space + gap) / divisor);
 }

@@ -489,5 +489,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTools)
+QObject* MakeToolsTests()
+{
+    return new TestTools;
+}
+
 #include "TestTools.moc"
