@@ -88,6 +88,8 @@ const std::vector<StoredKey>& StoredKeys()
         {QStringLiteral("LoggingConfig"), &ClientSettings::LoggingConfig},
         {QStringLiteral("DebugConfig"), &ClientSettings::DebugConfig},
         {QStringLiteral("UseTestUpdateServer"), &ClientSettings::UseTestUpdateServer},
+        {QStringLiteral("UpdateServerUrl"), &ClientSettings::UpdateServerUrl},
+        {QStringLiteral("TestUpdateServerUrl"), &ClientSettings::TestUpdateServerUrl},
         {QStringLiteral("WinGeometry"), kWinGeometry},
         {QStringLiteral("WinStates"), &ClientSettings::WinStates},
         {QStringLiteral("ProxyType"), &ClientSettings::ProxyType},
@@ -169,7 +171,8 @@ bool ClientSettings::operator==(const ClientSettings& o) const
            EnableGpuDecoder == o.EnableGpuDecoder && AutoBalance == o.AutoBalance &&
            MaxGpuDecoderNum == o.MaxGpuDecoderNum && LowestResolution == o.LowestResolution &&
            ShowHwLabel == o.ShowHwLabel && RequestTimeLimitSec == o.RequestTimeLimitSec &&
-           ReplyBodyLimitMB == o.ReplyBodyLimitMB;
+           ReplyBodyLimitMB == o.ReplyBodyLimitMB && UpdateServerUrl == o.UpdateServerUrl &&
+           TestUpdateServerUrl == o.TestUpdateServerUrl;
 }
 
 void LoadClientSettingsFromSys(ClientSettings& s)

@@ -18,6 +18,9 @@ struct ClientSettings {
     bool AlwaysAskDownloadLocation = false;
     bool ClearDownload = false;
     bool UseTestUpdateServer = false;
+    // The production and the test endpoint of the maker's update service (HTTPS).
+    QString UpdateServerUrl = QStringLiteral("https://update.ulvomark.com/tarnwatch/client/query");
+    QString TestUpdateServerUrl = QStringLiteral("https://update-test.ulvomark.com/tarnwatch/client/query");
     float DisplayZoom = 0;  // 0 = the screen scale measured at start-up
     QString LoginLang;
     QString DownloadLocation;

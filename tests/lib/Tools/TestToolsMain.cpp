@@ -11,12 +11,13 @@ QObject* MakeListenerTests();
 QObject* MakeUxTests();
 QObject* MakeAppTypeTests();
 QObject* MakeServerStatusTests();
+QObject* MakeServerStateTests();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests})
+    for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests, MakeServerStateTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -31,7 +31,7 @@ const QStringList kAllKeys = {
     "DownloadHistory", "DownloadLocation", "EnableGpuDecoder", "LoggingConfig", "LoginHistory", "LoginLang",
     "LowestResolution", "MaxGpuDecoderNum", "ProxyAuthEnabled", "ProxyAuthPasswd", "ProxyAuthUserName", "ProxyIP",
     "ProxyPort", "ProxyType", "RememberPassword", "ReplyBodyLimitMB", "RequestTimeLimitSec", "RunOnStartup",
-    "ShowHwLabel", "UseTestUpdateServer", "WinGeometry", "WinStates"};
+    "ShowHwLabel", "TestUpdateServerUrl", "UpdateServerUrl", "UseTestUpdateServer", "WinGeometry", "WinStates"};
 
 QJsonObject Entry(const QString& host, int port, const QString& user, bool withPassword = false)
 {
@@ -214,6 +214,8 @@ private slots:
             "RequestTimeLimitSec=120",
             "RunOnStartup=false",
             "ShowHwLabel=true",
+            "TestUpdateServerUrl=https://update-test.ulvomark.com/tarnwatch/client/query",
+            "UpdateServerUrl=https://update.ulvomark.com/tarnwatch/client/query",
             "UseTestUpdateServer=true",
             "WinGeometry=\"-1280,10,1024,768\"",
             "WinStates=2",

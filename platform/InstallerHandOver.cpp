@@ -1,0 +1,54 @@
+#include "platform/InstallerHandOver.h"
+
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace InstallerHandOver {
+
+namespace {
+FolderOpener& Opener()
+{
+    static FolderOpener opener = [](const QString& folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
+    return opener;
+}
+} // namespace
+
+bool HandOver(const QString& savedPath, QString* folder)
+{
+    const QFileInfo info(savedPath);
+    if (!info.isFile()) {
+        ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "No installer to hand over at '%s'",
+                 savedPath.toUtf8().constData());
+        return false;
+    }
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                        | QFile::ReadGroup | QFile::ReadOther;
+    if (!QFile::setPermissions(savedPath, readable)) {
+        ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Failed to set the permissions of '%s'",
+                 savedPath.toUtf8().constData());
+        return false;
+    }
+    if (folder)
+        *folder = info.absolutePath();
+    ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_NOTICE, "Installer saved at '%s' for the user to install",
+             savedPath.toUtf8().constData());
+    return true;
+}
+
+bool OpenFolder(const QString& folder)
+{
+    return Opener() && Opener()(folder);
+}
+
+void SetFolderOpener(FolderOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+} // namespace InstallerHandOver
