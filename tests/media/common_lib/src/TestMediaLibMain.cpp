@@ -12,6 +12,7 @@ QObject* NewTestCamStatus();
 QObject* NewTestMediaUtilities();
 QObject* NewTestChannelInfo();
 QObject* NewTestOsdDrawing();
+QObject* NewTestLoginCrypto();
 
 int main(int argc, char** argv)
 {
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
         status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo()),
-        drawing(NewTestOsdDrawing());
+        drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto());
     return RunTestObjects(argc, argv,
-                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get()}) == 0 ? 0 : 1;
+                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get(), crypto.get()}) == 0 ? 0 : 1;
 }
