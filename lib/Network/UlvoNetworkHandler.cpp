@@ -236,8 +236,9 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
     Reply = Manager->get(Request);
     ConnectReply(Reply);
     StartLimits(Reply);
+    // A GET's query may hold the login's credentials or an encrypted envelope: never logged.
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (GET): url=[%s]",
-             MaskUrlForLog(Request.url()).constData());
+             UrlWithoutQueryForLog(Request.url()).constData());
 }
 
 void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
@@ -292,7 +293,7 @@ void UlvoNetworkHandler::SlotCheckBodySize()
 void UlvoNetworkHandler::EndOverLimit(QNetworkReply* reply, const char* why)
 {
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Request ended: %s. Url=[%s]", why,
-             MaskUrlForLog(reply->url()).constData());
+             UrlWithoutQueryForLog(reply->url()).constData());
     // Ends as a network error (not as an abort): the callback hears a failure once and
     // the handler is free again.
     reply->abort();
@@ -328,8 +329,8 @@ void UlvoNetworkHandler::SlotPostProcess()
     } else {
         if (reply->error() != QNetworkReply::NoError) {
             ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Network request error. ErrorCode=[%d] Desc=[%s] Url=[%s]",
-                     int(reply->error()), reply->errorString().toUtf8().constData(),
-                     MaskUrlForLog(reply->url()).constData());
+                     int(reply->error()), ReplyErrorTextForLog(reply).constData(),
+                     UrlWithoutQueryForLog(reply->url()).constData());
         } else {
             emit SigRequestFinished();
         }

@@ -1,5 +1,7 @@
 #include "lib/Utils/LogMasking.h"
 
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -175,4 +177,27 @@ QString MaskUrlSecrets(const QString& url)
 QByteArray MaskUrlForLog(const QUrl& url)
 {
     return MaskUrlSecrets(url.toString()).toUtf8();
+}
+
+QByteArray UrlWithoutQueryForLog(const QUrl& url)
+{
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toUtf8();
+}
+
+QByteArray ReplyErrorTextForLog(const QNetworkReply* reply)
+{
+    if (!reply)
+        return QByteArray();
+    QString text = reply->errorString();
+    const QUrl url = reply->url();
+    const QString bare = QString::fromUtf8(UrlWithoutQueryForLog(url));
+    for (const QString& form : {url.toString(), url.toDisplayString(), QString::fromUtf8(url.toEncoded()),
+                                url.toString(QUrl::FullyDecoded)}) {
+        if (!form.isEmpty())
+            text.replace(form, bare);
+    }
+    // Whatever form of the address the text holds, no query survives.
+    static const QRegularExpression query(QStringLiteral("\\?\\S*"));
+    text.replace(query, QString());
+    return text.toUtf8();
 }

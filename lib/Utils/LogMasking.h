@@ -25,3 +25,11 @@ QByteArray MaskBodyForLog(const QByteArray& body);
 // stays hidden) and the values of secret query items become "****".
 QString MaskUrlSecrets(const QString& url);
 QByteArray MaskUrlForLog(const QUrl& url);
+
+// A URL as a line about a request shows it when its query may carry credentials
+// (login addresses, encrypted parameters): scheme, host, port and path only.
+QByteArray UrlWithoutQueryForLog(const QUrl& url);
+
+class QNetworkReply;
+// A failed reply's error text with its URL shown without query (Qt's texts quote it).
+QByteArray ReplyErrorTextForLog(const QNetworkReply* reply);

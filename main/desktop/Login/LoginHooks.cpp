@@ -1,0 +1,37 @@
+#include "main/desktop/Login/LoginHooks.h"
+
+namespace {
+
+// Installed once at start-up on the GUI thread, read there only.
+LoginWindowMaker& PasswordPageMaker()
+{
+    static LoginWindowMaker maker;
+    return maker;
+}
+
+LoginWindowMaker& ServerSelectionMaker()
+{
+    static LoginWindowMaker maker;
+    return maker;
+}
+
+LoginWindowMaker& UpgradeWizardMaker()
+{
+    static LoginWindowMaker maker;
+    return maker;
+}
+
+QWidget* Make(const LoginWindowMaker& maker, QWidget* parent)
+{
+    return maker ? maker(parent) : nullptr;
+}
+
+} // namespace
+
+void SetPasswordPageMaker(LoginWindowMaker maker) { PasswordPageMaker() = std::move(maker); }
+void SetServerSelectionMaker(LoginWindowMaker maker) { ServerSelectionMaker() = std::move(maker); }
+void SetUpgradeWizardMaker(LoginWindowMaker maker) { UpgradeWizardMaker() = std::move(maker); }
+
+QWidget* MakePasswordPage(QWidget* parent) { return Make(PasswordPageMaker(), parent); }
+QWidget* MakeServerSelection(QWidget* parent) { return Make(ServerSelectionMaker(), parent); }
+QWidget* MakeUpgradeWizard(QWidget* parent) { return Make(UpgradeWizardMaker(), parent); }

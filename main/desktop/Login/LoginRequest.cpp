@@ -1,0 +1,48 @@
+#include "main/desktop/Login/LoginRequest.h"
+
+#include "lib/Utils/WebApiUrl.h"
+
+#include <QUrl>
+
+namespace {
+
+QString Encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+QString MakeAuthBase(const QString& scheme, const QString& host, int port)
+{
+    return QStringLiteral("%1://%2:%3/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&")
+        .arg(scheme, UrlHostText(host))
+        .arg(port);
+}
+
+QString MakeAuthSession(const QString& deviceName, const QString& deviceId, bool otpPage, bool trustDevice)
+{
+    QString text = QStringLiteral("&session=Tarnwatch&format=sid&device_name=") + Encoded(deviceName);
+    if (!deviceId.isEmpty())
+        text += QStringLiteral("&device_id=") + Encoded(deviceId);
+    if (otpPage)
+        text += QStringLiteral("&enable_device_token=") + (trustDevice ? QStringLiteral("yes") : QStringLiteral("no"));
+    return text;
+}
+
+QString GetLoginErrorTextKey(int code)
+{
+    switch (code) {
+    case 400: return QStringLiteral("login_error_cantlogin");
+    case 401: return QStringLiteral("login_error_expired");
+    case 402: return QStringLiteral("login_error_noprivilege");
+    case 404: return QStringLiteral("login_error_otp_failed");
+    case 405: return QStringLiteral("login_error_port_invalid");
+    case 406: return QStringLiteral("login_error_otp_enforced");
+    case 407: return QStringLiteral("login_error_max_tries");
+    case 408: return QStringLiteral("login_error_pwd_expired");
+    case 409: return QStringLiteral("login_error_pwd_expired_change");
+    case 411: return QStringLiteral("login_error_account_locked");
+    default: return QStringLiteral("tq_client_login_fail");
+    }
+}
