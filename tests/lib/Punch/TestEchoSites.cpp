@@ -143,7 +143,13 @@ void TestEchoSites::PacketRefused()
 {
     QFETCH(int, offset);
     QFETCH(int, size);
-    QByteArray wire = Bytes(MakeEchoRequest("tarn-01"));
+    // Fixed nonces: with random ones a changed nonce could, once in 65,536 runs, still
+    // meet the 16-bit checksum.
+    EchoPacket request = MakeEchoRequest("tarn-01");
+    request.nonce1 = 1201;
+    request.nonce2 = 2302;
+    request.nonce3 = 3403;
+    QByteArray wire = Bytes(request);
     if (offset == 8)
         wire[8] = char(1);  // 256 + 7
     else if (offset >= 0)
