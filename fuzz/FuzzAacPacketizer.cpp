@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     stream.format.codec = FourCC::MP4A;
     size_t at = 1;
     if (data[0] & 1) {
-        stream.format.extra = QByteArray(reinterpret_cast<const char*>(data + 1), 2 + (data[0] >> 5));
+        const size_t wanted = 2 + (data[0] >> 5);
+        const size_t length = wanted < size - 1 ? wanted : size - 1;
+        stream.format.extra = QByteArray(reinterpret_cast<const char*>(data + 1), int(length));
         at += size_t(stream.format.extra.size());
     }
     if (at >= size || stream.InitPacketizer() != 0)
