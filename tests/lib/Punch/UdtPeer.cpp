@@ -17,9 +17,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -320,6 +322,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: udt_peer <bind ip> <server ip> <server port>\n");
         return 2;
     }
+    // A test that crashes or times out must not leave its far end running (it would keep
+    // the ports, and any file the test inherited, open for good).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == 1)
+        return 1;
     UDT::startup();
     Peer peer;
     peer.serverIp = argv[2];
