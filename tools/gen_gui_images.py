@@ -898,6 +898,42 @@ def gen_filter_images():
     both("Filter", "icon_search.png", search)
 
 
+def gen_date_images():
+    """The calendar icon of date fields and the arrows of the date picker."""
+    def calendar(s, st):
+        c = Canvas(28 * s, 28 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        rrect(c, 7 * s, 8 * s, 21 * s, 21 * s, 1.5 * s, rgb)
+        rect(c, 8.5 * s, 12 * s, 19.5 * s, 19.5 * s, (255, 255, 255))
+        rect(c, 10 * s, 6 * s, 11.5 * s, 10 * s, rgb)
+        rect(c, 16.5 * s, 6 * s, 18 * s, 10 * s, rgb)
+        for x in (10, 13.5, 17):
+            rect(c, x * s, 14 * s, (x + 1.5) * s, 15.5 * s, rgb)
+        return c
+    for st in STATES4:
+        both("DateField", "date_field_%s.png" % st, lambda s, st=st: calendar(s, st))
+
+    white = {"normal": "#FFFFFF", "hover": "#D9ECF8", "pressed": "#A9CDE6", "disabled": "#7FB8DA"}
+    grey = {"normal": "#8C9AA5", "hover": "#0079BC", "pressed": "#005A8C", "disabled": "#C0C6CA"}
+
+    def arrow(s, w, h, direction, rgb):
+        c = Canvas(w * s, h * s)
+        cx, cy = w * s / 2.0, h * s / 2.0
+        d = 3 * s
+        pts = {"left": [(cx + d / 2, cy - d), (cx + d / 2, cy + d), (cx - d, cy)],
+               "right": [(cx - d / 2, cy - d), (cx - d / 2, cy + d), (cx + d, cy)],
+               "up": [(cx - d, cy + d / 2), (cx + d, cy + d / 2), (cx, cy - d)],
+               "down": [(cx - d, cy - d / 2), (cx + d, cy - d / 2), (cx, cy + d)]}[direction]
+        polygon(c, pts, hexrgb(rgb))
+        return c
+    for st in STATES4:
+        both("DatePicker", "date_picker_prev_month_%s.png" % st, lambda s, st=st: arrow(s, 18, 18, "left", white[st]))
+        both("DatePicker", "date_picker_next_month_%s.png" % st, lambda s, st=st: arrow(s, 18, 18, "right", white[st]))
+        both("DatePicker", "date_picker_dropdown_%s.png" % st, lambda s, st=st: arrow(s, 16, 27, "down", white[st]))
+        both("DatePicker", "date_picker_prev_year_%s.png" % st, lambda s, st=st: arrow(s, 40, 12, "up", grey[st]))
+        both("DatePicker", "date_picker_next_year_%s.png" % st, lambda s, st=st: arrow(s, 40, 12, "down", grey[st]))
+
+
 # ---- mouse cursors ------------------------------------------------------------
 
 def gen_cursors():
@@ -1014,5 +1050,6 @@ if __name__ == "__main__":
     gen_cursors()
     gen_panel_images()
     gen_filter_images()
+    gen_date_images()
     write_qrc()
     print("%d images written under %s" % (len(written), os.path.join(OUT, "images")), file=sys.stderr)

@@ -1,42 +1,12 @@
 #include "gui/ComboBox/LayoutRows.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/Json/JsonGuard.h"
+#include "gui/ComboBox/LenientMembers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace {
-// Layout members are outside data: a member that cannot be converted (a number out of the
-// int range, an object where a text belongs) reads as its default, with a log line.
-template <typename T, typename Read>
-T MemberOr(const Json::Value& object, const char* name, T defaultValue, Read read)
-{
-    if (!object.isObject() || !object.isMember(name))
-        return defaultValue;
-    T value = defaultValue;
-    if (!JsonTryConvert(DebugLogger::UI, name, [&] { value = read(object[name]); }))
-        return defaultValue;
-    return value;
-}
-
-int IntMember(const Json::Value& object, const char* name, int defaultValue)
-{
-    return MemberOr(object, name, defaultValue, [](const Json::Value& v) { return v.asInt(); });
-}
-
-bool BoolMember(const Json::Value& object, const char* name)
-{
-    return MemberOr(object, name, false, [](const Json::Value& v) { return v.asBool(); });
-}
-
-QString StringMember(const Json::Value& object, const char* name)
-{
-    return MemberOr(object, name, QString(),
-                    [](const Json::Value& v) { return QString::fromStdString(v.asString()); });
-}
-} // namespace
 
 bool ParseLayoutSortInfo(const std::string& sortInfo, QString* key, QString* order)
 {

@@ -51,7 +51,7 @@ public:
     void SelectByData(const QVariant& value, bool silent) { SetCurrentIndex(FindData(value), silent); }
     void ClearSelection();
     void HidePopup();
-    void OnQEvent(QObject* target, QEvent* event);
+    virtual void OnQEvent(QObject* target, QEvent* event);
 
     void SetTreeStyle(bool tree, bool collapsible);
     void SetMaxVisibleItems(int count);
@@ -83,6 +83,13 @@ public slots:
     void SlotUpdateTextPanel();
 
 protected:
+    bool IsTreeStyle() const { return m_blTreeStyle; }
+    bool IsCollapsible() const { return m_blCollapsible; }
+    int GetCommittedIndex() const { return m_nCommittedIndex; }
+    void SetCommittedIndex(int row) { m_nCommittedIndex = row; }
+    // Rows held by collapsed group rows, by group row.
+    QMap<QListWidgetItem*, QList<QListWidgetItem*>>& HiddenItems() { return m_hiddenItems; }
+    void UpdatePopupGeometry();
     virtual void FormatItem(int row, const QString& text, bool isMember);
     virtual QListWidgetItem* GetGroupItem(QListWidgetItem* item) const;
     virtual void ToggleGroupAt(const QPoint& globalPos);
@@ -91,7 +98,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void UpdatePopupGeometry();
     void ApplyButtonStyle();
     void ShowPopup(bool show);
     void SetElidedButtonText(const QString& text, int margin);

@@ -41,3 +41,9 @@ void UlvoRevertableGroup::Commit()
     for (int i = 0; i < m_members.size(); ++i)
         m_members.at(i)->Commit();
 }
+
+void UlvoRevertableGroup::RemoveAt(int index)
+{
+    if (index >= 0 && index < m_members.size())
+        m_members.removeAt(index);
+}

@@ -12,6 +12,8 @@ public:
     void AddRevertable(UlvoRevertable* member);
     // Removes every occurrence; answers how many were removed.
     int RemoveRevertable(UlvoRevertable* member);
+    // Removes the member at a position (a tab that goes); nothing for a position out of range.
+    void RemoveAt(int index);
     const QList<UlvoRevertable*>& Members() const { return m_members; }
 
     void ResetToDefault() override;

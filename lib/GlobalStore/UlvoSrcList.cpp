@@ -106,6 +106,8 @@ void LogWrongFormat(const Json::Value& message)
 UlvoSrcList::UlvoSrcList(QObject* parent)
     : QObject(parent)
 {
+    // The all-servers record is of the recording-server kind, as pickers name it.
+    m_allServers.type = 2;
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &UlvoSrcList::SlotWebSocketUpdate, Qt::UniqueConnection);
 }
@@ -115,6 +117,7 @@ void UlvoSrcList::Clear()
     m_groups.clear();
     m_mounts.clear();
     m_allServers.Reset();
+    m_allServers.type = 2;
     m_allGroups.Reset();
     m_grpMntLoaded = false;
     // A reply of the ended login must not refill the lists.

@@ -42,6 +42,7 @@ public:
     RecServerSrc GetRecServerSrc(int hbId) const;
     QList<RecServerSrc> GetAllRecServerSrcs() const;
     const RecServerSrc& GetAllServers() const { return m_allServers; }
+    const RecServerSrc& GetAllGroups() const { return m_allGroups; }
     int GetGroupSrc(int groupId, RecServerSrc& out) const;
     int GetGroupCount() const { return m_groups.size(); }
     RecServerSrc& GetGroupAt(int index) { return m_groups[index]; }

@@ -13,6 +13,8 @@ int RunMultiLayerTests(int argc, char** argv);
 int RunWidgetComboTests(int argc, char** argv);
 int RunTreeComboBoxTests(int argc, char** argv);
 int RunLayoutComboBoxTests(int argc, char** argv);
+int RunSrcComboBoxTests(int argc, char** argv);
+int RunCamTreeComboBoxTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -29,5 +31,7 @@ int main(int argc, char** argv)
     failed += RunWidgetComboTests(argc, argv);
     failed += RunTreeComboBoxTests(argc, argv);
     failed += RunLayoutComboBoxTests(argc, argv);
+    failed += RunSrcComboBoxTests(argc, argv);
+    failed += RunCamTreeComboBoxTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

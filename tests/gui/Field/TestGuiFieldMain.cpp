@@ -5,6 +5,7 @@
 
 int RunFilterCamListTests(int argc, char** argv);
 int RunFilterWidgetTests(int argc, char** argv);
+int RunDateFieldTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     int failed = 0;
     failed += RunFilterCamListTests(argc, argv);
     failed += RunFilterWidgetTests(argc, argv);
+    failed += RunDateFieldTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -295,5 +295,9 @@ void TestWizardFlow::unknownNextIdStays()
     QCOMPARE(wizard.History(), QList<int>{1});
 }
 
-QTEST_MAIN(TestWizardFlow)
+int RunWizardTests(int argc, char** argv)
+{
+    TestWizardFlow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestWizard.moc"
