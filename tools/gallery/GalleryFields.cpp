@@ -7,9 +7,18 @@
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "gui/ConditionBar/UlvoConditionButton.h"
+#include "gui/Field/FilterCamList.h"
+#include "gui/Field/UlvoDateField.h"
+#include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoDateTimeField.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Field/UlvoFilterWidget.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoLabels.h"
 
 #include <QGridLayout>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,6 +39,35 @@ QWidget* BuildFieldsPage(QWidget* parent)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 12, 0, 12);
     column->setSpacing(16);
+
+    // The list window's filter row: search box and filter button on the right, the pop-up
+    // dropping down to the left of the button over the condition bar.
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addStretch(1);
+    filterRow->addWidget(new UlvoFilterTextBar(page, true, false));
+    auto* filterButton = new UlvoFilterButton(page);
+    filterButton->setText(QStringLiteral("Filter"));
+    filterRow->addWidget(filterButton);
+    column->addLayout(filterRow);
+    auto* filter = new UlvoFilterWidget(page, false);
+    auto* keyword = new UlvoLineEdit(nullptr);
+    keyword->setText(QStringLiteral("door"));
+    filter->AddFilterItem(0, 3449, keyword, false, 0);
+    auto* start = new UlvoDateTimeField(nullptr, false);
+    auto* end = new UlvoDateTimeField(nullptr, false);
+    filter->AddFilterItem(0, 1724, start, true, 0);
+    filter->AddFilterItem(0, 1724, end, true, 0);
+    auto* restrict = new UlvoDateRestrict(filter);
+    restrict->SetDateFields(start->GetDateField(), end->GetDateField());
+    restrict->SetTimeFields(start->GetTimeField(), end->GetTimeField());
+    auto* cameras = new FilterCamList(nullptr, FilterCamList::ModeCamera);
+    for (const char* name : {"Entrance", "Lobby", "Car park", "Gate (north)", "Reception"})
+        cameras->AddCamera(cameras->GetSourceModel()->rowCount() + 1, 0, QString::fromLatin1(name));
+    cameras->Commit();
+    cameras->setMinimumHeight(180);
+    filter->AddFilterItem(1, 3377, cameras, true, 1);
+    filter->GetItemCheckBox(cameras)->setChecked(true);
+    filter->SetFilterButton(filterButton);
 
     auto* bar = new UlvoConditionBar(page);
     bar->SetResultCount(128);
@@ -87,11 +125,21 @@ QWidget* BuildFieldsPage(QWidget* parent)
     tree->AddItem(QStringLiteral("Gate (north)"), 3, true, true);
     tree->SetCurrentIndex(2, true);
     add(QStringLiteral("Camera"), tree, 1);
+    ++row;
+    auto* date = new UlvoDateField(fields, true);
+    add(QStringLiteral("Date"), date, 0);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     column->addWidget(fields);
     column->addStretch(1);
     // Opened once the page has its geometry, so the pop-up is placed under the box.
     QTimer::singleShot(300, tree, [tree] { tree->SlotPressed(); });
+    QTimer::singleShot(350, date, [date] { date->setChecked(true); });
+    QTimer::singleShot(400, filter, [filter, bar] {
+        filter->ShowFilter();
+        filter->SlotApply();
+        filter->UpdateConditionBar(bar);
+        filter->ShowFilter();
+    });
     return page;
 }
