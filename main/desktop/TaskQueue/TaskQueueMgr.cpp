@@ -3,13 +3,17 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCreationLock.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QThread>
 #include <QWidget>
 #include <atomic>
@@ -18,6 +22,7 @@ namespace {
 constexpr int kCheckIntervalMs = 120000;
 constexpr int kListIntervalMs = 10000;
 constexpr int kMinuteIntervalMs = 60000;
+constexpr int kUpdateIntervalMs = 86400000;
 constexpr qint64 kOverdueSeconds = 60;
 
 std::atomic<TaskQueueMgr*> g_instance{nullptr};
@@ -48,6 +53,20 @@ QString Param(const Json::Value& task, const char* name)
 {
     return QString::fromStdString(GetJsonString(task, name, ""));
 }
+
+// Shared folders whose state shows as an alert badge of an app: the POS transactions app.
+const QMap<QString, int>& TransactionFolderTable()
+{
+    static const QMap<QString, int> table{{QStringLiteral("@Transactions"), 26}};
+    return table;
+}
+
+void AbortIfPending(int& reqId)
+{
+    if (reqId > 0)
+        AbortReq(reqId);
+    reqId = 0;
+}
 }
 
 TaskWorker::TaskWorker()
@@ -62,9 +81,14 @@ void TaskWorker::SetRunning(bool running)
 
 void TaskWorker::Reset()
 {
+    // Requests of the ending login are aborted, and the new round drops any reply
+    // that was already on its way.
+    AbortIfPending(m_pendingListId);
+    AbortIfPending(m_pendingCmsId);
+    AbortIfPending(m_pendingShareId);
+    ++m_round;
     m_running = false;
     m_eventTasksPrimed = false;
-    m_pendingListId = 0;
     m_highestEventId = 0;
     m_lastListTime = QDateTime::currentDateTime();
     m_lastDate = QDate::currentDate();
@@ -77,9 +101,19 @@ bool TaskWorker::IsListRequestOverdue(const QDateTime& now) const
 
 void TaskWorker::AbortPendingRequests()
 {
-    if (m_pendingListId > 0)
-        AbortReq(m_pendingListId);
-    m_pendingListId = 0;
+    AbortIfPending(m_pendingListId);
+    AbortIfPending(m_pendingShareId);
+}
+
+DestructiblePtr TaskWorker::CurrentRound() const
+{
+    return DestructiblePtr(new IdHolder(m_round));
+}
+
+bool TaskWorker::IsCurrentRound(const DestructiblePtr& round) const
+{
+    const auto* holder = dynamic_cast<const IdHolder*>(round.data());
+    return holder && holder->Id == m_round;
 }
 
 void TaskWorker::SlotQueryTaskQueueList()
@@ -95,14 +129,19 @@ void TaskWorker::SlotQueryTaskQueueList()
     }
     m_lastListTime = QDateTime::currentDateTime();
     m_pendingListId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("List"), 1, 0, params,
-                                 MakeCustomCallback(this, &TaskWorker::QueryTaskQueueListDone));
+                                 CurrentRound(), MakeCustomCallback(this, &TaskWorker::QueryTaskQueueListDone));
     ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG3, "TaskWorker at thread[%p]", CurrentThreadId());
 }
 
-void TaskWorker::QueryTaskQueueListDone(bool success, const Json::Value& data, const Json::Value& params)
+void TaskWorker::QueryTaskQueueListDone(bool success, const Json::Value& data, const Json::Value& params,
+                                        DestructiblePtr round)
 {
     ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG3, "TaskWorker at thread[%p]/main thread[%p]",
              CurrentThreadId(), MainThreadId());
+    if (!IsCurrentRound(round)) {
+        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG, "Dropped a List reply of an earlier login");
+        return;
+    }
     if (!success) {
         const int code = GetErrorCode(data);
         if (IsLogoutErrorCode(code)) {
@@ -116,6 +155,8 @@ void TaskWorker::QueryTaskQueueListDone(bool success, const Json::Value& data, c
     if (success) {
         HandleEventTasks(data["taskqueue"]);
         emit SigGetTaskQueueMsg(JsonValuePtr::create(data), JsonValuePtr::create(params));
+        ApplyNonRecState(data);
+        ApplyCmsState(data);
     }
     if (m_running)
         emit SigStartTimer();
@@ -163,6 +204,127 @@ void TaskWorker::SlotCheckTaskQueue()
     }
 }
 
+void TaskWorker::ApplyNonRecState(const Json::Value& data)
+{
+    if (!m_nonRecState)
+        return;
+    bool nonRecMode = false;
+    int camNonRecCnt = 0;
+    if (!JsonTryConvert(DebugLogger::TASKQUEUE, "non-recording state", [&] {
+            nonRecMode = GetJsonBool(data, "nonRecMode", false);
+            camNonRecCnt = GetJsonInt(data, "camNonRecCnt", 0);
+        }))
+        return;
+    if (m_nonRecState->Apply(nonRecMode, camNonRecCnt))
+        emit SigNonRecModeChanged(nonRecMode, camNonRecCnt);
+}
+
+void TaskWorker::ApplyCmsState(const Json::Value& data)
+{
+    bool recServerMask = false;
+    int cmsMode = 1;
+    if (!JsonTryConvert(DebugLogger::TASKQUEUE, "CMS state", [&] {
+            recServerMask = GetJsonBool(data, "recServerMask", false);
+            cmsMode = GetJsonInt(data, "CmsMode", 1);
+        }))
+        return;
+    CMSInfo* cms = CMSInfo::Instance();
+    cms->SetRecServerMask(recServerMask && !cms->IsHost());
+    // Only a mode the reply states counts: a reply without it (or with a mode that is
+    // no number) must not restart the client.
+    if (data.isObject() && data.isMember("CmsMode") && data["CmsMode"].isIntegral() && cmsMode != cms->GetCmsMode()) {
+        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_WARN, "CMS mode changed from %d to %d",
+                 cms->GetCmsMode(), cmsMode);
+        if (m_restart)
+            m_restart();
+    }
+}
+
+void TaskWorker::SlotQueryCMSData()
+{
+    if (m_pendingCmsId > 0) {
+        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG, "Previous CMS webapi [%d] is aborted", m_pendingCmsId);
+        AbortIfPending(m_pendingCmsId);
+    }
+    m_pendingCmsId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.CMS"), QStringLiteral("GetInfo"), 1, 0,
+                                Json::Value(Json::objectValue), CurrentRound(),
+                                MakeCustomCallback(this, &TaskWorker::QueryCMSDone));
+}
+
+void TaskWorker::QueryCMSDone(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr round)
+{
+    if (!IsCurrentRound(round))
+        return;
+    m_pendingCmsId = 0;
+    if (!success) {
+        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG3, "QueryCMSDone failed");
+        return;
+    }
+    CMSInfo::Instance()->SetInfo(data);
+}
+
+void TaskWorker::SlotCheckTransSharedFolder()
+{
+    AbortIfPending(m_pendingShareId);
+    Json::Value params(Json::objectValue);
+    params["shareId"] = -1;
+    m_pendingShareId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Share"), QStringLiteral("ListShareUsage"), 1, 0,
+                                  params, CurrentRound(),
+                                  MakeCustomCallback(this, &TaskWorker::CheckTransSharedFolderBack));
+}
+
+void TaskWorker::CheckTransSharedFolderBack(bool success, const Json::Value& data, const Json::Value&,
+                                            DestructiblePtr round)
+{
+    if (!IsCurrentRound(round))
+        return;
+    m_pendingShareId = 0;
+    if (!success) {
+        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG, "Failed to get transaction shared folder.");
+        return;
+    }
+    QMap<QString, int> left = TransactionFolderTable();
+    QList<QPair<int, bool>> badges;
+    const Json::Value& usage = data["usage"];
+    const Json::ArrayIndex count = usage.isArray() ? usage.size() : 0;
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        const Json::Value& share = usage[i];
+        QString name;
+        int shareId = -1;
+        if (!JsonTryConvert(DebugLogger::TASKQUEUE, "shared folder", [&] {
+                name = QString::fromStdString(GetJsonString(share, "name", ""));
+                shareId = GetJsonInt(share, "share_id", -1);
+            }))
+            continue;
+        const auto it = left.find(name);
+        if (it == left.end())
+            continue;
+        badges.append({it.value(), shareId == -1});
+        left.erase(it);
+    }
+    for (int appType : left)
+        badges.append({appType, false});
+    if (!m_badgeAlert)
+        return;
+    for (const auto& badge : badges)
+        m_badgeAlert(badge.first, badge.second);
+}
+
+void TaskWorker::SlotCheckClientUpdate()
+{
+    if (m_updateQuery)
+        m_updateQuery();
+}
+
+void TaskWorker::SlotHandleQueryClientUpdateResult(const ClientUpdateResult& result)
+{
+    ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG,
+             "Installer info: blHasNewVersion=[%d] name=[%s] version=[%s] url=[%s] checksum=[%s]",
+             result.hasNewVersion ? 1 : 0, qUtf8Printable(result.name), qUtf8Printable(result.version),
+             qUtf8Printable(result.url), qUtf8Printable(result.checksum));
+    emit SigHasNewClientUpdate(result.hasNewVersion);
+}
+
 void TaskWorker::SlotCheckCurrentDate()
 {
     const QDate today = QDate::currentDate();
@@ -184,24 +346,35 @@ TaskQueueMgr::TaskQueueMgr()
     m_listTimer.setInterval(kListIntervalMs);
     m_listTimer.setSingleShot(true);
     m_minuteTimer.setInterval(kMinuteIntervalMs);
+    m_updateTimer.setInterval(kUpdateIntervalMs);
 
     // The order of these connections is the order in which one Start runs its steps.
     connect(&m_checkTimer, &QTimer::timeout, &m_worker, &TaskWorker::SlotCheckTaskQueue);
     connect(&m_listTimer, &QTimer::timeout, &m_worker, &TaskWorker::SlotQueryTaskQueueList);
+    connect(&m_minuteTimer, &QTimer::timeout, &m_worker, &TaskWorker::SlotQueryCMSData);
     connect(&m_minuteTimer, &QTimer::timeout, &m_worker, &TaskWorker::SlotCheckCurrentDate);
 
     connect(&m_worker, &TaskWorker::SigEventTask, this, &TaskQueueMgr::SlotEventTask);
     connect(&m_worker, &TaskWorker::SigGetTaskQueueMsg, this, &TaskQueueMgr::SigGetTaskQueueMsg);
     connect(&m_worker, &TaskWorker::SigLogoutRequired, this, &TaskQueueMgr::SigLogoutRequired);
     connect(this, &TaskQueueMgr::SigForceToQueryTaskQueueList, &m_worker, &TaskWorker::SlotQueryTaskQueueList);
+    connect(&m_worker, &TaskWorker::SigNonRecModeChanged, this, &TaskQueueMgr::SigNonRecModeChanged);
     connect(&m_worker, &TaskWorker::SigStartTimer, &m_listTimer, QOverload<>::of(&QTimer::start));
+    connect(&m_worker, &TaskWorker::SigHasNewClientUpdate, this, &TaskQueueMgr::SigHasNewClientUpdate);
     connect(&m_worker, &TaskWorker::SigDateChanged, this, &TaskQueueMgr::SigDateChanged);
 
     for (QTimer* timer : {&m_checkTimer, &m_listTimer, &m_minuteTimer}) {
         connect(this, &TaskQueueMgr::SigStart, timer, QOverload<>::of(&QTimer::start));
         connect(this, &TaskQueueMgr::SigStop, timer, &QTimer::stop);
     }
+    connect(this, &TaskQueueMgr::SigStart, &m_worker, &TaskWorker::SlotCheckTransSharedFolder);
+    connect(this, &TaskQueueMgr::SigCheckSharedFolder, &m_worker, &TaskWorker::SlotCheckTransSharedFolder);
     connect(this, &TaskQueueMgr::SigStart, &m_worker, &TaskWorker::SlotQueryTaskQueueList);
+
+    connect(&m_updateTimer, &QTimer::timeout, &m_worker, &TaskWorker::SlotCheckClientUpdate);
+    connect(this, &TaskQueueMgr::SigStart, &m_worker, &TaskWorker::SlotCheckClientUpdate);
+    connect(this, &TaskQueueMgr::SigStart, &m_updateTimer, QOverload<>::of(&QTimer::start));
+    connect(this, &TaskQueueMgr::SigStop, &m_updateTimer, &QTimer::stop);
 }
 
 TaskQueueMgr::~TaskQueueMgr()

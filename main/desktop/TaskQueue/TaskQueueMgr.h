@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValuePtr.h"
+#include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Network/WebApiErrCode.h"
 
 #include <QDate>
@@ -7,6 +8,20 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
+
+class NonRecordingState;
+
+// What the update service offers, as the client-update querier reports it, and
+// whether it is newer than this client.
+struct ClientUpdateResult
+{
+    bool hasNewVersion = false;
+    QString name;
+    QString version;
+    QString url;
+    QString checksum;
+};
 
 // Polls the server's task queue for one login: a "ULVO.Tarnwatch.TaskQueue"
 // "List" request ten seconds after each reply. Event tasks new since the first
@@ -14,51 +29,95 @@
 // (102, 105 to 160) reports SigLogoutRequired once and leaves the cycle idle.
 // Despite its name it has no thread of its own: it lives on the GUI thread with
 // its manager, and replies reach it there.
+//
+// Each request carries the login round it was sent in; Reset aborts the pending
+// requests and starts a new round, so a late reply of an earlier login is dropped
+// and can never log out the next one.
 class TaskWorker : public QObject
 {
     Q_OBJECT
 public:
+    // Sets the alert badge of an app type (the window manager's SigSetBadgeAlert).
+    using BadgeAlertHook = std::function<void(int appType, bool alert)>;
+    // Starts one client-update query; its owner answers with SlotHandleQueryClientUpdateResult.
+    using UpdateQueryHook = std::function<void()>;
+    // Restarts the client (the main window) after the server changed its CMS mode.
+    using RestartHook = std::function<void()>;
+
     TaskWorker();
 
     // Only while running does a List reply re-arm the list timer.
     void SetRunning(bool running);
     bool IsRunning() const { return m_running; }
-    // Back to the state after construction: pending requests are forgotten, not aborted.
+    // Back to the state after construction; pending requests are aborted and any
+    // reply still on its way is dropped.
     void Reset();
     int GetPendingListId() const { return m_pendingListId; }
+    int GetPendingCmsId() const { return m_pendingCmsId; }
+    int GetPendingShareId() const { return m_pendingShareId; }
     // The watchdog's test: the last List request is more than 60 s old.
     bool IsListRequestOverdue(const QDateTime& now) const;
     void AbortPendingRequests();
 
+    void SetNonRecordingState(NonRecordingState* state) { m_nonRecState = state; }
+    void SetBadgeAlertHook(BadgeAlertHook hook) { m_badgeAlert = std::move(hook); }
+    void SetUpdateQueryHook(UpdateQueryHook hook) { m_updateQuery = std::move(hook); }
+    void SetRestartHook(RestartHook hook) { m_restart = std::move(hook); }
+
 signals:
     void SigEventTask(int NotifyType, QString strParam1, QString strParam2, QString strParam3);
     void SigGetTaskQueueMsg(JsonValuePtr jsonResp, JsonValuePtr jsonParam);
+    void SigNonRecModeChanged(bool blNonRecMode, int CamNonRecCnt);
     void SigStartTimer();
     void SigLogoutRequired(TQ_WEBAPI_ERR_CODE ErrorCode);
+    void SigHasNewClientUpdate(bool blHasUpdate);
     void SigDateChanged();
 
 public slots:
     void SlotQueryTaskQueueList();
     void SlotCheckTaskQueue();
+    void SlotQueryCMSData();
+    void SlotCheckClientUpdate();
+    void SlotHandleQueryClientUpdateResult(const ClientUpdateResult& result);
     void SlotCheckCurrentDate();
+    void SlotCheckTransSharedFolder();
 
 private:
-    void QueryTaskQueueListDone(bool success, const Json::Value& data, const Json::Value& params);
+    void QueryTaskQueueListDone(bool success, const Json::Value& data, const Json::Value& params,
+                                DestructiblePtr round);
+    void QueryCMSDone(bool success, const Json::Value& data, const Json::Value& params, DestructiblePtr round);
+    void CheckTransSharedFolderBack(bool success, const Json::Value& data, const Json::Value& params,
+                                    DestructiblePtr round);
+    bool IsCurrentRound(const DestructiblePtr& round) const;
+    DestructiblePtr CurrentRound() const;
     void HandleEventTasks(const Json::Value& tasks);
     void SendEventTaskSignal(const Json::Value& task);
+    void ApplyNonRecState(const Json::Value& data);
+    void ApplyCmsState(const Json::Value& data);
 
     bool m_running = false;
     bool m_eventTasksPrimed = false;
     int m_pendingListId = 0;
+    int m_pendingCmsId = 0;
     int m_highestEventId = 0;
+    int m_pendingShareId = 0;
+    int m_round = 0;
     QDateTime m_lastListTime;
     QDate m_lastDate;
+    NonRecordingState* m_nonRecState = nullptr;
+    BadgeAlertHook m_badgeAlert;
+    UpdateQueryHook m_updateQuery;
+    RestartHook m_restart;
 };
 
 // The one task-queue manager of the process, parented to the main window. Start
 // after each login, Stop at logout. Each event task becomes one typed signal that
 // other subsystems connect to on the single instance. GUI thread only; the only
 // lock is the creation lock of Instance.
+//
+// The main window installs what the poll reports to: SetNonRecordingState (its kept
+// non-recording values), the badge alert of the window manager, the client-update
+// querier and the restart after a CMS mode change. Left unset, each is skipped.
 class TaskQueueMgr : public QObject
 {
     Q_OBJECT
@@ -67,9 +126,15 @@ public:
     ~TaskQueueMgr() override;
 
     void Start();
+    // Stops the timers, aborts the pending requests and drops replies still on their way.
     void Stop();
     void AbortPendingRequests();
     TaskWorker* GetWorker() { return &m_worker; }
+
+    void SetNonRecordingState(NonRecordingState* state) { m_worker.SetNonRecordingState(state); }
+    void SetBadgeAlertHook(TaskWorker::BadgeAlertHook hook) { m_worker.SetBadgeAlertHook(std::move(hook)); }
+    void SetUpdateQueryHook(TaskWorker::UpdateQueryHook hook) { m_worker.SetUpdateQueryHook(std::move(hook)); }
+    void SetRestartHook(TaskWorker::RestartHook hook) { m_worker.SetRestartHook(std::move(hook)); }
 
 signals:
     void SigForceToQueryTaskQueueList();
@@ -96,11 +161,13 @@ signals:
     void SigTotalNotifyType();
     void SigUpdateIOModule(int DevId);
     void SigRecSettingChanged();
+    void SigNonRecModeChanged(bool blNonRecMode, int CamNonRecCnt);
     void SigUserPasswordChanged(int User, qint64 ActionTime);
     void SigUserLanguageChanged(int User, QString strLanguage, qint64 ActionTime);
     void SigRecMountChanged();
     void SigRefreshTaskqueue();
     void SigServerListRefresh();
+    void SigHasNewClientUpdate(bool blHasUpdate);
     void SigDateChanged();
 
 private slots:
@@ -112,5 +179,6 @@ private:
     QTimer m_checkTimer;
     QTimer m_listTimer;
     QTimer m_minuteTimer;
+    QTimer m_updateTimer;
     TaskWorker m_worker;
 };

@@ -5,6 +5,8 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QDeadlineTimer>
@@ -66,6 +68,14 @@ private slots:
     void MalformedListReplyKeepsPolling();
     void StartSendsListAndRelaysLogout();
     void StoppedWorkerDoesNotRearm();
+    void LateReplyOfAnEarlierLoginIsDropped();
+    void NonRecordingStateReportedOnChange();
+    void CmsModeRestartsOnlyWhenStated_data();
+    void CmsModeRestartsOnlyWhenStated();
+    void CmsInfoRefreshedByMinuteQuery();
+    void TransactionsFolderBadge_data();
+    void TransactionsFolderBadge();
+    void StartChecksFolderListAndUpdate();
 
 private:
     UlvoTestServer Server;
@@ -316,6 +326,166 @@ void TestTaskQueue::StoppedWorkerDoesNotRearm()
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
     QCOMPARE(startTimer.size(), 0);
     QCOMPARE(worker.GetPendingListId(), 0);
+}
+
+void TestTaskQueue::LateReplyOfAnEarlierLoginIsDropped()
+{
+    // The first login's List answers 105 late; by then that login has ended and
+    // the next one polls. The late answer must not log the new session out.
+    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"error_code", 105}, {"delay_ms", 800}, {"count", 1}}));
+    TaskWorker worker;
+    worker.SetRunning(true);
+    QSignalSpy logout(&worker, &TaskWorker::SigLogoutRequired);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    worker.SlotQueryTaskQueueList();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kApi, kList).size(), 1, 10000);
+    worker.Reset();
+    QCOMPARE(worker.GetPendingListId(), 0);
+    worker.SetRunning(true);
+    worker.SlotQueryTaskQueueList();
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+    QTest::qWait(1200);
+    QCOMPARE(logout.size(), 0);
+    QCOMPARE(messages.size(), 1);
+}
+
+void TestTaskQueue::NonRecordingStateReportedOnChange()
+{
+    const QList<QJsonObject> replies{
+        {{"nonRecMode", true}, {"camNonRecCnt", 3}},
+        {{"nonRecMode", true}, {"camNonRecCnt", 3}},
+        {{"nonRecMode", true}, {"camNonRecCnt", 2}},
+        {},
+    };
+    NonRecordingState state;
+    TaskWorker worker;
+    worker.SetNonRecordingState(&state);
+    QSignalSpy changed(&worker, &TaskWorker::SigNonRecModeChanged);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    for (const QJsonObject& data : replies) {
+        QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", QJsonObject{{"success", true}, {"data", data}}},
+                               {"count", 1}}));
+        const int before = messages.size();
+        worker.SlotQueryTaskQueueList();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), before + 1, 10000);
+    }
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(changed.at(0), (QList<QVariant>{true, 3}));
+    QCOMPARE(changed.at(1), (QList<QVariant>{true, 2}));
+    QCOMPARE(changed.at(2), (QList<QVariant>{false, 0}));
+    QCOMPARE(state.IsNonRecMode(), false);
+    QCOMPARE(state.GetCamNonRecCnt(), 0);
+}
+
+void TestTaskQueue::CmsModeRestartsOnlyWhenStated_data()
+{
+    QTest::addColumn<QJsonObject>("data");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("mode absent keeps the client") << QJsonObject{{"taskqueue", QJsonArray()}} << false;
+    QTest::newRow("same mode keeps the client") << QJsonObject{{"CmsMode", 2}} << false;
+    QTest::newRow("other mode restarts") << QJsonObject{{"CmsMode", 1}} << true;
+    QTest::newRow("mode of the wrong type keeps the client") << QJsonObject{{"CmsMode", "x"}} << false;
+}
+
+void TestTaskQueue::CmsModeRestartsOnlyWhenStated()
+{
+    QFETCH(QJsonObject, data);
+    QFETCH(bool, restart);
+    Json::Value info(Json::objectValue);
+    info["central_enable"] = true;
+    info["central_mode"] = 2;
+    CMSInfo::Instance()->SetInfo(info);
+    QCOMPARE(CMSInfo::Instance()->GetCmsMode(), 2);
+
+    int restarts = 0;
+    TaskWorker worker;
+    worker.SetRestartHook([&] { ++restarts; });
+    QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    worker.SetRunning(true);
+    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", QJsonObject{{"success", true}, {"data", data}}},
+                           {"count", 1}}));
+    worker.SlotQueryTaskQueueList();
+    QTRY_COMPARE_WITH_TIMEOUT(startTimer.size(), 1, 10000);
+    QCOMPARE(restarts, restart ? 1 : 0);
+    CMSInfo::Instance()->Clear();
+}
+
+void TestTaskQueue::CmsInfoRefreshedByMinuteQuery()
+{
+    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+                           {"reply", QJsonObject{{"success", true},
+                                                 {"data", QJsonObject{{"central_enable", true}, {"central_mode", 3}}}}},
+                           {"delay_ms", 300}}));
+    TaskWorker worker;
+    worker.SlotQueryCMSData();
+    const int first = worker.GetPendingCmsId();
+    QVERIFY(first > 0);
+    // A query still pending when the next is due is aborted and replaced.
+    worker.SlotQueryCMSData();
+    QVERIFY(worker.GetPendingCmsId() > first);
+    QTRY_COMPARE_WITH_TIMEOUT(worker.GetPendingCmsId(), 0, 10000);
+    QCOMPARE(CMSInfo::Instance()->GetCmsMode(), 3);
+    const QJsonArray calls = Server.Requests("ULVO.Tarnwatch.CMS", "GetInfo");
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(calls.last().toObject().value("version"), QJsonValue(1));
+    CMSInfo::Instance()->Clear();
+}
+
+void TestTaskQueue::TransactionsFolderBadge_data()
+{
+    QTest::addColumn<QJsonValue>("usage");
+    QTest::addColumn<bool>("alert");
+    QTest::newRow("no transactions folder clears the badge")
+        << QJsonValue(QJsonArray{QJsonObject{{"name", "@Other"}, {"share_id", -1}}}) << false;
+    QTest::newRow("folder without share id sets it")
+        << QJsonValue(QJsonArray{QJsonObject{{"name", "@Transactions"}, {"share_id", -1}}}) << true;
+    QTest::newRow("folder without share member sets it")
+        << QJsonValue(QJsonArray{QJsonObject{{"name", "@Transactions"}}}) << true;
+    QTest::newRow("folder with a share id clears it")
+        << QJsonValue(QJsonArray{QJsonObject{{"name", "@Transactions"}, {"share_id", 5}}}) << false;
+    QTest::newRow("usage not an array clears it") << QJsonValue(QStringLiteral("x")) << false;
+}
+
+void TestTaskQueue::TransactionsFolderBadge()
+{
+    QFETCH(QJsonValue, usage);
+    QFETCH(bool, alert);
+    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.Share"}, {"method", "ListShareUsage"},
+                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"usage", usage}}}}}}));
+    QList<QPair<int, bool>> badges;
+    TaskWorker worker;
+    worker.SetBadgeAlertHook([&](int type, bool on) { badges.append({type, on}); });
+    worker.SlotCheckTransSharedFolder();
+    QTRY_COMPARE_WITH_TIMEOUT(worker.GetPendingShareId(), 0, 10000);
+    QCOMPARE(badges, (QList<QPair<int, bool>>{{26, alert}}));
+    const QJsonArray calls = Server.Requests("ULVO.Tarnwatch.Share", "ListShareUsage");
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0).toObject().value("params").toObject().value("shareId"), QJsonValue(-1));
+}
+
+void TestTaskQueue::StartChecksFolderListAndUpdate()
+{
+    int updateQueries = 0;
+    TaskQueueMgr* mgr = TaskQueueMgr::Instance();
+    mgr->SetUpdateQueryHook([&] { ++updateQueries; });
+    QSignalSpy update(mgr, &TaskQueueMgr::SigHasNewClientUpdate);
+    mgr->Start();
+    QCOMPARE(updateQueries, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kApi, kList).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests("ULVO.Tarnwatch.Share", "ListShareUsage").size(), 1, 10000);
+
+    ClientUpdateResult result;
+    result.hasNewVersion = true;
+    mgr->GetWorker()->SlotHandleQueryClientUpdateResult(result);
+    QCOMPARE(update.size(), 1);
+    QCOMPARE(update.at(0).at(0).toBool(), true);
+
+    // Stop aborts what is pending.
+    mgr->Stop();
+    QCOMPARE(mgr->GetWorker()->GetPendingListId(), 0);
+    QCOMPARE(mgr->GetWorker()->GetPendingShareId(), 0);
+    mgr->SetUpdateQueryHook(nullptr);
 }
 
 QTEST_MAIN(TestTaskQueue)
