@@ -1,7 +1,7 @@
 #include "UlvoTestLog.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
-#include "main/desktop/Download/DownloadHistory.h"
+#include "main/desktop/Download/DownloadRecords.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>
@@ -142,5 +142,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDownload)
+QObject* MakeDownloadRecordTests()
+{
+    return new TestDownload;
+}
+
 #include "TestDownload.moc"

@@ -488,5 +488,9 @@ void TestTaskQueue::StartChecksFolderListAndUpdate()
     mgr->SetUpdateQueryHook(nullptr);
 }
 
-QTEST_MAIN(TestTaskQueue)
+QObject* MakeTaskQueueTests()
+{
+    return new TestTaskQueue;
+}
+
 #include "TestTaskQueue.moc"

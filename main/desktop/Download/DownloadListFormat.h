@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Texts of the download list's cells.
+
+// 1023 -> "1023 Bytes", 1536 -> "2 KB", 1048576 -> "1 MB": divided by 1024 while a
+// larger unit remains, rounded to the nearest integer at each step.
+QString FormatFileSize(qint64 bytes);
+// "512.0 B/s", "1.5 KB/s", "1.5 MB/s".
+QString FormatSpeed(double bytesPerSecond);
+// Time left at this speed: "hh:mm:ss" from one hour on, "mm:ss" below it; empty when
+// nothing is left, there is no speed, or a day or more remains.
+QString FormatTimeLeft(double bytesPerSecond, qint64 written, qint64 total);
+// "%1% (%2)": the percentage written, truncated and held in 0..100, and the total size.
+QString FormatProgress(qint64 written, qint64 total);

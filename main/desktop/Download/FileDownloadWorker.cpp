@@ -1,0 +1,383 @@
+#include "main/desktop/Download/FileDownloadWorker.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/UlvoNetworkHandler.h"
+#include "main/desktop/Download/DownloadFileName.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+// A web-API error object is small; a JSON reply larger than this is taken as the file.
+constexpr qint64 kHeldBodyLimit = 1024 * 1024;
+
+struct DownloadRequest
+{
+    const char* api;
+    const char* method;
+    int version;
+    bool toLoggedInServer;
+};
+
+// The request of each FileType; type 10 is a plain GET of the task's address.
+bool RequestOf(int fileType, DownloadRequest& request)
+{
+    switch (fileType) {
+    case DOWNLOAD_FILE_SNAPSHOT: request = {"ULVO.Tarnwatch.SnapShot", "Download", 1, false}; return true;
+    case DOWNLOAD_FILE_RECORDING:
+    case DOWNLOAD_FILE_RECORDING_RECORDING:
+    case DOWNLOAD_FILE_SMART_SEARCH: request = {"ULVO.Tarnwatch.Recording", "Download", 4, false}; return true;
+    case DOWNLOAD_FILE_CRYPTO_KEY: request = {"ULVO.Core.Share.Crypto.Key", "export", 1, false}; return true;
+    case DOWNLOAD_FILE_LOG: request = {"ULVO.Tarnwatch.Log", "Download", 3, true}; return true;
+    case DOWNLOAD_FILE_USER_PRIVILEGE: request = {"ULVO.Tarnwatch.UserPrivilege", "Download", 1, false}; return true;
+    case DOWNLOAD_FILE_ACTION_RULE: request = {"ULVO.Tarnwatch.ActionRule", "DownloadHistory", 1, false}; return true;
+    case DOWNLOAD_FILE_DOOR_LOG: request = {"ULVO.Tarnwatch.AxisAcsCtrler", "DownloadLog", 1, false}; return true;
+    case DOWNLOAD_FILE_ARCHIVING: request = {"ULVO.Tarnwatch.Archiving.Pull", "DownloadHistory", 1, false}; return true;
+    case DOWNLOAD_FILE_IOMODULE: request = {"ULVO.Tarnwatch.IOModule", "DownloadLog", 1, false}; return true;
+    case DOWNLOAD_FILE_INTERCOM: request = {"ULVO.Tarnwatch.Camera.Intercom", "DownloadLog", 1, false}; return true;
+    case DOWNLOAD_FILE_TRANSACTION:
+        request = {"ULVO.Tarnwatch.Transactions.Transaction", "DownloadLog", 1, false};
+        return true;
+    default: return false;
+    }
+}
+
+// The first byte of a "Content-Range: bytes N-E/S" header; -1 when it has no such form.
+qint64 ContentRangeStart(const QByteArray& header)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)\\s*$"));
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(header));
+    if (!match.hasMatch())
+        return -1;
+    bool ok = false;
+    const qint64 start = match.captured(1).toLongLong(&ok);
+    return ok ? start : -1;
+}
+
+} // namespace
+
+FileDownloadWorker::FileDownloadWorker(const DownloadTaskInfo& task)
+    : m_task(task), m_id(task.Id), m_fileType(task.FileType), m_status(task.Status)
+{
+}
+
+FileDownloadWorker::~FileDownloadWorker()
+{
+    // The downloader deletes the worker after its thread has ended, so nothing of the
+    // handler runs any more.
+    delete m_handler;
+    m_file.close();
+}
+
+void FileDownloadWorker::SetStatus(DOWNLOAD_TASK_STATUS status)
+{
+    m_status = status;
+    m_task.Status = status;
+    emit SigStatusChanged(status);
+}
+
+bool FileDownloadWorker::OpenFile()
+{
+    m_file.close();
+    m_file.setFileName(m_task.PartialFilePath());
+    const QIODevice::OpenMode mode =
+        m_startOffset > 0 ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate);
+    return m_file.open(mode);
+}
+
+void FileDownloadWorker::Start()
+{
+    if (!OpenFile()) {
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Unable to open file %s",
+                 m_file.fileName().toUtf8().constData());
+        SetStatus(DOWNLOAD_FAILED);
+        return;
+    }
+    if (!m_handler)
+        m_handler = new UlvoNetworkHandler;
+    SendRequest();
+}
+
+void FileDownloadWorker::ConnectHandler()
+{
+    connect(m_handler, &UlvoNetworkHandler::SigRequestProgress, this, &FileDownloadWorker::SlotReadProgress);
+    connect(m_handler, &UlvoNetworkHandler::SigRequestFinished, this, &FileDownloadWorker::SlotRequestFinished);
+    connect(m_handler, &UlvoNetworkHandler::SigRequestError, this, &FileDownloadWorker::SlotHandleRequestError);
+}
+
+void FileDownloadWorker::DisconnectHandler()
+{
+    if (m_handler)
+        disconnect(m_handler, nullptr, this, nullptr);
+}
+
+void FileDownloadWorker::SendRequest()
+{
+    m_replyChecked = false;
+    m_holdBody = false;
+    m_heldBody.clear();
+    m_replyBytes = 0;
+    m_expectedLength = -1;
+    m_reply = nullptr;
+    m_writtenBytes = m_startOffset > 0 ? m_startOffset : 0;
+
+    DownloadRequest request{};
+    const bool isUrl = m_fileType == DOWNLOAD_FILE_URL;
+    QUrl url;
+    if (isUrl) {
+        url = QUrl(m_task.Url, QUrl::TolerantMode);
+        // Only a web address: the task's Url comes from a server reply.
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+            ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Refused download address of task %d", m_id);
+            m_file.close();
+            SetStatus(DOWNLOAD_FAILED);
+            return;
+        }
+    } else if (!RequestOf(m_fileType, request)) {
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "No request for download type %d", m_fileType);
+        m_file.close();
+        SetStatus(DOWNLOAD_FAILED);
+        return;
+    }
+
+    SetStatus(DOWNLOAD_DOWNLOADING);
+    ConnectHandler();
+    m_handler->ClearRawHeaders();
+    if (m_startOffset > 0)
+        m_handler->AddRawHeader("Range", "bytes=" + QByteArray::number(m_startOffset) + "-");
+    m_inFlight = true;
+    if (isUrl)
+        m_handler->SendGet(QNetworkRequest(url), {}, {});
+    else
+        m_handler->SendDownloadFileWebApi(QString::fromLatin1(request.api), QString::fromLatin1(request.method),
+                                          request.version, request.toLoggedInServer ? 0 : m_task.HbId,
+                                          m_task.JsonParams);
+    m_clock.start();
+}
+
+bool FileDownloadWorker::CheckReply(QNetworkReply* reply)
+{
+    m_replyChecked = true;
+    m_reply = reply;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool lengthOk = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&lengthOk);
+    m_expectedLength = lengthOk ? length : -1;
+    if (m_startOffset > 0) {
+        if (status == 200) {
+            // The server sent the whole file: it replaces what the partial file held.
+            ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_NOTICE, "Range ignored by the server, task %d restarts",
+                     m_id);
+            m_startOffset = 0;
+            m_writtenBytes = 0;
+            if (!m_file.resize(0))
+                return false;
+        } else if (status != 206 || ContentRangeStart(reply->rawHeader("Content-Range")) != m_startOffset) {
+            ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR,
+                     "Unexpected reply to a continued download: task %d status %d range [%s]", m_id, status,
+                     reply->rawHeader("Content-Range").constData());
+            return false;
+        }
+    } else if (status != 200 && !(status == 206 && ContentRangeStart(reply->rawHeader("Content-Range")) == 0)) {
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Unexpected download reply: task %d status %d", m_id,
+                 status);
+        return false;
+    }
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    m_holdBody = m_fileType != DOWNLOAD_FILE_URL && type.contains(QLatin1String("json"), Qt::CaseInsensitive);
+    return true;
+}
+
+bool FileDownloadWorker::WriteBody(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (m_holdBody) {
+        m_heldBody.append(bytes);
+        if (m_heldBody.size() <= kHeldBodyLimit)
+            return true;
+        // Far too large for an error object: it is the file.
+        m_holdBody = false;
+        const QByteArray held = m_heldBody;
+        m_heldBody.clear();
+        return WriteBody(held);
+    }
+    if (m_file.write(bytes) != bytes.size())
+        return false;
+    m_replyBytes += bytes.size();
+    return true;
+}
+
+void FileDownloadWorker::FailRequest(bool keepPartial)
+{
+    m_file.close();
+    DisconnectHandler();
+    m_inFlight = false;
+    if (m_handler)
+        m_handler->Abort();
+    if (!keepPartial)
+        QFile::remove(m_file.fileName());
+    SetStatus(DOWNLOAD_FAILED);
+}
+
+void FileDownloadWorker::SlotReadProgress(QNetworkReply* pReply, qint64 BytesRead, qint64 TotalBytes)
+{
+    if (!pReply || !pReply->isReadable())
+        return;
+    if (!m_replyChecked && !CheckReply(pReply)) {
+        // Nothing of this reply was kept; what the partial file held before stays for a later try.
+        FailRequest(IsResumableFileType(m_fileType));
+        return;
+    }
+    if (!WriteBody(pReply->readAll())) {
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Failed to write file %s",
+                 m_file.fileName().toUtf8().constData());
+        FailRequest(true);
+        return;
+    }
+    if (TotalBytes <= 0)
+        return;
+    m_writtenBytes = BytesRead + m_startOffset;
+    m_totalBytes = TotalBytes + m_startOffset;
+    const qint64 elapsed = qMax<qint64>(1, m_clock.elapsed());
+    emit SigDownloadProgress(double(BytesRead) * 1000.0 / double(elapsed), m_writtenBytes, m_totalBytes);
+    if (m_totalBytes != m_task.FileSizeByte) {
+        m_task.FileSizeByte = m_totalBytes;
+        emit SigFileSizeChanged(m_totalBytes);
+    }
+}
+
+bool FileDownloadWorker::IsWebApiErrorObject(const QByteArray& body) const
+{
+    Json::Value root;
+    if (Parse(body.toStdString(), root, false) != 0 || !root.isObject() || !root.isMember("success"))
+        return false;
+    const Json::Value& success = root["success"];
+    return success.isBool() && !success.asBool();
+}
+
+bool FileDownloadWorker::MoveToFinalName()
+{
+    const QString partial = m_file.fileName();
+    QString final = RemovePartialSuffix(partial);
+    if (QFileInfo::exists(final)) {
+        if (m_task.NameFromDialog) {
+            // The user chose this name and agreed to replace the file there.
+            QFile::remove(final);
+        } else {
+            // Another file took the name meanwhile; it is never replaced.
+            const QString folder = QFileInfo(partial).absolutePath();
+            const QString name = MakeUniqueFileName(folder, QFileInfo(final).fileName());
+            final = QDir(folder).filePath(name);
+            m_task.FileName = name;
+            emit SigFileNameChanged(name);
+        }
+    }
+    if (QFile::rename(partial, final))
+        return true;
+    ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Failed to rename %s to its final name",
+             partial.toUtf8().constData());
+    return false;
+}
+
+void FileDownloadWorker::SlotRequestFinished()
+{
+    if (!m_inFlight)
+        return;
+    m_inFlight = false;
+    DisconnectHandler();
+    if (m_reply && m_reply->isReadable() && !WriteBody(m_reply->readAll())) {
+        FailRequest(true);
+        return;
+    }
+    if (m_holdBody) {
+        m_holdBody = false;
+        const QByteArray body = m_heldBody;
+        m_heldBody.clear();
+        if (IsWebApiErrorObject(body)) {
+            ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Download of task %d answered with an error: %s",
+                     m_id, body.left(200).constData());
+            FailRequest(IsResumableFileType(m_fileType));
+            return;
+        }
+        if (!WriteBody(body)) {
+            FailRequest(true);
+            return;
+        }
+    }
+    const qint64 expected = m_expectedLength;
+    if (expected >= 0 && m_replyBytes < expected) {
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Download of task %d ended short: %lld of %lld bytes",
+                 m_id, static_cast<long long>(m_replyBytes), static_cast<long long>(expected));
+        FailRequest(IsResumableFileType(m_fileType));
+        return;
+    }
+    m_file.close();
+    if (!MoveToFinalName()) {
+        SetStatus(DOWNLOAD_FAILED);
+        return;
+    }
+    SetStatus(DOWNLOAD_FINISHED);
+}
+
+void FileDownloadWorker::SlotHandleRequestError(QNetworkReply::NetworkError Error)
+{
+    if (!m_inFlight)
+        return;
+    m_inFlight = false;
+    DisconnectHandler();
+    const bool canceled = Error == QNetworkReply::OperationCanceledError;
+    // What arrived just before the connection dropped is still in the reply: it belongs
+    // to the partial file that a resumable download continues from.
+    if (!canceled && IsResumableFileType(m_fileType) && m_reply && m_reply->isReadable() && !m_holdBody)
+        WriteBody(m_reply->readAll());
+    m_file.close();
+    // A resumable download keeps what it has when the connection drops, to continue later.
+    if (canceled || !IsResumableFileType(m_fileType)) {
+        if (QFileInfo::exists(m_file.fileName()))
+            QFile::remove(m_file.fileName());
+    }
+    ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_NOTICE, "Download of task %d ended with network error %d", m_id,
+             int(Error));
+    SetStatus(canceled ? DOWNLOAD_CANCELED : DOWNLOAD_FAILED);
+}
+
+void FileDownloadWorker::Pause()
+{
+    // A pause that was on its way while the download ended leaves the end as it is.
+    const DOWNLOAD_TASK_STATUS status = GetStatus();
+    if (status == DOWNLOAD_PAUSED || status == DOWNLOAD_FINISHED || status == DOWNLOAD_FAILED ||
+        status == DOWNLOAD_CANCELED)
+        return;
+    if (m_inFlight) {
+        // No error may follow the abort: the handler's signals are cut first.
+        DisconnectHandler();
+        m_inFlight = false;
+        m_handler->Abort();
+        m_file.close();
+    }
+    SetStatus(DOWNLOAD_PAUSED);
+}
+
+void FileDownloadWorker::Cancel()
+{
+    if (m_inFlight) {
+        DisconnectHandler();
+        m_inFlight = false;
+        m_handler->Abort();
+        m_file.close();
+        QFile::remove(m_file.fileName());
+    }
+    SetStatus(DOWNLOAD_CANCELED);
+}
+
+void FileDownloadWorker::SetWaiting()
+{
+    SetStatus(DOWNLOAD_WAITING);
+}

@@ -1,0 +1,445 @@
+// The download queue against the test server: the request of each file type, the
+// file on disk byte for byte, resuming with a Range, replies that must fail, the
+// limit of three running downloads and names that are never overwritten.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsStore.h"
+#include "main/desktop/Download/DownloadRecords.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/desktop/Download/FileDownloader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+QByteArray SourceBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(((i * 7) + (i / 251)) % 256);
+    return bytes;
+}
+
+QByteArray Sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray FileSha256(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return Sha256(file.readAll());
+}
+
+int RecordStatus(int id)
+{
+    DownloadTaskInfo task;
+    return LoadDownloadRecord(id, task) ? task.Status : -1;
+}
+
+DownloadTaskInfo Record(int id)
+{
+    DownloadTaskInfo task;
+    LoadDownloadRecord(id, task);
+    return task;
+}
+
+} // namespace
+
+class TestDownloadQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void EachFileTypeSendsItsRequest_data();
+    void EachFileTypeSendsItsRequest();
+    void DroppedDownloadResumesWithRange_data();
+    void DroppedDownloadResumesWithRange();
+    void DroppedLogStartsAgain();
+    void IgnoredRangeRewritesFromTheStart();
+    void RepliesThatMustFail_data();
+    void RepliesThatMustFail();
+    void AtMostThreeRunInQueueOrder();
+    void PauseKeepsThePartialFileAndResumes();
+    void FinalNameNeverReplacesAFile();
+    void UnsafeNamesStayInTheFolder();
+    void CancelBeforeStartReportsAtOnce();
+    void AddressMustBeWeb();
+
+private:
+    int Insert(int fileType, const QString& name, int hbId = 0, const QString& url = QString());
+    bool Configure(const QJsonObject& config);
+    QString Folder() const { return m_folder; }
+    QString LastRange(const QString& api, const QString& method, const QString& path = QString());
+
+    UlvoTestServer m_server;
+    QTemporaryDir m_root;
+    QString m_folder;
+    int m_round = 0;
+};
+
+void TestDownloadQueue::initTestCase()
+{
+    RegisterDownloadMetaTypes();
+    QVERIFY2(m_server.Start(), m_server.ErrorText());
+    QVERIFY(m_root.isValid());
+}
+
+void TestDownloadQueue::init()
+{
+    QVERIFY(m_server.Reset());
+    ClearAllClientSettings();
+    m_folder = m_root.filePath(QStringLiteral("round%1").arg(++m_round));
+    ClientSettingsStore store;
+    store.setValue(QStringLiteral("DownloadLocation"), m_folder);
+    store.setValue(QStringLiteral("AlwaysAskDownloadLocation"), false);
+    store.sync();
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("test-sid"));
+}
+
+void TestDownloadQueue::cleanup()
+{
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    mgr->CancelAllTasks();
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetUnfinishedTaskCount(), 0, kTimeoutMs);
+    QTest::qWait(50);
+}
+
+bool TestDownloadQueue::Configure(const QJsonObject& config)
+{
+    return m_server.Control(QStringLiteral("download"), config).toObject().value("success").toBool();
+}
+
+int TestDownloadQueue::Insert(int fileType, const QString& name, int hbId, const QString& url)
+{
+    DownloadTaskInfo task;
+    task.FileType = fileType;
+    task.FileName = name;
+    task.HbId = hbId;
+    task.Url = url;
+    task.JsonParams = Json::Value(Json::objectValue);
+    task.JsonParams["id"] = 7;
+    const int before = GetMaximumDownloadId();
+    FileDownloadMgr::Instance()->InsertTask(task);
+    const int id = GetMaximumDownloadId();
+    return id > before ? id : -1;
+}
+
+QString TestDownloadQueue::LastRange(const QString& api, const QString& method, const QString& path)
+{
+    const QJsonArray calls = m_server.Requests(api, method, path);
+    if (calls.isEmpty())
+        return QStringLiteral("<none>");
+    const QJsonObject headers = calls.last().toObject().value("headers").toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        if (it.key().compare(QLatin1String("Range"), Qt::CaseInsensitive) == 0)
+            return it.value().toString();
+    }
+    return QString();
+}
+
+void TestDownloadQueue::EachFileTypeSendsItsRequest_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<int>("hbId");
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("sentTo");
+    QTest::newRow("snapshot") << 1 << 0 << "ULVO.Tarnwatch.SnapShot" << "Download" << 1 << 0;
+    QTest::newRow("recording on a recording server") << 2 << 3 << "ULVO.Tarnwatch.Recording" << "Download" << 4 << 3;
+    QTest::newRow("recording still recorded") << 3 << 0 << "ULVO.Tarnwatch.Recording" << "Download" << 4 << 0;
+    QTest::newRow("smart search result") << 4 << 0 << "ULVO.Tarnwatch.Recording" << "Download" << 4 << 0;
+    QTest::newRow("share key") << 5 << 0 << "ULVO.Core.Share.Crypto.Key" << "export" << 1 << 0;
+    QTest::newRow("log always from the logged-in server") << 6 << 3 << "ULVO.Tarnwatch.Log" << "Download" << 3 << 0;
+    QTest::newRow("user privilege") << 7 << 0 << "ULVO.Tarnwatch.UserPrivilege" << "Download" << 1 << 0;
+    QTest::newRow("action rule history") << 8 << 0 << "ULVO.Tarnwatch.ActionRule" << "DownloadHistory" << 1 << 0;
+    QTest::newRow("door controller log") << 9 << 0 << "ULVO.Tarnwatch.AxisAcsCtrler" << "DownloadLog" << 1 << 0;
+    QTest::newRow("archiving history") << 11 << 0 << "ULVO.Tarnwatch.Archiving.Pull" << "DownloadHistory" << 1 << 0;
+    QTest::newRow("I/O module log") << 12 << 0 << "ULVO.Tarnwatch.IOModule" << "DownloadLog" << 1 << 0;
+    QTest::newRow("intercom log") << 13 << 0 << "ULVO.Tarnwatch.Camera.Intercom" << "DownloadLog" << 1 << 0;
+    QTest::newRow("transaction log") << 14 << 0 << "ULVO.Tarnwatch.Transactions.Transaction" << "DownloadLog" << 1
+                                     << 0;
+}
+
+void TestDownloadQueue::EachFileTypeSendsItsRequest()
+{
+    QFETCH(int, fileType);
+    QFETCH(int, hbId);
+    QFETCH(QString, api);
+    QFETCH(QString, method);
+    QFETCH(int, version);
+    QFETCH(int, sentTo);
+    QVERIFY(Configure({{"size", 40000}}));
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    QSignalSpy statuses(mgr, &FileDownloadMgr::SigStatusChanged);
+    QSignalSpy created(mgr, &FileDownloadMgr::SigNewTaskCreated);
+    QSignalSpy allDone(mgr, &FileDownloadMgr::SigAllNonPausedTaskFinished);
+
+    const int id = Insert(fileType, QStringLiteral("file.bin"), hbId);
+    QVERIFY(id > 0);
+    QCOMPARE(created.size(), 1);
+    QCOMPARE(RecordStatus(id), int(DOWNLOAD_WAITING));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!allDone.isEmpty(), kTimeoutMs);
+
+    QList<int> seen;
+    for (const QList<QVariant>& call : statuses) {
+        QCOMPARE(call.at(0).toInt(), id);
+        seen.append(call.at(1).toInt());
+    }
+    QCOMPARE(seen, (QList<int>{DOWNLOAD_DOWNLOADING, DOWNLOAD_FINISHED}));
+
+    const DownloadTaskInfo record = Record(id);
+    QCOMPARE(record.FileSizeByte, qint64(40000));
+    QCOMPARE(record.Account, QStringLiteral("tester"));
+    QCOMPARE(record.Host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(record.DownloadPath, Folder());
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("file.bin")), Sha256(SourceBytes(40000)));
+    QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("file.bin.tarndownload")));
+
+    const QJsonArray calls = m_server.Requests(api, method);
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject call = calls.at(0).toObject();
+    const QJsonObject inner = call.value("inner").toObject();
+    if (sentTo == 0) {
+        QVERIFY(inner.isEmpty());
+        QCOMPARE(call.value("version").toInt(), version);
+        QCOMPARE(call.value("params").toObject().value("id").toInt(), 7);
+    } else {
+        QCOMPARE(inner.value("hbId").toInt(), sentTo);
+        QCOMPARE(inner.value("version").toInt(), version);
+        QCOMPARE(inner.value("params").toObject().value("id").toInt(), 7);
+    }
+    QCOMPARE(LastRange(api, method), QString());
+}
+
+void TestDownloadQueue::DroppedDownloadResumesWithRange_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::newRow("recording") << 2;
+    QTest::newRow("file at an address") << 10;
+}
+
+void TestDownloadQueue::DroppedDownloadResumesWithRange()
+{
+    QFETCH(int, fileType);
+    const int size = 300000;
+    const int dropAt = 70000;
+    QVERIFY(Configure({{"size", size}, {"drop_after", dropAt}, {"throttle_bps", 400000}}));
+    const QString url = m_server.BaseUrl() + QStringLiteral("/download/file");
+    const int id = Insert(fileType, QStringLiteral("clip.mp4"), 0, url);
+    QVERIFY(id > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+    const QString partial = QDir(Folder()).filePath("clip.mp4.tarndownload");
+    const QString final = QDir(Folder()).filePath("clip.mp4");
+    QVERIFY(!QFileInfo::exists(final));
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partial).size(), qint64(dropAt), kTimeoutMs);
+    QCOMPARE(GetPartialFileSize(id), qint64(dropAt));
+
+    QVERIFY(Configure({{"size", size}}));
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    QSignalSpy progress(mgr, &FileDownloadMgr::SigDownloadProgress);
+    mgr->ResumeTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    const QString range = fileType == 10 ? LastRange(QString(), QString(), QStringLiteral("/download/file"))
+                                         : LastRange("ULVO.Tarnwatch.Recording", "Download");
+    QCOMPARE(range, QStringLiteral("bytes=%1-").arg(dropAt));
+    QCOMPARE(FileSha256(final), Sha256(SourceBytes(size)));
+    QVERIFY(!QFileInfo::exists(partial));
+    // Progress goes on from the offset, against the whole size.
+    QVERIFY(!progress.isEmpty());
+    QVERIFY(progress.first().at(2).toLongLong() > dropAt);
+    QCOMPARE(progress.last().at(3).toLongLong(), qint64(size));
+}
+
+void TestDownloadQueue::DroppedLogStartsAgain()
+{
+    QVERIFY(Configure({{"size", 200000}, {"drop_after", 50000}, {"throttle_bps", 400000}}));
+    const int id = Insert(6, QStringLiteral("server.log"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+    // A log cannot continue: its partial file goes.
+    QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("server.log.tarndownload")));
+
+    QVERIFY(Configure({{"size", 200000}}));
+    FileDownloadMgr::Instance()->ResumeTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(LastRange("ULVO.Tarnwatch.Log", "Download"), QString());
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("server.log")), Sha256(SourceBytes(200000)));
+}
+
+void TestDownloadQueue::IgnoredRangeRewritesFromTheStart()
+{
+    QVERIFY(Configure({{"size", 200000}, {"drop_after", 70000}, {"throttle_bps", 400000}}));
+    const int id = Insert(2, QStringLiteral("rec.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+
+    QVERIFY(Configure({{"size", 200000}, {"ignore_range", true}}));
+    FileDownloadMgr::Instance()->ResumeTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(LastRange("ULVO.Tarnwatch.Recording", "Download"), QStringLiteral("bytes=70000-"));
+    // The whole file came with 200: it replaced the partial file instead of following it.
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("rec.mp4")), Sha256(SourceBytes(200000)));
+}
+
+void TestDownloadQueue::RepliesThatMustFail_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QJsonObject>("config");
+    QTest::addColumn<bool>("partialKept");
+    QTest::newRow("web-API error object") << 1 << QJsonObject{{"error_code", 117}} << false;
+    QTest::newRow("server error status") << 1 << QJsonObject{{"status", 500}} << false;
+    QTest::newRow("not found") << 6 << QJsonObject{{"status", 404}} << false;
+    QTest::newRow("error object for a recording") << 2 << QJsonObject{{"error_code", 400}} << true;
+    QTest::newRow("connection lost without length") << 1 << QJsonObject{{"nolength", true}, {"drop_after", 1000}}
+                                                    << false;
+}
+
+void TestDownloadQueue::RepliesThatMustFail()
+{
+    QFETCH(int, fileType);
+    QFETCH(QJsonObject, config);
+    QFETCH(bool, partialKept);
+    QVERIFY(Configure(config));
+    const int id = Insert(fileType, QStringLiteral("x.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+    QTest::qWait(100);
+    QCOMPARE(RecordStatus(id), int(DOWNLOAD_FAILED));
+    QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("x.mp4")));
+    QCOMPARE(QFileInfo::exists(QDir(Folder()).filePath("x.mp4.tarndownload")), partialKept);
+    if (partialKept)
+        QCOMPARE(QFileInfo(QDir(Folder()).filePath("x.mp4.tarndownload")).size(), qint64(0));
+}
+
+void TestDownloadQueue::AtMostThreeRunInQueueOrder()
+{
+    QVERIFY(Configure({{"size", 60000}, {"throttle_bps", 60000}}));
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    QSignalSpy allDone(mgr, &FileDownloadMgr::SigAllNonPausedTaskFinished);
+    QList<int> ids;
+    for (int i = 0; i < 4; ++i)
+        ids.append(Insert(1, QStringLiteral("snap%1.jpg").arg(i)));
+    QCOMPARE(mgr->GetUnfinishedTaskCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 3, kTimeoutMs);
+    QTest::qWait(300);
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 3);
+    QCOMPARE(RecordStatus(ids.last()), int(DOWNLOAD_WAITING));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(RecordStatus(ids.at(i)), int(DOWNLOAD_DOWNLOADING));
+
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(ids.last()), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    for (int id : ids)
+        QCOMPARE(RecordStatus(id), int(DOWNLOAD_FINISHED));
+    QTRY_VERIFY_WITH_TIMEOUT(!allDone.isEmpty(), kTimeoutMs);
+    QCOMPARE(mgr->GetUnfinishedTaskCount(), 0);
+}
+
+void TestDownloadQueue::PauseKeepsThePartialFileAndResumes()
+{
+    const int size = 400000;
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 200000}}));
+    const int id = Insert(2, QStringLiteral("long.mp4"));
+    const QString partial = QDir(Folder()).filePath("long.mp4.tarndownload");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, kTimeoutMs);
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    QSignalSpy statuses(mgr, &FileDownloadMgr::SigStatusChanged);
+    mgr->PauseTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_PAUSED), kTimeoutMs);
+    QCOMPARE(mgr->GetUnfinishedTaskCount(), 0);
+    QTest::qWait(300);
+    // No error status follows the abort, and the partial file stays.
+    for (const QList<QVariant>& call : statuses)
+        QCOMPARE(call.at(1).toInt(), int(DOWNLOAD_PAUSED));
+    const qint64 kept = QFileInfo(partial).size();
+    QVERIFY(kept > 0 && kept < size);
+
+    QVERIFY(Configure({{"size", size}}));
+    mgr->ResumeTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(LastRange("ULVO.Tarnwatch.Recording", "Download"), QStringLiteral("bytes=%1-").arg(kept));
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("long.mp4")), Sha256(SourceBytes(size)));
+}
+
+void TestDownloadQueue::FinalNameNeverReplacesAFile()
+{
+    QVERIFY(Configure({{"size", 100000}, {"throttle_bps", 200000}}));
+    const int id = Insert(1, QStringLiteral("clip.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_DOWNLOADING), kTimeoutMs);
+    QFile other(QDir(Folder()).filePath("clip.mp4"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("mine");
+    other.close();
+
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("mine"));
+    QCOMPARE(Record(id).FileName, QStringLiteral("clip (1).mp4"));
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("clip (1).mp4")), Sha256(SourceBytes(100000)));
+}
+
+void TestDownloadQueue::UnsafeNamesStayInTheFolder()
+{
+    QVERIFY(Configure({{"size", 1000}}));
+    for (const QString& name : {QStringLiteral(".."), QStringLiteral("C:"), QStringLiteral("a/b"),
+                                QStringLiteral("../up.mp4")}) {
+        const int id = Insert(1, name);
+        QVERIFY2(id > 0, qPrintable(name));
+        QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+        const DownloadTaskInfo record = Record(id);
+        QCOMPARE(record.DownloadPath, Folder());
+        QVERIFY2(!record.FileName.contains('/') && !record.FileName.contains(':') && record.FileName != "..",
+                 qPrintable(record.FileName));
+        QVERIFY(QFileInfo(QDir(Folder()).filePath(record.FileName)).isFile());
+    }
+    QVERIFY(!QFileInfo::exists(m_root.filePath("up.mp4")));
+    // An empty name is refused before anything is recorded.
+    QCOMPARE(Insert(1, QString()), -1);
+}
+
+void TestDownloadQueue::CancelBeforeStartReportsAtOnce()
+{
+    DownloadTaskInfo task;
+    task.FileType = 2;
+    task.FileName = QStringLiteral("never.mp4");
+    task.DownloadPath = Folder();
+    task.Id = 99;
+    task.Status = DOWNLOAD_WAITING;
+    FileDownloader downloader(task, nullptr);
+    QSignalSpy statuses(&downloader, &FileDownloader::SigStatusChanged);
+    downloader.Cancel();
+    QCOMPARE(statuses.size(), 1);
+    QCOMPARE(statuses.at(0).at(0).value<DOWNLOAD_TASK_STATUS>(), DOWNLOAD_CANCELED);
+    QCOMPARE(m_server.Requests().size(), 0);
+}
+
+void TestDownloadQueue::AddressMustBeWeb()
+{
+    const int id = Insert(10, QStringLiteral("passwd"), 0, QStringLiteral("file:///etc/passwd"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+    QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("passwd")));
+}
+
+QObject* MakeDownloadQueueTests()
+{
+    return new TestDownloadQueue;
+}
+
+#include "TestDownloadQueue.moc"

@@ -1,0 +1,378 @@
+// The Messages column: replies in, panels out in the right order and number, read
+// marking, Clear All, closing on an outside click; the message texts and pop-ups.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/UlvoJson.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoStoreAccess.h"
+#include "main/desktop/TaskQueue/TaskBasePanel.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
+#include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/TaskQueueText.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+class AdminAccess : public UlvoStoreAccess
+{
+public:
+    bool admin = true;
+    bool IsAdminUser() const override { return admin; }
+};
+
+Json::Value Message(qint64 time, int id, bool hasRead = false, const char* logKey = "x")
+{
+    Json::Value message(Json::objectValue);
+    message["hbId"] = 0;
+    message["id"] = id;
+    message["logKey"] = logKey;
+    message["time"] = Json::Int64(time);
+    message["hasRead"] = hasRead;
+    message["grpType"] = 2;
+    return message;
+}
+
+JsonValuePtr Reply(const QList<Json::Value>& messages)
+{
+    Json::Value data(Json::objectValue);
+    data["blCMSLosthost"] = false;
+    data["localCamCnt"] = 0;
+    data["nonRecMode"] = false;
+    data["recServerMask"] = false;
+    data["msgqueue"] = Json::Value(Json::arrayValue);
+    for (const Json::Value& message : messages)
+        data["msgqueue"].append(message);
+    return JsonValuePtr::create(data);
+}
+
+using MessageList = QList<QPair<qint64, int>>;
+
+QString Key(qint64 time, int id)
+{
+    return QString::number(time) + QString::number(id);
+}
+
+} // namespace
+
+class TestTaskQueueWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void NewestOnTop_data();
+    void NewestOnTop();
+    void KeepsTheNewest101();
+    void EmptyReplyShowsTheEmptyText();
+    void ReadStateOnlyGrows();
+    void InvalidReplyChangesNothing();
+    void ShowingMarksMessagesRead();
+    void ClearAllForAdministrators_data();
+    void ClearAllForAdministrators();
+    void OutsideClickCloses();
+    void ParametersResolveThroughKeys_data();
+    void ParametersResolveThroughKeys();
+    void GroupTitles_data();
+    void GroupTitles();
+    void LongFileNameKeepsItsExtension();
+    void NoticeSlidesAndCloses();
+    void EntryWithoutKeyGetsOne();
+
+private:
+    UlvoTestServer m_server;
+    AdminAccess m_access;
+    QWidget m_desktop;
+    QPushButton* m_button = nullptr;
+};
+
+void TestTaskQueueWindow::initTestCase()
+{
+    QVERIFY2(m_server.Start(), m_server.ErrorText());
+    SetStoreAccess(&m_access);
+    m_desktop.resize(1200, 800);
+    m_button = new QPushButton(&m_desktop);
+    m_button->setCheckable(true);
+    TaskQueue::Instance()->SetTaskBarButton(m_button);
+}
+
+void TestTaskQueueWindow::init()
+{
+    QVERIFY(m_server.Reset());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("test-sid"));
+    m_access.admin = true;
+}
+
+void TestTaskQueueWindow::cleanup()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    m_button->setChecked(false);
+    window->hide();
+    window->SlotCheckUpdateDone(Reply({}), JsonValuePtr::create());
+    AbortAllReq();
+    QTest::qWait(30);
+}
+
+void TestTaskQueueWindow::NewestOnTop_data()
+{
+    QTest::addColumn<MessageList>("messages");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("later time on top") << MessageList{{1700000100, 1}, {1700000000, 2}}
+                                       << QStringList{Key(1700000100, 1), Key(1700000000, 2)};
+    QTest::newRow("later time on top, reversed input") << MessageList{{1700000000, 2}, {1700000100, 1}}
+                                                       << QStringList{Key(1700000100, 1), Key(1700000000, 2)};
+    QTest::newRow("same second by id as a number") << MessageList{{1700000000, 9}, {1700000000, 10}}
+                                                   << QStringList{Key(1700000000, 10), Key(1700000000, 9)};
+    QTest::newRow("shorter time text is older") << MessageList{{99, 12}, {100, 1}}
+                                                << QStringList{Key(100, 1), Key(99, 12)};
+}
+
+void TestTaskQueueWindow::NewestOnTop()
+{
+    QFETCH(MessageList, messages);
+    QFETCH(QStringList, keys);
+    TaskQueue* window = TaskQueue::Instance();
+    QSignalSpy newTask(window, &TaskQueue::SigNewTask);
+    // One message per reply, so each is inserted beside the ones already listed.
+    QList<Json::Value> sent;
+    for (const auto& message : messages) {
+        sent.append(Message(message.first, message.second));
+        window->SlotCheckUpdateDone(Reply(sent), JsonValuePtr::create());
+    }
+    QCOMPARE(window->GetKeys(), keys);
+    QCOMPARE(newTask.size(), messages.size());
+    window->SlotCheckUpdateDone(Reply({}), JsonValuePtr::create());
+    QList<Json::Value> all;
+    for (const auto& message : messages)
+        all.append(Message(message.first, message.second));
+    window->SlotCheckUpdateDone(Reply(all), JsonValuePtr::create());
+    QCOMPARE(window->GetKeys(), keys);
+}
+
+void TestTaskQueueWindow::KeepsTheNewest101()
+{
+    QList<Json::Value> messages;
+    for (int i = 0; i < 150; ++i)
+        messages.append(Message(1700000000 + i, i));
+    TaskQueue* window = TaskQueue::Instance();
+    QSignalSpy badge(window, &TaskQueue::SigUpdateTaskQueueBadge);
+    window->SlotCheckUpdateDone(Reply(messages), JsonValuePtr::create());
+    const QStringList keys = window->GetKeys();
+    QCOMPARE(keys.size(), 101);
+    QCOMPARE(keys.first(), Key(1700000149, 149));
+    QCOMPARE(keys.last(), Key(1700000049, 49));
+    QCOMPARE(badge.last().at(0).toInt(), 101);
+}
+
+void TestTaskQueueWindow::EmptyReplyShowsTheEmptyText()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1700000000, 1)}), JsonValuePtr::create());
+    QVERIFY(!window->IsEmptyLabelShown());
+    QSignalSpy badge(window, &TaskQueue::SigUpdateTaskQueueBadge);
+    window->SlotCheckUpdateDone(Reply({}), JsonValuePtr::create());
+    QVERIFY(window->GetKeys().isEmpty());
+    QVERIFY(window->IsEmptyLabelShown());
+    QCOMPARE(badge.size(), 1);
+    QCOMPARE(badge.at(0).at(0).toInt(), 0);
+}
+
+void TestTaskQueueWindow::ReadStateOnlyGrows()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1700000000, 1), Message(1700000001, 2)}), JsonValuePtr::create());
+    QCOMPARE(window->GetUnreadKeys().size(), 2);
+    window->SlotCheckUpdateDone(Reply({Message(1700000000, 1, true), Message(1700000001, 2)}), JsonValuePtr::create());
+    QCOMPARE(window->GetUnreadKeys(), QSet<QString>{Key(1700000001, 2)});
+    QVERIFY(window->GetPanel(Key(1700000000, 1))->GetInfo().hasRead);
+    window->SlotCheckUpdateDone(Reply({Message(1700000000, 1, false), Message(1700000001, 2)}), JsonValuePtr::create());
+    QVERIFY(window->GetPanel(Key(1700000000, 1))->GetInfo().hasRead);
+    QCOMPARE(window->GetUnreadKeys().size(), 1);
+}
+
+void TestTaskQueueWindow::InvalidReplyChangesNothing()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1700000000, 1)}), JsonValuePtr::create());
+    JsonValuePtr broken = Reply({});
+    broken->removeMember("blCMSLosthost");
+    window->SlotCheckUpdateDone(broken, JsonValuePtr::create());
+    JsonValuePtr wrongType = Reply({Message(1700000000, 1)});
+    (*wrongType)["msgqueue"][0]["time"] = "soon";
+    window->SlotCheckUpdateDone(wrongType, JsonValuePtr::create());
+    window->SlotCheckUpdateDone(JsonValuePtr(), JsonValuePtr());
+    QCOMPARE(window->GetKeys(), QStringList{Key(1700000000, 1)});
+}
+
+void TestTaskQueueWindow::ShowingMarksMessagesRead()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1, 1), Message(2, 2), Message(3, 3)}), JsonValuePtr::create());
+    QSignalSpy badge(window, &TaskQueue::SigUpdateTaskQueueBadge);
+    m_button->click();
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(badge.size(), 1, 10000);
+    QCOMPARE(badge.at(0).at(0).toInt(), 0);
+    const QJsonArray calls = m_server.Requests("ULVO.Tarnwatch.TaskQueue", "List");
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0).toObject().value("params").toObject().value("isReading"), QJsonValue(true));
+    QVERIFY(window->GetUnreadKeys().isEmpty());
+
+    // Nothing unread: showing again sends nothing.
+    m_button->click();
+    m_button->click();
+    QTest::qWait(200);
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.TaskQueue", "List").size(), 1);
+}
+
+void TestTaskQueueWindow::ClearAllForAdministrators_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::newRow("administrator clears") << true;
+    QTest::newRow("others only hide") << false;
+}
+
+void TestTaskQueueWindow::ClearAllForAdministrators()
+{
+    QFETCH(bool, admin);
+    m_access.admin = admin;
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1, 1), Message(2, 2)}), JsonValuePtr::create());
+    m_button->click();
+    QSignalSpy cleared(window, &TaskQueue::SigAfterClearAll);
+    window->SlotClearAll(true);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!m_button->isChecked());
+    if (admin) {
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.size(), 1, 10000);
+        QVERIFY(window->GetKeys().isEmpty());
+        QVERIFY(window->IsEmptyLabelShown());
+        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.TaskQueue", "Clear").size(), 1);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(cleared.size(), 0);
+        QCOMPARE(window->GetKeys().size(), 2);
+        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.TaskQueue", "Clear").size(), 0);
+    }
+}
+
+void TestTaskQueueWindow::OutsideClickCloses()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    m_button->click();
+    QVERIFY(window->isVisible());
+    // A release on the button itself is no outside click.
+    QMouseEvent onButton(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(-500, -500), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+    window->HandleGlobalEvent(m_button, &onButton);
+    QVERIFY(window->isVisible());
+    const QPoint inside = window->mapToGlobal(QPoint(10, 10));
+    QMouseEvent insideRelease(QEvent::MouseButtonRelease, QPointF(10, 10), inside, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
+    window->HandleGlobalEvent(window, &insideRelease);
+    QVERIFY(window->isVisible());
+    QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(1, 1), window->mapToGlobal(QPoint(-50, 10)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    window->HandleGlobalEvent(&m_desktop, &outside);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!m_button->isChecked());
+}
+
+void TestTaskQueueWindow::ParametersResolveThroughKeys_data()
+{
+    QTest::addColumn<QString>("param");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("key with a colon") << "taskqueue:clear_all" << GetText(GetTextIdByKey("taskqueue_clear_all"));
+    QTest::newRow("time is no key") << "10:30" << "10:30";
+    QTest::newRow("plain text") << "Camera 1" << "Camera 1";
+}
+
+void TestTaskQueueWindow::ParametersResolveThroughKeys()
+{
+    QFETCH(QString, param);
+    QFETCH(QString, shown);
+    QCOMPARE(TranslateParam(param), shown);
+    // A key the table lacks shows as it came, with markers filled once.
+    QCOMPARE(MakeMessageText(QStringLiteral("no_such_key_{0}"), param, QStringLiteral("{0}"), QString()),
+             QStringLiteral("no_such_key_") + shown);
+}
+
+void TestTaskQueueWindow::GroupTitles_data()
+{
+    QTest::addColumn<int>("grpType");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("system") << 9 << "tq_common_system";
+    QTest::newRow("camera") << 3 << "tq_common_common_camera";
+    QTest::newRow("others below") << -1 << "options_others";
+    QTest::newRow("others joystick") << 15 << "options_others";
+    QTest::newRow("unknown 17") << 17 << "tq_common_status_unknown";
+    QTest::newRow("default 25") << 25 << "tq_common_status_unknown";
+    QTest::newRow("below -1") << -2 << "tq_common_status_unknown";
+    QTest::newRow("archive") << 24 << "archive_stowhold";
+}
+
+void TestTaskQueueWindow::GroupTitles()
+{
+    QFETCH(int, grpType);
+    QFETCH(QString, key);
+    QCOMPARE(GetGrpTypeText(grpType), GetTextByKey(key));
+}
+
+void TestTaskQueueWindow::LongFileNameKeepsItsExtension()
+{
+    QFont font;
+    const QString longBase = QString(300, QLatin1Char('a'));
+    const QString shown = ElideFileName(QStringLiteral("/d/") + longBase + QStringLiteral(".tar.gz"), font);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.last().endsWith(QStringLiteral("….tar.gz")) || lines.last().endsWith(QStringLiteral(".tar.gz")));
+    QVERIFY(QFontMetrics(font).horizontalAdvance(lines.last()) <= 296);
+    QCOMPARE(ElideFileName(QStringLiteral("/d/clip.mp4"), font), QStringLiteral("clip.mp4"));
+}
+
+void TestTaskQueueWindow::NoticeSlidesAndCloses()
+{
+    QPointer<TaskQueueAnimatedPanel> panel = new TaskQueueAnimatedPanel("Recording", "text", 0);
+    panel->setParent(&m_desktop);
+    m_desktop.show();
+    panel->SlotFadeIn(0);
+    QCOMPARE(panel->y(), 15);
+    QCOMPARE(panel->x(), m_desktop.width() - panel->width() - 15);
+    QVERIFY(panel->isVisible());
+    panel->SlotFadeIn(1);
+    QCOMPARE(panel->y(), 55);
+    panel->SlotFadeOut(0.5);
+    QCOMPARE(panel->x(), panel->width() / 2 + m_desktop.width() - panel->width() - 15);
+    QCOMPARE(panel->GetDisplayTime(), 5000);
+    panel->GetCloseButton()->click();
+    QTRY_VERIFY(panel.isNull());
+    m_desktop.hide();
+}
+
+void TestTaskQueueWindow::EntryWithoutKeyGetsOne()
+{
+    TaskQueueMsgInfo info;
+    info.grpType = 15;
+    TaskBasePanel panel(info, nullptr);
+    QVERIFY(panel.GetInfo().key.endsWith(QStringLiteral("15-1")));
+    QVERIFY(panel.GetInfo().time > 0);
+    QVERIFY(!panel.GetTimeText().isEmpty());
+}
+
+QObject* MakeTaskQueueWindowTests()
+{
+    return new TestTaskQueueWindow;
+}
+
+#include "TestTaskQueueWindow.moc"
