@@ -315,7 +315,7 @@ void UlvoLeftTabWidget::SlotTabButtonClicked(QWidget* pTabBtn)
         return;
     }
     if (HandleChangePage(id))
-        listener->SetEventConsumed(true);
+        listener->SetEventFiltered(true);
 }
 
 void UlvoLeftTabWidget::SlotTabButtonToggled(bool)
