@@ -450,10 +450,7 @@ void DesktopWinMgr::PlaceNearStickWin(UlvoBaseWindow* window)
         if (outer != m_stick.end() && outer->contains(className)) {
             // The position at which the window would be centred on the one it comes from
             // (the rule of MoveCenteredOn, so that the first window stands there too).
-            QPoint candidate = stickTo->mapToGlobal(stickTo->rect().center()) -
-                               QPoint(window->width() / 2, window->height() / 2);
-            if (window->parentWidget())
-                candidate = window->parentWidget()->mapFromGlobal(candidate);
+            const QPoint candidate = CenterPosOver(window, stickTo);
             QList<QPoint> taken;
             for (UlvoBaseWindow* other : outer->value(className))
                 if (other != window)
