@@ -87,5 +87,15 @@ struct sMediaInfo
     int FrameStep = -1;       // positive: pictures are skipped (the analytics controller)
 
     static constexpr int DISPLAY_KEEP_ASPECT = 4;
+
+    // Whether the stream can be played from this machine: not multicast, relayed by the
+    // central management for another recording server, or multicast from a host in one of
+    // this machine's subnets. Players show their "unplayable" state otherwise.
+    static bool IsPlayable(const sMediaInfo& info);
 };
+
+// The central management's video relay switch; its owner installs it at start-up
+// (off until then).
+using VideoRelaySource = bool (*)();
+void SetVideoRelaySource(VideoRelaySource source);
 using MediaInfo = sMediaInfo;

@@ -17,10 +17,21 @@
 #include <algorithm>
 #include <climits>
 
+// Registers the overlay's images (arrows, fence marks, counter panels, handles) once.
+static void InitAnalyticsImages()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(UlvoAnalytics);
+        return true;
+    }();
+    (void)done;
+}
+
 #define ANALYTICS_LOG(level, ...) ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::level, __VA_ARGS__)
 
 ImgAnalytics::ImgAnalytics(QObject* parent) : QObject(parent)
 {
+    InitAnalyticsImages();
     for (UlvoOSDButton& handle : m_Handles) {
         handle.SetVisible(false);
         handle.SetSwapRGB(false);

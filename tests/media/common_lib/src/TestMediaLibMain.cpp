@@ -13,6 +13,7 @@ QObject* NewTestMediaUtilities();
 QObject* NewTestChannelInfo();
 QObject* NewTestOsdDrawing();
 QObject* NewTestLoginCrypto();
+QObject* NewTestWindowUtilities();
 
 int main(int argc, char** argv)
 {
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
         status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo()),
-        drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto());
+        drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto()), windows(NewTestWindowUtilities());
     return RunTestObjects(argc, argv,
-                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get(), crypto.get()}) == 0 ? 0 : 1;
+                          {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get(),
+                           crypto.get(), windows.get()}) == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "lib/MediaInfo/MediaInfo.h"
 #include "media/common_lib/src/DoubleClickFilter.h"
 #include "media/common_lib/src/ImageFactory.h"
+#include "media/common_lib/src/StoreUtilities.h"
 #include "media/common_lib/src/Utilities.h"
 #include <QtTest>
 
@@ -26,6 +27,9 @@ private slots:
     void paddedAddress();
     void smallFormats();
     void localSubnet();
+    void playable_data();
+    void playable();
+    void embeddedRecorder();
     void doubleClick_data();
     void doubleClick();
     void keyInterval();
@@ -107,6 +111,57 @@ void TestMediaUtilities::localSubnet()
     QVERIFY(IsInLocalSubnet(QStringLiteral("127.0.0.5")));
     QVERIFY(!IsInLocalSubnet(QString()));
     QVERIFY(!IsInLocalSubnet(QStringLiteral("localhost"))); // names are not resolved
+}
+
+namespace {
+bool g_Relay = false;
+bool Relay()
+{
+    return g_Relay;
+}
+} // namespace
+
+void TestMediaUtilities::playable_data()
+{
+    QTest::addColumn<bool>("multicast");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("relay");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("playable");
+    // 198.51.100.x is a documentation range; nothing is sent to it.
+    QTest::newRow("unicast always") << false << 0 << false << "198.51.100.9" << true;
+    QTest::newRow("multicast from a local subnet") << true << 0 << false << "127.0.0.9" << true;
+    QTest::newRow("multicast from elsewhere") << true << 0 << false << "198.51.100.9" << false;
+    QTest::newRow("relayed for another server") << true << 4 << true << "198.51.100.9" << true;
+    QTest::newRow("relay does not cover the own server") << true << 0 << true << "198.51.100.9" << false;
+    QTest::newRow("another server without relay") << true << 4 << false << "198.51.100.9" << false;
+}
+
+void TestMediaUtilities::playable()
+{
+    QFETCH(bool, multicast);
+    QFETCH(int, owner);
+    QFETCH(bool, relay);
+    QFETCH(QString, host);
+    QFETCH(bool, playable);
+    MediaInfo info;
+    info.blEnableMulticast = multicast;
+    info.HBId = owner;
+    info.strHost = host;
+    g_Relay = relay;
+    SetVideoRelaySource(&Relay);
+    QCOMPARE(MediaInfo::IsPlayable(info), playable);
+    SetVideoRelaySource(nullptr);
+    info.HBId = 4;
+    if (multicast && host.startsWith(QLatin1String("198.")))
+        QVERIFY(!MediaInfo::IsPlayable(info)); // no relay source installed: off
+}
+
+void TestMediaUtilities::embeddedRecorder()
+{
+    // Unknown servers answer from the login's fallback record, which has no model.
+    QVERIFY(!IsEmbeddedRecorderModel(0));
+    QVERIFY(!IsEmbeddedRecorderModel(77));
 }
 
 void TestMediaUtilities::doubleClick_data()

@@ -225,6 +225,9 @@ private slots:
     void ObjectSize_data();
     void ObjectSize();
     void OverlayHandedToView();
+    void LineHandleDrags();
+    void DoubleClickFlipsLine();
+    void QuadrilateralMask();
 
 private:
     QString LiveUrl() const
@@ -660,6 +663,81 @@ void TestImgAnalytics::OverlayHandedToView()
     b.analytics.Draw();
     QVERIFY(b.view()->GetOverlayImage().isNull());
     b.view()->ClearCurrent();
+}
+
+void TestImgAnalytics::LineHandleDrags()
+{
+    Bench b(ImgAnalytics::USAGE_SETTINGS, 7);
+    QVERIFY(b.ok);
+    b.analytics.UpdateVideoSize(QSize(320, 240));
+    b.analytics.SetEditMode(ImgAnalytics::EDIT_LINE);
+    QWidget* widget = b.view()->GetWidget();
+    QCOMPARE(b.analytics.GetHandleCenter(1), QPoint(300, 150));
+    QVERIFY(b.analytics.GetHandle(1)->GetRect().width() > 0);
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(300, 150));
+    QMouseEvent tooClose = Mouse(QEvent::MouseMove, QPoint(140, 150));
+    QMouseEvent farEnough = Mouse(QEvent::MouseMove, QPoint(160, 150));
+    QMouseEvent release = Mouse(QEvent::MouseButtonRelease, QPoint(160, 150));
+    b.analytics.SlotHandleMousePress(widget, &press);
+    b.analytics.SlotHandleMouseMove(widget, &tooClose);
+    // The end stops before coming within 50 pixels of the other end.
+    QCOMPARE(b.analytics.GetHandleCenter(1), QPoint(300, 150));
+    b.analytics.SlotHandleMouseMove(widget, &farEnough);
+    QCOMPARE(b.analytics.GetHandleCenter(1), QPoint(160, 150));
+    b.analytics.SlotHandleMouseRelease(widget, &release);
+    QVERIFY(!b.analytics.GetHandle(1)->IsDragging());
+    // The whole line follows a drag on its body.
+    QMouseEvent grab = Mouse(QEvent::MouseButtonPress, QPoint(130, 152));
+    QMouseEvent drag = Mouse(QEvent::MouseMove, QPoint(130, 182));
+    QMouseEvent drop = Mouse(QEvent::MouseButtonRelease, QPoint(130, 182));
+    b.analytics.SlotHandleMousePress(widget, &grab);
+    b.analytics.SlotHandleMouseMove(widget, &drag);
+    QCOMPARE(b.analytics.GetLineHighlight(), 1);
+    b.analytics.SlotHandleMouseRelease(widget, &drop);
+    QCOMPARE(b.analytics.GetHandleCenter(0), QPoint(100, 180));
+    QCOMPARE(b.analytics.GetHandleCenter(1), QPoint(160, 180));
+    QCOMPARE(b.analytics.GetLineHighlight(), 0);
+}
+
+void TestImgAnalytics::DoubleClickFlipsLine()
+{
+    Bench b(ImgAnalytics::USAGE_SETTINGS, 8);
+    QVERIFY(b.ok);
+    b.analytics.UpdateVideoSize(QSize(320, 240));
+    b.analytics.SetEditMode(ImgAnalytics::EDIT_LINE);
+    QWidget* widget = b.view()->GetWidget();
+    // The midpoint arrow of a fence counting one direction; a click off the handles.
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(200, 140));
+    QMouseEvent release = Mouse(QEvent::MouseButtonRelease, QPoint(200, 140));
+    b.analytics.SlotHandleMousePress(widget, &press);
+    b.analytics.SlotHandleMouseRelease(widget, &release);
+    QCOMPARE(b.analytics.GetHandleCenter(0), QPoint(100, 150));
+    b.analytics.SlotHandleMousePress(widget, &press);
+    b.analytics.SlotHandleMouseRelease(widget, &release);
+    QCOMPARE(b.analytics.GetHandleCenter(0), QPoint(300, 150));
+    QCOMPARE(b.analytics.GetHandleCenter(1), QPoint(100, 150));
+}
+
+void TestImgAnalytics::QuadrilateralMask()
+{
+    Bench b(ImgAnalytics::USAGE_SETTINGS, 6);
+    QVERIFY(b.ok);
+    b.analytics.UpdateVideoSize(QSize(320, 240));
+    b.analytics.SetEditMode(ImgAnalytics::EDIT_QUADRILATERAL);
+    // Default corners at the quarter points: the middle is inside, the corners are not.
+    QCOMPARE(b.analytics.GetRegionCell(20, 15), 1);
+    QCOMPARE(b.analytics.GetRegionCell(3, 3), 0);
+    QWidget* widget = b.view()->GetWidget();
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(100, 75));
+    QMouseEvent move = Mouse(QEvent::MouseMove, QPoint(12, 12));
+    QMouseEvent release = Mouse(QEvent::MouseButtonRelease, QPoint(12, 12));
+    b.analytics.SlotHandleMousePress(widget, &press);
+    b.analytics.SlotHandleMouseMove(widget, &move);
+    b.analytics.SlotHandleMouseRelease(widget, &release);
+    // Kept inside the view by the handle's margin (half its image and 5 pixels).
+    const int margin = b.analytics.GetHandle(0)->GetMarginX();
+    QCOMPARE(b.analytics.GetHandleCenter(0), QPoint(margin, margin));
+    QCOMPARE(b.analytics.GetRegionCell(3, 3), 1);
 }
 
 int RunImgAnalyticsTests(int argc, char** argv)

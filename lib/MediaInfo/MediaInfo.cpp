@@ -1,0 +1,30 @@
+#include "lib/MediaInfo/MediaInfo.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "media/common_lib/src/Utilities.h"
+#include <atomic>
+
+namespace {
+std::atomic<VideoRelaySource> g_VideoRelay{nullptr};
+}
+
+void SetVideoRelaySource(VideoRelaySource source)
+{
+    g_VideoRelay = source;
+}
+
+bool sMediaInfo::IsPlayable(const sMediaInfo& info)
+{
+    if (!info.blEnableMulticast)
+        return true;
+    const VideoRelaySource relay = g_VideoRelay;
+    if (info.HBId != 0 && relay && relay())
+        return true;
+    QString host = info.strHost;
+    if (host.isEmpty()) {
+        RecServerInfo server;
+        GlobalStore::GetServerList()->GetServer(info.HBId, server);
+        host = server.ip;
+    }
+    return IsInLocalSubnet(host);
+}

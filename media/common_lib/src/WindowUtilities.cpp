@@ -1,0 +1,218 @@
+#include "media/common_lib/src/WindowUtilities.h"
+#include "gui/Panel/UlvoScreenMask.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Language/UlvoLanguage.h"
+#include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+QPointer<QWidget>& MainWidgetSlot()
+{
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+MainDialogHooks& Hooks()
+{
+    static MainDialogHooks hooks;
+    return hooks;
+}
+
+constexpr qint64 DEFAULT_DENIED_PRIVS = 58; // bits 1, 3, 4 and 5
+constexpr int PLAY_VIDEO_PRIV_BIT = 2;
+constexpr int TEXT_NO_PERMISSION_PLAY_VIDEO = 4411;
+
+int UserPriv()
+{
+    return GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0);
+}
+
+quint64 DeniedPrivs()
+{
+    return quint64(GlobalStore::GetTqInfo()->GetInt64(QStringLiteral("inaAdvancedPriv"), DEFAULT_DENIED_PRIVS));
+}
+} // namespace
+
+void SetMainDialogHooks(const MainDialogHooks& hooks)
+{
+    Hooks() = hooks;
+}
+
+void SetMainWidget(QWidget* widget)
+{
+    MainWidgetSlot() = widget;
+}
+
+QWidget* GetMainWidget()
+{
+    return MainWidgetSlot().data();
+}
+
+QSize GetMainWidgetSize()
+{
+    return Hooks().contentSize ? Hooks().contentSize() : QSize();
+}
+
+QString GetUiLanguage()
+{
+    return GetEffectiveLanguage(Hooks().translator ? Hooks().translator() : nullptr);
+}
+
+QSize GetScreenSize(QWidget* widget)
+{
+    QWidget* w = widget ? widget : GetMainWidget();
+    QScreen* screen = w ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+UlvoBaseWindow* GetTopBaseWin(QObject* object)
+{
+    UlvoBaseWindow* base = qobject_cast<UlvoBaseWindow*>(object);
+    if (!base)
+        base = GetParentBaseWin(qobject_cast<QWidget*>(object));
+    if (!base && object)
+        base = GetParentBaseWin(qobject_cast<QWidget*>(object->parent()));
+    // A chain of modal parents that loops back must not hang the caller.
+    for (int hops = 0; base && base->GetParentModalWin() && hops < 1000; ++hops)
+        base = base->GetParentModalWin();
+    return base;
+}
+
+void OpenDesktopWin(UlvoBaseWindow* window, QWidget* widget)
+{
+    if (!window || !widget)
+        return;
+    UlvoBaseWindow* base = GetParentBaseWin(widget);
+    UlvoAppWindow* app = base ? qobject_cast<UlvoAppWindow*>(base->GetParentAppWin()) : nullptr;
+    if (!Hooks().openDesktopWin) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN, "No main dialog to open a window on");
+        return;
+    }
+    Hooks().openDesktopWin(window, base, app, true, nullptr);
+}
+
+void ScreenMask(const QString& text, bool show)
+{
+    if (!GetMainWidget() || !Hooks().showMaskLoading) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN, "Trying to mask before init: %s", qUtf8Printable(text));
+        return;
+    }
+    Hooks().showMaskLoading(text, show);
+}
+
+void ScreenUnmaskAll()
+{
+    if (UlvoScreenMask* mask = UlvoScreenMask::Existing())
+        mask->UnmaskAll();
+}
+
+bool IsScreenMaskVisible()
+{
+    UlvoScreenMask* mask = UlvoScreenMask::Existing();
+    return mask && mask->isVisible();
+}
+
+void ShowOverScreenMask(QWidget* widget)
+{
+    if (!widget || !IsScreenMaskVisible())
+        return;
+    if (QWidget* main = GetMainWidget())
+        widget->setParent(main);
+    widget->raise();
+    widget->show();
+}
+
+bool IsAdminUser()
+{
+    return UserPriv() == 1;
+}
+
+bool HasManagerPriv()
+{
+    const int priv = UserPriv();
+    return priv == 1 || priv == 2;
+}
+
+bool IsViewerUser()
+{
+    return UserPriv() == 4;
+}
+
+bool HasAdvancedPriv(int bit)
+{
+    const int shift = ((bit % 64) + 64) % 64;
+    return (DeniedPrivs() & (quint64(1) << shift)) == 0;
+}
+
+bool HasItemEditPriv(int itemPriv)
+{
+    return (itemPriv & 1) != 0;
+}
+
+bool CheckPlayVideoPriv(QWidget* parent)
+{
+    if (HasAdvancedPriv(PLAY_VIDEO_PRIV_BIT))
+        return true;
+    UlvoMsgWidget::ShowMsgBox(parent, GetText(TEXT_NO_PERMISSION_PLAY_VIDEO), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    return false;
+}
+
+void SetEnabledForAdmin(QWidget* widget, bool enable)
+{
+    if (widget)
+        widget->setEnabled(IsAdminUser() ? enable : false);
+}
+
+QString MakeHtmlLink(const QString& text, const QString& url)
+{
+    return MakeHtmlLinkColor(text, url, QStringLiteral("#0079BC"));
+}
+
+QString MakeHtmlLinkColor(const QString& text, const QString& url, const QString& colour)
+{
+    const QString start = QStringLiteral("<a href=\"%1\" style=\"color: %2\">").arg(url, colour);
+    QString result = text;
+    result.replace(QLatin1String("{0}"), start);
+    result.replace(QLatin1String("{1}"), QLatin1String("</a>"));
+    return result;
+}
+
+QString GetTextWithArgs(int textId, const QString& url, const QString& colour)
+{
+    return MakeHtmlLinkColor(GetText(textId), url, colour);
+}
+
+QString GetTextByKeys(const QString& first, const QString& second)
+{
+    const QString key = QStringLiteral("%1_%2").arg(first, second);
+    const int id = GetTextIdByKey(key);
+    return id >= 0 ? GetText(id) : key;
+}
+
+void ElideLabelText(QLabel* label, Qt::TextElideMode mode)
+{
+    if (!label)
+        return;
+    label->setText(QFontMetrics(label->font()).elidedText(label->text(), mode, label->width()));
+}
+
+void EnableTabFocus(const QList<QWidget*>& widgets)
+{
+    for (QWidget* w : widgets) {
+        if (w && !(w->focusPolicy() & Qt::TabFocus))
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::TabFocus));
+    }
+    for (int i = 0; i + 1 < widgets.size(); ++i) {
+        if (widgets[i] && widgets[i + 1])
+            QWidget::setTabOrder(widgets[i], widgets[i + 1]);
+    }
+}
