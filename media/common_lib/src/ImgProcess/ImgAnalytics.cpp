@@ -538,6 +538,16 @@ DetectResult ImgAnalytics::GetResult()
     return m_Result;
 }
 
+void ImgAnalytics::AdoptPaintArea(QWidget* widget)
+{
+    // A new parent hides a widget: only move it when it is not there yet.
+    if (m_pPaintArea->parentWidget() != widget) {
+        const bool shown = m_pPaintArea->isVisible();
+        m_pPaintArea->setParent(widget);
+        m_pPaintArea->setVisible(shown);
+    }
+}
+
 void ImgAnalytics::SlotDraw(QWidget* pWidget, QPaintEvent*)
 {
     AnalyticsTile* tile = Tile();
@@ -575,7 +585,7 @@ void ImgAnalytics::SlotDraw(QWidget* pWidget, QPaintEvent*)
             if (m_nState != STATE_ANALYSING)
                 return;
         }
-        m_pPaintArea->setParent(pWidget);
+        AdoptPaintArea(pWidget);
         m_pPaintArea->ClearPixmap();
         Draw();
         if (tile->GetDigitalZoomLevel() >= 2)
@@ -583,7 +593,7 @@ void ImgAnalytics::SlotDraw(QWidget* pWidget, QPaintEvent*)
         return;
     }
     if (m_nUsage == USAGE_SMART_SEARCH) {
-        m_pPaintArea->setParent(pWidget);
+        AdoptPaintArea(pWidget);
         Draw();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <atomic>
 
 class AnalyticsTile;
 class Detection;
@@ -147,6 +148,7 @@ private:
     void ApplyDirectionMask();
     void ApplyRegionString();
     void RepaintView();
+    void AdoptPaintArea(QWidget* widget);
     void RemoveHook();
     void InstallHook();
     UlvoMpeg4Player* BoundPlayer() const;
@@ -188,7 +190,7 @@ private:
     int m_nDwellSec = 0;
     int m_nDirectionOption = 0;
     int m_nSensitivity = 1;
-    int m_nState = STATE_IDLE;
+    std::atomic<int> m_nState{STATE_IDLE}; // read by the display thread
     int m_nEditFlags = 0;
     int m_nType = 1;
     int m_nObjectSize = 2;

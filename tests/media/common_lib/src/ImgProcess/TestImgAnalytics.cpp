@@ -124,6 +124,8 @@ public:
     }
     bool IsFisheyeDewarpView() override { return info.FisheyeRegionType != -1; }
     int GetDigitalZoomLevel() override { return 1; }
+    bool IsAnalyticsSettingsPlayer() override { return settingsPlayer; }
+    void EnableAllButtons(bool on) override { buttons << on; }
 
     CMediaPlayer* player = nullptr;
     ImgAnalytics* analytics = nullptr;
@@ -133,6 +135,8 @@ public:
     int mode = ImgAnalytics::SHOW_BOXES;
     QString zone = QString(1200, QLatin1Char('1'));
     int reapplied = 0;
+    bool settingsPlayer = false;
+    QList<bool> buttons;
 };
 
 constexpr QSize VIEW_SIZE(400, 300);
@@ -228,6 +232,8 @@ private slots:
     void LineHandleDrags();
     void DoubleClickFlipsLine();
     void QuadrilateralMask();
+    void ResizeRestartsAnalysis();
+    void SettingsWindowUsage();
 
 private:
     QString LiveUrl() const
@@ -738,6 +744,52 @@ void TestImgAnalytics::QuadrilateralMask()
     const int margin = b.analytics.GetHandle(0)->GetMarginX();
     QCOMPARE(b.analytics.GetHandleCenter(0), QPoint(margin, margin));
     QCOMPARE(b.analytics.GetRegionCell(3, 3), 1);
+}
+void TestImgAnalytics::ResizeRestartsAnalysis()
+{
+    Bench b(ImgAnalytics::USAGE_LIVE);
+    QVERIFY(b.ok);
+    QWidget* widget = b.view()->GetWidget();
+    b.analytics.SlotDraw(widget, nullptr);
+    QCOMPARE(b.analytics.GetState(), int(ImgAnalytics::STATE_ANALYSING));
+    QCOMPARE(b.tile.reapplied, 1);
+    // Through the view widget's own resize event.
+    widget->resize(200, 150);
+    QCOMPARE(b.analytics.GetViewRect(), QRect(0, 0, 200, 150));
+    QCOMPARE(b.tile.reapplied, 2);
+    QCOMPARE(b.analytics.GetState(), int(ImgAnalytics::STATE_ANALYSING));
+    QCOMPARE(b.player.GetMediaDataProcess(), static_cast<CMediaDataProcess*>(&b.analytics));
+    QCOMPARE(b.analytics.GetPaintArea()->geometry(), QRect(0, 0, 200, 150));
+    // A resize while the player does not play only stops the analysis.
+    b.player.state = 0;
+    widget->resize(300, 200);
+    QCOMPARE(b.analytics.GetState(), int(ImgAnalytics::STATE_IDLE));
+    QCOMPARE(b.tile.reapplied, 2);
+}
+
+void TestImgAnalytics::SettingsWindowUsage()
+{
+    Bench b(ImgAnalytics::USAGE_SETTINGS);
+    QVERIFY(b.ok);
+    b.tile.settingsPlayer = true;
+    QWidget* widget = b.view()->GetWidget();
+    b.analytics.SlotDraw(widget, nullptr);
+    // The first paint of a playing player hooks the controller in and applies the setting.
+    QCOMPARE(b.tile.reapplied, 1);
+    QCOMPARE(b.player.GetMediaDataProcess(), static_cast<CMediaDataProcess*>(&b.analytics));
+    QVERIFY(b.tile.buttons.isEmpty());
+    b.analytics.SlotDraw(widget, nullptr);
+    QCOMPARE(b.tile.buttons, QList<bool>({true}));
+    QCOMPARE(b.tile.reapplied, 1);
+    b.player.state = 2;
+    b.analytics.SlotDraw(widget, nullptr);
+    QCOMPARE(b.tile.buttons, QList<bool>({true, false}));
+    // A tile that is not the settings window's player is refused.
+    Bench other(ImgAnalytics::USAGE_SETTINGS);
+    UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
+    other.analytics.SlotDraw(other.view()->GetWidget(), nullptr);
+    QVERIFY2(log.Text().contains(QStringLiteral("AnalyticsAppPlayer is null")), qPrintable(log.Text()));
+    QCOMPARE(other.tile.reapplied, 0);
 }
 
 int RunImgAnalyticsTests(int argc, char** argv)
