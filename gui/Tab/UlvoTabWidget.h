@@ -68,5 +68,5 @@ private:
     QLabel* m_pTabArrow;
     UlvoFilterTextBar* m_pFilterBar = nullptr;
     QStackedWidget* m_pPageStack = nullptr;
-    UlvoTabBar* m_pTabBar;
+    UlvoTabBar* m_pTabBar = nullptr;
 };

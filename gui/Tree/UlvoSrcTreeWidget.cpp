@@ -1,5 +1,8 @@
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 
+#include "gui/Widget/UlvoDragExec.h"
+#include "gui/Widget/UlvoDragLabels.h"
+
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -16,6 +19,9 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -102,6 +108,7 @@ UlvoSrcTreeWidget::UlvoSrcTreeWidget(QWidget* parent, int mode, int hbId, int ar
     header()->close();
     m_serverIds = stores->GetServerIds(true, 0);
     connect(this, &UlvoSrcTreeWidget::SigWebApiFinish, this, &UlvoSrcTreeWidget::SlotGenTreeList);
+    connect(this, &QTreeWidget::itemPressed, this, &UlvoSrcTreeWidget::SlotItemPressed);
 }
 
 UlvoSrcTreeWidget::~UlvoSrcTreeWidget()
@@ -843,4 +850,77 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown, &drawn);
     // The tooltip zones follow what was painted.
     item->setData(SRC_COL_TOOLTIP_ZONES, Qt::EditRole, QVariantList{iconRect, drawn});
+}
+
+QMimeData* MakeSrcDragMime(const QTreeWidgetItem* pressed, const QByteArray& scopeId, int selectedCount)
+{
+    auto* mime = new QMimeData;
+    if (!pressed)
+        return mime;
+    // Values go as their byte form: decimal text, "true"/"false", empty when unset.
+    const auto bytes = [pressed](int column) { return pressed->data(column, Qt::EditRole).toByteArray(); };
+    mime->setText(pressed->text(SRC_COL_NAME));
+    mime->setData(QStringLiteral("DragScopeId"), scopeId);
+    mime->setData(QStringLiteral("DragFromSrcList"), QByteArray());
+    mime->setData(QStringLiteral("ItemSelectedCount"), QByteArray::number(selectedCount));
+    mime->setData(QStringLiteral("ItemType"), bytes(SRC_COL_TYPE));
+    mime->setData(QStringLiteral("ItemHbId"), bytes(SRC_COL_HBID));
+    mime->setData(QStringLiteral("ItemId"), bytes(SRC_COL_ID));
+    mime->setData(QStringLiteral("ItemSubId"), bytes(SRC_COL_SUB_ID));
+    mime->setData(QStringLiteral("ItemArchId"), bytes(SRC_COL_ARCH_ID));
+    mime->setData(QStringLiteral("ItemIdOnRecServer"), bytes(SRC_COL_ID_ON_SERVER));
+    mime->setData(QStringLiteral("ItemDeviceStatus"), bytes(SRC_COL_STATUS));
+    mime->setData(QStringLiteral("ItemDeviceType"), bytes(SRC_COL_DEVICE_TYPE));
+    const int type = pressed->data(SRC_COL_TYPE, Qt::EditRole).toInt();
+    if ((type == 0 || type == 3) && pressed->data(SRC_COL_IS_PORT, Qt::EditRole).toBool()) {
+        mime->setData(QStringLiteral("IOPortIdx"), bytes(SRC_COL_PORT_IDX));
+        mime->setData(QStringLiteral("IOPortType"), bytes(SRC_COL_PORT_TYPE));
+        mime->setData(QStringLiteral("IsIOPort"), bytes(SRC_COL_IS_PORT));
+        mime->setData(QStringLiteral("PairedCamId"), bytes(SRC_COL_PAIRED_CAM));
+    }
+    return mime;
+}
+
+void UlvoSrcTreeWidget::SlotItemPressed(QTreeWidgetItem* pItem)
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty() || !pItem)
+        return;
+    // The tree may be rebuilt while the drag runs (a reply arrives): the items are found
+    // again by key afterwards instead of being held by pointer.
+    const UlvoSrcKey pressedKey = GetItemKey(pItem);
+    QList<UlvoSrcKey> selectedKeys;
+    for (QTreeWidgetItem* item : selected)
+        selectedKeys << GetItemKey(item);
+
+    auto* drag = new QDrag(this);
+    drag->setMimeData(MakeSrcDragMime(pItem, m_dragScopeId, selected.size()));
+    QPixmap blank(1, 1);
+    blank.fill(Qt::transparent);
+    drag->setPixmap(blank);
+    drag->setDragCursor(GetAppCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
+    UlvoDragLabels* labels = GetDragLabels();
+    labels->StartDragLabel(selected.size());
+    const Qt::DropAction result = ExecDrag(drag, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    labels->DeleteDragItem();
+
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    if (result == Qt::IgnoreAction && !m_blDragOverPanel && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        if (QTreeWidgetItem* pressed = FindItemByKey(pressedKey))
+            setCurrentItem(pressed);
+    }
+    m_blDragOverPanel = false;
+    if (result == Qt::IgnoreAction)
+        return;
+    bool hidden = false;
+    for (const UlvoSrcKey& key : qAsConst(selectedKeys)) {
+        if (QTreeWidgetItem* item = FindItemByKey(key))
+            item->setSelected(false);
+        if (result == Qt::MoveAction && !m_hiddenKeys.contains(key)) {
+            m_hiddenKeys.append(key);
+            hidden = true;
+        }
+    }
+    if (hidden)
+        ApplyFilter();
 }

@@ -10,11 +10,17 @@
 #include <functional>
 #include <vector>
 
+class QMimeData;
+
 // The tree of sources (cameras and their fisheye views and ports, e-maps, doors, I/O
 // modules, POS devices, camera groups, mounts, archive tasks) from which the layout,
 // camera-group and e-map editors take sources. Its mode fixes what it loads; each load
 // sends the mode's requests, collects their items and, once every reply is in, builds the
 // visible tree of clones in the current list mode. Owns the collected items. GUI thread only.
+// The MIME record of a drag of sources from the tree: the pressed item's name, ids and
+// state, the drag scope id, the size of the whole selection, and the port keys for ports.
+QMimeData* MakeSrcDragMime(const QTreeWidgetItem* pressed, const QByteArray& scopeId, int selectedCount);
+
 class UlvoSrcTreeWidget : public QTreeWidget
 {
     Q_OBJECT
@@ -60,6 +66,12 @@ public:
     void ApplySort();
 
     void SetItemAvailable(QTreeWidgetItem* item, bool available);
+    // Drags carry this id; only panels with the same id accept them.
+    void SetDragScopeId(const QByteArray& id) { m_dragScopeId = id; }
+    QByteArray GetDragScopeId() const { return m_dragScopeId; }
+    // Set by the panel while a drag of this tree passes over it.
+    void SetDragOverPanel(bool over) { m_blDragOverPanel = over; }
+    bool IsDragOverPanel() const { return m_blDragOverPanel; }
     QTreeWidgetItem* FindItemByKey(const UlvoSrcKey& key) const;
     QString GetItemName(const UlvoSrcKey& key) const;
     int GetItemStatus(const UlvoSrcKey& key) const;
@@ -89,6 +101,8 @@ signals:
 
 public slots:
     void SlotGenTreeList();
+    // Runs the drag of the selection from the pressed item.
+    void SlotItemPressed(QTreeWidgetItem* pItem);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

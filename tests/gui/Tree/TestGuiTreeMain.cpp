@@ -7,6 +7,7 @@
 
 QObject* CreateSrcItemTests();
 QObject* CreateGuiTreeTests();
+QObject* CreateSrcDragTests();
 
 int main(int argc, char** argv)
 {
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QScopedPointer<QObject> items(CreateSrcItemTests());
     QScopedPointer<QObject> tree(CreateGuiTreeTests());
-    const int failed = RunTestObjects(argc, argv, {items.data(), tree.data()});
+    QScopedPointer<QObject> drag(CreateSrcDragTests());
+    const int failed = RunTestObjects(argc, argv, {items.data(), tree.data(), drag.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
