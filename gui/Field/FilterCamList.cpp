@@ -59,16 +59,50 @@ void FilterCamList::AddCamera(int camId, int serverId, const QString& name, bool
     InsertRow(CamRow{camId, serverId, name, checked});
 }
 
-void FilterCamList::InsertRow(const CamRow& row)
+namespace {
+QList<QStandardItem*> RowItems(const FilterCamList::CamRow& row)
 {
     auto* check = new QStandardItem;
     check->setData(row.blChecked, Qt::DisplayRole);
-    check->setData(row.camId, CamIdRole);
-    check->setData(row.serverId, ServerIdRole);
+    check->setData(row.camId, FilterCamList::CamIdRole);
+    check->setData(row.serverId, FilterCamList::ServerIdRole);
     auto* name = new QStandardItem;
     name->setData(row.name, Qt::DisplayRole);
     name->setData(row.name, Qt::ToolTipRole);
-    m_pModel->appendRow({check, name});
+    return {check, name};
+}
+} // namespace
+
+void FilterCamList::InsertRow(const CamRow& row)
+{
+    m_pModel->appendRow(RowItems(row));
+}
+
+bool FilterCamList::SetHeaderTracking(bool on)
+{
+    auto* header = qobject_cast<UlvoCheckBoxHeaderView*>(horizontalHeader());
+    return header ? header->SetTrackDataChanges(on) : on;
+}
+
+void FilterCamList::SetCameras(const std::vector<CamRow>& rows)
+{
+    // The proxy and the header box would follow every row one by one: the proxy lets go of
+    // the model while it is refilled and takes it back as one reset, and the header box is
+    // computed once at the end.
+    const bool tracking = SetHeaderTracking(false);
+    UlvoProxyModel* proxy = GetProxyModel();
+    if (proxy)
+        proxy->setSourceModel(nullptr);
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pModel->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QList<QStandardItem*> items = RowItems(rows[size_t(r)]);
+        m_pModel->setItem(r, 0, items[0]);
+        m_pModel->setItem(r, 1, items[1]);
+    }
+    if (proxy)
+        proxy->setSourceModel(m_pModel);
+    SetHeaderTracking(tracking);
 }
 
 void FilterCamList::UpdateHeaderText()
@@ -97,19 +131,19 @@ void FilterCamList::Commit()
 
 void FilterCamList::Revert()
 {
-    m_pModel->removeRows(0, m_pModel->rowCount());
-    for (const CamRow& row : m_committedRows)
-        InsertRow(row);
+    SetCameras(m_committedRows);
     ResortByIndicator();
 }
 
 void FilterCamList::ResetToDefault()
 {
+    const bool tracking = SetHeaderTracking(false);
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const QModelIndex check = m_pModel->index(r, 0);
         if (!check.data(Qt::DisplayRole).toBool())
             m_pModel->setData(check, true, Qt::DisplayRole);
     }
+    SetHeaderTracking(tracking);
     Commit();
 }
 

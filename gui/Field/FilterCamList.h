@@ -34,6 +34,9 @@ public:
 
     QStandardItemModel* GetSourceModel() const { return m_pModel; }
     void AddCamera(int camId, int serverId, const QString& name, bool checked = true);
+    // Replaces every row at once (one insertion, the header box computed once): the way to
+    // fill a whole list.
+    void SetCameras(const std::vector<CamRow>& rows);
     void UpdateHeaderText();
     int GetMode() const { return m_nMode; }
     FilterCamListDelegate* GetDelegate() const { return m_pDelegate; }
@@ -52,6 +55,7 @@ protected:
 private:
     std::vector<CamRow> ReadRows() const;
     void InsertRow(const CamRow& row);
+    bool SetHeaderTracking(bool on);
 
     int m_nMode;
     QStandardItemModel* m_pModel;
