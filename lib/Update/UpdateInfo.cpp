@@ -1,33 +1,39 @@
 #include "lib/Update/UpdateInfo.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "lib/Json/JsonReader.h"
+#include "lib/Json/JsonValue.h"
 
+// Read with the project's JSON reader: Qt's own parser loses memory on a reply that
+// repeats a key whose value is an object, and this reply comes from outside.
 namespace {
-QString Member(const QJsonObject& object, const char* key)
+QString Member(const Json::Value& object, const char* key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
+    const Json::Value value = object.get(key, Json::Value());
+    return value.type() == Json::stringValue ? QString::fromStdString(value.asString()) : QString();
 }
 } // namespace
 
 UpdateReplyStatus ParseUpdateReply(const QByteArray& body, UpdateInfo* info)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject())
+    Json::Value root;
+    Json::Reader reader;
+    if (!reader.parse(body.constData(), body.constData() + body.size(), root, false) ||
+        root.type() != Json::objectValue)
         return UpdateReplyStatus::NotAnObject;
-    const QJsonObject root = document.object();
-    if (!root.contains(QLatin1String("version")) || !root.contains(QLatin1String("installer")))
+    if (!root.isMember("version") || !root.isMember("installer"))
         return UpdateReplyStatus::MissingMembers;
-    const QJsonObject version = root.value(QLatin1String("version")).toObject();
-    const QJsonObject installer = root.value(QLatin1String("installer")).toObject();
+    const Json::Value version = root.get("version", Json::Value());
+    const Json::Value installer = root.get("installer", Json::Value());
+    const Json::Value none(Json::objectValue);
+    const Json::Value& versionObject = version.type() == Json::objectValue ? version : none;
+    const Json::Value& installerObject = installer.type() == Json::objectValue ? installer : none;
     UpdateInfo parsed;
     parsed.Version = QStringLiteral("%1.%2.%3-%4")
-                         .arg(Member(version, "major"), Member(version, "minor"), Member(version, "hotfix"),
-                              Member(version, "build_number"));
-    parsed.Name = Member(installer, "name");
-    parsed.Url = Member(installer, "url");
-    parsed.Checksum = Member(installer, "checksum");
+                         .arg(Member(versionObject, "major"), Member(versionObject, "minor"),
+                              Member(versionObject, "hotfix"), Member(versionObject, "build_number"));
+    parsed.Name = Member(installerObject, "name");
+    parsed.Url = Member(installerObject, "url");
+    parsed.Checksum = Member(installerObject, "checksum");
     if (info)
         *info = parsed;
     return UpdateReplyStatus::Ok;

@@ -554,14 +554,16 @@ bool ReadEsds(StreamBase* s, Mp4Box* box)
     r->maxBitrate = uint32_t(f.U(4));
     r->avgBitrate = uint32_t(f.U(4));
     tag = uint8_t(f.U(1));
+    // The text is made before the record is handed over: arguments have no set order.
+    const QByteArray objectText = "object type " + QByteArray::number(r->objectTypeIndication);
     if (tag != 0x05)
-        return Done(box, f, r.release(), "object type " + QByteArray::number(r->objectTypeIndication));
+        return Done(box, f, r.release(), objectText);
     const uint32_t length = DescriptorLength(&f);
     ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "found esds MP4DecSpecificDescr (%dBytes)", int(length));
     if (int64_t(length) > f.Left())
         return false;
     r->decoderSpecificInfo = f.Bytes(length);
-    return Done(box, f, r.release(), "object type " + QByteArray::number(r->objectTypeIndication));
+    return Done(box, f, r.release(), objectText);
 }
 
 bool ReadDcom(StreamBase* s, Mp4Box* box)
