@@ -1,9 +1,12 @@
 #include "lib/Utils/WebApiUrl.h"
 
+#include "lib/Utils/LogMasking.h"
+
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -98,7 +101,10 @@ bool HasMember(const Json::Value& object, const char* name)
 
 QString QuoteWebApiValue(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    // A JSON string: quotes, backslashes and control characters inside the value are
+    // escaped, so a value can never end the string early and add text of its own.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 void AddWebApiParams(const QVariantMap& params, QUrlQuery& query)
@@ -158,7 +164,7 @@ QString DoMakeWebApiUrl(const QString& api, const QString& method, int version, 
     QString text = (address.Https ? QStringLiteral("https") : QStringLiteral("http")) + QStringLiteral("://") +
                    UrlHostText(address.Host) + QLatin1Char(':') + QString::number(address.Port) +
                    QLatin1String(kEntryPath) + QLatin1Char('?') + RenderQuery(query, encoded);
-    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "WebApiUrl: [%s]", text.toUtf8().constData());
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "WebApiUrl: [%s]", MaskUrlSecrets(text).toUtf8().constData());
     return text;
 }
 

@@ -1,10 +1,14 @@
 #include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LogMasking.h"
 #include "platform/PasswordKeyring.h"
 #include "platform/PasswordProtection.h"
 #include "lib/Utils/LoginHistory.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "UlvoTestLog.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -666,6 +670,42 @@ private slots:
         const QByteArray shown = MaskBodyForLog(body);
         QVERIFY(shown.size() < kLogBodyBytes + 64);
         QVERIFY(shown.endsWith("...(100011 bytes)"));
+    }
+
+    void QuotedValuesStayOneString_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain name") << "ULVO.Tarnwatch.Camera" << "\"ULVO.Tarnwatch.Camera\"";
+        QTest::newRow("quote inside") << "a\",\"x\":\"1" << "\"a\\\",\\\"x\\\":\\\"1\"";
+        QTest::newRow("backslash") << "C:\\dir" << "\"C:\\\\dir\"";
+        QTest::newRow("new line") << "a\nb" << "\"a\\nb\"";
+        QTest::newRow("non-ASCII kept") << QString::fromUtf8("攝影機") << QString::fromUtf8("\"攝影機\"");
+        QTest::newRow("empty") << "" << "\"\"";
+    }
+
+    void QuotedValuesStayOneString()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, quoted);
+        const QString text = QuoteWebApiValue(value);
+        QCOMPARE(text, quoted);
+        // The server reads the quoted text as JSON: one string, the value itself.
+        const QJsonDocument doc = QJsonDocument::fromJson(("[" + text + "]").toUtf8());
+        QVERIFY(doc.isArray());
+        QCOMPARE(doc.array().size(), 1);
+        QCOMPARE(doc.array().at(0).toString(), value);
+    }
+
+    void WebApiUrlLoggedWithoutSecrets()
+    {
+        UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG);
+        const QString url = MakeWebApiUrl("ULVO.Tarnwatch.Camera", "GetLiveViewPath", 9, 0,
+                                          {{"_sid", "s3cr3tSession"}, {"idList", "5"}}, {}, false);
+        QVERIFY(url.contains("s3cr3tSession"));  // the peer still gets it
+        const QString text = log.Text();
+        QVERIFY(text.contains("WebApiUrl: ["));
+        QVERIFY(!text.contains("s3cr3tSession"));
     }
 };
 
