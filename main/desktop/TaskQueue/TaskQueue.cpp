@@ -15,6 +15,9 @@
 #include "lib/Tools/UlvoCreationLock.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -427,7 +430,16 @@ void TaskQueue::ClearCallback(bool, const Json::Value&)
     emit SigAfterClearAll();
 }
 
-void TaskQueue::HandlePushMessage(WEBSOCKET_MSG_CMD, const Json::Value&)
+void TaskQueue::HandlePushMessage(WEBSOCKET_MSG_CMD type, const Json::Value& data)
 {
-    // Intercom call panels are not part of this client yet; other notices are not ours.
+    if (type != WEBSOCKET_MSG_INTERCOM_LOG_UPDATE)
+        return;
+    for (const QPair<int, int>& cam : GetIntercomCallingCams(data)) {
+        const SrcItemInfo camera = GlobalStore::GetSrcList()->GetCamByRecServerId(cam.first, cam.second);
+        if (camera.id < 0 || !camera.enableCallingNotify)
+            continue;
+        new IntercomAnimatedPanel(cam.first, cam.second,
+                                  GetTextByKey(QStringLiteral("tq_notification_doorbell_calling_msg")),
+                                  camera.callingNotifyDuration * 1000);
+    }
 }

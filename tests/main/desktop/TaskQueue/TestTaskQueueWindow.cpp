@@ -7,12 +7,15 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -55,6 +58,7 @@ JsonValuePtr Reply(const QList<Json::Value>& messages)
 }
 
 using MessageList = QList<QPair<qint64, int>>;
+using CamList = QList<QPair<int, int>>;
 
 QString Key(qint64 time, int id)
 {
@@ -87,6 +91,10 @@ private slots:
     void LongFileNameKeepsItsExtension();
     void NoticeSlidesAndCloses();
     void EntryWithoutKeyGetsOne();
+    void CallingCamsOfAnIntercomPush_data();
+    void CallingCamsOfAnIntercomPush();
+    void IntercomLinksSendDoorOperations_data();
+    void IntercomLinksSendDoorOperations();
 
 private:
     UlvoTestServer m_server;
@@ -368,6 +376,64 @@ void TestTaskQueueWindow::EntryWithoutKeyGetsOne()
     QVERIFY(panel.GetInfo().key.endsWith(QStringLiteral("15-1")));
     QVERIFY(panel.GetInfo().time > 0);
     QVERIFY(!panel.GetTimeText().isEmpty());
+}
+
+void TestTaskQueueWindow::CallingCamsOfAnIntercomPush_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<CamList>("cams");
+    QTest::newRow("two calls, other types ignored")
+        << QByteArray(R"({"intercomlog":[{"type":4,"hbId":2,"camera_id":7},{"type":3,"camera_id":8},)"
+                      R"({"type":4,"camera_id":9}]})")
+        << CamList{{2, 7}, {0, 9}};
+    QTest::newRow("no log array") << QByteArray(R"({"intercomlog":{"type":4}})") << CamList{};
+    QTest::newRow("not an object") << QByteArray("[1,2]") << CamList{};
+    QTest::newRow("mistyped members take defaults")
+        << QByteArray(R"({"intercomlog":[5,{"type":"4","camera_id":1},{"type":4,"hbId":"x","camera_id":3}]})")
+        << CamList{{0, 3}};
+}
+
+void TestTaskQueueWindow::CallingCamsOfAnIntercomPush()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(CamList, cams);
+    Json::Value root;
+    QVERIFY(Parse(data.toStdString(), root, false) == 0);
+    QCOMPARE(GetIntercomCallingCams(root), cams);
+    // Unknown cameras raise no panel.
+    const int before = QApplication::topLevelWidgets().size();
+    TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, root);
+    QCOMPARE(QApplication::topLevelWidgets().size(), before);
+}
+
+void TestTaskQueueWindow::IntercomLinksSendDoorOperations_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("unlock") << "Unlock" << 1;
+    QTest::newRow("access") << "Access" << 2;
+}
+
+void TestTaskQueueWindow::IntercomLinksSendDoorOperations()
+{
+    QFETCH(QString, link);
+    QFETCH(int, operation);
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Camera.Intercom"}, {"method", "DoorControl"},
+                             {"error_code", 117}}));
+    QPointer<IntercomAnimatedPanel> panel = new IntercomAnimatedPanel(0, 5, QStringLiteral("{0} calls"), 60000);
+    QVERIFY(panel->GetMessageLabel()->text().endsWith(QStringLiteral(" calls")));
+    const bool highlight = panel->IsHighlight();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->IsHighlight() != highlight, 2000);
+    panel->SlotLinkActivated(link);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.Camera.Intercom", "DoorControl").size(), 1, 10000);
+    const QJsonObject params =
+        m_server.Requests("ULVO.Tarnwatch.Camera.Intercom", "DoorControl").at(0).toObject().value("params").toObject();
+    QCOMPARE(params.value("cameraId").toInt(), 5);
+    QCOMPARE(params.value("operation").toInt(), operation);
+    // The panel fades out a quarter second later and is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), 3000);
+    // The failed command is shown to the operator.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::topLevelWidgets().isEmpty(), 3000);
 }
 
 QObject* MakeTaskQueueWindowTests()
