@@ -80,12 +80,12 @@ async def _serve(ctx):
         if drop_after is not None:
             step = min(step, int(drop_after) - sent)
             if step <= 0:
-                # What was written reaches the client first, then the connection ends
-                # before the announced length.
+                # What was written reaches the client first; then the connection is
+                # reset, as a lost connection ends, before the body is complete.
                 await asyncio.sleep(0.3)
                 request.protocol.force_close()
                 if request.transport is not None:
-                    request.transport.close()
+                    request.transport.abort()
                 raise asyncio.CancelledError()
         if throttle > 0:
             step = min(step, max(1, throttle // 10))

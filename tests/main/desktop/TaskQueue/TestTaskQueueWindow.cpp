@@ -9,13 +9,19 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
+#include "main/desktop/TaskQueue/TaskQueueMessageWidget.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QJsonArray>
+#include <QStandardItemModel>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -95,6 +101,8 @@ private slots:
     void CallingCamsOfAnIntercomPush();
     void IntercomLinksSendDoorOperations_data();
     void IntercomLinksSendDoorOperations();
+    void AllMessagesInPagesOf50();
+    void NoMessagesShowTheHint();
 
 private:
     UlvoTestServer m_server;
@@ -434,6 +442,59 @@ void TestTaskQueueWindow::IntercomLinksSendDoorOperations()
     QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), 3000);
     // The failed command is shown to the operator.
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::topLevelWidgets().isEmpty(), 3000);
+}
+
+void TestTaskQueueWindow::AllMessagesInPagesOf50()
+{
+    QJsonArray messages;
+    for (int i = 0; i < 50; ++i)
+        messages.append(QJsonObject{{"id", i}, {"level", i % 2 ? 2 : 7}, {"time", 1700000000 + i}, {"hbId", 0},
+                                    {"logKey", "no_such"}, {"param1", "p"}});
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
+                             {"reply", QJsonObject{{"success", true},
+                                                   {"data", QJsonObject{{"msgqueue", messages}, {"total", 500}}}}}}));
+    TaskQueueMessageWidget widget(nullptr);
+    QAbstractItemModelTester tester(widget.GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy mask(&widget, &TaskQueueMessageWidget::SigMask);
+    QSignalSpy unmask(&widget, &TaskQueueMessageWidget::SigUnmask);
+    widget.Reload(true);
+    QTRY_COMPARE_WITH_TIMEOUT(widget.GetModel()->rowCount(), 50, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unmask.size(), 1, 10000);
+    QCOMPARE(mask.size(), 1);
+    QVERIFY(!widget.IsHintShown());
+    QCOMPARE(widget.GetModel()->index(1, 0).data().toString(), QStringLiteral("2"));
+    QCOMPARE(widget.GetModel()->index(1, 0).data(Qt::ToolTipRole).toString(), GetLogLevelText(2));
+    QCOMPARE(widget.GetModel()->index(0, 0).data(Qt::ToolTipRole).toString(), QString());
+    QVERIFY(!widget.GetClearAllButton()->isEnabled() == !m_access.admin);
+
+    widget.GetPage()->SetCurrentPage(3);
+    widget.SlotGotNewTask();  // not on the first page: nothing is sent
+    QTest::qWait(200);
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.TaskQueue", "List").size(), 1);
+    widget.Reload(false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.TaskQueue", "List").size(), 2, 10000);
+    const QJsonObject params =
+        m_server.Requests("ULVO.Tarnwatch.TaskQueue", "List").last().toObject().value("params").toObject();
+    QCOMPARE(params.value("start").toInt(), 150);
+    QCOMPARE(params.value("limit").toInt(), 50);
+    QCOMPARE(params.value("hbId").toInt(), 0);
+    QTest::qWait(300);
+    QCOMPARE(unmask.size(), 1);  // an unmasked load leaves the mask alone
+}
+
+void TestTaskQueueWindow::NoMessagesShowTheHint()
+{
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
+                             {"reply", QJsonObject{{"success", true},
+                                                   {"data", QJsonObject{{"msgqueue", QJsonArray()}, {"total", 0}}}}}}));
+    m_access.admin = false;
+    TaskQueueMessageWidget widget(nullptr);
+    QVERIFY(!widget.GetClearAllButton()->isEnabled());
+    QSignalSpy unmask(&widget, &TaskQueueMessageWidget::SigUnmask);
+    widget.Reload(true);
+    QTRY_COMPARE_WITH_TIMEOUT(unmask.size(), 1, 10000);
+    QVERIFY(widget.IsHintShown());
+    QCOMPARE(widget.GetModel()->rowCount(), 0);
 }
 
 QObject* MakeTaskQueueWindowTests()
