@@ -309,8 +309,7 @@ void TestDownloadQueue::RepliesThatMustFail_data()
     QTest::newRow("server error status") << 1 << QJsonObject{{"status", 500}} << false;
     QTest::newRow("not found") << 6 << QJsonObject{{"status", 404}} << false;
     QTest::newRow("error object for a recording") << 2 << QJsonObject{{"error_code", 400}} << true;
-    QTest::newRow("connection lost without length") << 1 << QJsonObject{{"nolength", true}, {"drop_after", 1000}}
-                                                    << false;
+    QTest::newRow("connection lost with a length") << 1 << QJsonObject{{"drop_after", 1000}} << false;
 }
 
 void TestDownloadQueue::RepliesThatMustFail()
