@@ -382,37 +382,23 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
 {
     if (!IsCurrent(custom))
         return;
-    bool success = false;
-    int code = 0;
-    Json::Value root;
+    AuthReply auth;
     if (reply->error() != QNetworkReply::NoError) {
         LOGIN_LOG(LOG_DEBUG, "Failed to request: %s", ReplyErrorTextForLog(reply).constData());
-    } else if (ParseWebApiBody(reply->readAll(), root) != 0 || !root.isObject() || root.isNull()) {
-        LOGIN_LOG(LOG_DEBUG, "Failed to parse json.");
     } else {
-        const Json::Value& flag = root["success"];
-        success = (flag.isBool() && flag.asBool()) || (flag.isString() && flag.asString() == "true");
-        if (success && !root["data"]["sid"].isString()) {
-            LOGIN_LOG(LOG_DEBUG, "The reply holds no session id.");
-            success = false;
-        }
-        if (!success) {
-            LOGIN_LOG(LOG_DEBUG, "Response is failure.");
-            const Json::Value& codeValue = root["error"]["code"];
-            if (codeValue.isIntegral())
-                code = static_cast<int>(codeValue.asLargestInt());
-        }
+        auth = ReadAuthReply(reply->readAll());
+        if (auth.Problem)
+            LOGIN_LOG(LOG_DEBUG, "%s", auth.Problem);
     }
-
-    UlvoLoginInfo* info = GlobalStore::GetLoginInfo();
-    if (success) {
-        info->SetSessionId(QString::fromStdString(root["data"]["sid"].asString()));
-        const Json::Value& did = root["data"]["did"];
-        if (did.isString() && !did.asString().empty())
-            info->SetDeviceId(QString::fromStdString(did.asString()));
+    if (auth.Success) {
+        UlvoLoginInfo* info = GlobalStore::GetLoginInfo();
+        info->SetSessionId(auth.Sid);
+        if (!auth.Did.isEmpty())
+            info->SetDeviceId(auth.Did);
         LoadServerData();
         return;
     }
+    const int code = auth.Code;
     if (code == 403) {
         LOGIN_LOG(LOG_DEBUG, "OTP is required.");
         emit SigOtpRequired();

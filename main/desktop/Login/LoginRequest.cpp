@@ -1,5 +1,7 @@
 #include "main/desktop/Login/LoginRequest.h"
 
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/WebApiReply.h"
 #include "lib/Utils/WebApiUrl.h"
 
 #include <QUrl>
@@ -45,4 +47,30 @@ QString GetLoginErrorTextKey(int code)
     case 411: return QStringLiteral("login_error_account_locked");
     default: return QStringLiteral("tq_client_login_fail");
     }
+}
+
+AuthReply ReadAuthReply(const QByteArray& body)
+{
+    AuthReply reply;
+    Json::Value root;
+    if (ParseWebApiBody(body, root) != 0 || !root.isObject() || root.isNull()) {
+        reply.Problem = "Failed to parse json.";
+        return reply;
+    }
+    const Json::Value& flag = root["success"];
+    const bool success = (flag.isBool() && flag.asBool()) || (flag.isString() && flag.asString() == "true");
+    const Json::Value& sid = root["data"]["sid"];
+    if (success && sid.isString() && !sid.asString().empty()) {
+        reply.Success = true;
+        reply.Sid = QString::fromStdString(sid.asString());
+        const Json::Value& did = root["data"]["did"];
+        if (did.isString())
+            reply.Did = QString::fromStdString(did.asString());
+        return reply;
+    }
+    reply.Problem = success ? "The reply holds no session id." : "Response is failure.";
+    const Json::Value& code = root["error"]["code"];
+    if (code.isInt())
+        reply.Code = code.asInt();
+    return reply;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // The pieces of the login's authentication address. Only the first (no secrets) may
@@ -13,3 +14,16 @@ QString MakeAuthSession(const QString& deviceName, const QString& deviceId, bool
 
 // The login error text key of an authentication error code.
 QString GetLoginErrorTextKey(int code);
+
+// The authentication reply, read. Success needs "success" true (or the text "true")
+// and a session id in "data"."sid"; a failure carries "error"."code" (0 when absent,
+// also for a body that is no JSON object). Problem names what was wrong, for the log.
+struct AuthReply
+{
+    bool Success = false;
+    int Code = 0;
+    QString Sid;
+    QString Did;
+    const char* Problem = nullptr;
+};
+AuthReply ReadAuthReply(const QByteArray& body);

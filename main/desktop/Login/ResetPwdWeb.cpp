@@ -80,9 +80,9 @@ void ResetPwdWeb::SlotLoadFinished()
 
 bool ResetPwdWeb::CountTry()
 {
-    if (++m_tries <= kMaxScriptTries)
+    if (++m_tries <= m_maxTries)
         return true;
-    RESET_LOG(LOG_ERROR, "The password page did not open its change panel after %d tries.", kMaxScriptTries);
+    RESET_LOG(LOG_ERROR, "The password page did not open its change panel after %d tries.", m_maxTries);
     close();
     return false;
 }

@@ -20,6 +20,7 @@ public:
     // Loads "<scheme>://<host>:<port>/index.cgi" of the login server.
     void Load();
     bool IsEntered() const { return m_entered; }
+    void SetMaxScriptTries(int tries) { m_maxTries = tries; }
 
     // Makes the login's password page from this class (the maker of LoginHooks).
     static void Install();
@@ -36,6 +37,7 @@ private:
     bool m_entered = false;
     bool m_entering = false;
     int m_tries = 0;
+    int m_maxTries = kMaxScriptTries;
     QString m_account;
     QString m_stringScript;
 };

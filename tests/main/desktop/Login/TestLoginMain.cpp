@@ -11,12 +11,21 @@ QObject* NewTestLoginRoad();
 QObject* NewTestLoginPieces();
 QObject* NewTestLoginWindow();
 QObject* NewTestServerSelection();
+QObject* NewTestResetPwdWeb();
 
 int main(int argc, char** argv)
 {
+    // The web view of the password page: software rendering, no sandbox inside the test folders.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     RegisterJsonMetaTypes();
     std::unique_ptr<QObject> envelope(NewTestLoginEnvelope()), road(NewTestLoginRoad()), pieces(NewTestLoginPieces()),
-        window(NewTestLoginWindow()), selection(NewTestServerSelection());
-    return RunTestObjects(argc, argv, {pieces.get(), envelope.get(), road.get(), window.get(), selection.get()}) == 0 ? 0 : 1;
+        window(NewTestLoginWindow()), selection(NewTestServerSelection()), web(NewTestResetPwdWeb());
+    return RunTestObjects(argc, argv,
+                          {pieces.get(), envelope.get(), road.get(), window.get(), selection.get(), web.get()}) == 0
+               ? 0
+               : 1;
 }

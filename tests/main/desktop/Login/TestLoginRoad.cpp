@@ -142,6 +142,7 @@ private slots:
     void authErrors_data();
     void authErrors();
     void otpAndTrustedDevice();
+    void serverSideSecondFactor();
     void passwordChangePage();
     void versions_data();
     void versions();
@@ -272,6 +273,35 @@ void TestLoginRoad::otpAndTrustedDevice()
     Road third(m_server);
     QVERIFY(third.Attempt());
     QVERIFY(!LastAuth(m_server).value("query").toObject().contains("device_id"));
+}
+
+// The server asks for the second factor itself: no code 403, a wrong code 404 on the
+// code page, the right one with "trust" hands out the device id, which then skips it.
+void TestLoginRoad::serverSideSecondFactor()
+{
+    QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"},
+                                 {"version", 6}, {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", kPassword}}},
+                                 {"otp", "654321"}, {"did", "trusted-1"}}));
+    Road road(m_server);
+    QVERIFY(road.Attempt());
+    QCOMPARE(road.controller->GetState(), int(LoginController::STATE_OTP_INPUT));
+    road.view.OtpCode = QStringLiteral("000000");
+    QVERIFY(road.Attempt());
+    QCOMPARE(road.controller->GetState(), int(LoginController::STATE_OTP_INPUT));
+    QCOMPARE(road.LastDetail(), Key("login_error_otp_failed"));
+    road.view.OtpCode = QStringLiteral("654321");
+    road.view.TrustDevice = true;
+    QSignalSpy ok(road.controller, &LoginController::SigOk);
+    QVERIFY(road.Attempt());
+    QCOMPARE(ok.count(), 1);
+
+    GlobalStore::GetLoginInfo()->Reset();
+    GlobalStore::GetLoginInfo()->SetDeviceId(QString());
+    Road next(m_server);
+    QSignalSpy nextOk(next.controller, &LoginController::SigOk);
+    QVERIFY(next.Attempt());
+    QCOMPARE(nextOk.count(), 1);
+    QCOMPARE(LastAuth(m_server).value("query").toObject().value("device_id").toString(), QStringLiteral("trusted-1"));
 }
 
 void TestLoginRoad::passwordChangePage()
