@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class QEvent;
@@ -43,4 +44,8 @@ struct DesktopShellHooks
     std::function<void()> resetTaskBar;
     // Full screen on and off: the cursor hiding of the idle tasks.
     std::function<void(bool blOn)> fullScreenChanged;
+    // At login, the download records that are neither finished nor failed are paused.
+    std::function<void()> markUnfinishedDownloads;
+    // Opens help through the help launcher.
+    std::function<void(const QString& launchParam)> openHelp;
 };

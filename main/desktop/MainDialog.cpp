@@ -11,6 +11,8 @@
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Text/TextLookup.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "main/desktop/StandaloneApp.h"
 #include "lib/Tools/StandaloneAppTypes.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
@@ -38,6 +40,7 @@
 namespace {
 constexpr int kAppTitleTextId = 3231;       // "Tarnwatch Client"
 constexpr int kHelpTextId = 1848;           // "Help"
+constexpr int kAppCountLimitTextId = 1244;  // "Number of launched applications reached the limit."
 constexpr int kMinWidth = 1300;
 constexpr int kMinHeight = 650;
 constexpr int kHelpWidth = 940;
@@ -149,6 +152,29 @@ void MainDialog::UpdateWindowTitle()
     else if (m_standaloneAppType == 10)
         title += QStringLiteral(" - ") + GetText(kHelpTextId);
     setWindowTitle(title);
+}
+
+void ShowAppCountLimitMsg(QWidget* parent)
+{
+    UlvoMsgWidget::ShowMsgBox(parent, GetText(kAppCountLimitTextId), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+}
+
+Json::Value MainDialog::GetLaunchParamJson() const
+{
+    Json::Value value;
+    if (Parse(m_launchParam.toStdString(), value, false) != 0)
+        return Json::Value();
+    return value;
+}
+
+void MainDialog::LaunchStandaloneApp(int appType, const QString& launchParam)
+{
+    if (appType == 10) {
+        if (m_hooks.openHelp)
+            m_hooks.openHelp(launchParam);
+        return;
+    }
+    OpenStandaloneApp(appType, false, launchParam);
 }
 
 bool MainDialog::IsUserLoggedIn() const

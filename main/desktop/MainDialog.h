@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoDesktopHost.h"
+#include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiErrCode.h"
 #include "main/desktop/DesktopShellHooks.h"
 
@@ -17,6 +18,9 @@ class QEventLoop;
 class UlvoDialogMsgBox;
 class UlvoLoadingMask;
 class UlvoMsgWidget;
+
+// The box that says the number of open apps has reached its limit.
+void ShowAppCountLimitMsg(QWidget* parent);
 
 // The one top-level window of a desktop run: the desktop area in which the app
 // windows live (below the task bar once the shell provides one), the loading mask,
@@ -36,6 +40,11 @@ public:
     // Runs as a process of one app alone, of the given type and shortcut parameter.
     void SetupStandalone(int appType, const QString& launchParam);
     bool IsAutoLogin() const { return m_autoLogin; }
+    QString GetLaunchParam() const { return m_launchParam; }
+    // The launch parameter as JSON; a text that does not parse gives a null value.
+    Json::Value GetLaunchParamJson() const;
+    // Help opens through the help launcher, other apps in a process of their own.
+    void LaunchStandaloneApp(int appType, const QString& launchParam);
     bool IsUserLoggedIn() const;
     bool IsFullScreen() const { return m_taskBarHidden; }
     int GetExitCode() const { return m_exitCode; }

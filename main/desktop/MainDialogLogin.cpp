@@ -113,6 +113,8 @@ void MainDialog::SlotUserLogin()
     });
     m_loggedIn = true;
     m_stateBeforeFullScreen = windowState();
+    if (m_hooks.markUnfinishedDownloads)
+        m_hooks.markUnfinishedDownloads();
     GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
     TaskQueueMgr::Instance()->Start();
     WebSocketNotifier::Instance()->Connect();

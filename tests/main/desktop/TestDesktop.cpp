@@ -453,6 +453,53 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    void LaunchParameterReadsAsJson_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("object");
+        QTest::newRow("object") << "{\"HbId\":3,\"HbName\":\"north\"}" << true;
+        QTest::newRow("not JSON") << "{HbId:" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void LaunchParameterReadsAsJson()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, object);
+        std::unique_ptr<MainDialog> dialog(new MainDialog(false));
+        dialog->SetupStandalone(1, text);
+        const Json::Value value = dialog->GetLaunchParamJson();
+        QCOMPARE(value.isNull(), !object);
+        if (object)
+            QCOMPARE(value["HbId"].asInt(), 3);
+    }
+
+    void HelpLaunchGoesToTheHelpLauncher()
+    {
+        MainDialog* dialog = new MainDialog(false);
+        QStringList opened;
+        DesktopShellHooks hooks;
+        hooks.openHelp = [&opened](const QString& param) { opened << param; };
+        dialog->SetShellHooks(hooks);
+        dialog->LaunchStandaloneApp(10, QStringLiteral("topic"));
+        QCOMPARE(opened, QStringList{"topic"});
+        delete dialog;
+    }
+
+    void AppLimitMessage()
+    {
+        InitTextKeyTable();
+        MainDialog* dialog = new MainDialog(false);
+        dialog->show();
+        ShowAppCountLimitMsg(dialog);
+        const QList<UlvoMsgWidget*> boxes = OpenMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->GetTextLabel()->text().contains(GetText(1244)));
+        QCOMPARE(boxes.first()->GetButtonSet(), int(MSG_BUTTONS_OK));
+        boxes.first()->close();
+        delete dialog;
+    }
+
     void RefusedCloseArmsNoRestart()
     {
         InitTextKeyTable();
