@@ -8,6 +8,7 @@
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
+#include "main/desktop/Login/ResetPwdWeb.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
@@ -97,6 +98,7 @@ int TarnClient::Exec(int argc, char** argv)
     }
     D3d9Device::Create();
     SetCursorImageScaleHook(&GetImageScale);
+    ResetPwdWeb::Install();
     CreateCursorSet();
 
     // The main window deletes itself when a close is accepted.

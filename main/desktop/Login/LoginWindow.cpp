@@ -11,6 +11,9 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/PasswordCrypt.h"
+#include "main/desktop/Login/LoginController.h"
+#include "main/desktop/Login/LoginHooks.h"
+#include "main/desktop/Login/ServerSelectionWindow.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCheckBox>
@@ -26,6 +29,7 @@
 #include <QTimeLine>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 namespace {
 QString Key(const char* key)
@@ -389,6 +393,12 @@ void LoginWindow::SetLoggingIn(bool busy) { m_pInputPanel->SetLoggingIn(busy); }
 void LoginWindow::SetLoginButtonEnabled(bool enabled) { m_pInputPanel->GetLoginButton()->setEnabled(enabled); }
 void LoginWindow::ShowMessage(const QString& text) { m_pInputPanel->GetInfoLabel()->ShowMessage(text); }
 
+void LoginWindow::HideMessage()
+{
+    m_pInputPanel->GetInfoLabel()->StopLoading();
+    m_pInputPanel->GetInfoLabel()->hide();
+}
+
 void LoginWindow::SetPassword(const QString& password)
 {
     m_pInputPanel->GetPasswordEdit()->GetLineEdit()->setText(password);
@@ -469,8 +479,15 @@ void LoginWindow::HideLogin()
 void LoginWindow::OpenInNewWinDialog()
 {
     m_pNewWinDialog = new OpenInNewWinLoginDialog;
-    connect(m_pNewWinDialog.data(), &OpenInNewWinLoginDialog::SigCancel, this, &LoginWindow::SigCancelLogin);
-    m_pNewWinDialog->show();
+    OpenInNewWinLoginDialog* dialog = m_pNewWinDialog.data();
+    connect(dialog, &OpenInNewWinLoginDialog::SigCancel, this, &LoginWindow::SigCancelLogin);
+    connect(m_pController, &LoginController::SigFinished, dialog, &QObject::deleteLater);
+    connect(m_pController, &LoginController::SigOtpRequired, dialog, [this, dialog] {
+        ShowOnScreen(0);
+        dialog->deleteLater();
+    });
+    connect(m_pController, &LoginController::SigFailed, dialog, &OpenInNewWinLoginDialog::SlotShowLoginFailedUi);
+    dialog->show();
 }
 
 void LoginWindow::paintEvent(QPaintEvent* event)
@@ -488,11 +505,23 @@ void LoginWindow::closeEvent(QCloseEvent* event)
         QMetaObject::invokeMethod(main, "close", Qt::QueuedConnection);
 }
 
-// The login sequence belongs to the login controller; until it is part of the build
-// the window only collects input.
-void LoginWindow::CreateController() {}
+void LoginWindow::CreateController()
+{
+    // The login opens the server selection through its maker: the window lives here.
+    SetServerSelectionMaker([](QWidget* parent) -> QWidget* { return new ServerSelectionWindow(parent); });
+    m_pController = new LoginController(this, this);
+    connect(m_pController, &LoginController::SigFinished, this, &LoginWindow::SigLoginDone);
+}
 
 void LoginWindow::StartController(bool autoLogin)
 {
-    Q_UNUSED(autoLogin);
+    if (autoLogin) {
+        // Once only: the next start of the machine is the operator's.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(m_pController, &LoginController::SigStateMachineStarted, this, [this, connection] {
+            disconnect(*connection);
+            emit SigStartLogin();
+        });
+    }
+    m_pController->Start(autoLogin);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Button/UlvoBaseButton.h"
+#include "main/desktop/Login/LoginView.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -251,32 +252,36 @@ private:
 // The first window an operator sees: the client logo and the input panel. It collects
 // the input, checks the one-time password's form, shows progress and errors, and
 // passes the operator's actions on as signals; its login controller runs the login.
-class LoginWindow : public QWidget
+class LoginWindow : public QWidget, public LoginView
 {
     Q_OBJECT
 public:
     LoginWindow();
     ~LoginWindow() override;
 
-    QString GetHost() const;
-    QString GetUser() const;
-    QString GetPassword() const;
-    QString GetOtpCode() const;
-    int GetPage() const;
-    bool IsHttpsChecked() const;
-    bool IsTrustDeviceChecked() const;
-    void SetHost(const QString& host);
-    void SetUser(const QString& user);
-    void SetPassword(const QString& password);
-    void SetHttpsChecked(bool checked);
-    void FocusPassword();
-    void FocusUser();
-    void SetInputEnabled(bool enabled);
-    void SetPage(int page);
-    void SetLoggingIn(bool busy);
-    void SetLoginButtonEnabled(bool enabled);
-    void ShowError(const QString& title, const QString& detail, bool showBox);
-    void ShowMessage(const QString& text);
+    // LoginView: what the login controller reads and drives.
+    QObject* GetSignalObject() override { return this; }
+    QWidget* GetDialogParent() override { return this; }
+    QString GetHost() const override;
+    QString GetUser() const override;
+    QString GetPassword() const override;
+    QString GetOtpCode() const override;
+    int GetPage() const override;
+    bool IsHttpsChecked() const override;
+    bool IsTrustDeviceChecked() const override;
+    void SetHost(const QString& host) override;
+    void SetUser(const QString& user) override;
+    void SetPassword(const QString& password) override;
+    void SetHttpsChecked(bool checked) override;
+    void FocusPassword() override;
+    void FocusUser() override;
+    void SetInputEnabled(bool enabled) override;
+    void SetPage(int page) override;
+    void SetLoggingIn(bool busy) override;
+    void SetLoginButtonEnabled(bool enabled) override;
+    void ShowError(const QString& title, const QString& detail, bool showBox) override;
+    void ShowMessage(const QString& text) override;
+    void HideMessage() override;
 
     // Fills the fields from the login record, taking the newest history entry into the
     // record first when it holds no server yet.

@@ -380,13 +380,13 @@ private slots:
     {
         QFETCH(bool, autoLogin);
         DeleteAllLoginHistory();
-        AddLoginHistory(QJsonObject{{"Host", "nvr.local"}, {"Port", 5001}, {"User", "admin"}, {"Https", false}});
+        AddLoginHistory(QJsonObject{{"Host", "127.0.0.1"}, {"Port", 1}, {"User", "admin"}, {"Https", false}});
         QPointer<MainDialog> dialog = new MainDialog(autoLogin);
         dialog->SlotCheckLoginStatus();
         LoginWindow* login = dialog->GetLoginWindow();
         QVERIFY(login->isVisible());
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(login->GetHost(), QStringLiteral("nvr.local:5001"));
+        QCOMPARE(login->GetHost(), QStringLiteral("127.0.0.1:1"));
         QCOMPARE(login->GetUser(), QStringLiteral("admin"));
         // An automatic login shows the busy look at once.
         QCOMPARE(!login->GetInputPanel()->GetHostEdit()->isEnabled(), autoLogin);

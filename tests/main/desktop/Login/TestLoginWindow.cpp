@@ -1,3 +1,4 @@
+#include "UlvoTestServer.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
@@ -9,6 +10,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/PasswordCrypt.h"
+#include "main/desktop/Login/LoginController.h"
 #include "main/desktop/Login/LoginWindow.h"
 
 #include <QCheckBox>
@@ -29,6 +31,24 @@ QJsonObject HistoryEntry(const QString& host, int port, const QString& user, con
     if (password)
         entry.insert(QStringLiteral("Password"), *password);
     return entry;
+}
+
+// A server that lets "admin" in with the password given and answers what a login loads.
+bool PrepareLogin(UlvoTestServer& server, const QString& password)
+{
+    const QJsonObject info{{"userPriv", 1},
+                           {"version", QJsonObject{{"major", 9}, {"minor", 1}, {"small", 0}, {"build", 5448}}},
+                           {"HBModelName", "TW-1600"},
+                           {"hostname", "window-host"},
+                           {"TarnClientMinVersion", "1.1.2-0384"}};
+    return server.Reset() &&
+           !server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 3}, {"override", QJsonObject{{"info", info}}}})
+                .isNull() &&
+           server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
+                              {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", password}}}}) &&
+           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
+           server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}});
 }
 
 void SetSettings(bool autoLogin, bool rememberPassword)
@@ -286,8 +306,8 @@ private slots:
         QFETCH(bool, automatic);
         SetSettings(autoLoginSetting, true);
         const QString stored = EncryptPassword(QStringLiteral("pw"));
-        AddLoginHistory(
-            HistoryEntry(QStringLiteral("nvr"), 5000, QStringLiteral("admin"), savedPassword ? &stored : nullptr, false));
+        AddLoginHistory(HistoryEntry(QStringLiteral("127.0.0.1"), 1, QStringLiteral("admin"),
+                                     savedPassword ? &stored : nullptr, false));
         LoginWindow window;
         window.LoadLastLogin();
         window.ShowLogin(0, allow, force);
@@ -344,11 +364,54 @@ private slots:
         QTRY_VERIFY(!window.findChild<UlvoDialogMsgBox*>());
     }
 
+    // ---- the window drives the login
+
+    void LoginButtonRunsTheLogin_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right password") << "pw-right" << true;
+        QTest::newRow("wrong password") << "pw-wrong" << false;
+    }
+
+    void LoginButtonRunsTheLogin()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        UlvoTestServer server;
+        QVERIFY2(server.Start(), server.ErrorText());
+        QVERIFY(PrepareLogin(server, QStringLiteral("pw-right")));
+        LoginWindow window;
+        QVERIFY(window.GetController());
+        window.ShowLogin(0, false, false);
+        window.SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        window.SetUser(QStringLiteral("admin"));
+        window.SetPassword(typed);
+        QSignalSpy done(&window, &LoginWindow::SigLoginDone);
+        QTRY_VERIFY(window.GetController()->IsRunning());
+        window.GetInputPanel()->GetLoginButton()->GetButton()->click();
+        LoginInfoLabel* info = window.GetInputPanel()->GetInfoLabel();
+        if (accepted) {
+            QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 30000);
+            QCOMPARE(GetHistoryHost(GetLoginHistory().first()), QStringLiteral("127.0.0.1"));
+        } else {
+            // The error shows in the message line and the fields are open again.
+            QTRY_VERIFY_WITH_TIMEOUT(info->isVisible() && !info->property("Legal").toBool() &&
+                                         window.GetInputPanel()->GetHostEdit()->isEnabled(),
+                                     30000);
+            QCOMPARE(info->GetLabel()->GetText(), Key("tq_client_login_failed"));
+            QCOMPARE(done.size(), 0);
+            for (UlvoDialogMsgBox* box : window.findChildren<UlvoDialogMsgBox*>())
+                box->close();
+        }
+    }
+
     // ---- open in a new window
 
     void NewWindowDialogReportsACancelOnce()
     {
         LoginWindow window;
+        window.SetHost(QStringLiteral("127.0.0.1:1"));
         window.SetPage(2);
         QSignalSpy cancel(&window, &LoginWindow::SigCancelLogin);
         window.ShowLogin(0, true, true);
@@ -366,6 +429,7 @@ private slots:
     void FailedNewWindowLoginEndsWithOk()
     {
         LoginWindow window;
+        window.SetHost(QStringLiteral("127.0.0.1:1"));
         window.SetPage(2);
         QSignalSpy cancel(&window, &LoginWindow::SigCancelLogin);
         window.ShowLogin(0, true, true);
