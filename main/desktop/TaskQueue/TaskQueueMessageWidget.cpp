@@ -48,16 +48,6 @@ QStandardItem* Item(const QString& text)
 
 } // namespace
 
-QString GetLogLevelText(int level)
-{
-    switch (level) {
-    case 1: return GetTextByKey(QStringLiteral("tq_log_log_information"));
-    case 2: return GetTextByKey(QStringLiteral("tq_log_log_warning"));
-    case 3: return GetTextByKey(QStringLiteral("tq_log_log_error"));
-    default: return QString();
-    }
-}
-
 TaskQueueMessageWidget::TaskQueueMessageWidget(QWidget* parent) : QWidget(parent)
 {
     m_store = QSharedPointer<UlvoWebApiStore>::create();

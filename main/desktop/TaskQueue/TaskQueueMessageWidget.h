@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Tools/UlvoTextHelpers.h"  // GetLogLevelText, the level tool tip
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <QSharedPointer>
@@ -55,5 +56,3 @@ private:
     QSharedPointer<UlvoWebApiStore> m_store;
 };
 
-// The tool tip of a message level: information, warning or error; empty for others.
-QString GetLogLevelText(int level);
