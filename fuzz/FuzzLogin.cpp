@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     default: {
         Json::Value root;
-        if (ParseWebApiBody(bytes, root) != 0)
+        if (ParseWebApiBody(bytes, root) != 0 || root.type() != Json::objectValue)
             break;
         EncryptionInfo info;
         if (!ReadEncryptionInfo(root["data"], info))

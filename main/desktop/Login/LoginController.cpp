@@ -334,7 +334,8 @@ void LoginController::SendLoginRequest(QNetworkReply* reply, DestructiblePtr cus
         emit SigFailed();
         return;
     }
-    if (!root["success"].isBool() || !root["success"].asBool()) {
+    // A reply that is not an object has no members to index: the reader would throw.
+    if (root.type() != Json::objectValue || !root["success"].isBool() || !root["success"].asBool()) {
         LOGIN_LOG(LOG_ERROR, "Response is failure.");
         emit SigFailed();
         return;

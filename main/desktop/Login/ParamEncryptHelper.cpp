@@ -88,7 +88,9 @@ void ParamEncryptHelper::GetEncryptionBack(QNetworkReply* reply, DestructiblePtr
         return;
     }
     EncryptionInfo info;
-    if (!root["success"].isBool() || !root["success"].asBool() || !ReadEncryptionInfo(root["data"], info)) {
+    // A reply that is not an object has no members to index: the reader would throw.
+    if (root.type() != Json::objectValue || !root["success"].isBool() || !root["success"].asBool() ||
+        !ReadEncryptionInfo(root["data"], info)) {
         ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR, "Response is failure.");
         FailCall(id);
         return;

@@ -448,6 +448,9 @@ void TestLoginRoad::encryptionInfoUnavailable_data()
     QTest::newRow("refused") << QJsonObject{{"path", "/webapi/encryption.cgi"}, {"error_code", 105}};
     QTest::newRow("not JSON") << QJsonObject{{"path", "/webapi/encryption.cgi"}, {"malformed", true}};
     QTest::newRow("HTTP 500") << QJsonObject{{"path", "/webapi/encryption.cgi"}, {"http_status", 500}};
+    // Bodies that parse but are not an object: indexing them would throw out of the reply.
+    QTest::newRow("an array") << QJsonObject{{"path", "/webapi/encryption.cgi"}, {"reply", QJsonArray{1, 2}}};
+    QTest::newRow("a number") << QJsonObject{{"path", "/webapi/encryption.cgi"}, {"reply", 7}};
 }
 
 void TestLoginRoad::encryptionInfoUnavailable()
