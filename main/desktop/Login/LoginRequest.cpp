@@ -49,6 +49,15 @@ QString GetLoginErrorTextKey(int code)
     }
 }
 
+namespace {
+// A member of an object, or null when the value is no object: indexing another kind throws.
+const Json::Value& MemberOf(const Json::Value& value, const char* key)
+{
+    static const Json::Value none;
+    return value.type() == Json::objectValue ? value[key] : none;
+}
+} // namespace
+
 AuthReply ReadAuthReply(const QByteArray& body)
 {
     AuthReply reply;
@@ -59,17 +68,17 @@ AuthReply ReadAuthReply(const QByteArray& body)
     }
     const Json::Value& flag = root["success"];
     const bool success = (flag.isBool() && flag.asBool()) || (flag.isString() && flag.asString() == "true");
-    const Json::Value& sid = root["data"]["sid"];
+    const Json::Value& sid = MemberOf(root["data"], "sid");
     if (success && sid.isString() && !sid.asString().empty()) {
         reply.Success = true;
         reply.Sid = QString::fromStdString(sid.asString());
-        const Json::Value& did = root["data"]["did"];
+        const Json::Value& did = MemberOf(root["data"], "did");
         if (did.isString())
             reply.Did = QString::fromStdString(did.asString());
         return reply;
     }
     reply.Problem = success ? "The reply holds no session id." : "Response is failure.";
-    const Json::Value& code = root["error"]["code"];
+    const Json::Value& code = MemberOf(root["error"], "code");
     if (code.isInt())
         reply.Code = code.asInt();
     return reply;

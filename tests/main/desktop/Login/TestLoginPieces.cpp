@@ -14,6 +14,8 @@ class TestLoginPieces : public QObject
 private slots:
     void serverText_data();
     void serverText();
+    void authReplyShapes_data();
+    void authReplyShapes();
     void authSession_data();
     void authSession();
     void authBaseHasNoSecrets();
@@ -58,6 +60,33 @@ void TestLoginPieces::serverText()
     QCOMPARE(parsed.HasScheme, hasScheme);
     if (hasScheme)
         QCOMPARE(parsed.Https, https);
+}
+
+void TestLoginPieces::authReplyShapes_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("sid");
+    QTest::addColumn<int>("code");
+    QTest::newRow("session") << QByteArray(R"({"success":true,"data":{"sid":"s1","did":"d1"}})") << true << "s1" << 0;
+    QTest::newRow("error code") << QByteArray(R"({"success":false,"error":{"code":403}})") << false << "" << 403;
+    // Members of other kinds than the reply promises read as missing instead of throwing.
+    QTest::newRow("data an array") << QByteArray(R"({"success":true,"data":["sid"]})") << false << "" << 0;
+    QTest::newRow("data a string") << QByteArray(R"({"success":true,"data":"sid"})") << false << "" << 0;
+    QTest::newRow("error a number") << QByteArray(R"({"success":false,"error":400})") << false << "" << 0;
+    QTest::newRow("root an array") << QByteArray(R"([{"success":true}])") << false << "" << 0;
+}
+
+void TestLoginPieces::authReplyShapes()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, success);
+    QFETCH(QString, sid);
+    QFETCH(int, code);
+    const AuthReply reply = ReadAuthReply(body);
+    QCOMPARE(reply.Success, success);
+    QCOMPARE(reply.Sid, sid);
+    QCOMPARE(reply.Code, code);
 }
 
 void TestLoginPieces::authSession_data()
