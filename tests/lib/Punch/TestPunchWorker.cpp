@@ -320,10 +320,14 @@ void TestPunchWorker::StalledServerIsBounded()
     QVERIFY2(Connect(rig), rig.ErrorText());
     rig.PeerCommand("stall");
     QVERIFY(rig.WaitPeerLine("stall", 5000));
-    const int size = 4 * 1024 * 1024;
+    // More than the kernel can hold between the two sockets: loopback send buffers grow to
+    // 4 MiB by themselves, which swallowed a smaller body whole on an idle machine. A fixed
+    // small send buffer keeps the rest in the socket, where the test can see it.
+    const int size = 16 * 1024 * 1024;
     QTcpSocket local;
     local.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(rig.CallbackResult().tcpPort));
     QVERIFY(local.waitForConnected(5000));
+    local.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
     local.write("POST /sink HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " + QByteArray::number(size) +
                 "\r\n\r\n");
     local.write(QByteArray(size, 's'));
