@@ -93,7 +93,7 @@ int DemuxMp4::Open(StreamBase* stream)
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "ISO Media file (isom) version %d.",
                      int(f->minorVersion));
         else
-            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "unrecognized major file specification (%s).",
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "unrecognized major brand (%s).",
                      Mp4TypeText(f ? f->majorBrand : 0).constData());
     } else {
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "file type box missing (assuming ISO Media file)");

@@ -902,7 +902,7 @@ void TestMp4::DeclinesOtherFiles()
     BytesStream noMovie(Box("ftyp", QByteArray("mp42") + Be32(0)) + Box("mdat", QByteArray(10, 'x')));
     QCOMPARE(noMovie.Open(), int(MediaStatus::DEMUX_NO_MODULE));
     QVERIFY(log.Text().contains(QLatin1String("MP4 plugin discarded (no moov box)")));
-    QVERIFY(log.Text().contains(QLatin1String("unrecognized major file specification (mp42).")));
+    QVERIFY(log.Text().contains(QLatin1String("unrecognized major brand (mp42).")));
     BytesStream noTrack(Box("moov", Mvhd(1000, 5000)));
     QCOMPARE(noTrack.Open(), int(MediaStatus::DEMUX_NO_MODULE));
     QVERIFY(log.Text().contains(QLatin1String("cannot find any /moov/trak")));
