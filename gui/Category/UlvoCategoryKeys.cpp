@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <limits>
 #include <set>
 
 namespace {
@@ -216,13 +217,24 @@ bool IsBigStyleKey(const std::string& key)
     return keys.count(key) > 0;
 }
 
+namespace {
+// A count the server wrote as a number beyond int reads as unknown rather than throwing.
+int CountOf(const Json::Value& value)
+{
+    if (!value.isInt())
+        return -1;
+    const Json::Int64 count = value.asInt64();
+    if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
+        return -1;
+    return int(count);
+}
+} // namespace
+
 int EntryCount(const Json::Value& entry)
 {
     if ((entry.isObject() || entry.isNull()) && entry.isMember("-1") && entry["-1"].isInt())
-        return entry["-1"].asInt();
-    if (entry.isInt())
-        return entry.asInt();
-    return -1;
+        return CountOf(entry["-1"]);
+    return CountOf(entry);
 }
 
 void AddSelectionExtras(const std::string& key, const CategoryRowData& row, Json::Value& selection)

@@ -217,10 +217,11 @@ bool ReadStreamMuxConfig(BitReader* r, LatmConfig* m)
         } else {
             bool escape;
             int rounds = 0;
+            // Seven escaped bytes already exceed any frame; more would overflow the count.
             do {
                 escape = ReadBit(r) != 0;
                 m->otherDataBits = m->otherDataBits * 256 + ReadBits(r, 8);
-            } while (escape && ++rounds < 8 && BitsRemaining(r) > 0);
+            } while (escape && ++rounds < 7 && BitsRemaining(r) > 0);
         }
     }
     m->crc = ReadBit(r) ? int(ReadBits(r, 8)) : -1;

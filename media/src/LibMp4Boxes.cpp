@@ -740,6 +740,11 @@ bool ReadSampleSounImpl(StreamBase* s, Mp4Box* box)
         const uint64_t bits = f.U(8);
         double rate = 0;
         std::memcpy(&rate, &bits, sizeof(rate));
+        // A rate no sound track can have (negative, not a number, beyond 32 bits) reads as 0.
+        if (!(rate >= 0 && rate < 4294967296.0)) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "read box: \"soun\" V2 rate out of range");
+            rate = 0;
+        }
         r->sampleRateHi = uint16_t(int64_t(rate));
         r->sampleRateLo = uint16_t(int64_t(rate / 65536));
         r->channelCount = uint16_t(f.U(4));

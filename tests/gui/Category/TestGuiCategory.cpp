@@ -4,6 +4,7 @@
 #include "gui/Category/UlvoAutoUpdateDelegate.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/UlvoCategoryKeys.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -151,6 +152,8 @@ private slots:
     void init();
 
     void treeBuildsCachesAndRemoves();
+    void entryCountReadsIntCounts_data();
+    void entryCountReadsIntCounts();
     void treeSelectFallback_data();
     void treeSelectFallback();
     void treeFirstLevelClicks();
@@ -255,6 +258,26 @@ void TestGuiCategory::treeBuildsCachesAndRemoves()
     QCOMPARE(empty.GetFirstEntryCount(), -1);
     QCOMPARE(empty.GetSelectedKey(), QString());
     QTRY_VERIFY(log.Text().contains(QStringLiteral("No entry in this tree")));
+}
+
+void TestGuiCategory::entryCountReadsIntCounts_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("count");
+    QTest::newRow("object") << R"({"-1": 7, "x": 1})" << 7;
+    QTest::newRow("plain number") << "12" << 12;
+    QTest::newRow("text") << R"("12")" << -1;
+    QTest::newRow("object without total") << R"({"x": 3})" << -1;
+    // Counts beyond int are unknown, never a thrown conversion out of the tree.
+    QTest::newRow("object total beyond int") << R"({"-1": -166662666032})" << -1;
+    QTest::newRow("number beyond int") << "4294967296" << -1;
+}
+
+void TestGuiCategory::entryCountReadsIntCounts()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, count);
+    QCOMPARE(EntryCount(J(entry.toUtf8().constData())), count);
 }
 
 void TestGuiCategory::treeSelectFallback_data()

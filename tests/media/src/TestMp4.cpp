@@ -244,6 +244,8 @@ private slots:
     void Esds_data();
     void Esds();
     void SoundEntries();
+    void SoundV2Rate_data();
+    void SoundV2Rate();
     void ChaptersSorted();
     void CompressedMovie();
     void ChunkAndSampleIndex();
@@ -526,6 +528,30 @@ void TestMp4::SoundEntries()
     QCOMPARE(int(sowt->channelCount), 2);
     QCOMPARE(int(sowt->sampleRateHi), 8000);
     QCOMPARE(int(MP4_FindBox(t.root, "/stsd/sowt/enda")->Data<Mp4Enda>()->littleEndian), 1);
+}
+
+void TestMp4::SoundV2Rate_data()
+{
+    QTest::addColumn<quint64>("rateBits");
+    QTest::addColumn<int>("rateHi");
+    QTest::newRow("48000 Hz") << quint64(0x40E7700000000000ull) << 48000;
+    QTest::newRow("not a number") << quint64(0x7FF8000000000000ull) << 0;
+    QTest::newRow("infinite") << quint64(0x7FF0000000000000ull) << 0;
+    QTest::newRow("negative") << quint64(0xC0E7700000000000ull) << 0;
+    QTest::newRow("beyond 32 bits") << quint64(0x43F0000000000000ull) << 0;
+}
+
+void TestMp4::SoundV2Rate()
+{
+    QFETCH(quint64, rateBits);
+    QFETCH(int, rateHi);
+    const QByteArray v2 = QByteArray(6, '\0') + Be16(1) + Be16(2) + Be16(0) + Be32(0) + Be16(2) + Be16(16) + Be16(0) +
+                          Be16(0) + Be32(0) + Be32(1) + Be64(rateBits) + Be32(2) + QByteArray(20, '\0');
+    Tree t(FullBox("stsd", 0, Be32(1) + Box("twos", v2)));
+    const Mp4Box* entry = MP4_FindBox(t.root, "/stsd/twos");
+    QVERIFY(entry && entry->Data<Mp4SampleSoun>());
+    QCOMPARE(int(entry->Data<Mp4SampleSoun>()->sampleRateHi), rateHi);
+    QCOMPARE(int(entry->Data<Mp4SampleSoun>()->channelCount), 2);
 }
 
 void TestMp4::ChaptersSorted()
