@@ -19,6 +19,7 @@
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
 #include <QJsonArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QThread>
@@ -251,6 +252,9 @@ void TestAudio::volumeScaling()
 
 void TestAudio::outputPlaysBlocksInTimeOrder()
 {
+    // Taken before the rig anchors stream time 0, so no block is due before start + its time.
+    QElapsedTimer start;
+    start.start();
     OutputRig rig;
     rig.out->SetVolume(80);
     QVERIFY(rig.Start());
@@ -264,21 +268,21 @@ void TestAudio::outputPlaysBlocksInTimeOrder()
     QCOMPARE(sink->format.channelCount(), 1);
     const QByteArray pcm = sink->Data();
     QCOMPARE(DistinctRuns(pcm), (QList<int16_t>{1000, 2000, 3000, 4000, 5000}));
-    // Each block reaches the sink no earlier than its time after the first one.
+    // Each block reaches the sink no earlier than its stream time after time 0 was anchored;
+    // a busy machine can only make a block later, never earlier.
     const QList<TestSinkRecord::Read> reads = sink->Reads();
     auto readTimeOf = [&](int sampleIndex) {
         int bytes = 0;
         for (const auto& r : reads) {
             bytes += r.bytes;
             if (bytes > sampleIndex * 2)
-                return r.ms;
+                return r.steadyMs - start.msecsSinceReference();
         }
         return qint64(-1);
     };
-    const qint64 first = readTimeOf(FirstSample(pcm, 1000));
-    for (int k = 1; k < 5; ++k) {
+    for (int k = 0; k < 5; ++k) {
         const qint64 at = readTimeOf(FirstSample(pcm, int16_t(1000 * (k + 1))));
-        QVERIFY2(at - first >= 100 * k - 25, qPrintable(QStringLiteral("block %1 at %2 ms").arg(k).arg(at - first)));
+        QVERIFY2(at >= 200 + 100 * k - 25, qPrintable(QStringLiteral("block %1 at %2 ms").arg(k).arg(at)));
     }
 }
 

@@ -96,7 +96,7 @@ private:
         m_Error = QAudio::NoError;
         QMutexLocker lock(&m_Record->mutex);
         m_Record->data.append(chunk.constData(), int(n));
-        m_Record->reads.append({m_Clock.elapsed(), int(n)});
+        m_Record->reads.append({m_Clock.elapsed(), int(n), m_Clock.msecsSinceReference() + m_Clock.elapsed()});
     }
     void MarkUnderrun()
     {

@@ -14,6 +14,7 @@ struct TestSinkRecord
     {
         qint64 ms = 0; // since the sink was created
         int bytes = 0;
+        qint64 steadyMs = 0; // on the monotonic clock, comparable with other QElapsedTimers
     };
     mutable QMutex mutex;
     QAudioFormat format;
