@@ -20,6 +20,23 @@ private:
     QAudioOutput m_Output;
 };
 
+class QtAudioPushSink : public AudioPushSinkIF
+{
+public:
+    QtAudioPushSink(const QAudioDeviceInfo& device, const QAudioFormat& format) : m_Output(device, format) {}
+    QIODevice* Start() override { return m_Output.start(); }
+    void Stop() override { m_Output.stop(); }
+    QAudio::State State() const override { return m_Output.state(); }
+    QAudio::Error Error() const override { return m_Output.error(); }
+    int BytesFree() const override { return m_Output.bytesFree(); }
+    int PeriodSize() const override { return m_Output.periodSize(); }
+    void SetVolume(qreal volume) override { m_Output.setVolume(volume); }
+    qreal Volume() const override { return m_Output.volume(); }
+
+private:
+    QAudioOutput m_Output;
+};
+
 class QtAudioSource : public AudioSourceIF
 {
 public:
@@ -59,6 +76,10 @@ public:
     AudioSinkIF* CreateSink(const QAudioDeviceInfo& device, const QAudioFormat& format) override
     {
         return new QtAudioSink(device, format);
+    }
+    AudioPushSinkIF* CreatePushSink(const QAudioDeviceInfo& device, const QAudioFormat& format) override
+    {
+        return new QtAudioPushSink(device, format);
     }
     AudioSourceIF* CreateSource(const QAudioDeviceInfo& device, const QAudioFormat& format, int bufferBytes) override
     {

@@ -22,6 +22,22 @@ public:
     virtual QAudio::Error Error() const = 0;
 };
 
+// A sound output in push mode: Start hands back the device the caller writes into, and
+// the caller asks how much room there is first. Created, used and deleted on one thread.
+class AudioPushSinkIF
+{
+public:
+    virtual ~AudioPushSinkIF() = default;
+    virtual QIODevice* Start() = 0;
+    virtual void Stop() = 0;
+    virtual QAudio::State State() const = 0;
+    virtual QAudio::Error Error() const = 0;
+    virtual int BytesFree() const = 0;
+    virtual int PeriodSize() const = 0;
+    virtual void SetVolume(qreal volume) = 0;
+    virtual qreal Volume() const = 0;
+};
+
 // A sound capture in push mode: it writes what it records into the device.
 class AudioSourceIF
 {
@@ -45,6 +61,7 @@ public:
     virtual bool IsFormatSupported(const QAudioDeviceInfo& device, const QAudioFormat& format) = 0;
     virtual QAudioFormat NearestFormat(const QAudioDeviceInfo& device, const QAudioFormat& format) = 0;
     virtual AudioSinkIF* CreateSink(const QAudioDeviceInfo& device, const QAudioFormat& format) = 0;
+    virtual AudioPushSinkIF* CreatePushSink(const QAudioDeviceInfo& device, const QAudioFormat& format) = 0;
     virtual AudioSourceIF* CreateSource(const QAudioDeviceInfo& device, const QAudioFormat& format,
                                         int bufferBytes) = 0;
 

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QTimer>
+#include <functional>
 
 namespace {
 constexpr int kPullMs = 5;
@@ -118,6 +119,104 @@ private:
     QAudio::Error m_Error = QAudio::NoError;
 };
 
+// The device of a push sink: takes what fits into the sink's free room and records it.
+class TestPushDevice : public QIODevice
+{
+public:
+    explicit TestPushDevice(std::function<qint64(const char*, qint64)> write) : m_Write(std::move(write)) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override { return m_Write(data, length); }
+
+private:
+    std::function<qint64(const char*, qint64)> m_Write;
+};
+
+class TestPushSink : public AudioPushSinkIF
+{
+public:
+    TestPushSink(std::shared_ptr<TestPushRecord> record, int periodBytes, int periods, bool draining)
+        : m_Record(std::move(record)), m_PeriodBytes(periodBytes), m_BufferBytes(periodBytes * periods),
+          m_ByteRate(draining ? m_Record->format.bytesForDuration(1000000) : 0),
+          m_Device([this](const char* data, qint64 length) { return Write(data, length); })
+    {
+        m_Clock.start();
+    }
+    ~TestPushSink() override { m_Device.close(); }
+
+    QIODevice* Start() override
+    {
+        m_Device.open(QIODevice::WriteOnly);
+        m_State = QAudio::IdleState;
+        m_Queued = 0;
+        m_DrainedAt = m_Clock.elapsed();
+        QMutexLocker lock(&m_Record->mutex);
+        ++m_Record->starts;
+        return &m_Device;
+    }
+    void Stop() override
+    {
+        m_Device.close();
+        m_State = QAudio::StoppedState;
+        QMutexLocker lock(&m_Record->mutex);
+        ++m_Record->stops;
+    }
+    QAudio::State State() const override { return m_State; }
+    QAudio::Error Error() const override { return QAudio::NoError; }
+    int BytesFree() const override
+    {
+        if (m_State == QAudio::StoppedState)
+            return 0;
+        Drain();
+        return int(m_BufferBytes - m_Queued);
+    }
+    int PeriodSize() const override { return m_PeriodBytes; }
+    void SetVolume(qreal volume) override
+    {
+        QMutexLocker lock(&m_Record->mutex);
+        m_Record->volume = volume;
+    }
+    qreal Volume() const override { return m_Record->Volume(); }
+
+private:
+    // What a device playing at the byte rate has taken out of its buffer by now.
+    void Drain() const
+    {
+        if (m_ByteRate <= 0)
+            return;
+        const qint64 now = m_Clock.elapsed();
+        const qint64 played = (now - m_DrainedAt) * m_ByteRate / 1000;
+        if (played <= 0)
+            return;
+        m_Queued = qMax<qint64>(0, m_Queued - played);
+        m_DrainedAt = now;
+    }
+    qint64 Write(const char* data, qint64 length)
+    {
+        Drain();
+        const qint64 n = qMin<qint64>(length, m_BufferBytes - m_Queued);
+        if (n <= 0)
+            return 0;
+        m_Queued += n;
+        m_State = QAudio::ActiveState;
+        QMutexLocker lock(&m_Record->mutex);
+        m_Record->data.append(data, int(n));
+        m_Record->writes.append(int(n));
+        return n;
+    }
+
+    std::shared_ptr<TestPushRecord> m_Record;
+    int m_PeriodBytes;
+    qint64 m_BufferBytes;
+    qint64 m_ByteRate;
+    mutable qint64 m_Queued = 0;
+    mutable qint64 m_DrainedAt = 0;
+    QElapsedTimer m_Clock;
+    QAudio::State m_State = QAudio::StoppedState;
+    TestPushDevice m_Device;
+};
+
 class TestAudioSource : public AudioSourceIF
 {
 public:
@@ -173,6 +272,53 @@ QList<TestSinkRecord::Read> TestSinkRecord::Reads() const
 {
     QMutexLocker lock(&mutex);
     return reads;
+}
+
+QByteArray TestPushRecord::Data() const
+{
+    QMutexLocker lock(&mutex);
+    return data;
+}
+
+QList<int> TestPushRecord::Writes() const
+{
+    QMutexLocker lock(&mutex);
+    return writes;
+}
+
+qreal TestPushRecord::Volume() const
+{
+    QMutexLocker lock(&mutex);
+    return volume;
+}
+
+AudioPushSinkIF* TestAudioBackend::CreatePushSink(const QAudioDeviceInfo&, const QAudioFormat& format)
+{
+    auto record = std::make_shared<TestPushRecord>();
+    record->format = format;
+    QMutexLocker lock(&m_Mutex);
+    m_PushSinks.append(record);
+    return new TestPushSink(record, m_PushPeriodBytes, m_PushPeriods, m_PushDraining);
+}
+
+void TestAudioBackend::SetPushBuffer(int periodBytes, int periods, bool draining)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_PushPeriodBytes = periodBytes;
+    m_PushPeriods = periods;
+    m_PushDraining = draining;
+}
+
+std::shared_ptr<TestPushRecord> TestAudioBackend::LastPushSink() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_PushSinks.isEmpty() ? nullptr : m_PushSinks.last();
+}
+
+int TestAudioBackend::PushSinkCount() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_PushSinks.size();
 }
 
 TestAudioBackend* TestAudioBackend::InstallOnce()

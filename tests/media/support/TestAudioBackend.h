@@ -31,6 +31,23 @@ struct TestSinkRecord
     QList<Read> Reads() const;
 };
 
+// What one push-mode test sink was written, shared between the sink (the writer's thread)
+// and the test; mutex guards every member.
+struct TestPushRecord
+{
+    mutable QMutex mutex;
+    QAudioFormat format;
+    QByteArray data;
+    QList<int> writes; // bytes of each write call that reached the device
+    int starts = 0;
+    int stops = 0;
+    qreal volume = 1.0;
+
+    QByteArray Data() const;
+    QList<int> Writes() const;
+    qreal Volume() const;
+};
+
 // The sound devices of the tests: a chosen number of (null) devices per mode, a default
 // device name the test can change, sinks that pull their device at the format's byte rate
 // and record what they read, and sources that push a test pattern. Sinks can fake an
@@ -45,6 +62,7 @@ public:
     QAudioFormat NearestFormat(const QAudioDeviceInfo&, const QAudioFormat& format) override;
     AudioSinkIF* CreateSink(const QAudioDeviceInfo& device, const QAudioFormat& format) override;
     AudioSourceIF* CreateSource(const QAudioDeviceInfo& device, const QAudioFormat& format, int bufferBytes) override;
+    AudioPushSinkIF* CreatePushSink(const QAudioDeviceInfo& device, const QAudioFormat& format) override;
 
     // Installs one backend for the whole test process (idempotent) and returns it.
     static TestAudioBackend* InstallOnce();
@@ -60,6 +78,12 @@ public:
     void SetCapturePattern(const QByteArray& pattern);
     QByteArray CapturePattern() const;
 
+    // Push sinks made from now on: a buffer of `periods` periods of `periodBytes` each, which
+    // plays (frees room) at the format's byte rate when `draining`, else never.
+    void SetPushBuffer(int periodBytes, int periods, bool draining);
+    std::shared_ptr<TestPushRecord> LastPushSink() const;
+    int PushSinkCount() const;
+
     std::shared_ptr<TestSinkRecord> LastSink() const;
     int SinkCount() const;
     void ForgetSinks();
@@ -73,6 +97,10 @@ private:
     QAudioFormat m_CaptureFormat;
     QByteArray m_Pattern;
     QList<std::shared_ptr<TestSinkRecord>> m_Sinks;
+    QList<std::shared_ptr<TestPushRecord>> m_PushSinks;
+    int m_PushPeriodBytes = 1024;
+    int m_PushPeriods = 8;
+    bool m_PushDraining = true;
     std::atomic<bool> m_FailOpen{false};
     std::atomic<bool> m_ForceUnderrun{false};
 };

@@ -14,6 +14,7 @@ QObject* NewTestChannelInfo();
 QObject* NewTestOsdDrawing();
 QObject* NewTestLoginCrypto();
 QObject* NewTestWindowUtilities();
+QObject* NewTestAudioMixer();
 
 int main(int argc, char** argv)
 {
@@ -23,8 +24,9 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
         status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo()),
-        drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto()), windows(NewTestWindowUtilities());
+        drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto()), windows(NewTestWindowUtilities()),
+        mixer(NewTestAudioMixer());
     return RunTestObjects(argc, argv,
                           {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get(),
-                           crypto.get(), windows.get()}) == 0 ? 0 : 1;
+                           crypto.get(), windows.get(), mixer.get()}) == 0 ? 0 : 1;
 }

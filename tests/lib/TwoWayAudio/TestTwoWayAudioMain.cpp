@@ -1,0 +1,13 @@
+// One executable for the client's local audio: the output device and the players.
+#include "UlvoTestRunner.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestAODevice();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QObject> device(NewTestAODevice());
+    return RunTestObjects(argc, argv, {device.get()}) == 0 ? 0 : 1;
+}
