@@ -4,10 +4,12 @@
 #include <memory>
 
 QObject* NewTestAODevice();
+QObject* NewTestAudioAlert();
+QObject* NewTestAudioPattern();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::unique_ptr<QObject> device(NewTestAODevice());
-    return RunTestObjects(argc, argv, {device.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> device(NewTestAODevice()), alert(NewTestAudioAlert()), pattern(NewTestAudioPattern());
+    return RunTestObjects(argc, argv, {device.get(), alert.get(), pattern.get()}) == 0 ? 0 : 1;
 }

@@ -43,6 +43,9 @@ def _part(text):
 
 @registry.route("GET", STATUS_PATH)
 async def cam_status_stream(ctx):
+    claimed = registry.claim_stream(ctx)
+    if claimed is not None:
+        return await claimed(ctx)
     request = ctx.request
     store = _store(ctx.state)
     script = dict(store["script"])

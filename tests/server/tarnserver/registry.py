@@ -28,6 +28,8 @@ ROUTES = []      # (http method, path, async fn(ctx))
 WEBSOCKETS = {}  # path -> async fn(ctx, ws)
 CONTROLS = {}    # name -> async fn(ctx) -> JSON-able value | web.StreamResponse
 RESET_HOOKS = []  # fn(state), run on POST /__test__/reset
+STREAM_CLAIMS = []  # (predicate(ctx) -> bool, async fn(ctx)): a route file serving a path
+                    # another route owns asks these first (see claim_stream)
 
 
 def handler(name):
@@ -61,3 +63,19 @@ def control(name):
 def on_reset(fn):
     RESET_HOOKS.append(fn)
     return fn
+
+
+def stream_claim(predicate):
+    """A stream served on a path whose route belongs to another file: that route hands
+    the request over when predicate(ctx) is true."""
+    def add(fn):
+        STREAM_CLAIMS.append((predicate, fn))
+        return fn
+    return add
+
+
+def claim_stream(ctx):
+    for predicate, fn in STREAM_CLAIMS:
+        if predicate(ctx):
+            return fn
+    return None

@@ -1,0 +1,91 @@
+#pragma once
+#include "media/src/UrlInfo.h"
+#include <QByteArray>
+#include <QMetaObject>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class MultipartFetch;
+class QTimer;
+class QWidget;
+class UlvoBaseWindow;
+
+// One audio pattern to play, as the server's pattern list gives it.
+struct AudioPatternPlayInfo
+{
+    int id = -1;
+    int length = 0; // seconds
+    bool isDefault = false;
+    QString fileName;
+    int hbId = 0; // 0: the logged-in server
+};
+
+// The process-wide player of audio patterns: streams one pattern from the server, decodes
+// it and feeds the audio mixer until the pattern's length has passed, its owner widget or
+// window goes away, or a caller stops it. The object lives on the GUI thread; run, the
+// poll and the timed stop run on the pattern thread. m_Lock guards the reader pointer
+// (aborted from the GUI thread) and the owner; the stopped flag is atomic.
+class AudioPatternThread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr int TIMEOUT_S = 30;
+    static constexpr int STOP_WAIT_MS = 3000;
+    // A stream that fails to deliver is asked again after this long, not at once.
+    static constexpr int RETRY_MS = 1000;
+    static constexpr int DEFAULT_HEADER_BYTES = 58;
+    static constexpr int HEADER_BYTES = 44;
+    // A part whose decoded sound would not fit into the mixer's ring at once is skipped.
+    static constexpr int MAX_PART_BYTES = 1280000;
+
+    static AudioPatternThread* Instance();
+
+    void SetPatternInfo(QWidget* owner, const AudioPatternPlayInfo& info);
+    void Restart();
+    void StopFor(QWidget* owner);
+
+    // The stream's address for the pattern set now.
+    UrlInfo CreateUrlInfo() const;
+    static QString MakePatternPath(const AudioPatternPlayInfo& info);
+
+    QWidget* GetOwner() const;
+    bool IsStopped() const { return m_Stopped; }
+
+signals:
+    void SigAudioStart();
+    void SigAudioStop();
+
+public slots:
+    void SlotStop();
+    void SlotFetchAndWriteAudioData();
+
+protected:
+    void run() override;
+
+private:
+    AudioPatternThread();
+    ~AudioPatternThread() override;
+    void DropOwner();
+    void AbortReader();
+    void FeedPart(const uint8_t* data, int length);
+
+    mutable QMutex m_Lock;
+    AudioPatternPlayInfo m_Info;      // under m_Lock
+    QPointer<QWidget> m_pOwner;       // under m_Lock
+    QPointer<UlvoBaseWindow> m_pWindow; // under m_Lock
+    QMetaObject::Connection m_OwnerGone;
+    QMetaObject::Connection m_WindowClosed;
+    std::unique_ptr<MultipartFetch> m_pReader; // created and deleted in run, under m_Lock
+    std::atomic<bool> m_Stopped{false};
+
+    // Pattern thread only.
+    QByteArray m_Part;
+    QTimer* m_pPoll = nullptr;
+    std::vector<int16_t> m_Decoded;
+    bool m_DefaultPattern = true;
+};
