@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/Tools/UlvoCreationLock.h"
 #include "lib/TwoWayAudio/MuLawFeed.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AudioMixer.h"
@@ -38,19 +39,14 @@ AudioPatternThread* AudioPatternThread::Instance()
 {
     static QMutex creation;
     static std::atomic<AudioPatternThread*> instance{nullptr};
-    AudioPatternThread* player = instance.load();
-    if (!player) {
-        QMutexLocker lock(&creation);
-        player = instance.load();
-        if (!player) {
-            player = new AudioPatternThread();
-            QCoreApplication* app = QCoreApplication::instance();
-            if (app && player->thread() != app->thread())
-                player->moveToThread(app->thread());
-            instance = player;
-        }
-    }
-    return player;
+    return GetOrCreateUnderLock(instance, creation, [] {
+        auto* player = new AudioPatternThread();
+        // Owner widgets and windows signal it on the GUI thread, whoever asked first.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && player->thread() != app->thread())
+            player->moveToThread(app->thread());
+        return player;
+    });
 }
 
 AudioPatternThread::AudioPatternThread() : m_Decoded(MuLawFeed::DECODE_SAMPLES) {}

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/AudioMixer.h"
+#include "lib/Tools/UlvoCreationLock.h"
 #include "media/src/AudioDeviceInfo.h"
 #include <QCoreApplication>
 #include <QMutex>
@@ -8,21 +9,15 @@ AudioMixer* AudioMixer::GetInstance()
 {
     static QMutex creation;
     static std::atomic<AudioMixer*> instance{nullptr};
-    AudioMixer* mixer = instance.load();
-    if (!mixer) {
-        QMutexLocker lock(&creation);
-        mixer = instance.load();
-        if (!mixer) {
-            mixer = new AudioMixer();
-            // The device-change slot needs an event loop: the mixer object belongs to the
-            // GUI thread, whichever thread asked for it first.
-            QCoreApplication* app = QCoreApplication::instance();
-            if (app && mixer->thread() != app->thread())
-                mixer->moveToThread(app->thread());
-            instance = mixer;
-        }
-    }
-    return mixer;
+    return GetOrCreateUnderLock(instance, creation, [] {
+        auto* mixer = new AudioMixer();
+        // The device-change slot needs an event loop: the mixer object belongs to the
+        // GUI thread, whichever thread asked for it first.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && mixer->thread() != app->thread())
+            mixer->moveToThread(app->thread());
+        return mixer;
+    });
 }
 
 AudioMixer::AudioMixer()
