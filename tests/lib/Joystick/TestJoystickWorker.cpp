@@ -352,7 +352,11 @@ void TestJoystickWorker::threadFindsNoDeviceAndSaysSoOnce()
     JoystickThread::SetCloseSettingWindow([&] { ++closes; });
     {
         JoystickThread thread;
-        QSignalSpy plugged(thread.GetWorker(), &JoystickWorker::SigJoystickPlugged);
+        // Received on this thread (queued), so the list is never raced.
+        QObject receiver;
+        QList<bool> plugged;
+        connect(thread.GetWorker(), &JoystickWorker::SigJoystickPlugged, &receiver,
+                [&](bool blPlugged) { plugged.append(blPlugged); });
         thread.StartIfEnabled(); // disabled: nothing
         enabled = true;
         thread.SlotUpdateJoystickAppEnabled();
@@ -364,7 +368,7 @@ void TestJoystickWorker::threadFindsNoDeviceAndSaysSoOnce()
         enabled = false;
         thread.SlotUpdateJoystickAppEnabled();
         QVERIFY(QTest::qWaitFor([&] { return plugged.size() == 1; }, 2000));
-        QCOMPARE(plugged[0][0].toBool(), false);
+        QCOMPARE(plugged[0], false);
         QCOMPARE(closes, 1);
     }
     JoystickThread::SetAppEnabledCheck(nullptr);

@@ -148,8 +148,11 @@ void TestAudioAlert::oneSecondOfSoundIsOneSecondPlayed()
 void TestAudioAlert::noContentMarkerAfterALongerPart()
 {
     UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG2);
+    // The marker ends the alert and the mixer then drops what it has not played: the parts
+    // come far enough apart for each sound to be played first.
     QVERIFY(m_Fixture.Script("alert", QJsonObject{{"parts", QJsonArray{Ulaw(800), QJsonObject{{"text", "TQWebClientAO"}},
-                                                                         Ulaw(400)}}}));
+                                                                         Ulaw(400)}},
+                                                  {"interval_ms", 400}}));
     const int offset = m_Fixture.Played().size();
     AudioAlertThread alert;
     alert.Start();

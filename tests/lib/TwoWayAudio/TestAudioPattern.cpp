@@ -5,12 +5,27 @@
 #include "media/common_lib/src/AudioMixer.h"
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
 #include <memory>
 
 namespace {
+// Counts a signal of the pattern player on the test's thread: emitted there it counts at
+// once, emitted on the pattern thread it arrives queued, so the count is never raced.
+class SignalCount : public QObject
+{
+public:
+    template <typename Signal>
+    SignalCount(AudioPatternThread* player, Signal signal)
+    {
+        connect(player, signal, this, [this] { ++m_Count; });
+    }
+    int size() const { return m_Count; }
+
+private:
+    int m_Count = 0;
+};
+
 QJsonObject Ulaw(int bytes, int header)
 {
     return QJsonObject{{"ulaw", bytes}, {"header", header}};
@@ -176,8 +191,8 @@ void TestAudioPattern::shortPartIsSkipped()
 void TestAudioPattern::stopsAfterItsLength()
 {
     QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(160, 58)}}, {"repeat", true}}));
-    QSignalSpy started(m_Player, &AudioPatternThread::SigAudioStart);
-    QSignalSpy stopped(m_Player, &AudioPatternThread::SigAudioStop);
+    SignalCount started(m_Player, &AudioPatternThread::SigAudioStart);
+    SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     QWidget owner;
     QElapsedTimer clock;
     clock.start();
@@ -196,8 +211,8 @@ void TestAudioPattern::newPatternStopsTheOldOne()
 {
     QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(160, 58)}}, {"repeat", true}}));
     QWidget first, second;
-    QSignalSpy stopped(m_Player, &AudioPatternThread::SigAudioStop);
-    QSignalSpy started(m_Player, &AudioPatternThread::SigAudioStart);
+    SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
+    SignalCount started(m_Player, &AudioPatternThread::SigAudioStart);
     QVERIFY(PlayFor(&first, Pattern(1, 30, true)));
     QVERIFY(QTest::qWaitFor([&] { return started.size() == 1; }, 5000));
     QVERIFY(PlayFor(&second, Pattern(2, 30, true)));
@@ -213,7 +228,7 @@ void TestAudioPattern::ownerGoneStopsAndDropsTheBuffer()
     QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(8000, 58)}}, {"repeat", true},
                                                     {"interval_ms", 5}}));
     auto owner = std::make_unique<QWidget>();
-    QSignalSpy stopped(m_Player, &AudioPatternThread::SigAudioStop);
+    SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     const int offset = m_Fixture.Played().size();
     QVERIFY(PlayFor(owner.get(), Pattern(1, 30, true)));
     QVERIFY(m_Fixture.WaitPlayed(offset, 64000));
@@ -231,7 +246,7 @@ void TestAudioPattern::stopForAnotherOwnerChangesNothing()
 {
     QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(160, 58)}}, {"repeat", true}}));
     QWidget owner, stranger;
-    QSignalSpy stopped(m_Player, &AudioPatternThread::SigAudioStop);
+    SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     QVERIFY(PlayFor(&owner, Pattern(1, 30, true)));
     QVERIFY(QTest::qWaitFor([&] { return m_Player->isRunning(); }, 2000));
     m_Player->StopFor(&stranger);
@@ -257,8 +272,8 @@ void TestAudioPattern::failedOpenEndsAtOnce()
 {
     QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"status", 500}}));
     QWidget owner;
-    QSignalSpy started(m_Player, &AudioPatternThread::SigAudioStart);
-    QSignalSpy stopped(m_Player, &AudioPatternThread::SigAudioStop);
+    SignalCount started(m_Player, &AudioPatternThread::SigAudioStart);
+    SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     QVERIFY(PlayFor(&owner, Pattern(1, 30, true)));
     QVERIFY(QTest::qWaitFor([&] { return stopped.size() == 1; }, 5000));
     QCOMPARE(started.size(), 0);
