@@ -70,3 +70,8 @@ bool GlobalStoreAccess::HasAdvancedPriv(int bit) const
     const qint64 mask = GlobalStore::GetTqInfo()->GetInt64(QStringLiteral("inaAdvancedPriv"), 58);
     return bit < 0 || bit >= 63 || (mask & (qint64(1) << bit)) == 0;
 }
+
+bool GlobalStoreAccess::IsAdminUser() const
+{
+    return GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0) == 1;
+}

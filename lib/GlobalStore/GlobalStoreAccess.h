@@ -19,4 +19,6 @@ public:
     QString GetSourceName(int id) const override;
     QVariant GetServerSrcInfo(int hbId, QString* name) const override;
     bool HasAdvancedPriv(int bit) const override;
+    // The server information's "userPriv" is 1 (administrator).
+    bool IsAdminUser() const override;
 };

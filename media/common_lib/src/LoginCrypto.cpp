@@ -223,3 +223,22 @@ std::string MakeTimestampQuery()
 {
     return "timestamp=" + std::to_string(QDateTime::currentSecsSinceEpoch());
 }
+
+std::pair<std::string, std::string> MakeTimestampCookie(const std::string& key)
+{
+    return MakeTimestampCookieAt(key, QDateTime::currentSecsSinceEpoch());
+}
+
+std::pair<std::string, std::string> MakeTimestampCookieAt(const std::string& key, qint64 seconds)
+{
+    const std::string time = std::to_string(seconds);
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    size_t size = 0;
+    // An empty key is a valid HMAC key; a one-byte buffer keeps its pointer non-null.
+    const char none = 0;
+    const bool ok = EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.empty() ? &none : key.data(),
+                              key.size(), reinterpret_cast<const unsigned char*>(time.data()), time.size(), mac,
+                              sizeof(mac), &size) != nullptr;
+    const QByteArray hex = ok ? QByteArray(reinterpret_cast<const char*>(mac), int(size)).toHex() : QByteArray();
+    return {"cookie=" + hex.toStdString(), "timestamp=" + time};
+}

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 // What the client uses to protect what it sends to a server over plain HTTP, plus
 // the MD5 of HTTP Digest authentication and the time-stamp text of media sources.
@@ -64,3 +65,10 @@ void Md5Final(Md5Context& context, unsigned char digest[16]);
 
 // "timestamp=" followed by the current time in whole seconds since the epoch (UTC).
 std::string MakeTimestampQuery();
+
+// The cookie and time-stamp texts of a media source: "cookie=" followed by the
+// lower-case hexadecimal HMAC-SHA256 of the decimal time text under `key`, and
+// "timestamp=" followed by that same time text. Both carry one reading of the clock.
+std::pair<std::string, std::string> MakeTimestampCookie(const std::string& key);
+// The same at a given time (whole seconds since the epoch).
+std::pair<std::string, std::string> MakeTimestampCookieAt(const std::string& key, qint64 seconds);

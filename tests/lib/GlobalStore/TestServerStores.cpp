@@ -5,11 +5,15 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/SortSpec.h"
+#include "lib/GlobalStore/StreamCookie.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/PasswordCrypt.h"
 #include "lib/Utils/WebApiUrl.h"
+#include "media/common_lib/src/LoginCrypto.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -82,6 +86,10 @@ private slots:
     void NameLookupInstalled();
     void RefreshSignalReloads();
     void WidgetAccessReadsTheStores();
+    void WidgetAccessAdminFromUserPriv_data();
+    void WidgetAccessAdminFromUserPriv();
+    void StreamCookieUsesKeySetting_data();
+    void StreamCookieUsesKeySetting();
 
     void AccessorsBeforeAnyLoad();
     void AccessorsAfterLoad();
@@ -555,6 +563,57 @@ void TestServerStores::WidgetAccessReadsTheStores()
     QString name;
     QVERIFY(access->GetServerSrcInfo(0, &name).isValid());
     QCOMPARE(name, LocalHost());
+}
+
+void TestServerStores::WidgetAccessAdminFromUserPriv_data()
+{
+    QTest::addColumn<QVariant>("userPriv");
+    QTest::addColumn<bool>("admin");
+    QTest::newRow("administrator") << QVariant(1) << true;
+    QTest::newRow("manager") << QVariant(2) << false;
+    QTest::newRow("viewer") << QVariant(4) << false;
+    QTest::newRow("absent") << QVariant() << false;
+}
+
+void TestServerStores::WidgetAccessAdminFromUserPriv()
+{
+    QFETCH(QVariant, userPriv);
+    QFETCH(bool, admin);
+    QVariantMap info;
+    if (userPriv.isValid())
+        info["userPriv"] = userPriv;
+    GlobalStore::GetTqInfo()->SetInfo(info);
+    QCOMPARE(GetStoreAccess()->IsAdminUser(), admin);
+    GlobalStore::ClearAll();
+    QVERIFY(!GetStoreAccess()->IsAdminUser());
+}
+
+void TestServerStores::StreamCookieUsesKeySetting_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("unset: the empty key") << QString() << QString();
+    QTest::newRow("protected form") << EncryptPassword("stream-key") << QString("stream-key");
+    QTest::newRow("plain form") << QString("plain-key") << QString("plain-key");
+}
+
+void TestServerStores::StreamCookieUsesKeySetting()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, key);
+    {
+        ClientSettingsStore store;
+        if (stored.isEmpty())
+            store.remove("StreamCookieKey");
+        else
+            store.setValue("StreamCookieKey", stored);
+    }
+    QCOMPARE(GetStreamCookieKey(), key);
+    const auto texts = GetStreamCookie();
+    const QString stamp = QString::fromStdString(texts.second);
+    QVERIFY(stamp.startsWith("timestamp="));
+    QCOMPARE(texts.first, MakeTimestampCookieAt(key.toStdString(), stamp.mid(10).toLongLong()).first);
+    ClientSettingsStore().remove("StreamCookieKey");
 }
 
 void TestServerStores::AccessorsBeforeAnyLoad()

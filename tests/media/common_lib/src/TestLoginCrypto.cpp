@@ -88,6 +88,9 @@ private slots:
     void md5_data();
     void md5();
     void timestampQuery();
+    void timestampCookie_data();
+    void timestampCookie();
+    void timestampCookieNow();
 
 private:
     Pkey m_key4096;
@@ -287,6 +290,41 @@ void TestLoginCrypto::timestampQuery()
     QVERIFY(text.startsWith(QLatin1String("timestamp=")));
     const qint64 stamp = text.mid(10).toLongLong();
     QVERIFY(stamp >= before && stamp <= after);
+}
+
+void TestLoginCrypto::timestampCookie_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("cookie");
+    // HMAC-SHA256 of the decimal time text under the key (RFC 2104).
+    QTest::newRow("empty key") << QByteArray() << qint64(1700000000)
+                               << "cookie=8044dfdcc9e2abf2b086ada09c4115168c5dda8e4f8c6cb82253f9f39aedd4fb";
+    QTest::newRow("set key") << QByteArray("stream-key") << qint64(1700000000)
+                             << "cookie=ffdae244796fed72ae4db52404775e0e21ca77ebfc83d704a1148ba6d0b8efcd";
+}
+
+void TestLoginCrypto::timestampCookie()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, cookie);
+    const auto texts = MakeTimestampCookieAt(key.toStdString(), seconds);
+    QCOMPARE(QString::fromStdString(texts.first), cookie);
+    QCOMPARE(QString::fromStdString(texts.second), "timestamp=" + QString::number(seconds));
+}
+
+void TestLoginCrypto::timestampCookieNow()
+{
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const auto texts = MakeTimestampCookie(std::string());
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    const QString stamp = QString::fromStdString(texts.second);
+    QVERIFY(stamp.startsWith(QLatin1String("timestamp=")));
+    const qint64 seconds = stamp.mid(10).toLongLong();
+    QVERIFY(seconds >= before && seconds <= after);
+    // The cookie belongs to the very time the time-stamp text carries.
+    QCOMPARE(texts.first, MakeTimestampCookieAt(std::string(), seconds).first);
 }
 
 QObject* NewTestLoginCrypto()

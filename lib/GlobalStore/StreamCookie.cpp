@@ -1,0 +1,19 @@
+#include "lib/GlobalStore/StreamCookie.h"
+
+#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/PasswordCrypt.h"
+#include "media/common_lib/src/LoginCrypto.h"
+
+QString GetStreamCookieKey()
+{
+    const QString stored = ClientSettingsStore().value(QStringLiteral("StreamCookieKey"), QString()).toString();
+    if (stored.isEmpty())
+        return QString();
+    QString plain;
+    return TryDecryptPassword(stored, &plain) ? plain : stored;
+}
+
+std::pair<std::string, std::string> GetStreamCookie()
+{
+    return MakeTimestampCookie(GetStreamCookieKey().toStdString());
+}
