@@ -23,6 +23,17 @@ int LeadingNumber(const QString& text)
     return value;
 }
 
+// G.711 carries no channel count or rate of its own and the decoder refuses to open
+// without one: a stream whose audio configuration names neither is telephone audio,
+// mono at 8000 Hz; what the configuration does name is kept.
+void DefaultToTelephony(EsFormat* format)
+{
+    if (format->audio.channels <= 0)
+        format->audio.channels = 1;
+    if (format->audio.sampleRate <= 0)
+        format->audio.sampleRate = 8000;
+}
+
 uint64_t ReadLe64(const uint8_t* p)
 {
     uint64_t v = 0;
@@ -126,6 +137,7 @@ bool DemuxMF::AudioFormatFromToken(const QString& token, const QByteArray& confi
         format->audio.bitsPerSample = 8;
     } else if (t.contains(QLatin1String("PCMU"))) {
         format->codec = FourCC::ULAW;
+        DefaultToTelephony(format);
     } else if (t.contains(QLatin1String("PCMA"))) {
         format->codec = FourCC::ALAW;
         if (videoCodec == FourCC::MXPG) {
@@ -133,6 +145,7 @@ bool DemuxMF::AudioFormatFromToken(const QString& token, const QByteArray& confi
             format->audio.channels = 1;
             format->audio.bitsPerSample = 8;
         }
+        DefaultToTelephony(format);
     } else if (t.contains(QLatin1String("G726"))) {
         format->codec = FourCC::G726;
         format->audio.sampleRate = 8000;

@@ -8,6 +8,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessFile.h"
 #include "media/src/AudioBufferPool.h"
+#include "media/src/AudioOutBase.h"
 #include "media/src/Block.h"
 #include "media/src/Clock.h"
 #include "media/src/DecoderVideoFFMpeg.h"
@@ -195,8 +196,8 @@ private slots:
     void agentStopsWhenNothingAccepts();
     void agentHostileStream_data();
     void agentHostileStream();
-    void liveG711AudioWithoutDecoder_data();
-    void liveG711AudioWithoutDecoder();
+    void liveG711AudioDecodes_data();
+    void liveG711AudioDecodes();
     void loginHostCertificateAndCookie();
     void fullLiveQueueDropsWholePictures();
 
@@ -1019,9 +1020,12 @@ void TestMedia::multipartAudioConfig_data()
     QTest::newRow("aac config after the text") << "MPEG4-GENERIC" << QByteArray("1|16000|\x12\x08\x56\xe5", 12) << 12 << 1
                                                << 16000 << 4;
     QTest::newRow("declared size beyond the data") << "MPEG4-GENERIC" << QByteArray("2|8000|\x11", 8) << 500 << 2 << 8000 << 1;
-    QTest::newRow("sample rate 0") << "PCMU" << QByteArray("1|0|") << 4 << 1 << 0 << 0;
+    // G.711 that names no layout is telephone audio: mono at 8000 Hz.
+    QTest::newRow("mu-law with sample rate 0") << "PCMU" << QByteArray("1|0|") << 4 << 1 << 8000 << 0;
     QTest::newRow("g726 at 32k") << "G726" << QByteArray("1|8000|32") << 9 << 1 << 8000 << 0;
-    QTest::newRow("no separators") << "PCMA" << QByteArray("garbage") << 7 << 0 << 0 << 0;
+    QTest::newRow("a-law without separators") << "PCMA" << QByteArray("garbage") << 7 << 1 << 8000 << 0;
+    QTest::newRow("mu-law naming its layout") << "PCMU" << QByteArray("2|16000|") << 8 << 2 << 16000 << 0;
+    QTest::newRow("speex without configuration") << "SPEEX" << QByteArray() << 0 << 0 << 0 << 0;
 }
 
 void TestMedia::multipartAudioConfig()
@@ -1058,7 +1062,8 @@ void TestMedia::agentPlaysLiveStream()
     QVERIFY(IsBlueish(first.right));
     QVERIFY(agent.GetRegistry()->IsNetworkSource());
     QCOMPARE(agent.SetCurTimeMS(1000), int(AgentResult::FAILED)); // a live stream has no length
-    QCOMPARE(agent.SetVolume(50), int(AgentResult::NO_AUDIO_OUT));
+    // The stream's mu-law parts open an audio output once their decoder runs.
+    QTRY_COMPARE_WITH_TIMEOUT(agent.SetVolume(50), int(AgentResult::OK), 10000);
     QCOMPARE(agent.Play(0, 0), 0); // already playing: nothing changes
     QCOMPARE(agent.Pause(), 0);
     QCOMPARE(agent.GetStatus(), int(MAGENT_PAUSED));
@@ -1155,26 +1160,34 @@ void TestMedia::agentHostileStream()
     }
 }
 
-void TestMedia::liveG711AudioWithoutDecoder_data()
+void TestMedia::liveG711AudioDecodes_data()
 {
-    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("query");
     QTest::addColumn<QByteArray>("audioCodec");
-    QTest::newRow("mu-law parts") << "H264;PCMU" << QByteArray("ulaw");
-    QTest::newRow("a-law parts") << "H264;PCMA" << QByteArray("alaw");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("mu-law without configuration") << "codec=H264;PCMU" << QByteArray("ulaw") << 1 << 8000;
+    QTest::newRow("a-law without configuration") << "codec=H264;PCMA" << QByteArray("alaw") << 1 << 8000;
+    QTest::newRow("mu-law naming its layout") << "codec=H264;PCMU&adoconfig=2|16000|" << QByteArray("ulaw") << 2
+                                              << 16000;
+    QTest::newRow("a-law naming its channels only") << "codec=H264;PCMA&adoconfig=2|" << QByteArray("alaw") << 2
+                                                    << 8000;
 }
 
-// The live stream interleaves 160-byte G.711 parts with its pictures. They become the
-// stream's audio format; with no audio decoder in the engine the audio stream is given
-// up with a log line and the pictures play on.
-void TestMedia::liveG711AudioWithoutDecoder()
+// The live stream interleaves 160-byte G.711 parts with its pictures, most often with no
+// audio configuration: the audio is then mono at 8000 Hz, its decoder opens, decoded
+// samples reach the audio output in that layout, and the pictures play on.
+void TestMedia::liveG711AudioDecodes()
 {
-    QFETCH(QString, codec);
+    QFETCH(QString, query);
     QFETCH(QByteArray, audioCodec);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
     UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
-    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=50&audio=1&codec=") + codec), 0);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=50&audio=1&") + query), 0);
     QCOMPARE(agent.Play(0, 0), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 15, 15000);
     QCOMPARE(agent.GetStatus(), int(MAGENT_PLAYING));
@@ -1182,12 +1195,16 @@ void TestMedia::liveG711AudioWithoutDecoder()
     QVERIFY(demux);
     QCOMPARE(demux->GetAudioFormat().category, AUDIO_ES);
     QCOMPARE(demux->GetAudioFormat().codec, MakeFourCC(audioCodec[0], audioCodec[1], audioCodec[2], audioCodec[3]));
-    QVERIFY(!demux->GetAudioES());
+    QCOMPARE(demux->GetAudioFormat().audio.channels, channels);
+    QCOMPARE(demux->GetAudioFormat().audio.sampleRate, rate);
+    QVERIFY(demux->GetAudioES());
     QVERIFY(demux->GetVideoES());
-    QVERIFY(!agent.GetRegistry()->GetModule(MOD_DECODER_AUDIO));
-    QVERIFY(agent.GetRegistry()->GetModule(MOD_DECODER_VIDEO));
-    QVERIFY(log.Text().contains(QStringLiteral("Failed to create Audio Decoder object")));
-    QCOMPARE(agent.SetVolume(50), int(AgentResult::NO_AUDIO_OUT));
+    QVERIFY(agent.GetRegistry()->GetModule(MOD_DECODER_AUDIO));
+    QVERIFY(!log.Text().contains(QStringLiteral("Failed to create Audio Decoder object")));
+    auto* out = dynamic_cast<AudioOutBase*>(agent.GetRegistry()->GetModule(MOD_AUDIO_OUT));
+    QVERIFY(out);
+    QTRY_COMPARE_WITH_TIMEOUT(out->GetFormat().channelCount(), channels, 10000);
+    QCOMPARE(out->GetFormat().sampleRate(), rate);
     agent.Stop();
 }
 

@@ -12,6 +12,8 @@ Query options:
   pace=0             send as fast as the socket takes it
   loops=<n>          play the file n times, then end the response (default endless)
   audio=0            no audio parts
+  adoconfig=<text>   audio configuration of the first part ("channels|rate|rest"),
+                     sent as ado-extrasize followed by the text's bytes
   nolength=1         parts without Content-Length (the body ends at the boundary)
   chunked=1          chunked transfer encoding
   boundary=<word>    boundary word (default tarnmedia)
@@ -197,6 +199,7 @@ async def live_stream(request, dirs, tls=None):
     drop = int(q.get("drop", "-1")) if faulty else -1
     declared_extra = int(q["extrasize"]) if "extrasize" in q else None
     declared_length = int(q["length"]) if "length" in q else None
+    ado_config = q.get("adoconfig", "").encode()
 
     resp = web.StreamResponse(status=200)
     resp.content_type = "multipart/x-mixed-replace"
@@ -229,6 +232,8 @@ async def live_stream(request, dirs, tls=None):
                         size = declared_extra if declared_extra is not None else len(config)
                         raw = (config + b"\x00" * size)[:size]
                         head += b"vdo-extrasize: %d\r\n" % size + raw
+                    if ado_config:
+                        head += b"ado-extrasize: %d\r\n" % len(ado_config) + ado_config
                 length = declared_length if declared_length is not None else len(unit)
                 if not nolength:
                     head += b"Content-Length: %d\r\n" % length
