@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+#include <cstdio>
 
 RouteServer::RouteServer(const QString& mediaDir)
 {
@@ -44,6 +46,29 @@ bool MakeClip(const QString& path, int seconds, int gop, int fps)
               QStringLiteral("-x264-params"), QStringLiteral("aud=1:scenecut=0"), QStringLiteral("-f"),
               QStringLiteral("h264"), path});
     return ff.waitForFinished(300000) && ff.exitCode() == 0;
+}
+
+std::unique_ptr<RouteServer> ServeLiveClip(const QString& path)
+{
+    std::printf("Making the input with ffmpeg (1920x1080, 25 fps)...\n");
+    if (!MakeClip(path, 10, 25, 25)) {
+        std::printf("ffmpeg failed\n");
+        return nullptr;
+    }
+    std::unique_ptr<RouteServer> server(new RouteServer(QFileInfo(path).path()));
+    if (server->Port() == 0) {
+        std::printf("media route server did not start\n");
+        return nullptr;
+    }
+    return server;
+}
+
+int IntOption(const QStringList& args, const QString& name, int fallback)
+{
+    const int at = args.indexOf(name);
+    bool ok = false;
+    const int value = at >= 0 ? args.value(at + 1).toInt(&ok) : 0;
+    return ok ? value : fallback;
 }
 
 void Spin(int ms)

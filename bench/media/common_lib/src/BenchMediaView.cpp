@@ -218,10 +218,8 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     const QStringList args = app.arguments();
-    const int tilesAt = args.indexOf(QStringLiteral("--tiles"));
-    const int tiles = tilesAt > 0 ? args.value(tilesAt + 1).toInt() : 4;
-    const int secondsAt = args.indexOf(QStringLiteral("--seconds"));
-    const int seconds = secondsAt > 0 ? args.value(secondsAt + 1).toInt() : 8;
+    const int tiles = IntOption(args, QStringLiteral("--tiles"), 4);
+    const int seconds = IntOption(args, QStringLiteral("--seconds"), 8);
 
     RendererAlone();
     ZoomCopy();
@@ -229,20 +227,14 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString live = dir.filePath(QStringLiteral("live25.h264"));
-    std::printf("\nMaking the input with ffmpeg (1920x1080, 25 fps)...\n");
-    if (!MakeClip(live, 10, 25, 25)) {
-        std::printf("ffmpeg failed\n");
+    std::printf("\n");
+    const std::unique_ptr<RouteServer> server = ServeLiveClip(live);
+    if (!server)
         return 1;
-    }
-    RouteServer server(dir.path());
-    if (server.Port() == 0) {
-        std::printf("media route server did not start\n");
-        return 1;
-    }
     QFile f(live);
     const QList<QByteArray> units = f.open(QIODevice::ReadOnly) ? SplitAccessUnits(f.readAll()) : QList<QByteArray>();
     const int shotAt = args.indexOf(QStringLiteral("--screenshot"));
-    Tiles(server, units, tiles, seconds, shotAt > 0 ? args.value(shotAt + 1) : QString());
+    Tiles(*server, units, tiles, seconds, shotAt > 0 ? args.value(shotAt + 1) : QString());
     std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
     return 0;
 }

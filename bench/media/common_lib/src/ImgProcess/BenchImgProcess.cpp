@@ -6,6 +6,7 @@
 // - each analytics detector per 1080p frame against a plain downscale-and-difference;
 // - software enhancement per 1080p frame against a plain per-pixel loop;
 // and the processor share of one tile analysed at 10 Hz.
+#include "PlainDownscaleDifference.h"
 #include "media/common_lib/src/ImgProcess/BackgroundDetection.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMapping.h"
 #include "media/common_lib/src/ImgProcess/HemiMapCache.h"
@@ -209,31 +210,6 @@ void DrawScene(VideoPic* frame, int step)
     frame->m_Stamp = step * 100;
 }
 
-// Plain reference: box-average a frame down to 320 x 240 and difference it with the
-// previous working picture.
-void PlainDownscaleDifference(const VideoPic& frame, std::vector<uint8_t>& previous, std::vector<uint8_t>& current)
-{
-    for (int y = 0; y < 240; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            int sum[3] = {0, 0, 0};
-            for (int by = 0; by < 4; ++by) {
-                const uint8_t* p = frame.m_pBuffer + static_cast<ptrdiff_t>(y * 4 + by) * frame.m_Stride + x * 24;
-                for (int bx = 0; bx < 6; ++bx, p += 4) {
-                    sum[0] += p[0];
-                    sum[1] += p[1];
-                    sum[2] += p[2];
-                }
-            }
-            for (int c = 0; c < 3; ++c) {
-                const size_t i = (static_cast<size_t>(y) * 320 + x) * 3 + c;
-                current[i] = static_cast<uint8_t>(sum[c] / 24);
-                g_sink += std::abs(current[i] - previous[i]) > 25;
-            }
-        }
-    }
-    previous.swap(current);
-}
-
 double BenchDetectors()
 {
     constexpr int kFrames = 40;
@@ -245,7 +221,7 @@ double BenchDetectors()
     std::vector<uint8_t> previous(320 * 240 * 3), current(320 * 240 * 3);
     const double plain = BestMs(1, [&] {
         for (const auto& frame : frames)
-            PlainDownscaleDifference(*frame, previous, current);
+            g_sink += PlainDownscaleDifference(*frame, previous, current);
     }) / kFrames;
 
     struct Entry
@@ -322,7 +298,10 @@ int main()
 {
     BenchDewarp();
     const double worst = BenchDetectors();
-    std::printf("One tile analysed at 10 Hz with the costliest detector: %.1f %% of one core\n", worst * 10 / 10.0);
+    // Ten analyses a second of the costliest detector; bench_tile_analytics measures the
+    // share on a playing tile.
+    std::printf("One tile analysed at 10 Hz with the costliest detector (from the figure above): %.1f %% of one core\n",
+                worst * 10 / 10.0);
     BenchEnhancement();
     return g_sink == 42 ? 1 : 0;
 }
