@@ -6,8 +6,11 @@
 //     the whole picture, at most one analysis per 100 ms, overlay drawn);
 //   - the tile with a plain picture hook that, at most every 100 ms, box-averages the
 //     shown picture to 320 x 240 and differences it with the previous one.
-// Printed: the share of one core each hook adds to the tile alone, and their ratio.
-// The phases alternate for a number of rounds; each keeps its least figure.
+// The hooks' own processor time is read from the display thread's CPU clock around each
+// call, so other load on the machine barely moves it; the GUI thread's time (the
+// overlay is drawn there) and the whole process's are compared with the tile alone.
+// Printed: the share of one core each hook takes, and their ratio. The phases alternate
+// for a number of rounds; each keeps its least figure.
 //
 //   bench_tile_analytics [--seconds S] [--rounds R]
 #include "BenchInputs.h"
@@ -28,12 +31,34 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 constexpr QSize TILE(640, 360);
 constexpr qint64 kIntervalMs = 100;
+
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Processor time spent in a hook's calls, on whichever thread makes them.
+struct HookClock
+{
+    std::atomic<long long> nanoseconds{0};
+    double Seconds() const { return nanoseconds / 1e9; }
+    template <typename Fn>
+    void Time(Fn fn)
+    {
+        const double start = ThreadCpuSeconds();
+        fn();
+        nanoseconds += static_cast<long long>((ThreadCpuSeconds() - start) * 1e9);
+    }
+};
 
 // Motion detection that counts the pictures it analyses.
 class CountingMotion : public MotionDetection
@@ -50,10 +75,21 @@ private:
     std::atomic<int>* m_pRuns;
 };
 
-class CountingAnalytics : public ImgAnalytics
+class TimedAnalytics : public ImgAnalytics
 {
 public:
     std::atomic<int> runs{0};
+    HookClock clock;
+    int ProcessPicture(VideoPic* picture) override
+    {
+        int shown = 1;
+        clock.Time([&] { shown = ImgAnalytics::ProcessPicture(picture); });
+        return shown;
+    }
+    void OnPictureShown(VideoPic* picture) override
+    {
+        clock.Time([&] { ImgAnalytics::OnPictureShown(picture); });
+    }
 
 protected:
     Detection* CreateDetector(int type) override
@@ -70,14 +106,17 @@ public:
     int ProcessPicture(VideoPic*) override { return 1; }
     void OnPictureShown(VideoPic* picture) override
     {
-        if (!picture || !picture->m_pBuffer || (m_Last >= 0 && m_Clock.elapsed() - m_Last < kIntervalMs))
-            return;
-        m_Last = m_Clock.elapsed();
-        changed += PlainDownscaleDifference(*picture, m_Previous, m_Current);
-        ++runs;
+        clock.Time([&] {
+            if (!picture || !picture->m_pBuffer || (m_Last >= 0 && m_Clock.elapsed() - m_Last < kIntervalMs))
+                return;
+            m_Last = m_Clock.elapsed();
+            changed += PlainDownscaleDifference(*picture, m_Previous, m_Current);
+            ++runs;
+        });
     }
     std::atomic<int> runs{0};
     std::atomic<long long> changed{0};
+    HookClock clock;
 
 private:
     QElapsedTimer m_Clock;
@@ -117,9 +156,12 @@ public:
 
 enum class Phase { Alone, Analytics, Plain };
 
+// Shares of one core (CPU seconds per wall second) during a phase.
 struct Measure
 {
-    double cores = 0;  // process CPU seconds per wall second
+    double process = 0;
+    double gui = 0;   // the GUI thread, where the view is painted and the overlay drawn
+    double hook = 0;  // inside the picture hook, on the display thread
     double runsPerSecond = 0;
 };
 
@@ -133,7 +175,7 @@ Measure RunPhase(const QString& url, Phase phase, int seconds)
     player.Init(&tile, QRect(QPoint(0, 0), TILE), QString(), tile.info, 0, nullptr, 1, nullptr, true);
     tile.player = &player;
     tile.show();
-    CountingAnalytics analytics;
+    TimedAnalytics analytics;
     PlainHook plain;
     tile.analytics = &analytics;
     if (phase == Phase::Analytics) {
@@ -148,20 +190,37 @@ Measure RunPhase(const QString& url, Phase phase, int seconds)
     }
     player.Play();
     Spin(3000); // connect, first key picture, detector history
-    const int runs0 = phase == Phase::Plain ? plain.runs.load() : analytics.runs.load();
+    const auto runsNow = [&] { return phase == Phase::Plain ? plain.runs.load() : analytics.runs.load(); };
+    const auto hookNow = [&] { return phase == Phase::Plain ? plain.clock.Seconds() : analytics.clock.Seconds(); };
+    const int runs0 = runsNow();
+    const double hook0 = hookNow();
     const double cpu0 = ProcessCpuSeconds();
+    const double gui0 = ThreadCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     Spin(seconds * 1000);
-    const double cpu = ProcessCpuSeconds() - cpu0;
+    Measure m;
     const double secs = wall.elapsed() / 1000.0;
-    const int runs = (phase == Phase::Plain ? plain.runs.load() : analytics.runs.load()) - runs0;
+    m.gui = (ThreadCpuSeconds() - gui0) / secs;
+    m.process = (ProcessCpuSeconds() - cpu0) / secs;
+    m.hook = (hookNow() - hook0) / secs;
+    m.runsPerSecond = (runsNow() - runs0) / secs;
     if (phase == Phase::Analytics)
         analytics.Stop();
     player.SetMediaDataProcess(nullptr);
     player.Stop();
     Spin(200);
-    return {cpu / secs, runs / secs};
+    return m;
+}
+
+void KeepLeast(Measure& kept, const Measure& m)
+{
+    kept.process = std::min(kept.process, m.process);
+    kept.gui = std::min(kept.gui, m.gui);
+    if (kept.hook == 0 || m.hook < kept.hook) {
+        kept.hook = m.hook;
+        kept.runsPerSecond = m.runsPerSecond;
+    }
 }
 } // namespace
 
@@ -184,29 +243,33 @@ int main(int argc, char** argv)
 
     std::printf("One 640 x 360 tile playing a live 1080p25 stream, %d s per phase, best of %d rounds:\n", seconds,
                 rounds);
-    Measure alone{1e9, 0}, ours{1e9, 0}, plain{1e9, 0};
+    Measure alone{1e9, 1e9, 0, 0}, ours{1e9, 1e9, 0, 0}, plain{1e9, 1e9, 0, 0};
     for (int round = 0; round < rounds; ++round) {
         const Measure a = RunPhase(url, Phase::Alone, seconds);
         const Measure o = RunPhase(url, Phase::Analytics, seconds);
         const Measure p = RunPhase(url, Phase::Plain, seconds);
-        std::printf("  round %d: alone %.3f, with analytics %.3f (%.1f analyses/s), with plain hook %.3f "
-                    "(%.1f runs/s) cores\n",
-                    round + 1, a.cores, o.cores, o.runsPerSecond, p.cores, p.runsPerSecond);
-        if (a.cores < alone.cores)
-            alone = a;
-        if (o.cores < ours.cores)
-            ours = o;
-        if (p.cores < plain.cores)
-            plain = p;
+        std::printf("  round %d (%% of one core, process / GUI thread / hook): alone %.1f / %.1f, "
+                    "analytics %.1f / %.1f / %.2f (%.1f analyses/s), plain %.1f / %.1f / %.2f (%.1f runs/s)\n",
+                    round + 1, a.process * 100, a.gui * 100, o.process * 100, o.gui * 100, o.hook * 100,
+                    o.runsPerSecond, p.process * 100, p.gui * 100, p.hook * 100, p.runsPerSecond);
+        KeepLeast(alone, a);
+        KeepLeast(ours, o);
+        KeepLeast(plain, p);
     }
-    const double oursShare = std::max(0.0, ours.cores - alone.cores) * 100;
-    const double plainShare = std::max(0.0, plain.cores - alone.cores) * 100;
-    std::printf("  tile alone                                  %6.2f %% of one core\n", alone.cores * 100);
-    std::printf("  analytics at 10 Hz adds                     %6.2f %% of one core (%.1f analyses/s)\n", oursShare,
-                ours.runsPerSecond);
-    std::printf("  plain downscale-and-difference at 10 Hz adds %5.2f %% of one core (%.1f runs/s)\n", plainShare,
-                plain.runsPerSecond);
-    std::printf("  ratio %.2f\n", plainShare > 0 ? oursShare / plainShare : 0.0);
+    // What each hook costs: its own calls, plus what the GUI thread does beyond the tile
+    // alone (the overlay); never below the hook's own time.
+    const double oursGui = std::max(0.0, ours.gui - alone.gui) * 100;
+    const double plainGui = std::max(0.0, plain.gui - alone.gui) * 100;
+    const double oursShare = ours.hook * 100 + oursGui;
+    const double plainShare = plain.hook * 100 + plainGui;
+    std::printf("  tile alone: %.1f %% of one core (GUI thread %.1f %%)\n", alone.process * 100, alone.gui * 100);
+    std::printf("  analytics at 10 Hz:   %6.2f %% of one core = hook %.2f %% (%.1f analyses/s) + GUI thread %.2f %%\n",
+                oursShare, ours.hook * 100, ours.runsPerSecond, oursGui);
+    std::printf("  plain hook at 10 Hz:  %6.2f %% of one core = hook %.2f %% (%.1f runs/s) + GUI thread %.2f %%\n",
+                plainShare, plain.hook * 100, plain.runsPerSecond, plainGui);
+    std::printf("  ratio %.2f (hooks alone %.2f); whole process beyond the tile alone: analytics %.1f %%, plain %.1f %%\n",
+                plainShare > 0 ? oursShare / plainShare : 0.0, plain.hook > 0 ? ours.hook / plain.hook : 0.0,
+                (ours.process - alone.process) * 100, (plain.process - alone.process) * 100);
     std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
     return 0;
 }
