@@ -19,6 +19,9 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/Login/LoginWindow.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
@@ -70,12 +73,27 @@ MainDialog::MainDialog(bool autoLogin)
     InitLanguage();
     InitUi();
     UpdateWindowTitle();
+    if (m_pWinMgr)
+        m_pWinMgr->Retranslate();
+    TaskQueue::Instance()->Retranslate();
     if (m_pLoadingMask)
         m_pLoadingMask->RetranslateText();
 }
 
 MainDialog::~MainDialog()
 {
+    // Events raised while the pieces go must no longer reach them.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    m_hooks = DesktopShellHooks();
+    RemoveProcessHooks();
+    // The window manager goes first: its settings thread may still report a stored
+    // document, and the app windows close while the desktop area still exists.
+    if (m_pWinMgr) {
+        m_pWinMgr->CloseAllWindows();
+        delete m_pWinMgr;
+        m_pWinMgr = nullptr;
+    }
     if (GetDesktopHost() == this)
         SetDesktopHost(nullptr);
     if (m_pSettingsWait)
@@ -107,14 +125,7 @@ void MainDialog::InitUi()
     setAcceptDrops(true);
 
     InitLoginWindow();
-
-    m_pDesktopArea = new QWidget(this);
-    m_pDesktopArea->setObjectName(QStringLiteral("DesktopArea"));
-    m_pDesktopArea->setMouseTracking(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_pDesktopArea);
+    InitDesktop();
 
     m_pLoadingMask = new UlvoLoadingMask(this);
     m_pLoadingMask->hide();
@@ -127,8 +138,11 @@ void MainDialog::InitUi()
     // The certificate alarm comes from the network thread and arrives queued.
     connect(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired, this,
             &MainDialog::SlotLogoutForSslError);
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigLogoutRequired, this,
-            &MainDialog::SlotLogoutForTaskqueueError);
+    TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
+    connect(taskQueue, &TaskQueueMgr::SigUserPasswordChanged, this, &MainDialog::SlotPasswordChanged);
+    connect(taskQueue, &TaskQueueMgr::SigPrivUpdated, this, &MainDialog::SlotCheckUserPriv);
+    connect(taskQueue, &TaskQueueMgr::SigLogoutRequired, this, &MainDialog::SlotLogoutForTaskqueueError);
+    connect(taskQueue, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotHandleServiceComplete);
 }
 
 void MainDialog::InitLoginWindow()
@@ -189,26 +203,24 @@ bool MainDialog::IsStandaloneApp() const
 
 int MainDialog::GetCamNonRecCount()
 {
-    QMutexLocker locker(&m_recStateLock);
-    return m_nonRecCount;
+    return m_nonRecState.GetCamNonRecCnt();
 }
 
 void MainDialog::SetCamNonRecCount(int count)
 {
     QMutexLocker locker(&m_recStateLock);
-    m_nonRecCount = count;
+    m_nonRecState.Apply(m_nonRecState.IsNonRecMode(), count);
 }
 
 bool MainDialog::IsNonRecMode()
 {
-    QMutexLocker locker(&m_recStateLock);
-    return m_nonRecMode;
+    return m_nonRecState.IsNonRecMode();
 }
 
 void MainDialog::SetNonRecMode(bool mode)
 {
     QMutexLocker locker(&m_recStateLock);
-    m_nonRecMode = mode;
+    m_nonRecState.Apply(mode, m_nonRecState.GetCamNonRecCnt());
 }
 
 void MainDialog::NotifyUserSettingSaved()
@@ -315,7 +327,8 @@ void MainDialog::SetTaskBarHidden(bool hidden)
     m_taskBarHidden = hidden;
     if (IsStandaloneApp())
         return;
-    // The task bar itself is the shell's; the desktop area takes its place.
+    if (m_pTaskBar)
+        m_pTaskBar->setVisible(!hidden);
     if (hidden) {
         const QScreen* screen = this->screen();
         const QSize size = screen ? screen->geometry().size() : this->size();
@@ -491,6 +504,11 @@ void MainDialog::resizeEvent(QResizeEvent* event)
     if (m_pLoadingMask)
         m_pLoadingMask->setGeometry(rect());
     const QSize areaSize = m_pDesktopArea->size();
+    if (m_pWinMgr)
+        m_pWinMgr->ResizeDesktop(areaSize);
+    TaskQueue* messages = TaskQueue::Instance();
+    if (messages->parentWidget() == m_pDesktopArea)
+        messages->resize(messages->width(), areaSize.height());
     for (UlvoBaseWindow* window :
          m_pDesktopArea->findChildren<UlvoBaseWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (window->GetHeader() && (window->GetHeader()->GetFlags() & kHeaderMaxButtonBit))

@@ -3,6 +3,8 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiErrCode.h"
 #include "main/desktop/DesktopShellHooks.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskQueue/NonRecordingState.h"
 
 #include <QHash>
 #include <QMap>
@@ -12,12 +14,15 @@
 #include <QTimer>
 #include <QWidget>
 
+class DesktopWinMgr;
+class DragDropManager;
 class LanguageTranslator;
 class LoginWindow;
 class QEventLoop;
 class UlvoDialogMsgBox;
 class UlvoLoadingMask;
 class UlvoMsgWidget;
+class TaskBar;
 
 // The box that says the number of open apps has reached its limit.
 void ShowAppCountLimitMsg(QWidget* parent);
@@ -34,8 +39,13 @@ public:
     explicit MainDialog(bool autoLogin);
     ~MainDialog() override;
 
-    // The desktop shell's part of the road; see DesktopShellHooks.
+    // The desktop shell's part of the road; see DesktopShellHooks. The window fills
+    // them with its own task bar and window manager; tests replace them.
     void SetShellHooks(const DesktopShellHooks& hooks) { m_hooks = hooks; }
+    const DesktopShellHooks& GetShellHooks() const { return m_hooks; }
+    TaskBar* GetTaskBar() const { return m_pTaskBar; }
+    DesktopWinMgr* GetWinMgr() const { return m_pWinMgr; }
+    DragDropManager* GetDragDropManager() const;
 
     // Runs as a process of one app alone, of the given type and shortcut parameter.
     void SetupStandalone(int appType, const QString& launchParam);
@@ -123,6 +133,8 @@ public slots:
     void SlotLogoutForTaskqueueError(TQ_WEBAPI_ERR_CODE ErrorCode);
     void SlotCheckUserPriv(QString strUidList);
     void SlotHandleServiceComplete(int Service, bool blEnabled, int HbId);
+    // The options window (type 28) is the option menu's; other types open nothing here.
+    void SlotCreateWin(PINNABLE_WINDOW Type);
 
 private slots:
     void SlotLogoutForPasswordChanged();
@@ -134,11 +146,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void InitLanguage();
     void InitUi();
     void InitLoginWindow();
+    void InitDesktop();
+    void InstallShellHooks();
+    void InstallProcessHooks();
+    void RemoveProcessHooks();
     int LoginScreenNumber() const;
     void UpdateWindowTitle();
     void ShowForcedLogoutMessage(const QString& text);
@@ -151,11 +171,9 @@ private:
     QString m_launchParam;
     int m_exitCode = 0;
     int m_settingsSavedCount = 0;
-    int m_nonRecCount = 0;
     bool m_autoLogin = false;
     bool m_taskBarHidden = false;
     bool m_maskHiding = false;
-    bool m_nonRecMode = false;
     bool m_loggedIn = false;
     bool m_appFullScreenKept = false;
     bool m_restoringMaximized = false;
@@ -163,6 +181,11 @@ private:
     UlvoLoadingMask* m_pLoadingMask = nullptr;
     LanguageTranslator* m_pTranslator = nullptr;
     LoginWindow* m_pLoginWindow = nullptr;
+    TaskBar* m_pTaskBar = nullptr;
+    DesktopWinMgr* m_pWinMgr = nullptr;
+    // Written by the task-queue poll, read from any thread; the recording-state lock
+    // keeps a read-and-set of one value from losing the other.
+    NonRecordingState m_nonRecState;
     QMutex m_recStateLock;
     QRecursiveMutex m_maskLock;
     QMutex m_settingsSavedLock;

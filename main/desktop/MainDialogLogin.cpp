@@ -18,6 +18,9 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/Download/DownloadHistory.h"
+#include "main/desktop/Download/DownloadRecords.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
@@ -55,18 +58,15 @@ void RunBlocking(QPointer<UlvoDialogMsgBox> box)
     delete box.data();
 }
 
-void StoreEmptyDownloadHistory()
-{
-    ClientSettings settings;
-    settings.DownloadHistory = QStringLiteral("{\"maximum_id\":0,\"record_list\":[]}");
-    SaveClientSettings(settings);
-}
 } // namespace
 
 void MainDialog::SetupStandalone(int appType, const QString& launchParam)
 {
     m_standaloneAppType = appType;
     m_launchParam = launchParam;
+    // A standalone app keeps the user's settings but never stores them.
+    if (m_pWinMgr)
+        m_pWinMgr->GetUserSettingMgr()->SetStandalone(IsStandaloneApp());
     UpdateWindowTitle();
     // Started with a login: the process logs in by itself, without the login window.
     if (GlobalStore::GetLoginInfo()->HasHost()) {
@@ -170,7 +170,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
         m_hooks.stopAllDownloads();
     RepairDownloadHistory();
     if (ClientSettings().ClearDownload)
-        StoreEmptyDownloadHistory();
+        ClearDownloadHistory();
     TaskQueueMgr::Instance()->Stop();
     WebSocketNotifier::Instance()->Disconnect();
     // The tunnel may take up to its setup deadline to end: not on this thread.

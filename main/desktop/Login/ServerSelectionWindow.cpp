@@ -1,13 +1,13 @@
 #include "main/desktop/Login/ServerSelectionWindow.h"
 #include "gui/Button/UlvoBaseButton.h"
+#include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoTable.h"
+#include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/Login/ServerSelectionTab.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,15 +29,15 @@ ServerSelectionWindow::ServerSelectionWindow(QWidget* parent)
     content->setObjectName(QStringLiteral("HbSearchContent"));
     content->setStyleSheet(QStringLiteral("QWidget#HbSearchContent { background-color: #EEEEEE; }"));
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Neither tab holds anything to save, so switching tabs never asks.
-    m_pTabWidget = new QTabWidget(content);
-    m_pKeyword = new QLineEdit(m_pTabWidget);
-    m_pKeyword->setObjectName(QStringLiteral("KeywordField"));
-    m_pKeyword->setClearButtonEnabled(true);
-    m_pTabWidget->setCornerWidget(m_pKeyword, Qt::TopRightCorner);
+    m_pTabWidget = new UlvoTabWidget(content, true);
+    m_pTabWidget->SetConfirmLostChange(false);
+    m_pKeyword = m_pTabWidget->GetFilterBar();
     m_pHistoryTab = new HistoryTab(m_pTabWidget);
     m_pSearchTab = new SearchTab(m_pTabWidget);
+    // Neither tab holds anything to save, so switching tabs never asks.
+    m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
     m_pTabWidget->insertTab(0, m_pHistoryTab, Key("action_rule_rule_history"));
+    m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
     m_pTabWidget->insertTab(1, m_pSearchTab, Key("camera_camera_search_btn"));
     m_pBottomBar = new UlvoBottomBar(content);
     m_pBottomBar->AddRight(BOTTOM_BAR_CANCEL);
@@ -69,7 +69,7 @@ ServerSelectionWindow::ServerSelectionWindow(QWidget* parent)
     }
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &ServerSelectionWindow::SlotUpdateOkButton);
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &ServerSelectionWindow::SlotUpdateSearchingVisible);
-    connect(m_pKeyword, &QLineEdit::textChanged, this, &ServerSelectionWindow::SlotFilterResult);
+    connect(m_pTabWidget, &UlvoTabWidget::SigKeywordChanged, this, &ServerSelectionWindow::SlotFilterResult);
     connect(m_pSearchTab, &SearchTab::SigSearchingStatusChanged, this,
             &ServerSelectionWindow::SlotUpdateSearchingVisible);
     m_pTabWidget->setCurrentIndex(0);

@@ -6,7 +6,7 @@ class SearchTab;
 class ServerSelectionTab;
 class UlvoBottomBar;
 class QLineEdit;
-class QTabWidget;
+class UlvoTabWidget;
 
 // Fills the login fields from a list: the servers of the login history, or those that
 // answer a LAN search. OK or a double click emits the picked server and closes.
@@ -17,7 +17,7 @@ public:
     explicit ServerSelectionWindow(QWidget* parent);
 
     ServerSelectionTab* GetCurrentTab() const;
-    QTabWidget* GetTabWidget() const { return m_pTabWidget; }
+    UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
     QLineEdit* GetKeywordField() const { return m_pKeyword; }
     HistoryTab* GetHistoryTab() const { return m_pHistoryTab; }
     SearchTab* GetSearchTab() const { return m_pSearchTab; }
@@ -33,7 +33,7 @@ public slots:
     void SlotUpdateSearchingVisible();
 
 private:
-    QTabWidget* m_pTabWidget;
+    UlvoTabWidget* m_pTabWidget;
     QLineEdit* m_pKeyword;
     HistoryTab* m_pHistoryTab;
     SearchTab* m_pSearchTab;

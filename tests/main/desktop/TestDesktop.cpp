@@ -6,6 +6,7 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
+#include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LoginHistory.h"
@@ -697,14 +698,16 @@ private slots:
         dialog->resize(1000, 800);
         dialog->show();
         QWidget* area = dialog->GetDesktopArea();
-        QTRY_COMPARE(area->height(), 800);
+        // The task bar takes the top of the window.
+        const int bar = dialog->GetTaskBar()->height();
+        QTRY_COMPARE(area->height(), 800 - bar);
         auto* low = new UlvoBaseWindow(area);
         low->setGeometry(100, 700, 300, 200);
         auto* high = new UlvoBaseWindow(area);
         high->setGeometry(100, 400, 300, 300);
         dialog->resize(1000, 600);
-        QTRY_COMPARE(area->height(), 600);
-        QCOMPARE(low->y(), 600 - 36);
+        QTRY_COMPARE(area->height(), 600 - bar);
+        QCOMPARE(low->y(), 600 - bar - 36);
         QCOMPARE(high->y(), 400);
         delete dialog;
     }
@@ -1219,6 +1222,34 @@ int RunFatalChild(const QString& logDir)
 
 }
 
+QObject* NewDesktopShellTest();
+
+namespace {
+// Runs the test object with the arguments of the command line; when test functions
+// are named and none of them is its own, it does not run.
+int RunOwnFunctions(QObject* test, int argc, char** argv)
+{
+    QStringList names;
+    bool named = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1Char('-')))
+            return QTest::qExec(test, argc, argv);
+        named = true;
+        const QString function = arg.section(QLatin1Char(':'), 0, 0);
+        if (test->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(function + "()"))) >= 0)
+            names << arg;
+    }
+    if (!named)
+        return QTest::qExec(test, argc, argv);
+    if (names.isEmpty())
+        return 0;
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    arguments << names;
+    return QTest::qExec(test, arguments);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     const QString fatalLogDir = qEnvironmentVariable("TEST_DESKTOP_FATAL_LOG_DIR");
@@ -1226,7 +1257,8 @@ int main(int argc, char** argv)
         return RunFatalChild(fatalLogDir);
     UlvoApplication app(argc, argv);
     TestDesktop test;
-    return QTest::qExec(&test, argc, argv);
+    std::unique_ptr<QObject> shell(NewDesktopShellTest());
+    return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

@@ -13,6 +13,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LoginHistory.h"
 #include "main/desktop/Login/ServerSelectionTab.h"
+#include "gui/Tab/UlvoTabWidget.h"
 #include "main/desktop/Login/ServerSelectionWindow.h"
 #include "platform/NetworkInterfaces.h"
 

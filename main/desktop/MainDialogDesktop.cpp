@@ -1,0 +1,199 @@
+// The desktop shell inside the main window: the task bar above the desktop area, the
+// window manager with the user's desktop settings, the Messages column and the
+// download queue, and the process-wide hooks through which lower libraries reach them.
+#include "main/desktop/MainDialog.h"
+#include "gui/Widget/UlvoDragLabels.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/GlobalStore/UlvoAppsStatus.h"
+#include "lib/GlobalStore/UlvoArchivingInfo.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoWindowHbId.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/Download/DownloadRecords.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+
+#include <QDragEnterEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+// The widgets' drag label is the main window's drag picture.
+class MainDragLabels : public UlvoDragLabels
+{
+public:
+    void StartDragLabel(int count) override
+    {
+        if (DragDropManager* manager = GetMainDragDropManager())
+            manager->StartDragLabel(count);
+    }
+    void SetDragItemState(int state) override
+    {
+        if (DragDropManager* manager = GetMainDragDropManager())
+            manager->SetDragItemState(state == 1);
+    }
+    void MoveDragItem(QWidget* over, const QPoint& pos) override
+    {
+        if (DragDropManager* manager = GetMainDragDropManager())
+            manager->MoveDragItem(over, pos);
+    }
+    void DeleteDragItem() override
+    {
+        if (DragDropManager* manager = GetMainDragDropManager())
+            manager->DeleteDragItem();
+    }
+};
+
+MainDragLabels g_dragLabels;
+} // namespace
+
+void MainDialog::InitDesktop()
+{
+    m_pDesktopArea = new QWidget(this);
+    m_pDesktopArea->setObjectName(QStringLiteral("DesktopArea"));
+    m_pDesktopArea->setMouseTracking(true);
+
+    m_pTaskBar = new TaskBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pTaskBar);
+    layout->addWidget(m_pDesktopArea);
+
+    m_pWinMgr = new DesktopWinMgr(this, m_pTaskBar);
+    connect(this, &MainDialog::SigOpenDesktopWin, m_pWinMgr, &DesktopWinMgr::SlotOpenWin);
+    connect(this, &MainDialog::SigRaiseDesktopWin, m_pWinMgr, &DesktopWinMgr::SlotRaiseWin);
+    connect(m_pWinMgr, &DesktopWinMgr::SigCreateWin, this, &MainDialog::SlotCreateWin);
+    // The settings' arrival shows the desktop before the window manager builds it.
+    connect(m_pWinMgr, &DesktopWinMgr::SigHideLoginWindow, this, &MainDialog::SlotHideLoginWindow);
+    connect(m_pWinMgr, &DesktopWinMgr::SigShowAppCountLimitMsg, this, [this] { ShowAppCountLimitMsg(this); });
+    connect(m_pWinMgr, &DesktopWinMgr::SigOpenHelp, this, [this](const QString& page) {
+        if (m_hooks.openHelp)
+            m_hooks.openHelp(page);
+    });
+    connect(m_pWinMgr, &DesktopWinMgr::SigOpenStandaloneApp, this,
+            [this](PINNABLE_WINDOW type, const QString& param) { LaunchStandaloneApp(type, param); });
+    // The settings thread reports the stored document; the waiting logout counts it.
+    connect(m_pWinMgr->GetUserSettingMgr(), &UserSettingMgr::SigSettingsApplied, this,
+            &MainDialog::NotifyUserSettingSaved, Qt::DirectConnection);
+
+    connect(GlobalStore::GetArchivingInfo(), &UlvoArchivingInfo::SigAbnormalCntChanged, m_pWinMgr,
+            &DesktopWinMgr::SlotUpdateArchAbnormalCnt);
+    connect(GlobalStore::GetAppsStatus(), &UlvoAppsStatus::SigLoadAppsStatusDone, m_pWinMgr,
+            &DesktopWinMgr::SlotRefreshAppList);
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigNonRecModeChanged, m_pWinMgr,
+            &DesktopWinMgr::SlotUpdateCamNonRecCnt);
+
+    // The Messages column lives on the desktop area, right edge.
+    TaskQueue* messages = TaskQueue::Instance();
+    if (messages->parentWidget() != m_pDesktopArea)
+        messages->setParent(m_pDesktopArea);
+
+    InstallShellHooks();
+    InstallProcessHooks();
+}
+
+void MainDialog::InstallShellHooks()
+{
+    DesktopWinMgr* winMgr = m_pWinMgr;
+    DesktopShellHooks hooks;
+    hooks.loadSettings = [winMgr] { winMgr->RequestUserSettings(); };
+    hooks.resetDesktop = [winMgr](bool save) { winMgr->PrepareClose(save); };
+    hooks.hideAllWindows = [winMgr] { winMgr->HideAllWindows(); };
+    hooks.activeDownloadCount = [] { return FileDownloadMgr::Instance()->GetUnfinishedTaskCount(); };
+    hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
+    hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
+    hooks.filterEvent = [winMgr](QObject* target, QEvent* event) {
+        winMgr->HandleMainEvent(target, event);
+        if (target->isWidgetType())
+            TaskQueue::Instance()->HandleGlobalEvent(static_cast<QWidget*>(target), event);
+    };
+    hooks.preparePools = [winMgr] { winMgr->PreallocatePlayerWindows(); };
+    hooks.reinitPools = [winMgr] { winMgr->ReinitPreloadedApps(); };
+    m_hooks = hooks;
+}
+
+void MainDialog::InstallProcessHooks()
+{
+    TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
+    taskQueue->SetNonRecordingState(&m_nonRecState);
+    QPointer<DesktopWinMgr> winMgr = m_pWinMgr;
+    taskQueue->SetBadgeAlertHook([winMgr](int appType, bool alert) {
+        if (winMgr)
+            emit winMgr->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
+    });
+    QPointer<MainDialog> self = this;
+    taskQueue->SetRestartHook([self] {
+        if (self)
+            self->RestartWithMask();
+    });
+    WebSocketNotifier::Instance()->SetNoticeHook(&TaskQueue::HandlePushMessage);
+    CMSInfo::Instance()->SetResetDesktopHook([self] {
+        if (self)
+            self->ResetDesktop();
+    });
+    HomeModeInfo::SetOpenServerIdsHook([winMgr] {
+        QList<int> ids;
+        if (winMgr)
+            for (UlvoAppWindow* app : winMgr->GetAppWindows())
+                if (app->GetAppType() == PW_HOME_MODE)
+                    ids.append(app->GetHbId());
+        return ids;
+    });
+    SetAppFactoryCheck([winMgr](int appType) { return winMgr && winMgr->HasAppFactory(appType); });
+    SetDragLabels(&g_dragLabels);
+    InstallWindowHbIdResolver();
+}
+
+void MainDialog::RemoveProcessHooks()
+{
+    TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
+    taskQueue->SetNonRecordingState(nullptr);
+    taskQueue->SetBadgeAlertHook({});
+    taskQueue->SetRestartHook({});
+    // Without the desktop a push would make a Messages column of its own.
+    WebSocketNotifier::Instance()->SetNoticeHook({});
+    CMSInfo::Instance()->SetResetDesktopHook({});
+    HomeModeInfo::SetOpenServerIdsHook({});
+    SetAppFactoryCheck(nullptr);
+    SetDragLabels(nullptr);
+}
+
+void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)
+{
+    if (Type == PW_OPTIONS)
+        emit SigCreateOptionWidget();
+}
+
+DragDropManager* MainDialog::GetDragDropManager() const
+{
+    return GetMainDragDropManager();
+}
+
+void MainDialog::dragEnterEvent(QDragEnterEvent* event)
+{
+    GetDragDropManager()->DragEnter(event);
+}
+
+void MainDialog::dragMoveEvent(QDragMoveEvent* event)
+{
+    GetDragDropManager()->DragMove(event);
+}
+
+void MainDialog::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    GetDragDropManager()->DragLeave(event);
+}
+
+void MainDialog::dropEvent(QDropEvent* event)
+{
+    GetDragDropManager()->Drop(event);
+}

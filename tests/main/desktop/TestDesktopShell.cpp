@@ -1,0 +1,241 @@
+// The desktop inside the main window against the test server: a login through the
+// login window builds the task bar and the desktop from the user's settings, a logout
+// takes every piece of that session down again, and the window's hooks leave with it.
+#include "UlvoTestServer.h"
+#include "gui/Widget/UlvoDragLabels.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextKeyTable.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/desktop/Download/DownloadRecords.h"
+#include "main/desktop/Login/LoginController.h"
+#include "main/desktop/Login/LoginWindow.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/MainMenu.h"
+#include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskBar/TaskbarIcon.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+
+#include <QPointer>
+#include <QtTest>
+
+// App windows of two types, so that the user's saved windows, default app and pins
+// have something to open.
+class ShellTestWindow : public UlvoAppWindow
+{
+    Q_OBJECT
+public:
+    ShellTestWindow(int type, const Json::Value& param) : UlvoAppWindow(type, param) { resize(400, 300); }
+    void Activate() override {}
+    void Deactivate() override {}
+    void OnEvent(QObject*, QEvent*) override {}
+    void Abort() override {}
+};
+
+class ShellLiveWindow : public ShellTestWindow
+{
+    Q_OBJECT
+public:
+    explicit ShellLiveWindow(const Json::Value& param) : ShellTestWindow(PW_LIVEVIEW, param) {}
+};
+
+class ShellTimelineWindow : public ShellTestWindow
+{
+    Q_OBJECT
+public:
+    explicit ShellTimelineWindow(const Json::Value& param) : ShellTestWindow(PW_TIMELINE, param) {}
+};
+
+namespace {
+const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
+
+// A server that lets "admin" in and answers what a login loads.
+bool PrepareLogin(UlvoTestServer& server)
+{
+    const QJsonObject info{{"userPriv", 1},
+                           {"version", QJsonObject{{"major", 9}, {"minor", 1}, {"small", 0}, {"build", 5448}}},
+                           {"HBModelName", "TW-1600"},
+                           {"hostname", "shell-host"},
+                           {"TarnClientMinVersion", "1.1.2-0384"}};
+    return server.Reset() &&
+           !server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 5}, {"override", QJsonObject{{"info", info}}}})
+                .isNull() &&
+           server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
+                              {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", "pw"}}}}) &&
+           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
+           server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}}) &&
+           // The poll finds the server as the login left it (a changed CMS mode restarts).
+           server.AddFixture({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
+                              {"reply", QJsonObject{{"success", true},
+                                                    {"data", QJsonObject{{"taskqueue", QJsonArray()},
+                                                                         {"msgqueue", QJsonArray()},
+                                                                         {"nonRecMode", false},
+                                                                         {"camNonRecCnt", 0}}}}}});
+}
+
+MainDialog* MakeMainDialog()
+{
+    auto* dialog = new MainDialog(false);
+    dialog->GetWinMgr()->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<ShellLiveWindow>(AppInstanceLimit(PW_LIVEVIEW)));
+    dialog->GetWinMgr()->RegisterAppFactory(PW_TIMELINE,
+                                            new AppFactory<ShellTimelineWindow>(AppInstanceLimit(PW_TIMELINE)));
+    return dialog;
+}
+
+// Logs in through the login window the way the operator does.
+bool LogIn(MainDialog* dialog, const UlvoTestServer& server)
+{
+    dialog->SlotCheckLoginStatus();
+    LoginWindow* login = dialog->GetLoginWindow();
+    login->SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+    login->SetUser(QStringLiteral("admin"));
+    login->SetPassword(QStringLiteral("pw"));
+    if (!QTest::qWaitFor([login] { return login->GetController()->IsRunning(); }, 5000))
+        return false;
+    login->GetInputPanel()->GetLoginButton()->GetButton()->click();
+    return QTest::qWaitFor([dialog] { return dialog->isVisible() && dialog->GetWinMgr()->IsDesktopInitialized(); },
+                           30000);
+}
+} // namespace
+
+class TestDesktopShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        InitTextKeyTable();
+        QVERIFY2(Server.Start(), Server.ErrorText());
+    }
+
+    void init()
+    {
+        GlobalStore::GetLoginInfo()->Reset();
+        ClientSettings settings;
+        settings.AutoLogin = false;
+        settings.RememberPassword = false;
+        SaveClientSettings(settings);
+        QVERIFY(PrepareLogin(Server));
+    }
+
+    void ShellIsBuiltWithTheMainWindow()
+    {
+        QPointer<MainDialog> dialog = new MainDialog(false);
+        TaskBar* bar = dialog->GetTaskBar();
+        QVERIFY(bar);
+        QCOMPARE(bar->parentWidget(), dialog.data());
+        // The task bar sits above the desktop area, both in the window's layout.
+        dialog->resize(1300, 650);
+        dialog->show();
+        QTRY_VERIFY(dialog->GetDesktopArea()->y() >= bar->height());
+        QCOMPARE(TaskQueue::Instance()->parentWidget(), dialog->GetDesktopArea());
+        QVERIFY(dialog->GetWinMgr()->GetMainMenu());
+        const DesktopShellHooks& hooks = dialog->GetShellHooks();
+        QVERIFY(hooks.loadSettings && hooks.resetDesktop && hooks.hideAllWindows && hooks.activeDownloadCount &&
+                hooks.stopAllDownloads && hooks.markUnfinishedDownloads && hooks.filterEvent);
+        UlvoDragLabels* labels = GetDragLabels();
+        QVERIFY(labels);
+        delete dialog.data();
+        // Nothing of the window stays reachable through the process-wide hooks.
+        QVERIFY(GetDragLabels() != labels);
+        QVERIFY(!IsAppAvailable(1));
+    }
+
+    void LoginBuildsTheDesktopAndLogoutTakesItDown()
+    {
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        TaskBar* bar = dialog->GetTaskBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(!dialog->GetLoginWindow()->isVisible());
+        QVERIFY(winMgr->GetUserSettingMgr()->IsLoaded());
+        QVERIFY(winMgr->IsWallpaperSet());
+        QVERIFY(!bar->GetBackgroundImage().isNull());
+        QVERIFY(TaskQueueMgr::Instance()->GetWorker()->IsRunning());
+        QCOMPARE(Server.Requests(kSettingsApi, QStringLiteral("Load")).size(), 1);
+        // The saved live view and the default timeline are open, the live view pinned.
+        QList<int> open;
+        for (UlvoAppWindow* app : winMgr->GetAppWindows())
+            open << app->GetAppType();
+        std::sort(open.begin(), open.end());
+        QCOMPARE(open, (QList<int>{PW_LIVEVIEW, PW_TIMELINE}));
+        QVERIFY(bar->GetPinnedIcon(PW_LIVEVIEW));
+        const int buttons = bar->GetAppButtons().size();
+        QVERIFY(buttons >= 2);
+        QPointer<UlvoAppWindow> live = winMgr->GetWindowsOfType<ShellLiveWindow>().value(0);
+        QVERIFY(live && live->isVisible());
+
+        QVERIFY(dialog->SlotUserLogout());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(dialog->GetLoginWindow()->isVisible());
+        QVERIFY(!winMgr->IsDesktopInitialized());
+        QVERIFY(!winMgr->IsWallpaperSet());
+        QVERIFY(bar->GetAppButtons().isEmpty());
+        QVERIFY(!bar->GetPinnedIcon(PW_LIVEVIEW));
+        QVERIFY(winMgr->GetAppWindows().isEmpty());
+        QVERIFY(live.isNull() || !live->isVisible());
+        QVERIFY(!TaskQueueMgr::Instance()->GetWorker()->IsRunning());
+        QVERIFY(!GlobalStore::GetLoginInfo()->IsUserLoggedIn());
+        QTRY_VERIFY(!Server.Requests(QString(), QString(), QStringLiteral("/webapi/auth.cgi")).isEmpty());
+
+        // A second login builds the same desktop again.
+        QVERIFY(LogIn(dialog, Server));
+        QCOMPARE(winMgr->GetAppWindows().size(), 2);
+        QCOMPARE(bar->GetAppButtons().size(), buttons);
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+        QVERIFY(dialog.isNull());
+    }
+
+    void LogoutStoresTheChangedSettingsBeforeItEnds()
+    {
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        const int savesBefore = Server.Requests(kSettingsApi, QStringLiteral("Save")).size();
+        dialog->GetWinMgr()->GetUserSettingMgr()->SetRememberWindowState(
+            !dialog->GetWinMgr()->GetUserSettingMgr()->IsRememberWindowState());
+        QVERIFY(dialog->SlotUserLogout());
+        // The flush went out before the logout returned, not on the next tick.
+        QCOMPARE(Server.Requests(kSettingsApi, QStringLiteral("Save")).size(), savesBefore + 1);
+        delete dialog.data();
+    }
+
+    void LoginPausesUnfinishedDownloads()
+    {
+        Json::Value records(Json::arrayValue);
+        for (int status : {1, 2, 3}) {
+            Json::Value record(Json::objectValue);
+            record["Id"] = status;
+            record["Status"] = status;
+            record["FileName"] = "f" + std::to_string(status);
+            records.append(record);
+        }
+        SaveDownloadHistory(3, records);
+        QPointer<MainDialog> dialog = new MainDialog(false);
+        QVERIFY(LogIn(dialog, Server));
+        QList<int> statuses;
+        for (const Json::Value& record : LoadDownloadRecords())
+            statuses << record["Status"].asInt();
+        QCOMPARE(statuses, (QList<int>{4, 2, 4}));
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+    }
+
+private:
+    UlvoTestServer Server;
+};
+
+QObject* NewDesktopShellTest()
+{
+    return new TestDesktopShell;
+}
+
+#include "TestDesktopShell.moc"
