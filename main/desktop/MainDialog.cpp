@@ -75,6 +75,7 @@ MainDialog::MainDialog(bool autoLogin)
     UpdateWindowTitle();
     if (m_pWinMgr)
         m_pWinMgr->Retranslate();
+    InitIdleTasks();
     TaskQueue::Instance()->Retranslate();
     if (m_pLoadingMask)
         m_pLoadingMask->RetranslateText();

@@ -16,6 +16,7 @@
 
 class DesktopWinMgr;
 class DragDropManager;
+class IdleTaskScheduler;
 class LanguageTranslator;
 class LoginWindow;
 class QEventLoop;
@@ -46,6 +47,7 @@ public:
     TaskBar* GetTaskBar() const { return m_pTaskBar; }
     DesktopWinMgr* GetWinMgr() const { return m_pWinMgr; }
     DragDropManager* GetDragDropManager() const;
+    IdleTaskScheduler* GetIdleTaskScheduler() const { return m_pIdleTaskScheduler; }
 
     // Runs as a process of one app alone, of the given type and shortcut parameter.
     void SetupStandalone(int appType, const QString& launchParam);
@@ -157,6 +159,7 @@ private:
     void InitLoginWindow();
     void InitDesktop();
     void InstallShellHooks();
+    void InitIdleTasks();
     void InstallProcessHooks();
     void RemoveProcessHooks();
     int LoginScreenNumber() const;
@@ -183,6 +186,7 @@ private:
     LoginWindow* m_pLoginWindow = nullptr;
     TaskBar* m_pTaskBar = nullptr;
     DesktopWinMgr* m_pWinMgr = nullptr;
+    IdleTaskScheduler* m_pIdleTaskScheduler = nullptr;
     // Written by the task-queue poll, read from any thread; the recording-state lock
     // keeps a read-and-set of one value from losing the other.
     NonRecordingState m_nonRecState;

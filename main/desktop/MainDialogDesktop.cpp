@@ -8,12 +8,16 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/desktop/Options/AutoLogout.h"
+#include "main/desktop/Options/AutohideCursor.h"
+#include "main/desktop/Options/IdleTaskScheduler.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -85,6 +89,8 @@ void MainDialog::InitDesktop()
     connect(m_pWinMgr->GetUserSettingMgr(), &UserSettingMgr::SigSettingsApplied, this,
             &MainDialog::NotifyUserSettingSaved, Qt::DirectConnection);
 
+    connect(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone, m_pWinMgr,
+            &DesktopWinMgr::SlotUpdateFailoverStatus);
     connect(GlobalStore::GetArchivingInfo(), &UlvoArchivingInfo::SigAbnormalCntChanged, m_pWinMgr,
             &DesktopWinMgr::SlotUpdateArchAbnormalCnt);
     connect(GlobalStore::GetAppsStatus(), &UlvoAppsStatus::SigLoadAppsStatusDone, m_pWinMgr,
@@ -119,6 +125,29 @@ void MainDialog::InstallShellHooks()
     hooks.preparePools = [winMgr] { winMgr->PreallocatePlayerWindows(); };
     hooks.reinitPools = [winMgr] { winMgr->ReinitPreloadedApps(); };
     m_hooks = hooks;
+}
+
+void MainDialog::InitIdleTasks()
+{
+    IdleTaskScheduler* scheduler = new IdleTaskScheduler(this);
+    m_pIdleTaskScheduler = scheduler;
+    m_hooks.idleEvent = [scheduler](QObject*, QEvent* event) { scheduler->HandleEvent(event); };
+    m_hooks.fullScreenChanged = [scheduler](bool on) {
+        if (on)
+            scheduler->UpdateTask(QStringLiteral("AutohideCursor"), new AutohideCursor(scheduler));
+        else
+            scheduler->RemoveTask(QStringLiteral("AutohideCursor"));
+    };
+    // The desktop's start restarts the idle clock and then applies the user's auto-logout.
+    UserSettingMgr* settings = m_pWinMgr->GetUserSettingMgr();
+    connect(settings, &UserSettingMgr::SigRestartIdleClock, scheduler, &IdleTaskScheduler::ResetIdleTimer);
+    connect(settings, &UserSettingMgr::SigApplyAutoLogout, scheduler,
+            [scheduler](bool enable, int minutes, bool exceptVideo) {
+                if (enable)
+                    scheduler->UpdateTask(QStringLiteral("AutoLogout"), new AutoLogout(scheduler, minutes, exceptVideo));
+                else
+                    scheduler->RemoveTask(QStringLiteral("AutoLogout"));
+            });
 }
 
 void MainDialog::InstallProcessHooks()
