@@ -1,23 +1,12 @@
 #include "platform/InstallerHandOver.h"
 
 #include "main/misc/Debug/DebugLogger.h"
+#include "platform/DesktopShell.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace InstallerHandOver {
-
-namespace {
-FolderOpener& Opener()
-{
-    static FolderOpener opener = [](const QString& folder) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-    };
-    return opener;
-}
-} // namespace
 
 bool HandOver(const QString& savedPath, QString* folder)
 {
@@ -43,12 +32,7 @@ bool HandOver(const QString& savedPath, QString* folder)
 
 bool OpenFolder(const QString& folder)
 {
-    return Opener() && Opener()(folder);
-}
-
-void SetFolderOpener(FolderOpener opener)
-{
-    Opener() = std::move(opener);
+    return DesktopShell::OpenFile(folder);
 }
 
 } // namespace InstallerHandOver

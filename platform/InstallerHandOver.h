@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 // What the client does with a verified installer it downloaded. It never runs it: the
 // file stays where the user saved it, readable and not executable (0644), and the
@@ -12,11 +11,7 @@ namespace InstallerHandOver {
 // missing or its permissions cannot be set.
 bool HandOver(const QString& savedPath, QString* folder);
 
-// Opens the folder in the desktop's file manager (through the opener below).
+// Opens the folder in the desktop's file manager (DesktopShell; tests record it there).
 bool OpenFolder(const QString& folder);
-
-// What opens a folder; the desktop's URL handler by default. Tests install their own.
-using FolderOpener = std::function<bool(const QString& folder)>;
-void SetFolderOpener(FolderOpener opener);
 
 } // namespace InstallerHandOver

@@ -111,6 +111,8 @@ void MainDialog::SlotUserLogin()
         else
             SlotHideLoginWindow();
     });
+    if (!IsStandaloneApp() && m_pWinMgr)
+        m_pWinMgr->ShowHopwireTunnelWarning();
     m_loggedIn = true;
     m_stateBeforeFullScreen = windowState();
     if (m_hooks.markUnfinishedDownloads)

@@ -6,6 +6,13 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoWindowHeader.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "lib/ConnectionFinder/ConnectionTypes.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoArchivingInfo.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -1193,6 +1200,8 @@ void DesktopWinMgr::SlotInitDesktop()
         QTimer::singleShot(0, this, &DesktopWinMgr::SlotCheckUpdate);
     }
     m_blDesktopInited = true;
+    SlotUpdateFailoverStatus();
+    SlotSetBadgeNum(PW_ARCHIVING, GlobalStore::GetArchivingInfo()->CountAbnormal());
 }
 
 void DesktopWinMgr::PrepareClose(bool saveWinState)
@@ -1306,6 +1315,40 @@ void DesktopWinMgr::SlotUpdateCamNonRecCnt(bool, int Cnt)
 {
     if (m_blDesktopInited)
         SlotSetBadgeNum(PW_CAMERA, Cnt);
+}
+
+void DesktopWinMgr::SlotUpdateFailoverStatus()
+{
+    const auto active = [](int status) { return status == 1 || status == 4; };
+    const int count = GlobalStore::GetServerList()->CountFailoverActive();
+    const bool self = active(CMSInfo::Instance()->GetFailoverStatus()) && CMSInfo::Instance()->GetCmsMode() == 2;
+    if (!m_blDesktopInited)
+        return;
+    SlotSetBadgeNum(PW_CMS, count);
+    emit SigFailoverNotice(count > 0 || self);
+}
+
+void DesktopWinMgr::ShowHopwireTunnelWarning()
+{
+    if (GlobalStore::GetLoginInfo()->GetConnMethod() != CONN_METHOD_HOPWIRE_RELAY ||
+        !GlobalStore::GetTqInfo()->GetBool(QStringLiteral("remindHopwireTunnel"), false))
+        return;
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(m_pMainWindow, GetTextByKey(QStringLiteral("tq_common_warn_hopwire_tunnel")),
+                                                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    if (!box)
+        return;
+    auto* noMore = new UlvoWordWrapCheckBox(GetTextByKey(QStringLiteral("tq_common_dont_remind_again")), box);
+    noMore->setObjectName(QStringLiteral("DontRemindAgain"));
+    noMore->setFixedHeight(28);
+    box->AddExtraWidget(noMore);
+    connect(box, &UlvoMsgWidget::SigOkClicked, this, [noMore] {
+        if (!noMore->GetCheckBox()->isChecked())
+            return;
+        Json::Value params(Json::objectValue);
+        params["blRemindHopwireTunnel"] = false;
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.UserPrivilege"), QStringLiteral("SetRemindHopwireTunnel"), 1, 0,
+                   params, UlvoNetworkCallbackPtr());
+    });
 }
 
 void DesktopWinMgr::SlotCheckUpdate()

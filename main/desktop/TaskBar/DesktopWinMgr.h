@@ -130,6 +130,9 @@ public:
     void RenderWallpaper();
     // Texts of the buttons, the open app windows and the pooled ones in the new language.
     void Retranslate();
+    // After a login through the relay tunnel: the warning with its "don't remind again" box,
+    // unless the user asked the server not to remind.
+    void ShowHopwireTunnelWarning();
     bool IsWallpaperSet() const { return m_blWallpaperSet; }
     // The daily add-on and firmware update check is scheduled.
     bool IsUpdateCheckScheduled() const;
@@ -155,6 +158,9 @@ signals:
     void SigDesktopWallpaper(QImage imgWallpaper, bool blShowLogo);
     // The apps the user may use changed: the desktop and the main menu rebuild their icons.
     void SigAppListRefreshed();
+    // Recording servers taken over by their failover partner, or this server itself: the
+    // desktop shows its failover notice.
+    void SigFailoverNotice(bool blShow);
 
 public slots:
     void SlotAppForceClosed();
@@ -186,6 +192,7 @@ public slots:
     void SlotRefreshAppList();
     void SlotUpdateArchAbnormalCnt(int Cnt);
     void SlotUpdateCamNonRecCnt(bool blNonRecMode, int Cnt);
+    void SlotUpdateFailoverStatus();
     void SlotCheckUpdate();
     void SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper, QString strBgColor,
                           DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper);

@@ -8,6 +8,7 @@
 #include "lib/Update/UpdateDownloader.h"
 #include "lib/Update/UpdateQuerier.h"
 #include "lib/Utils/ClientSettings.h"
+#include "platform/DesktopShell.h"
 #include "platform/InstallerHandOver.h"
 
 #include <QCryptographicHash>
@@ -380,9 +381,11 @@ private slots:
         QFile::setPermissions(SavePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
                                               | QFile::ExeOther | QFile::ReadGroup | QFile::ReadOther);
         QStringList opened;
-        InstallerHandOver::SetFolderOpener([&opened](const QString& folder) {
-            opened << folder;
-            return true;
+        bool opens = true;
+        DesktopShell::SetActionHandler([&opened, &opens](const DesktopShell::Action& action) {
+            if (action.kind == DesktopShell::ActionKind::OpenUrl && action.target.isLocalFile())
+                opened << action.target.toLocalFile();
+            return opens;
         });
         const int childrenBefore = ChildProcessCount();
         QString folder;
@@ -396,8 +399,10 @@ private slots:
                      | QFile::ReadOther);
         QCOMPARE(ReadFile(SavePath()), QByteArray("package"));
         QVERIFY(!InstallerHandOver::HandOver(SavePath() + ".missing", &folder));
-        InstallerHandOver::SetFolderOpener(nullptr);
+        // A desktop that cannot open it is reported.
+        opens = false;
         QVERIFY(!InstallerHandOver::OpenFolder(folder));
+        DesktopShell::SetActionHandler({});
     }
 
 private:

@@ -2,10 +2,13 @@
 // login window builds the task bar and the desktop from the user's settings, a logout
 // takes every piece of that session down again, and the window's hooks leave with it.
 #include "UlvoTestServer.h"
+#include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoDragLabels.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Utils/ClientSettings.h"
@@ -225,6 +228,52 @@ private slots:
         for (const Json::Value& record : LoadDownloadRecords())
             statuses << record["Status"].asInt();
         QCOMPARE(statuses, (QList<int>{4, 2, 4}));
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+    }
+
+    void RelayLoginWarnsUntilToldNotTo_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("remind");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("relay, ticked") << 8 << true << true << true;
+        QTest::newRow("relay, not ticked") << 8 << true << false << true;
+        QTest::newRow("relay, told not to remind") << 8 << false << false << false;
+        QTest::newRow("hole punched") << 7 << true << false << false;
+    }
+
+    void RelayLoginWarnsUntilToldNotTo()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, remind);
+        QFETCH(bool, tick);
+        QFETCH(bool, shown);
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        GlobalStore::GetLoginInfo()->SetConnMethod(method);
+        GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"remindHopwireTunnel", remind}});
+        dialog->GetWinMgr()->ShowHopwireTunnelWarning();
+        UlvoMsgWidget* box = nullptr;
+        for (UlvoMsgWidget* candidate : dialog->findChildren<UlvoMsgWidget*>())
+            if (candidate->isVisible() && candidate->findChild<UlvoWordWrapCheckBox*>(QStringLiteral("DontRemindAgain")))
+                box = candidate;
+        QCOMPARE(box != nullptr, shown);
+        if (box) {
+            box->findChild<UlvoWordWrapCheckBox*>()->GetCheckBox()->setChecked(tick);
+            box->GetButton(MSG_BTN_OK)->click();
+        }
+        const QString api = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
+        if (tick) {
+            QTRY_COMPARE(Server.Requests(api, QStringLiteral("SetRemindHopwireTunnel")).size(), 1);
+            const QJsonObject params =
+                Server.Requests(api, QStringLiteral("SetRemindHopwireTunnel")).first().toObject()["params"].toObject();
+            QCOMPARE(params["blRemindHopwireTunnel"].toVariant(), QVariant(false));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(Server.Requests(api, QStringLiteral("SetRemindHopwireTunnel")).isEmpty());
+        }
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();
     }
