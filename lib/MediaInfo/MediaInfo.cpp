@@ -13,12 +13,17 @@ void SetVideoRelaySource(VideoRelaySource source)
     g_VideoRelay = source;
 }
 
+bool IsVideoRelayOn()
+{
+    const VideoRelaySource relay = g_VideoRelay;
+    return relay && relay();
+}
+
 bool sMediaInfo::IsPlayable(const sMediaInfo& info)
 {
     if (!info.blEnableMulticast)
         return true;
-    const VideoRelaySource relay = g_VideoRelay;
-    if (info.HBId != 0 && relay && relay())
+    if (info.HBId != 0 && IsVideoRelayOn())
         return true;
     QString host = info.strHost;
     if (host.isEmpty()) {

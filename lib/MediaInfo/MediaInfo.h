@@ -1,5 +1,6 @@
 #pragma once
 #include "media/common_lib/src/ImgProcess/FisheyeParameter.h"
+#include "media/src/StmInfo.h"
 #include <QString>
 #include <cstdint>
 
@@ -75,8 +76,9 @@ struct sMediaInfo
     bool blAutoFocus = false;
     bool blObjTrack = false;
     bool blPresetSpeed = false;
+    ::StmInfo StmInfo;
     int VideoRotation = 0;
-    int VideoType = 0;
+    int VideoType = 0;  // -1 marks a camera-group cell
 
     // Read by the players only.
     int EventIdOnRecServer = 0;
@@ -98,4 +100,6 @@ struct sMediaInfo
 // (off until then).
 using VideoRelaySource = bool (*)();
 void SetVideoRelaySource(VideoRelaySource source);
+// Whether the central management relays the video of its recording servers now.
+bool IsVideoRelayOn();
 using MediaInfo = sMediaInfo;

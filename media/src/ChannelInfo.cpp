@@ -36,28 +36,48 @@ bool ChannelInfo::CanUseGpuDecoder(bool ignoreAnalytics) const
 void ChannelInfo::SetGpuDecoding(bool value)
 {
     if (ItemType == ITEM_GROUP) {
-        for (ChannelInfo& sub : SubChannels)
-            sub.blUseGpuDecoding = sub.CanUseGpuDecoder(false);
+        for (ChannelInfo& sub : GroupCamList)
+            sub.blHwAcc = sub.CanUseGpuDecoder(false);
     }
-    blUseGpuDecoding = value;
+    blHwAcc = value;
 }
 
 void ChannelInfo::GetDecodeLoad(int* frameRate, int* pixelArea) const
 {
     if (ItemType != ITEM_GROUP) {
-        Stm.GetMaxResolutionProfile(frameRate, pixelArea);
+        StmInfo.GetMaxResolutionProfile(frameRate, pixelArea);
         return;
     }
-    for (const ChannelInfo& sub : SubChannels) {
+    for (const ChannelInfo& sub : GroupCamList) {
         if (!sub.CanUseGpuDecoder(false))
             continue;
         int fps = 0, area = 0;
-        sub.Stm.GetMaxResolutionProfile(&fps, &area);
+        sub.StmInfo.GetMaxResolutionProfile(&fps, &area);
         if (frameRate && fps > *frameRate)
             *frameRate = fps;
         if (pixelArea && area > *pixelArea)
             *pixelArea = area;
     }
+}
+
+void ChannelInfo::GetMaxStreamLoad(int* frameRate, int* pixelArea) const
+{
+    int fps = 0, area = 0;
+    GetDecodeLoad(&fps, &area);
+    if (frameRate)
+        *frameRate = fps;
+    if (pixelArea)
+        *pixelArea = area;
+}
+
+bool CanUseHwAcc(const ChannelInfo& channel, bool allowAnalytics)
+{
+    return channel.CanUseGpuDecoder(allowAnalytics);
+}
+
+void SetHwAcc(ChannelInfo& channel, bool value)
+{
+    channel.SetGpuDecoding(value);
 }
 
 std::string ChannelInfo::ToViewInfoJson() const
@@ -98,7 +118,7 @@ std::string ChannelInfo::ToViewInfoJson() const
     v["strItemName"] = strItemName.toUtf8().toStdString();
     v["szCmsKey"] = szCmsKey.toUtf8().toStdString();
     v["szHBIP"] = szHBIP.toUtf8().toStdString();
-    v["deviceType"] = DeviceType;
+    v["deviceType"] = deviceType;
     return JsonToString(v, true);
 }
 
@@ -106,7 +126,7 @@ std::string ChannelInfo::ToViewInfoJson() const
 void ParseStmInfo(ChannelInfo& channel, const Json::Value& object)
 {
     try {
-        ReadStmInfo(channel.Stm, object);
+        ReadStmInfo(channel.StmInfo, object);
     } catch (const std::exception& e) {
         // An out-of-range number: what was read so far stays, the rest keeps its default.
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN, "Bad stream profile: %s", e.what());

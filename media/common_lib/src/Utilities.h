@@ -29,6 +29,8 @@ struct sMediaInfo;
 // 8 H.265+; 4 has no name.
 QString GetVideoStrByType(int videoType);
 int GetVideoTypeByStr(const QString& name);
+// The same mapping under the name the stream descriptions use.
+inline int VideoTypeFromCodecName(const QString& name) { return GetVideoTypeByStr(name); }
 int SanitizeVideoType(int videoType);
 bool IsUnknownVideoType(int videoType);
 

@@ -1,12 +1,56 @@
 #include "TestAudioBackend.h"
 #include "lib/MediaInfo/AudioDeviceUtils.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "media/src/AudioDeviceInfo.h"
+#include "media/src/ChannelInfo.h"
+#include <QUrlQuery>
 #include <QtTest>
+
+namespace {
+bool g_Relay = false;
+bool Relay()
+{
+    return g_Relay;
+}
+
+Json::Value Reply(const char* cameraObject)
+{
+    Json::Value reply;
+    Parse(std::string("{\"cameras\":[") + cameraObject + "]}", reply, false);
+    return reply;
+}
+
+QUrlQuery QueryOf(const QString& url)
+{
+    return QUrlQuery(QUrl(url).query());
+}
+
+// Text values of the web API travel as JSON strings.
+QString Quoted(const char* text)
+{
+    return QLatin1Char('"') + QLatin1String(text) + QLatin1Char('"');
+}
+} // namespace
 
 class TestMediaInfo : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanup();
+    void channelKindPicksDescription_data();
+    void channelKindPicksDescription();
+    void camJsonOfLoggedInServer();
+    void camJsonDirectAccessDecodesPath();
+    void camJsonWithoutMembersTakesDefaults();
+    void camJsonStreamProfiles();
+    void liveAddress_data();
+    void liveAddress();
+    void alertAddressPicksEventId_data();
+    void alertAddressPicksEventId();
     void audioDevicesFollowTheWatch_data();
     void audioDevicesFollowTheWatch();
 };
@@ -34,6 +78,180 @@ void TestMediaInfo::audioDevicesFollowTheWatch()
     QCOMPARE(GetAudioDeviceList(mode).size(), count);
     // The test's devices are null ones; an unknown mode answers a null device too.
     QVERIFY(GetAudioDevice(mode).isNull());
+}
+
+void TestMediaInfo::initTestCase()
+{
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("tester"), QString(),
+                                              false);
+    SetVideoRelaySource(&Relay);
+}
+
+void TestMediaInfo::cleanup()
+{
+    g_Relay = false;
+}
+
+void TestMediaInfo::channelKindPicksDescription_data()
+{
+    QTest::addColumn<int>("videoType");
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<int>("describedType");
+    QTest::addColumn<int>("isLive");
+    QTest::newRow("camera") << 3 << 0 << false << 3 << 1;
+    QTest::newRow("e-map by video type, whatever the item") << 4 << 0 << false << 4 << 0;
+    QTest::newRow("camera group") << 3 << 3 << true << -1 << 1;
+}
+
+void TestMediaInfo::channelKindPicksDescription()
+{
+    QFETCH(int, videoType);
+    QFETCH(int, itemType);
+    QFETCH(bool, group);
+    QFETCH(int, describedType);
+    QFETCH(int, isLive);
+    ChannelInfo c;
+    c.VideoType = videoType;
+    c.ItemType = itemType;
+    c.CamId = 7;
+    c.PtzCap = 5;
+    c.szHBIP = QStringLiteral("10.0.0.9");
+    c.StmInfo.defLiveProfile = 2;
+    if (group)
+        c.GroupCamList.append(ChannelInfo());
+    const sMediaInfo info = FillMediaInfoFromItem(c);
+    QCOMPARE(info.VideoType, describedType);
+    QCOMPARE(info.ItemType, itemType);
+    QCOMPARE(info.CamId, 7);
+    QCOMPARE(info.IsLive, isLive);
+    // An e-map carries no camera properties but the server address.
+    QCOMPARE(info.PtzCap, videoType == 4 ? 0 : 5);
+    QCOMPARE(info.strHBIP, videoType == 4 ? QStringLiteral("10.0.0.9") : QString());
+    QCOMPARE(info.StmInfo.defLiveProfile, videoType == 4 ? 0 : 2);
+    QVERIFY(info.strCamPath.isEmpty());
+}
+
+void TestMediaInfo::camJsonOfLoggedInServer()
+{
+    const sMediaInfo info = FillMediaInfoFromCamJson(
+        Reply("{\"id\":12,\"camIdOnRecServer\":99,\"name\":\"Gate\",\"type\":3,\"ptzDirection\":4,"
+              "\"additional\":{\"video\":{\"liveResolution\":\"1280x720\",\"videoCodec\":\"H.265\","
+              "\"hasAudio\":true}},\"video_rotation\":1}"));
+    QCOMPARE(info.HBId, 0);
+    QCOMPARE(info.CamId, 12);
+    QCOMPARE(info.IdOnHost, 12);
+    QCOMPARE(info.strHBIP, QStringLiteral("127.0.0.1"));
+    QVERIFY(!info.blOnRecServer);
+    QCOMPARE(info.VideoType, 6);
+    QCOMPARE(QSize(info.ResoW, info.ResoH), QSize(720, 1280));
+    QVERIFY(info.blHasAudio);
+    QCOMPARE(info.PTZDirection, 4);
+    QCOMPARE(info.IsLive, 1);
+    const QUrlQuery query = QueryOf(info.strCamPath);
+    QCOMPARE(query.queryItemValue(QStringLiteral("api")), Quoted("ULVO.Tarnwatch.Player.LiveviewSrc"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("camera")), QStringLiteral("12"));
+    QVERIFY(!query.hasQueryItem(QStringLiteral("_sid")));
+}
+
+void TestMediaInfo::camJsonDirectAccessDecodesPath()
+{
+    const QByteArray own = QByteArrayLiteral("rtsp://cam.local/live").toBase64();
+    const sMediaInfo info = FillMediaInfoFromCamJson(
+        Reply(QByteArray("{\"id\":3,\"camLiveMode\":1,\"camPath\":\"" + own + "\"}").constData()));
+    QVERIFY(info.blDirectAccessCam);
+    QCOMPARE(info.strCamPath, QStringLiteral("rtsp://cam.local/live"));
+    QCOMPARE(info.IsLive, 0);
+}
+
+void TestMediaInfo::camJsonWithoutMembersTakesDefaults()
+{
+    Json::Value empty;
+    Parse("{\"cameras\":[]}", empty, false);
+    const sMediaInfo info = FillMediaInfoFromCamJson(empty);
+    QCOMPARE(info.CamId, -1);
+    QCOMPARE(info.IdOnHost, -1);
+    QCOMPARE(info.HBPort, 5000);
+    QCOMPARE(info.PTZDirection, 1);
+    QCOMPARE(info.AnalyticsDwellTime, 0);
+    QCOMPARE(info.ResoW, 0);
+    // A member of the wrong kind is read as absent, never thrown out of the reader.
+    const sMediaInfo odd = FillMediaInfoFromCamJson(Reply("{\"id\":\"x\",\"type\":[1]}"));
+    QCOMPARE(odd.CamId, -1);
+    QCOMPARE(odd.VideoType, 0);
+}
+
+void TestMediaInfo::camJsonStreamProfiles()
+{
+    const sMediaInfo info = FillMediaInfoFromCamJson(
+        Reply("{\"id\":1,\"defLiveProfile\":2,\"advLiveTrigEvt\":5,\"advLiveTrigSingle\":true,"
+              "\"stm_info\":[{\"type\":0},{\"type\":1},{\"type\":2,\"resolution\":\"D1\",\"fps\":12}]}"));
+    QCOMPARE(info.StmInfo.defLiveProfile, 3);
+    QCOMPARE(info.StmInfo.profiles[0].resolution, QSize(720, 576));
+    QCOMPARE(info.StmInfo.profiles[0].frameRate, 12);
+    QCOMPARE(info.StmInfo.advLiveTrigEvt, 5 | 0x40000000);
+    QCOMPARE(QueryOf(info.strCamPath).queryItemValue(QStringLiteral("profileType")), QStringLiteral("2"));
+}
+
+void TestMediaInfo::liveAddress_data()
+{
+    QTest::addColumn<int>("hbId");
+    QTest::addColumn<bool>("relay");
+    QTest::addColumn<bool>("multicast");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("multicast medium stream, relay off")
+        << 0 << false << true << 1 << "rtsp://ulvo:@127.0.0.1:554/Sms=8_medium.multicast";
+    QTest::newRow("multicast other profile has no suffix")
+        << 0 << false << true << 5 << "rtsp://ulvo:@127.0.0.1:554/Sms=8.multicast";
+    QTest::newRow("relay on, recording server: redirected Play")
+        << 4 << true << true << 0 << "redirect";
+    QTest::newRow("relay on, logged-in server keeps multicast")
+        << 0 << true << true << 2 << "rtsp://ulvo:@127.0.0.1:554/Sms=8_low.multicast";
+    QTest::newRow("unicast, recording server, token sent") << 4 << false << false << 0 << "_sid";
+}
+
+void TestMediaInfo::liveAddress()
+{
+    QFETCH(int, hbId);
+    QFETCH(bool, relay);
+    QFETCH(bool, multicast);
+    QFETCH(int, profile);
+    QFETCH(QString, expected);
+    g_Relay = relay;
+    const QString path = MakeLiveviewPath(hbId, 8, 30, profile, multicast);
+    const QUrlQuery query = QueryOf(path);
+    if (expected == QLatin1String("redirect")) {
+        QCOMPARE(query.queryItemValue(QStringLiteral("method")), Quoted("Redirect"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("isMFStream")), QStringLiteral("true"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("hbId")), QString::number(hbId));
+        QVERIFY(query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).contains(QLatin1String("LiveviewSrc")));
+    } else if (expected == QLatin1String("_sid")) {
+        QCOMPARE(query.queryItemValue(QStringLiteral("method")), Quoted("Play"));
+        QVERIFY(query.hasQueryItem(QStringLiteral("_sid")));
+        QVERIFY(!query.hasQueryItem(QStringLiteral("isMFStream")));
+    } else {
+        QCOMPARE(path, expected);
+    }
+}
+
+void TestMediaInfo::alertAddressPicksEventId_data()
+{
+    QTest::addColumn<int>("idOnRecServer");
+    QTest::addColumn<QString>("eventId");
+    QTest::newRow("own id") << 0 << "17";
+    QTest::newRow("id on the recording server") << 23 << "23";
+}
+
+void TestMediaInfo::alertAddressPicksEventId()
+{
+    QFETCH(int, idOnRecServer);
+    QFETCH(QString, eventId);
+    const QUrlQuery query = QueryOf(MakeAlertRecordingPath(0, 17, idOnRecServer));
+    QCOMPARE(query.queryItemValue(QStringLiteral("eventId")), eventId);
+    QCOMPARE(query.queryItemValue(QStringLiteral("recEvtType")), QStringLiteral("1"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("writeHeader")), QStringLiteral("true"));
+    QVERIFY(!QueryOf(MakeRecordingPath(0, 17, 0, 0)).hasQueryItem(QStringLiteral("writeHeader")));
 }
 
 QTEST_GUILESS_MAIN(TestMediaInfo)

@@ -176,5 +176,8 @@ void TestTileAnalytics::FisheyeRegionView()
     QVERIFY(tile.IsFisheyeDewarpView());
 }
 
-QTEST_MAIN(TestTileAnalytics)
+QObject* NewTestTileAnalytics()
+{
+    return new TestTileAnalytics;
+}
 #include "TestTileAnalytics.moc"

@@ -12,8 +12,8 @@ ChannelInfo Camera(int videoType, QSize size, int fps)
     ChannelInfo c;
     c.ItemType = 0;
     c.VideoType = videoType;
-    c.Stm.profiles[1].resolution = size;
-    c.Stm.profiles[1].frameRate = fps;
+    c.StmInfo.profiles[1].resolution = size;
+    c.StmInfo.profiles[1].frameRate = fps;
     return c;
 }
 } // namespace
@@ -38,11 +38,11 @@ void TestChannelInfo::defaults()
 {
     ChannelInfo c;
     QCOMPARE(c.ItemType, -1);
-    QCOMPARE(c.DeviceType, 1);
+    QCOMPARE(c.deviceType, 1);
     QVERIFY(c.blDirectAccessCam);
-    QVERIFY(c.SubChannels.isEmpty());
-    QCOMPARE(c.Stm.advLiveMinDuration, 10);
-    QCOMPARE(c.Stm.profiles.size(), 4);
+    QVERIFY(c.GroupCamList.isEmpty());
+    QCOMPARE(c.StmInfo.advLiveMinDuration, 10);
+    QCOMPARE(c.StmInfo.profiles.size(), 4);
 }
 
 void TestChannelInfo::viewInfoGolden()
@@ -128,17 +128,17 @@ void TestChannelInfo::groupDecodeLoad()
 {
     ChannelInfo group;
     group.ItemType = ChannelInfo::ITEM_GROUP;
-    group.SubChannels.append(Camera(3, QSize(1280, 720), 30));
-    group.SubChannels.append(Camera(6, QSize(3840, 2160), 60)); // H.265: no GPU, ignored
-    group.SubChannels.append(Camera(7, QSize(1920, 1080), 0));
+    group.GroupCamList.append(Camera(3, QSize(1280, 720), 30));
+    group.GroupCamList.append(Camera(6, QSize(3840, 2160), 60)); // H.265: no GPU, ignored
+    group.GroupCamList.append(Camera(7, QSize(1920, 1080), 0));
     int fps = 25, area = 0;
     group.GetDecodeLoad(&fps, &area);
     QCOMPARE(area, 1920 * 1080);
     QCOMPARE(fps, 30);
     group.SetGpuDecoding(true);
-    QVERIFY(group.blUseGpuDecoding);
-    QVERIFY(group.SubChannels[0].blUseGpuDecoding);
-    QVERIFY(!group.SubChannels[1].blUseGpuDecoding);
+    QVERIFY(group.blHwAcc);
+    QVERIFY(group.GroupCamList[0].blHwAcc);
+    QVERIFY(!group.GroupCamList[1].blHwAcc);
 }
 
 void TestChannelInfo::largestProfile()
@@ -166,15 +166,15 @@ void TestChannelInfo::readProfiles()
              0);
     ChannelInfo c;
     ParseStmInfo(c, object);
-    QCOMPARE(c.Stm.profiles[1].resolution, QSize(720, 1280));
-    QCOMPARE(c.Stm.profiles[1].camPath, QStringLiteral("a"));
-    QCOMPARE(c.Stm.profiles[2].resolution, QSize(288, 352));
-    QCOMPARE(c.Stm.profiles[0].frameRate, 15);
-    QCOMPARE(c.Stm.profiles[3].frameRate, 0);
-    QCOMPARE(c.Stm.defLiveProfile, 2);
-    QCOMPARE(c.Stm.advLiveTrigEvt, 5 | 0x40000000);
-    QCOMPARE(c.Stm.advLiveMinDuration, 10);
-    QVERIFY(c.Stm.HasValidResolution());
+    QCOMPARE(c.StmInfo.profiles[1].resolution, QSize(720, 1280));
+    QCOMPARE(c.StmInfo.profiles[1].camPath, QStringLiteral("a"));
+    QCOMPARE(c.StmInfo.profiles[2].resolution, QSize(288, 352));
+    QCOMPARE(c.StmInfo.profiles[0].frameRate, 15);
+    QCOMPARE(c.StmInfo.profiles[3].frameRate, 0);
+    QCOMPARE(c.StmInfo.defLiveProfile, 2);
+    QCOMPARE(c.StmInfo.advLiveTrigEvt, 5 | 0x40000000);
+    QCOMPARE(c.StmInfo.advLiveMinDuration, 10);
+    QVERIFY(c.StmInfo.HasValidResolution());
 }
 
 void TestChannelInfo::defaultProfileBeyondList()
@@ -183,9 +183,9 @@ void TestChannelInfo::defaultProfileBeyondList()
     QCOMPARE(Parse("{\"defLiveProfile\":3,\"stm_info\":[{\"resolution\":\"D1\"}]}", object, false), 0);
     ChannelInfo c;
     ParseStmInfo(c, object);
-    QCOMPARE(c.Stm.defLiveProfile, 4);
-    QVERIFY(!c.Stm.profiles[0].resolution.isValid());
-    QCOMPARE(c.Stm.profiles[1].resolution, QSize(720, 576));
+    QCOMPARE(c.StmInfo.defLiveProfile, 4);
+    QVERIFY(!c.StmInfo.profiles[0].resolution.isValid());
+    QCOMPARE(c.StmInfo.profiles[1].resolution, QSize(720, 576));
 }
 
 QObject* NewTestChannelInfo()

@@ -1,0 +1,253 @@
+#include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
+#include "lib/Json/JsonGuard.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/Utils/LogMasking.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Utilities.h"
+#include "media/src/ChannelInfo.h"
+
+namespace {
+QString Text(const Json::Value& object, const char* name, const char* def = "")
+{
+    return QString::fromStdString(GetJsonString(object, name, def));
+}
+
+// The web-API address of a stream: redirected with the outer flag while the relay is
+// on and the stream lies on a recording server, else the direct address with that
+// server's access token.
+QString StreamUrl(const char* api, const char* method, int hbId, QVariantMap params, const char* outerFlag)
+{
+    if (IsVideoRelayOn()) {
+        QVariantMap outer;
+        if (hbId != 0)
+            outer.insert(QLatin1String(outerFlag), true);
+        return MakeWebApiUrl(QLatin1String(api), QLatin1String(method), 1, hbId, params, outer, false);
+    }
+    if (hbId != 0)
+        params.insert(QStringLiteral("_sid"), GetServerInfo(hbId).accessToken);
+    return MakeDirectWebApiUrl(QLatin1String(api), QLatin1String(method), 1, hbId, params, false);
+}
+
+void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
+{
+    info.HBId = GetJsonInt(cam, "ownerHbId", 0);
+    const RecServerInfo server = GetServerInfo(info.HBId);
+    info.CamId = info.HBId != 0 ? GetJsonInt(cam, "camIdOnRecServer", -1) : GetJsonInt(cam, "id", -1);
+    info.IdOnHost = GetJsonInt(cam, "id", -1);
+    info.strName = Text(cam, "name");
+    info.strHBIP = Text(cam, "hbIp");
+    info.HBPort = GetJsonInt(cam, "hbPort", 5000);
+    info.strCamPath = Text(cam, "camPath");
+    info.blDirectAccessCam = GetJsonInt(cam, "camLiveMode", 0) == 1;
+    info.VideoType = GetJsonInt(cam, "type", 0);
+    info.VideoRotation = GetJsonInt(cam, "video_rotation", 0);
+    info.blDisableRec = cam["blDisableRec"].asBool();
+    info.blWiper = GetJsonBool(cam, "wiperCap", false);
+    info.blLed = GetJsonBool(cam, "ledCap", false);
+    info.blSpeedDry = GetJsonBool(cam, "speedDryCap", false);
+    info.blAudioOut = GetJsonBool(cam, "audioOut", false);
+    info.blObjTrack = GetJsonBool(cam, "objTrack", false);
+    info.blAutoFocus = GetJsonBool(cam, "autoFocus", false);
+    info.blPresetSpeed = GetJsonBool(cam, "blPresetSpeed", false);
+    info.blMuted = GetJsonBool(cam, "mute", false);
+    info.PresetNum = GetJsonInt(cam, "presetNum", 0);
+    info.PtzAutoPanType = GetJsonInt(cam, "autoPan", 0);
+    info.AutoPanInitPos = GetJsonInt(cam, "autoPanInitPos", -2);
+    info.AutoPanPreSleepTime = GetJsonInt(cam, "autoPanPreSleepTime", 10);
+    info.PTZContCap = GetJsonInt(cam, "ptzContinuous", 0);
+    info.PTZDirection = GetJsonInt(cam, "ptzDirection", 1);
+    info.PtzCap = GetJsonInt(cam, "ptzCap", 0);
+    info.PtzSpeedConfig = GetJsonInt(cam, "ptzSpeedConfig", -1);
+    info.PtzHomeType = GetJsonInt(cam, "ptzHomeType", 0);
+    info.Volume = GetJsonInt(cam, "volume", 0);
+    info.blOnRecServer = info.HBId != 0;
+    info.strCookie = server.cookie;
+    info.strAccessToken = server.accessToken;
+    info.blAnalyticsFrame = GetJsonBool(cam, "analyticsFrame", false);
+    info.blAnalyticsLine = GetJsonBool(cam, "analyticsLine", false);
+    info.blAnalyticsVirtualFence = GetJsonBool(cam, "analyticsVirtualFence", false);
+    info.AnalyticsDwellTime = GetJsonInt(cam, "analyticsDwellTime", 0);
+    info.AnalyticsObjSize = GetJsonInt(cam, "analyticsObjSize", 0);
+    info.AnalyticsDirection = GetJsonInt(cam, "analyticsDirection", 0);
+    info.AnalyticsSens = GetJsonInt(cam, "analyticsSens", 0);
+    info.AnalyticsType = GetJsonInt(cam, "analyticsType", 0);
+    info.strAnalyticsRegion = Text(cam, "analyticsRegion");
+    FillStmInfoFromJson(info, cam);
+    if (cam.isObject() && cam.isMember("additional")) {
+        const Json::Value& video = cam["additional"]["video"];
+        const QSize size = GetResolutionSize(Text(video, "liveResolution", "0x0"), info.VideoRotation);
+        info.ResoW = size.width();
+        info.ResoH = size.height();
+        info.VideoType = VideoTypeFromCodecName(Text(video, "videoCodec"));
+        info.blHasAudio = GetJsonBool(video, "hasAudio", false);
+    }
+    if (cam.isObject() && cam.isMember("fisheyeParam")) {
+        info.FisheyeParam.ParseLensParam(QString::fromStdString(JsonToString(cam["fisheyeParam"], true)));
+        info.CamMountType = GetJsonInt(cam, "camMountType", 0);
+    }
+    if (info.HBId == 0)
+        info.strHBIP = GetLoginHost();
+    if (info.blDirectAccessCam) {
+        info.strCamPath = QString::fromUtf8(QByteArray::fromBase64(info.strCamPath.toUtf8()));
+        return;
+    }
+    info.blHttps = IsStreamHttps(info.HBId);
+    info.IsLive = 1;
+    info.blEnableMulticast = GetJsonBool(cam, "enableMulticast", false);
+    info.strCamPath = MakeLiveviewPath(info.HBId, info.CamId, info.IdOnHost, info.StmInfo.profiles.value(0).type,
+                                       info.blEnableMulticast);
+}
+} // namespace
+
+sMediaInfo FillMediaInfoFromItem(const ChannelInfo& channel)
+{
+    return channel.VideoType == 4 ? FillMediaInfoFromEmapItem(channel) : FillMediaInfoFromCamItem(channel);
+}
+
+sMediaInfo FillMediaInfoFromCamItem(const ChannelInfo& c)
+{
+    sMediaInfo info;
+    info.ItemType = c.ItemType;
+    info.VideoType = c.VideoType;
+    info.RegionId = c.RegionId;
+    info.blDisableRec = c.blDisableRec;
+    info.FisheyeParam.ParseLensParam(c.strFisheyeParam);
+    info.ResoW = c.ResoW;
+    info.ResoH = c.ResoH;
+    info.PtzCap = c.PtzCap;
+    info.PTZContCap = c.PTZContCap;
+    info.PTZDirection = c.PTZDirection;
+    info.PtzAutoPanType = c.PtzAutoPanType;
+    info.blObjTrack = c.blObjTrack;
+    info.HBId = c.HBId;
+    info.CamId = c.CamId;
+    info.IdOnHost = c.IdOnHost;
+    info.strName = c.strName;
+    info.blHttps = IsStreamHttps(c.HBId);
+    info.IsLive = 1;
+    info.Volume = c.Volume;
+    info.blMuted = c.blMuted;
+    info.blHasAudio = c.blHasAudio;
+    info.blAudioOut = c.blAudioOut;
+    info.blAnalyticsAlert = c.blAnalyticsAlert;
+    info.blAnalyticsFrame = c.blAnalyticsFrame;
+    info.blAnalyticsLine = c.blAnalyticsLine;
+    info.blAnalyticsVirtualFence = c.blAnalyticsVirtualFence;
+    info.AnalyticsDwellTime = c.AnalyticsDwellTime;
+    info.AnalyticsObjSize = c.AnalyticsObjSize;
+    info.AnalyticsDirection = c.AnalyticsDirection;
+    info.AnalyticsSens = c.AnalyticsSens;
+    info.AnalyticsType = c.AnalyticsType;
+    info.strAnalyticsRegion = c.strAnalyticsRegion;
+    info.blEnableInstPlayback = c.blEnableInstPlayback;
+    info.blDirectAccessCam = c.blDirectAccessCam;
+    info.StmInfo = c.StmInfo;
+    info.blEnableMulticast = c.blEnableMulticast;
+    info.blWiper = c.blWiper;
+    info.blLed = c.blLed;
+    info.blSpeedDry = c.blSpeedDry;
+    info.blHwAcc = c.blHwAcc;
+    if (!c.GroupCamList.isEmpty())
+        info.VideoType = -1;
+    return info;
+}
+
+sMediaInfo FillMediaInfoFromEmapItem(const ChannelInfo& c)
+{
+    sMediaInfo info;
+    info.ItemType = c.ItemType;
+    info.VideoType = 4;
+    info.CamId = c.CamId;
+    info.IdOnHost = c.IdOnHost;
+    info.blHttps = false;
+    info.HBPort = c.HBPort;
+    info.strHost = c.szHBIP;
+    info.strHBIP = c.szHBIP;
+    info.HBId = c.HBId;
+    info.blEmapDeleted = c.blEmapDeleted;
+    info.blOnRecServer = false;
+    info.Privilege = c.Privilege;
+    return info;
+}
+
+sMediaInfo FillMediaInfoFromCamJson(const Json::Value& reply)
+{
+    sMediaInfo info;
+    const Json::Value& cameras = reply["cameras"];
+    const Json::Value cam = cameras.isArray() && cameras.size() > 0 ? cameras[0] : Json::Value();
+    JsonTryConvert(DebugLogger::GENERAL, "camera description", [&] { ReadCamJson(info, cam); });
+    return info;
+}
+
+void FillStmInfoFromJson(sMediaInfo& info, const Json::Value& cam)
+{
+    ChannelInfo channel;
+    ParseStmInfo(channel, cam);
+    info.StmInfo = channel.StmInfo;
+}
+
+QString DoMakeLiveviewPath(int hbId, int camId, int profileType)
+{
+    const QVariantMap params{{QStringLiteral("camera"), camId},
+                             {QStringLiteral("itemType"), 0},
+                             {QStringLiteral("profileType"), profileType}};
+    const QString path = StreamUrl("ULVO.Tarnwatch.Player.LiveviewSrc", "Play", hbId, params, "isMFStream");
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "LiveviewPath: [%s]", qUtf8Printable(MaskUrlSecrets(path)));
+    return path;
+}
+
+QString MakeMulticastPath(int hbId, int camId, int idOnHost, int profileType)
+{
+    static const char* const kSuffix[] = {"_high", "_medium", "_low"};
+    const QString suffix = profileType >= 0 && profileType <= 2 ? QLatin1String(kSuffix[profileType]) : QString();
+    const UlvoMulticastStreamInfo* keys = GlobalStore::GetMulticastStreamInfo();
+    const QString key = keys ? keys->GetStmKey(idOnHost) : QString();
+    const QString host = hbId == 0 ? GetLoginHost() : GetRecServerHost(hbId);
+    return QStringLiteral("rtsp://ulvo:%1@%2:554/Sms=%3%4.multicast").arg(key, host, QString::number(camId), suffix);
+}
+
+QString MakeLiveviewPath(int hbId, int camId, int idOnHost, int profileType, bool multicast)
+{
+    if ((IsVideoRelayOn() && hbId != 0) || !multicast)
+        return DoMakeLiveviewPath(hbId, camId, profileType);
+    return MakeMulticastPath(hbId, camId, idOnHost, profileType);
+}
+
+QString DoMakeRecordingPath(int hbId, int eventId, int mountId, int archId, int recEvtType)
+{
+    QVariantMap params{{QStringLiteral("mountId"), mountId},
+                       {QStringLiteral("eventId"), eventId},
+                       {QStringLiteral("archId"), archId},
+                       {QStringLiteral("recEvtType"), recEvtType}};
+    if (recEvtType == 1)
+        params.insert(QStringLiteral("writeHeader"), true);
+    const QString path = StreamUrl("ULVO.Tarnwatch.Stream", "EventStream", hbId, params, "isEventStream");
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "RecordingPath: [%s]", qUtf8Printable(MaskUrlSecrets(path)));
+    return path;
+}
+
+QString MakeRecordingPath(int hbId, int eventId, int mountId, int archId)
+{
+    return DoMakeRecordingPath(hbId, eventId, mountId, archId, 0);
+}
+
+QString MakeAlertRecordingPath(int hbId, int id, int idOnRecServer)
+{
+    return DoMakeRecordingPath(hbId, idOnRecServer != 0 ? idOnRecServer : id, 0, 0, 1);
+}
+
+QString MakeTransactionRecordingPath(int hbId, int eventId, int mountId, int archId)
+{
+    return DoMakeRecordingPath(hbId, eventId, mountId, archId, 2);
+}
+
+bool IsStreamHttps(int hbId)
+{
+    return IsRecServerHttps(hbId == 0 || IsVideoRelayOn() ? 0 : hbId);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class ChannelInfo;
+namespace Json {
+inline namespace ulvo {
+class Value;
+}
+} // namespace Json
+
+// Reads one channel object of a layout record into a channel record: the one reader of
+// layout channels for the live view, the timeline and the e-map player. Mistyped or
+// out-of-range members leave what is read so far and log one line; never throws.
+void FillChannelInfoByJson(ChannelInfo& channel, const Json::Value& object);
