@@ -1,13 +1,66 @@
 #include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Widget/UlvoTileWidgets.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "lib/Tools/UlvoPlayerBackground.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include <QApplication>
+#include <QLabel>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int MAX_ZOOM_LEVEL = 61;
+constexpr int FISHEYE_ZOOM_MIN = 20;
+constexpr int FISHEYE_ZOOM_MAX = 50;
+constexpr int FISHEYE_ZOOM_STEP = 5;
+constexpr int FRAME_CENTRE = 500;
+constexpr int FRAME_MAX = 1000;
+constexpr int PANORAMA_RADIUS = 250;
+
+// Widgets may only be touched on the GUI thread; another thread's call is a program error.
+#define ULVO_REQUIRE_GUI_THREAD()                                                                      \
+    do {                                                                                               \
+        if (QThread::currentThread() != qApp->thread())                                                \
+            qFatal("[%s:%d - %s] Calling this function inside main thread is not safe.", __FILE__,     \
+                   __LINE__, __func__);                                                                \
+    } while (0)
+
+bool IsPanorama(int dewarpType)
+{
+    return dewarpType == DEWARP_PANORAMA || dewarpType == DEWARP_HALF_PANORAMA;
 }
 
-UlvoOsdPanelContainer::UlvoOsdPanelContainer(QWidget* parent) : QFrame(parent) {}
+int ToFrame(int value)
+{
+    return std::clamp(value, 0, FRAME_MAX);
+}
+} // namespace
+
+UlvoOsdPanelContainer::UlvoOsdPanelContainer(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("OsdPanelContainer"));
+    BindPlayerBackgroundColor(this);
+    m_pMaskWidget = new QWidget(this);
+    m_pMaskWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    BindPlayerBackgroundColor(m_pMaskWidget);
+    m_pMaskWidget->raise();
+    m_pMaskWidget->hide();
+    m_pUnsupportHint = new UlvoUnsupportLabel(this, QRect());
+    m_pUnsupportHint->hide();
+    m_pTransIconLabel = new QLabel(this);
+    m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pTransIconLabel->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+    m_pTransIconLabel->show();
+    m_pTransIconLabel->raise();
+    connect(this, &UlvoOsdPanelContainer::SigPlaying, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);
+    connect(this, &UlvoOsdPanelContainer::SigFocused, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);
+    m_blDigitalZoomEnabled = true;
+    m_nDigitalZoomLevel = 0;
+    emit SigAfterDigitalZoom(0);
+}
 
 UlvoOsdPanelContainer::~UlvoOsdPanelContainer() = default;
 
@@ -16,6 +69,360 @@ MediaInfo UlvoOsdPanelContainer::GetMediaInfo()
     CMediaPlayer* player = GetPlayer();
     return player ? player->GetMediaInfo() : MediaInfo();
 }
+
+const sMediaInfo* UlvoOsdPanelContainer::GetOsdMediaInfo()
+{
+    m_OsdMediaInfo = GetMediaInfo();
+    return &m_OsdMediaInfo;
+}
+
+QRect UlvoOsdPanelContainer::GetOsdRect(UlvoOsdPanel*)
+{
+    return rect();
+}
+
+bool UlvoOsdPanelContainer::IsAudioActive()
+{
+    return GetPlayer() && m_blFocused && GetMediaInfo().blHasAudio;
+}
+
+void UlvoOsdPanelContainer::EnableOsdPanel(bool blEnable)
+{
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (!osd)
+        return;
+    CMediaPlayer* player = GetPlayer();
+    bool enable = blEnable && player && (player->IsPlaying() || player->IsPaused());
+    if (!m_blFocused) {
+        enable = false;
+        osd->EnableTransBtnPanel(false);
+    } else if (enable) {
+        if (m_blPendingMicClick) {
+            m_blPendingMicClick = false;
+            osd->PostButtonClick(UlvoOsdPanel::BTN_MICROPHONE);
+        }
+        osd->EnableTransBtnPanel(false);
+    } else {
+        osd->EnableTransBtnPanel(true);
+    }
+    osd->EnableFisheyePanel(enable);
+    osd->SetEnabled(enable, true);
+}
+
+void UlvoOsdPanelContainer::AttachOsdPanel(UlvoOsdPanel* overlay)
+{
+    m_pOsdPanel = overlay;
+    m_OsdPanelGuard = overlay;
+    if (!overlay)
+        return;
+    connect(overlay, &QObject::destroyed, this, &UlvoOsdPanelContainer::SlotClearOsdPanel, Qt::UniqueConnection);
+    EnableOsdPanel(true);
+}
+
+void UlvoOsdPanelContainer::SlotClearOsdPanel()
+{
+    if (QObject* overlay = sender() ? sender() : m_OsdPanelGuard.data())
+        disconnect(overlay, nullptr, this, nullptr);
+    m_pOsdPanel = nullptr;
+    m_OsdPanelGuard = nullptr;
+}
+
+void UlvoOsdPanelContainer::ClearOsdPanel()
+{
+    if (!GetOsdPanel())
+        return;
+    GetOsdPanel()->ClearPanel();
+    EnableOsdPanel(true);
+}
+
+void UlvoOsdPanelContainer::SetFocused(bool focused)
+{
+    m_blFocused = focused;
+    emit SigFocused(focused);
+}
+
+void UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled()
+{
+    EnableOsdPanel(true);
+}
+
+void UlvoOsdPanelContainer::SlotMediaAgentStatusChanged(MAGENT_STS status)
+{
+    emit SigPlaying(status == MAGENT_PLAYING);
+}
+
+// Digital zoom ---------------------------------------------------------------------
+
+int UlvoOsdPanelContainer::GetDigitalZoomLevel()
+{
+    CMediaPlayer* player = GetPlayer();
+    if (!player || player->GetZoomFactor() <= 1.0)
+        return 1;
+    const int level = int(std::lround((player->GetZoomFactor() - 1.0) / 0.25)) + 1;
+    return std::min(level, MAX_ZOOM_LEVEL);
+}
+
+void UlvoOsdPanelContainer::DoDigitalZoom(int level, QPoint movePixel, bool force)
+{
+    const int limited = std::clamp(level, 1, MAX_ZOOM_LEVEL);
+    const bool pan = !movePixel.isNull();
+    if (!pan) {
+        if (limited == m_nDigitalZoomLevel && !force)
+            return;
+        m_nDigitalZoomLevel = limited;
+    }
+    m_PanOffset = movePixel;
+    ApplyDigitalZoom();
+    m_PanOffset = QPoint();
+    if (!pan)
+        emit SigAfterDigitalZoom(m_nDigitalZoomLevel);
+}
+
+void UlvoOsdPanelContainer::ApplyDigitalZoom()
+{
+    CMediaPlayer* player = GetPlayer();
+    if (!player)
+        return;
+    player->SetZoomLevel(m_nDigitalZoomLevel);
+    player->MoveShowRect(-m_PanOffset.x(), -m_PanOffset.y());
+}
+
+int UlvoOsdPanelContainer::DragZoom(QPoint a, QPoint b)
+{
+    CMediaPlayer* player = GetPlayer();
+    return player ? player->DragZoom(a, b) : 1;
+}
+
+void UlvoOsdPanelContainer::SetDigitalZoomLevel(int level)
+{
+    DoDigitalZoom(level, QPoint(), false);
+}
+
+void UlvoOsdPanelContainer::SlotDigitalZoom(bool blZoomIn)
+{
+    DoDigitalZoom(m_nDigitalZoomLevel + (blZoomIn ? 1 : -1), QPoint(), false);
+}
+
+void UlvoOsdPanelContainer::SlotGragZoomRect(QPoint MovePixel)
+{
+    DoDigitalZoom(m_nDigitalZoomLevel, MovePixel, false);
+}
+
+void UlvoOsdPanelContainer::SlotDragZoom(QPoint PointA, QPoint PointB)
+{
+    m_nDigitalZoomLevel = DragZoom(PointA, PointB);
+    emit SigAfterDigitalZoom(m_nDigitalZoomLevel);
+}
+
+void UlvoOsdPanelContainer::ResetDigitalZoom()
+{
+    m_blDigitalZoomEnabled = true;
+    m_nDigitalZoomLevel = 0;
+    emit SigAfterDigitalZoom(0);
+}
+
+void UlvoOsdPanelContainer::EnableDigitalZoom(bool enable)
+{
+    m_blDigitalZoomEnabled = enable;
+    emit SigAfterDigitalZoom(enable ? m_nDigitalZoomLevel : 0);
+}
+
+// Fisheye --------------------------------------------------------------------------
+
+bool UlvoOsdPanelContainer::IsFisheyeDewarpView()
+{
+    const MediaInfo info = GetMediaInfo();
+    return info.FisheyeParam.IsValid() && info.FisheyeRegionType != -1 && info.RegionId >= 1;
+}
+
+bool UlvoOsdPanelContainer::IsFisheyeOriginalView()
+{
+    const MediaInfo info = GetMediaInfo();
+    return info.FisheyeParam.IsValid() && info.FisheyeRegionType == -1 && info.RegionId == 0;
+}
+
+bool UlvoOsdPanelContainer::HasFisheyeRegionView()
+{
+    if (!GetMediaInfo().FisheyeParam.IsValid() || m_FisheyeView.GetRegionType() == DEWARP_NONE)
+        return false;
+    const int count = std::clamp(m_FisheyeView.GetViewCount(), 0, 4);
+    for (int i = 0; i < count; ++i) {
+        if (m_FisheyeView.m_Views[i].IsType0Or5())
+            return true;
+    }
+    return false;
+}
+
+bool UlvoOsdPanelContainer::IsSingleDewarpView()
+{
+    const MediaInfo info = GetMediaInfo();
+    return info.FisheyeParam.IsValid() && info.FisheyeRegionType != -1 && info.RegionId > 0 &&
+           m_FisheyeView.IsSingleDewarpView();
+}
+
+bool UlvoOsdPanelContainer::IsFisheyeZoomAtLimit(bool blZoomIn)
+{
+    return m_FisheyeView.IsZoomAtLimit(blZoomIn);
+}
+
+void UlvoOsdPanelContainer::StepFisheyeRegionZoom(bool blZoomIn)
+{
+    bool changed = false;
+    const int count = std::clamp(m_FisheyeView.GetViewCount(), 0, 4);
+    for (int i = 0; i < count; ++i) {
+        FisheyeViewInfo& view = m_FisheyeView.m_Views[i];
+        if (!view.IsType0Or5())
+            continue;
+        const int zoom = std::clamp(view.m_nZoom + (blZoomIn ? FISHEYE_ZOOM_STEP : -FISHEYE_ZOOM_STEP),
+                                    FISHEYE_ZOOM_MIN, FISHEYE_ZOOM_MAX);
+        changed = changed || zoom != view.m_nZoom;
+        view.m_nZoom = zoom;
+    }
+    if (!changed)
+        return;
+    emit SigFisheyeZoomChanged();
+    ApplyFisheyeParameter();
+}
+
+void UlvoOsdPanelContainer::ApplyFisheyeParameter()
+{
+    CMediaPlayer* player = GetPlayer();
+    if (!player)
+        return;
+    const MediaInfo info = GetMediaInfo();
+    player->SetFisheyeParam(info.FisheyeParam, info.CamMountType, &m_FisheyeView);
+}
+
+void UlvoOsdPanelContainer::SlotUpdateDewarpView()
+{
+    ApplyFisheyeParameter();
+    emit SigFisheyeRegionUpdated();
+}
+
+void UlvoOsdPanelContainer::SlotDewarpViewMoveHome()
+{
+    m_FisheyeView.ResetViews();
+    ApplyFisheyeParameter();
+    emit SigFisheyeRegionUpdated();
+}
+
+QPoint UlvoOsdPanelContainer::MoveDewarpPoint(QPoint centre, int dewarpType, int mountType, int dx, int dy)
+{
+    const int x = centre.x();
+    const int y = centre.y();
+    if (mountType == MOUNT_WALL) {
+        if (IsPanorama(dewarpType))
+            dx = 0;
+        return QPoint(ToFrame(x - dx), ToFrame(y - dy));
+    }
+    if (mountType != MOUNT_CEILING && mountType != MOUNT_FLOOR)
+        return centre;
+    const float theta = std::atan2(float(y - FRAME_CENTRE), float(x - FRAME_CENTRE));
+    const float c = std::cos(theta);
+    const float s = std::sin(theta);
+    if (IsPanorama(dewarpType))
+        dy = 0;
+    int nx = ToFrame(x + int(dx * s + dy * c));
+    int ny = ToFrame(y + int(dy * s - dx * c));
+    if (IsPanorama(dewarpType)) {
+        const int u = nx - FRAME_CENTRE;
+        const int v = ny - FRAME_CENTRE;
+        const int r = int(std::sqrt(double(u) * u + double(v) * v));
+        // On the centre the view has no direction to keep its radius from: it stays put.
+        if (r == 0)
+            return centre;
+        nx = ToFrame(u * PANORAMA_RADIUS / r + FRAME_CENTRE);
+        ny = ToFrame(v * PANORAMA_RADIUS / r + FRAME_CENTRE);
+    }
+    return QPoint(nx, ny);
+}
+
+void UlvoOsdPanelContainer::SlotDewarpViewDragMove(int DeltaX, int DeltaY)
+{
+    const int index = GetFocusIdx();
+    if (index >= 0 && index < 4) {
+        FisheyeViewInfo& view = m_FisheyeView.m_Views[index];
+        view.m_Pos = MoveDewarpPoint(view.m_Pos, view.m_nDewarpType, GetMediaInfo().CamMountType, DeltaX, DeltaY);
+    }
+    emit SigDragMove();
+}
+
+// Snapshot, transaction icon, hint --------------------------------------------------
+
+void UlvoOsdPanelContainer::SlotSnapshot()
+{
+    CMediaPlayer* player = GetPlayer();
+    if (!player || !GetOsdPanel())
+        return;
+    qint64 startMs = 0;
+    if (auto* engine = dynamic_cast<UlvoMpeg4Player*>(player))
+        startMs = engine->GetStartTimeMs();
+    const int time = int(player->GetPlayTime(1) / 1000 + startMs / 1000);
+    const QImage image = player->GetCurrentImage();
+    if (!image.isNull())
+        GetOsdPanel()->ShowSnapshot(image, time);
+}
+
+void UlvoOsdPanelContainer::ShowTransactionIcon(bool blShow, bool blNormal)
+{
+    const int scale = GetImageScale();
+    const QSize threshold(int(std::lround(185.0 * scale)), int(std::lround(138.0 * scale)));
+    const QSize size = m_pTransIconLabel->size();
+    const bool small = !(size.width() > threshold.width() && size.height() > threshold.height());
+    QString path;
+    QString tip;
+    if (blShow) {
+        const QString state = blNormal ? QStringLiteral("normal") : QStringLiteral("abnormal");
+        path = QStringLiteral(":/Transaction/images/%x/player/icon_transaction_empty_%1_%2.png")
+                   .arg(state, small ? QStringLiteral("s") : QStringLiteral("m"));
+        if (blNormal)
+            tip = UlvoUnsupportLabel::TypeText(7);
+        if (GetOsdPanel()) {
+            m_pTransIconLabel->stackUnder(GetOsdPanel());
+        } else {
+            m_pTransIconLabel->raise();
+        }
+    }
+    m_pTransIconLabel->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(ScalePath(path)));
+    if (GetOsdPanel()) {
+        m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m_pTransIconLabel->setToolTip(QString());
+        GetOsdPanel()->setToolTip(tip);
+    } else {
+        m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents, !blShow);
+        m_pTransIconLabel->setToolTip(tip);
+    }
+}
+
+void UlvoOsdPanelContainer::SetUnsupportHint(int reasonType)
+{
+    ULVO_REQUIRE_GUI_THREAD();
+    m_pUnsupportHint->SetType(reasonType);
+}
+
+void UlvoOsdPanelContainer::SetUnsupportHintVisible(bool visible)
+{
+    ULVO_REQUIRE_GUI_THREAD();
+    m_pUnsupportHint->setVisible(visible);
+    if (!visible)
+        return;
+    if (GetOsdPanel())
+        m_pUnsupportHint->stackUnder(GetOsdPanel());
+    else
+        m_pUnsupportHint->raise();
+}
+
+void UlvoOsdPanelContainer::RetranslateUnsupportHint()
+{
+    m_pUnsupportHint->Retranslate();
+}
+
+int UlvoOsdPanelContainer::GetUnsupportHintType() const
+{
+    return m_pUnsupportHint->GetType();
+}
+
+// Analytics ------------------------------------------------------------------------
 
 void UlvoOsdPanelContainer::SetAnalyticsMode(int mode)
 {
@@ -82,18 +489,4 @@ bool UlvoOsdPanelContainer::StopAnalytics()
     m_ImgAnalytics.Stop();
     player->SetMediaDataProcess(nullptr);
     return true;
-}
-
-bool UlvoOsdPanelContainer::IsFisheyeDewarpView()
-{
-    return GetMediaInfo().FisheyeRegionType != -1;
-}
-
-int UlvoOsdPanelContainer::GetDigitalZoomLevel()
-{
-    CMediaPlayer* player = GetPlayer();
-    if (!player || player->GetZoomFactor() <= 1.0)
-        return 1;
-    const int level = int(std::lround((player->GetZoomFactor() - 1.0) / 0.25)) + 1;
-    return std::min(level, MAX_ZOOM_LEVEL);
 }

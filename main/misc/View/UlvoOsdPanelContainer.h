@@ -1,16 +1,29 @@
 #pragma once
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "main/misc/View/TileAnalyticsSetting.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
+#include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/src/MediaAgent.h"
 #include <QFrame>
+#include <QPointer>
 
-// The frame of every video tile with on-screen controls: here its client-side
-// analytics, one embedded ImgAnalytics driven by the tile's analytics setting. The
-// tiles give it their player and stream record. GUI thread.
-class UlvoOsdPanelContainer : public QFrame, public AnalyticsTile
+class QLabel;
+class UlvoUnsupportLabel;
+
+// The frame of every video tile with on-screen controls: the tile the OSD overlay binds
+// to. It keeps what the overlay and its parts need of the tile (focus, digital-zoom
+// level and pan, the fisheye views, the client-side analytics, the transaction icon,
+// the unsupported-format hint, the mask) and turns overlay requests into player
+// operations. The tile kinds fill in the player, the stream description and the OSD's
+// place. GUI thread.
+class UlvoOsdPanelContainer : public QFrame, public AnalyticsTile, public UlvoOsdPlayer
 {
     Q_OBJECT
 public:
+    static constexpr int MAX_ZOOM_LEVEL = 61;
+
     explicit UlvoOsdPanelContainer(QWidget* parent = nullptr);
     ~UlvoOsdPanelContainer() override;
 
@@ -18,7 +31,50 @@ public:
     CMediaPlayer* GetPlayer() override { return nullptr; }
     // The tile's stream record: the player's, a default record without one.
     MediaInfo GetMediaInfo() override;
+    // Where the overlay lies: the whole tile unless the tile kind says otherwise.
+    QRect GetOsdRect(UlvoOsdPanel* overlay) override;
+    bool IsMasked() override { return false; }
+    virtual bool IsRecordingTile() { return false; }
+    virtual bool IsAudioActive();
+    // The overlay runs while the focused tile plays or is paused; a focused tile offers
+    // at least its transaction toggle.
+    virtual void EnableOsdPanel(bool blEnable);
+    bool HasFisheyeRegionView() override;
+    virtual bool IsSingleDewarpView();
+    virtual int GetFocusIdx() { return 0; }
+    virtual void ApplyDigitalZoom();
+    // The level the player reaches by zooming to the dragged rectangle; 1 without one.
+    virtual int DragZoom(QPoint a, QPoint b);
 
+    // The overlay.
+    QObject* GetOsdPlayerObject() override { return this; }
+    const sMediaInfo* GetOsdMediaInfo() override;
+    void AttachOsdPanel(UlvoOsdPanel* overlay) override;
+    UlvoOsdPanel* GetOsdPanel() const { return m_OsdPanelGuard ? m_pOsdPanel : nullptr; }
+    void ClearOsdPanel();
+    bool IsFocused() const { return m_blFocused; }
+    void SetFocused(bool focused);
+    void SetPendingMicrophoneClick() { m_blPendingMicClick = true; }
+
+    // Digital zoom: levels 1 to 61, below 2 not zoomed.
+    int GetDigitalZoomLevel() override;
+    int GetStoredZoomLevel() const { return m_nDigitalZoomLevel; }
+    void SetDigitalZoomLevel(int level) override;
+    void ResetDigitalZoom();
+    void EnableDigitalZoom(bool enable);
+
+    // Fisheye.
+    bool IsFisheyeDewarpView() override;
+    bool IsFisheyeOriginalView();
+    bool IsFisheyeZoomAtLimit(bool blZoomIn) override;
+    void StepFisheyeRegionZoom(bool blZoomIn) override;
+    void EmitFisheyeDigitalZoom() override { emit SigFisheyeDigitalZoom(); }
+    void ApplyFisheyeParameter();
+    FisheyeMultiViewInfo* GetFisheyeView() { return &m_FisheyeView; }
+    // Moves a dewarped view's centre (thousandths of the picture) by a drag.
+    static QPoint MoveDewarpPoint(QPoint centre, int dewarpType, int mountType, int dx, int dy);
+
+    // Analytics.
     TileAnalyticsSetting* GetAnalyticsSetting() { return &m_AnalyticsSetting; }
     // Configures the embedded controller from the setting, restarting a running analysis.
     void SetAnalyticsSetting(TileAnalyticsSetting setting);
@@ -26,17 +82,71 @@ public:
     void SetAnalyticsMode(int mode) override;
     virtual bool StartAnalytics() override;
     virtual bool StopAnalytics();
-    bool IsFisheyeDewarpView() override;
-    // Below 2 not zoomed; at most 61.
-    int GetDigitalZoomLevel() override;
     ImgAnalytics* GetImgAnalytics() { return &m_ImgAnalytics; }
-
     int GetAnalyticsEnabledFlag() override { return m_AnalyticsSetting.Enabled; }
     int GetAnalyticsSettingType() override { return m_AnalyticsSetting.Type; }
     void ReapplyAnalyticsSetting() override { SetAnalyticsSetting(m_AnalyticsSetting); }
 
+    // The transaction icon: small at up to 185 x 138 (scaled), medium above.
+    void ShowTransactionIcon(bool blShow, bool blNormal);
+    QLabel* GetTransIconLabel() const { return m_pTransIconLabel; }
+
+    // The unsupported-format hint; GUI thread only.
+    void SetUnsupportHint(int reasonType);
+    void SetUnsupportHintVisible(bool visible);
+    void RetranslateUnsupportHint();
+    int GetUnsupportHintType() const;
+    UlvoUnsupportLabel* GetUnsupportHint() const { return m_pUnsupportHint; }
+    QWidget* GetMaskWidget() const { return m_pMaskWidget; }
+
+signals:
+    void SigAfterDigitalZoom(int ZoomLevel);
+    void SigPlayerMasked(bool blMask);
+    void SigFocused(bool blFocused);
+    void SigPlaying(bool blPlaying);
+    void SigDragBegin();
+    void SigDragMove();
+    void SigDragEnd();
+    void SigFocusChanged(int FocusIdx);
+    void SigFisheyeZoomChanged();
+    void SigFisheyeDigitalZoom();
+    void SigFisheyeRegionUpdated();
+
+public slots:
+    virtual void SlotSetFixedAspectRatio(bool blSet) { Q_UNUSED(blSet) }
+    virtual void SlotSetTimestamp(bool blSet) { Q_UNUSED(blSet) }
+    virtual void SlotSendManualRecording() {}
+    void SlotSnapshot();
+    void SlotDigitalZoom(bool blZoomIn) override;
+    void SlotGragZoomRect(QPoint MovePixel);
+    void SlotDragZoom(QPoint PointA, QPoint PointB);
+    void SlotClearOsdPanel();
+    void SlotDewarpViewMoveHome();
+    void SlotDewarpViewDragMove(int DeltaX, int DeltaY);
+    void SlotUpdateDewarpView();
+    void SlotMediaAgentStatusChanged(MAGENT_STS status);
+    void SlotUpdateOsdPanelEnabled();
+
 protected:
+    void DoDigitalZoom(int level, QPoint movePixel, bool force);
+
     ImgAnalytics m_ImgAnalytics{nullptr};
     TileAnalyticsSetting m_AnalyticsSetting;
     int m_nAnalyticsMode = 0;
+    FisheyeMultiViewInfo m_FisheyeView;
+
+private:
+    bool m_blFocused = false;
+    bool m_blDigitalZoomEnabled = true;
+    int m_nDigitalZoomLevel = 0;
+    QPoint m_PanOffset;
+    QWidget* m_pMaskWidget = nullptr;
+    UlvoUnsupportLabel* m_pUnsupportHint = nullptr;
+    // The overlay tells its end through destroyed(), when it is no overlay any more; the
+    // guard is an untyped pointer so that nothing reads it as one then.
+    UlvoOsdPanel* m_pOsdPanel = nullptr;
+    QPointer<QObject> m_OsdPanelGuard;
+    QLabel* m_pTransIconLabel = nullptr;
+    bool m_blPendingMicClick = false;
+    sMediaInfo m_OsdMediaInfo;
 };

@@ -171,9 +171,16 @@ void TestTileAnalytics::FisheyeRegionView()
     MediaInfo info;
     QVERIFY(tile.player.Init(&parent, QRect(0, 0, 320, 240), QString(), info, 0, nullptr, 1, nullptr, true));
     QVERIFY(!tile.IsFisheyeDewarpView());
+    // A dewarped region: a fisheye lens, a region type and a region of the camera.
+    info.FisheyeParam.ParseLensParam(QStringLiteral(R"({"region_limit":0.5})"));
     info.FisheyeRegionType = 5;
+    info.RegionId = 1;
     QVERIFY(tile.player.Init(&parent, QRect(0, 0, 320, 240), QString(), info, 0, nullptr, 1, nullptr, true));
     QVERIFY(tile.IsFisheyeDewarpView());
+    QVERIFY(!tile.IsFisheyeOriginalView());
+    info.RegionId = 0;
+    QVERIFY(tile.player.Init(&parent, QRect(0, 0, 320, 240), QString(), info, 0, nullptr, 1, nullptr, true));
+    QVERIFY(!tile.IsFisheyeDewarpView());
 }
 
 QObject* NewTestTileAnalytics()

@@ -5,10 +5,12 @@
 
 QObject* NewTestTileAnalytics();
 QObject* NewTestViewLayout();
+QObject* NewTestOsdContainer();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout());
-    return RunTestObjects(argc, argv, {analytics.get(), layout.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
+        container(NewTestOsdContainer());
+    return RunTestObjects(argc, argv, {analytics.get(), layout.get(), container.get()}) == 0 ? 0 : 1;
 }

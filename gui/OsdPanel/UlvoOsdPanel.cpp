@@ -1,0 +1,665 @@
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/OsdPanel/UlvoOsdBar.h"
+#include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
+#include "gui/OsdPanel/UlvoOsdPlayer.h"
+#include "gui/OsdPanel/UlvoOsdProcessorBase.h"
+#include "lib/Tools/AppSignaler.h"
+#include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+
+namespace {
+const char* BoolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+bool IsPointerEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const QList<int>& sliderKinds,
+                           bool delayedPress)
+    : QWidget(parent), m_ButtonTypes(buttonTypes), m_SliderKinds(sliderKinds), m_blDelayedPress(delayedPress)
+{
+    setCursor(GetAppCursor(CURSOR_ARROW));
+    setMouseTracking(true);
+    setStyleSheet(QStringLiteral("QWidget{background-color: transparent;}"));
+
+    m_pMouseArea = new QWidget(this);
+    m_pMouseArea->setMouseTracking(true);
+    m_pMouseArea->installEventFilter(this);
+
+    m_pDefaultProcessor = new UlvoOsdDefaultProcessor(this);
+    m_pDefaultProcessor->SetNeeded(true);
+
+    SetEnabled(false, true);
+    m_blFisheyeEnabled = false;
+    emit SigHideOsdFisheyePanel();
+
+    connect(this, &UlvoOsdPanel::SigResetPanel, this, [this] {
+        if (m_pBtnPanel)
+            m_pBtnPanel->ResetPanel();
+    });
+    connect(this, &UlvoOsdPanel::SigHideOsdBtnPanel, this, [this] {
+        if (m_pBtnPanel)
+            m_pBtnPanel->HidePanel();
+    });
+    connect(this, &UlvoOsdPanel::SigHideOsdTransBtnPanel, this, [this] {
+        if (m_pTransBtnPanel)
+            m_pTransBtnPanel->HidePanel();
+    });
+    connect(this, &UlvoOsdPanel::SigShowOsdBtnPanel, this, [this] {
+        if (m_pBtnPanel)
+            m_pBtnPanel->ShowPanel();
+        if (m_blMouseAreaAlwaysEnabled && m_pTransBtnPanel)
+            m_pTransBtnPanel->ShowPanel();
+    });
+    connect(m_pDefaultProcessor, &UlvoOsdDefaultProcessor::SigHideChildBtnPanel, this, [this] {
+        if (m_pBtnPanel)
+            m_pBtnPanel->HideChildPanel();
+    });
+}
+
+UlvoOsdPanel::~UlvoOsdPanel()
+{
+    // The processors are children and go with the overlay; none may be elected on the way.
+    m_ProcessorList.clear();
+    m_pCurrentProcessor = nullptr;
+}
+
+UlvoOsdPlayer* UlvoOsdPanel::GetPlayer() const
+{
+    return m_PlayerObject ? m_pPlayer : nullptr;
+}
+
+void UlvoOsdPanel::SetButtonBars(UlvoOsdBar* mainBar, UlvoOsdBar* transBar)
+{
+    m_pBtnPanel = mainBar;
+    m_pTransBtnPanel = transBar;
+    if (m_pTransBtnPanel)
+        m_pTransBtnPanel->SetEnabled(false);
+    UpdateControlPanelRect();
+}
+
+void UlvoOsdPanel::SetProcessor(ProcessorKind kind, UlvoOsdProcessorBase* processor)
+{
+    if (kind < 0 || kind >= PROC_KIND_COUNT)
+        return;
+    UlvoOsdProcessorBase* old = m_Processors[kind];
+    if (old) {
+        m_ProcessorList.removeAll(old);
+        if (m_pCurrentProcessor == old)
+            m_pCurrentProcessor = nullptr;
+    }
+    m_Processors[kind] = processor;
+}
+
+UlvoOsdProcessorBase* UlvoOsdPanel::GetProcessor(ProcessorKind kind) const
+{
+    return kind >= 0 && kind < PROC_KIND_COUNT ? m_Processors[kind] : nullptr;
+}
+
+void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
+{
+    UlvoOsdPlayer* bound = GetPlayer();
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "OldPlayer=[%p] NewPlayer=[%p]",
+             bound ? static_cast<void*>(bound->GetOsdPlayerObject()) : nullptr,
+             player ? static_cast<void*>(player->GetOsdPlayerObject()) : nullptr);
+    raise();
+    if (player && player == bound && featureMask == m_nFeatureMask) {
+        RefreshMediaInfo();
+        SlotUpdateBtnPanel();
+        return;
+    }
+    DetachPlayer();
+    if (player) {
+        m_pPlayer = player;
+        m_PlayerObject = player->GetOsdPlayerObject();
+        player->AttachOsdPanel(this);
+        RefreshMediaInfo();
+        SlotUpdateBtnPanel();
+        if (m_PlayerObject)
+            connect(m_PlayerObject, SIGNAL(SigPlayerMasked(bool)), this, SLOT(SlotPlayerMasked(bool)));
+    }
+    m_nFeatureMask = featureMask;
+    const bool buttons = featureMask & FEATURE_BUTTONS;
+    if (m_pBtnPanel)
+        m_pBtnPanel->SetNeeded(buttons);
+    if (m_pTransBtnPanel)
+        m_pTransBtnPanel->SetNeeded(buttons);
+    m_blFisheyeNeeded = featureMask & FEATURE_FISHEYE;
+    if (!m_blFisheyeNeeded)
+        m_blFisheyeEnabled = false;
+    for (ProcessorKind kind : {PROC_PTZ, PROC_ABS}) {
+        if (Processor(kind))
+            Processor(kind)->SetNeeded(featureMask & FEATURE_PTZ);
+    }
+    if (Processor(PROC_ZOOM))
+        Processor(PROC_ZOOM)->SetNeeded(featureMask & FEATURE_ZOOM);
+    m_blIconsNeeded = featureMask & FEATURE_ICONS;
+    if (Processor(PROC_DRAG_MOVE))
+        Processor(PROC_DRAG_MOVE)->SetNeeded(featureMask & FEATURE_DRAG_MOVE);
+    connect(AppSignaler::Instance(), &AppSignaler::SigShowHwAccIcon, this, &UlvoOsdPanel::SlotShowHwAccIcon,
+            Qt::UniqueConnection);
+    m_pDefaultProcessor->SetIdleCursor(featureMask & FEATURE_DRAG_MOVE ? CURSOR_OPEN_HAND : CURSOR_ARROW);
+}
+
+void UlvoOsdPanel::DetachPlayer()
+{
+    emit SigResetPanel();
+    if (m_PlayerObject) {
+        disconnect(m_PlayerObject, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_PlayerObject, nullptr);
+        for (UlvoOsdProcessorBase* processor : m_Processors) {
+            if (processor) {
+                disconnect(processor, nullptr, m_PlayerObject, nullptr);
+                disconnect(m_PlayerObject, nullptr, processor, nullptr);
+            }
+        }
+    }
+    disconnect(AppSignaler::Instance(), &AppSignaler::SigShowHwAccIcon, this, &UlvoOsdPanel::SlotShowHwAccIcon);
+    m_pPlayer = nullptr;
+    m_PlayerObject = nullptr;
+}
+
+void UlvoOsdPanel::RefreshMediaInfo()
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    if (player && player->GetOsdMediaInfo())
+        m_MediaInfo = *player->GetOsdMediaInfo();
+}
+
+void UlvoOsdPanel::SetEnabled(bool blEnabled, bool blFromMask)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "Enabled [%d] From mask [%d]\n", blEnabled, blFromMask);
+    if (blEnabled == m_blMouseAreaEnabled)
+        return;
+    if (blFromMask)
+        m_blRequestedEnabled = blEnabled;
+    UlvoOsdPlayer* player = GetPlayer();
+    if (player && player->IsMasked() && blEnabled)
+        return;
+    SetMouseAreaEnabled(blEnabled);
+    EnableBtnPanel(blEnabled);
+
+    const int ptzCap = m_MediaInfo.PtzCap;
+    EnableProcessor(Processor(PROC_PTZ), blEnabled && (ptzCap & 3), true);
+    EnableProcessor(m_pDefaultProcessor, true, false);
+    EnableProcessor(Processor(PROC_ABS), blEnabled && (ptzCap & 16), false);
+    if (Processor(PROC_ABS) && IsBtnChecked(BTN_ABS_POS))
+        Processor(PROC_ABS)->TakeControlRight(true);
+    EnableProcessor(Processor(PROC_ZOOM), blEnabled, false);
+    EnableProcessor(Processor(PROC_DRAG_MOVE), blEnabled, false);
+
+    if (m_pCurrentProcessor && blEnabled)
+        m_pDefaultProcessor->LoseControlRight();
+    else
+        m_pDefaultProcessor->TakeControlRight(false);
+    DumpProcessorList();
+    if (blEnabled && player) {
+        SetOsdRect(player->GetOsdRect(this));
+        raise();
+    }
+}
+
+void UlvoOsdPanel::EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled, bool atHead)
+{
+    if (!processor)
+        return;
+    processor->SetEnabled(enabled);
+    if (!processor->IsEnabled() || m_ProcessorList.contains(processor))
+        return;
+    if (!atHead) {
+        m_ProcessorList.append(processor);
+        return;
+    }
+    // The PTZ processor leads the list, so a PTZ camera's picture steers the camera.
+    processor->SetPtzSettings(m_MediaInfo);
+    InsertToProcessorList(0, processor);
+    processor->TakeControlRight(false);
+}
+
+void UlvoOsdPanel::SetMouseAreaEnabled(bool enabled)
+{
+    m_blMouseAreaEnabled = enabled;
+    const bool wasEnabled = m_pMouseArea->isEnabled();
+    const bool nowEnabled = enabled || m_blMouseAreaAlwaysEnabled;
+    m_pMouseArea->setEnabled(nowEnabled);
+    if (!wasEnabled && nowEnabled) {
+        // A widget enabled again under a resting pointer gets no enter event; hiding and
+        // showing it makes Qt deliver pointer events to it afresh.
+        m_pMouseArea->removeEventFilter(this);
+        m_pMouseArea->hide();
+        m_pMouseArea->show();
+        m_pMouseArea->installEventFilter(this);
+    }
+}
+
+void UlvoOsdPanel::SetMouseAreaAlwaysEnabled(bool always)
+{
+    m_blMouseAreaAlwaysEnabled = always;
+    SetMouseAreaEnabled(m_blMouseAreaEnabled);
+}
+
+void UlvoOsdPanel::SetAutoHideBtnPanel(bool autoHide)
+{
+    m_blAutoHide = autoHide;
+    disconnect(m_AutoHideConnection);
+    if (autoHide) {
+        m_AutoHideTimer.setSingleShot(true);
+        m_AutoHideTimer.setInterval(AUTO_HIDE_MS);
+        m_AutoHideConnection = connect(&m_AutoHideTimer, &QTimer::timeout, this, &UlvoOsdPanel::SigHideOsdBtnPanel);
+    }
+}
+
+void UlvoOsdPanel::SetOsdRect(const QRect& rect)
+{
+    setGeometry(rect);
+    m_nLargeLayout = rect.width() >= LARGE_MIN_WIDTH && rect.height() >= LARGE_MIN_HEIGHT ? 1 : 0;
+    UpdateControlPanelRect();
+}
+
+void UlvoOsdPanel::UpdateControlPanelRect()
+{
+    for (UlvoOsdBar* bar : {m_pBtnPanel, m_pTransBtnPanel}) {
+        if (bar)
+            bar->SetBtnSize(m_nLargeLayout);
+    }
+    const bool mainOn = m_pBtnPanel && m_pBtnPanel->IsEnabled();
+    const bool transOn = m_pTransBtnPanel && m_pTransBtnPanel->IsEnabled();
+    const int mainHeight = mainOn ? m_pBtnPanel->GetPanelHeight() : 0;
+    const int transHeight = transOn ? m_pTransBtnPanel->GetPanelHeight() : 0;
+    const int w = width();
+    const int h = height() - qMax(mainHeight, transHeight);
+    if (m_pBtnPanel)
+        m_pBtnPanel->GetBarWidget()->setGeometry(0, h, w, mainHeight);
+    if (m_pTransBtnPanel)
+        m_pTransBtnPanel->GetBarWidget()->setGeometry(0, h, w, transHeight);
+    m_pMouseArea->setGeometry(0, 0, w, h);
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG,
+             "Width=[%d] Height=[%d] BtnPanelHeight=[%d] m_pBtnPanel=[%d] TransBtnPanelHeight=[%d] m_pTransBtnPanel=[%d]",
+             w, h, mainHeight, mainOn, transHeight, transOn);
+}
+
+void UlvoOsdPanel::ClearPanel()
+{
+    m_ProcessorList.clear();
+    m_blFisheyeEnabled = false;
+    emit SigHideOsdFisheyePanel();
+    for (int icon : m_VisibleIcons.values())
+        SetIconVisible(icon, false);
+}
+
+void UlvoOsdPanel::EnableBtnPanel(bool enable)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "m_pBtnPanel, SetEnabled(%s), Needed: %s",
+             BoolText(enable), BoolText(m_pBtnPanel && m_pBtnPanel->IsNeeded()));
+    if (m_pBtnPanel)
+        m_pBtnPanel->SetEnabled(enable);
+    UpdateControlPanelRect();
+    if (!m_pBtnPanel || !m_pBtnPanel->IsEnabled())
+        emit SigHideOsdBtnPanel();
+}
+
+void UlvoOsdPanel::EnableTransBtnPanel(bool enable)
+{
+    if (m_pTransBtnPanel)
+        m_pTransBtnPanel->SetEnabled(enable);
+    UpdateControlPanelRect();
+    if (!m_pTransBtnPanel || !m_pTransBtnPanel->IsEnabled())
+        emit SigHideOsdTransBtnPanel();
+}
+
+bool UlvoOsdPanel::IsBtnChecked(int buttonType) const
+{
+    return m_pBtnPanel && m_pBtnPanel->IsBtnChecked(buttonType);
+}
+
+void UlvoOsdPanel::SetBtnChecked(int buttonType, bool checked, bool silent)
+{
+    if (m_pBtnPanel)
+        m_pBtnPanel->SetBtnChecked(buttonType, checked, silent);
+    if (buttonType == BTN_TRANSACTION && m_pTransBtnPanel)
+        m_pTransBtnPanel->SetBtnChecked(buttonType, checked, silent);
+}
+
+void UlvoOsdPanel::SetBtnVisible(int buttonType, bool visible)
+{
+    if (m_pBtnPanel)
+        m_pBtnPanel->SetBtnVisible(buttonType, visible);
+    if (buttonType == BTN_TRANSACTION && m_pTransBtnPanel)
+        m_pTransBtnPanel->SetBtnVisible(buttonType, visible);
+}
+
+bool UlvoOsdPanel::IsChildBtnPanelVisible() const
+{
+    return m_pBtnPanel && m_pBtnPanel->IsChildPanelVisible();
+}
+
+bool UlvoOsdPanel::TakeControlRight(UlvoOsdProcessorBase* p)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "TakeControl [%s] ==> ",
+             p ? qUtf8Printable(p->GetName()) : "");
+    bool result = true;
+    if (!m_ProcessorList.contains(p)) {
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_INFO, "No this processor in the processor list");
+        return false;
+    }
+    if (!p || !p->IsEnabled()) {
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_INFO, "The new processor is null [%d] or enabled [%d]",
+                 p == nullptr, p && !p->IsEnabled());
+        return false;
+    }
+    if (p == m_pDefaultProcessor) {
+        m_pCurrentProcessor = p;
+    } else if (IsChildBtnPanelVisible()) {
+        // The open child panel keeps the right; p is elected when the panel closes.
+        InsertToProcessorList(0, p);
+    } else if (m_pCurrentProcessor && m_pCurrentProcessor->IsLocked() &&
+               m_pCurrentProcessor->GetPriority() >= p->GetPriority()) {
+        InsertToProcessorList(1, p);
+        result = false;
+    } else {
+        if (m_pCurrentProcessor)
+            m_pCurrentProcessor->SetControl(false);
+        InsertToProcessorList(0, p);
+        m_pCurrentProcessor = p;
+    }
+    DumpProcessorList();
+    return result;
+}
+
+void UlvoOsdPanel::LoseControlRight(UlvoOsdProcessorBase* p)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "LoseControl [%s] ==> ",
+             p ? qUtf8Printable(p->GetName()) : "");
+    if (!m_ProcessorList.contains(p)) {
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "No this processor in the processor list");
+        return;
+    }
+    if (m_ProcessorList.size() >= 2) {
+        if (p != m_pDefaultProcessor) {
+            if (p->GetPriority() == 0)
+                SetToProcessorListTail(p);
+            else
+                m_ProcessorList.swapItemsAt(0, 1);
+        }
+        UlvoOsdProcessorBase* head = m_ProcessorList.first();
+        m_pCurrentProcessor = head && head->IsEnabled() ? head : m_pDefaultProcessor;
+        m_pCurrentProcessor->SetControl(true);
+    }
+    DumpProcessorList();
+}
+
+void UlvoOsdPanel::InsertToProcessorList(int index, UlvoOsdProcessorBase* p)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "Insert[%d] [%s]", index,
+             p ? qUtf8Printable(p->GetName()) : "");
+    m_ProcessorList.removeAll(p);
+    m_ProcessorList.insert(qBound(0, index, int(m_ProcessorList.size())), p);
+}
+
+void UlvoOsdPanel::SetToProcessorListTail(UlvoOsdProcessorBase* p)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "Append [%s]", p ? qUtf8Printable(p->GetName()) : "");
+    m_ProcessorList.removeAll(p);
+    m_ProcessorList.append(p);
+}
+
+void UlvoOsdPanel::DumpProcessorList() const
+{
+    if (!ULVO_LOG_ON(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2))
+        return;
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "-------------------------");
+    for (const UlvoOsdProcessorBase* p : m_ProcessorList) {
+        if (p)
+            ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "%s[E: %d][L:%d][C:%d]",
+                     qUtf8Printable(p->GetName()), p->IsEnabled(), p->IsLocked(), p->HasControl());
+        else
+            ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "NULL");
+    }
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "-------------------------");
+}
+
+void UlvoOsdPanel::SetMouseCursor(int cursorIndex)
+{
+    m_pMouseArea->setCursor(GetAppCursor(cursorIndex));
+}
+
+void UlvoOsdPanel::SendMouseMove()
+{
+    const QPoint local = m_pMouseArea->mapFromGlobal(QCursor::pos());
+    QMouseEvent move(QEvent::MouseMove, local, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pMouseArea, &move);
+}
+
+bool UlvoOsdPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_pMouseArea->isEnabled())
+        return false;
+    const QEvent::Type type = event->type();
+    const bool buttonEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                             type == QEvent::MouseButtonDblClick;
+    if (buttonEvent && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (!IsChildBtnPanelVisible() && type == QEvent::MouseButtonRelease)
+            SetBtnChecked(BTN_ABS_POS, !IsBtnChecked(BTN_ABS_POS), false);
+        return false;
+    }
+    if (watched != m_pMouseArea || !IsPointerEvent(type))
+        return false;
+    UlvoOsdProcessorBase* zoom = Processor(PROC_ZOOM);
+    UlvoOsdProcessorBase* drag = Processor(PROC_DRAG_MOVE);
+    UlvoOsdPlayer* player = GetPlayer();
+    if (type == QEvent::Wheel && !IsChildBtnPanelVisible() && zoom && zoom->IsEnabled()) {
+        zoom->HandleEvent(event);
+        return false;
+    }
+    if (buttonEvent && player && player->GetDigitalZoomLevel() <= 1 && drag && drag->IsEnabled()) {
+        drag->HandleEvent(event);
+        return false;
+    }
+    if (m_pCurrentProcessor && m_pCurrentProcessor->IsEnabled())
+        m_pCurrentProcessor->HandleEvent(event);
+    return false;
+}
+
+void UlvoOsdPanel::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    emit SigShowOsdBtnPanel();
+}
+
+void UlvoOsdPanel::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_blAutoHide)
+        m_AutoHideTimer.start();
+    else
+        emit SigHideOsdBtnPanel();
+    emit SigHideOsdTransBtnPanel();
+}
+
+void UlvoOsdPanel::SlotPlayerMasked(bool blMask)
+{
+    SetEnabled(!blMask && m_blRequestedEnabled, false);
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG, "blMask = [%d] blEnabled = [%d]\n", blMask,
+             m_blRequestedEnabled);
+}
+
+void UlvoOsdPanel::SlotSetMediaInfoVolume(int volume)
+{
+    m_MediaInfo.Volume = volume;
+}
+
+void UlvoOsdPanel::SlotResetDigitalZoom()
+{
+    if (UlvoOsdPlayer* player = GetPlayer())
+        player->SetDigitalZoomLevel(1);
+}
+
+void UlvoOsdPanel::SlotShowBtnPanel()
+{
+    if (m_pBtnPanel)
+        m_pBtnPanel->SetEnabled(true);
+    UpdateControlPanelRect();
+    if (m_pBtnPanel)
+        m_pBtnPanel->ShowPanel();
+}
+
+void UlvoOsdPanel::SlotHideBtnPanel()
+{
+    if (m_pBtnPanel)
+        m_pBtnPanel->SetEnabled(false);
+    UpdateControlPanelRect();
+    if (m_pBtnPanel)
+        m_pBtnPanel->HidePanel();
+}
+
+void UlvoOsdPanel::SlotUntoggleDragZoomBtn()
+{
+    if (m_pBtnPanel && m_pBtnPanel->HasButton(BTN_DRAG_ZOOM))
+        m_pBtnPanel->SetBtnChecked(BTN_DRAG_ZOOM, false, true);
+}
+
+bool UlvoOsdPanel::IsDigitallyZoomed() const
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    return player && player->GetDigitalZoomLevel() >= 2;
+}
+
+void UlvoOsdPanel::SlotAutoOpticalDigitalZoom(bool blZoomIn)
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    if (!player)
+        return;
+    const bool zoomed = IsDigitallyZoomed();
+    if (player->HasFisheyeRegionView() && !player->IsFisheyeZoomAtLimit(blZoomIn) && !zoomed) {
+        player->StepFisheyeRegionZoom(blZoomIn);
+        return;
+    }
+    if ((m_MediaInfo.PtzCap & 4) && !zoomed) {
+        emit SigPtzZoomRequest(blZoomIn, true);
+        emit SigPtzZoomRequest(blZoomIn, false);
+        return;
+    }
+    player->SlotDigitalZoom(blZoomIn);
+    if (player->IsFisheyeDewarpView())
+        player->EmitFisheyeDigitalZoom();
+}
+
+void UlvoOsdPanel::SlotPtzHome()
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    if (player && player->IsFisheyeDewarpView())
+        emit SigDewarpViewPtzHome();
+    else
+        emit SigPtzHomeRequest();
+}
+
+void UlvoOsdPanel::SlotUpdateRenderType(int type)
+{
+    m_nRenderType = type;
+    const ClientSettings settings;
+    SetIconVisible(ICON_HW_ACC, type == 1 && settings.ShowHwLabel);
+}
+
+void UlvoOsdPanel::SlotUpdateBtnPanel()
+{
+    for (UlvoOsdBar* bar : {m_pBtnPanel, m_pTransBtnPanel}) {
+        if (bar)
+            bar->UpdateButtons();
+    }
+}
+
+void UlvoOsdPanel::SlotShowHwAccIcon(bool blShow)
+{
+    SetIconVisible(ICON_HW_ACC, m_nRenderType == 1 && blShow);
+}
+
+void UlvoOsdPanel::SetIconVisible(int iconType, bool visible)
+{
+    if (visible)
+        m_VisibleIcons.insert(iconType);
+    else
+        m_VisibleIcons.remove(iconType);
+    emit SigIconVisible(iconType, visible);
+}
+
+void UlvoOsdPanel::SetReserveAnalyticsIconSlot(bool reserve)
+{
+    m_blReserveAnalyticsSlot = reserve;
+    emit SigReserveAnalyticsIconSlot(reserve);
+}
+
+void UlvoOsdPanel::PostButtonClick(int buttonType)
+{
+    QPointer<UlvoOsdPanel> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, buttonType] {
+            if (self && self->m_pBtnPanel)
+                self->m_pBtnPanel->ClickButton(buttonType);
+        },
+        Qt::QueuedConnection);
+}
+
+void UlvoOsdPanel::ShowSnapshot(const QImage& image, int time)
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    if (!player || image.isNull())
+        return;
+    const sMediaInfo* info = player->GetOsdMediaInfo();
+    emit SigShowSnapshot(image, info ? info->strName : QString(), time);
+}
+
+void UlvoOsdPanel::EnableFisheyePanel(bool enable)
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    if (player && player->IsMasked() && enable)
+        return;
+    m_blFisheyeEnabled = m_blFisheyeNeeded && enable;
+    if (!m_blFisheyeEnabled)
+        emit SigHideOsdFisheyePanel();
+    if (enable && player) {
+        SetOsdRect(player->GetOsdRect(this));
+        raise();
+    }
+}
+
+void UlvoOsdPanel::ShowFisheyePanel()
+{
+    UlvoOsdPlayer* player = GetPlayer();
+    if (!player || !player->IsMasked()) {
+        m_blFisheyeEnabled = m_blFisheyeNeeded;
+        if (!m_blFisheyeEnabled)
+            emit SigHideOsdFisheyePanel();
+        if (player) {
+            SetOsdRect(player->GetOsdRect(this));
+            raise();
+        }
+    }
+    emit SigShowOsdFisheyePanel();
+}
+
+void UlvoOsdPanel::HideFisheyePanel()
+{
+    m_blFisheyeEnabled = false;
+    emit SigHideOsdFisheyePanel();
+}
