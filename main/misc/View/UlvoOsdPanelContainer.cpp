@@ -4,6 +4,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/GuiThreadCheck.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QApplication>
@@ -19,14 +20,6 @@ constexpr int FISHEYE_ZOOM_STEP = 5;
 constexpr int FRAME_CENTRE = 500;
 constexpr int FRAME_MAX = 1000;
 constexpr int PANORAMA_RADIUS = 250;
-
-// Widgets may only be touched on the GUI thread; another thread's call is a program error.
-#define ULVO_REQUIRE_GUI_THREAD()                                                                      \
-    do {                                                                                               \
-        if (QThread::currentThread() != qApp->thread())                                                \
-            qFatal("[%s:%d - %s] Calling this function inside main thread is not safe.", __FILE__,     \
-                   __LINE__, __func__);                                                                \
-    } while (0)
 
 bool IsPanorama(int dewarpType)
 {
@@ -62,7 +55,12 @@ UlvoOsdPanelContainer::UlvoOsdPanelContainer(QWidget* parent) : QFrame(parent)
     emit SigAfterDigitalZoom(0);
 }
 
-UlvoOsdPanelContainer::~UlvoOsdPanelContainer() = default;
+UlvoOsdPanelContainer::~UlvoOsdPanelContainer()
+{
+    // The overlay is a child and ends after this frame; its end must not reach us then.
+    if (m_OsdPanelGuard)
+        disconnect(m_OsdPanelGuard, nullptr, this, nullptr);
+}
 
 MediaInfo UlvoOsdPanelContainer::GetMediaInfo()
 {
@@ -396,13 +394,13 @@ void UlvoOsdPanelContainer::ShowTransactionIcon(bool blShow, bool blNormal)
 
 void UlvoOsdPanelContainer::SetUnsupportHint(int reasonType)
 {
-    ULVO_REQUIRE_GUI_THREAD();
+    ULVO_REQUIRE_GUI_THREAD(__func__);
     m_pUnsupportHint->SetType(reasonType);
 }
 
 void UlvoOsdPanelContainer::SetUnsupportHintVisible(bool visible)
 {
-    ULVO_REQUIRE_GUI_THREAD();
+    ULVO_REQUIRE_GUI_THREAD(__func__);
     m_pUnsupportHint->setVisible(visible);
     if (!visible)
         return;

@@ -279,6 +279,12 @@ try:
     @registry.route("GET", "/media/live")
     async def _live_route(ctx):
         return await live_stream(ctx.request, _default_dirs(), ctx.state.tls)
+
+    @registry.handler("liveview_play")
+    async def _liveview_play(ctx):
+        """A camera's live stream as the web API's LiveviewSrc Play call serves it; the
+        query options above apply (the default fixture, paced at 30 pictures a second)."""
+        return await live_stream(ctx.request, _default_dirs(), ctx.state.tls)
 except ImportError:  # run alone
     pass
 

@@ -1,16 +1,23 @@
 // One executable for the video tiles: layout model, overlay, tiles and analytics.
 #include "UlvoTestRunner.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include <QApplication>
 #include <memory>
 
 QObject* NewTestTileAnalytics();
 QObject* NewTestViewLayout();
 QObject* NewTestOsdContainer();
+QObject* NewTestLiveviewView();
+QObject* NewTestSequenceView();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Players decode and show pictures as in the client.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
-        container(NewTestOsdContainer());
-    return RunTestObjects(argc, argv, {analytics.get(), layout.get(), container.get()}) == 0 ? 0 : 1;
+        container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView());
+    return RunTestObjects(argc, argv, {analytics.get(), layout.get(), container.get(), live.get(), sequence.get()}) == 0 ? 0 : 1;
 }

@@ -1,0 +1,919 @@
+#include "main/misc/View/LiveviewView.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/UlvoTileWidgets.h"
+#include "gui/Widget/ViewStatusIcon.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/GuiThreadCheck.h"
+#include "main/misc/View/LiveTileStatus.h"
+#include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "media/common_lib/src/Utilities.h"
+#include "media/common_lib/src/VideoView.h"
+#include "platform/D3d9Device.h"
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QPointer>
+#include <QStyle>
+#include <QThread>
+#include <utility>
+
+namespace {
+constexpr int FEATURE_BARS_AND_ICONS = UlvoOsdPanel::FEATURE_BUTTONS | UlvoOsdPanel::FEATURE_ICONS;
+
+// Channels are the same cell when what the tile shows and how it is steered agree.
+bool SameChannel(const ChannelInfo& a, const ChannelInfo& b)
+{
+    if (a.ItemType == -1 && b.ItemType == -1)
+        return true;
+    return a.strItemName == b.strItemName && a.strName == b.strName && a.strRegionName == b.strRegionName &&
+           a.VideoType == b.VideoType && a.ItemType == b.ItemType && a.ItemId == b.ItemId && a.CamId == b.CamId &&
+           a.HBId == b.HBId && a.PtzCap == b.PtzCap && a.szHBIP == b.szHBIP && a.PTZDirection == b.PTZDirection &&
+           a.blDirectAccessCam == b.blDirectAccessCam && a.blAnalyticsAlert == b.blAnalyticsAlert &&
+           a.blAnalyticsFrame == b.blAnalyticsFrame && a.blAnalyticsLine == b.blAnalyticsLine &&
+           a.blAnalyticsVirtualFence == b.blAnalyticsVirtualFence && a.AnalyticsDwellTime == b.AnalyticsDwellTime &&
+           a.AnalyticsObjSize == b.AnalyticsObjSize && a.AnalyticsDirection == b.AnalyticsDirection &&
+           a.AnalyticsSens == b.AnalyticsSens && a.AnalyticsType == b.AnalyticsType &&
+           a.strAnalyticsRegion == b.strAnalyticsRegion;
+}
+
+int AnalyticsMode(const ChannelInfo& c)
+{
+    return 2 * int(c.blAnalyticsFrame) + 4 * int(c.blAnalyticsLine) + 8 * int(c.blAnalyticsVirtualFence);
+}
+
+bool IsEngineVideoType(int videoType)
+{
+    switch (videoType) {
+    case 1: case 2: case 3: case 5: case 6: case 7: case 8:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QList<int> LiveviewView::OsdButtonTypes(bool innerOfSequence)
+{
+    if (innerOfSequence)
+        return {};
+    return {0,  1,  2,  51, 3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+            22, 23, 24, 25, 26, 27, 30, 28, 29, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+}
+
+LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
+    : UlvoOsdPanelContainer(parent), m_blCreated(created), m_blInnerOfSequence(innerOfSequence)
+{
+    m_WorkerPool.setMaxThreadCount(1);
+    m_pCentral = new QWidget(this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pCentral, 1);
+    m_pInfoBar = new QLabel(this);
+    m_pStatusLabel = new QLabel(m_pInfoBar);
+    m_pAudioIcon = new QWidget(m_pInfoBar);
+    m_pStatusOverlay = new ViewStatusIcon(this);
+    m_pStatusOverlay->hide();
+    m_pVideoArea = new QWidget(this);
+    m_pVideoArea->setObjectName(QStringLiteral("ViewImageArea"));
+    m_pSpinnerHolder = new QWidget(this);
+    m_pSpinner = new UlvoMovieWidget(ScalePath(QStringLiteral(":/gui/images/%x/Loading/loading_spinner_l.gif")),
+                                     m_pSpinnerHolder);
+    m_pAlertFrame = new ViewFocusWidget(parent, 1);
+    m_pAlertFrame->hide();
+
+    setFrameStyle(QFrame::NoFrame);
+    setMouseTracking(true);
+    Reset();
+
+    m_pInfoBar->setObjectName(QStringLiteral("ViewInfoBar"));
+    m_pInfoBar->setAlignment(Qt::AlignCenter);
+    m_pInfoBar->hide();
+    m_pInfoBar->setMouseTracking(true);
+    BindPlayerBackgroundColor(m_pInfoBar);
+    m_pStatusLabel->setGeometry(0, 2, ICON_WIDTH, ICON_HEIGHT);
+    Clear();
+    m_pStatusLabel->hide();
+    m_pAudioIcon->setToolTip(GetTextByKey(QStringLiteral("camera_camera_audio")));
+    m_pAudioIcon->setObjectName(QStringLiteral("AudioIcon"));
+    m_pAudioIcon->hide();
+    BindPlayerBackgroundColor(m_pVideoArea);
+    m_pVideoArea->setMouseTracking(true);
+    m_pVideoArea->hide();
+    m_pConnectingMovie =
+        new QMovie(ScalePath(QStringLiteral(":/Liveview/images/%x/InfoBar/icon_info_camera_connecting.gif")), QByteArray(),
+                   this);
+    m_pConnectingMovie->setScaledSize(QSize(ICON_WIDTH, ICON_HEIGHT));
+    m_pSpinner->setFixedSize(64, 48);
+    auto* spinnerLayout = new QHBoxLayout(m_pSpinnerHolder);
+    spinnerLayout->addWidget(m_pSpinner, 0, Qt::AlignCenter);
+    m_pSpinnerHolder->hide();
+
+    auto* osd = new UlvoOsdPanel(this, OsdButtonTypes(innerOfSequence),
+                                 innerOfSequence ? QList<int>() : QList<int>{0, 1}, true);
+    AttachOsdPanel(osd);
+    connect(this, &LiveviewView::SigCamConnReady, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);
+    connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SigPause);
+    connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SlotPause);
+    connect(osd, &UlvoOsdPanel::SigDewarpViewPtzHome, this, &UlvoOsdPanelContainer::SlotDewarpViewMoveHome);
+}
+
+LiveviewView::~LiveviewView()
+{
+    // A tile deleted without Release still leaves its player's stop to its pool.
+    ReleasePlayer();
+    m_WorkerPool.waitForDone();
+    delete m_pAlertFrame.data();
+}
+
+void LiveviewView::Reset()
+{
+    m_nItemType = -1;
+    m_Channel = ChannelInfo();
+    m_nItemId = m_nIdOnHost = m_nServerId = m_nServerPort = 0;
+    m_nPtzCap = m_nPtzDirection = m_nPtzAutoPanType = m_nVideoType = m_nAudioType = 0;
+    m_strServerAddress.clear();
+    m_blCamConnReady = m_blCallerFlag = m_blPaused = m_blDirectAccessCam = false;
+    m_pInfoBar->hide();
+    ResetDigitalZoom();
+    HideAlertFrame();
+    m_blAlertMark = m_blAnalyticsMark = false;
+    ShowHint(0);
+    SetUnsupportHintVisible(false);
+    MaskView(false);
+    UpdateInfoBarTitle();
+    m_blCamConnReady = false;
+    ShowTransactionIcon(false, true);
+    m_pStatusLabel->hide();
+}
+
+void LiveviewView::Clear()
+{
+    if (IsVideoItem())
+        SetCamStatus(-1, 0);
+    Reset();
+    ClearOsdPanel();
+}
+
+void LiveviewView::Release()
+{
+    if (GetPlayer())
+        ReleasePlayer();
+    setParent(nullptr);
+    QPointer<LiveviewView> self(this);
+    // The pool has one thread: the deletion is queued behind every stop queued before.
+    m_WorkerPool.start([self] {
+        if (self)
+            QMetaObject::invokeMethod(self, "deleteLater", Qt::QueuedConnection);
+    });
+}
+
+void LiveviewView::SetInfoBarVisible(bool visible)
+{
+    if (visible == m_pInfoBar->isVisible())
+        return;
+    m_pInfoBar->setVisible(visible);
+    ReLayoutViewPanel();
+    update();
+}
+
+bool LiveviewView::IsHintVisible() const
+{
+    return GetUnsupportHint()->isVisible();
+}
+
+bool LiveviewView::IsUnplayable()
+{
+    return m_nVideoType == 0 || GetUnsupportHintType() != 0;
+}
+
+void LiveviewView::MaskView(bool blMask)
+{
+    ULVO_REQUIRE_GUI_THREAD("MaskView");
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG3,
+             "View[%d] MaskView: m_VideoType=[%d] blMask=[%d] m_blCamConnReady=[%d]", m_nItemId, m_nVideoType, blMask,
+             m_blCamConnReady);
+    if (m_nItemType == 1) {
+        m_pVideoArea->show();
+        m_pVideoArea->raise();
+        return;
+    }
+    m_pVideoArea->setVisible(blMask);
+    if (blMask)
+        m_pVideoArea->raise();
+    if (IsUnplayable())
+        SetUnsupportHintVisible(!blMask);
+}
+
+void LiveviewView::SetViewInfo(const ChannelInfo& channel)
+{
+    if (SameChannel(channel, m_Channel))
+        return;
+    if (channel.HBId != m_nServerId || channel.CamId != m_nItemId)
+        SetCamStatus(-1, 0);
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG3, "Setting Liveview View Info: %s",
+             channel.ToViewInfoJson().c_str());
+    m_Channel = channel;
+    m_nItemType = channel.ItemType;
+    m_nItemId = channel.ItemType == 5 ? channel.ItemId : channel.CamId;
+    m_nIdOnHost = channel.IdOnHost;
+    m_nServerId = channel.HBId;
+    m_nPtzCap = channel.PtzCap;
+    m_strServerAddress = channel.szHBIP;
+    m_nServerPort = channel.HBPort;
+    m_nPtzDirection = channel.PTZDirection;
+    m_nPtzAutoPanType = channel.PtzAutoPanType;
+    m_blDirectAccessCam = channel.blDirectAccessCam;
+    TileAnalyticsSetting* setting = GetAnalyticsSetting();
+    setting->Enabled = channel.AnalyticsType != 0;
+    setting->DwellSec = channel.AnalyticsDwellTime;
+    setting->ObjectSize = channel.AnalyticsObjSize;
+    setting->Sensitivity = channel.AnalyticsSens;
+    setting->Type = channel.AnalyticsType;
+    setting->strRegion = channel.strAnalyticsRegion;
+    SetAnalyticsMode(AnalyticsMode(channel));
+    UpdateInfoBarTitle();
+    m_nVideoType = channel.VideoType;
+    if (channel.strItemName.isEmpty() || !IsVideoItem()) {
+        m_blCamConnReady = false;
+        m_pStatusLabel->hide();
+    } else {
+        m_blCamConnReady = IsCamConnected();
+        if (m_blCamConnReady)
+            emit SigCamConnReady();
+        m_pStatusLabel->show();
+        m_pStatusLabel->raise();
+    }
+    m_blAlertMark = m_blAnalyticsMark = false;
+    ReLayoutViewPanel();
+}
+
+void LiveviewView::Play()
+{
+    const sMediaInfo info = FillMediaInfoFromItem(m_Channel);
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (m_nItemType == 5) {
+        SetMediaInfo(info);
+        if (osd)
+            osd->SetBtnChecked(UlvoOsdPanel::BTN_TRANSACTION, true, true);
+    }
+    const int itemType = info.ItemType;
+    if (!sMediaInfo::IsPlayable(info)) {
+        ShowHint(8);
+    } else if (itemType != 0 && itemType != 1 && itemType != 2 && itemType != 3 && itemType != 5) {
+        ShowHint(2);
+    } else if (info.VideoType == 0) {
+        ShowHint(1);
+    } else {
+        ShowHint(0);
+        if (itemType == 5 && m_Channel.CamId <= 0) {
+            if (osd)
+                osd->ConfigOsdPanel(this, FEATURE_BARS_AND_ICONS);
+            EnableOsdPanel(true);
+            ShowTransactionIcon(true, true);
+        } else if (itemType == 2 && GlobalStore::GetSrcList()->GetCamByRecServerId(m_nServerId, m_Channel.CamId).id < 1) {
+            ShowHint(7);
+        } else {
+            ShowTransactionIcon(false, true);
+            if (IsEngineVideoType(info.VideoType))
+                PlayWithUlvoPlayer(info);
+            else if (info.VideoType == 4)
+                SetEmapDeleted(info.blEmapDeleted ? 1 : 0);
+        }
+    }
+    emit SigPlayed();
+}
+
+void LiveviewView::PlayWithUlvoPlayer(const sMediaInfo& info)
+{
+    sMediaInfo described = info;
+    // A camera channel's description leaves the live address to whoever opens the stream.
+    if (described.strCamPath.isEmpty() && !described.blDirectAccessCam)
+        described.strCamPath = MakeLiveviewPath(described.HBId, described.CamId, described.IdOnHost,
+                                                described.StmInfo.profiles.value(0).type, described.blEnableMulticast);
+    SetMediaInfo(described);
+    SetFisheyeMultiViewInfo(m_Channel.FisheyeView);
+    ReleasePlayer();
+    CreatePlayer();
+    ConfigOsd();
+    InitAnalyticsState();
+    CMediaPlayer* player = GetPlayer();
+    if (dynamic_cast<UlvoMpeg4Player*>(player))
+        player->Play();
+    else
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "Player is NULL");
+}
+
+bool LiveviewView::CreatePlayer()
+{
+    if (!IsEngineVideoType(m_MediaInfo.VideoType))
+        return false;
+    auto* player = new UlvoMpeg4Player();
+    if (!player->Init(this, frameGeometry(), QString(), m_MediaInfo, 0, GetOsdPanel(), 1, GetFisheyeView(), true)) {
+        delete player;
+        return false;
+    }
+    ConnectPlayer(player, true);
+    {
+        QMutexLocker lock(&m_PlayerMutex);
+        m_pPlayer = player;
+    }
+    ReLayoutViewPanel();
+    return true;
+}
+
+void LiveviewView::ConnectPlayer(CMediaPlayer* player, bool on)
+{
+    auto* engine = dynamic_cast<UlvoMpeg4Player*>(player);
+    if (!engine)
+        return;
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (on) {
+        if (osd)
+            engine->ConnectChangeRenderTypeSignal(osd, SLOT(SlotUpdateRenderType(int)), Qt::AutoConnection);
+        engine->ConnectStatusChangeSignal(this, SLOT(SlotMediaAgentStatusChanged(MAGENT_STS)), Qt::QueuedConnection);
+    } else {
+        if (osd)
+            engine->DisConnectChangeRenderTypeSignal(osd, SLOT(SlotUpdateRenderType(int)));
+        engine->DisConnectStatusChangeSignal(this, SLOT(SlotMediaAgentStatusChanged(MAGENT_STS)));
+    }
+}
+
+void LiveviewView::ReleasePlayer()
+{
+    if (!GetPlayer())
+        return;
+    StopAnalytics();
+    CMediaPlayer* player = nullptr;
+    {
+        QMutexLocker lock(&m_PlayerMutex);
+        std::swap(player, m_pPlayer);
+    }
+    if (!player)
+        return;
+    player->ShowVideo(false);
+    ConnectPlayer(player, false);
+    StopAndDeletePlayerAsync(player, &m_WorkerPool);
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SlotUpdateRenderType(0);
+}
+
+void LiveviewView::SetPlayer(CMediaPlayer* player)
+{
+    int renderType = 0;
+    {
+        QMutexLocker lock(&m_PlayerMutex);
+        ConnectPlayer(m_pPlayer, false);
+        m_pPlayer = player;
+        ConnectPlayer(player, true);
+        if (auto* engine = dynamic_cast<UlvoMpeg4Player*>(player))
+            renderType = engine->GetVideoView() ? engine->GetVideoView()->GetRenderType() : 0;
+    }
+    SlotUpdateRenderType(renderType);
+}
+
+CMediaPlayer* LiveviewView::GetPlayer()
+{
+    QMutexLocker lock(&m_PlayerMutex);
+    return m_pPlayer;
+}
+
+void LiveviewView::Stop()
+{
+    QMutexLocker lock(&m_PlayerMutex);
+    if (!m_pPlayer || m_pPlayer->IsStopped())
+        return;
+    CMediaPlayer* player = m_pPlayer;
+    lock.unlock();
+    StopAnalytics();
+    player->ShowVideo(false);
+    m_WorkerPool.start([player] { player->Stop(); });
+    ShowTransactionIcon(false, true);
+}
+
+bool LiveviewView::Pause()
+{
+    CMediaPlayer* player = GetPlayer();
+    return player ? player->Pause() : false;
+}
+
+bool LiveviewView::IsStopped()
+{
+    CMediaPlayer* player = GetPlayer();
+    return player ? player->IsStopped() : false;
+}
+
+void LiveviewView::SetFisheyeMultiViewInfo(const FisheyeMultiViewInfo& info)
+{
+    m_FisheyeView = info;
+    m_MediaInfo.FisheyeRegionType = info.GetRegionType();
+    ApplyFisheyeParameter();
+}
+
+void LiveviewView::SetMediaInfo(const sMediaInfo& info)
+{
+    m_MediaInfo = info;
+    SetVideoSize(info.ResoW, info.ResoH);
+    m_nVideoType = info.VideoType;
+}
+
+void LiveviewView::SetVideoSize(int width, int height)
+{
+    m_nVideoWidth = width;
+    m_nVideoHeight = height;
+}
+
+void LiveviewView::FillMediaInfo(sMediaInfo& info)
+{
+    info.strHBIP = m_strServerAddress;
+    info.HBPort = m_nServerPort;
+    info.ItemType = m_nItemType;
+    info.CamId = m_nItemId;
+    info.HBId = m_nServerId;
+    info.strName = m_Channel.strName;
+    info.FisheyeParam = m_MediaInfo.FisheyeParam;
+}
+
+void LiveviewView::SetPaused(bool paused)
+{
+    m_blPaused = paused;
+    if (UlvoOsdPanel* osd = GetOsdPanel()) {
+        osd->SetBtnChecked(19, paused, true);
+        osd->SetIconVisible(UlvoOsdPanel::ICON_PAUSE, paused);
+    }
+}
+
+void LiveviewView::ShowJoystickIcon(bool show)
+{
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetIconVisible(UlvoOsdPanel::ICON_JOYSTICK, show);
+}
+
+void LiveviewView::SetEmapDeleted(int deleted)
+{
+    m_nEmapDeleted = deleted;
+    MaskView(false);
+    update();
+}
+
+void LiveviewView::SetAudioType(int type)
+{
+    m_nAudioType = type;
+    m_pAudioIcon->setVisible(type != 0);
+    if (type != 0)
+        m_pAudioIcon->raise();
+}
+
+void LiveviewView::SetKeepAspectRatio(bool keep)
+{
+    if (keep == m_blKeepAspectRatio)
+        return;
+    m_blKeepAspectRatio = keep;
+    ReLayoutViewPanel();
+    update();
+}
+
+void LiveviewView::SetCamConnReady(bool ready)
+{
+    m_blCamConnReady = ready;
+    if (ready)
+        emit SigCamConnReady();
+    if (CMediaPlayer* player = GetPlayer())
+        player->ShowVideo(ready);
+}
+
+void LiveviewView::ShowWaitIcon(bool show)
+{
+    QMetaObject::invokeMethod(this, "SlotShowWaitIcon", Qt::QueuedConnection, Q_ARG(bool, show));
+}
+
+void LiveviewView::SlotShowWaitIcon(bool blShow)
+{
+    ULVO_REQUIRE_GUI_THREAD("SlotShowWaitIcon");
+    if (!m_blWaitEnabled)
+        return;
+    MaskView(blShow);
+    if (blShow) {
+        if (m_nWaitCounter++ == 0) {
+            m_pSpinner->Start();
+            m_pSpinnerHolder->raise();
+            m_pSpinnerHolder->show();
+        }
+    } else if (m_nWaitCounter > 0 && --m_nWaitCounter == 0) {
+        m_blWaitEnabled = false;
+        m_pSpinner->Stop();
+        m_pSpinnerHolder->lower();
+        m_pSpinnerHolder->hide();
+    }
+}
+
+// OSD --------------------------------------------------------------------------------
+
+QRect LiveviewView::GetOsdRect(UlvoOsdPanel* overlay)
+{
+    QWidget* parent = overlay ? overlay->parentWidget() : nullptr;
+    const QRect area = m_pVideoArea->geometry();
+    return parent && parent != this ? QRect(mapTo(parent, area.topLeft()), area.size()) : area;
+}
+
+void LiveviewView::EnableOsdPanel(bool enable)
+{
+    if (!GetOsdPanel())
+        return;
+    const bool effective = enable && !(IsVideoItem() && !IsCamConnected()) && m_nWaitCounter <= 0 &&
+                           !IsHintVisible() && m_nItemId != 0;
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "EnableOsdPanel(): m_ItemId=[%d] blEnable=[%d] m_CamStatus=[%d]",
+             m_nItemId, effective, m_nCamStatus);
+    UlvoOsdPanelContainer::EnableOsdPanel(effective);
+}
+
+void LiveviewView::ConfigOsd()
+{
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (!osd || !GetPlayer())
+        return;
+    int features = UlvoOsdPanel::FEATURE_ICONS;
+    if (!m_blInnerOfSequence) {
+        features = UlvoOsdPanel::FEATURE_BUTTONS | UlvoOsdPanel::FEATURE_PTZ | UlvoOsdPanel::FEATURE_ZOOM |
+                   UlvoOsdPanel::FEATURE_ICONS;
+        if (IsFisheyeOriginalView())
+            features |= UlvoOsdPanel::FEATURE_FISHEYE;
+        if (IsSingleDewarpView())
+            features |= UlvoOsdPanel::FEATURE_DRAG_MOVE;
+    }
+    osd->ConfigOsdPanel(this, features);
+}
+
+void LiveviewView::ConfigEmapOsd()
+{
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (osd && GetPlayer())
+        osd->ConfigOsdPanel(this, FEATURE_BARS_AND_ICONS);
+}
+
+void LiveviewView::RefreshOsdHover()
+{
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SendMouseMove();
+}
+
+void LiveviewView::SetCursorShape(int cursorType)
+{
+    setCursor(GetAppCursor(cursorType));
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetMouseCursor(cursorType);
+}
+
+void LiveviewView::SlotShowHwAccIcon(bool blShow)
+{
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetIconVisible(UlvoOsdPanel::ICON_HW_ACC, m_nRenderType == 1 && blShow);
+}
+
+void LiveviewView::SlotUpdateRenderType(int Type)
+{
+    m_nRenderType = Type;
+    const ClientSettings settings;
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetIconVisible(UlvoOsdPanel::ICON_HW_ACC, Type == 1 && settings.ShowHwLabel);
+}
+
+void LiveviewView::UpdateHwDecodeLoad(bool add)
+{
+    const sMediaInfo info = FillMediaInfoFromItem(m_Channel);
+    HwLoadInfo load;
+    load.supported = true;
+    if (info.StmInfo.HasValidResolution()) {
+        info.StmInfo.GetMaxResolutionProfile(&load.fps, &load.area);
+    } else {
+        load.area = info.ResoW * info.ResoH;
+        load.fps = 20;
+    }
+    if (D3d9Device* device = D3d9Device::GetInstance())
+        device->UpdateHwAccCnt(GetWidget(), &load, add);
+}
+
+// Analytics ----------------------------------------------------------------------------
+
+void LiveviewView::InitAnalyticsState()
+{
+    if (!GetOsdPanel() || !GetPlayer())
+        return;
+    GetImgAnalytics()->Init(this, ImgAnalytics::USAGE_LIVE);
+    SetAnalyticsMode(AnalyticsMode(m_Channel));
+    ReapplyAnalyticsSetting();
+    disconnect(GetImgAnalytics(), SIGNAL(SigShowAlertIcon(int)), this, SLOT(SlotShowAnalyticsAlertIcon(int)));
+    connect(GetImgAnalytics(), SIGNAL(SigShowAlertIcon(int)), this, SLOT(SlotShowAnalyticsAlertIcon(int)));
+}
+
+void LiveviewView::SlotShowAnalyticsAlertIcon(int Type)
+{
+    const DeviceIdentifier device(m_MediaInfo.HBId, m_MediaInfo.CamId, 0, -1);
+    if (Type == 1) {
+        if (!m_blAnalyticsAlertRaised) {
+            m_blAnalyticsAlertRaised = true;
+            emit SigUpdateItemAlert(device, 16 << GetImgAnalytics()->GetAnalyticsType(), -1);
+        }
+        emit SigAnalyticsTrigger(m_MediaInfo.CamId, m_MediaInfo.HBId);
+    } else if (Type == 2 && m_blAnalyticsAlertRaised) {
+        m_blAnalyticsAlertRaised = false;
+        emit SigUpdateItemAlert(device, 8192, -1);
+    }
+}
+
+void LiveviewView::SlotPause(bool)
+{
+    SetItemAnalyticsMark(OwnDevice(), m_blAnalyticsMark, m_nAnalyticsDetectBits);
+    if (m_blAnalyticsAlertRaised) {
+        m_blAnalyticsAlertRaised = false;
+        emit SigUpdateItemAlert(DeviceIdentifier(m_MediaInfo.HBId, m_MediaInfo.CamId, 0, -1), 8192, -1);
+    }
+}
+
+// Status display -------------------------------------------------------------------------
+
+void LiveviewView::SetCamStatus(int status, int)
+{
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG3,
+             "ViewItem[%d]: SetCamStatus(): Status=[%d][%d] ShowUnsupport=[%d]\n", m_nItemId, m_nCamStatus, status,
+             IsHintVisible());
+    if (status != -2 && m_blConnecting) {
+        m_blConnecting = false;
+        m_pConnectingMovie->stop();
+        m_pStatusLabel->setMovie(nullptr);
+    }
+    if (UlvoOsdPanel* osd = GetOsdPanel()) {
+        osd->SetBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING, status == 3, true);
+        if (status == 7)
+            osd->SetBtnVisible(0, false);
+    }
+    if (IsConnectedCamStatus(m_nCamStatus) && IsConnectedCamStatus(status)) {
+        m_nCamStatus = status;
+        UpdateStatusIcon();
+        if (m_pVideoArea->isVisible()) {
+            SetCamConnReady(true);
+            update();
+        } else {
+            m_pStatusLabel->update();
+        }
+        return;
+    }
+    m_nCamStatus = status;
+    ShowStatusLabel();
+    UpdateStatusIcon();
+    switch (status) {
+    case -100: case -2: case 0: case 5:
+        SetCamConnReady(false);
+        break;
+    case 1: case 2: case 3: case 4: case 7:
+        SetCamConnReady(true);
+        break;
+    case 6:
+        SetCamConnReady(false);
+        ShowHint(6);
+        break;
+    default:
+        break;
+    }
+    ReLayoutViewPanel();
+}
+
+void LiveviewView::ShowStatusLabel()
+{
+    ULVO_REQUIRE_GUI_THREAD("ShowStatusLabel");
+    if (m_nItemType == 1)
+        return;
+    MaskView(false);
+    ReLayoutViewPanel();
+}
+
+void LiveviewView::UpdateStatusIcon()
+{
+    m_pStatusLabel->show();
+    const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
+    if (look.hidesLabel)
+        m_pStatusLabel->hide();
+    if (look.changesIcon) {
+        m_pStatusLabel->setProperty("StatusIcon", look.iconProperty);
+        m_pStatusLabel->setToolTip(look.tooltip);
+    }
+    if (look.animated && !m_blConnecting) {
+        m_blConnecting = true;
+        m_pStatusLabel->setMovie(m_pConnectingMovie);
+        m_pConnectingMovie->start();
+    }
+    m_pStatusLabel->style()->unpolish(m_pStatusLabel);
+    m_pStatusLabel->style()->polish(m_pStatusLabel);
+}
+
+void LiveviewView::UpdateStatusOverlay(const QRect& area)
+{
+    const bool noOverlay = m_Channel.strItemName.isEmpty() || (m_nItemType == 5 && m_Channel.IdOnHost <= 0);
+    const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
+    if (noOverlay || look.overlay == CamStatusLook::OVERLAY_HIDDEN) {
+        m_pStatusOverlay->hide();
+        return;
+    }
+    const bool small = IsSmallStatusArea(area.width(), area.height());
+    switch (look.overlay) {
+    case CamStatusLook::OVERLAY_DISCONNECTED: m_pStatusOverlay->SetDisconnected(small); break;
+    case CamStatusLook::OVERLAY_DISABLED: m_pStatusOverlay->SetDisabled(small); break;
+    default: m_pStatusOverlay->SetActivate(); break;
+    }
+    m_pStatusOverlay->raise();
+    m_pStatusOverlay->show();
+    const QSize size = m_pStatusOverlay->size();
+    m_pStatusOverlay->move((area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+void LiveviewView::ShowHint(int type)
+{
+    SetUnsupportHint(type);
+    if (type == 0) {
+        SetUnsupportHintVisible(false);
+        return;
+    }
+    MaskView(false);
+    ReLayoutViewPanel();
+}
+
+void LiveviewView::UpdateInfoBarTitle()
+{
+    const QString text = InfoBarTitle(m_nItemType, m_Channel.strItemName, m_Channel.strName, m_Channel.RegionId,
+                                      m_Channel.strRegionName);
+    const int room = qMax(0, m_pInfoBar->width() - TITLE_MARGIN);
+    m_pInfoBar->setText(m_pInfoBar->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    m_pInfoBar->setToolTip(text.isEmpty() ? QString()
+                                          : QStringLiteral("%1 [%2]").arg(text, GetRecServerName(m_nServerId)));
+}
+
+DeviceIdentifier LiveviewView::OwnDevice() const
+{
+    return DeviceIdentifier(m_nServerId, m_Channel.CamId, 0, -1);
+}
+
+bool LiveviewView::ContainsDevice(DeviceIdentifier device, bool cameraOnly)
+{
+    const DeviceIdentifier camera = OwnDevice();
+    if (device.HbId == camera.HbId && device.ItemId == camera.ItemId && device.ViewType == camera.ViewType)
+        return true;
+    if (cameraOnly || m_nItemType != 5)
+        return false;
+    return device.HbId == m_nServerId && device.ItemId == m_nItemId && device.ViewType == 4;
+}
+
+void LiveviewView::SetItemAlert(DeviceIdentifier device, bool on)
+{
+    if (IsHintVisible() || !ContainsDevice(device, false))
+        return;
+    if (m_blAlertMark == on)
+        return;
+    m_blAlertMark = on;
+    if (m_blKeepAspectRatio)
+        ReLayoutViewPanel();
+    m_pVideoArea->update();
+}
+
+void LiveviewView::UpdateAlertIcon(DeviceIdentifier device)
+{
+    if (!ContainsDevice(device, false))
+        return;
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (!osd)
+        return;
+    if (m_blAlertMark)
+        osd->SetIconVisible(UlvoOsdPanel::ICON_ANALYTICS, false);
+    osd->SetIconVisible(UlvoOsdPanel::ICON_ANALYTICS_ALERT, m_blAlertMark);
+    osd->SetReserveAnalyticsIconSlot(m_blAlertMark);
+}
+
+void LiveviewView::UpdateAlertFrame(DeviceIdentifier device)
+{
+    if (!ContainsDevice(device, false))
+        return;
+    if (m_nVideoType != 4 && IsUnplayable())
+        return;
+    SetAlertFrameVisible(m_blAlertMark);
+}
+
+void LiveviewView::SetAlertFrameVisible(bool visible)
+{
+    if (!m_pAlertFrame)
+        return;
+    if (!visible) {
+        m_pAlertFrame->hide();
+        return;
+    }
+    m_pAlertFrame->AttachTo(this);
+    m_pAlertFrame->show();
+    m_pAlertFrame->raise();
+}
+
+void LiveviewView::RaiseAlertFrame()
+{
+    if (m_pAlertFrame)
+        m_pAlertFrame->raise();
+}
+
+void LiveviewView::HideAlertFrame()
+{
+    if (m_pAlertFrame)
+        m_pAlertFrame->hide();
+}
+
+void LiveviewView::SetItemAnalyticsMark(DeviceIdentifier device, bool mark, int detectBits)
+{
+    if (IsHintVisible() || !ContainsDevice(device, false))
+        return;
+    CMediaPlayer* player = GetPlayer();
+    const bool paused = player && player->IsPaused();
+    m_nAnalyticsDetectBits = detectBits;
+    m_blAnalyticsMark = mark;
+    const bool blue = m_blAnalyticsMark && !m_blAlertMark;
+    // Bits 4 to 12 are the client-side detectors, which stop with a paused picture.
+    const bool show = blue && (!paused || (detectBits & ~0x1FF0) != 0);
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetIconVisible(UlvoOsdPanel::ICON_ANALYTICS, show);
+}
+
+void LiveviewView::ClearAnalyticsIcons()
+{
+    if (UlvoOsdPanel* osd = GetOsdPanel()) {
+        osd->SetIconVisible(UlvoOsdPanel::ICON_ANALYTICS_ALERT, false);
+        osd->SetIconVisible(UlvoOsdPanel::ICON_ANALYTICS, false);
+    }
+}
+
+void LiveviewView::ClearAlertIcon(const DeviceIdentifier& device)
+{
+    if (!IsEmapItem() && !(device.HbId == m_nServerId && device.ItemId == m_nItemId))
+        return;
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetIconVisible(UlvoOsdPanel::ICON_ANALYTICS_ALERT, false);
+}
+
+// Layout -----------------------------------------------------------------------------------
+
+void LiveviewView::ReLayoutViewPanel()
+{
+    ULVO_REQUIRE_GUI_THREAD("ReLayoutViewPanel");
+    QRect area(QPoint(0, 0), m_pCentral->size());
+    if (m_pInfoBar->isVisible())
+        area.setTop(area.top() + INFO_BAR_HEIGHT);
+    QRect video = area;
+    if (m_blKeepAspectRatio) {
+        const QRect fitted = CalcVideoRect(m_MediaInfo, area, m_nVideoWidth, m_nVideoHeight);
+        if (fitted.height() >= area.height()) {
+            video = QRect(fitted.left(), area.top(), fitted.width(), area.height());
+            video.setRight(qMin(video.right(), area.right()));
+        } else {
+            video = QRect(area.left(), fitted.top(), area.width(), fitted.height());
+            video.setTop(qMax(video.top(), area.top()));
+            video.setBottom(qMin(video.bottom(), area.bottom()));
+        }
+    }
+    m_pVideoArea->setGeometry(video);
+    if (CMediaPlayer* player = GetPlayer())
+        player->SetDisplayRect(video);
+    const int hint = GetUnsupportHintType();
+    if (IsHintVisible() && m_nItemId == 0 && hint != 3 && hint != 4 && hint != 7)
+        SetUnsupportHintVisible(false);
+    GetUnsupportHint()->setGeometry(area);
+    m_pSpinnerHolder->setGeometry(area);
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->SetOsdRect(GetOsdRect(osd));
+    GetTransIconLabel()->setGeometry(area);
+    GetTransIconLabel()->raise();
+    ShowTransactionIcon(!GetTransIconLabel()->pixmap(Qt::ReturnByValue).isNull(), true);
+    UpdateStatusOverlay(area);
+}
+
+void LiveviewView::resizeEvent(QResizeEvent* event)
+{
+    UlvoOsdPanelContainer::resizeEvent(event);
+    ReLayoutViewPanel();
+    m_pInfoBar->setGeometry(0, 0, m_pCentral->width(), INFO_BAR_HEIGHT);
+    UpdateInfoBarTitle();
+    m_pAudioIcon->setGeometry(m_pCentral->width() - ICON_WIDTH, 2, ICON_WIDTH, ICON_HEIGHT);
+    if (m_pAlertFrame && m_pAlertFrame->isVisible())
+        m_pAlertFrame->AttachTo(this);
+}
+
+void LiveviewView::moveEvent(QMoveEvent* event)
+{
+    UlvoOsdPanelContainer::moveEvent(event);
+    if (m_pAlertFrame && m_pAlertFrame->isVisible())
+        m_pAlertFrame->AttachTo(this);
+}

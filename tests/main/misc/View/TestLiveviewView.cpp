@@ -1,0 +1,387 @@
+// The live tile: its status display by camera status, hints of channels it cannot play,
+// rebinding, the alert frame's pixels, the player's life on the tile's pool, and a
+// camera stream of the test server played into the tile.
+#include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Widget/UlvoTileWidgets.h"
+#include "gui/Widget/ViewStatusIcon.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/misc/View/LiveviewView.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+#include <atomic>
+
+namespace {
+ChannelInfo Camera(int camId, int videoType = 3)
+{
+    ChannelInfo c;
+    c.ItemType = 0;
+    c.CamId = camId;
+    c.IdOnHost = camId;
+    c.VideoType = videoType;
+    c.blDirectAccessCam = false;
+    c.strItemName = QStringLiteral("Gate");
+    c.strName = QStringLiteral("Gate");
+    return c;
+}
+
+// An engine player whose stop takes long, as a stalled network stream's does.
+class SlowStopPlayer : public UlvoMpeg4Player
+{
+public:
+    SlowStopPlayer(std::atomic<bool>* deleted, std::atomic<bool>* stoppedOffGui)
+        : m_pDeleted(deleted), m_pStoppedOffGui(stoppedOffGui)
+    {
+    }
+    ~SlowStopPlayer() override { *m_pDeleted = true; }
+    bool Stop() override
+    {
+        QThread::msleep(400);
+        *m_pStoppedOffGui = QThread::currentThread() != qApp->thread();
+        return UlvoMpeg4Player::Stop();
+    }
+
+private:
+    std::atomic<bool>* m_pDeleted;
+    std::atomic<bool>* m_pStoppedOffGui;
+};
+} // namespace
+
+class TestLiveviewView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void statusLooks_data();
+    void statusLooks();
+    void connectedToConnectedOnlyChangesIcon();
+    void connectingAnimation();
+    void overlaySize_data();
+    void overlaySize();
+    void deletedShowsHint();
+    void hintsOfUnplayableChannels_data();
+    void hintsOfUnplayableChannels();
+    void rebindingResetsStatusOnlyForAnotherCamera();
+    void titleWithRegion();
+    void osdStaysOffWithoutItem();
+    void maskingCoversVideoAndHint();
+    void alertFramePixels();
+    void releaseWaitsForSlowStop();
+    void playsTestServerStream();
+
+private:
+    UlvoTestServer m_Server;
+};
+
+void TestLiveviewView::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+}
+
+void TestLiveviewView::statusLooks_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("overlay");
+    QTest::newRow("normal") << 1 << "CamConnected" << true << false;
+    QTest::newRow("recording") << 2 << "Record" << true << false;
+    QTest::newRow("manual recording") << 3 << "ManualRecord" << true << false;
+    QTest::newRow("storage unavailable is connected") << 7 << "StorageError" << true << false;
+    QTest::newRow("disconnected") << 0 << "CamDisconnected" << false << true;
+    QTest::newRow("disconnected by the server") << -100 << "CamDisconnected" << false << true;
+    QTest::newRow("disabled") << 5 << "CamDisabled" << false << true;
+    QTest::newRow("activating keeps the icon") << 8 << "" << false << true;
+}
+
+void TestLiveviewView::statusLooks()
+{
+    QFETCH(int, status);
+    QFETCH(QString, icon);
+    QFETCH(bool, connected);
+    QFETCH(bool, overlay);
+    QWidget parent;
+    parent.resize(500, 400);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(400, 300);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    QSignalSpy ready(tile, &LiveviewView::SigCamConnReady);
+    tile->SetCamStatus(status, 5);
+    QCOMPARE(tile->IsCamConnected(), connected);
+    QCOMPARE(tile->IsCamConnReady(), connected);
+    QCOMPARE(ready.count(), connected ? 1 : 0);
+    QCOMPARE(tile->GetStatusIconLabel()->property("StatusIcon").toString(), icon);
+    QCOMPARE(tile->GetStatusOverlay()->isVisibleTo(tile), overlay);
+}
+
+void TestLiveviewView::connectedToConnectedOnlyChangesIcon()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(400, 300);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(1, 5);
+    QSignalSpy ready(tile, &LiveviewView::SigCamConnReady);
+    tile->SetCamStatus(2, 5);
+    QCOMPARE(tile->GetStatusIconLabel()->property("StatusIcon").toString(), QStringLiteral("Record"));
+    QVERIFY(!tile->GetStatusIconLabel()->toolTip().isEmpty());
+    QCOMPARE(ready.count(), 0);
+}
+
+void TestLiveviewView::connectingAnimation()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(-2, 5);
+    QVERIFY(tile->IsConnectingAnimationRunning());
+    tile->SetCamStatus(-2, 5);
+    QVERIFY(tile->IsConnectingAnimationRunning());
+    tile->SetCamStatus(0, 5);
+    QVERIFY(!tile->IsConnectingAnimationRunning());
+}
+
+void TestLiveviewView::overlaySize_data()
+{
+    QTest::addColumn<QSize>("tileSize");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QSize>("overlay");
+    QTest::newRow("large tile") << QSize(400, 300) << 0 << ViewStatusIcon::NormalSize;
+    QTest::newRow("185 wide is small") << QSize(185, 300) << 0 << ViewStatusIcon::SmallSize;
+    QTest::newRow("138 high is small") << QSize(400, 138) << 5 << ViewStatusIcon::SmallSize;
+    QTest::newRow("activating is always large") << QSize(120, 90) << 8 << ViewStatusIcon::NormalSize;
+}
+
+void TestLiveviewView::overlaySize()
+{
+    QFETCH(QSize, tileSize);
+    QFETCH(int, status);
+    QFETCH(QSize, overlay);
+    QWidget parent;
+    parent.resize(600, 500);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(tileSize);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(status, 5);
+    const QRect got = tile->GetStatusOverlay()->geometry();
+    QCOMPARE(got.size(), overlay);
+    // Centred in the tile.
+    QCOMPARE(got.left(), (tileSize.width() - overlay.width()) / 2);
+    QCOMPARE(got.top(), (tileSize.height() - overlay.height()) / 2);
+}
+
+void TestLiveviewView::deletedShowsHint()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(1, 5);
+    tile->SetCamStatus(6, 5);
+    QVERIFY(!tile->GetStatusIconLabel()->isVisibleTo(tile));
+    QCOMPARE(tile->GetUnsupportHintType(), 6);
+    QVERIFY(tile->GetUnsupportHint()->isVisibleTo(tile));
+    QVERIFY(!tile->IsCamConnReady());
+}
+
+void TestLiveviewView::hintsOfUnplayableChannels_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<int>("videoType");
+    QTest::addColumn<int>("hint");
+    QTest::newRow("video type 0") << 0 << 0 << 1;
+    QTest::newRow("I/O module not supported") << 4 << 3 << 2;
+    QTest::newRow("door without its camera") << 2 << 3 << 7;
+}
+
+void TestLiveviewView::hintsOfUnplayableChannels()
+{
+    QFETCH(int, itemType);
+    QFETCH(int, videoType);
+    QFETCH(int, hint);
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    parent.show();
+    ChannelInfo c = Camera(5, videoType);
+    c.ItemType = itemType;
+    tile->SetViewInfo(c);
+    QSignalSpy played(tile, &LiveviewView::SigPlayed);
+    tile->Play();
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(tile->GetUnsupportHintType(), hint);
+    QVERIFY(tile->IsUnplayable());
+    QVERIFY(!tile->GetPlayer());
+}
+
+void TestLiveviewView::rebindingResetsStatusOnlyForAnotherCamera()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(1, 5);
+    ChannelInfo same = Camera(5);
+    same.Volume = 80; // not part of the sameness
+    tile->SetViewInfo(same);
+    QCOMPARE(tile->GetCamStatus(5), 1);
+    QCOMPARE(tile->GetChannel().Volume, 0);
+    tile->SetViewInfo(Camera(6));
+    QCOMPARE(tile->GetCamStatus(6), -1);
+    QCOMPARE(tile->GetItemId(), 6);
+    // An empty channel on an empty tile changes nothing.
+    LiveviewView empty(nullptr, true, false);
+    empty.SetViewInfo(ChannelInfo());
+    QCOMPARE(empty.GetItemType(), -1);
+}
+
+void TestLiveviewView::titleWithRegion()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(600, 300);
+    parent.show();
+    ChannelInfo c = Camera(5);
+    c.RegionId = 2;
+    c.strRegionName = QStringLiteral("Door side");
+    tile->SetViewInfo(c);
+    tile->SetInfoBarVisible(true);
+    QCOMPARE(tile->GetInfoBar()->text(), QStringLiteral("Gate - Door side"));
+    QCOMPARE(tile->GetInfoBar()->toolTip(), QStringLiteral("Gate - Door side [%1]").arg(GetRecServerName(0)));
+    ChannelInfo pos = Camera(5);
+    pos.ItemType = 5;
+    pos.ItemId = 9;
+    pos.strItemName = QStringLiteral("Till 1");
+    tile->SetViewInfo(pos);
+    QCOMPARE(tile->GetInfoBar()->text(), QStringLiteral("Till 1"));
+    QCOMPARE(tile->GetItemId(), 9);
+}
+
+void TestLiveviewView::osdStaysOffWithoutItem()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    parent.show();
+    tile->SetFocused(true);
+    tile->EnableOsdPanel(true);
+    QVERIFY(!tile->GetOsdPanel()->IsMouseAreaEnabled());
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(1, 5);
+    tile->ShowHint(1);
+    tile->EnableOsdPanel(true);
+    QVERIFY(!tile->GetOsdPanel()->IsMouseAreaEnabled());
+    QCOMPARE(LiveviewView::OsdButtonTypes(false).size(), 42);
+    QVERIFY(LiveviewView::OsdButtonTypes(true).isEmpty());
+}
+
+void TestLiveviewView::maskingCoversVideoAndHint()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    parent.show();
+    tile->SetViewInfo(Camera(5, 0));
+    tile->Play();
+    QVERIFY(tile->GetUnsupportHint()->isVisibleTo(tile));
+    tile->MaskView(true);
+    QVERIFY(tile->GetVideoArea()->isVisibleTo(tile));
+    QVERIFY(!tile->GetUnsupportHint()->isVisibleTo(tile));
+    tile->MaskView(false);
+    QVERIFY(!tile->GetVideoArea()->isVisibleTo(tile));
+    QVERIFY(tile->GetUnsupportHint()->isVisibleTo(tile));
+}
+
+void TestLiveviewView::alertFramePixels()
+{
+    QWidget parent;
+    parent.resize(300, 300);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->setGeometry(50, 50, 100, 80);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    tile->SetCamStatus(1, 5);
+    const DeviceIdentifier own(0, 5, 0, -1);
+    tile->SetItemAlert(own, true);
+    tile->UpdateAlertFrame(own);
+    ViewFocusWidget* frame = tile->GetAlertFrame();
+    QVERIFY(frame->isVisibleTo(&parent));
+    QCOMPARE(frame->geometry(), QRect(47, 47, 106, 86));
+    const QImage image = frame->grab().toImage();
+    QCOMPARE(QColor(image.pixel(0, 40)), QColor(0x89, 0x24, 0x1D));
+    QCOMPARE(QColor(image.pixel(1, 40)), QColor(0xE5, 0x3C, 0x30));
+    QCOMPARE(QColor(image.pixel(3, 40)), QColor(0xE5, 0x3C, 0x30));
+    QCOMPARE(QColor(image.pixel(105, 40)), QColor(0x89, 0x24, 0x1D));
+    QCOMPARE(QColor(image.pixel(50, 85)), QColor(0x89, 0x24, 0x1D));
+    tile->SetItemAlert(own, false);
+    tile->UpdateAlertFrame(own);
+    QVERIFY(!frame->isVisibleTo(&parent));
+    // Another camera's alert is not this tile's.
+    tile->SetItemAlert(DeviceIdentifier(0, 6, 0, -1), true);
+    tile->UpdateAlertFrame(DeviceIdentifier(0, 6, 0, -1));
+    QVERIFY(!frame->isVisibleTo(&parent));
+}
+
+void TestLiveviewView::releaseWaitsForSlowStop()
+{
+    std::atomic<bool> deleted{false}, stoppedOffGui{false};
+    QWidget parent;
+    QPointer<LiveviewView> tile = new LiveviewView(&parent, true, false);
+    tile->SetPlayer(new SlowStopPlayer(&deleted, &stoppedOffGui));
+    QElapsedTimer clock;
+    clock.start();
+    tile->Release();
+    // Release returns at once; the tile leaves its parent and lives on behind the stop.
+    QVERIFY(clock.elapsed() < 300);
+    QVERIFY(!tile->parent());
+    QTest::qWait(150);
+    QVERIFY(tile);
+    QTRY_VERIFY_WITH_TIMEOUT(!tile, 5000);
+    QVERIFY(clock.elapsed() >= 400);
+    QVERIFY(stoppedOffGui);
+    QTRY_VERIFY_WITH_TIMEOUT(deleted, 2000);
+}
+
+void TestLiveviewView::playsTestServerStream()
+{
+    QVERIFY(m_Server.Reset());
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QWidget parent;
+    parent.resize(340, 260);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(320, 240);
+    parent.show();
+    tile->SetViewInfo(Camera(7));
+    tile->SetCamStatus(1, 7);
+    QSignalSpy playing(tile, &UlvoOsdPanelContainer::SigPlaying);
+    tile->Play();
+    QVERIFY(tile->GetPlayer());
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer()->IsPlaying(), 10000);
+    // Pictures arrive: the decoded size is the fixture's.
+    auto* engine = dynamic_cast<UlvoMpeg4Player*>(tile->GetPlayer());
+    QVERIFY(engine);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->GetVideoSize(), QSize(64, 48), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!playing.isEmpty() && playing.last().at(0).toBool(), 5000);
+    const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Player.LiveviewSrc"), QStringLiteral("Play"));
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(calls.first().toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("camera")).toInt(), 7);
+    // Focused and playing, the overlay runs.
+    tile->SetFocused(true);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetOsdPanel()->IsMouseAreaEnabled(), 5000);
+    tile->Release();
+}
+
+QObject* NewTestLiveviewView()
+{
+    return new TestLiveviewView;
+}
+#include "TestLiveviewView.moc"
