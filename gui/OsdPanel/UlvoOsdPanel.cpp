@@ -1,8 +1,12 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdBar.h"
+#include "gui/OsdPanel/UlvoOsdAbsPosProcessor.h"
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
+#include "gui/OsdPanel/UlvoOsdDragMoveProcessor.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
+#include "gui/OsdPanel/UlvoOsdPtzProcessor.h"
+#include "gui/OsdPanel/UlvoOsdZoomProcessor.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Utils/ClientSettings.h"
@@ -32,6 +36,20 @@ bool IsPointerEvent(QEvent::Type type)
         return false;
     }
 }
+
+// The tile frame sits above this library, so its signals and slots are reached by
+// name; a tile kind without one of them simply gets no such connection.
+void ConnectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot,
+                   Qt::ConnectionType type = Qt::AutoConnection)
+{
+    if (!sender || !receiver)
+        return;
+    const QByteArray sig = QMetaObject::normalizedSignature(signal + 1);
+    const QByteArray slt = QMetaObject::normalizedSignature(slot + 1);
+    if (sender->metaObject()->indexOfSignal(sig) < 0 || receiver->metaObject()->indexOfMethod(slt) < 0)
+        return;
+    QObject::connect(sender, signal, receiver, slot, type);
+}
 } // namespace
 
 UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const QList<int>& sliderKinds,
@@ -48,6 +66,17 @@ UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const
 
     m_pDefaultProcessor = new UlvoOsdDefaultProcessor(this);
     m_pDefaultProcessor->SetNeeded(true);
+    auto* zoom = new UlvoOsdZoomProcessor(this);
+    auto* drag = new UlvoOsdDragMoveProcessor(this);
+    auto* ptz = new UlvoOsdPtzProcessor(this, delayedPress);
+    auto* abs = new UlvoOsdAbsPosProcessor(this, delayedPress);
+    m_Processors[PROC_ZOOM] = zoom;
+    m_Processors[PROC_DRAG_MOVE] = drag;
+    m_Processors[PROC_PTZ] = ptz;
+    m_Processors[PROC_ABS] = abs;
+    connect(ptz, &UlvoOsdPtzProcessor::SigPtzRequest, this, &UlvoOsdPanel::SigPtzRequest);
+    connect(ptz, &UlvoOsdPtzProcessor::SigAutoPanRequest, this, &UlvoOsdPanel::SigAutoPanRequest);
+    connect(abs, &UlvoOsdAbsPosProcessor::SigAbsRequest, this, &UlvoOsdPanel::SigAbsRequest);
 
     SetEnabled(false, true);
     m_blFisheyeEnabled = false;
@@ -156,9 +185,35 @@ void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
     m_blIconsNeeded = featureMask & FEATURE_ICONS;
     if (Processor(PROC_DRAG_MOVE))
         Processor(PROC_DRAG_MOVE)->SetNeeded(featureMask & FEATURE_DRAG_MOVE);
+    ConnectPlayerToProcessors();
     connect(AppSignaler::Instance(), &AppSignaler::SigShowHwAccIcon, this, &UlvoOsdPanel::SlotShowHwAccIcon,
             Qt::UniqueConnection);
     m_pDefaultProcessor->SetIdleCursor(featureMask & FEATURE_DRAG_MOVE ? CURSOR_OPEN_HAND : CURSOR_ARROW);
+}
+
+void UlvoOsdPanel::ConnectPlayerToProcessors()
+{
+    QObject* player = m_PlayerObject;
+    if (!player)
+        return;
+    if (auto* zoom = qobject_cast<UlvoOsdZoomProcessor*>(Processor(PROC_ZOOM)); zoom && zoom->IsNeeded()) {
+        connect(zoom, &UlvoOsdZoomProcessor::SigZoomRequest, this, &UlvoOsdPanel::SlotAutoOpticalDigitalZoom,
+                Qt::UniqueConnection);
+        ConnectByName(zoom, SIGNAL(SigGragZoomRect(QPoint)), player, SLOT(SlotGragZoomRect(QPoint)));
+        ConnectByName(player, SIGNAL(SigAfterDigitalZoom(int)), zoom, SLOT(SlotAfterDigitalZoom(int)));
+    }
+    if (auto* drag = qobject_cast<UlvoOsdDragMoveProcessor*>(Processor(PROC_DRAG_MOVE)); drag && drag->IsNeeded()) {
+        ConnectByName(player, SIGNAL(SigDragMove()), player, SLOT(SlotUpdateDewarpView()),
+                      Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+        ConnectByName(drag, SIGNAL(SigDragMove(int, int)), player, SLOT(SlotDewarpViewDragMove(int, int)),
+                      Qt::DirectConnection);
+        ConnectByName(drag, SIGNAL(SigDragBegin()), player, SIGNAL(SigDragBegin()), Qt::DirectConnection);
+        ConnectByName(drag, SIGNAL(SigDragEnd()), player, SIGNAL(SigDragEnd()), Qt::DirectConnection);
+        connect(drag, &UlvoOsdDragMoveProcessor::SigDragBegin, this, &UlvoOsdPanel::SlotHideBtnPanel,
+                Qt::UniqueConnection);
+        connect(drag, &UlvoOsdDragMoveProcessor::SigDragEnd, this, &UlvoOsdPanel::SlotShowBtnPanel,
+                Qt::UniqueConnection);
+    }
 }
 
 void UlvoOsdPanel::DetachPlayer()
@@ -167,6 +222,8 @@ void UlvoOsdPanel::DetachPlayer()
     if (m_PlayerObject) {
         disconnect(m_PlayerObject, nullptr, this, nullptr);
         disconnect(this, nullptr, m_PlayerObject, nullptr);
+        if (m_PlayerObject->metaObject()->indexOfSlot("SlotUpdateDewarpView()") >= 0)
+            disconnect(m_PlayerObject, SIGNAL(SigDragMove()), m_PlayerObject, SLOT(SlotUpdateDewarpView()));
         for (UlvoOsdProcessorBase* processor : m_Processors) {
             if (processor) {
                 disconnect(processor, nullptr, m_PlayerObject, nullptr);

@@ -136,6 +136,11 @@ signals:
     // Requests for the camera's PTZ, taken by the tile's PTZ action helper.
     void SigPtzZoomRequest(bool blZoomIn, bool blStart);
     void SigPtzHomeRequest();
+    // The picture's own PTZ requests (direction code and start/stop, auto-pan stop,
+    // absolute position in the camera's 640 x 480 frame), relayed from the processors.
+    void SigPtzRequest(int PtzType, bool blStart);
+    void SigAutoPanRequest(bool blStart);
+    void SigAbsRequest(QPoint Pos);
     void SigIconVisible(int iconType, bool visible);
     void SigReserveAnalyticsIconSlot(bool reserve);
     void SigShowSnapshot(const QImage& image, const QString& camName, int time);
@@ -162,6 +167,7 @@ private:
     void SetMouseAreaEnabled(bool enabled);
     void UpdateControlPanelRect();
     void DetachPlayer();
+    void ConnectPlayerToProcessors();
     void EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled, bool atHead);
     bool IsDigitallyZoomed() const;
     UlvoOsdProcessorBase* Processor(ProcessorKind kind) const { return m_Processors[kind]; }

@@ -5,6 +5,7 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
+#include "OsdTestSupport.h"
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest>
@@ -54,32 +55,6 @@ public:
     bool childOpen = false;
     bool absChecked = false;
     int resets = 0;
-};
-
-class FakeTile : public QWidget, public UlvoOsdPlayer
-{
-    Q_OBJECT
-public:
-    QObject* GetOsdPlayerObject() override { return this; }
-    const sMediaInfo* GetOsdMediaInfo() override { return &info; }
-    QRect GetOsdRect(UlvoOsdPanel*) override { return QRect(0, 0, 640, 480); }
-    bool IsMasked() override { return masked; }
-    void AttachOsdPanel(UlvoOsdPanel* overlay) override { attached = overlay; }
-    int GetDigitalZoomLevel() override { return zoomLevel; }
-    void SetDigitalZoomLevel(int level) override { zoomLevel = level; }
-    void SlotDigitalZoom(bool in) override { zoomLevel += in ? 1 : -1; }
-    bool IsFisheyeDewarpView() override { return false; }
-    bool HasFisheyeRegionView() override { return false; }
-    bool IsFisheyeZoomAtLimit(bool) override { return true; }
-    void StepFisheyeRegionZoom(bool) override {}
-    void EmitFisheyeDigitalZoom() override {}
-    sMediaInfo info;
-    bool masked = false;
-    UlvoOsdPanel* attached = nullptr;
-    int zoomLevel = 1;
-
-signals:
-    void SigPlayerMasked(bool blMask);
 };
 
 // An overlay with all five processors and a main bar, bound to a tile.
@@ -329,5 +304,9 @@ void TestGuiOsd::featureNotNeededNeverEnabled()
     QCOMPARE(drag.osd->GetDefaultProcessor()->GetIdleCursor(), 1);
 }
 
-QTEST_MAIN(TestGuiOsd)
+int RunOverlayTests(int argc, char** argv)
+{
+    TestGuiOsd test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestGuiOsd.moc"

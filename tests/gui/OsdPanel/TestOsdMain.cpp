@@ -1,0 +1,14 @@
+// One executable for the on-screen display; each test class covers one group of its parts.
+#include <QApplication>
+
+int RunOverlayTests(int argc, char** argv);
+int RunProcessorTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed += RunOverlayTests(argc, argv);
+    failed += RunProcessorTests(argc, argv);
+    return failed == 0 ? 0 : 1;
+}
