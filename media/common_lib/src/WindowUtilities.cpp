@@ -27,19 +27,9 @@ MainDialogHooks& Hooks()
     return hooks;
 }
 
-constexpr qint64 DEFAULT_DENIED_PRIVS = 58; // bits 1, 3, 4 and 5
 constexpr int PLAY_VIDEO_PRIV_BIT = 2;
 constexpr int TEXT_NO_PERMISSION_PLAY_VIDEO = 4411;
 
-int UserPriv()
-{
-    return GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0);
-}
-
-quint64 DeniedPrivs()
-{
-    return quint64(GlobalStore::GetTqInfo()->GetInt64(QStringLiteral("inaAdvancedPriv"), DEFAULT_DENIED_PRIVS));
-}
 } // namespace
 
 void SetMainDialogHooks(const MainDialogHooks& hooks)
@@ -129,28 +119,6 @@ void ShowOverScreenMask(QWidget* widget)
         widget->setParent(main);
     widget->raise();
     widget->show();
-}
-
-bool IsAdminUser()
-{
-    return UserPriv() == 1;
-}
-
-bool HasManagerPriv()
-{
-    const int priv = UserPriv();
-    return priv == 1 || priv == 2;
-}
-
-bool IsViewerUser()
-{
-    return UserPriv() == 4;
-}
-
-bool HasAdvancedPriv(int bit)
-{
-    const int shift = ((bit % 64) + 64) % 64;
-    return (DeniedPrivs() & (quint64(1) << shift)) == 0;
 }
 
 bool HasItemEditPriv(int itemPriv)

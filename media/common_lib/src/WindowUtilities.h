@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Tools/UlvoUserRights.h"
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -54,12 +55,6 @@ bool IsScreenMaskVisible();
 // While the screen mask shows, puts the widget on the main widget above it.
 void ShowOverScreenMask(QWidget* widget);
 
-// The logged-in user's privileges from the server information.
-bool IsAdminUser();
-bool HasManagerPriv();
-bool IsViewerUser();
-// True when the bit (modulo 64) of the user's denied advanced privileges is clear.
-bool HasAdvancedPriv(int bit);
 bool HasItemEditPriv(int itemPriv);
 // False, after telling the user, when playing video is denied.
 bool CheckPlayVideoPriv(QWidget* parent);
