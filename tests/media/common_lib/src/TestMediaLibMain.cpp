@@ -1,4 +1,5 @@
 // One executable for the media library: threads, HTTP, pictures, views and players.
+#include "TestAudioBackend.h"
 #include "UlvoTestRunner.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     // Decoders and views get their extractors and renderers as in the client.
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
+    // Sound devices are the tests' own from the first use on: the machine may have none, and
+    // a player's output on the system's null device must not be what later tests inherit.
+    TestAudioBackend::InstallOnce();
     std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
         status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo()),
         drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto()), windows(NewTestWindowUtilities()),
