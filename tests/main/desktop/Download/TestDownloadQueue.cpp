@@ -330,7 +330,8 @@ void TestDownloadQueue::RepliesThatMustFail()
 
 void TestDownloadQueue::AtMostThreeRunInQueueOrder()
 {
-    QVERIFY(Configure({{"size", 60000}, {"throttle_bps", 60000}}));
+    // Three seconds a file, so the first three still run when a busy machine gets to look.
+    QVERIFY(Configure({{"size", 60000}, {"throttle_bps", 20000}}));
     FileDownloadMgr* mgr = FileDownloadMgr::Instance();
     QSignalSpy allDone(mgr, &FileDownloadMgr::SigAllNonPausedTaskFinished);
     QList<int> ids;
