@@ -7,12 +7,16 @@
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
 #include "gui/OsdPanel/UlvoOsdPtzProcessor.h"
 #include "gui/OsdPanel/UlvoOsdZoomProcessor.h"
+#include "lib/Json/JsonGuard.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 namespace {
@@ -563,6 +567,20 @@ void UlvoOsdPanel::SlotPlayerMasked(bool blMask)
 void UlvoOsdPanel::SlotSetMediaInfoVolume(int volume)
 {
     m_MediaInfo.Volume = volume;
+}
+
+void UlvoOsdPanel::SlotSendManualRecordingDone(bool blSuccess, JsonValuePtr pJsonParam)
+{
+    if (blSuccess)
+        return;
+    SetBtnChecked(BTN_MANUAL_RECORDING, !IsBtnChecked(BTN_MANUAL_RECORDING), true);
+    int code = 0;
+    if (pJsonParam)
+        JsonTryConvert(DebugLogger::MEDIA_VIEW, "manual recording reply",
+                       [&] { code = (*pJsonParam)["error"]["code"].asInt(); });
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), GetText(GetErrorTextId(code)), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void UlvoOsdPanel::SlotResetDigitalZoom()

@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Json/JsonValuePtr.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include <QImage>
 #include <QList>
@@ -148,6 +149,8 @@ signals:
 public slots:
     void SlotPlayerMasked(bool blMask);
     void SlotSetMediaInfoVolume(int volume);
+    // A failed manual-recording request: the button goes back and the server's error is shown.
+    void SlotSendManualRecordingDone(bool blSuccess, JsonValuePtr pJsonParam);
     void SlotResetDigitalZoom();
     void SlotShowBtnPanel();
     void SlotHideBtnPanel();

@@ -6,6 +6,8 @@
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
 #include "OsdTestSupport.h"
+#include <QMessageBox>
+#include <QSet>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest>
@@ -37,12 +39,23 @@ public:
     void SetBtnSize(int size) override { sizeClass = size; }
     bool IsChildPanelVisible() override { return childOpen; }
     bool HasButton(int type) override { return type == UlvoOsdPanel::BTN_ABS_POS; }
-    bool IsBtnChecked(int type) override { return type == UlvoOsdPanel::BTN_ABS_POS && absChecked; }
+    bool IsBtnChecked(int type) override
+    {
+        return type == UlvoOsdPanel::BTN_ABS_POS ? absChecked : checkedButtons.contains(type);
+    }
     void SetBtnChecked(int type, bool checked, bool silent) override
     {
-        if (type == UlvoOsdPanel::BTN_ABS_POS && !silent)
-            absChecked = checked;
+        if (type == UlvoOsdPanel::BTN_ABS_POS) {
+            if (!silent)
+                absChecked = checked;
+            return;
+        }
+        if (checked)
+            checkedButtons.insert(type);
+        else
+            checkedButtons.remove(type);
     }
+    QSet<int> checkedButtons;
     void SetBtnVisible(int, bool) override {}
     void UpdateButtons() override {}
     void ShowPanel() override {}
@@ -111,6 +124,7 @@ private slots:
     void sizeClass();
     void rebindingSameTileKeepsState();
     void featureNotNeededNeverEnabled();
+    void failedManualRecordingGoesBack();
 };
 
 void TestGuiOsd::enableElects_data()
@@ -302,6 +316,28 @@ void TestGuiOsd::featureNotNeededNeverEnabled()
     QCOMPARE(f.osd->GetDefaultProcessor()->GetIdleCursor(), 0);
     Fixture drag(0, 64);
     QCOMPARE(drag.osd->GetDefaultProcessor()->GetIdleCursor(), 1);
+}
+
+void TestGuiOsd::failedManualRecordingGoesBack()
+{
+    Fixture f(0);
+    f.bar->checkedButtons.insert(UlvoOsdPanel::BTN_MANUAL_RECORDING);
+    f.osd->SlotSendManualRecordingDone(true, JsonValuePtr());
+    QVERIFY(f.bar->IsBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING));
+    QVERIFY(!f.osd->findChild<QMessageBox*>());
+    auto reply = JsonValuePtr::create();
+    (*reply)["error"]["code"] = 105;
+    f.osd->SlotSendManualRecordingDone(false, reply);
+    QVERIFY(!f.bar->IsBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING));
+    QMessageBox* box = f.osd->findChild<QMessageBox*>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+    // A reply of another shape still resets the button and tells of a failure.
+    auto odd = JsonValuePtr::create();
+    (*odd)["error"] = "busy";
+    f.osd->SlotSendManualRecordingDone(false, odd);
+    QVERIFY(f.bar->IsBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING));
 }
 
 int RunOverlayTests(int argc, char** argv)
