@@ -17,7 +17,10 @@ public:
         FLAG_CORRUPTED = 0x1000,
         FLAG_DECODE_ONLY = 0x2000,
         // No data: the stream has ended, the decoder hands out what it still holds.
-        FLAG_END_OF_STREAM = 0x4000
+        FLAG_END_OF_STREAM = 0x4000,
+        // The times are the decoding time (the file stores no other): the pictures'
+        // display order decides which picture they belong to.
+        FLAG_DECODE_ORDER_TIME = 0x8000
     };
 
     Block();

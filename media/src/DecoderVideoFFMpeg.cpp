@@ -28,6 +28,12 @@ QMutex g_ColorStatsLock;
 int64_t g_ColorTotalMs = 0;
 int64_t g_ColorStartSec = 0;
 
+// The time a frame came back with: its own block's, as handed to the codec.
+int64_t FrameTime(const AVFrame* frame)
+{
+    return frame->pts != AV_NOPTS_VALUE ? frame->pts : frame->best_effort_timestamp;
+}
+
 void AddColorTransformTime(int64_t ms)
 {
     QMutexLocker lock(&g_ColorStatsLock);
@@ -236,6 +242,7 @@ void DecoderVideoFFMpeg::Drain()
     }
     // After a drain the codec takes new input only once flushed.
     avcodec_flush_buffers(ctx);
+    m_Times.Clear();
 }
 
 int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
@@ -280,7 +287,6 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
         m_pPacket->size = size;
         m_pPacket->pts = block->m_Time;
         m_pPacket->dts = AV_NOPTS_VALUE;
-        RememberTimes(block);
         if (ULVO_LOG_ON(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3)) {
             const QByteArray md5 = QCryptographicHash::hash(
                 QByteArray::fromRawData(reinterpret_cast<const char*>(m_pPacketBuffer), size),
@@ -304,6 +310,9 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
             return MediaStatus::DECODER_FAILED;
         } else {
             block->m_Position = block->m_Length;
+            // Only a block the codec took: one sent again after EAGAIN counts once.
+            m_Times.Sent(block->m_Time, block->m_Pts != 0 ? block->m_Pts : block->m_Dts,
+                         (block->m_Flags & Block::FLAG_DECODE_ORDER_TIME) != 0);
         }
     }
     const int got = avcodec_receive_frame(ctx, m_State.frame);
@@ -321,8 +330,11 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
     ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3, "Skipping frames util I-frame? %d, frame-type: %d",
              m_KeyFrameSeen ? 0 : 1, static_cast<int>(m_State.frame->pict_type));
     if (!m_KeyFrameSeen) {
-        if (m_State.frame->pict_type != AV_PICTURE_TYPE_I)
+        if (m_State.frame->pict_type != AV_PICTURE_TYPE_I) {
+            PictureTimes::Entry dropped;
+            m_Times.Take(FrameTime(m_State.frame), &dropped);
             return MediaStatus::DECODER_FAILED;
+        }
         m_KeyFrameSeen = true;
     }
     return MediaStatus::DECODER_OK;
@@ -347,18 +359,23 @@ OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
 
 OutPicture* DecoderVideoFFMpeg::PictureOfFrame(OutPicture* pic, const Block* block)
 {
+    // A picture held back by the codec (B-pictures) keeps its own time, not that of the
+    // block that released it.
+    PictureTimes::Entry times;
+    const bool timed = m_Times.Take(FrameTime(m_State.frame), &times);
     if (m_pClock && !m_pClock->IsSession(block->m_Session)) {
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Not Same Sassion %d", block->m_Session);
         av_frame_unref(m_State.frame);
         m_pVideoOut->Release(pic);
         return nullptr;
     }
-    const int64_t framePts = m_State.frame->pts != AV_NOPTS_VALUE ? m_State.frame->pts
-                                                                   : m_State.frame->best_effort_timestamp;
-    pic->m_Time = framePts != AV_NOPTS_VALUE ? framePts : block->m_Time;
-    // A picture held back by the codec (B-pictures) keeps its own time, not that of the
-    // block that released it.
-    pic->m_Pts = PtsOfFrame(pic->m_Time, block);
+    if (timed) {
+        pic->m_Time = times.time;
+        pic->m_Pts = times.pts;
+    } else {
+        pic->m_Time = block->m_Time;
+        pic->m_Pts = block->m_Pts != 0 ? block->m_Pts : block->m_Dts;
+    }
     const int64_t start = GetCurrentMSecs();
     const bool ok = m_pExtractor && m_pExtractor->ExtractFrame(pic, m_State);
     av_frame_unref(m_State.frame);
@@ -373,26 +390,6 @@ OutPicture* DecoderVideoFFMpeg::PictureOfFrame(OutPicture* pic, const Block* blo
     m_pVideoOut->UnlockPicture(pic);
     UpdateDecodeFps();
     return pic;
-}
-
-void DecoderVideoFFMpeg::RememberTimes(const Block* block)
-{
-    SentTime& t = m_SentTimes[m_SentNext];
-    t.time = block->m_Time;
-    t.pts = block->m_Pts != 0 ? block->m_Pts : block->m_Dts;
-    m_SentNext = (m_SentNext + 1) % int(sizeof(m_SentTimes) / sizeof(m_SentTimes[0]));
-}
-
-int64_t DecoderVideoFFMpeg::PtsOfFrame(int64_t frameTime, const Block* fallback) const
-{
-    const int n = int(sizeof(m_SentTimes) / sizeof(m_SentTimes[0]));
-    // Newest first: a time that repeats (a stream restarting) finds its latest block.
-    for (int i = 1; i <= n; ++i) {
-        const SentTime& t = m_SentTimes[(m_SentNext - i + n) % n];
-        if (t.time == frameTime && t.pts != 0)
-            return t.pts;
-    }
-    return fallback->m_Pts != 0 ? fallback->m_Pts : fallback->m_Dts;
 }
 
 OutPicture* DecoderVideoFFMpeg::DecodeDrain(Block* marker)
@@ -413,11 +410,14 @@ OutPicture* DecoderVideoFFMpeg::DecodeDrain(Block* marker)
             m_pVideoOut->Release(pic);
             // The codec takes new input (a seek back after the end) only once flushed.
             avcodec_flush_buffers(ctx);
+            m_Times.Clear();
             m_EndDraining = false;
             return nullptr;
         }
         if (m_KeyFrameSeen || m_State.frame->pict_type == AV_PICTURE_TYPE_I)
             break;
+        PictureTimes::Entry dropped;
+        m_Times.Take(FrameTime(m_State.frame), &dropped);
         av_frame_unref(m_State.frame);
     }
     m_KeyFrameSeen = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "media/src/DecoderBase.h"
+#include "media/src/PictureTimes.h"
 #include "media/src/VideoDecoderState.h"
 #include "media/src/VideoSourceInfo.h"
 
@@ -32,8 +33,6 @@ private:
     void Drain();
     // Fills a picture from the frame just received; none when it cannot be shown.
     OutPicture* PictureOfFrame(OutPicture* pic, const Block* block);
-    void RememberTimes(const Block* block);
-    int64_t PtsOfFrame(int64_t frameTime, const Block* fallback) const;
 
     FrameExtractorBase* m_pExtractor = nullptr;
     VideoDecoderState m_State;
@@ -43,15 +42,7 @@ private:
     bool m_KeyFrameSeen = false;
     bool m_DrainRequest = false;
     bool m_EndDraining = false;
-    // Recent (time, pts) pairs of the blocks sent: a frame comes back with its own
-    // block's time, which finds its presentation time here.
-    struct SentTime
-    {
-        int64_t time = 0;
-        int64_t pts = 0;
-    };
-    SentTime m_SentTimes[64];
-    int m_SentNext = 0;
+    PictureTimes m_Times;
     VideoSourceInfo m_SourceInfo;
     QByteArray m_Extra;
 };

@@ -589,29 +589,51 @@ const DemuxAVI::Track& DemuxAVI::AppendScanned(const Packet& pk)
     e.length = pk.size;
     IndexAppend(&tk, e);
     m_LastChunkPos = std::max(m_LastChunkPos, pk.pos);
+    m_ScanEnded = false;
     return tk;
+}
+
+int DemuxAVI::ScanEnded()
+{
+    // Nothing readable follows the last chunk found: the end of the file, or a chunk
+    // whose size runs past it.
+    m_ScanEnded = true;
+    return AVI_FAILURE;
+}
+
+bool DemuxAVI::MovieDataEnded()
+{
+    if (m_pStream->IsEnd())
+        return true;
+    if (!m_ScanEnded)
+        return false;
+    for (const Track& tk : m_Tracks) {
+        if (tk.activated && tk.es && !tk.eof && tk.currentEntry < tk.index.size())
+            return false;
+    }
+    return true;
 }
 
 int DemuxAVI::StreamChunkFind(unsigned k)
 {
     if (SeekBehindLastChunk() != 0)
-        return AVI_FAILURE;
+        return ScanEnded();
     for (;;) {
         Packet pk;
         if (ReadPacketHeader(&pk) != 0) {
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "cannot get packet header");
-            return AVI_FAILURE;
+            return ScanEnded();
         }
         if (pk.stream >= m_Tracks.size() || (pk.category != 1 && pk.category != 2)) {
             if (SkipPacket(pk) != 0)
-                return AVI_FAILURE;
+                return ScanEnded();
             continue;
         }
         AppendScanned(pk);
         if (pk.stream == k)
             return 0;
         if (SkipPacket(pk) != 0)
-            return AVI_FAILURE;
+            return ScanEnded();
     }
 }
 
@@ -705,6 +727,7 @@ void DemuxAVI::UpdateSeekpoint()
             tk.es->GetDecoder()->FlushBuffer();
     }
     for (Track& tk : m_Tracks) {
+        tk.endSent = false;
         if (tk.es && tk.es->GetDecoder())
             tk.es->GetDecoder()->SetSeekTarget(target);
     }
@@ -763,7 +786,7 @@ void DemuxAVI::UpdateSeekpoint()
 
 bool DemuxAVI::CheckEnd()
 {
-    const bool atEnd = m_pStream->IsEnd() && m_pRegistry && m_pRegistry->GetLastFrameNo() == m_LastFrameNo;
+    const bool atEnd = MovieDataEnded() && m_pRegistry && m_pRegistry->GetLastFrameNo() == m_LastFrameNo;
     if (!atEnd) {
         m_EndSeen = false;
         return false;
@@ -776,6 +799,19 @@ bool DemuxAVI::CheckEnd()
         m_Tracks[0].eof = true;
     ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");
     return true;
+}
+
+void DemuxAVI::SendEndMarkers()
+{
+    // A decoder holding pictures back (B-pictures) hands them out once the movie data has
+    // ended; the end is reported when the last of them was shown.
+    if (m_LastFrameNo == 0 || (GetDemuxFlags() & DMX_SEEK) || !MovieDataEnded())
+        return;
+    for (Track& tk : m_Tracks) {
+        if (tk.category == 1 && tk.es && tk.activated && !tk.endSent && tk.currentEntry >= tk.index.size() &&
+            SendEndMarker(tk.es, &m_LastFrameNo))
+            tk.endSent = true;
+    }
 }
 
 int DemuxAVI::ReadChosen(unsigned k, int32_t* toRead, bool* failed)
@@ -792,7 +828,9 @@ int DemuxAVI::ReadChosen(unsigned k, int32_t* toRead, bool* failed)
         if (*toRead > 0)
             n = *toRead;
         else if (tk.sampleSize > 1)
-            n = tk.sampleSize;
+            // Whole blocks for 20 ms, at least one: a block of one PCM sample each would
+            // flood the audio path with blocks it cannot play in time.
+            n = std::max<int64_t>(tk.sampleSize, BytesFor(tk, 20000));
         else
             n = std::max<int64_t>(100, BytesFor(tk, 20000));
         n = std::min<int64_t>(n, int64_t(entry.length) - tk.byteOffset);
@@ -813,6 +851,8 @@ int DemuxAVI::ReadChosen(unsigned k, int32_t* toRead, bool* failed)
     block->m_Length -= header;
     block->m_Pts = TrackTime(tk) + 1;
     block->m_Flags = (entry.flags & kKeyFlag) ? Block::FLAG_TYPE_I : Block::FLAG_TYPE_PB;
+    if (tk.category == 1)
+        block->m_Flags |= Block::FLAG_DECODE_ORDER_TIME;
     if (tk.sampleSize) {
         *toRead -= int32_t(block->m_Length);
         tk.byteOffset += uint32_t(block->m_Length);
@@ -839,12 +879,14 @@ int DemuxAVI::ReadChosen(unsigned k, int32_t* toRead, bool* failed)
     }
     if (tk.category == 1)
         block->m_FrameNo = m_LastFrameNo + 1;
+    // Once sent, the block belongs to the decoder thread.
+    const int32_t frameNo = block->m_FrameNo;
     if (tk.es->SendData(block) != 0) {
         delete block;
         return MediaStatus::DEMUX_ERROR;
     }
     if (tk.category == 1)
-        m_LastFrameNo = block->m_FrameNo;
+        m_LastFrameNo = frameNo;
     return MediaStatus::DEMUX_OK;
 }
 
@@ -853,6 +895,7 @@ int DemuxAVI::Demux()
     if (!m_pStream)
         return MediaStatus::DEMUX_ERROR;
     UpdateSeekpoint();
+    SendEndMarkers();
     if (CheckEnd())
         return MediaStatus::DEMUX_EOF;
     bool any = false;
@@ -935,12 +978,12 @@ int DemuxAVI::Demux()
 int DemuxAVI::ScanToChosen(unsigned* chosen, std::vector<int32_t>* toRead)
 {
     if (SeekBehindLastChunk() != 0)
-        return AVI_FAILURE;
+        return ScanEnded();
     for (;;) {
         Packet pk;
         if (ReadPacketHeader(&pk) != 0) {
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "cannot get packet header, track disabled");
-            return AVI_FAILURE;
+            return ScanEnded();
         }
         if (pk.stream < m_Tracks.size() && (pk.category == 1 || pk.category == 2)) {
             const Track& tk = AppendScanned(pk);
@@ -951,7 +994,7 @@ int DemuxAVI::ScanToChosen(unsigned* chosen, std::vector<int32_t>* toRead)
         }
         if (SkipPacket(pk) != 0) {
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "cannot skip packet, track disabled");
-            return AVI_FAILURE;
+            return ScanEnded();
         }
     }
 }

@@ -38,6 +38,7 @@ public:
         uint32_t byteOffset = 0;
         uint32_t blockNumber = 0;
         uint32_t blockSize = 0;
+        bool endSent = false; // the decoder was told that the video ends here
     };
 
     static constexpr uint32_t kKeyFlag = 0x10;
@@ -97,6 +98,10 @@ private:
     int TrackSeek(unsigned k, int64_t t);
     void UpdateSeekpoint();
     bool CheckEnd();
+    int ScanEnded();
+    // Every read track has used up its index and no chunk follows the last one found.
+    bool MovieDataEnded();
+    void SendEndMarkers();
     int ScanToChosen(unsigned* chosen, std::vector<int32_t>* toRead);
     int ReadChosen(unsigned k, int32_t* toRead, bool* failed);
 
@@ -108,6 +113,7 @@ private:
     bool m_Odml = false;
     bool m_EndSeen = false;
     bool m_Started = false;
+    bool m_ScanEnded = false;
     int32_t m_MovieStart = 0;
     int32_t m_LastChunkPos = 0;
     std::vector<Track> m_Tracks;

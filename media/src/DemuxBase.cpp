@@ -1,6 +1,7 @@
 #include "media/src/DemuxBase.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/BaseThread.h"
+#include "media/src/Block.h"
 #include "media/src/Clock.h"
 #include "media/src/DecoderBase.h"
 #include "media/src/ES.h"
@@ -111,4 +112,20 @@ void DemuxBase::InterruptStreams(std::initializer_list<ES*> streams)
         if (es->GetDecoder())
             es->GetDecoder()->InterruptThread();
     }
+}
+
+bool DemuxBase::SendEndMarker(ES* es, int32_t* lastFrameNo)
+{
+    if (!es)
+        return false;
+    auto* marker = new Block(0);
+    marker->m_Flags = Block::FLAG_END_OF_STREAM;
+    marker->m_Session = m_pClock ? m_pClock->GetSession() : 0;
+    marker->m_FrameNo = *lastFrameNo + 1;
+    if (es->SendData(marker) != 0) {
+        delete marker;
+        return false;
+    }
+    *lastFrameNo += 1;
+    return true;
 }

@@ -56,6 +56,10 @@ protected:
     // Wakes the queues and decoders of the given streams (absent ones skipped) so that
     // the pipeline can stop.
     static void InterruptStreams(std::initializer_list<ES*> streams);
+    // Tells the video decoder behind es that the stream has ended: it hands out the
+    // pictures it still holds, the last one under the frame number after *lastFrameNo,
+    // which then becomes the last frame number sent. False when the queue refused.
+    bool SendEndMarker(ES* es, int32_t* lastFrameNo);
 
     StreamBase* m_pStream = nullptr;
     Clock* m_pClock = nullptr;

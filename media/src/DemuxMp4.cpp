@@ -380,19 +380,9 @@ void DemuxMp4::SendEndMarkers()
             continue;
         if (t.sample < t.sampleCount && (t.flags & Mp4Track::USABLE))
             continue;
-        // The decoder hands out the pictures it still holds; the end is reported once the
-        // last of them was shown.
-        auto* marker = new Block(0);
-        marker->m_Flags = Block::FLAG_END_OF_STREAM;
-        marker->m_Session = m_pClock->GetSession();
-        const int32_t frameNo = m_LastVideoFrameNo + 1;
-        marker->m_FrameNo = frameNo;
-        if (t.es->SendData(marker) != 0) {
-            delete marker;
-            continue;
-        }
-        t.endSent = true;
-        m_LastVideoFrameNo = frameNo;
+        // The end is reported once the last picture the decoder still holds was shown.
+        if (SendEndMarker(t.es, &m_LastVideoFrameNo))
+            t.endSent = true;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "MediaFixtures.h"
 #include "UlvoTestPaths.h"
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cstdint>
 
 QByteArray MediaFixture(const QString& name)
@@ -32,4 +35,25 @@ QList<QByteArray> AdtsFrames(const QByteArray& adts, QByteArray* config)
         i += length;
     }
     return frames;
+}
+
+bool HaveFfmpeg()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+}
+
+bool MakeClip(const QString& path, const QStringList& codecArgs, int frames, bool large)
+{
+    const QString picture = large ? QStringLiteral("color=c=gray:s=320x240:r=25,noise=alls=80:allf=t")
+                                  : QStringLiteral("color=c=gray:s=64x48:r=25,geq=lum='if(lt(X,32),16+7*N,200)':cb=128:cr=128");
+    QStringList args{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:sample_rate=8000"),
+                     QStringLiteral("-frames:v"), QString::number(frames), QStringLiteral("-t"),
+                     QString::number(frames / 25.0), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
+    args << codecArgs << path;
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), args);
+    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo(path).size() > 0;
 }

@@ -1,5 +1,7 @@
 // AVI chunk tree and demuxer over files written by the test itself and by ffmpeg.
 #include "MediaFixtures.h"
+#include "RecordingPicSink.h"
+#include "TestAudioBackend.h"
 #include "UlvoTestPaths.h"
 #include "media/src/AccessBase.h"
 #include "media/src/Block.h"
@@ -9,9 +11,11 @@
 #include "media/src/FourCC.h"
 #include "media/src/GlobalInfoBase.h"
 #include "media/src/LibAVI.h"
+#include "media/src/MediaAgent.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/ModuleFactory.h"
 #include "media/src/Stream.h"
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -204,6 +208,8 @@ private slots:
     void SeekPastIndexIsBounded();
     void UnknownAudioCodecDropsTrack();
     void RiffTooLateIsRefused();
+    void AgentPlaysEveryPicture_data();
+    void AgentPlaysEveryPicture();
 };
 
 void TestAvi::TreeOfAFile()
@@ -341,13 +347,19 @@ void TestAvi::FixturesOpen()
     // Every picture goes out, the first one included. No decoder runs here: the test
     // takes the blocks out of the queues itself, as file sources wait for room.
     int pictures = 0;
+    int ends = 0;
     int64_t lastPts = -1;
     for (int steps = 0; steps < 60 && file.demux->Demux() == MediaStatus::DEMUX_OK; ++steps) {
         for (const DemuxAVI::Track& tk : tracks) {
             BlockFifo* queue = tk.es ? tk.es->GetQueue() : nullptr;
             while (queue && queue->GetCount() > 0) {
                 Block* b = queue->Get();
-                if (tk.category == 1) {
+                if (b->m_Flags & Block::FLAG_END_OF_STREAM) {
+                    // The video decoder learns of the end once, after the last picture.
+                    QCOMPARE(tk.category, 1);
+                    QCOMPARE(pictures, 25);
+                    ++ends;
+                } else if (tk.category == 1) {
                     ++pictures;
                     QVERIFY(b->m_Dts > lastPts);
                     lastPts = b->m_Dts;
@@ -357,6 +369,7 @@ void TestAvi::FixturesOpen()
         }
     }
     QCOMPARE(pictures, 25);
+    QCOMPARE(ends, 1);
     QCOMPARE(int(tracks[0].currentEntry), 25);
 }
 
@@ -497,6 +510,57 @@ void TestAvi::RiffTooLateIsRefused()
     QCOMPARE(early.Open(), int(MediaStatus::DEMUX_OK));
     OpenedFile late(QByteArray(188, 'x') + bytes);
     QCOMPARE(late.Open(), int(MediaStatus::DEMUX_ERROR));
+}
+
+void TestAvi::AgentPlaysEveryPicture_data()
+{
+    QTest::addColumn<QStringList>("codecs");
+    const QStringList gop{QStringLiteral("-bf"), QStringLiteral("2"), QStringLiteral("-g"), QStringLiteral("12")};
+    // Pictures held back for the B-pictures come out only when the decoder is drained.
+    QTest::newRow("mpeg-4 with B-pictures, mu-law")
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("DIVX"),
+                       QStringLiteral("-q:v"), QStringLiteral("5"),
+                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
+    QTest::newRow("h.264 with B-pictures, pcm")
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-x264-params"),
+                       QStringLiteral("scenecut=0"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")} + gop;
+    QTest::newRow("mjpeg, pcm")
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
+}
+
+void TestAvi::AgentPlaysEveryPicture()
+{
+    if (!HaveFfmpeg())
+        QSKIP("no ffmpeg to make the clip");
+    QFETCH(QStringList, codecs);
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/clip.avi");
+    QVERIFY(MakeClip(path, codecs));
+    TestAudioBackend* sound = TestAudioBackend::InstallOnce();
+    sound->ForgetSinks();
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(path, 1);
+    QCOMPARE(agent.Play(0, 0), 0);
+    // The file's end stops the pipeline by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 20000);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).value<MAGENT_STS>(), MAGENT_STOPPED);
+    const QList<RecordingPicSink::Shown> shown = sink.ShownPictures();
+    QCOMPARE(shown.size(), 25);
+    for (int i = 1; i < shown.size(); ++i) {
+        QVERIFY2(qGray(shown[i].left) > qGray(shown[i - 1].left), qPrintable(QStringLiteral("picture %1").arg(i)));
+        QVERIFY2(shown[i].time > shown[i - 1].time,
+                 qPrintable(QStringLiteral("time of picture %1: %2 after %3").arg(i).arg(shown[i].time).arg(shown[i - 1].time)));
+    }
+    QCOMPARE(shown.first().size, QSize(64, 48));
+    QVERIFY(sound->LastSink());
+    QCOMPARE(sound->LastSink()->format.sampleRate(), 8000);
+    // Most of the second of sound was played out (the tail may still sit in the device).
+    const int bytesPerSecond = sound->LastSink()->format.bytesForDuration(1000000);
+    QVERIFY2(sound->LastSink()->Data().size() > bytesPerSecond / 2, qPrintable(QString::number(sound->LastSink()->Data().size())));
 }
 
 int RunAviTests(int argc, char** argv)

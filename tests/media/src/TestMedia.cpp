@@ -22,6 +22,7 @@
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
 #include "media/src/ModuleFactory.h"
+#include "media/src/PictureTimes.h"
 #include "media/src/PipelineOwnerIF.h"
 #include "media/src/Stream.h"
 #include "media/src/VideoOutMem.h"
@@ -182,6 +183,8 @@ private slots:
 
     void decodeFixture_data();
     void decodeFixture();
+    void pictureTimes_data();
+    void pictureTimes();
     void decoderOpenFailures();
 
     void multipartCodecHeader_data();
@@ -889,6 +892,46 @@ void TestMedia::videoOutNetworkPauseDrops()
     push(4);
     QTRY_COMPARE(sink.ShownCount(), 2);
     out.Close();
+}
+
+using TimeList = QList<qint64>;
+
+void TestMedia::pictureTimes_data()
+{
+    QTest::addColumn<bool>("decodeOrder");
+    QTest::addColumn<TimeList>("sent");     // block times in the order handed to the codec
+    QTest::addColumn<TimeList>("returned"); // the times pictures come back with, in display order
+    QTest::addColumn<TimeList>("shown");
+    QTest::newRow("presentation times with B-pictures")
+        << false << TimeList{0, 120, 40, 80} << TimeList{0, 40, 80, 120} << TimeList{0, 40, 80, 120};
+    // I P B B P B B: the file gives each picture the next slot in decoding order.
+    QTest::newRow("decoding times put in display order")
+        << true << TimeList{40, 80, 120, 160, 200, 240, 280} << TimeList{40, 120, 160, 80, 240, 280, 200}
+        << TimeList{40, 80, 120, 160, 200, 240, 280};
+    QTest::newRow("a time the codec never answered goes")
+        << false << TimeList{0, 40, 80, 120} << TimeList{0, 80, 120} << TimeList{0, 80, 120};
+    QTest::newRow("a picture without its own time takes the earliest")
+        << false << TimeList{0, 40} << TimeList{-1, -1} << TimeList{0, 40};
+}
+
+void TestMedia::pictureTimes()
+{
+    QFETCH(bool, decodeOrder);
+    QFETCH(TimeList, sent);
+    QFETCH(TimeList, returned);
+    QFETCH(TimeList, shown);
+    PictureTimes times;
+    for (qint64 t : sent)
+        times.Sent(t, t * 1000 + 1, decodeOrder);
+    TimeList got;
+    for (qint64 t : returned) {
+        PictureTimes::Entry e;
+        QVERIFY(times.Take(t, &e));
+        QCOMPARE(e.pts, e.time * 1000 + 1);
+        got.append(e.time);
+    }
+    QCOMPARE(got, shown);
+    QCOMPARE(times.Waiting(), 0);
 }
 
 void TestMedia::decodeFixture_data()

@@ -1,5 +1,6 @@
 // MP4 box tree, track index, stream formats and the demuxer: small files written by the
 // test itself, and clips made at run time with ffmpeg.
+#include "MediaFixtures.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
@@ -193,30 +194,6 @@ struct IndexFixture
     Mp4Box* stbl;
     Mp4Track track;
 };
-
-bool HaveFfmpeg()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
-}
-
-// Ramp pictures: the left half grows lighter with every picture, so the shown order can
-// be read from one pixel.
-// A large clip has noise on top, so that it needs many bytes.
-bool MakeClip(const QString& path, const QStringList& codecArgs, int frames = 25, bool large = false)
-{
-    const QString picture = large ? QStringLiteral("color=c=gray:s=320x240:r=25,noise=alls=80:allf=t")
-                                  : QStringLiteral("color=c=gray:s=64x48:r=25,geq=lum='if(lt(X,32),16+7*N,200)':cb=128:cr=128");
-    QStringList args{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                     QStringLiteral("sine=frequency=440:sample_rate=8000"),
-                     QStringLiteral("-frames:v"), QString::number(frames), QStringLiteral("-t"),
-                     QString::number(frames / 25.0), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
-    args << codecArgs << path;
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), args);
-    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo(path).size() > 0;
-}
 
 int Luma(QRgb c)
 {
