@@ -9,6 +9,9 @@
 //   bench_media_player --url <address> [--mode 0|1] [--seconds S]
 //                                      any address the engine takes
 //   bench_media_player --mp4           the MP4 part alone
+//   bench_media_player --rtsp [--rtsp-streams N] [--rtsp-size WxH]
+//                                      live RTSP streams per core alone (4 streams of
+//                                      1280x720 unless given)
 //   bench_media_player --file <file.h264> [--seconds S]
 //                                      a local H.264 file through the file access
 //                                      module, beside plain FFmpeg on the same file
@@ -169,6 +172,7 @@ void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const
 
 void RunPacketizerBench(const QString& clip);
 void RunMp4Bench(const QString& dir, int maxSeconds);
+void RunRtspBench(int streams, const QString& size);
 
 int main(int argc, char** argv)
 {
@@ -188,6 +192,14 @@ int main(int argc, char** argv)
         }
         std::printf("%s: %d pictures, full speed\n", qPrintable(path), int(units.size()));
         CompareWithPlain(units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)");
+        return 0;
+    }
+    const int rtspStreamsIndex = args.indexOf(QStringLiteral("--rtsp-streams"));
+    const int rtspStreams = rtspStreamsIndex > 0 ? args.value(rtspStreamsIndex + 1).toInt() : 4;
+    const int rtspSizeIndex = args.indexOf(QStringLiteral("--rtsp-size"));
+    const QString rtspSize = rtspSizeIndex > 0 ? args.value(rtspSizeIndex + 1) : QStringLiteral("1280x720");
+    if (args.contains(QStringLiteral("--rtsp"))) {
+        RunRtspBench(rtspStreams, rtspSize);
         return 0;
     }
     if (args.contains(QStringLiteral("--mp4"))) {
@@ -234,6 +246,7 @@ int main(int argc, char** argv)
 
     RunPacketizerBench(clip);
     RunMp4Bench(dir.path(), maxSeconds);
+    RunRtspBench(rtspStreams, rtspSize);
 
     const int maxIndex = args.indexOf(QStringLiteral("--max-streams"));
     const int maxStreams = maxIndex > 0 ? args.value(maxIndex + 1).toInt() : QThread::idealThreadCount() * 2;

@@ -87,13 +87,7 @@ Run PlainPlay(const QString& path, bool decode)
     auto drain = [&](int k) {
         while (avcodec_receive_frame(ctx[k], frame) >= 0) {
             if (k == 0) {
-                sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format),
-                                           frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
-                                           nullptr, nullptr);
-                bgra.resize(size_t(frame->width) * 4 * size_t(frame->height));
-                uint8_t* dst[1] = {bgra.data()};
-                const int stride[1] = {frame->width * 4};
-                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
+                ConvertToBgra(&sws, frame, &bgra);
                 ++r.frames;
             } else {
                 if (!swr) {

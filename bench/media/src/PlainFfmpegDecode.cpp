@@ -23,6 +23,17 @@ double PeakMemoryMiB()
     return ru.ru_maxrss / 1024.0;
 }
 
+void ConvertToBgra(SwsContext** sws, const AVFrame* frame, std::vector<uint8_t>* bgra)
+{
+    *sws = sws_getCachedContext(*sws, frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                                frame->height, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    const int stride = frame->width * 4;
+    bgra->resize(size_t(stride) * size_t(frame->height));
+    uint8_t* dst[4] = {bgra->data(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {stride, 0, 0, 0};
+    sws_scale(*sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+}
+
 QList<QByteArray> SplitAccessUnits(const QByteArray& data)
 {
     QList<int> starts;
@@ -54,13 +65,7 @@ PlainResult DecodePlain(const QList<QByteArray>& units)
     wall.start();
     auto drain = [&] {
         while (avcodec_receive_frame(ctx, frame) >= 0) {
-            sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                       frame->height, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-            const int stride = frame->width * 4;
-            bgra.resize(size_t(stride) * size_t(frame->height));
-            uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
-            const int dstStride[4] = {stride, 0, 0, 0};
-            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+            ConvertToBgra(&sws, frame, &bgra);
             ++result.frames;
             av_frame_unref(frame);
         }

@@ -1,5 +1,6 @@
 // The RTSP reader against GStreamer's RTSP server on 127.0.0.1.
 #include "RecordingPicSink.h"
+#include "RtspTestServer.h"
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
@@ -15,45 +16,9 @@
 
 namespace {
 // One RTSP server process for a test, with the given switches.
-class RtspServer
+struct RtspServer : RtspTestServer
 {
-public:
-    explicit RtspServer(const QStringList& switches = {})
-    {
-        const QString script = UlvoTestPaths::SourceDir() + QStringLiteral("/tests/server/rtsp/rtsp_test_server.py");
-        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_Process.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + switches);
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray out;
-        while (timer.elapsed() < 15000 && !out.contains('\n')) {
-            if (!m_Process.waitForReadyRead(500) && m_Process.state() == QProcess::NotRunning)
-                break;
-            out += m_Process.readAllStandardOutput();
-        }
-        if (out.startsWith("PORT "))
-            m_Port = out.mid(5).trimmed().toInt();
-    }
-    ~RtspServer() { Stop(); }
-    void Stop()
-    {
-        if (m_Process.state() == QProcess::NotRunning)
-            return;
-        m_Process.closeWriteChannel();
-        if (!m_Process.waitForFinished(3000)) {
-            m_Process.kill();
-            m_Process.waitForFinished(3000);
-        }
-    }
-    int Port() const { return m_Port; }
-    QString Url(const QString& mount, const QString& auth = QString()) const
-    {
-        return QStringLiteral("rtsp://") + auth + QStringLiteral("127.0.0.1:%1/%2").arg(m_Port).arg(mount);
-    }
-
-private:
-    QProcess m_Process;
-    int m_Port = 0;
+    explicit RtspServer(const QStringList& switches = {}) : RtspTestServer(UlvoTestPaths::SourceDir(), switches) {}
 };
 
 bool Available()

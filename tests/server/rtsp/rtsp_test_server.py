@@ -6,10 +6,11 @@ Mounts (live test sources, small pictures):
   /h264aac   H.264 + AAC (MPEG4-GENERIC)      /h264pcmu  H.264 + PCMU
   /hevc      HEVC                             /mp4v      MPEG-4 Visual (MP4V-ES)
   /latm      H.264 + AAC as MP4A-LATM         /jpeg      JPEG
-  /audio     PCMU only
+  /audio     PCMU only                        /h264      H.264 alone
 Switches: --udp-only, --auth basic|digest (user "user", password "secret"),
 --session-timeout <s>, --silence-after <s> (video stops after that many seconds,
-the session stays open).
+the session stays open), --size <w>x<h> (picture size, 160x120 unless given),
+--shared (all clients of a mount share one pipeline: the server encodes once).
 """
 import argparse
 import sys
@@ -23,7 +24,7 @@ gi.require_version("GstRtspServer", "1.0")
 from gi.repository import GLib, Gst, GstRtsp, GstRtspServer  # noqa: E402
 
 VIDEO = ("videotestsrc is-live=true pattern=ball {limit} ! "
-         "video/x-raw,width=160,height=120,framerate=25/1 ! ")
+         "video/x-raw,width={width},height={height},framerate=25/1 ! ")
 H264 = "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 bframes=0 ! rtph264pay name=pay0 pt=96 config-interval=-1"
 AAC = ("audiotestsrc is-live=true wave=sine ! audio/x-raw,rate=44100,channels=2 ! "
        "voaacenc bitrate=64000 ! {pay} name=pay1 pt=97")
@@ -33,6 +34,7 @@ MOUNTS = {
     "/h264aac": VIDEO + H264 + " " + AAC.format(pay="rtpmp4gpay"),
     "/latm": VIDEO + H264 + " " + AAC.format(pay="rtpmp4apay"),
     "/h264pcmu": VIDEO + H264 + " " + PCMU.format(name="pay1"),
+    "/h264": VIDEO + H264,
     "/hevc": VIDEO + "x265enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! "
              "rtph265pay name=pay0 pt=96 config-interval=-1",
     "/mp4v": VIDEO + "videoconvert ! avenc_mpeg4 gop-size=25 ! rtpmp4vpay name=pay0 pt=96 config-interval=1",
@@ -47,6 +49,8 @@ def main():
     parser.add_argument("--auth", choices=["basic", "digest"])
     parser.add_argument("--session-timeout", type=int, default=0)
     parser.add_argument("--silence-after", type=int, default=0)
+    parser.add_argument("--size", default="160x120")
+    parser.add_argument("--shared", action="store_true")
     args = parser.parse_args()
 
     Gst.init(None)
@@ -71,11 +75,12 @@ def main():
         server.set_auth(auth)
 
     limit = "num-buffers=%d" % (args.silence_after * 25) if args.silence_after else ""
+    width, height = (int(v) for v in args.size.split("x"))
     mounts = server.get_mount_points()
     for path, launch in MOUNTS.items():
         factory = GstRtspServer.RTSPMediaFactory()
-        factory.set_launch("( " + launch.format(limit=limit) + " )")
-        factory.set_shared(False)
+        factory.set_launch("( " + launch.format(limit=limit, width=width, height=height) + " )")
+        factory.set_shared(args.shared)
         if args.udp_only:
             factory.set_protocols(GstRtsp.RTSPLowerTrans.UDP)
         if args.auth:
