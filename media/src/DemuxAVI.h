@@ -53,6 +53,7 @@ public:
     int StopDownstream() override;
     int64_t GetLength() override { return m_MovieLengthMs; }
     int64_t GetTimeMs() override { return m_Time / 1000; }
+    bool HasSentAll() override { return MovieDataEnded(); }
 
     // For tests and diagnostics.
     const std::vector<Track>& GetTracks() const { return m_Tracks; }

@@ -37,6 +37,9 @@ public:
     // Makes an Open running on the demux thread give up at once; called from another
     // thread while that Open blocks. The base has nothing to interrupt.
     virtual void AbortOpen() {}
+    // Every block of the stream was sent; what is left is waiting until the last picture
+    // was shown, so the demux thread need not call again at once.
+    virtual bool HasSentAll() { return false; }
 
     int Pause();
     int Play();

@@ -360,6 +360,7 @@ int DemuxMp4::Demux()
             break;
     }
     SendEndMarkers();
+    m_SentAll = !tookPart;
     int result = MediaStatus::DEMUX_OK;
     if (!tookPart || m_pStream->IsEnd()) {
         if (m_pRegistry && m_pRegistry->GetLastFrameNo() == m_LastVideoFrameNo) {

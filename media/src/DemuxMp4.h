@@ -23,6 +23,7 @@ public:
     int StopDownstream() override;
     int64_t GetLength() override { return m_Length; }
     int64_t GetTimeMs() override;
+    bool HasSentAll() override { return m_SentAll; }
 
     int MP4_TrackCreate(Mp4Track* track, Mp4Box* trak, bool forceEnable);
     int DemuxData(Mp4Track* track);
@@ -48,4 +49,5 @@ private:
     uint64_t m_MovieTimescale = 0;
     uint64_t m_MovieDuration = 0;
     int32_t m_LastVideoFrameNo = 0;
+    bool m_SentAll = false;
 };

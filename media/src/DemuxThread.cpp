@@ -8,6 +8,12 @@
 #include "media/src/Stream.h"
 #include <QCoreApplication>
 
+namespace {
+// Between steps of a demuxer that has sent everything: the end is reported this much
+// later at the most, and the thread does not spin meanwhile.
+constexpr int kSentAllWaitMs = 20;
+} // namespace
+
 DemuxThread::DemuxThread() = default;
 
 DemuxThread::~DemuxThread()
@@ -240,7 +246,7 @@ void DemuxThread::Execute()
             const int rc = demux->Demux();
             if (rc == MediaStatus::DEMUX_OK) {
                 StreamBase* s = demux->GetStream();
-                waitMs = (s && s->IsEnd()) ? 200 : 0;
+                waitMs = (s && s->IsEnd()) ? 200 : (demux->HasSentAll() ? kSentAllWaitMs : 0);
             } else if (rc == MediaStatus::DEMUX_ERROR) {
                 ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Quit Demux thread due to DEMUX_ERROR");
                 demux->SetExitStatus(MediaStatus::DEMUX_ERROR);

@@ -1,10 +1,11 @@
 #include "BenchInputs.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 RouteServer::RouteServer(const QString& mediaDir)
@@ -73,10 +74,9 @@ int IntOption(const QStringList& args, const QString& name, int fallback)
 
 void Spin(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
+    // The event loop sleeps until an event or the timer: the waiting costs no CPU that the
+    // engine's figure would then carry.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
