@@ -232,6 +232,25 @@ private slots:
         delete dialog.data();
     }
 
+    void FailedOverServersShowOnTheDesktop()
+    {
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        QSignalSpy badges(winMgr, &DesktopWinMgr::SigBadgeNumChanged);
+        QSignalSpy notices(winMgr, &DesktopWinMgr::SigFailoverNotice);
+        QVERIFY(LogIn(dialog, Server));
+        // The seeded list holds one recording server whose partner has taken over.
+        int failedOver = -1;
+        for (const QList<QVariant>& badge : qAsConst(badges))
+            if (badge.at(0).value<PINNABLE_WINDOW>() == PW_CMS)
+                failedOver = badge.at(1).toInt();
+        QCOMPARE(failedOver, 1);
+        QVERIFY(!notices.isEmpty());
+        QCOMPARE(notices.last().at(0).toBool(), true);
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+    }
+
     void RelayLoginWarnsUntilToldNotTo_data()
     {
         QTest::addColumn<int>("method");
