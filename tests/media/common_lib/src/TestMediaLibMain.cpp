@@ -16,6 +16,7 @@ QObject* NewTestOsdDrawing();
 QObject* NewTestLoginCrypto();
 QObject* NewTestWindowUtilities();
 QObject* NewTestAudioMixer();
+QObject* NewTestEmapPlayer();
 
 int main(int argc, char** argv)
 {
@@ -29,8 +30,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> lib(NewTestMediaLib()), view(NewTestVideoView()), player(NewTestPlayer()),
         status(NewTestCamStatus()), utils(NewTestMediaUtilities()), channel(NewTestChannelInfo()),
         drawing(NewTestOsdDrawing()), crypto(NewTestLoginCrypto()), windows(NewTestWindowUtilities()),
-        mixer(NewTestAudioMixer());
+        mixer(NewTestAudioMixer()), emap(NewTestEmapPlayer());
     return RunTestObjects(argc, argv,
                           {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get(),
-                           crypto.get(), windows.get(), mixer.get()}) == 0 ? 0 : 1;
+                           crypto.get(), windows.get(), mixer.get(), emap.get()}) == 0 ? 0 : 1;
 }
