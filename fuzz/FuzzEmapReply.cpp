@@ -24,9 +24,11 @@ void ReadRecord(ChannelInfo& channel, const Json::Value& record)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    Json::Value reply;
-    if (Parse(text, reply, false) != 0)
+    Json::Value parsed;
+    if (Parse(text, parsed, false) != 0)
         return 0;
+    // Read-only, as the reply handlers see it.
+    const Json::Value& reply = parsed;
     long long sink = 0;
     for (int owner : {0, 3}) {
         EmapItemSource source;

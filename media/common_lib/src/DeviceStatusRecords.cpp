@@ -53,6 +53,23 @@ AcapDetectInfoVecType ParseAcapDetectInfo(const QString& text)
     return result;
 }
 
+int ParseAcapAppTrigger(const QString& text)
+{
+    static const QRegularExpression trigger(QStringLiteral("AppTrigger=(\\d+)"));
+    const QRegularExpressionMatch m = trigger.match(text);
+    if (!m.hasMatch())
+        return 0;
+    // Bits 0 to 31 are the applications; a wider number keeps its low 32 bits.
+    bool ok = false;
+    const qulonglong value = m.captured(1).toULongLong(&ok);
+    return ok ? static_cast<int>(static_cast<quint32>(value)) : 0;
+}
+
+void Reset(AcapDetectInfo& info)
+{
+    info = AcapDetectInfo();
+}
+
 void RegisterDeviceStatusMetaTypes()
 {
     qRegisterMetaType<DeviceIdentifier>("DeviceIdentifier");

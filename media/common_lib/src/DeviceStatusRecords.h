@@ -45,6 +45,11 @@ using AcapDetectInfoVecType = QVector<AcapDetectInfo>;
 
 // Every "appIdx=..&showAreaFlag=..&x=..,y=..&.." group of the text, in order.
 AcapDetectInfoVecType ParseAcapDetectInfo(const QString& text);
+// The number after the first "AppTrigger=": bit n set while application n has
+// triggered; 0 without one.
+int ParseAcapAppTrigger(const QString& text);
+// Back to the values of a new record.
+void Reset(AcapDetectInfo& info);
 
 // The last known state of a camera; Status -1 until something was received.
 struct CamStatusInfo

@@ -4,7 +4,8 @@
       (default 1600 x 800; PNG, its left half red and its right half blue) in base64
       under "imageData", the entry's "items" under "item", "itemTotal" (default: the
       number of items; any JSON value), "filename" (default "map.png"), "hideItemName"
-      and "smallItemSize" (default false); "imageData" in the entry replaces the picture.
+      and "smallItemSize" (default false); "imageData" in the entry replaces the picture;
+      "filesize" is copied when given.
   fixture "handler": "layout_dev_load"   the device records of CamLoad / IOModuleLoad:
       one record {"id", "name", "hbId"} per id of the request's "idList", under
       "camera" or "iomodule" by the called method.
@@ -45,6 +46,8 @@ async def emap_load(ctx):
         "filename": entry.get("filename", "map.png"),
         "imageData": image,
     }
+    if "filesize" in entry:
+        emap["filesize"] = entry["filesize"]
     return {"success": True, "data": {"emap": [emap]}}
 
 

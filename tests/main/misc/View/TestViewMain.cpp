@@ -10,6 +10,8 @@ QObject* NewTestViewLayout();
 QObject* NewTestOsdContainer();
 QObject* NewTestLiveviewView();
 QObject* NewTestSequenceView();
+QObject* NewTestEmapImageView();
+QObject* NewTestAcapDetection();
 
 int main(int argc, char** argv)
 {
@@ -18,6 +20,9 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
-        container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView());
-    return RunTestObjects(argc, argv, {analytics.get(), layout.get(), container.get(), live.get(), sequence.get()}) == 0 ? 0 : 1;
+        container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
+        emap(NewTestEmapImageView()), acap(NewTestAcapDetection());
+    return RunTestObjects(argc, argv,
+                          {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
+                           acap.get()}) == 0 ? 0 : 1;
 }

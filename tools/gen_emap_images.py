@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Writes the e-map item icons into resources/Emap and its resource list UlvoEmap.qrc:
+":/Emap/images/<scale>x/ItemIcon/<set>/icon_emap_<kind><direction><state>.png" for the
+small (A) and large (B) icon sets at scale 1 and 2, and the disconnected overlay of each
+set. Drawn with the widget library's generator.
+
+Every icon is a disc in the state's colour (normal blue, selected orange, disabled grey,
+alert red) with a white glyph of its kind; a camera's disc carries a wedge pointing in
+its direction. The disc's centre pixel always shows the state colour.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_gui_images as g  # noqa: E402
+
+OUT = os.path.join(g.ROOT, "resources", "Emap")
+STATE_RGB = {"normal": g.hexrgb("#0079BC"), "selected": g.hexrgb("#F28A00"),
+             "disabled": g.hexrgb("#8C9AA5"), "alert": g.hexrgb("#E53935")}
+WHITE = (255, 255, 255)
+DIRECTIONS = ["_west", "_west_north", "_north", "_east_north", "_east", "_east_south", "_south", "_west_south"]
+ALL_STATES = ("normal", "selected", "disabled", "alert")
+KINDS = {
+    "fisheye": ALL_STATES, "intercom": ALL_STATES, "di_port": ALL_STATES, "do_port": ALL_STATES,
+    "map": ("normal", "selected"), "door": ("normal", "selected", "disabled"),
+    "io_module": ALL_STATES, "pos": ALL_STATES,
+}
+ICON_SIZE = {"A": 24, "B": 32}
+OVERLAY_SIZE = {"A": 10, "B": 14}
+SS = 2
+
+
+def circle(c, cx, cy, r, rgb):
+    c.shape(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, rgb, 255, SS)
+
+
+def rect(c, x0, y0, x1, y1, rgb):
+    c.shape(lambda x, y: x0 <= x < x1 and y0 <= y < y1, rgb, 255, SS)
+
+
+def ring(c, cx, cy, r, width, rgb):
+    c.shape(lambda x, y: abs(math.hypot(x - cx, y - cy) - r) <= width / 2, rgb, 255, SS)
+
+
+def glyph(c, kind, n, u):
+    """A small white mark of the kind, around the centre but leaving it free."""
+    m = n / 2
+    if kind in ("cam", "fisheye", "intercom"):
+        rect(c, m - 6 * u, m - 6 * u, m + 4 * u, m - 4 * u, WHITE)
+        if kind == "fisheye":
+            ring(c, m, m, 5.5 * u, 1.2 * u, WHITE)
+        if kind == "intercom":
+            rect(c, m - 1 * u, m + 4 * u, m + 1 * u, m + 7 * u, WHITE)
+    elif kind in ("di_port", "do_port"):
+        rect(c, m - 6 * u, m + 4 * u, m + 6 * u, m + 6 * u, WHITE)
+        if kind == "di_port":
+            rect(c, m - 6 * u, m - 6 * u, m - 4 * u, m + 6 * u, WHITE)
+        else:
+            rect(c, m + 4 * u, m - 6 * u, m + 6 * u, m + 6 * u, WHITE)
+    elif kind == "map":
+        ring(c, m, m, 6 * u, 1.5 * u, WHITE)
+    elif kind == "door":
+        rect(c, m - 5 * u, m - 7 * u, m - 3 * u, m + 7 * u, WHITE)
+        rect(c, m + 3 * u, m - 7 * u, m + 5 * u, m + 7 * u, WHITE)
+    elif kind == "io_module":
+        for dx in (-5, 3):
+            for dy in (-5, 3):
+                rect(c, m + dx * u, m + dy * u, m + (dx + 2) * u, m + (dy + 2) * u, WHITE)
+    elif kind == "pos":
+        rect(c, m - 6 * u, m - 6 * u, m + 6 * u, m - 4 * u, WHITE)
+        rect(c, m - 6 * u, m + 4 * u, m + 6 * u, m + 6 * u, WHITE)
+
+
+def icon(icon_set, scale, kind, direction, state):
+    n = ICON_SIZE[icon_set] * scale
+    u = n / 24.0
+    c = g.Canvas(n, n)
+    circle(c, n / 2, n / 2, n / 2 - 0.5 * u, WHITE)
+    circle(c, n / 2, n / 2, n / 2 - 2 * u, STATE_RGB[state])
+    glyph(c, kind, n, u)
+    if direction is not None:
+        # A wedge from the disc's edge toward the camera's direction (0 west, counter-clockwise
+        # in 45 degree steps: 2 north, 4 east, 6 south).
+        angle = math.pi - direction * math.pi / 4
+        tip = (n / 2 + math.cos(angle) * (n / 2 - 2.5 * u), n / 2 - math.sin(angle) * (n / 2 - 2.5 * u))
+        side = 4 * u
+        base = (n / 2 + math.cos(angle) * (n / 2 - 7 * u), n / 2 - math.sin(angle) * (n / 2 - 7 * u))
+        pts = [tip, (base[0] - math.sin(angle) * side, base[1] - math.cos(angle) * side),
+               (base[0] + math.sin(angle) * side, base[1] + math.cos(angle) * side)]
+        g.polygon(c, pts, WHITE)
+    return c
+
+
+def overlay(icon_set, scale):
+    n = OVERLAY_SIZE[icon_set] * scale
+    c = g.Canvas(n, n)
+    circle(c, n / 2, n / 2, n / 2, WHITE)
+    circle(c, n / 2, n / 2, n / 2 - scale, g.hexrgb("#E53935"))
+    rect(c, n * 0.25, n * 0.42, n * 0.75, n * 0.58, WHITE)
+    return c
+
+
+def main():
+    listing = []
+
+    def save(rel, canvas):
+        path = os.path.join(OUT, "images", rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(g.png_bytes(canvas))
+        listing.append("images/" + rel)
+
+    for scale in (1, 2):
+        for icon_set in ("A", "B"):
+            folder = "%dx/ItemIcon/%s/" % (scale, icon_set)
+            for d, suffix in enumerate(DIRECTIONS):
+                for state in ALL_STATES:
+                    save(folder + "icon_emap_cam%s_%s.png" % (suffix, state), icon(icon_set, scale, "cam", d, state))
+            for kind, states in KINDS.items():
+                for state in states:
+                    save(folder + "icon_emap_%s_%s.png" % (kind, state), icon(icon_set, scale, kind, None, state))
+            save(folder + "icon_emap_disconnected.png", overlay(icon_set, scale))
+
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Emap">']
+    lines += ["  <file>%s</file>" % p for p in sorted(listing)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(os.path.join(OUT, "UlvoEmap.qrc"), "w") as f:
+        f.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
