@@ -1,6 +1,7 @@
 """Camera snapshots of the test server.
 
-  fixture "handler": "camera_snapshot"   a 64 x 48 JPEG of one colour (#C02020), or with
+  fixture "handler": "camera_snapshot" (added by the tests that use it, so the camera API
+  stays unknown to the others)   a 64 x 48 JPEG of one colour (#C02020), or with
       "not_image": true a JSON body that is no picture
 """
 import base64

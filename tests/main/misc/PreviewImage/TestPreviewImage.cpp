@@ -23,6 +23,8 @@ private slots:
     void init()
     {
         QVERIFY(m_Server.Reset());
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetSnapshot"}, {"handler", "camera_snapshot"}}));
         NetworkTestSupport::LoginTo(m_Server);
     }
     void cleanup()
