@@ -144,8 +144,9 @@ AudioAlertThread::AudioAlertThread() : m_pWorker(new AudioAlertWorker)
 AudioAlertThread::~AudioAlertThread()
 {
     m_pWorker->SetStop(true);
-    if (isRunning())
-        QuitAndWait();
+    // Joined even when it looks finished: a Stop may have let it end just now, and the
+    // worker must not be deleted before the thread is done with it.
+    QuitAndWait();
     // The worker's timer belongs to the ended thread; deleting it here is safe now.
     delete m_pWorker;
 }

@@ -174,7 +174,8 @@ void TestAudioAlert::brokenStreamReopensAfterFiveSeconds()
     alert.Stop();
     const QJsonArray requests = m_Fixture.Requests("alert");
     const double gap = requests[1].toObject().value("time").toDouble() - requests[0].toObject().value("time").toDouble();
-    QVERIFY2(gap >= 4.9, qPrintable(QString::number(gap)));
+    // The reconnect runs on a coarse timer, which may fire up to 5 % early.
+    QVERIFY2(gap >= 4.7, qPrintable(QString::number(gap)));
     QVERIFY(log.Text().contains("Audio Alert Thread Failed to Connect to Hb!"));
 }
 
