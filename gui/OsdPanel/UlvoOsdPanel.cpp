@@ -1,5 +1,7 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdBar.h"
+#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdIconPanel.h"
 #include "gui/OsdPanel/UlvoOsdAbsPosProcessor.h"
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
 #include "gui/OsdPanel/UlvoOsdDragMoveProcessor.h"
@@ -67,6 +69,11 @@ UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const
     m_pMouseArea = new QWidget(this);
     m_pMouseArea->setMouseTracking(true);
     m_pMouseArea->installEventFilter(this);
+    m_pIconPanel = new UlvoOsdIconPanel(this);
+    connect(this, &UlvoOsdPanel::SigIconVisible, m_pIconPanel, &UlvoOsdIconPanel::SetIconVisible);
+    connect(this, &UlvoOsdPanel::SigReserveAnalyticsIconSlot, m_pIconPanel,
+            &UlvoOsdIconPanel::SetReserveAnalyticsIconSlot);
+    CreateBars();
 
     m_pDefaultProcessor = new UlvoOsdDefaultProcessor(this);
     m_pDefaultProcessor->SetNeeded(true);
@@ -108,6 +115,44 @@ UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const
         if (m_pBtnPanel)
             m_pBtnPanel->HideChildPanel();
     });
+    UlvoOsdButtonPanel* bar = m_pOwnBtnPanel;
+    connect(bar, &UlvoOsdButtonPanel::SigSetChildBtnPanelVisible, m_pDefaultProcessor,
+            &UlvoOsdDefaultProcessor::SlotSetChildBtnPanelVisible);
+    connect(bar, &UlvoOsdButtonPanel::SigAbsPos, abs, &UlvoOsdAbsPosProcessor::SlotSetAbsMode);
+}
+
+void UlvoOsdPanel::CreateBars()
+{
+    m_pOwnBtnPanel = new UlvoOsdButtonPanel(this, &m_MediaInfo, m_ButtonTypes, m_SliderKinds);
+    m_pOwnTransBtnPanel = new UlvoOsdButtonPanel(this, &m_MediaInfo, {BTN_TRANSACTION}, {});
+    UlvoOsdButtonPanel* bar = m_pOwnBtnPanel;
+    connect(bar, &UlvoOsdButtonPanel::SigPause, this, &UlvoOsdPanel::SigPause);
+    connect(bar, &UlvoOsdButtonPanel::SigPlayback, this, &UlvoOsdPanel::SigPlayback);
+    connect(bar, &UlvoOsdButtonPanel::SigCamEdit, this, &UlvoOsdPanel::SigCamEdit);
+    connect(bar, &UlvoOsdButtonPanel::SigEmapEdit, this, &UlvoOsdPanel::SigEmapEdit);
+    connect(bar, &UlvoOsdButtonPanel::SigMicrophone, this, &UlvoOsdPanel::SigMicrophone);
+    connect(bar, &UlvoOsdButtonPanel::SigEnableAudio, this, &UlvoOsdPanel::SigEnableAudio);
+    connect(bar, &UlvoOsdButtonPanel::SigVolumeChanged, this, &UlvoOsdPanel::SigVolumeChanged);
+    connect(bar, &UlvoOsdButtonPanel::SigVolumeChanged, this, &UlvoOsdPanel::SlotSetMediaInfoVolume);
+    connect(bar, &UlvoOsdButtonPanel::SigImgEnhance, this, &UlvoOsdPanel::SigImgEnhance);
+    connect(bar, &UlvoOsdButtonPanel::SigStreamProfile, this, &UlvoOsdPanel::SigStreamProfile);
+    connect(bar, &UlvoOsdButtonPanel::SigPtzHome, this, &UlvoOsdPanel::SlotPtzHome);
+    connect(bar, &UlvoOsdButtonPanel::SigZoom, this, &UlvoOsdPanel::SigPtzZoomRequest);
+    SetButtonBars(m_pOwnBtnPanel, m_pOwnTransBtnPanel);
+}
+
+void UlvoOsdPanel::ConnectPlayerToBars()
+{
+    QObject* player = m_PlayerObject;
+    if (!player)
+        return;
+    UlvoOsdButtonPanel* bar = m_pOwnBtnPanel;
+    if (bar && m_pBtnPanel == bar && bar->IsNeeded()) {
+        ConnectByName(bar, SIGNAL(SigSnapshot()), player, SLOT(SlotSnapshot()));
+        ConnectByName(bar, SIGNAL(SigFixedAspectRatio(bool)), player, SLOT(SlotSetFixedAspectRatio(bool)));
+        ConnectByName(bar, SIGNAL(SigTimestamp(bool)), player, SLOT(SlotSetTimestamp(bool)));
+        ConnectByName(bar, SIGNAL(SigManualRecording(bool)), player, SLOT(SlotSendManualRecording()));
+    }
 }
 
 UlvoOsdPanel::~UlvoOsdPanel()
@@ -115,6 +160,12 @@ UlvoOsdPanel::~UlvoOsdPanel()
     // The processors are children and go with the overlay; none may be elected on the way.
     m_ProcessorList.clear();
     m_pCurrentProcessor = nullptr;
+    // A bar hides its panels as it goes and would report that to the processors; it goes
+    // while the overlay is still whole, with nobody listening.
+    for (UlvoOsdButtonPanel* bar : {m_pOwnBtnPanel, m_pOwnTransBtnPanel}) {
+        disconnect(bar, nullptr, nullptr, nullptr);
+        delete bar;
+    }
 }
 
 UlvoOsdPlayer* UlvoOsdPanel::GetPlayer() const
@@ -187,9 +238,11 @@ void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
     if (Processor(PROC_ZOOM))
         Processor(PROC_ZOOM)->SetNeeded(featureMask & FEATURE_ZOOM);
     m_blIconsNeeded = featureMask & FEATURE_ICONS;
+    m_pIconPanel->SetNeeded(m_blIconsNeeded);
     if (Processor(PROC_DRAG_MOVE))
         Processor(PROC_DRAG_MOVE)->SetNeeded(featureMask & FEATURE_DRAG_MOVE);
     ConnectPlayerToProcessors();
+    ConnectPlayerToBars();
     connect(AppSignaler::Instance(), &AppSignaler::SigShowHwAccIcon, this, &UlvoOsdPanel::SlotShowHwAccIcon,
             Qt::UniqueConnection);
     m_pDefaultProcessor->SetIdleCursor(featureMask & FEATURE_DRAG_MOVE ? CURSOR_OPEN_HAND : CURSOR_ARROW);
@@ -228,6 +281,10 @@ void UlvoOsdPanel::DetachPlayer()
         disconnect(this, nullptr, m_PlayerObject, nullptr);
         if (m_PlayerObject->metaObject()->indexOfSlot("SlotUpdateDewarpView()") >= 0)
             disconnect(m_PlayerObject, SIGNAL(SigDragMove()), m_PlayerObject, SLOT(SlotUpdateDewarpView()));
+        for (QObject* bar : {static_cast<QObject*>(m_pOwnBtnPanel), static_cast<QObject*>(m_pOwnTransBtnPanel)}) {
+            disconnect(bar, nullptr, m_PlayerObject, nullptr);
+            disconnect(m_PlayerObject, nullptr, bar, nullptr);
+        }
         for (UlvoOsdProcessorBase* processor : m_Processors) {
             if (processor) {
                 disconnect(processor, nullptr, m_PlayerObject, nullptr);
@@ -334,6 +391,8 @@ void UlvoOsdPanel::SetOsdRect(const QRect& rect)
 {
     setGeometry(rect);
     m_nLargeLayout = rect.width() >= LARGE_MIN_WIDTH && rect.height() >= LARGE_MIN_HEIGHT ? 1 : 0;
+    m_pIconPanel->SetLarge(m_nLargeLayout);
+    m_pIconPanel->UpdateGeometry(rect.size());
     UpdateControlPanelRect();
 }
 
@@ -366,6 +425,7 @@ void UlvoOsdPanel::ClearPanel()
     emit SigHideOsdFisheyePanel();
     for (int icon : m_VisibleIcons.values())
         SetIconVisible(icon, false);
+    m_pIconPanel->Clear();
 }
 
 void UlvoOsdPanel::EnableBtnPanel(bool enable)

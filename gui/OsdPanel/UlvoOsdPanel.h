@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class UlvoOsdBar;
+class UlvoOsdButtonPanel;
+class UlvoOsdIconPanel;
 class UlvoOsdDefaultProcessor;
 class UlvoOsdPlayer;
 class UlvoOsdProcessorBase;
@@ -67,6 +69,9 @@ public:
     UlvoOsdProcessorBase* GetProcessor(ProcessorKind kind) const;
     UlvoOsdDefaultProcessor* GetDefaultProcessor() const { return m_pDefaultProcessor; }
     UlvoOsdBar* GetMainBar() const { return m_pBtnPanel; }
+    // The bar the overlay built itself (the main bar unless another was set).
+    UlvoOsdButtonPanel* GetButtonPanel() const { return m_pOwnBtnPanel; }
+    UlvoOsdIconPanel* GetIconPanel() const { return m_pIconPanel; }
     UlvoOsdBar* GetTransBar() const { return m_pTransBtnPanel; }
     const QList<int>& GetButtonTypes() const { return m_ButtonTypes; }
     const QList<int>& GetSliderKinds() const { return m_SliderKinds; }
@@ -134,6 +139,8 @@ signals:
     void SigImgEnhance();
     void SigDewarpViewPtzHome();
     void SigMicrophone(bool blStart);
+    // Profile: a STREAM_PROFILE value.
+    void SigStreamProfile(int Profile, bool blPressed);
     // Requests for the camera's PTZ, taken by the tile's PTZ action helper.
     void SigPtzZoomRequest(bool blZoomIn, bool blStart);
     void SigPtzHomeRequest();
@@ -171,6 +178,8 @@ private:
     void UpdateControlPanelRect();
     void DetachPlayer();
     void ConnectPlayerToProcessors();
+    void ConnectPlayerToBars();
+    void CreateBars();
     void EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled, bool atHead);
     bool IsDigitallyZoomed() const;
     UlvoOsdProcessorBase* Processor(ProcessorKind kind) const { return m_Processors[kind]; }
@@ -180,6 +189,9 @@ private:
     QPointer<QObject> m_PlayerObject;
     UlvoOsdBar* m_pBtnPanel = nullptr;
     UlvoOsdBar* m_pTransBtnPanel = nullptr;
+    UlvoOsdButtonPanel* m_pOwnBtnPanel = nullptr;
+    UlvoOsdButtonPanel* m_pOwnTransBtnPanel = nullptr;
+    UlvoOsdIconPanel* m_pIconPanel = nullptr;
     UlvoOsdDefaultProcessor* m_pDefaultProcessor = nullptr;
     UlvoOsdProcessorBase* m_Processors[PROC_KIND_COUNT] = {};
     UlvoOsdProcessorBase* m_pCurrentProcessor = nullptr;

@@ -29,6 +29,8 @@ public:
     virtual void StepFisheyeRegionZoom(bool blZoomIn) = 0;
     // Makes a fisheye dewarp view report a digital zoom step to linked overlays.
     virtual void EmitFisheyeDigitalZoom() = 0;
+    // A tile that plays recordings needs the recording snapshot right for its snapshot button.
+    virtual bool IsPlayingRecording() { return false; }
 
 protected:
     ~UlvoOsdPlayer() = default;

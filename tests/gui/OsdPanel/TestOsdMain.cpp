@@ -3,6 +3,7 @@
 
 int RunOverlayTests(int argc, char** argv);
 int RunProcessorTests(int argc, char** argv);
+int RunBarTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     int failed = 0;
     failed += RunOverlayTests(argc, argv);
     failed += RunProcessorTests(argc, argv);
+    failed += RunBarTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
