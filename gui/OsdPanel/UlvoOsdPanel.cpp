@@ -4,6 +4,7 @@
 #include "gui/OsdPanel/UlvoOsdIconPanel.h"
 #include "gui/OsdPanel/UlvoOsdAbsPosProcessor.h"
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
+#include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdDragMoveProcessor.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
@@ -74,6 +75,8 @@ UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const
     connect(this, &UlvoOsdPanel::SigReserveAnalyticsIconSlot, m_pIconPanel,
             &UlvoOsdIconPanel::SetReserveAnalyticsIconSlot);
     CreateBars();
+    m_pZoomPanel = new UlvoOsdDigitalZoomPanel(m_pMouseArea);
+    m_pZoomPanel->setMouseTracking(true);
 
     m_pDefaultProcessor = new UlvoOsdDefaultProcessor(this);
     m_pDefaultProcessor->SetNeeded(true);
@@ -119,6 +122,11 @@ UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const
     connect(bar, &UlvoOsdButtonPanel::SigSetChildBtnPanelVisible, m_pDefaultProcessor,
             &UlvoOsdDefaultProcessor::SlotSetChildBtnPanelVisible);
     connect(bar, &UlvoOsdButtonPanel::SigAbsPos, abs, &UlvoOsdAbsPosProcessor::SlotSetAbsMode);
+    connect(bar, &UlvoOsdButtonPanel::SigDragZoom, m_pZoomPanel, &UlvoOsdDigitalZoomPanel::SlotEnableDragZoom);
+    connect(m_pZoomPanel, &UlvoOsdDigitalZoomPanel::SigResetZoom, this, &UlvoOsdPanel::SlotResetDigitalZoom);
+    connect(m_pZoomPanel, &UlvoOsdDigitalZoomPanel::SigBeginDragZoom, this, &UlvoOsdPanel::SlotUntoggleDragZoomBtn);
+    connect(m_pZoomPanel, &UlvoOsdDigitalZoomPanel::SigBeginDragZoom, this, &UlvoOsdPanel::SlotHideBtnPanel);
+    connect(m_pZoomPanel, &UlvoOsdDigitalZoomPanel::SigEndDragZoom, this, &UlvoOsdPanel::SlotShowBtnPanel);
 }
 
 void UlvoOsdPanel::CreateBars()
@@ -146,6 +154,8 @@ void UlvoOsdPanel::ConnectPlayerToBars()
     QObject* player = m_PlayerObject;
     if (!player)
         return;
+    ConnectByName(m_pZoomPanel, SIGNAL(SigDragZoom(QPoint, QPoint)), player, SLOT(SlotDragZoom(QPoint, QPoint)));
+    ConnectByName(player, SIGNAL(SigAfterDigitalZoom(int)), m_pZoomPanel, SLOT(SlotShowHideResetBtn(int)));
     UlvoOsdButtonPanel* bar = m_pOwnBtnPanel;
     if (bar && m_pBtnPanel == bar && bar->IsNeeded()) {
         ConnectByName(bar, SIGNAL(SigSnapshot()), player, SLOT(SlotSnapshot()));
@@ -223,6 +233,7 @@ void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
             connect(m_PlayerObject, SIGNAL(SigPlayerMasked(bool)), this, SLOT(SlotPlayerMasked(bool)));
     }
     m_nFeatureMask = featureMask;
+    m_pZoomPanel->SetPlayer(GetPlayer());
     const bool buttons = featureMask & FEATURE_BUTTONS;
     if (m_pBtnPanel)
         m_pBtnPanel->SetNeeded(buttons);
@@ -281,7 +292,8 @@ void UlvoOsdPanel::DetachPlayer()
         disconnect(this, nullptr, m_PlayerObject, nullptr);
         if (m_PlayerObject->metaObject()->indexOfSlot("SlotUpdateDewarpView()") >= 0)
             disconnect(m_PlayerObject, SIGNAL(SigDragMove()), m_PlayerObject, SLOT(SlotUpdateDewarpView()));
-        for (QObject* bar : {static_cast<QObject*>(m_pOwnBtnPanel), static_cast<QObject*>(m_pOwnTransBtnPanel)}) {
+        for (QObject* bar : {static_cast<QObject*>(m_pOwnBtnPanel), static_cast<QObject*>(m_pOwnTransBtnPanel),
+                             static_cast<QObject*>(m_pZoomPanel)}) {
             disconnect(bar, nullptr, m_PlayerObject, nullptr);
             disconnect(m_PlayerObject, nullptr, bar, nullptr);
         }
@@ -394,6 +406,8 @@ void UlvoOsdPanel::SetOsdRect(const QRect& rect)
     m_pIconPanel->SetLarge(m_nLargeLayout);
     m_pIconPanel->UpdateGeometry(rect.size());
     UpdateControlPanelRect();
+    m_pZoomPanel->SetSizeClass(m_nLargeLayout);
+    m_pZoomPanel->SetArea(rect.size(), m_pBtnPanel ? m_pBtnPanel->GetBarWidget()->height() : 0);
 }
 
 void UlvoOsdPanel::UpdateControlPanelRect()
@@ -426,6 +440,7 @@ void UlvoOsdPanel::ClearPanel()
     for (int icon : m_VisibleIcons.values())
         SetIconVisible(icon, false);
     m_pIconPanel->Clear();
+    m_pZoomPanel->SlotShowHideResetBtn(1);
 }
 
 void UlvoOsdPanel::EnableBtnPanel(bool enable)

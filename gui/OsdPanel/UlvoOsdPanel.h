@@ -10,6 +10,7 @@
 
 class UlvoOsdBar;
 class UlvoOsdButtonPanel;
+class UlvoOsdDigitalZoomPanel;
 class UlvoOsdIconPanel;
 class UlvoOsdDefaultProcessor;
 class UlvoOsdPlayer;
@@ -72,6 +73,7 @@ public:
     // The bar the overlay built itself (the main bar unless another was set).
     UlvoOsdButtonPanel* GetButtonPanel() const { return m_pOwnBtnPanel; }
     UlvoOsdIconPanel* GetIconPanel() const { return m_pIconPanel; }
+    UlvoOsdDigitalZoomPanel* GetDigitalZoomPanel() const { return m_pZoomPanel; }
     UlvoOsdBar* GetTransBar() const { return m_pTransBtnPanel; }
     const QList<int>& GetButtonTypes() const { return m_ButtonTypes; }
     const QList<int>& GetSliderKinds() const { return m_SliderKinds; }
@@ -192,6 +194,7 @@ private:
     UlvoOsdButtonPanel* m_pOwnBtnPanel = nullptr;
     UlvoOsdButtonPanel* m_pOwnTransBtnPanel = nullptr;
     UlvoOsdIconPanel* m_pIconPanel = nullptr;
+    UlvoOsdDigitalZoomPanel* m_pZoomPanel = nullptr;
     UlvoOsdDefaultProcessor* m_pDefaultProcessor = nullptr;
     UlvoOsdProcessorBase* m_Processors[PROC_KIND_COUNT] = {};
     UlvoOsdProcessorBase* m_pCurrentProcessor = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QRect>
 
 class QObject;
@@ -31,6 +32,14 @@ public:
     virtual void EmitFisheyeDigitalZoom() = 0;
     // A tile that plays recordings needs the recording snapshot right for its snapshot button.
     virtual bool IsPlayingRecording() { return false; }
+    // Drag zoom needs a player that shows video; the end point of a dragged rectangle
+    // follows the shown video's aspect ratio and stays inside it.
+    virtual bool HasDragZoomPlayer() { return false; }
+    virtual QPoint ConstrainDragZoomPoint(QPoint anchor, QPoint point)
+    {
+        Q_UNUSED(anchor)
+        return point;
+    }
 
 protected:
     ~UlvoOsdPlayer() = default;

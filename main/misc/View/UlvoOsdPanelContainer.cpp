@@ -488,3 +488,9 @@ bool UlvoOsdPanelContainer::StopAnalytics()
     player->SetMediaDataProcess(nullptr);
     return true;
 }
+
+QPoint UlvoOsdPanelContainer::ConstrainDragZoomPoint(QPoint anchor, QPoint point)
+{
+    CMediaPlayer* player = GetPlayer();
+    return player ? player->ConstrainDragPoint(anchor, point) : point;
+}

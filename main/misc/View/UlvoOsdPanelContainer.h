@@ -35,6 +35,9 @@ public:
     QRect GetOsdRect(UlvoOsdPanel* overlay) override;
     bool IsMasked() override { return false; }
     virtual bool IsRecordingTile() { return false; }
+    bool IsPlayingRecording() override { return IsRecordingTile(); }
+    bool HasDragZoomPlayer() override { return GetPlayer() != nullptr; }
+    QPoint ConstrainDragZoomPoint(QPoint anchor, QPoint point) override;
     virtual bool IsAudioActive();
     // The overlay runs while the focused tile plays or is paused; a focused tile offers
     // at least its transaction toggle.

@@ -23,6 +23,7 @@ public:
     bool IsFisheyeZoomAtLimit(bool) override { return true; }
     void StepFisheyeRegionZoom(bool) override {}
     void EmitFisheyeDigitalZoom() override {}
+    bool HasDragZoomPlayer() override { return hasPlayer; }
     sMediaInfo info;
     bool masked = false;
     UlvoOsdPanel* attached = nullptr;
@@ -30,6 +31,8 @@ public:
 
     QList<QPoint> zoomDrags;
     QList<QPoint> dewarpDrags;
+    QList<QRect> dragZooms;
+    bool hasPlayer = true;
 
 signals:
     void SigPlayerMasked(bool blMask);
@@ -40,4 +43,5 @@ signals:
 public slots:
     void SlotGragZoomRect(QPoint MovePixel) { zoomDrags << MovePixel; }
     void SlotDewarpViewDragMove(int DeltaX, int DeltaY) { dewarpDrags << QPoint(DeltaX, DeltaY); }
+    void SlotDragZoom(QPoint PointA, QPoint PointB) { dragZooms << QRect(PointA, PointB); }
 };

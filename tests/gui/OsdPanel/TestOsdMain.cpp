@@ -4,6 +4,7 @@
 int RunOverlayTests(int argc, char** argv);
 int RunProcessorTests(int argc, char** argv);
 int RunBarTests(int argc, char** argv);
+int RunZoomPanelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     failed += RunOverlayTests(argc, argv);
     failed += RunProcessorTests(argc, argv);
     failed += RunBarTests(argc, argv);
+    failed += RunZoomPanelTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
