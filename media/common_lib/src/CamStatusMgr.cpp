@@ -15,9 +15,16 @@ namespace {
 QMutex g_CreationLock;
 std::atomic<CamStatusMgr*> g_Instance{nullptr};
 
+// The worker may be released before its thread gets to the call: then there is nothing to start.
 void ScheduleInit(CamStatusWorker* worker)
 {
-    RunInThread([worker] { worker->Init(); }, worker->thread(), 0);
+    QPointer<CamStatusWorker> alive(worker);
+    RunInThread(
+        [alive] {
+            if (alive)
+                alive->Init();
+        },
+        worker->thread(), 0);
 }
 } // namespace
 
