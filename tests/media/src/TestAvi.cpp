@@ -2,7 +2,9 @@
 #include "MediaFixtures.h"
 #include "RecordingPicSink.h"
 #include "TestAudioBackend.h"
+#include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessBase.h"
 #include "media/src/Block.h"
 #include "media/src/DemuxAVI.h"
@@ -210,6 +212,7 @@ private slots:
     void RiffTooLateIsRefused();
     void AgentPlaysEveryPicture_data();
     void AgentPlaysEveryPicture();
+    void ChunkPastTheEndIsNotLoaded();
 };
 
 void TestAvi::TreeOfAFile()
@@ -561,6 +564,26 @@ void TestAvi::AgentPlaysEveryPicture()
     // Most of the second of sound was played out (the tail may still sit in the device).
     const int bytesPerSecond = sound->LastSink()->format.bytesForDuration(1000000);
     QVERIFY2(sound->LastSink()->Data().size() > bytesPerSecond / 2, qPrintable(QString::number(sound->LastSink()->Data().size())));
+}
+
+void TestAvi::ChunkPastTheEndIsNotLoaded()
+{
+    UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN);
+    AviFile f;
+    f.frames = 3;
+    QByteArray bytes = f.Build();
+    // The main header claims 64 MiB in a file of a few hundred bytes.
+    const int at = bytes.indexOf("avih");
+    bytes.replace(at + 4, 4, Le32(0x04000000));
+    OpenedFile file(bytes);
+    AviChunk root;
+    AVI_ReadRootChunks(file.stream, &root);
+    AviChunk* hdrl = AVI_FindChunk(AVI_FindChunk(&root, AviFourCC("RIFF"), 0), AviFourCC("hdrl"), 0);
+    AviChunk* avih = hdrl ? AVI_FindChunk(hdrl, AviFourCC("avih"), 0) : nullptr;
+    const uint32_t usPerFrame = avih ? avih->avih[AVIH_US_PER_FRAME] : 0;
+    _AVI_ChunkFree(file.stream, &root);
+    QCOMPARE(usPerFrame, 0u);
+    QVERIFY(log.Text().contains(QStringLiteral("chunk reaches past the end of the file")));
 }
 
 int RunAviTests(int argc, char** argv)
