@@ -66,7 +66,7 @@ bool ReadPayload(StreamBase* stream, const AviChunk* chunk, QByteArray* buffer)
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Big chunk ignored");
         return false;
     }
-    // A chunk that claims more than the file still holds is cut short; reading it would
+    // A chunk that claims more than the file still holds is refused at once; reading it would
     // only fail after allocating and clearing its whole claimed size.
     const int64_t fileSize = stream->GetSize();
     if (fileSize > 0 && stream->GetPos() + int64_t(amount) > fileSize) {
