@@ -12,6 +12,8 @@ QObject* NewTestLiveviewView();
 QObject* NewTestSequenceView();
 QObject* NewTestEmapImageView();
 QObject* NewTestAcapDetection();
+QObject* NewTestDoorPanel();
+QObject* NewTestManualRecordConfirm();
 
 int main(int argc, char** argv)
 {
@@ -21,8 +23,9 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
         container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
-        emap(NewTestEmapImageView()), acap(NewTestAcapDetection());
+        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()),
+        manualRec(NewTestManualRecordConfirm());
     return RunTestObjects(argc, argv,
                           {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
-                           acap.get()}) == 0 ? 0 : 1;
+                           acap.get(), door.get(), manualRec.get()}) == 0 ? 0 : 1;
 }
