@@ -68,6 +68,8 @@ DoorViewLogPanel::DoorViewLogPanel(QWidget* parent, int kind) : QWidget(parent),
 {
     setFixedWidth(kCollapsedWidth);
     m_RetryTimer.setSingleShot(true);
+    // A coarse timer may fire 5 % early; the back-off waits at least its full time.
+    m_RetryTimer.setTimerType(Qt::PreciseTimer);
 
     m_pTopShadow = new QWidget(this);
     m_pTopShadow->setObjectName(QStringLiteral("TopShadow"));

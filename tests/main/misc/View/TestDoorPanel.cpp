@@ -65,8 +65,15 @@ private:
         body.insert("release", true);
         return !m_Server.Control("door-monitor", body).isNull();
     }
-    // Waits until the server holds `count` Monitor requests in all.
-    bool WaitMonitors(int count) { return NetworkTestSupport::WaitForRequests(m_Server, kApi, count); }
+    // Waits until the server got `count` Monitor requests in all. Only "Monitor" counts: a
+    // door command of the same API arriving first must not pass for the resumed monitor.
+    bool WaitMonitors(int count, int timeoutMs = 10000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (Calls("Monitor") < count && !deadline.hasExpired())
+            QTest::qWait(20);
+        return Calls("Monitor") >= count;
+    }
     int Calls(const QString& method) { return m_Server.Requests(kApi, method).size(); }
 
     UlvoTestServer m_Server;
@@ -253,8 +260,16 @@ void TestDoorPanel::failedCommandResumesLastStatus()
 
     panel.GetDoorButton(0)->click(); // lock: refused by the server
     QVERIFY(WaitMonitors(3));
+    // The held monitor the command aborted is neither a failure nor retried: one
+    // monitor follows the command's answer, and it starts from the door's real state.
+    QTest::qWait(300);
+    QCOMPARE(Calls("DoorControl"), 1);
     const QJsonArray monitors = m_Server.Requests(kApi, "Monitor");
+    QCOMPARE(monitors.size(), 3);
+    const double commandTime = m_Server.Requests(kApi, "DoorControl")[0].toObject()["time"].toDouble();
+    QVERIFY(monitors[2].toObject()["time"].toDouble() >= commandTime);
     QCOMPARE(Params(monitors[2])["prevStatus"].toInt(), 0x41);
+    QCOMPARE(Params(monitors[2])["update"].toInt(), 0);
     QTRY_VERIFY(!panel.GetCommandError().isEmpty());
     // The buttons show the door as it is, not as commanded.
     QVERIFY(panel.GetDoorButton(1)->isChecked());
@@ -285,7 +300,7 @@ void TestDoorPanel::failingMonitorBacksOff()
     DoorViewLogPanel panel(nullptr, 0);
     panel.SetDoor(0, 5);
     // Three failures, then a held request: the retries go at once, after 1 s, after 2 s.
-    QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kApi, 4, 15000));
+    QVERIFY(WaitMonitors(4, 15000));
     const QJsonArray calls = m_Server.Requests(kApi, "Monitor");
     QList<double> times;
     for (const QJsonValue& call : calls)
@@ -298,7 +313,7 @@ void TestDoorPanel::failingMonitorBacksOff()
     // After a success the count starts again: the next failure is retried at once.
     QVERIFY(m_Server.Script({{"api", kApi}, {"method", "Monitor"}, {"error_code", 117}, {"count", 1}}));
     QVERIFY(Release({}));
-    QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kApi, 6, 10000));
+    QVERIFY(WaitMonitors(6));
     const QJsonArray later = m_Server.Requests(kApi, "Monitor");
     QVERIFY(later[5].toObject()["time"].toDouble() - later[4].toObject()["time"].toDouble() < 0.6);
 }
