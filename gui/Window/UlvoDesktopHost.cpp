@@ -19,6 +19,22 @@ QWidget* GetHostDesktopArea() { return g_pHost ? g_pHost->GetDesktopArea() : nul
 UlvoAppEventRelay* GetHostEventRelay() { return g_pHost ? g_pHost->GetEventRelay() : nullptr; }
 bool IsHostStandaloneApp() { return g_pHost && g_pHost->IsStandaloneApp(); }
 
+void UlvoDesktopHost::RaiseDesktopWin(UlvoBaseWindow* window)
+{
+    if (window)
+        window->raise();
+}
+
+void RaiseHostDesktopWin(UlvoBaseWindow* window)
+{
+    if (!window)
+        return;
+    if (g_pHost)
+        g_pHost->RaiseDesktopWin(window);
+    else
+        window->raise();
+}
+
 void OpenDesktopWinOver(UlvoBaseWindow* window, QWidget* over)
 {
     if (!window)

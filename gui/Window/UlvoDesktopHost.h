@@ -32,6 +32,8 @@ public:
     virtual int GetStandaloneAppType() const = 0;
     // Places the window on the desktop, registers and shows it.
     virtual void OpenDesktopWin(UlvoBaseWindow* window) = 0;
+    // Brings an open window to the front; by default it is raised among its siblings.
+    virtual void RaiseDesktopWin(UlvoBaseWindow* window);
     // The relay of application events; may be null before the main window exists.
     virtual UlvoAppEventRelay* GetEventRelay() const = 0;
     // Wires the standalone header's message button to the task queue and its full-screen
@@ -49,4 +51,6 @@ UlvoAppEventRelay* GetHostEventRelay();
 bool IsHostStandaloneApp();
 // Opens the window through the desktop as a modal child of the base window that holds
 // `over` (the owner masks itself while it shows); without a host the window just shows.
+// Brings an open window to the front through the desktop (raised directly without a host).
+void RaiseHostDesktopWin(UlvoBaseWindow* window);
 void OpenDesktopWinOver(UlvoBaseWindow* window, QWidget* over);

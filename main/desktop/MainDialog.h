@@ -74,7 +74,7 @@ public:
     // window, owned by an app window, or stuck to a widget.
     void OpenDesktopWin(UlvoBaseWindow* window, UlvoBaseWindow* parentModal, UlvoBaseWindow* parentApp = nullptr,
                         bool center = false, QWidget* stickTo = nullptr);
-    void RaiseDesktopWin(UlvoBaseWindow* window);
+    void RaiseDesktopWin(UlvoBaseWindow* window) override;
     // Counted per key: the mask shows while the sum of all keys is above zero.
     // Style 1 (transparent) only blocks input and is not counted.
     void ShowMaskLoading(const QString& strKey, bool blShow, int maskStyle = 0);

@@ -38,6 +38,11 @@ public:
         window->show();
         window->raise();
     }
+    void RaiseDesktopWin(UlvoBaseWindow* window) override
+    {
+        m_raised.append(window);
+        window->raise();
+    }
     UlvoAppEventRelay* GetEventRelay() const override { return m_pRelay; }
     void ConnectStandaloneButtons(QAbstractButton* message, QAbstractButton* fullScreen, QObject*) override
     {
@@ -51,6 +56,7 @@ public:
     bool m_blStandalone = false;
     int m_nStandaloneType = 0;
     QList<QPointer<UlvoBaseWindow>> m_opened;
+    QList<QPointer<UlvoBaseWindow>> m_raised;
     QAbstractButton* m_pMessageButton = nullptr;
     QAbstractButton* m_pFullScreenButton = nullptr;
 };

@@ -64,6 +64,34 @@ QString DoorStatusBitText(int bit)
     return GetTextByKey(QLatin1String(key));
 }
 
+QString DoorEventTypeText(int eventType)
+{
+    // Text ids of the event types 1 to 58, in order.
+    static const int kEventTextIds[] = {
+        324, 328, 325, 323, 320, 337, 336, 372, 371, 375, 374, 370, 369, 377, 376, 388, 387, 390, 391, 548,
+        549, 479, 480, 495, 496, 498, 529, 530, 338, 395, 410, 414, 422, 419, 434, 472, 470, 448, 455, 456,
+        457, 459, 460, 461, 519, 520, 521, 539, 540, 541, 476, 475, 478, 446, 526, 528, 525, 527};
+    constexpr int kCount = int(sizeof(kEventTextIds) / sizeof(kEventTextIds[0]));
+    constexpr int kUnknownTextId = 3680;
+    return GetText(eventType >= 1 && eventType <= kCount ? kEventTextIds[eventType - 1] : kUnknownTextId);
+}
+
+QString DoorPlaceholderName(int type)
+{
+    switch (type) {
+    case 0: return GetText(3680);
+    case 1:
+    case 2: return GetText(353);
+    case 3:
+    case 4: return GetText(535);
+    case 5: return GetText(533);
+    case 6:
+    case 7:
+    case 8: return GetText(534);
+    default: return QString();
+    }
+}
+
 QString DoorDirectionText(int flag)
 {
     return flag == 1 ? GetTextByKey(QStringLiteral("axis_access_controller_exit")) : QStringLiteral("Enter");

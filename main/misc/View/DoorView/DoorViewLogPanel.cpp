@@ -4,6 +4,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
@@ -11,10 +12,13 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/WebApiUrl.h"
+#include "main/app/Door/DoorLogPlay.h"
 #include "main/app/Door/DoorTexts.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/DoorView/BreathingLight.h"
 #include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
+#include "main/misc/View/DoorView/DoorViewLogListDelegate.h"
+#include "main/misc/View/DoorView/DoorViewLogWin.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -93,9 +97,8 @@ DoorViewLogPanel::DoorViewLogPanel(QWidget* parent, int kind) : QWidget(parent),
         m_pGroup->addButton(m_pButtons[op], op);
         connect(m_pButtons[op], &QAbstractButton::clicked, this, &DoorViewLogPanel::SlotOperation);
     }
-    // The full door log window is opened by the door app; here the button stays off.
     m_pLogButton = MakeBottomButton(m_pBottomBar, "icon_btn_log", false);
-    m_pLogButton->setEnabled(false);
+    connect(m_pLogButton, &QAbstractButton::clicked, this, &DoorViewLogPanel::SlotOpenLogWindow);
     QAbstractButton* order[] = {m_pButtons[OP_LOCK], m_pButtons[OP_UNLOCK], m_pButtons[OP_ACCESS], m_pLogButton};
     for (int i = 0; i < 4; ++i) {
         bottom->addWidget(order[i], 1);
@@ -108,8 +111,13 @@ DoorViewLogPanel::DoorViewLogPanel(QWidget* parent, int kind) : QWidget(parent),
     }
 
     m_pListView = new UlvoListView(this);
+    m_pDelegate = new DoorViewLogListDelegate(m_pListView, true);
+    m_pDelegate->SetListView(m_pListView);
+    m_pListView->setItemDelegate(m_pDelegate);
     m_pModel = new QStandardItemModel(m_pListView);
     m_pListView->setModel(m_pModel);
+    connect(m_pListView, &UlvoListView::SigPlay, this, &DoorViewLogPanel::SlotPlayRec);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &DoorViewLogPanel::SlotPlayRec);
     m_pEmptyPanel = new UlvoListEmptyPanel(this);
     m_pEmptyPanel->SetText(GetTextByKey(QStringLiteral("smartsearch_no_item_list")));
     m_pStack = new QStackedWidget(this);
@@ -354,6 +362,16 @@ void DoorViewLogPanel::SlotOperation()
     params["cmdSerial"] = m_CmdSerial;
     m_ControlReqId = SendWebApi(kDoorApi, QStringLiteral("DoorControl"), 1, m_HbId, params,
                                 MakeCustomCallback(this, &DoorViewLogPanel::OperationCallback));
+}
+
+void DoorViewLogPanel::SlotOpenLogWindow()
+{
+    OpenDoorLogWindow(GetParentBaseWin(this), m_pInfoBar->GetText(), m_HbId, m_DoorId);
+}
+
+void DoorViewLogPanel::SlotPlayRec()
+{
+    PlaySelectedDoorLogRow(this, m_HbId, m_pListView->selectionModel());
 }
 
 void DoorViewLogPanel::OperationCallback(bool success, const Json::Value& data, const Json::Value& sent,

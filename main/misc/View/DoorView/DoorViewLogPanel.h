@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class BreathingLight;
+class DoorViewLogListDelegate;
 class DoorViewLogInfoBar;
 class QAbstractButton;
 class QButtonGroup;
@@ -40,6 +41,9 @@ public:
     BreathingLight* GetLight() const { return m_pLight; }
     DoorViewLogInfoBar* GetInfoBar() const { return m_pInfoBar; }
     QStandardItemModel* GetModel() const { return m_pModel; }
+    UlvoListView* GetListView() const { return m_pListView; }
+    int GetServerId() const { return m_HbId; }
+    int GetDoorId() const { return m_DoorId; }
     bool IsOperationAllowed() const { return m_blOperationAllowed; }
     int GetCommandSerial() const { return m_CmdSerial; }
     // The error text of the last failed door command, shown until the next command.
@@ -53,6 +57,8 @@ signals:
 
 public slots:
     void SlotOperation();
+    void SlotOpenLogWindow();
+    void SlotPlayRec();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +91,7 @@ private:
     QTimer m_RetryTimer;
 
     UlvoListView* m_pListView;
+    DoorViewLogListDelegate* m_pDelegate;
     QStandardItemModel* m_pModel;
     UlvoListEmptyPanel* m_pEmptyPanel;
     QStackedWidget* m_pStack;

@@ -13,6 +13,7 @@ QObject* NewTestSequenceView();
 QObject* NewTestEmapImageView();
 QObject* NewTestAcapDetection();
 QObject* NewTestDoorPanel();
+QObject* NewTestDoorLog();
 QObject* NewTestManualRecordConfirm();
 
 int main(int argc, char** argv)
@@ -23,9 +24,9 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
         container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
-        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()),
+        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()),
         manualRec(NewTestManualRecordConfirm());
     return RunTestObjects(argc, argv,
                           {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
-                           acap.get(), door.get(), manualRec.get()}) == 0 ? 0 : 1;
+                           acap.get(), door.get(), doorLog.get(), manualRec.get()}) == 0 ? 0 : 1;
 }
