@@ -14,6 +14,7 @@ QObject* NewTestEmapImageView();
 QObject* NewTestAcapDetection();
 QObject* NewTestDoorPanel();
 QObject* NewTestDoorLog();
+QObject* NewTestDoorTile();
 QObject* NewTestManualRecordConfirm();
 
 int main(int argc, char** argv)
@@ -24,9 +25,9 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
         container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
-        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()),
+        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()), doorTile(NewTestDoorTile()),
         manualRec(NewTestManualRecordConfirm());
     return RunTestObjects(argc, argv,
                           {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
-                           acap.get(), door.get(), doorLog.get(), manualRec.get()}) == 0 ? 0 : 1;
+                           acap.get(), door.get(), doorLog.get(), doorTile.get(), manualRec.get()}) == 0 ? 0 : 1;
 }
