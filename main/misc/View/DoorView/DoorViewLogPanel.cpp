@@ -3,7 +3,6 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -19,9 +18,9 @@
 #include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
 #include "main/misc/View/DoorView/DoorViewLogListDelegate.h"
 #include "main/misc/View/DoorView/DoorViewLogWin.h"
+#include "main/misc/View/DoorView/LogPanelFrame.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -30,7 +29,6 @@
 
 namespace {
 const QString kDoorApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
-const char* const kButtonIcons[] = {"icon_btn_lock", "icon_btn_unlock", "icon_btn_door"};
 // The events the panel lists.
 const char* const kMonitoredEvents = "1,2,3,4,30,33,34,51,52,53";
 constexpr int kMonitorLimit = 100;
@@ -58,14 +56,6 @@ int ExpectedStatus(int operation)
     }
 }
 
-UlvoFlatButton* MakeBottomButton(QWidget* parent, const char* icon, bool checkable)
-{
-    auto* button = new UlvoFlatButton(parent);
-    button->setObjectName(QStringLiteral("LogPanelBottomBtn_") + QLatin1String(icon));
-    button->setFixedSize(30, 30);
-    button->setCheckable(checkable);
-    return button;
-}
 } // namespace
 
 DoorViewLogPanel::DoorViewLogPanel(QWidget* parent, int kind) : QWidget(parent), m_Kind(kind)
@@ -75,84 +65,23 @@ DoorViewLogPanel::DoorViewLogPanel(QWidget* parent, int kind) : QWidget(parent),
     // A coarse timer may fire 5 % early; the back-off waits at least its full time.
     m_RetryTimer.setTimerType(Qt::PreciseTimer);
 
-    m_pTopShadow = new QWidget(this);
-    m_pTopShadow->setObjectName(QStringLiteral("TopShadow"));
-    m_pTopShadow->setFixedHeight(4);
-    m_pRightShadow = new QWidget(this);
-    m_pRightShadow->setObjectName(QStringLiteral("LogPanelShadowRight"));
-    m_pRightShadow->setFixedWidth(4);
-    for (QWidget* shadow : {m_pTopShadow, m_pRightShadow})
-        shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_pBottomBar = new QWidget(this);
-    m_pBottomBar->setObjectName(QStringLiteral("LogPanelBottomBar"));
-    m_pBottomBar->setFixedHeight(32);
-    auto* bottom = new QHBoxLayout(m_pBottomBar);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->setSpacing(0);
-    m_pGroup = new QButtonGroup(this);
-    m_pGroup->setExclusive(false);
-    for (int op = 0; op < 3; ++op) {
-        m_pButtons[op] = MakeBottomButton(m_pBottomBar, kButtonIcons[op], true);
-        m_pGroup->addButton(m_pButtons[op], op);
-        connect(m_pButtons[op], &QAbstractButton::clicked, this, &DoorViewLogPanel::SlotOperation);
-    }
-    m_pLogButton = MakeBottomButton(m_pBottomBar, "icon_btn_log", false);
-    connect(m_pLogButton, &QAbstractButton::clicked, this, &DoorViewLogPanel::SlotOpenLogWindow);
-    QAbstractButton* order[] = {m_pButtons[OP_LOCK], m_pButtons[OP_UNLOCK], m_pButtons[OP_ACCESS], m_pLogButton};
-    for (int i = 0; i < 4; ++i) {
-        bottom->addWidget(order[i], 1);
-        if (i < 3) {
-            m_pSeparators[i] = new QWidget(m_pBottomBar);
-            m_pSeparators[i]->setObjectName(QStringLiteral("LogPanelBottomBtnSeperator"));
-            m_pSeparators[i]->setFixedWidth(2);
-            bottom->addWidget(m_pSeparators[i]);
-        }
-    }
-
-    m_pListView = new UlvoListView(this);
-    m_pDelegate = new DoorViewLogListDelegate(m_pListView, true);
-    m_pDelegate->SetListView(m_pListView);
-    m_pListView->setItemDelegate(m_pDelegate);
-    m_pModel = new QStandardItemModel(m_pListView);
-    m_pListView->setModel(m_pModel);
-    connect(m_pListView, &UlvoListView::SigPlay, this, &DoorViewLogPanel::SlotPlayRec);
-    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &DoorViewLogPanel::SlotPlayRec);
-    m_pEmptyPanel = new UlvoListEmptyPanel(this);
-    m_pEmptyPanel->SetText(GetTextByKey(QStringLiteral("smartsearch_no_item_list")));
-    m_pStack = new QStackedWidget(this);
-    m_pStack->addWidget(m_pEmptyPanel);
-    m_pStack->addWidget(m_pListView);
-
-    m_pInfoBar = new DoorViewLogInfoBar(this);
-    m_pLight = new BreathingLight(this);
-    m_pExpandButton = new UlvoFlatButton(this);
-    m_pExpandButton->setObjectName(QStringLiteral("LogPanelExpandBtn"));
-    m_pExpandButton->setCheckable(true);
-    m_pExpandButton->setFixedSize(23, 23);
-    m_pInfoBar->AddWidget(m_pExpandButton, false);
-    m_pInfoBar->AddWidget(m_pLight, true);
-    connect(m_pExpandButton, &QAbstractButton::toggled, this, &DoorViewLogPanel::SigExpandPanel);
+    QVBoxLayout* layout = m_Frame.Build(this);
+    for (int op = 0; op < 3; ++op)
+        connect(m_Frame.Buttons[op], &QAbstractButton::clicked, this, &DoorViewLogPanel::SlotOperation);
+    connect(m_Frame.LogButton, &QAbstractButton::clicked, this, &DoorViewLogPanel::SlotOpenLogWindow);
+    connect(m_Frame.ExpandButton, &QAbstractButton::toggled, this, &DoorViewLogPanel::SigExpandPanel);
+    m_pDelegate = new DoorViewLogListDelegate(m_Frame.ListView, true);
+    m_pDelegate->SetListView(m_Frame.ListView);
+    m_Frame.ListView->setItemDelegate(m_pDelegate);
+    connect(m_Frame.ListView, &UlvoListView::SigPlay, this, &DoorViewLogPanel::SlotPlayRec);
+    connect(m_Frame.ListView, &QAbstractItemView::doubleClicked, this, &DoorViewLogPanel::SlotPlayRec);
 
     // A failed door command says why until the next command.
     m_pErrorLabel = new QLabel(this);
     m_pErrorLabel->setObjectName(QStringLiteral("LogPanelErrorText"));
     m_pErrorLabel->setWordWrap(true);
     m_pErrorLabel->hide();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_pInfoBar, 0);
-    layout->addWidget(m_pStack, 1);
-    layout->addWidget(m_pErrorLabel, 0);
-    layout->addWidget(m_pBottomBar, 0);
-
-    m_pExpandButton->setChecked(false);
-    m_pInfoBar->SetTextVisible(false);
-    m_pEmptyPanel->hide();
-    UpdateButtonVisibility();
-    m_pExpandButton->setAttribute(Qt::WA_UnderMouse, false);
+    layout->insertWidget(2, m_pErrorLabel, 0);
 }
 
 DoorViewLogPanel::~DoorViewLogPanel()
@@ -163,17 +92,17 @@ DoorViewLogPanel::~DoorViewLogPanel()
 
 QAbstractButton* DoorViewLogPanel::GetDoorButton(int operation) const
 {
-    return operation >= 0 && operation < 3 ? m_pButtons[operation] : nullptr;
+    return operation >= 0 && operation < 3 ? m_Frame.Buttons[operation] : nullptr;
 }
 
 QAbstractButton* DoorViewLogPanel::GetLogButton() const
 {
-    return m_pLogButton;
+    return m_Frame.LogButton;
 }
 
 QWidget* DoorViewLogPanel::GetSeparator(int index) const
 {
-    return index >= 0 && index < 3 ? m_pSeparators[index] : nullptr;
+    return index >= 0 && index < 3 ? m_Frame.Separators[index] : nullptr;
 }
 
 QString DoorViewLogPanel::GetCommandError() const
@@ -204,19 +133,14 @@ void DoorViewLogPanel::SetDoor(int hbId, int doorId)
 void DoorViewLogPanel::EnableLock(int operationPriv)
 {
     for (int op = 0; op < 3; ++op)
-        m_pButtons[op]->setEnabled(operationPriv & (2 << op));
+        m_Frame.Buttons[op]->setEnabled(operationPriv & (2 << op));
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_INFO, "Operation Priv = [%d] ", operationPriv);
 }
 
 void DoorViewLogPanel::SetExpanded(bool expanded)
 {
-    if (m_pExpandButton->isChecked() != expanded)
-        m_pExpandButton->setChecked(expanded);
-    m_pInfoBar->SetTextVisible(expanded);
-    m_pEmptyPanel->setVisible(expanded);
-    UpdateButtonVisibility();
+    m_Frame.SetExpanded(expanded);
     setFixedWidth(expanded ? kExpandedWidth : kCollapsedWidth);
-    m_pExpandButton->setAttribute(Qt::WA_UnderMouse, false);
 }
 
 void DoorViewLogPanel::RequestMonitor(int update, int prevLogId, int prevStatus)
@@ -277,12 +201,12 @@ void DoorViewLogPanel::UpdateStatus(const Json::Value& status, int& prevStatus)
     const QString name = QString::fromStdString(GetJsonString(first, "name", ""));
     prevStatus = IntOf(first, "status", 0);
     m_LastStatus = prevStatus;
-    if (name != m_pInfoBar->GetText()) {
-        m_pInfoBar->SetText(name, QString());
-        m_pInfoBar->SetTextVisible(m_pExpandButton->isChecked());
+    if (name != m_Frame.InfoBar->GetText()) {
+        m_Frame.InfoBar->SetText(name, QString());
+        m_Frame.InfoBar->SetTextVisible(m_Frame.ExpandButton->isChecked());
     }
     UpdateButtons(prevStatus);
-    m_blOperationAllowed = m_pLight->SetStatus(prevStatus);
+    m_blOperationAllowed = m_Frame.Light->SetStatus(prevStatus);
 }
 
 void DoorViewLogPanel::UpdateLog(const Json::Value& log, int& update, int& prevLogId)
@@ -290,69 +214,40 @@ void DoorViewLogPanel::UpdateLog(const Json::Value& log, int& update, int& prevL
     const Json::Value& records = log["data"];
     if (!records.isArray() || records.empty())
         return;
-    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_Frame.Model->removeRows(0, m_Frame.Model->rowCount());
     for (const Json::Value& record : records) {
-        m_pModel->appendRow(ToDoorLogItem(record));
+        m_Frame.Model->appendRow(ToDoorLogItem(record));
         update = std::max(update, IntOf(record, "update_time", 0));
         prevLogId = std::max(prevLogId, IntOf(record, "id", 0));
     }
-    m_pModel->setSortRole(kDoorLogTimeRole);
-    m_pModel->sort(0, Qt::DescendingOrder);
-    m_pStack->setCurrentIndex(m_pModel->rowCount() > 0 ? 1 : 0);
+    m_Frame.Model->setSortRole(kDoorLogTimeRole);
+    m_Frame.Model->sort(0, Qt::DescendingOrder);
+    m_Frame.Stack->setCurrentIndex(m_Frame.Model->rowCount() > 0 ? 1 : 0);
 }
 
 void DoorViewLogPanel::UpdateButtons(int status)
 {
     if (status & 0x20)
-        SetButtonsChecked(OP_ACCESS);
+        m_Frame.SetChecked(OP_ACCESS);
     else if (status & 0x98)
-        SetButtonsChecked(OP_LOCK);
+        m_Frame.SetChecked(OP_LOCK);
     else if (status & 0x140)
-        SetButtonsChecked(OP_UNLOCK);
+        m_Frame.SetChecked(OP_UNLOCK);
     else
-        UncheckButtons();
-}
-
-void DoorViewLogPanel::SetButtonsChecked(int operation)
-{
-    m_pGroup->setExclusive(operation != -1);
-    for (int op = 0; op < 3; ++op)
-        m_pButtons[op]->setChecked(op == operation);
-    UpdateButtonVisibility();
-}
-
-void DoorViewLogPanel::UncheckButtons()
-{
-    m_pGroup->setExclusive(false);
-    for (QAbstractButton* button : m_pButtons)
-        button->setChecked(false);
-    UpdateButtonVisibility();
-}
-
-void DoorViewLogPanel::UpdateButtonVisibility()
-{
-    const bool expanded = m_pExpandButton->isChecked();
-    const bool locked = m_pButtons[OP_LOCK]->isChecked();
-    m_pButtons[OP_UNLOCK]->setVisible(expanded || locked);
-    m_pButtons[OP_LOCK]->setVisible(expanded || !locked);
-    m_pLogButton->setVisible(expanded);
-    m_pSeparators[0]->setVisible(m_pButtons[OP_LOCK]->isVisibleTo(this));
-    m_pSeparators[1]->setVisible(m_pButtons[OP_UNLOCK]->isVisibleTo(this));
-    m_pSeparators[2]->setVisible(m_pLogButton->isVisibleTo(this));
-    m_pButtons[OP_ACCESS]->setVisible(true);
+        m_Frame.SetChecked(-1);
 }
 
 void DoorViewLogPanel::SlotOperation()
 {
-    const int operation = m_pGroup->checkedId();
+    const int operation = m_Frame.Group->checkedId();
     if (!m_blOperationAllowed || operation == -1) {
-        UncheckButtons();
+        m_Frame.SetChecked(-1);
         return;
     }
     m_blMonitorOn = false;
     m_RetryTimer.stop();
     AbortMonitor();
-    SetButtonsChecked(operation);
+    m_Frame.SetChecked(operation);
     m_pErrorLabel->hide();
     ++m_CmdSerial;
     AbortControl();
@@ -366,12 +261,12 @@ void DoorViewLogPanel::SlotOperation()
 
 void DoorViewLogPanel::SlotOpenLogWindow()
 {
-    OpenDoorLogWindow(GetParentBaseWin(this), m_pInfoBar->GetText(), m_HbId, m_DoorId);
+    OpenDoorLogWindow(GetParentBaseWin(this), m_Frame.InfoBar->GetText(), m_HbId, m_DoorId);
 }
 
 void DoorViewLogPanel::SlotPlayRec()
 {
-    PlaySelectedDoorLogRow(this, m_HbId, m_pListView->selectionModel());
+    PlaySelectedDoorLogRow(this, m_HbId, m_Frame.ListView->selectionModel());
 }
 
 void DoorViewLogPanel::OperationCallback(bool success, const Json::Value& data, const Json::Value& sent,
@@ -421,8 +316,5 @@ void DoorViewLogPanel::paintEvent(QPaintEvent*)
 void DoorViewLogPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_pRightShadow->setGeometry(0, m_pInfoBar->height(), 4, height());
-    m_pRightShadow->raise();
-    m_pTopShadow->setGeometry(0, m_pBottomBar->y() - 4, width(), 4);
-    m_pTopShadow->raise();
+    m_Frame.PlaceShadows();
 }

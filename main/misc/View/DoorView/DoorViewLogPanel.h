@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "main/misc/View/DoorView/LogPanelFrame.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -7,12 +8,8 @@ class BreathingLight;
 class DoorViewLogListDelegate;
 class DoorViewLogInfoBar;
 class QAbstractButton;
-class QButtonGroup;
 class QLabel;
-class QStackedWidget;
 class QStandardItemModel;
-class UlvoFlatButton;
-class UlvoListEmptyPanel;
 class UlvoListView;
 
 // The narrow panel beside a door's video: the door's name and state light, its recent
@@ -38,10 +35,10 @@ public:
     QAbstractButton* GetDoorButton(int operation) const;
     QAbstractButton* GetLogButton() const;
     QWidget* GetSeparator(int index) const;
-    BreathingLight* GetLight() const { return m_pLight; }
-    DoorViewLogInfoBar* GetInfoBar() const { return m_pInfoBar; }
-    QStandardItemModel* GetModel() const { return m_pModel; }
-    UlvoListView* GetListView() const { return m_pListView; }
+    BreathingLight* GetLight() const { return m_Frame.Light; }
+    DoorViewLogInfoBar* GetInfoBar() const { return m_Frame.InfoBar; }
+    QStandardItemModel* GetModel() const { return m_Frame.Model; }
+    UlvoListView* GetListView() const { return m_Frame.ListView; }
     int GetServerId() const { return m_HbId; }
     int GetDoorId() const { return m_DoorId; }
     bool IsOperationAllowed() const { return m_blOperationAllowed; }
@@ -71,9 +68,6 @@ private:
     void UpdateStatus(const Json::Value& status, int& prevStatus);
     void UpdateLog(const Json::Value& log, int& update, int& prevLogId);
     void UpdateButtons(int status);
-    void SetButtonsChecked(int operation);
-    void UncheckButtons();
-    void UpdateButtonVisibility();
     void AbortMonitor();
     void AbortControl();
 
@@ -90,20 +84,7 @@ private:
     int m_MonitorFailures = 0;
     QTimer m_RetryTimer;
 
-    UlvoListView* m_pListView;
+    LogPanelFrame m_Frame;
     DoorViewLogListDelegate* m_pDelegate;
-    QStandardItemModel* m_pModel;
-    UlvoListEmptyPanel* m_pEmptyPanel;
-    QStackedWidget* m_pStack;
-    QWidget* m_pBottomBar;
-    UlvoFlatButton* m_pButtons[3];
-    UlvoFlatButton* m_pLogButton;
-    QWidget* m_pSeparators[3];
-    QButtonGroup* m_pGroup;
-    DoorViewLogInfoBar* m_pInfoBar;
-    UlvoFlatButton* m_pExpandButton;
-    BreathingLight* m_pLight;
     QLabel* m_pErrorLabel;
-    QWidget* m_pTopShadow;
-    QWidget* m_pRightShadow;
 };
