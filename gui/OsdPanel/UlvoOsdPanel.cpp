@@ -6,6 +6,7 @@
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdDragMoveProcessor.h"
+#include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
 #include "gui/OsdPanel/UlvoOsdPtzProcessor.h"
@@ -77,6 +78,17 @@ UlvoOsdPanel::UlvoOsdPanel(QWidget* parent, const QList<int>& buttonTypes, const
     CreateBars();
     m_pZoomPanel = new UlvoOsdDigitalZoomPanel(m_pMouseArea);
     m_pZoomPanel->setMouseTracking(true);
+    m_pFisheyePanel = new UlvoOsdFisheyePanel(this);
+    connect(this, &UlvoOsdPanel::SigDragBegin, m_pFisheyePanel, &UlvoOsdFisheyePanel::SlotDewarpViewDragBegin,
+            Qt::DirectConnection);
+    connect(this, &UlvoOsdPanel::SigDragMove, m_pFisheyePanel, &UlvoOsdFisheyePanel::SlotUpdateFisheyeRegion,
+            Qt::DirectConnection);
+    connect(this, &UlvoOsdPanel::SigDragEnd, m_pFisheyePanel, &UlvoOsdFisheyePanel::SlotDewarpViewDragEnd,
+            Qt::DirectConnection);
+    connect(this, &UlvoOsdPanel::SigShowOsdFisheyePanel, m_pFisheyePanel, &UlvoOsdFisheyePanel::SlotShowPanel);
+    connect(this, &UlvoOsdPanel::SigHideOsdFisheyePanel, m_pFisheyePanel, &UlvoOsdFisheyePanel::SlotHidePanel);
+    connect(m_pFisheyePanel, &UlvoOsdFisheyePanel::SigRegionOsdDragged, this, &UlvoOsdPanel::SigRegionOsdDragged,
+            Qt::DirectConnection);
 
     m_pDefaultProcessor = new UlvoOsdDefaultProcessor(this);
     m_pDefaultProcessor->SetNeeded(true);
@@ -234,6 +246,7 @@ void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
     }
     m_nFeatureMask = featureMask;
     m_pZoomPanel->SetPlayer(GetPlayer());
+    m_pFisheyePanel->SetPlayer(GetPlayer());
     const bool buttons = featureMask & FEATURE_BUTTONS;
     if (m_pBtnPanel)
         m_pBtnPanel->SetNeeded(buttons);
@@ -242,6 +255,7 @@ void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
     m_blFisheyeNeeded = featureMask & FEATURE_FISHEYE;
     if (!m_blFisheyeNeeded)
         m_blFisheyeEnabled = false;
+    m_pFisheyePanel->SetNeeded(m_blFisheyeNeeded);
     for (ProcessorKind kind : {PROC_PTZ, PROC_ABS}) {
         if (Processor(kind))
             Processor(kind)->SetNeeded(featureMask & FEATURE_PTZ);
@@ -427,6 +441,8 @@ void UlvoOsdPanel::UpdateControlPanelRect()
     if (m_pTransBtnPanel)
         m_pTransBtnPanel->GetBarWidget()->setGeometry(0, h, w, transHeight);
     m_pMouseArea->setGeometry(0, 0, w, h);
+    if (m_blFisheyeNeeded && m_blFisheyeEnabled)
+        m_pFisheyePanel->setGeometry(0, 0, w, height());
     ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG,
              "Width=[%d] Height=[%d] BtnPanelHeight=[%d] m_pBtnPanel=[%d] TransBtnPanelHeight=[%d] m_pTransBtnPanel=[%d]",
              w, h, mainHeight, mainOn, transHeight, transOn);
@@ -806,6 +822,26 @@ void UlvoOsdPanel::ShowFisheyePanel()
         }
     }
     emit SigShowOsdFisheyePanel();
+}
+
+void UlvoOsdPanel::SetFisheyeInfo(FisheyeMultiViewInfo* views, const FisheyeParameter& lens, int mountType,
+                                  const QSize& videoSize, int mode)
+{
+    m_pFisheyePanel->SetMultiViewInfo(views);
+    m_pFisheyePanel->SetLensParam(lens);
+    m_pFisheyePanel->SetMountType(mountType);
+    m_pFisheyePanel->SetVideoSize(videoSize);
+    m_pFisheyePanel->SetMode(mode);
+}
+
+void UlvoOsdPanel::SlotSetFisheyeOsdFocusedRegion(int FocusIdx)
+{
+    m_pFisheyePanel->SetFocusedRegion(FocusIdx);
+}
+
+void UlvoOsdPanel::SlotUpdateFisheyeOsdRegion()
+{
+    m_pFisheyePanel->SlotUpdateFisheyeRegion();
 }
 
 void UlvoOsdPanel::HideFisheyePanel()

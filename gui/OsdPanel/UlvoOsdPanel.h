@@ -11,6 +11,9 @@
 class UlvoOsdBar;
 class UlvoOsdButtonPanel;
 class UlvoOsdDigitalZoomPanel;
+class UlvoOsdFisheyePanel;
+class FisheyeMultiViewInfo;
+class FisheyeParameter;
 class UlvoOsdIconPanel;
 class UlvoOsdDefaultProcessor;
 class UlvoOsdPlayer;
@@ -101,6 +104,11 @@ public:
     void ShowFisheyePanel();
     void HideFisheyePanel();
     bool IsFisheyePanelEnabled() const { return m_blFisheyeEnabled; }
+    // The views whose outlines the fisheye panel draws, the lens, the mount type, the
+    // stream's size and the panel's mode (4 in the fisheye settings, 2 elsewhere).
+    void SetFisheyeInfo(FisheyeMultiViewInfo* views, const FisheyeParameter& lens, int mountType,
+                        const QSize& videoSize, int mode);
+    UlvoOsdFisheyePanel* GetFisheyePanel() const { return m_pFisheyePanel; }
 
     // Control right, asked for by the processors.
     bool TakeControlRight(UlvoOsdProcessorBase* processor);
@@ -169,6 +177,8 @@ public slots:
     void SlotUpdateRenderType(int type);
     void SlotUpdateBtnPanel();
     void SlotShowHwAccIcon(bool blShow);
+    void SlotSetFisheyeOsdFocusedRegion(int FocusIdx);
+    void SlotUpdateFisheyeOsdRegion();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -195,6 +205,7 @@ private:
     UlvoOsdButtonPanel* m_pOwnTransBtnPanel = nullptr;
     UlvoOsdIconPanel* m_pIconPanel = nullptr;
     UlvoOsdDigitalZoomPanel* m_pZoomPanel = nullptr;
+    UlvoOsdFisheyePanel* m_pFisheyePanel = nullptr;
     UlvoOsdDefaultProcessor* m_pDefaultProcessor = nullptr;
     UlvoOsdProcessorBase* m_Processors[PROC_KIND_COUNT] = {};
     UlvoOsdProcessorBase* m_pCurrentProcessor = nullptr;

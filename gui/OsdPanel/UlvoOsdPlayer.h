@@ -30,6 +30,8 @@ public:
     virtual void StepFisheyeRegionZoom(bool blZoomIn) = 0;
     // Makes a fisheye dewarp view report a digital zoom step to linked overlays.
     virtual void EmitFisheyeDigitalZoom() = 0;
+    // The part of the video the player shows now, in video pixels (digital zoom).
+    virtual QRect GetShownVideoRect() { return QRect(); }
     // A tile that plays recordings needs the recording snapshot right for its snapshot button.
     virtual bool IsPlayingRecording() { return false; }
     // Drag zoom needs a player that shows video; the end point of a dragged rectangle

@@ -1,4 +1,5 @@
 #include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Window/UlvoScaleInfo.h"
@@ -289,6 +290,43 @@ void UlvoOsdPanelContainer::ApplyFisheyeParameter()
         return;
     const MediaInfo info = GetMediaInfo();
     player->SetFisheyeParam(info.FisheyeParam, info.CamMountType, &m_FisheyeView);
+}
+
+QRect UlvoOsdPanelContainer::GetShownVideoRect()
+{
+    CMediaPlayer* player = GetPlayer();
+    return player ? player->GetShowRect() : QRect();
+}
+
+void UlvoOsdPanelContainer::ConnectFisheyeOsd(UlvoOsdPanelContainer* source)
+{
+    UlvoOsdPanel* osd = GetOsdPanel();
+    if (!osd || !source)
+        return;
+    const MediaInfo info = GetMediaInfo();
+    const int mode = source->IsFisheyeSettingDewarpView() ? UlvoOsdFisheyePanel::MODE_WHEEL_ZOOM
+                                                          : UlvoOsdFisheyePanel::MODE_AUTO_HIDE;
+    osd->SetFisheyeInfo(source->GetFisheyeView(), info.FisheyeParam, info.CamMountType,
+                        QSize(info.ResoW, info.ResoH), mode);
+    osd->ShowFisheyePanel();
+    disconnect(osd, &UlvoOsdPanel::SigRegionOsdDragged, nullptr, nullptr);
+    connect(osd, &UlvoOsdPanel::SigRegionOsdDragged, source, &UlvoOsdPanelContainer::SlotUpdateDewarpView,
+            Qt::DirectConnection);
+    disconnect(source, nullptr, osd, nullptr);
+    connect(source, &UlvoOsdPanelContainer::SigFisheyeDigitalZoom, osd, &UlvoOsdPanel::SigShowOsdFisheyePanel,
+            Qt::DirectConnection);
+    if (source->HasFisheyeRegionView())
+        connect(source, &UlvoOsdPanelContainer::SigFisheyeZoomChanged, osd, &UlvoOsdPanel::SlotUpdateFisheyeOsdRegion,
+                Qt::DirectConnection);
+    connect(source, &UlvoOsdPanelContainer::SigFisheyeRegionUpdated, osd, &UlvoOsdPanel::SlotUpdateFisheyeOsdRegion,
+            Qt::DirectConnection);
+    if (source->IsSingleDewarpView()) {
+        connect(source, &UlvoOsdPanelContainer::SigDragMove, osd, &UlvoOsdPanel::SigDragMove, Qt::DirectConnection);
+        connect(source, &UlvoOsdPanelContainer::SigDragBegin, osd, &UlvoOsdPanel::SigDragBegin, Qt::DirectConnection);
+        connect(source, &UlvoOsdPanelContainer::SigDragEnd, osd, &UlvoOsdPanel::SigDragEnd, Qt::DirectConnection);
+        connect(source, &UlvoOsdPanelContainer::SigFocusChanged, osd, &UlvoOsdPanel::SlotSetFisheyeOsdFocusedRegion,
+                Qt::DirectConnection);
+    }
 }
 
 void UlvoOsdPanelContainer::SlotUpdateDewarpView()

@@ -74,6 +74,11 @@ public:
     void EmitFisheyeDigitalZoom() override { emit SigFisheyeDigitalZoom(); }
     void ApplyFisheyeParameter();
     FisheyeMultiViewInfo* GetFisheyeView() { return &m_FisheyeView; }
+    // The fisheye settings' dewarp-view player lets the wheel zoom the outlined views.
+    virtual bool IsFisheyeSettingDewarpView() { return false; }
+    // Makes this tile's overlay draw (and drag) the dewarped views of source.
+    void ConnectFisheyeOsd(UlvoOsdPanelContainer* source);
+    QRect GetShownVideoRect() override;
     // Moves a dewarped view's centre (thousandths of the picture) by a drag.
     static QPoint MoveDewarpPoint(QPoint centre, int dewarpType, int mountType, int dx, int dy);
 

@@ -5,6 +5,7 @@ int RunOverlayTests(int argc, char** argv);
 int RunProcessorTests(int argc, char** argv);
 int RunBarTests(int argc, char** argv);
 int RunZoomPanelTests(int argc, char** argv);
+int RunFisheyePanelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     failed += RunProcessorTests(argc, argv);
     failed += RunBarTests(argc, argv);
     failed += RunZoomPanelTests(argc, argv);
+    failed += RunFisheyePanelTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
