@@ -824,6 +824,17 @@ void UlvoOsdPanel::ShowFisheyePanel()
     emit SigShowOsdFisheyePanel();
 }
 
+void UlvoOsdPanel::SetAudioState(bool hasAudio, bool muted, int volume)
+{
+    if (m_pOwnBtnPanel)
+        m_pOwnBtnPanel->SetAudioState(hasAudio, muted, volume);
+}
+
+QSlider* UlvoOsdPanel::GetVolumeSlider() const
+{
+    return m_pOwnBtnPanel ? m_pOwnBtnPanel->FindSlider(UlvoOsdButtonPanel::SLIDER_VOLUME) : nullptr;
+}
+
 void UlvoOsdPanel::SetFisheyeInfo(FisheyeMultiViewInfo* views, const FisheyeParameter& lens, int mountType,
                                   const QSize& videoSize, int mode)
 {

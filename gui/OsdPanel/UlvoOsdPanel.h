@@ -18,6 +18,7 @@ class UlvoOsdIconPanel;
 class UlvoOsdDefaultProcessor;
 class UlvoOsdPlayer;
 class UlvoOsdProcessorBase;
+class QSlider;
 
 // The on-screen display of one video tile: a transparent widget over the picture that
 // owns the tile's OSD parts (button bars, icons, zoom, fisheye and snapshot panels) and
@@ -88,6 +89,10 @@ public:
     void SetBtnChecked(int buttonType, bool checked, bool silent);
     void SetBtnVisible(int buttonType, bool visible);
     bool IsChildBtnPanelVisible() const;
+    // The tile's audio on the main bar's audio buttons and volume slider.
+    void SetAudioState(bool hasAudio, bool muted, int volume);
+    // The main bar's volume slider, or null when the tile kind has none.
+    QSlider* GetVolumeSlider() const;
     // Clicks a button of the main bar from the event loop, after the current call.
     void PostButtonClick(int buttonType);
 

@@ -304,6 +304,7 @@ void LiveviewView::PlayWithUlvoPlayer(const sMediaInfo& info)
         described.strCamPath = MakeLiveviewPath(described.HBId, described.CamId, described.IdOnHost,
                                                 described.StmInfo.profiles.value(0).type, described.blEnableMulticast);
     SetMediaInfo(described);
+    SubscribeVolumeCamStatus(described.HBId, described.CamId, true);
     SetFisheyeMultiViewInfo(m_Channel.FisheyeView);
     ReleasePlayer();
     CreatePlayer();

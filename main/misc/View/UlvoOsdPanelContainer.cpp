@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/GuiThreadCheck.h"
+#include "main/misc/View/UlvoOsdPanelVolumeControl.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QApplication>
@@ -36,6 +37,7 @@ int ToFrame(int value)
 UlvoOsdPanelContainer::UlvoOsdPanelContainer(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("OsdPanelContainer"));
+    m_pVolumeControl = new UlvoOsdPanelVolumeControl(this);
     BindPlayerBackgroundColor(this);
     m_pMaskWidget = new QWidget(this);
     m_pMaskWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -116,6 +118,44 @@ void UlvoOsdPanelContainer::AttachOsdPanel(UlvoOsdPanel* overlay)
         return;
     connect(overlay, &QObject::destroyed, this, &UlvoOsdPanelContainer::SlotClearOsdPanel, Qt::UniqueConnection);
     EnableOsdPanel(true);
+    m_pVolumeControl->SetOsdPanel(overlay);
+}
+
+void UlvoOsdPanelContainer::SubscribeVolumeCamStatus(int serverId, int camId, bool follow)
+{
+    m_pVolumeControl->SetCamera(serverId, camId, follow);
+}
+
+void UlvoOsdPanelContainer::ReleaseVolumeCamStatus()
+{
+    m_pVolumeControl->ReleaseCamStatus();
+}
+
+int UlvoOsdPanelContainer::GetVolume() const
+{
+    return m_pVolumeControl->GetVolume();
+}
+
+bool UlvoOsdPanelContainer::IsMuted() const
+{
+    return m_pVolumeControl->IsMuted();
+}
+
+void UlvoOsdPanelContainer::SetAudioEnabled(bool enabled)
+{
+    m_pVolumeControl->SetMuted(!enabled);
+    m_pVolumeControl->UpdatePlayer();
+}
+
+void UlvoOsdPanelContainer::SetVolume(int volume)
+{
+    m_pVolumeControl->SetStoredVolume(volume);
+    m_pVolumeControl->UpdatePlayer();
+}
+
+void UlvoOsdPanelContainer::ApplyVolume()
+{
+    m_pVolumeControl->UpdatePlayer();
 }
 
 void UlvoOsdPanelContainer::SlotClearOsdPanel()

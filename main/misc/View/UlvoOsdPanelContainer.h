@@ -11,6 +11,7 @@
 
 class QLabel;
 class UlvoUnsupportLabel;
+class UlvoOsdPanelVolumeControl;
 
 // The frame of every video tile with on-screen controls: the tile the OSD overlay binds
 // to. It keeps what the overlay and its parts need of the tile (focus, digital-zoom
@@ -82,6 +83,17 @@ public:
     // Moves a dewarped view's centre (thousandths of the picture) by a drag.
     static QPoint MoveDewarpPoint(QPoint centre, int dewarpType, int mountType, int dx, int dy);
 
+    // Volume: the tile's mute and volume, kept with the camera's setting on the server.
+    void SubscribeVolumeCamStatus(int serverId, int camId, bool follow);
+    void ReleaseVolumeCamStatus();
+    int GetVolume() const;
+    bool IsMuted() const;
+    // Local changes for the recording players: applied to the player, not saved.
+    void SetAudioEnabled(bool enabled);
+    void SetVolume(int volume);
+    void ApplyVolume();
+    UlvoOsdPanelVolumeControl* GetVolumeControl() const { return m_pVolumeControl; }
+
     // Analytics.
     TileAnalyticsSetting* GetAnalyticsSetting() { return &m_AnalyticsSetting; }
     // Configures the embedded controller from the setting, restarting a running analysis.
@@ -145,6 +157,7 @@ protected:
 
 private:
     bool m_blFocused = false;
+    UlvoOsdPanelVolumeControl* m_pVolumeControl = nullptr;
     bool m_blDigitalZoomEnabled = true;
     int m_nDigitalZoomLevel = 0;
     QPoint m_PanOffset;

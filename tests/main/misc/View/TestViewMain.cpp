@@ -16,6 +16,7 @@ QObject* NewTestDoorPanel();
 QObject* NewTestDoorLog();
 QObject* NewTestDoorTile();
 QObject* NewTestManualRecordConfirm();
+QObject* NewTestVolumeControl();
 
 int main(int argc, char** argv)
 {
@@ -26,8 +27,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
         container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
         emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()), doorTile(NewTestDoorTile()),
-        manualRec(NewTestManualRecordConfirm());
+        manualRec(NewTestManualRecordConfirm()), volume(NewTestVolumeControl());
     return RunTestObjects(argc, argv,
                           {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
-                           acap.get(), door.get(), doorLog.get(), doorTile.get(), manualRec.get()}) == 0 ? 0 : 1;
+                           acap.get(), door.get(), doorLog.get(), doorTile.get(), manualRec.get(), volume.get()}) == 0 ? 0 : 1;
 }
