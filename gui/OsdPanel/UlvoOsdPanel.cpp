@@ -7,6 +7,7 @@
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdDragMoveProcessor.h"
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
+#include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
 #include "gui/OsdPanel/UlvoOsdPtzProcessor.h"
@@ -441,6 +442,12 @@ void UlvoOsdPanel::UpdateControlPanelRect()
     if (m_pTransBtnPanel)
         m_pTransBtnPanel->GetBarWidget()->setGeometry(0, h, w, transHeight);
     m_pMouseArea->setGeometry(0, 0, w, h);
+    if (m_pSnapshotPanel && m_pSnapshotPanel->isVisible() && !m_pSnapshotPanel->IsAnimating()) {
+        const UlvoOsdSnapshotPanel::SizeClass thumb = m_pSnapshotPanel->GetSizeClass();
+        m_pSnapshotPanel->setGeometry(w - thumb.width - thumb.margin, thumb.margin, thumb.width, thumb.height);
+        m_pSnapshotPanel->ApplyBtnSize();
+        m_pSnapshotPanel->raise();
+    }
     if (m_blFisheyeNeeded && m_blFisheyeEnabled)
         m_pFisheyePanel->setGeometry(0, 0, w, height());
     ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG,
@@ -457,6 +464,10 @@ void UlvoOsdPanel::ClearPanel()
         SetIconVisible(icon, false);
     m_pIconPanel->Clear();
     m_pZoomPanel->SlotShowHideResetBtn(1);
+    if (m_pSnapshotPanel) {
+        m_pSnapshotPanel->deleteLater();
+        m_pSnapshotPanel = nullptr;
+    }
 }
 
 void UlvoOsdPanel::EnableBtnPanel(bool enable)
@@ -792,7 +803,26 @@ void UlvoOsdPanel::ShowSnapshot(const QImage& image, int time)
     if (!player || image.isNull())
         return;
     const sMediaInfo* info = player->GetOsdMediaInfo();
-    emit SigShowSnapshot(image, info ? info->strName : QString(), time);
+    const QString camName = info ? info->strName : QString();
+    if (!m_pSnapshotPanel) {
+        m_pSnapshotPanel = new UlvoOsdSnapshotPanel(this);
+        connect(m_pSnapshotPanel, &UlvoOsdSnapshotPanel::SigCloseClicked, this, &UlvoOsdPanel::SlotCloseSnapshotWin);
+    }
+    m_pSnapshotPanel->SetCameraName(camName);
+    m_pSnapshotPanel->SetImage(image, time);
+    m_pSnapshotPanel->Popup();
+    emit SigShowSnapshot(image, camName, time);
+}
+
+void UlvoOsdPanel::SlotCloseSnapshotWin()
+{
+    // Closed from its own timer or button: it goes once that call has returned.
+    if (m_pSnapshotPanel) {
+        m_pSnapshotPanel->hide();
+        m_pSnapshotPanel->deleteLater();
+    }
+    m_pSnapshotPanel = nullptr;
+    emit SigSnapshotClosed();
 }
 
 void UlvoOsdPanel::EnableFisheyePanel(bool enable)

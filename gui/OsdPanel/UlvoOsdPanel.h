@@ -12,6 +12,7 @@ class UlvoOsdBar;
 class UlvoOsdButtonPanel;
 class UlvoOsdDigitalZoomPanel;
 class UlvoOsdFisheyePanel;
+class UlvoOsdSnapshotPanel;
 class FisheyeMultiViewInfo;
 class FisheyeParameter;
 class UlvoOsdIconPanel;
@@ -114,6 +115,8 @@ public:
     void SetFisheyeInfo(FisheyeMultiViewInfo* views, const FisheyeParameter& lens, int mountType,
                         const QSize& videoSize, int mode);
     UlvoOsdFisheyePanel* GetFisheyePanel() const { return m_pFisheyePanel; }
+    // Created on the first snapshot, null before.
+    UlvoOsdSnapshotPanel* GetSnapshotPanel() const { return m_pSnapshotPanel; }
 
     // Control right, asked for by the processors.
     bool TakeControlRight(UlvoOsdProcessorBase* processor);
@@ -182,6 +185,7 @@ public slots:
     void SlotUpdateRenderType(int type);
     void SlotUpdateBtnPanel();
     void SlotShowHwAccIcon(bool blShow);
+    void SlotCloseSnapshotWin();
     void SlotSetFisheyeOsdFocusedRegion(int FocusIdx);
     void SlotUpdateFisheyeOsdRegion();
 
@@ -211,6 +215,7 @@ private:
     UlvoOsdIconPanel* m_pIconPanel = nullptr;
     UlvoOsdDigitalZoomPanel* m_pZoomPanel = nullptr;
     UlvoOsdFisheyePanel* m_pFisheyePanel = nullptr;
+    UlvoOsdSnapshotPanel* m_pSnapshotPanel = nullptr;
     UlvoOsdDefaultProcessor* m_pDefaultProcessor = nullptr;
     UlvoOsdProcessorBase* m_Processors[PROC_KIND_COUNT] = {};
     UlvoOsdProcessorBase* m_pCurrentProcessor = nullptr;

@@ -6,6 +6,7 @@ int RunProcessorTests(int argc, char** argv);
 int RunBarTests(int argc, char** argv);
 int RunZoomPanelTests(int argc, char** argv);
 int RunFisheyePanelTests(int argc, char** argv);
+int RunSnapshotPanelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     failed += RunBarTests(argc, argv);
     failed += RunZoomPanelTests(argc, argv);
     failed += RunFisheyePanelTests(argc, argv);
+    failed += RunSnapshotPanelTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
