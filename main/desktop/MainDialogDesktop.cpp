@@ -24,6 +24,7 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TileHooks.h"
 
 #include <QDragEnterEvent>
 #include <QPointer>
@@ -180,6 +181,7 @@ void MainDialog::InstallProcessHooks()
     SetAppFactoryCheck([winMgr](int appType) { return winMgr && winMgr->HasAppFactory(appType); });
     SetDragLabels(&g_dragLabels);
     InstallWindowHbIdResolver();
+    InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
 }
 
 void MainDialog::RemoveProcessHooks()
@@ -194,6 +196,7 @@ void MainDialog::RemoveProcessHooks()
     HomeModeInfo::SetOpenServerIdsHook({});
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
+    RemoveTileHooks();
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

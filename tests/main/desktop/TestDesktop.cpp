@@ -1223,6 +1223,7 @@ int RunFatalChild(const QString& logDir)
 }
 
 QObject* NewDesktopShellTest();
+QObject* NewTileHooksTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1258,7 +1259,9 @@ int main(int argc, char** argv)
     UlvoApplication app(argc, argv);
     TestDesktop test;
     std::unique_ptr<QObject> shell(NewDesktopShellTest());
-    return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv);
+    std::unique_ptr<QObject> tileHooks(NewTileHooksTest());
+    return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
+           RunOwnFunctions(tileHooks.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

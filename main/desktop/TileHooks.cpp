@@ -1,0 +1,49 @@
+#include "main/desktop/TileHooks.h"
+#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
+#include "lib/MediaInfo/MediaInfo.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/misc/View/ChannelJsonReader.h"
+#include "media/common_lib/src/Emap/EmapWorker.h"
+#include <QPointer>
+#include <atomic>
+
+namespace {
+// The hooks below are plain function pointers; the state they read is kept here.
+std::atomic<const NonRecordingState*> g_NonRecState{nullptr};
+
+bool IsNonRecMode()
+{
+    const NonRecordingState* state = g_NonRecState.load();
+    return state && state->IsNonRecMode();
+}
+
+bool IsVideoRelayEnabled()
+{
+    return CMSInfo::Instance()->IsVideoRelayEnabled();
+}
+} // namespace
+
+void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
+{
+    g_NonRecState = state;
+    SetOsdNonRecModeHook(&IsNonRecMode);
+    SetVideoRelaySource(&IsVideoRelayEnabled);
+    SetEmapChannelReader(&FillChannelInfoByJson);
+    OsdSnapshotHooks snapshot;
+    QPointer<UserSettingMgr> guard = settings;
+    snapshot.dispSnapshot = [guard] { return guard ? guard->IsDispSnapshot() : true; };
+    snapshot.dispDuration = [guard] { return guard ? guard->GetDispDuration() : 3; };
+    SetOsdSnapshotHooks(snapshot);
+}
+
+void RemoveTileHooks()
+{
+    SetOsdSnapshotHooks(OsdSnapshotHooks());
+    SetEmapChannelReader(nullptr);
+    SetVideoRelaySource(nullptr);
+    SetOsdNonRecModeHook(nullptr);
+    g_NonRecState = nullptr;
+}
