@@ -14,8 +14,11 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/GuiThreadCheck.h"
+#include "main/misc/View/ImgView.h"
 #include "main/misc/View/LiveTileStatus.h"
 #include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoView.h"
@@ -86,8 +89,9 @@ LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
     m_pAudioIcon = new QWidget(m_pInfoBar);
     m_pStatusOverlay = new ViewStatusIcon(this);
     m_pStatusOverlay->hide();
-    m_pVideoArea = new QWidget(this);
+    m_pVideoArea = new ImgView(this);
     m_pVideoArea->setObjectName(QStringLiteral("ViewImageArea"));
+    m_pVideoArea->SetStatusSource(this);
     m_pSpinnerHolder = new QWidget(this);
     m_pSpinner = new UlvoMovieWidget(ScalePath(QStringLiteral(":/gui/images/%x/Loading/loading_spinner_l.gif")),
                                      m_pSpinnerHolder);
@@ -206,6 +210,8 @@ void LiveviewView::MaskView(bool blMask)
              "View[%d] MaskView: m_VideoType=[%d] blMask=[%d] m_blCamConnReady=[%d]", m_nItemId, m_nVideoType, blMask,
              m_blCamConnReady);
     if (m_nItemType == 1) {
+        // A masked map paints black; it stays the tile's picture either way.
+        m_pVideoArea->SetMasked(blMask);
         m_pVideoArea->show();
         m_pVideoArea->raise();
         return;
@@ -289,8 +295,13 @@ void LiveviewView::Play()
             ShowTransactionIcon(false, true);
             if (IsEngineVideoType(info.VideoType))
                 PlayWithUlvoPlayer(info);
-            else if (info.VideoType == 4)
-                SetEmapDeleted(info.blEmapDeleted ? 1 : 0);
+            else if (info.VideoType == 4 && info.blEmapDeleted)
+                SetEmapDeleted(1);
+            else if (info.VideoType == 4) {
+                SetEmapDeleted(0);
+                PlayWithEmapPlayer(info);
+                EnableOsdPanel(true);
+            }
         }
     }
     emit SigPlayed();
@@ -317,8 +328,37 @@ void LiveviewView::PlayWithUlvoPlayer(const sMediaInfo& info)
         ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "Player is NULL");
 }
 
+void LiveviewView::PlayWithEmapPlayer(const sMediaInfo& info)
+{
+    SetUnsupportHintVisible(false);
+    SetMediaInfo(info);
+    ReleasePlayer();
+    CreatePlayer();
+    ConfigEmapOsd();
+    if (auto* emap = dynamic_cast<UlvoEmapPlayer*>(GetPlayer())) {
+        emap->SetMediaView(this);
+        emap->Play();
+    } else {
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "Player is NULL");
+    }
+}
+
 bool LiveviewView::CreatePlayer()
 {
+    if (m_MediaInfo.VideoType == 4) {
+        auto* emap = new UlvoEmapPlayer();
+        if (!emap->Init(this, frameGeometry(), QString(), m_MediaInfo, 0, GetOsdPanel(), 1, nullptr, true)) {
+            delete emap;
+            return false;
+        }
+        connect(emap, &UlvoEmapPlayer::SigEmapInfoUpdated, this, &LiveviewView::SigEmapInfoUpdated);
+        {
+            QMutexLocker lock(&m_PlayerMutex);
+            m_pPlayer = emap;
+        }
+        ReLayoutViewPanel();
+        return true;
+    }
     if (!IsEngineVideoType(m_MediaInfo.VideoType))
         return false;
     auto* player = new UlvoMpeg4Player();
@@ -498,6 +538,68 @@ void LiveviewView::SetCamConnReady(bool ready)
 void LiveviewView::ShowWaitIcon(bool show)
 {
     QMetaObject::invokeMethod(this, "SlotShowWaitIcon", Qt::QueuedConnection, Q_ARG(bool, show));
+}
+
+void LiveviewView::ReloadEmap()
+{
+    if (auto* emap = dynamic_cast<UlvoEmapPlayer*>(GetPlayer()))
+        emap->RefreshStatus();
+}
+
+void LiveviewView::ClearEmap()
+{
+    m_pVideoArea->Clear();
+}
+
+void LiveviewView::UpdateEmap()
+{
+    if (m_blKeepAspectRatio)
+        ReLayoutViewPanel();
+    m_pVideoArea->update();
+}
+
+void LiveviewView::EmitUpdateItemAlert(DeviceIdentifier item, int alertType, int detectTypes)
+{
+    emit SigUpdateItemAlert(item, alertType, detectTypes);
+}
+
+void LiveviewView::SlotLoadEmapData(QImage Image, EmapItemInfoList EmapItems, bool blHideItemName, bool blSmallIcon)
+{
+    m_pVideoArea->SetImage(Image);
+    m_pVideoArea->SetItems(EmapItems);
+    m_pVideoArea->SetShowItemName(!blHideItemName);
+    const int iconSet = blSmallIcon ? 0 : 1;
+    if (iconSet != m_pVideoArea->GetIconSet())
+        m_pVideoArea->SetIconSet(iconSet);
+    UpdateEmap();
+}
+
+UlvoEmapPlayer* LiveviewView::EmapPlayerWith(int hbId, int id, int viewType)
+{
+    if (!IsEmapItem())
+        return nullptr;
+    auto* emap = dynamic_cast<UlvoEmapPlayer*>(GetPlayer());
+    return emap && emap->HasItem(DeviceIdentifier(hbId, id, viewType, -1)) ? emap : nullptr;
+}
+
+int LiveviewView::GetEmapCamStatus(int hbId, int id)
+{
+    return EmapPlayerWith(hbId, id, 0) ? CamStatusMgr::GetCamStatus(hbId, id) : -1;
+}
+
+int LiveviewView::GetEmapDoorStatus(int hbId, int id)
+{
+    return EmapPlayerWith(hbId, id, 2) ? CamStatusMgr::GetDoorStatus(hbId, id) : 0;
+}
+
+int LiveviewView::GetEmapIoStatus(int hbId, int id)
+{
+    return EmapPlayerWith(hbId, id, 3) ? CamStatusMgr::GetIOModuleStatus(hbId, id) : 0;
+}
+
+int LiveviewView::GetEmapPosStatus(int hbId, int id)
+{
+    return EmapPlayerWith(hbId, id, 4) ? CamStatusMgr::GetPosStatus(hbId, id) : 0;
 }
 
 void LiveviewView::SlotShowWaitIcon(bool blShow)
@@ -875,7 +977,9 @@ void LiveviewView::ReLayoutViewPanel()
         area.setTop(area.top() + INFO_BAR_HEIGHT);
     QRect video = area;
     if (m_blKeepAspectRatio) {
-        const QRect fitted = CalcVideoRect(m_MediaInfo, area, m_nVideoWidth, m_nVideoHeight);
+        const int sourceWidth = IsEmapItem() ? m_pVideoArea->GetImageWidth() : m_nVideoWidth;
+        const int sourceHeight = IsEmapItem() ? m_pVideoArea->GetImageHeight() : m_nVideoHeight;
+        const QRect fitted = CalcVideoRect(m_MediaInfo, area, sourceWidth, sourceHeight);
         if (fitted.height() >= area.height()) {
             video = QRect(fitted.left(), area.top(), fitted.width(), area.height());
             video.setRight(qMin(video.right(), area.right()));

@@ -1,8 +1,11 @@
 #pragma once
+#include "main/misc/View/EmapStatusSource.h"
+#include "main/misc/View/ImgView.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/LiveTileStatus.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
 #include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/Emap/EmapViewHost.h"
 #include "media/src/ChannelInfo.h"
 #include <QMutex>
 #include <QPointer>
@@ -10,15 +13,19 @@
 
 class QLabel;
 class QMovie;
+class UlvoEmapPlayer;
 class UlvoMovieWidget;
 class ViewStatusIcon;
 
 // The live tile of one layout channel: plays the channel's camera with the engine
-// player under an on-screen display, and shows the camera's status (info-bar icon,
-// overlay, hints, title, alert frame). Player stops and the tile's own deletion run in
+// player under an on-screen display, or shows its e-map with the e-map player, and shows
+// the camera's status (info-bar icon, overlay, hints, title, alert frame). Player stops and the tile's own deletion run in
 // order on the tile's one-thread pool, never on the GUI thread. GUI thread otherwise;
 // m_PlayerMutex guards the player pointer.
-class LiveviewView : public UlvoOsdPanelContainer, public MediaView
+class LiveviewView : public UlvoOsdPanelContainer,
+                     public MediaView,
+                     public EmapViewHost,
+                     public EmapStatusSource
 {
     Q_OBJECT
 public:
@@ -103,6 +110,23 @@ public:
     void ReLayoutViewPanel();
     void InitAnalyticsState();
     void PlayWithUlvoPlayer(const sMediaInfo& info);
+    void PlayWithEmapPlayer(const sMediaInfo& info);
+    // Asks the e-map player to report its devices' status again.
+    void ReloadEmap();
+    ImgView* GetImgView() const { return m_pVideoArea; }
+
+    // The e-map player's host.
+    QObject* HostObject() override { return this; }
+    void ClearEmap() override;
+    Q_INVOKABLE void UpdateEmap() override;
+    void EmitUpdateItemAlert(DeviceIdentifier item, int alertType, int detectTypes) override;
+
+    // The live status of the devices on this tile's map: -1 for cameras, 0 for the others
+    // when the device is not on it.
+    int GetEmapCamStatus(int hbId, int id) override;
+    int GetEmapDoorStatus(int hbId, int id) override;
+    int GetEmapIoStatus(int hbId, int id) override;
+    int GetEmapPosStatus(int hbId, int id) override;
     const ChannelInfo& GetChannel() const { return m_Channel; }
     bool IsInnerOfSequence() const { return m_blInnerOfSequence; }
     QThreadPool* GetWorkerPool() { return &m_WorkerPool; }
@@ -122,10 +146,12 @@ signals:
     void SigCamConnReady();
     void SigAnalyticsTrigger(int CamId, int HbId);
     void SigPlayed();
+    void SigEmapInfoUpdated();
 
 public slots:
     void SlotShowAnalyticsAlertIcon(int Type);
-    void SlotShowWaitIcon(bool blShow);
+    void SlotShowWaitIcon(bool blShow) override;
+    void SlotLoadEmapData(QImage Image, EmapItemInfoList EmapItems, bool blHideItemName, bool blSmallIcon) override;
     void SlotPause(bool blPause);
     void SlotShowHwAccIcon(bool blShow);
     void SlotUpdateRenderType(int Type);
@@ -142,6 +168,7 @@ private:
     void UpdateInfoBarTitle();
     void ConnectPlayer(CMediaPlayer* player, bool connect);
     bool IsHintVisible() const;
+    UlvoEmapPlayer* EmapPlayerWith(int hbId, int id, int viewType);
     DeviceIdentifier OwnDevice() const;
     void SetAlertFrameVisible(bool visible);
 
@@ -189,8 +216,9 @@ private:
     bool m_blConnecting = false;
     QWidget* m_pAudioIcon = nullptr;
     ViewStatusIcon* m_pStatusOverlay = nullptr;
-    // Lies over the video: the mask while masked, and where the OSD is placed.
-    QWidget* m_pVideoArea = nullptr;
+    // Lies over the video: the e-map of an e-map tile, the mask of the others while
+    // masked, and where the OSD is placed.
+    ImgView* m_pVideoArea = nullptr;
     QWidget* m_pSpinnerHolder = nullptr;
     UlvoMovieWidget* m_pSpinner = nullptr;
     // Lies in the tile's parent, which may delete it first.

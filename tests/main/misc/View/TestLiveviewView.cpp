@@ -9,7 +9,10 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/misc/View/ImgView.h"
 #include "main/misc/View/LiveviewView.h"
+#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QJsonObject>
 #include <QLabel>
@@ -74,6 +77,7 @@ private slots:
     void alertFramePixels();
     void releaseWaitsForSlowStop();
     void playsTestServerStream();
+    void playsEmapOfTheTestServer();
 
 private:
     UlvoTestServer m_Server;
@@ -377,6 +381,42 @@ void TestLiveviewView::playsTestServerStream()
     // Focused and playing, the overlay runs.
     tile->SetFocused(true);
     QTRY_VERIFY_WITH_TIMEOUT(tile->GetOsdPanel()->IsMouseAreaEnabled(), 5000);
+    tile->Release();
+}
+
+void TestLiveviewView::playsEmapOfTheTestServer()
+{
+    QVERIFY(m_Server.Reset());
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Load"}, {"handler", "emap_load"},
+         {"items", QJsonArray{QJsonObject{{"id", 1}, {"type", 2}, {"x", 100}, {"y", 100}, {"name", "Door"}}}}}));
+    QWidget parent;
+    parent.resize(340, 260);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(320, 240);
+    parent.show();
+    ChannelInfo map = Camera(7, 4);
+    map.ItemType = 1;
+    map.szHBIP = QStringLiteral("127.0.0.1");
+    map.HBPort = m_Server.Port();
+    tile->SetViewInfo(map);
+    tile->Play();
+    auto* emap = dynamic_cast<UlvoEmapPlayer*>(tile->GetPlayer());
+    QVERIFY(emap);
+    // The map reaches the tile's image view with its item; the OSD has the bars and icons only.
+    QTRY_COMPARE_WITH_TIMEOUT(tile->GetImgView()->GetImageWidth(), 1600, 10000);
+    QCOMPARE(tile->GetImgView()->GetImageHeight(), 800);
+    QCOMPARE(tile->GetImgView()->GetItems().size(), 1);
+    QVERIFY(tile->GetImgView()->isVisible());
+    QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Load"))
+                 .at(0).toObject()["params"].toObject()["emapIds"].toVariant().toInt(), 7);
+    // Devices off the map have no live status here.
+    QCOMPARE(tile->GetEmapCamStatus(0, 99), -1);
+    QCOMPARE(tile->GetEmapDoorStatus(0, 99), 0);
+    QCOMPARE(tile->GetEmapDoorStatus(0, 1), CamStatusMgr::GetDoorStatus(0, 1));
+    // Masking keeps the map shown.
+    tile->MaskView(true);
+    QVERIFY(tile->GetImgView()->isVisible());
     tile->Release();
 }
 
