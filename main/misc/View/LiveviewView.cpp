@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/DeviceStatus.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/ClientSettings.h"
@@ -572,6 +573,56 @@ void LiveviewView::SlotLoadEmapData(QImage Image, EmapItemInfoList EmapItems, bo
     if (iconSet != m_pVideoArea->GetIconSet())
         m_pVideoArea->SetIconSet(iconSet);
     UpdateEmap();
+}
+
+void LiveviewView::SelectItem(const ViewItemInfo& info, bool select)
+{
+    if (m_pVideoArea->SelectItem(info, select)) {
+        if (m_blKeepAspectRatio)
+            ReLayoutViewPanel();
+        m_pVideoArea->update();
+    }
+    if (auto* emap = dynamic_cast<UlvoEmapPlayer*>(GetPlayer()))
+        emap->SelectItem(info.GetDeviceIdentifier(), select);
+}
+
+ViewItemInfo LiveviewView::GetItemAt(const QPoint& point)
+{
+    const ViewItemInfo hit = m_pVideoArea->GetItemAt(point, geometry());
+    return hit.ItemId == -1 ? GetItemInfo() : hit;
+}
+
+ViewItemInfo LiveviewView::GetEmapItemAt(const QPoint& point)
+{
+    ViewItemInfo hit = m_pVideoArea->GetItemAt(point, geometry());
+    if (hit.ItemId == -1)
+        return ViewItemInfo();
+    switch (hit.ItemType) {
+    case 0: hit.ItemStatus = GetEmapCamStatus(hit.HbId, hit.ItemId); break;
+    case 2: hit.EmapItemStatus = SrcItemFlagToViewType(GetEmapDoorStatus(hit.HbId, hit.ItemId)); break;
+    case 4: hit.EmapItemStatus = GetEmapIoStatus(hit.HbId, hit.ItemId); break;
+    case 5: hit.PosStatus = GetEmapPosStatus(hit.HbId, hit.ItemId); break;
+    default: break;
+    }
+    return hit;
+}
+
+ViewItemInfo LiveviewView::GetItemInfo()
+{
+    ViewItemInfo info;
+    info.ItemType = m_nItemType;
+    info.ItemId = m_nItemId;
+    if (m_nItemType == 5) {
+        const int posId = GlobalStore::GetSrcList()->GetPosDeviceByRecServerId(m_nServerId, m_nIdOnHost).id;
+        if (posId > 0)
+            info.ItemId = posId;
+    }
+    info.HbId = m_nServerId;
+    info.CamId = m_Channel.CamId;
+    info.ItemStatus = m_nCamStatus;
+    info.PosStatus = m_nPosStatus;
+    info.Name = m_Channel.strItemName;
+    return info;
 }
 
 UlvoEmapPlayer* LiveviewView::EmapPlayerWith(int hbId, int id, int viewType)

@@ -59,6 +59,10 @@ public:
     void SetPosStatus(int status) override { m_nPosStatus = status; }
     void SetAudioType(int type) override;
     void SetItemAlert(DeviceIdentifier device, bool on) override;
+    void SelectItem(const ViewItemInfo& info, bool select) override;
+    ViewItemInfo GetItemAt(const QPoint& point) override;
+    ViewItemInfo GetEmapItemAt(const QPoint& point) override;
+    ViewItemInfo GetItemInfo() override;
     void SetKeepAspectRatio(bool keep) override;
     int GetPtzCap() override { return m_nPtzCap; }
     bool IsEmapItem() override { return m_nItemType == 1; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "main/misc/View/ViewItemInfo.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include <QPoint>
 
@@ -35,6 +36,12 @@ public:
     virtual void SetPosStatus(int status) = 0;
     virtual void SetAudioType(int type) = 0;
     virtual void SetItemAlert(DeviceIdentifier device, bool on) = 0;
+    // The e-map item of the tile's map under a point of the tile's parent, its selection,
+    // and the tile's own item.
+    virtual void SelectItem(const ViewItemInfo& info, bool select) = 0;
+    virtual ViewItemInfo GetItemAt(const QPoint& point) = 0;
+    virtual ViewItemInfo GetEmapItemAt(const QPoint& point) = 0;
+    virtual ViewItemInfo GetItemInfo() = 0;
     virtual void SetKeepAspectRatio(bool keep) = 0;
     virtual int GetPtzCap() = 0;
     virtual bool IsEmapItem() = 0;

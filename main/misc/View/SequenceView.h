@@ -50,6 +50,10 @@ public:
     bool IsCamConnReady() override { return m_pInner->IsCamConnReady(); }
     void SetCamConnReady(bool ready) override { m_pInner->SetCamConnReady(ready); }
     int GetItemId() override { return m_pInner->GetItemId(); }
+    void SelectItem(const ViewItemInfo& info, bool select) override { m_pInner->SelectItem(info, select); }
+    ViewItemInfo GetItemAt(const QPoint& point) override { return m_pInner->GetItemAt(point); }
+    ViewItemInfo GetEmapItemAt(const QPoint& point) override { return m_pInner->GetEmapItemAt(point); }
+    ViewItemInfo GetItemInfo() override { return m_pInner->GetItemInfo(); }
     int GetIdOnHost() override { return m_pInner->GetIdOnHost(); }
     void ClearImage() override { m_pInner->ClearImage(); }
     void SetVideoSize(int width, int height) override { m_pInner->SetVideoSize(width, height); }

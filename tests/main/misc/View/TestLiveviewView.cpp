@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Tools/DeviceStatus.h"
 #include "main/misc/View/ImgView.h"
 #include "main/misc/View/LiveviewView.h"
 #include "media/common_lib/src/CamStatusMgr.h"
@@ -414,6 +415,23 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     QCOMPARE(tile->GetEmapCamStatus(0, 99), -1);
     QCOMPARE(tile->GetEmapDoorStatus(0, 99), 0);
     QCOMPARE(tile->GetEmapDoorStatus(0, 1), CamStatusMgr::GetDoorStatus(0, 1));
+    // Hits: the door's icon gives the door with its live status class; elsewhere the tile's own item.
+    tile->GetImgView()->repaint();
+    const QRect icon = tile->GetImgView()->GetItems().at(0).iconRect;
+    QVERIFY(!icon.isEmpty());
+    const QPoint onIcon = tile->geometry().topLeft() + tile->GetImgView()->geometry().topLeft() + icon.center();
+    const ViewItemInfo door = tile->GetEmapItemAt(onIcon);
+    QCOMPARE(door.ItemType, 2);
+    QCOMPARE(door.ItemId, 1);
+    QCOMPARE(door.EmapItemStatus, SrcItemFlagToViewType(CamStatusMgr::GetDoorStatus(0, 1)));
+    QCOMPARE(tile->GetItemAt(onIcon).ItemId, 1);
+    const QPoint corner = tile->geometry().topLeft() + QPoint(318, 238);
+    QCOMPARE(tile->GetEmapItemAt(corner).ItemId, -1);
+    const ViewItemInfo own = tile->GetItemAt(corner);
+    QCOMPARE(own.ItemType, 1);
+    QCOMPARE(own.ItemId, 7);
+    tile->SelectItem(door, true);
+    QVERIFY(tile->GetImgView()->HasSelectedItem());
     // Masking keeps the map shown.
     tile->MaskView(true);
     QVERIFY(tile->GetImgView()->isVisible());
