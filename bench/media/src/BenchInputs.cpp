@@ -35,12 +35,12 @@ QString RouteServer::Url(const QString& query) const
     return QStringLiteral("http://127.0.0.1:%1/media/live?%2").arg(m_Port).arg(query);
 }
 
-bool MakeClip(const QString& path, int seconds, int gop, int fps)
+bool MakeClip(const QString& path, int seconds, int gop, int fps, const QSize& size)
 {
     QProcess ff;
     ff.start(QStringLiteral("ffmpeg"),
              {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-              QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=s=1920x1080:r=%1").arg(fps),
+              QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=s=%1x%2:r=%3").arg(size.width()).arg(size.height()).arg(fps),
               QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
               QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
               QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-g"), QString::number(gop),

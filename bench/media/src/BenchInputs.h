@@ -1,7 +1,12 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 // The live multipart route of the test server, run alone on a port of its own and
@@ -19,8 +24,8 @@ private:
     int m_Port = 0;
 };
 
-// A 1920 x 1080 H.264 clip (Annex B with delimiters, no B pictures) made with ffmpeg.
-bool MakeClip(const QString& path, int seconds, int gop, int fps = 30);
+// An H.264 clip (Annex B with delimiters, no B pictures, 1920 x 1080 unless given) made with ffmpeg.
+bool MakeClip(const QString& path, int seconds, int gop, int fps = 30, const QSize& size = QSize(1920, 1080));
 
 // A 10 s clip of MakeClip at 25 pictures a second (a key picture each second) written to
 // `path`, and the route server started on its folder; null, with a line saying what
@@ -32,3 +37,31 @@ int IntOption(const QStringList& args, const QString& name, int fallback);
 
 // Runs the event loop for ms milliseconds.
 void Spin(int ms);
+
+// The least time of three rounds of `calls` calls of fn(i), in ms per call.
+template <typename Fn>
+double BestMs(int calls, Fn fn)
+{
+    double best = 1e18;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < calls; ++i)
+            fn(i);
+        best = std::min(best, t.nsecsElapsed() / 1e6 / calls);
+    }
+    return best;
+}
+
+// Counts the paints of the widget it filters (a renderer page).
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};

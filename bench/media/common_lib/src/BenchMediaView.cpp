@@ -34,18 +34,6 @@ extern "C" {
 namespace {
 constexpr QSize TILE(640, 360);
 
-// Counts the paints of one renderer page.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void Ratio(const char* what, double ours, double reference)
 {
@@ -53,20 +41,6 @@ void Ratio(const char* what, double ours, double reference)
                 reference > 0 ? ours / reference : 0.0);
 }
 
-// The least time of three rounds of fn, in ms per call.
-template <typename Fn>
-double BestMs(int calls, Fn fn)
-{
-    double best = 1e18;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < calls; ++i)
-            fn(i);
-        best = std::min(best, t.nsecsElapsed() / 1e6 / calls);
-    }
-    return best;
-}
 
 void FillPattern(VideoPic* p, int w, int h)
 {
