@@ -207,16 +207,23 @@ void UlvoOsdSnapshotPanel::SaveCallback(bool success, const Json::Value& data, D
                                         QStringLiteral("No available snapshot storage. Are you sure you still want to "
                                                        "take the snapshot and download it to your computer?"),
                                         MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+        m_blQuestionOpen = true;
         if (m_CloseTimer.isActive()) {
             m_nPausedRemaining = m_CloseTimer.remainingTime();
             m_CloseTimer.stop();
         }
         if (box) {
             connect(box, &UlvoMsgWidget::SigYesClicked, this, [this] {
+                m_blQuestionOpen = false;
                 SlotCheckDownloadFile();
                 SlotRestartTimer();
             });
-            connect(box, &UlvoMsgWidget::SigNoClicked, this, &UlvoOsdSnapshotPanel::SlotRestartTimer);
+            connect(box, &UlvoMsgWidget::SigNoClicked, this, [this] {
+                m_blQuestionOpen = false;
+                SlotRestartTimer();
+            });
+        } else {
+            m_blQuestionOpen = false;
         }
     }
     m_blSaved = true;
@@ -303,6 +310,12 @@ void UlvoOsdSnapshotPanel::StartCloseTimer(int timeMs)
         timeMs = DisplayTimeMs(DispDuration());
     if (timeMs == 0) {
         hide();
+        return;
+    }
+    // The thumbnail waits for the answer to the storage question before its time runs.
+    if (m_blQuestionOpen && timeMs > 0) {
+        m_nPausedRemaining = timeMs;
+        show();
         return;
     }
     if (timeMs > 0)

@@ -115,6 +115,7 @@ private:
     int m_nChosenTime = 0;
     int m_nByteSize = 0;
     int m_nPausedRemaining = -1;
+    bool m_blQuestionOpen = false;
     int m_nSaveReqId = 0;
     QTimer m_CloseTimer;
     QTimeLine m_Animation{ANIMATION_MS};

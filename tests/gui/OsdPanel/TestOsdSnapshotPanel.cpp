@@ -4,6 +4,7 @@
 #include "UlvoTestServer.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include <QJsonArray>
@@ -22,6 +23,15 @@ void UseDuration(int duration, bool show = true)
     hooks.dispDuration = [duration] { return duration; };
     hooks.dispSnapshot = [show] { return show; };
     SetOsdSnapshotHooks(hooks);
+}
+
+UlvoMsgWidget* FindQuestion()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->GetTextLabel()->text().contains(QStringLiteral("No available snapshot storage")))
+                return box;
+    return nullptr;
 }
 
 QImage Picture()
@@ -201,6 +211,30 @@ private slots:
         const QJsonObject params =
             m_Server.Requests(kApi, QStringLiteral("Delete")).at(0).toObject()["params"].toObject();
         QCOMPARE(params["objList"].toArray().at(0).toObject()["id"].toString(), QStringLiteral("0:12"));
+    }
+
+    void storageQuestionPausesTheCloseTimer()
+    {
+        UseDuration(1);
+        QVERIFY(m_Server.Script({{"api", kApi}, {"method", "Save"}, {"delay_ms", 900}}));
+        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Save"},
+                                     {"reply", QJsonObject{{"success", true},
+                                                           {"data", QJsonObject{{"snapshotId", 5},
+                                                                                {"blShareAvail", false}}}}}}));
+        SnapshotFixture f;
+        UlvoOsdSnapshotPanel* panel = f.Take();
+        QTRY_VERIFY(!panel->IsAnimating());
+        QVERIFY(panel->IsCloseTimerActive());
+        QTRY_VERIFY(panel->IsSaved());
+        QVERIFY(!panel->IsCloseTimerActive());
+        UlvoMsgWidget* box = nullptr;
+        QTRY_VERIFY((box = FindQuestion()) != nullptr);
+        QTest::qWait(300);
+        QVERIFY(!panel->IsCloseTimerActive());
+        emit box->SigNoClicked();
+        QVERIFY(panel->IsCloseTimerActive());
+        QVERIFY(panel->GetCloseTimerInterval() < 5000 && panel->GetCloseTimerInterval() > 3000);
+        box->deleteLater();
     }
 
     void closeTimerFollowsTheSetting_data()

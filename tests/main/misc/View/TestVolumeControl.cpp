@@ -13,6 +13,7 @@
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSlider>
 #include <QtTest>
 
 namespace {
@@ -110,6 +111,27 @@ private slots:
         tile.Report(7, false, 30);
         QVERIFY(!tile.IsMuted());
         QCOMPARE(tile.GetVolume(), 30);
+    }
+
+    void sliderSavesOnceOnRelease()
+    {
+        AudioTile tile;
+        tile.SubscribeVolumeCamStatus(0, 7, true);
+        tile.SetFocused(true);
+        QSlider* slider = tile.osd->GetVolumeSlider();
+        QVERIFY(slider);
+        for (int value : {10, 20, 45})
+            slider->setValue(value);
+        QTest::qWait(100);
+        QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(), 0);
+        emit slider->sliderReleased();
+        QCOMPARE(tile.GetVolume(), 45);
+        QCOMPARE(tile.player.volumes.last(), 45);
+        QTRY_COMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(), 1);
+        const QJsonObject params = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter"))
+                                       .at(0).toObject()["params"].toObject();
+        QCOMPARE(params["volume"].toInt(), 45);
+        QVERIFY(!params.contains("mute"));
     }
 
     void reportsOfOtherCamerasChangeNothing()
