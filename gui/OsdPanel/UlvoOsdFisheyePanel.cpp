@@ -264,7 +264,8 @@ void UlvoOsdFisheyePanel::wheelEvent(QWheelEvent* event)
 
 void UlvoOsdFisheyePanel::paintEvent(QPaintEvent*)
 {
-    if (!m_pPlayer || m_pPlayer->GetDigitalZoomLevel() <= 1) {
+    const QRect shown = m_pPlayer ? m_pPlayer->GetShownVideoRect() : QRect();
+    if (!m_pPlayer || m_pPlayer->GetDigitalZoomLevel() <= 1 || shown.isEmpty()) {
         m_Region.Paint(this, OUTLINE_COLOUR);
         return;
     }
@@ -278,7 +279,6 @@ void UlvoOsdFisheyePanel::paintEvent(QPaintEvent*)
         sx = static_cast<double>(width()) / m_VideoSize.width();
         sy = static_cast<double>(height()) / m_VideoSize.height();
     }
-    const QRect shown = m_pPlayer->GetShownVideoRect();
     const QRectF part(shown.x() * sx, shown.y() * sy, shown.width() * sx, shown.height() * sy);
     QPainter painter(this);
     painter.drawPixmap(QRectF(rect()), sheet, part);

@@ -24,6 +24,7 @@ public:
     void StepFisheyeRegionZoom(bool) override {}
     void EmitFisheyeDigitalZoom() override {}
     bool HasDragZoomPlayer() override { return hasPlayer; }
+    QRect GetShownVideoRect() override { return shownRect; }
     sMediaInfo info;
     bool masked = false;
     UlvoOsdPanel* attached = nullptr;
@@ -33,6 +34,7 @@ public:
     QList<QPoint> dewarpDrags;
     QList<QRect> dragZooms;
     bool hasPlayer = true;
+    QRect shownRect;
 
 signals:
     void SigPlayerMasked(bool blMask);

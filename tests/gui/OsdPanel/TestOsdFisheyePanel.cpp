@@ -200,6 +200,33 @@ private slots:
         QCOMPARE(f.views.m_Views[0].m_Pos, QPoint(500, 500));
     }
 
+    void zoomedTileDrawsTheOutlinesEnlarged()
+    {
+        FisheyeFixture f(UlvoOsdFisheyePanel::MODE_AUTO_HIDE);
+        f.views.m_Views[0].m_nZoom = 40;
+        f.panel->SlotUpdateFisheyeRegion();
+        auto outlineBox = [&] {
+            const QImage image = f.panel->grab().toImage();
+            QRect box;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.blue() > 200 && c.red() < 60 && c.green() > 120 && c.green() < 230)
+                        box |= QRect(x, y, 1, 1);
+                }
+            return box;
+        };
+        const QRect whole = outlineBox();
+        QVERIFY(!whole.isEmpty());
+        // Zoomed to the picture's central half: the outline around the centre doubles.
+        f.tile.zoomLevel = 5;
+        f.tile.shownRect = QRect(250, 250, 500, 500);
+        const QRect zoomed = outlineBox();
+        QVERIFY(!zoomed.isEmpty());
+        QVERIFY2(zoomed.width() > whole.width() * 3 / 2, qPrintable(QStringLiteral("%1 vs %2").arg(zoomed.width()).arg(whole.width())));
+        QVERIFY(qAbs(zoomed.center().x() - whole.center().x()) < 40);
+    }
+
     void settingsKeepTheOutlinesWhenTheTimerEnds()
     {
         FisheyeFixture tile(UlvoOsdFisheyePanel::MODE_AUTO_HIDE);
