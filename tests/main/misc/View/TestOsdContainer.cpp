@@ -1,5 +1,6 @@
 // The tile frame under its overlay: digital-zoom steps and their signal, fisheye zoom
 // steps and drags, and when the overlay may run.
+#include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
@@ -29,6 +30,7 @@ private slots:
     void dewarpDrag_data();
     void dewarpDrag();
     void osdNeedsFocusAndPlayer();
+    void fisheyeOsdDrawsTheSourceViews();
 };
 
 void TestOsdContainer::zoomSteps_data()
@@ -168,6 +170,27 @@ void TestOsdContainer::osdNeedsFocusAndPlayer()
     QVERIFY(!osd->IsMouseAreaEnabled());
     delete osd;
     QVERIFY(!tile.GetOsdPanel());
+}
+
+void TestOsdContainer::fisheyeOsdDrawsTheSourceViews()
+{
+    PlayingTile original;
+    original.resize(400, 400);
+    auto* osd = new UlvoOsdPanel(&original, {}, {}, false);
+    osd->ConfigOsdPanel(&original, UlvoOsdPanel::FEATURE_FISHEYE);
+    PlayingTile dewarped;
+    dewarped.GetFisheyeView()->SetRegionType(DEWARP_QUAD_VIEW);
+    original.ConnectFisheyeOsd(&dewarped);
+    UlvoOsdFisheyePanel* panel = osd->GetFisheyePanel();
+    QCOMPARE(panel->GetMode(), UlvoOsdFisheyePanel::MODE_AUTO_HIDE);
+    // A drag on the outlines updates the dewarped tile, which reports its regions back.
+    QSignalSpy updated(&dewarped, &UlvoOsdPanelContainer::SigFisheyeRegionUpdated);
+    emit panel->SigRegionOsdDragged();
+    QCOMPARE(updated.count(), 1);
+    // Connecting again does not double the connection.
+    original.ConnectFisheyeOsd(&dewarped);
+    emit panel->SigRegionOsdDragged();
+    QCOMPARE(updated.count(), 2);
 }
 
 QObject* NewTestOsdContainer()
