@@ -1,4 +1,5 @@
 #include "lib/TwoWayAudio/NullAudioOut.h"
+#include "lib/TwoWayAudio/AudioOutCtrl.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace {
@@ -56,9 +57,7 @@ void NullAudioOut::StopAndReset()
 
 UlvoBaseAudioOut* CreateAudioOut(QObject* parent, bool audioOut)
 {
-    // The talk-back output is not part of this build yet: cameras with an audio output
-    // get the do-nothing output as well, so their tiles still play.
     if (audioOut)
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_NOTICE, "Talk-back output unavailable, audio out muted");
+        return new AudioOutCtrl(parent);
     return new NullAudioOut(parent);
 }

@@ -220,11 +220,15 @@ private:
 class TestAudioSource : public AudioSourceIF
 {
 public:
-    explicit TestAudioSource(QByteArray pattern) : m_Pattern(std::move(pattern))
+    TestAudioSource(QByteArray pattern, bool paced) : m_Pattern(std::move(pattern)), m_Paced(paced)
     {
         m_Timer.setInterval(kPushMs);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] {
-            if (m_pDevice && !m_Pattern.isEmpty()) {
+            if (!m_pDevice || m_Pattern.isEmpty())
+                return;
+            // Paced: as many pushes as are due by the clock, so a late timer loses nothing.
+            const qint64 due = m_Paced ? m_Clock.elapsed() / kPushMs : m_Pushed + 1;
+            for (; m_Pushed < due && m_pDevice; ++m_Pushed) {
                 // The device encodes in place, so every push hands over a fresh copy.
                 QByteArray copy = m_Pattern;
                 copy.detach();
@@ -235,6 +239,8 @@ public:
     void Start(QIODevice* device) override
     {
         m_pDevice = device;
+        m_Clock.start();
+        m_Pushed = 0;
         m_Timer.start();
     }
     void Stop() override
@@ -245,8 +251,11 @@ public:
 
 private:
     QByteArray m_Pattern;
+    bool m_Paced;
     QIODevice* m_pDevice = nullptr;
     QTimer m_Timer;
+    QElapsedTimer m_Clock;
+    qint64 m_Pushed = 0;
 };
 } // namespace
 
@@ -371,7 +380,7 @@ AudioSinkIF* TestAudioBackend::CreateSink(const QAudioDeviceInfo&, const QAudioF
 
 AudioSourceIF* TestAudioBackend::CreateSource(const QAudioDeviceInfo&, const QAudioFormat&, int)
 {
-    return new TestAudioSource(CapturePattern());
+    return new TestAudioSource(CapturePattern(), m_CapturePaced);
 }
 
 void TestAudioBackend::SetDeviceCount(QAudio::Mode mode, int count)

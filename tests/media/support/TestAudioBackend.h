@@ -77,6 +77,8 @@ public:
     // What each source pushes every 20 ms.
     void SetCapturePattern(const QByteArray& pattern);
     QByteArray CapturePattern() const;
+    // Sources made from now on push by the clock: a late tick pushes what is due.
+    void SetCapturePaced(bool paced) { m_CapturePaced = paced; }
 
     // Push sinks made from now on: a buffer of `periods` periods of `periodBytes` each, which
     // plays (frees room) at the format's byte rate when `draining`, else never.
@@ -102,5 +104,6 @@ private:
     int m_PushPeriods = 8;
     bool m_PushDraining = true;
     std::atomic<bool> m_FailOpen{false};
+    std::atomic<bool> m_CapturePaced{false};
     std::atomic<bool> m_ForceUnderrun{false};
 };

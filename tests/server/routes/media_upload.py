@@ -6,9 +6,11 @@ is read as it arrives; the payload is what follows the head of the one multipart
   POST /__test__/raw-uploads {}               what every upload brought so far
   POST /__test__/raw-uploads {"close": true}  also close every open upload connection
 Each upload: "query", "bytes" (all body bytes), "payload_bytes", "payload" (Base64 of
-the first 256 KiB of the payload), "open".
+the first 256 KiB of the payload), "open", "cookie" (the Cookie header), "seconds" (from
+the first body bytes to the last, for byte rates).
 """
 import base64
+import time
 
 from aiohttp import web
 
@@ -27,13 +29,18 @@ def _uploads(state):
 async def raw_upload(ctx):
     request = ctx.request
     rec = {"query": request.query_string, "bytes": 0, "body": bytearray(), "open": True,
-           "transport": request.transport}
+           "transport": request.transport, "cookie": request.headers.get("Cookie", ""),
+           "first": None, "last": None}
     _uploads(ctx.state).append(rec)
     try:
         while True:
             chunk = await request.content.readany()
             if not chunk:
                 break
+            now = time.monotonic()
+            if rec["first"] is None:
+                rec["first"] = now
+            rec["last"] = now
             rec["bytes"] += len(chunk)
             if len(rec["body"]) < KEEP + 4096:
                 rec["body"] += chunk
@@ -55,6 +62,8 @@ def _describe(rec):
         "payload_bytes": max(0, rec["bytes"] - head_size),
         "payload": base64.b64encode(payload[:KEEP]).decode("ascii"),
         "open": rec["open"],
+        "cookie": rec["cookie"],
+        "seconds": (rec["last"] - rec["first"]) if rec["first"] is not None else 0.0,
     }
 
 
