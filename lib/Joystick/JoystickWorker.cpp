@@ -38,6 +38,7 @@ void JoystickWorker::SlotStart()
     }
     // Readings are taken by polling; SDL's event queue would only fill up.
     SDL_JoystickEventState(SDL_IGNORE);
+    m_Started = true;
     if (!m_pPolling->isActive()) {
         m_SaidNoDevice = false;
         SlotPolling();
@@ -52,6 +53,7 @@ void JoystickWorker::SlotStop()
         m_pPolling->stop();
     }
     m_Updating = false;
+    m_Started = false;
     for (JoystickDevice& device : m_Devices)
         SDL_JoystickClose(device.handle);
     m_Devices.clear();

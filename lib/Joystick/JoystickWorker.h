@@ -37,6 +37,8 @@ public:
     int GetMode() const { return m_Mode; }
     bool IsPlugged() const { return m_DeviceCount > 0; }
     bool IsUpdating() const { return m_Updating; }
+    // Between SlotStart and SlotStop: polling for devices. Any thread.
+    bool IsStarted() const { return m_Started; }
 
 signals:
     void SigJoystickPlugged(bool blPlugged);
@@ -66,6 +68,7 @@ private:
     std::atomic<int> m_Mode{JoystickDevice::JOYSTICK_MODE};
     std::atomic<int> m_DeviceCount{0};
     std::atomic<bool> m_Updating{false};
+    std::atomic<bool> m_Started{false};
     QTimer* m_pUpdate = nullptr;
     QTimer* m_pPolling = nullptr;
     QHash<QString, JoystickDevice> m_Devices; // by SDL GUID text

@@ -12,6 +12,7 @@
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Text/TextLookup.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "main/desktop/SessionServices.h"
 #include "main/desktop/StandaloneApp.h"
 #include "lib/Tools/StandaloneAppTypes.h"
 #include "lib/Tools/UlvoAppCursor.h"
@@ -76,6 +77,7 @@ MainDialog::MainDialog(bool autoLogin)
     if (m_pWinMgr)
         m_pWinMgr->Retranslate();
     InitIdleTasks();
+    m_pSessionServices = new SessionServices(this);
     TaskQueue::Instance()->Retranslate();
     if (m_pLoadingMask)
         m_pLoadingMask->RetranslateText();
@@ -88,6 +90,8 @@ MainDialog::~MainDialog()
         QCoreApplication::instance()->removeEventFilter(this);
     m_hooks = DesktopShellHooks();
     RemoveProcessHooks();
+    delete m_pSessionServices;
+    m_pSessionServices = nullptr;
     // The window manager goes first: its settings thread may still report a stored
     // document, and the app windows close while the desktop area still exists.
     if (m_pWinMgr) {

@@ -20,6 +20,7 @@ class IdleTaskScheduler;
 class LanguageTranslator;
 class LoginWindow;
 class QEventLoop;
+class SessionServices;
 class UlvoDialogMsgBox;
 class UlvoLoadingMask;
 class UlvoMsgWidget;
@@ -48,6 +49,8 @@ public:
     DesktopWinMgr* GetWinMgr() const { return m_pWinMgr; }
     DragDropManager* GetDragDropManager() const;
     IdleTaskScheduler* GetIdleTaskScheduler() const { return m_pIdleTaskScheduler; }
+    // The mixer, alert sounds and joystick of the program and its logins.
+    SessionServices* GetSessionServices() const { return m_pSessionServices; }
 
     // Runs as a process of one app alone, of the given type and shortcut parameter.
     void SetupStandalone(int appType, const QString& launchParam);
@@ -187,6 +190,7 @@ private:
     TaskBar* m_pTaskBar = nullptr;
     DesktopWinMgr* m_pWinMgr = nullptr;
     IdleTaskScheduler* m_pIdleTaskScheduler = nullptr;
+    SessionServices* m_pSessionServices = nullptr;
     // Written by the task-queue poll, read from any thread; the recording-state lock
     // keeps a read-and-set of one value from losing the other.
     NonRecordingState m_nonRecState;

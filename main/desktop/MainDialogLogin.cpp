@@ -2,6 +2,7 @@
 // start-up, the login and the arrival of the desktop settings, the logout with its
 // checks, the forced logouts, the privilege re-check and the restarts.
 #include "main/desktop/MainDialog.h"
+#include "main/desktop/SessionServices.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -120,6 +121,8 @@ void MainDialog::SlotUserLogin()
     GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
     TaskQueueMgr::Instance()->Start();
     WebSocketNotifier::Instance()->Connect();
+    if (m_pSessionServices)
+        m_pSessionServices->StartSession();
     UpdateWindowTitle();
 }
 
@@ -175,6 +178,8 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
         ClearDownloadHistory();
     TaskQueueMgr::Instance()->Stop();
     WebSocketNotifier::Instance()->Disconnect();
+    if (m_pSessionServices)
+        m_pSessionServices->StopSession();
     // The tunnel may take up to its setup deadline to end: not on this thread.
     HolePunchingMgr::Instance()->DisconnectInBackground();
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();

@@ -6,6 +6,11 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
+#include "main/desktop/SessionServices.h"
+#include "lib/Joystick/JoystickThread.h"
+#include "lib/Joystick/JoystickWorker.h"
+#include "lib/TwoWayAudio/AudioAlertThread.h"
+#include "media/common_lib/src/AudioMixer.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "lib/Utils/ClientSettings.h"
@@ -581,6 +586,38 @@ private slots:
         // The logout URL goes out only once the settings are stored.
         QTRY_COMPARE(order, (QStringList{"load", "reset+save", "logout url"}));
         delete dialog;
+    }
+
+    void LoginStartsTheClientServicesAndLogoutStopsThem()
+    {
+        InitTextKeyTable();
+        JoystickThread::SetAppEnabledCheck([] { return true; });
+        LogInToNowhere();
+        MainDialog* dialog = new MainDialog(false);
+        SessionServices* services = dialog->GetSessionServices();
+        QVERIFY(services);
+        // The mixer runs from the window's start; the rest waits for a login.
+        QTRY_COMPARE(AudioMixer::GetInstance()->GetStatus(), int(BaseThread::RUNNING));
+        QVERIFY(!services->GetAudioAlert()->isRunning());
+        QVERIFY(!services->GetJoystickThread()->GetWorker()->IsStarted());
+
+        dialog->SlotUserLogin();
+        QTRY_VERIFY(services->GetAudioAlert()->isRunning());
+        QTRY_VERIFY(services->GetJoystickThread()->GetWorker()->IsStarted());
+
+        QVERIFY(dialog->SlotUserLogout());
+        QTRY_VERIFY(!services->GetAudioAlert()->isRunning());
+        QTRY_VERIFY(!services->GetJoystickThread()->GetWorker()->IsStarted());
+        QCOMPARE(AudioMixer::GetInstance()->GetStatus(), int(BaseThread::RUNNING));
+
+        // A second login starts them again.
+        LogInToNowhere();
+        dialog->SlotUserLogin();
+        QTRY_VERIFY(services->GetAudioAlert()->isRunning());
+        QTRY_VERIFY(services->GetJoystickThread()->GetWorker()->IsStarted());
+        delete dialog;
+        QCOMPARE(AudioMixer::GetInstance()->GetStatus(), int(BaseThread::STOPPED));
+        JoystickThread::SetAppEnabledCheck({});
     }
 
     void PrivilegeNoticeMatchesWholeIds_data()
