@@ -1,0 +1,16 @@
+// One executable for the joystick settings: the button rows, the model panels, the
+// settings window, the joystick menu and the setting files.
+#include "UlvoTestRunner.h"
+#include "lib/Text/TextKeyTable.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestJoystickConfig();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitTextKeyTable();
+    std::unique_ptr<QObject> config(NewTestJoystickConfig());
+    return RunTestObjects(argc, argv, {config.get()}) == 0 ? 0 : 1;
+}
