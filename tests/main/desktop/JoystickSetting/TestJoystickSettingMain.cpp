@@ -6,11 +6,12 @@
 #include <memory>
 
 QObject* NewTestJoystickConfig();
+QObject* NewTestJoystickPanels();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitTextKeyTable();
-    std::unique_ptr<QObject> config(NewTestJoystickConfig());
-    return RunTestObjects(argc, argv, {config.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> config(NewTestJoystickConfig()), panels(NewTestJoystickPanels());
+    return RunTestObjects(argc, argv, {config.get(), panels.get()}) == 0 ? 0 : 1;
 }
