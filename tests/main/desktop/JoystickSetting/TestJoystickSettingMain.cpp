@@ -7,11 +7,13 @@
 
 QObject* NewTestJoystickConfig();
 QObject* NewTestJoystickPanels();
+QObject* NewTestJoystickSettingWindow();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitTextKeyTable();
-    std::unique_ptr<QObject> config(NewTestJoystickConfig()), panels(NewTestJoystickPanels());
-    return RunTestObjects(argc, argv, {config.get(), panels.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> config(NewTestJoystickConfig()), panels(NewTestJoystickPanels()),
+        window(NewTestJoystickSettingWindow());
+    return RunTestObjects(argc, argv, {config.get(), panels.get(), window.get()}) == 0 ? 0 : 1;
 }
