@@ -1,4 +1,5 @@
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -13,6 +14,7 @@
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/JoystickSetting/JoystickLevelBar.h"
+#include "main/desktop/JoystickSetting/JoystickMenu.h"
 #include "main/desktop/JoystickSetting/JoystickModelPanels.h"
 #include "main/desktop/JoystickSetting/JoystickSettingWidget.h"
 #include "main/desktop/JoystickSetting/UlvoJoystickConfig.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -47,6 +50,7 @@ private slots:
     void waitsForTheLoad();
     void resetShowsTheFactorySetting();
     void liveSignalsReachPanelAndRows();
+    void menuPicksTheModel();
 
 private:
     JoystickSettingWidget* Open(JOYSTICK_TYPE type);
@@ -333,6 +337,29 @@ void TestJoystickSettingWindow::liveSignalsReachPanelAndRows()
     QCOMPARE(window->GetNoteLabel()->text(), GetText(2106));
     emit worker->SigModeChanged(false);
     QTRY_COMPARE(window->GetNoteLabel()->text(), GetText(2107));
+}
+
+void TestJoystickSettingWindow::menuPicksTheModel()
+{
+    LoadStored(QStringLiteral("[]"), 0);
+    auto* menu = new JoystickMenu(m_Host->GetDesktopArea());
+    QVERIFY(menu->property("StickTo").toBool());
+    QCOMPARE(menu->GetModelButton(1)->text(), QStringLiteral("AXIS - T8311"));
+    QCOMPARE(menu->GetModelButton(2)->text(), QStringLiteral("CH Products - IPD-USB"));
+    QCOMPARE(menu->GetTitle()->text(), GetText(2112));
+    menu->show();
+    QCOMPARE(menu->geometry().topRight(), QPoint(m_Host->GetDesktopArea()->width() - 1, 0));
+    menu->GetModelButton(2)->click();
+    QVERIFY(menu->isHidden());
+    QVERIFY(IsJoystickSettingOpen());
+    QCOMPARE(FindJoystickSetting()->GetType(), 2);
+    // The other model only brings the open window forward.
+    menu->show();
+    menu->GetModelButton(1)->click();
+    QVERIFY(menu->isHidden());
+    QCOMPARE(m_Raised, 1);
+    QCOMPARE(FindJoystickSetting()->GetType(), 2);
+    delete menu;
 }
 
 QObject* NewTestJoystickSettingWindow()
