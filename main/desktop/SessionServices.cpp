@@ -3,7 +3,11 @@
 #include "lib/Joystick/JoystickThread.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/TwoWayAudio/AudioAlertThread.h"
+#include "main/desktop/JoystickSetting/JoystickActions.h"
+#include "main/desktop/JoystickSetting/JoystickSettingWidget.h"
+#include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include <QPointer>
 #include "media/common_lib/src/AudioMixer.h"
 
 SessionServices::SessionServices(QObject* parent)
@@ -20,10 +24,38 @@ SessionServices::SessionServices(QObject* parent)
     // A setting the server pushes reloads them.
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigJoystickSetting, m_pController,
             &JoystickController::SlotLoadSetting);
+    InstallJoystickWindowHooks();
+}
+
+void SessionServices::InstallJoystickWindowHooks()
+{
+    JoystickSettingServices services;
+    services.thread = m_pJoystick;
+    services.controller = m_pController;
+    QPointer<MainDialog> dialog = qobject_cast<MainDialog*>(parent());
+    services.raise = [dialog](UlvoBaseWindow* window) {
+        if (dialog)
+            dialog->RaiseDesktopWin(window);
+    };
+    SetJoystickSettingServices(services);
+    QPointer<JoystickController> controller = m_pController;
+    SetJoystickAudioSourceNames([controller] { return controller ? controller->GetAudioPatternNames() : QStringList(); });
+    JoystickController::SetSettingWindowHooks({&IsJoystickSettingOpen, &OpenJoystickSetting, [] { CloseJoystickSetting(false); }});
+    JoystickThread::SetCloseSettingWindow([] { CloseJoystickSetting(true); });
+}
+
+void SessionServices::RemoveJoystickWindowHooks()
+{
+    CloseJoystickSetting(true);
+    SetJoystickSettingServices({});
+    SetJoystickAudioSourceNames({});
+    JoystickController::SetSettingWindowHooks({});
+    JoystickThread::SetCloseSettingWindow({});
 }
 
 SessionServices::~SessionServices()
 {
+    RemoveJoystickWindowHooks();
     StopSession();
     delete m_pAlert; // joins its thread, bounded
     // The mixer lives as long as the program's main window.

@@ -7,6 +7,7 @@
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/SessionServices.h"
+#include "main/desktop/JoystickSetting/JoystickSettingWidget.h"
 #include "lib/Joystick/JoystickThread.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/TwoWayAudio/AudioAlertThread.h"
@@ -615,6 +616,11 @@ private slots:
         dialog->SlotUserLogin();
         QTRY_VERIFY(services->GetAudioAlert()->isRunning());
         QTRY_VERIFY(services->GetJoystickThread()->GetWorker()->IsStarted());
+        // The joystick settings window opens in this window's desktop, and the window's
+        // end closes it.
+        OpenJoystickSetting(2);
+        QVERIFY(IsJoystickSettingOpen());
+        QCOMPARE(FindJoystickSetting()->parentWidget(), dialog->GetDesktopArea());
         delete dialog;
         QCOMPARE(AudioMixer::GetInstance()->GetStatus(), int(BaseThread::STOPPED));
         JoystickThread::SetAppEnabledCheck({});
