@@ -15,6 +15,8 @@
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
+#include "main/desktop/JoystickSetting/JoystickExportWidget.h"
+#include "main/desktop/JoystickSetting/JoystickImportWidget.h"
 #include "main/desktop/JoystickSetting/JoystickLevelBar.h"
 #include "main/desktop/JoystickSetting/JoystickModelPanels.h"
 #include "main/desktop/JoystickSetting/UlvoJoystickConfig.h"
@@ -214,20 +216,16 @@ void JoystickSettingWidget::InitSettingRows()
     auto* layout = new QVBoxLayout(m_pRowsContent);
     layout->setContentsMargins(10, 8, 24, 8);
     layout->setSpacing(4);
-    m_nHolder = -1;
-    for (int i = 0; i < order.size(); ++i) {
-        auto* row = new UlvoJoystickConfig(m_pRowsContent, order[i], m_Type);
-        m_Rows.insert(order[i], row);
+    for (int button : order) {
+        auto* row = new UlvoJoystickConfig(m_pRowsContent, button, m_Type);
+        m_Rows.insert(button, row);
         layout->addWidget(row);
-        const JS_SETTING_ITEM_PAIR pair = PairAt(setting, i);
-        row->GetActionCombo()->setCurrentIndex(pair.first);
-        row->FillValueList(pair);
-        row->UpdateHints(pair.first);
-        if (row->GetActionCombo()->currentIndex() == JS_OPT_PTZ_CONTROL)
-            m_nHolder = order[i];
-        connect(row, &UlvoJoystickConfig::SigSelChannelChanged, this, &JoystickSettingWidget::SlotChangeSelChannel);
     }
     layout->addStretch();
+    ShowRows(setting);
+    // Connected after filling, so building the rows moves nothing between them.
+    for (UlvoJoystickConfig* row : qAsConst(m_Rows))
+        connect(row, &UlvoJoystickConfig::SigSelChannelChanged, this, &JoystickSettingWidget::SlotChangeSelChannel);
     if (!ready && controller) {
         connect(controller, &JoystickController::SigLoadSettingFinished, this, &JoystickSettingWidget::SlotWaitForLoadSetting);
         SlotMask(false);
@@ -249,7 +247,7 @@ QString JoystickSettingWidget::BuildOptionsString() const
     return MakeJoystickOptionsString(options);
 }
 
-int JoystickSettingWidget::SpeedChoice() const
+int JoystickSettingWidget::GetSpeedChoice() const
 {
     return m_pFixed->isChecked() ? 0 : 1;
 }
@@ -258,7 +256,7 @@ bool JoystickSettingWidget::IsChanged() const
 {
     JoystickController* controller = Services().controller;
     const JoystickSettingRec stored = controller ? controller->GetSetting(m_Type) : JoystickSettingRec();
-    if (SpeedChoice() != stored.speedControl || stored.options.isEmpty())
+    if (GetSpeedChoice() != stored.speedControl || stored.options.isEmpty())
         return true;
     const QList<int> order = GetJoystickButtonOrder(m_Type);
     for (int i = 0; i < order.size(); ++i) {
@@ -315,7 +313,7 @@ void JoystickSettingWidget::SlotSave()
     Json::Value params(Json::objectValue);
     params["model"] = GetModelName().toStdString();
     params["options"] = BuildOptionsString().toStdString();
-    params["speedControl"] = SpeedChoice();
+    params["speedControl"] = GetSpeedChoice();
     if (JoystickController* controller = Services().controller)
         controller->SaveSetting(params);
     SlotMask(false);
@@ -371,10 +369,17 @@ void JoystickSettingWidget::SlotResetSetting()
 
 void JoystickSettingWidget::SlotShowExportImport()
 {
+    UlvoWindow* dialog = nullptr;
     if (sender() == m_pExportItem)
-        emit SigExportImportRequested(true);
+        dialog = new JoystickExportWidget(this);
     else if (sender() == m_pImportItem)
-        emit SigExportImportRequested(false);
+        dialog = new JoystickImportWidget(this);
+    if (!dialog)
+        return;
+    dialog->SetParentAppWin(this);
+    dialog->SetParentModalWin(this);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(dialog);
 }
 
 void JoystickSettingWidget::SlotWaitForLoadSetting()

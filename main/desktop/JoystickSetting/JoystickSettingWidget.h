@@ -51,6 +51,8 @@ public:
     QString GetModelName() const;
     QString BuildOptionsString() const;
     bool IsChanged() const;
+    // 0 while "fixed" is checked, else 1.
+    int GetSpeedChoice() const;
     void ApplySetting(const JoystickSettingRec& setting);
 
     int GetHolder() const { return m_nHolder; }
@@ -63,10 +65,6 @@ public:
     QPushButton* GetExportItem() const { return m_pExportItem; }
     QPushButton* GetImportItem() const { return m_pImportItem; }
     UlvoButton* GetResetButton() const { return m_pReset; }
-
-signals:
-    // An export or import window was asked for (`export` true: export).
-    void SigExportImportRequested(bool blExport);
 
 public slots:
     void SlotSave();
@@ -84,7 +82,6 @@ private:
     void InitPanel(QWidget* parent);
     void InitSettingRows();
     void ShowRows(const JoystickSettingRec& setting);
-    int SpeedChoice() const;
 
     JOYSTICK_TYPE m_Type;
     QGroupBox* m_pPanelGroup = nullptr;

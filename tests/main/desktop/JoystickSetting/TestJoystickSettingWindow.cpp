@@ -13,7 +13,10 @@
 #include "lib/Joystick/JoystickThread.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/Text/TextLookup.h"
+#include "main/desktop/JoystickSetting/JoystickExportWidget.h"
+#include "main/desktop/JoystickSetting/JoystickImportWidget.h"
 #include "main/desktop/JoystickSetting/JoystickLevelBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "main/desktop/JoystickSetting/JoystickMenu.h"
 #include "main/desktop/JoystickSetting/JoystickModelPanels.h"
 #include "main/desktop/JoystickSetting/JoystickSettingWidget.h"
@@ -51,11 +54,24 @@ private slots:
     void resetShowsTheFactorySetting();
     void liveSignalsReachPanelAndRows();
     void menuPicksTheModel();
+    void exportWritesTheRowsAsShown();
+    void exportAsksBeforeOverwriting();
+    void exportRefusesAnInvalidForm_data();
+    void exportRefusesAnInvalidForm();
+    void importFillsTheWindow_data();
+    void importFillsTheWindow();
+    void importFromAnEmptyFolder();
 
 private:
     JoystickSettingWidget* Open(JOYSTICK_TYPE type);
     void LoadStored(const QString& options, int speed);
     static UlvoMsgWidget* OpenQuestion();
+    template <class T>
+    T* OpenDialog(JoystickSettingWidget* window, bool exportItem)
+    {
+        (exportItem ? window->GetExportItem() : window->GetImportItem())->click();
+        return m_Host->GetDesktopArea()->findChild<T*>();
+    }
     static QString Status(JoystickSettingWidget* window)
     {
         return window->GetBottomBar()->GetStatusWidget()->GetText();
@@ -360,6 +376,163 @@ void TestJoystickSettingWindow::menuPicksTheModel()
     QCOMPARE(m_Raised, 1);
     QCOMPARE(FindJoystickSetting()->GetType(), 2);
     delete menu;
+}
+
+void TestJoystickSettingWindow::exportWritesTheRowsAsShown()
+{
+    LoadStored(MakeJoystickOptionsString(GetDefaultJoystickSetting(2).options), 0);
+    JoystickSettingWidget* window = Open(2);
+    window->GetRow(0)->GetActionCombo()->setCurrentIndex(13); // not saved
+    window->GetAmplitudeRadio()->setChecked(true);
+    QPointer<JoystickExportWidget> dialog = OpenDialog<JoystickExportWidget>(window, true);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->GetParentModalWin(), window);
+    QTRY_VERIFY(!dialog->IsMasked());
+    // Two named folders; "public" is preselected.
+    QCOMPARE(dialog->GetDestination()->count(), 2);
+    QCOMPARE(dialog->GetDestination()->currentText(), QStringLiteral("public"));
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.Share", "List")[0].toObject()["params"].toObject()["sharePriv"].toInt(), 2);
+    dialog->GetNameField()->setText(QStringLiteral("lobby"));
+    dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
+    QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export").size(), 1);
+    const QJsonObject params = m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export")[0].toObject()["params"].toObject();
+    QCOMPARE(params["name"].toString(), QStringLiteral("lobby.joystick"));
+    QCOMPARE(params["share"].toString(), QStringLiteral("/volume1/public"));
+    QCOMPARE(params["optList"].toString(), "CH Products - IPD-USB: " + window->BuildOptionsString());
+    QVERIFY(params["optList"].toString().contains("[\"13\",\"1\"]"));
+    QCOMPARE(params["speedControl"].toInt(), 1);
+    QCOMPARE(params["conflictChk"].toBool(), true);
+    UlvoMsgWidget* done = nullptr;
+    QTRY_VERIFY((done = OpenQuestion()) != nullptr);
+    emit done->SigOkClicked();
+    QTRY_VERIFY(!dialog);
+    // Export saves nothing in the window.
+    QVERIFY(window->IsChanged());
+}
+
+void TestJoystickSettingWindow::exportAsksBeforeOverwriting()
+{
+    LoadStored(MakeJoystickOptionsString(GetDefaultJoystickSetting(2).options), 0);
+    JoystickSettingWidget* window = Open(2);
+    const QJsonObject conflict{{"success", true}, {"data", QJsonObject{{"conflict", 1}}}};
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Export"}, {"count", 2}, {"reply", conflict}}));
+    QPointer<JoystickExportWidget> dialog = OpenDialog<JoystickExportWidget>(window, true);
+    QTRY_VERIFY(!dialog->IsMasked());
+    dialog->GetNameField()->setText(QStringLiteral("lobby"));
+    dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
+    UlvoMsgWidget* box = nullptr;
+    QTRY_VERIFY((box = OpenQuestion()) != nullptr);
+    // No: nothing more is sent and the dialog stays.
+    emit box->SigNoClicked();
+    box->close();
+    QTest::qWait(100);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export").size(), 1);
+    QVERIFY(dialog);
+    dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
+    QTRY_VERIFY((box = OpenQuestion()) != nullptr);
+    emit box->SigYesClicked();
+    box->close();
+    QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export").size(), 3);
+    const QJsonArray sent = m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export");
+    QCOMPARE(sent[2].toObject()["params"].toObject()["conflictChk"].toBool(), false);
+    QCOMPARE(sent[2].toObject()["params"].toObject()["name"].toString(), QStringLiteral("lobby.joystick"));
+}
+
+void TestJoystickSettingWindow::exportRefusesAnInvalidForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("noFolders");
+    QTest::newRow("blank name") << "" << false;
+    QTest::newRow("name too long") << QString(33, QLatin1Char('a')) << false;
+    QTest::newRow("no folders") << "lobby" << true;
+}
+
+void TestJoystickSettingWindow::exportRefusesAnInvalidForm()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, noFolders);
+    if (noFolders) {
+        const QJsonObject empty{{"success", true}, {"data", QJsonObject{{"sharelist", QJsonArray()}}}};
+        QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Share"}, {"method", "List"}, {"reply", empty}}));
+    }
+    LoadStored(QStringLiteral("[]"), 0);
+    JoystickSettingWidget* window = Open(2);
+    QPointer<JoystickExportWidget> dialog = OpenDialog<JoystickExportWidget>(window, true);
+    QTRY_VERIFY(!dialog->IsMasked());
+    if (noFolders)
+        QCOMPARE(dialog->GetDestination()->GetPlaceholderText(), GetText(2944));
+    dialog->GetNameField()->setText(name);
+    dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
+    QCOMPARE(dialog->GetBottomBar()->GetStatusWidget()->GetText(), GetText(3514));
+    QCOMPARE(dialog->GetDestination()->IsLegal(), !noFolders);
+    QTest::qWait(100);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export").size(), 0);
+}
+
+void TestJoystickSettingWindow::importFillsTheWindow_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("setting inside data") << true;
+    QTest::newRow("setting as the data") << false;
+}
+
+void TestJoystickSettingWindow::importFillsTheWindow()
+{
+    QFETCH(bool, nested);
+    if (!nested) {
+        const QJsonObject flat{{"success", true},
+                               {"data", QJsonObject{{"optList", "CH Products - IPD-USB: [[\"4\",\"0\"],[\"1\",\"0\"],[\"13\",\"0\"]]"},
+                                                    {"speedControl", 1}}}};
+        QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Import"}, {"reply", flat}}));
+    }
+    LoadStored(MakeJoystickOptionsString(GetDefaultJoystickSetting(2).options), 0);
+    JoystickSettingWidget* window = Open(2);
+    QPointer<JoystickImportWidget> dialog = OpenDialog<JoystickImportWidget>(window, false);
+    QVERIFY(dialog);
+    // "public" is preselected and its files listed without a click.
+    QTRY_VERIFY(!dialog->IsMasked() && dialog->GetFiles()->isEnabled());
+    QCOMPARE(dialog->GetSource()->currentText(), QStringLiteral("public"));
+    QCOMPARE(dialog->GetFiles()->count(), 2);
+    const QJsonObject enumParams =
+        m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "ArchiveEnum")[0].toObject()["params"].toObject();
+    QCOMPARE(enumParams["shareName"].toString(), QStringLiteral("public"));
+    QCOMPARE(enumParams["modelName"].toString(), QStringLiteral("CH Products - IPD-USB"));
+    dialog->GetFiles()->setCurrentIndex(1);
+    dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
+    UlvoMsgWidget* done = nullptr;
+    QTRY_VERIFY((done = OpenQuestion()) != nullptr);
+    const QJsonObject import = m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Import")[0].toObject();
+    QCOMPARE(import["version"].toInt(), 2);
+    QCOMPARE(import["params"].toObject()["archiveName"].toString(), QStringLiteral("desk.joystick"));
+    QCOMPARE(import["params"].toObject()["shareName"].toString(), QStringLiteral("public"));
+    QCOMPARE(window->GetRow(10)->GetOption(), JS_SETTING_ITEM_PAIR(4, 0));
+    QCOMPARE(window->GetRow(11)->GetOption(), JS_SETTING_ITEM_PAIR(1, 0));
+    QCOMPARE(window->GetRow(0)->GetOption(), JS_SETTING_ITEM_PAIR(13, 0));
+    QCOMPARE(window->GetHolder(), 11);
+    QVERIFY(window->GetAmplitudeRadio()->isChecked());
+    QVERIFY(window->IsChanged());
+    emit done->SigOkClicked();
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Save").size(), 0);
+}
+
+void TestJoystickSettingWindow::importFromAnEmptyFolder()
+{
+    const QJsonObject none{{"success", true}, {"data", QJsonObject{{"archivelist", QJsonArray()}}}};
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "ArchiveEnum"}, {"reply", none}}));
+    LoadStored(QStringLiteral("[]"), 0);
+    JoystickSettingWidget* window = Open(2);
+    QPointer<JoystickImportWidget> dialog = OpenDialog<JoystickImportWidget>(window, false);
+    UlvoMsgWidget* box = nullptr;
+    QTRY_VERIFY((box = OpenQuestion()) != nullptr);
+    QVERIFY(box->findChild<QLabel*>() != nullptr);
+    QVERIFY(!dialog->GetFiles()->isEnabled());
+    box->close();
+    QTRY_VERIFY(!OpenQuestion());
+    dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
+    QTRY_VERIFY((box = OpenQuestion()) != nullptr);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Import").size(), 0);
+    box->close();
 }
 
 QObject* NewTestJoystickSettingWindow()
