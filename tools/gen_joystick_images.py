@@ -14,7 +14,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_gui_images as g  # noqa: E402
 
-OUT = os.path.join(g.ROOT, "resources", "Joystick")
 SS = 2
 KEY_RGB = {"normal": g.hexrgb("#5B636B"), "pressed": g.hexrgb("#0086E5"), "hover": g.hexrgb("#7A848D")}
 WHITE = (255, 255, 255)
@@ -85,11 +84,7 @@ def main():
     listing = []
 
     def save(rel, canvas):
-        path = os.path.join(OUT, "images", rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(g.png_bytes(canvas))
-        listing.append("images/" + rel)
+        g.save_bundle("Joystick", rel, g.png_bytes(canvas), listing)
 
     for s in (1, 2):
         folder = "%dx/Panel/" % s
@@ -104,12 +99,7 @@ def main():
         save(folder + "xyz_bar_empty_r.png", bar(s, "R", False))
         save(folder + "xyz_bar_fill_L.png", bar(s, "L", True))
         save(folder + "xyz_bar_fill_R.png", bar(s, "R", True))
-
-    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Joystick">']
-    lines += ["  <file>%s</file>" % p for p in sorted(listing)]
-    lines += ["</qresource>", "</RCC>", ""]
-    with open(os.path.join(OUT, "UlvoJoystick.qrc"), "w") as f:
-        f.write("\n".join(lines))
+    g.write_bundle_qrc("Joystick", "UlvoJoystick.qrc", listing)
 
 
 if __name__ == "__main__":
