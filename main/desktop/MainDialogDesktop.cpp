@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoUserInfo.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -18,6 +19,8 @@
 #include "main/desktop/Options/AutoLogout.h"
 #include "main/desktop/Options/AutohideCursor.h"
 #include "main/desktop/Options/IdleTaskScheduler.h"
+#include "main/desktop/Options/OptionMenu.h"
+#include "main/desktop/Options/OptionsHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -104,6 +107,14 @@ void MainDialog::InitDesktop()
     if (messages->parentWidget() != m_pDesktopArea)
         messages->setParent(m_pDesktopArea);
 
+    // The user menu drops from the task bar's top right; asking for the options app
+    // type opens (or raises) the one options window through it.
+    auto* optionMenu = new OptionMenu(m_pDesktopArea);
+    optionMenu->hide();
+    optionMenu->SetUserSettingMgr(m_pWinMgr->GetUserSettingMgr());
+    connect(this, &MainDialog::SigCreateOptionWidget, optionMenu, &OptionMenu::SlotOptionClicked);
+    connect(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone, optionMenu, &OptionMenu::UpdateUserName);
+
     InstallShellHooks();
     InstallProcessHooks();
 }
@@ -182,6 +193,25 @@ void MainDialog::InstallProcessHooks()
     SetDragLabels(&g_dragLabels);
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
+    OptionsHooks options;
+    options.raiseWin = [self](UlvoBaseWindow* window) {
+        if (self)
+            self->RaiseDesktopWin(window);
+    };
+    options.restart = [self] {
+        if (self)
+            self->SlotRestart();
+    };
+    options.resetDesktop = [self] {
+        if (self)
+            self->ResetDesktop();
+    };
+    options.logout = [self] {
+        if (self)
+            self->SlotUserLogout(true, true, QString(), true);
+    };
+    options.winMgr = [winMgr] { return winMgr.data(); };
+    SetOptionsHooks(options);
 }
 
 void MainDialog::RemoveProcessHooks()
@@ -197,6 +227,7 @@ void MainDialog::RemoveProcessHooks()
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
     RemoveTileHooks();
+    SetOptionsHooks({});
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

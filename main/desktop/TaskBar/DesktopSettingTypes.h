@@ -26,6 +26,7 @@ enum DESKTOP_WALLPAPER_TYPE {
     DESKTOP_WALLPAPER_TYPE_DEFAULT = 0,
     DESKTOP_WALLPAPER_TYPE_HISTORY = 1,
 };
+Q_DECLARE_METATYPE(DESKTOP_WALLPAPER_TYPE)
 
 // One app window as it was when the operator logged out, or the last geometry of an
 // app type. A width or height of -1 stands for the window's own size.

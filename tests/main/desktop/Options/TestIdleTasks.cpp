@@ -306,5 +306,9 @@ private:
     QStringList Runs;
 };
 
-QTEST_MAIN(TestIdleTasks)
+QObject* CreateIdleTaskTests()
+{
+    return new TestIdleTasks;
+}
+
 #include "TestIdleTasks.moc"
