@@ -48,6 +48,7 @@ void UpdateQuerier::SetFileType(FILE_TYPE type)
 void UpdateQuerier::Query()
 {
     m_nRedirectCount = 0;
+    m_blOlderOfferRefused = false;
     m_strUrl = UpdateConnection::GetUpdateServerUrl();
     DoQuery();
 }
@@ -146,6 +147,7 @@ void UpdateQuerier::ParseJsonFromReply(QNetworkReply* reply)
     if (GetOfferedBuild(info.Version, &offeredBuild) && offeredBuild < GetBuildNumber(GetClientVersionWithBuild(false))) {
         ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Refused update to an older client [%s]",
                  Latin(info.Version).constData());
+        m_blOlderOfferRefused = true;
         emit SigError(GetText(kTextParseFailed));
         return;
     }

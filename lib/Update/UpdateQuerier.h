@@ -27,6 +27,8 @@ public:
     // The offer of the last successful query. An offer older than the running client is
     // refused, so it never replaces an earlier one.
     UpdateInfo GetUpdateInfo() const { return m_info; }
+    // The last query failed only because the offer was older than the running client.
+    bool IsOlderOfferRefused() const { return m_blOlderOfferRefused; }
 
 signals:
     void SigFinished();
@@ -50,4 +52,5 @@ private:
     FILE_TYPE m_fileType;
     QString m_strBits = QStringLiteral("64");
     UpdateInfo m_info;
+    bool m_blOlderOfferRefused = false;
 };

@@ -9,6 +9,8 @@
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Login/ResetPwdWeb.h"
+#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/desktop/Login/UpdateTarnClientDialog.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/MetaTypes.h"
 #include "main/desktop/QtMessageRouting.h"
@@ -99,12 +101,15 @@ int TarnClient::Exec(int argc, char** argv)
     D3d9Device::Create();
     SetCursorImageScaleHook(&GetImageScale);
     ResetPwdWeb::Install();
+    UpdateTarnClientDialog::Install();
     CreateCursorSet();
 
     // The main window deletes itself when a close is accepted.
     QPointer<MainDialog> mainDialog = new MainDialog(options.autoLogin);
     shownDialog = mainDialog.data();
     ApplyLoginOptions(options);
+    // Only the program itself asks the update service (its address is a client setting).
+    InstallDailyUpdateQuery(mainDialog.data());
 
     switch (ChooseStartupMode(options)) {
     case StartupMode::Refused:
@@ -129,6 +134,7 @@ int TarnClient::Exec(int argc, char** argv)
     HolePunchingMgr::Shutdown();
     NetworkStartup::Stop();
     shownDialog = nullptr;
+    RemoveDailyUpdateQuery();
     delete mainDialog.data();
     app.reset();
 

@@ -1,7 +1,10 @@
 #include "UlvoTestWait.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
+#include <QThread>
 #include <QTimer>
 
 namespace UlvoTestWait {
@@ -18,6 +21,19 @@ bool ForReply(QNetworkReply* reply, int timeoutMs)
     timer.start(timeoutMs);
     loop.exec();
     return reply->isFinished();
+}
+
+bool Until(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class QNetworkReply;
 
@@ -6,4 +7,7 @@ namespace UlvoTestWait {
 // Runs a local event loop until the reply has finished or timeoutMs passed;
 // true when it finished. The reply is left to the caller.
 bool ForReply(QNetworkReply* reply, int timeoutMs);
+// Processes events (deferred deletions too) until done() holds or timeoutMs passed;
+// answers done() at the end.
+bool Until(const std::function<bool()>& done, int timeoutMs = 15000);
 }

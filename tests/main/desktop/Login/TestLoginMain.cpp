@@ -12,6 +12,7 @@ QObject* NewTestLoginPieces();
 QObject* NewTestLoginWindow();
 QObject* NewTestServerSelection();
 QObject* NewTestResetPwdWeb();
+QObject* NewTestUpdateWizard();
 
 int main(int argc, char** argv)
 {
@@ -23,9 +24,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     RegisterJsonMetaTypes();
     std::unique_ptr<QObject> envelope(NewTestLoginEnvelope()), road(NewTestLoginRoad()), pieces(NewTestLoginPieces()),
-        window(NewTestLoginWindow()), selection(NewTestServerSelection()), web(NewTestResetPwdWeb());
+        window(NewTestLoginWindow()), selection(NewTestServerSelection()), web(NewTestResetPwdWeb()),
+        update(NewTestUpdateWizard());
     return RunTestObjects(argc, argv,
-                          {pieces.get(), envelope.get(), road.get(), window.get(), selection.get(), web.get()}) == 0
+                          {pieces.get(), envelope.get(), road.get(), window.get(), selection.get(), web.get(), update.get()}) == 0
                ? 0
                : 1;
 }

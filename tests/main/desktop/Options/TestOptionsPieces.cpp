@@ -1,6 +1,7 @@
 // The options pages and the wallpaper picker on their own: how stored values map to
 // the controls, what counts as a change, and what the picker asks the test server.
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -31,17 +32,6 @@
 
 namespace {
 const QString kImageApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
 } // namespace
 
 class TestOptionsPieces : public QObject
@@ -191,7 +181,7 @@ void TestOptionsPieces::DirectoryAccountGetsPasswordLink()
                        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"username", "ann@corp"}}}}}});
     QSignalSpy loaded(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone);
     GlobalStore::GetUserInfo()->SlotLoadUserInfo();
-    QVERIFY(WaitFor([&] { return loaded.size() == 1; }));
+    QVERIFY(UlvoTestWait::Until([&] { return loaded.size() == 1; }));
     QCOMPARE(GlobalStore::GetUserInfo()->GetUserType(), int(USER_TYPE_LDAP));
 
     Json::Value data(Json::objectValue);
@@ -228,7 +218,7 @@ void TestOptionsPieces::HistoryImagesFillRowsInOrder()
     Server.AddFixture({{"api", kImageApi}, {"method", "List"},
                        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"list", list}}}}}});
     QPointer<ImageSelectorWidget> picker = new ImageSelectorWidget;
-    QVERIFY(WaitFor([&] { return picker->GetHistoryModel()->rowCount() == 2; }));
+    QVERIFY(UlvoTestWait::Until([&] { return picker->GetHistoryModel()->rowCount() == 2; }));
     QCOMPARE(picker->GetHistoryGrid()->height(), 340);
     QVERIFY(picker->GetClearAllButton()->isEnabled());
     QCOMPARE(picker->GetHistoryModel()->item(1, 0)->text(), QStringLiteral("background5.bmp"));
@@ -247,7 +237,7 @@ void TestOptionsPieces::HistoryImagesFillRowsInOrder()
 
     // Clearing empties the grid and shows the hint.
     picker->SlotClearAll();
-    QVERIFY(WaitFor([&] { return !picker->GetClearAllButton()->isEnabled(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return !picker->GetClearAllButton()->isEnabled(); }));
     QCOMPARE(picker->GetHistoryGrid()->height(), 0);
     QCOMPARE(Server.Requests(kImageApi, QStringLiteral("ClearAll")).size(), 1);
     delete picker;
@@ -257,7 +247,7 @@ void TestOptionsPieces::NoDefaultWallpapersAsksNothing()
 {
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("defaultWallpaperCount"), QStringLiteral("many")}});
     QPointer<ImageSelectorWidget> picker = new ImageSelectorWidget;
-    QVERIFY(WaitFor([&] { return !Server.Requests(kImageApi, QStringLiteral("List")).isEmpty(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return !Server.Requests(kImageApi, QStringLiteral("List")).isEmpty(); }));
     QTest::qWait(200);
     QCOMPARE(Server.Requests(QString(), QString(), QStringLiteral("/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/01.jpg")).size(), 0);
     QCOMPARE(picker->GetDefaultModel()->rowCount(), 0);
@@ -274,7 +264,7 @@ void TestOptionsPieces::DefaultWallpapersSkipFailedOnes()
                        {"http_method", "GET"}, {"body", "not an image"}, {"content_type", "image/jpeg"}});
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("defaultWallpaperCount"), 3}});
     QPointer<ImageSelectorWidget> picker = new ImageSelectorWidget;
-    QVERIFY(WaitFor([&] { return picker->GetDefaultModel()->columnCount() == 2; }));
+    QVERIFY(UlvoTestWait::Until([&] { return picker->GetDefaultModel()->columnCount() == 2; }));
     QStandardItem* second = picker->GetDefaultModel()->item(0, 1);
     QCOMPARE(second->text(), QStringLiteral("Wallpaper2"));
     QCOMPARE(second->data(Qt::UserRole).toString(),
@@ -286,7 +276,7 @@ void TestOptionsPieces::DefaultWallpapersSkipFailedOnes()
     picker->SlotSelect();
     QCOMPARE(picked.size(), 1);
     QCOMPARE(picked.at(0).at(2).value<QPixmap>().size(), QSize(30, 20));
-    QVERIFY(WaitFor([&] { return picker.isNull(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return picker.isNull(); }));
 }
 
 void TestOptionsPieces::ChoosingWithoutSelectionWarns()
@@ -312,7 +302,7 @@ void TestOptionsPieces::UploadPicksTheImageAtOnce()
     QSignalSpy picked(picker.data(), &ImageSelectorWidget::SigSelectImage);
     picker->SlotUploadImage(dir.filePath(QStringLiteral("missing.png")));
     picker->SlotUploadImage(path);
-    QVERIFY(WaitFor([&] { return picked.size() == 1; }));
+    QVERIFY(UlvoTestWait::Until([&] { return picked.size() == 1; }));
     QCOMPARE(picked.at(0).at(0).toString(), QStringLiteral("beach.png"));
     QCOMPARE(picked.at(0).at(1).toString(), QStringLiteral("/volume1/@tarn/wallpaper/beach.png"));
     QCOMPARE(picked.at(0).at(2).value<QPixmap>().size(), QSize(24, 16));
@@ -323,7 +313,7 @@ void TestOptionsPieces::UploadPicksTheImageAtOnce()
     QCOMPARE(parts.size(), 2);
     QCOMPARE(parts[0].toObject()["name"].toString(), QStringLiteral("type"));
     QCOMPARE(parts[1].toObject()["content_type"].toString(), QStringLiteral("image/png"));
-    QVERIFY(WaitFor([&] { return picker.isNull(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return picker.isNull(); }));
 }
 
 QObject* CreateOptionsPiecesTests()

@@ -1,6 +1,7 @@
 // The options window against the test server: what each page loads, what a save sends
 // for each dirty page, when the one completion comes, and how failures show.
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "gui/ComboBox/UlvoColorField.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -35,17 +36,6 @@ namespace {
 const QString kUserApi = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
 const QString kLocalApi = QStringLiteral("ULVO.Tarnwatch.LocalDisplay");
 const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
 
 QList<UlvoMsgWidget*> OpenBoxes()
 {
@@ -128,7 +118,7 @@ void TestOptionsWindow::init()
     Mgr = std::make_unique<UserSettingMgr>();
     QSignalSpy loaded(Mgr.get(), &UserSettingMgr::SigUserSettingLoaded);
     QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotLoadSettings, Qt::QueuedConnection);
-    QVERIFY(WaitFor([&] { return loaded.size() == 1; }));
+    QVERIFY(UlvoTestWait::Until([&] { return loaded.size() == 1; }));
     Server.AddFixture({{"api", kUserApi}, {"method", "LoadOptions"},
                        {"reply", QJsonObject{{"success", true},
                                              {"data", QJsonObject{{"username", "tester"},
@@ -151,7 +141,7 @@ bool TestOptionsWindow::OpenWindow()
 {
     Window = new OptionsWidget(Mgr.get());
     Window->Open();
-    return WaitFor([&] { return Window && !Window->IsMasked() && Window->GetAccountTab()->isEnabled(); });
+    return UlvoTestWait::Until([&] { return Window && !Window->IsMasked() && Window->GetAccountTab()->isEnabled(); });
 }
 
 void TestOptionsWindow::PagesFollowModelAndRights_data()
@@ -252,7 +242,7 @@ void TestOptionsWindow::SaveSendsOnlyDirtyPages()
     const int savesBefore = Server.Requests(kSettingsApi, QStringLiteral("Save")).size();
 
     Window->SlotSave();
-    QVERIFY(WaitFor([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
+    QVERIFY(UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
     QTest::qWait(300);
     const QJsonArray options = Server.Requests(kUserApi, QStringLiteral("SaveOptions"));
     QCOMPARE(options.size(), saveOptions ? 1 : 0);
@@ -290,11 +280,11 @@ void TestOptionsWindow::PasswordPairTravelsOnlyWhenTyped()
 
     account->GetConfirmEdit()->setText(QStringLiteral("Secret-12"));
     Window->SlotSave();
-    QVERIFY(WaitFor([&] { return Server.Requests(kUserApi, QStringLiteral("SaveOptions")).size() == 1; }));
+    QVERIFY(UlvoTestWait::Until([&] { return Server.Requests(kUserApi, QStringLiteral("SaveOptions")).size() == 1; }));
     const QJsonObject params = Params(Server.Requests(kUserApi, QStringLiteral("SaveOptions"))[0]);
     QCOMPARE(params["userPwd"].toString(), QStringLiteral("Secret-12"));
     QCOMPARE(params["userConfirmPwd"].toString(), QStringLiteral("Secret-12"));
-    QVERIFY(WaitFor([&] { return Server.Control(QStringLiteral("user-options-state"), QJsonObject{})
+    QVERIFY(UlvoTestWait::Until([&] { return Server.Control(QStringLiteral("user-options-state"), QJsonObject{})
                                      .toObject()["password_changed"].toBool(); }));
 }
 
@@ -307,12 +297,12 @@ void TestOptionsWindow::CompletionWaitsForBothReplies()
     QVERIFY(Server.Script({{"api", kLocalApi}, {"method", "SetAutoLogin"}, {"delay_ms", 1500}, {"count", 1}}));
 
     Window->SlotSave();
-    QVERIFY(WaitFor([&] { return Window->GetAccountTab()->IsDone(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return Window->GetAccountTab()->IsDone(); }));
     QTest::qWait(100);
     // The account answered; the recorder's monitor has not: still saving.
     QVERIFY(Window->IsMasked());
     QCOMPARE(StatusText(), GetTextByKey(QStringLiteral("tq_common_common_saving")));
-    QVERIFY(WaitFor([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
+    QVERIFY(UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
     QVERIFY(!Window->IsMasked());
     const QJsonArray sets = Server.Requests(kLocalApi, QStringLiteral("SetAutoLogin"));
     QCOMPARE(sets.size(), 1);
@@ -322,7 +312,7 @@ void TestOptionsWindow::CompletionWaitsForBothReplies()
     QCOMPARE(set["envelope"].toObject()["password"].toString(), QStringLiteral("Shown-1"));
     QCOMPARE(set["query"].toObject()["userName"].toString(), QStringLiteral("\"wall\""));
     // The restart question follows the save; No restarts nothing.
-    QVERIFY(WaitFor([] { return !OpenBoxes().isEmpty(); }));
+    QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
     OpenBoxes().first()->GetButton(MSG_BTN_NO)->click();
     QTest::qWait(200);
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart")).size(), 0);
@@ -334,14 +324,14 @@ void TestOptionsWindow::FailedAccountSaveIsShownAndKept()
     Window->GetAccountTab()->GetDescriptionEdit()->setText(QStringLiteral("Day shift"));
     QVERIFY(Server.Script({{"api", kUserApi}, {"method", "SaveOptions"}, {"error_code", 105}, {"count", 1}}));
     Window->SlotSave();
-    QVERIFY(WaitFor([&] { return Window->GetAccountTab()->IsDone() && !Window->IsMasked(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return Window->GetAccountTab()->IsDone() && !Window->IsMasked(); }));
     QVERIFY(StatusText() != GetTextByKey(QStringLiteral("tq_common_setting_applied")));
-    QVERIFY(WaitFor([] { return !OpenBoxes().isEmpty(); }));
+    QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
     // The page keeps the change: the next Save sends it again.
     QVERIFY(Window->GetAccountTab()->IsDirty());
     CloseBoxes();
     Window->SlotSave();
-    QVERIFY(WaitFor([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
+    QVERIFY(UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
     QCOMPARE(Server.Requests(kUserApi, QStringLiteral("SaveOptions")).size(), 2);
 }
 
@@ -352,7 +342,7 @@ void TestOptionsWindow::FailedLocalDisplaySaveKeepsPageDirty()
     Window->GetLocalDisplayTab()->GetAutoLoginBox()->setChecked(false);
     QVERIFY(Server.Script({{"api", kLocalApi}, {"method", "SetAutoLogin"}, {"error_code", 105}, {"count", 1}}));
     Window->SlotSave();
-    QVERIFY(WaitFor([&] { return !Window->IsMasked() && Window->GetLocalDisplayTab()->IsDone(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return !Window->IsMasked() && Window->GetLocalDisplayTab()->IsDone(); }));
     QVERIFY(StatusText().isEmpty());
     QVERIFY(Window->GetLocalDisplayTab()->IsDirty());
     // Unticking sends the box off together with what the fields hold.
@@ -386,7 +376,7 @@ void TestOptionsWindow::TimeSourceChangeAsksForRestart()
     QVERIFY(OpenWindow());
     Window->GetOthersTab()->GetTimeBox()->setCurrentIndex(0);
     Window->SlotSave();
-    QVERIFY(WaitFor([] { return !OpenBoxes().isEmpty(); }));
+    QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
     QVERIFY(Mgr->IsDisplayTimeFromClient());
     OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
     QCOMPARE(restarts, 1);
@@ -401,9 +391,9 @@ void TestOptionsWindow::ClosingDirtyDesktopRestoresPreview()
     QVERIFY(!preview.isEmpty());
     QCOMPARE(preview.last().at(0).toBool(), false);
     Window->SlotCheckClose();
-    QVERIFY(WaitFor([] { return !OpenBoxes().isEmpty(); }));
+    QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
     OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
-    QVERIFY(WaitFor([&] { return Window.isNull(); }));
+    QVERIFY(UlvoTestWait::Until([&] { return Window.isNull(); }));
     // The last preview is the stored look again.
     QCOMPARE(preview.last().at(0).toBool(), true);
     QCOMPARE(preview.last().at(2).toString().toUpper(), QStringLiteral("#202020"));
@@ -446,7 +436,7 @@ void TestOptionsWindow::OptionMenuElidesLongNames()
                        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"username", longName}}}}}});
     QSignalSpy loaded(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone);
     GlobalStore::GetUserInfo()->SlotLoadUserInfo();
-    QVERIFY(WaitFor([&] { return loaded.size() == 1; }));
+    QVERIFY(UlvoTestWait::Until([&] { return loaded.size() == 1; }));
     auto* menu = new OptionMenu(Host->GetDesktopArea());
     menu->show();
     menu->UpdateUserName();
