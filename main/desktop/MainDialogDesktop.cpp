@@ -14,6 +14,7 @@
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/ApplicationMenu/ApplicationMenu.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/Options/AutoLogout.h"
@@ -114,6 +115,11 @@ void MainDialog::InitDesktop()
     optionMenu->SetUserSettingMgr(m_pWinMgr->GetUserSettingMgr());
     connect(this, &MainDialog::SigCreateOptionWidget, optionMenu, &OptionMenu::SlotOptionClicked);
     connect(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone, optionMenu, &OptionMenu::UpdateUserName);
+    // The client's own menu; its update entry shows a dot once a newer client is known.
+    auto* applicationMenu = new ApplicationMenu(m_pDesktopArea);
+    applicationMenu->hide();
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigHasNewClientUpdate, applicationMenu,
+            &ApplicationMenu::SetHasUpdate);
 
     InstallShellHooks();
     InstallProcessHooks();

@@ -1,16 +1,19 @@
 // One executable for the main/desktop/ApplicationMenu folder.
 #include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QApplication>
 #include <memory>
 
 QObject* NewTestCheckUpdate();
+QObject* NewTestApplicationMenu();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::unique_ptr<QObject> check(NewTestCheckUpdate());
-    const int failed = RunTestObjects(argc, argv, {check.get()});
+    InitGuiTest();
+    std::unique_ptr<QObject> check(NewTestCheckUpdate()), menu(NewTestApplicationMenu());
+    const int failed = RunTestObjects(argc, argv, {check.get(), menu.get()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

@@ -8,7 +8,6 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Update/UpdateConnection.h"
 #include "lib/Utils/ClientSettings.h"
@@ -17,7 +16,6 @@
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/Login/UpdateTarnClientDialog.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
-#include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QSslCertificate>
 #include <QtTest>
@@ -68,7 +66,6 @@ private:
 
 void TestCheckUpdate::initTestCase()
 {
-    InitGuiTest();
     QVERIFY2(m_server.Start(), m_server.ErrorText());
     UpdateConnection::SetExtraCaCertificates(QSslCertificate::fromData(m_server.CertificatePem(), QSsl::Pem));
     GlobalStore::GetTqInfo()->SetInfo(
