@@ -7,6 +7,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -75,6 +76,7 @@ private slots:
     void CompletionWaitsForBothReplies();
     void FailedAccountSaveIsShownAndKept();
     void FailedLocalDisplaySaveKeepsPageDirty();
+    void LocalDisplayTestAndRestart();
     void InvalidInputShowsItsPage();
     void TimeSourceChangeAsksForRestart();
     void ClosingDirtyDesktopRestoresPreview();
@@ -294,7 +296,7 @@ void TestOptionsWindow::CompletionWaitsForBothReplies()
     QVERIFY(OpenWindow());
     Window->GetAccountTab()->GetDescriptionEdit()->setText(QStringLiteral("Day shift"));
     Window->GetLocalDisplayTab()->GetUserEdit()->setText(QStringLiteral("wall"));
-    QVERIFY(Server.Script({{"api", kLocalApi}, {"method", "SetAutoLogin"}, {"delay_ms", 1500}, {"count", 1}}));
+    QVERIFY(Server.Script({{"api", kLocalApi}, {"method", "SetAutoLogin"}, {"delay_ms", 4000}, {"count", 1}}));
 
     Window->SlotSave();
     QVERIFY(UlvoTestWait::Until([&] { return Window->GetAccountTab()->IsDone(); }));
@@ -349,6 +351,37 @@ void TestOptionsWindow::FailedLocalDisplaySaveKeepsPageDirty()
     const QJsonObject sent = Server.Requests(kLocalApi, QStringLiteral("SetAutoLogin"))[0].toObject();
     QCOMPARE(sent["params"].toObject()["staySignedIn"].toBool(true), false);
     QCOMPARE(sent["envelope"].toObject()["password"].toString(), QStringLiteral("Shown-1"));
+}
+
+void TestOptionsWindow::LocalDisplayTestAndRestart()
+{
+    SetRights(QStringLiteral("NVR"), 1);
+    QVERIFY(OpenWindow());
+    LocalDisplaySettingTab* local = Window->GetLocalDisplayTab();
+    // A failed check returns the test to idle and says so.
+    QVERIFY(Server.Script({{"api", kLocalApi}, {"method", "CheckLogin"}, {"error_code", 105}, {"count", 1}}));
+    local->TestPassword();
+    QCOMPARE(local->GetTestWidget()->GetState(), int(UlvoTestConnWidget::TESTING));
+    QVERIFY(UlvoTestWait::Until([&] { return local->GetTestWidget()->GetState() == UlvoTestConnWidget::IDLE; }));
+    QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
+    CloseBoxes();
+    local->TestPassword();
+    QVERIFY(UlvoTestWait::Until([&] { return local->GetTestWidget()->GetState() == UlvoTestConnWidget::DONE; }));
+    const QJsonObject check = Server.Requests(kLocalApi, QStringLiteral("CheckLogin")).last().toObject();
+    QCOMPARE(check["envelope"].toObject()["password"].toString(), QStringLiteral("Shown-1"));
+    QVERIFY(!check["query"].toObject().contains(QStringLiteral("password")));
+
+    // Saved: Yes to the question restarts the recorder's display service.
+    local->GetUserEdit()->setText(QStringLiteral("wall"));
+    Window->SlotSave();
+    QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
+    OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
+    QVERIFY(UlvoTestWait::Until(
+        [&] { return Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart")).size() == 1; }));
+    const QJsonObject restart = Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart"))[0]
+                                    .toObject();
+    QCOMPARE(Params(restart)["service"].toInt(), 6);
+    QVERIFY(!local->IsDirty());
 }
 
 void TestOptionsWindow::InvalidInputShowsItsPage()
