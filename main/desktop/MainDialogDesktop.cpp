@@ -24,6 +24,7 @@
 #include "main/desktop/Options/OptionsHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/ShortcutGroupWidget.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
@@ -90,6 +91,8 @@ void MainDialog::InitDesktop()
     });
     connect(m_pWinMgr, &DesktopWinMgr::SigOpenStandaloneApp, this,
             [this](PINNABLE_WINDOW type, const QString& param) { LaunchStandaloneApp(type, param); });
+    // The logout link of the desktop's mask over a managed or failed-over server.
+    connect(m_pWinMgr, &DesktopWinMgr::SigLogoutRequested, this, [this] { SlotUserLogout(); });
     // The settings thread reports the stored document; the waiting logout counts it.
     connect(m_pWinMgr->GetUserSettingMgr(), &UserSettingMgr::SigSettingsApplied, this,
             &MainDialog::NotifyUserSettingSaved, Qt::DirectConnection);
@@ -218,6 +221,11 @@ void MainDialog::InstallProcessHooks()
     };
     options.winMgr = [winMgr] { return winMgr.data(); };
     SetOptionsHooks(options);
+    // An open shortcut-group pop-up keeps clicks away from the rest of the window.
+    ShortcutGroupWidget::SetBackdropHook([self](bool show) {
+        if (self)
+            self->ShowMaskLoading(QString(), show, 1);
+    });
 }
 
 void MainDialog::RemoveProcessHooks()
@@ -234,6 +242,7 @@ void MainDialog::RemoveProcessHooks()
     SetDragLabels(nullptr);
     RemoveTileHooks();
     SetOptionsHooks({});
+    ShortcutGroupWidget::SetBackdropHook({});
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

@@ -1,5 +1,6 @@
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 
+#include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -21,6 +22,7 @@
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopAnimationWidget.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 #include "main/desktop/TaskBar/DesktopWallpaper.h"
@@ -105,6 +107,22 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     connect(m_pMainMenuBtn, &QAbstractButton::clicked, this, &DesktopWinMgr::SlotToggleMainMenu);
 
     QWidget* area = GetHostDesktopArea() ? GetHostDesktopArea() : mainWindow;
+    // The desktop lies under every window and the main menu of the area.
+    m_pDesktop = new Desktop(area, m_pSettings.get());
+    m_pDesktop->lower();
+    m_pDesktop->show();
+    qRegisterMetaType<Json::Value>("Json::Value");
+    connect(m_pDesktop, &Desktop::SigCreateApp, this,
+            qOverload<PINNABLE_WINDOW, const Json::Value&>(&DesktopWinMgr::SlotCreateApp), Qt::QueuedConnection);
+    connect(m_pDesktop, &Desktop::SigOpenStandaloneApp, this, &DesktopWinMgr::SigOpenStandaloneApp);
+    connect(m_pDesktop, &Desktop::SigOpenCmsOverMask, this, &DesktopWinMgr::OpenCmsOverMask);
+    connect(m_pDesktop, &Desktop::SigLogoutClicked, this, &DesktopWinMgr::SigLogoutRequested);
+    connect(this, &DesktopWinMgr::SigDesktopWallpaper, m_pDesktop, [this](const QImage& image, bool showLogo) {
+        m_pDesktop->SetWallpaperImage(image);
+        m_pDesktop->SetShowLogo(showLogo);
+    });
+    connect(this, &DesktopWinMgr::SigFailoverNotice, m_pDesktop, &Desktop::UpdateFailoverNotice);
+
     m_pMainMenu = new MainMenu(area, m_pSettings.get());
     m_pMainMenu->SetMainMenuButton(m_pMainMenuBtn);
     m_pMainMenu->hide();
@@ -113,6 +131,7 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     connect(m_pMainMenu, &MainMenu::SigOpenStandaloneApp, this,
             [this](PINNABLE_WINDOW type) { emit SigOpenStandaloneApp(type, QString()); });
     connect(m_pMainMenu, &MainMenu::SigCreateAppShortcut, this, &DesktopWinMgr::SigCreateAppShortcut);
+    connect(m_pMainMenu, &MainMenu::SigCreateAppShortcut, m_pDesktop, &Desktop::SlotCreateAppShortcut);
 
     if (m_pTaskBar) {
         m_pTaskBar->InsertAppButtonAtFront(m_pShowDesktopBtn);
@@ -140,7 +159,42 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
 
 DesktopWinMgr::~DesktopWinMgr()
 {
+    // The desktop uses the settings manager this object owns.
+    delete m_pDesktop.data();
     qDeleteAll(m_factories);
+}
+
+Desktop* DesktopWinMgr::GetDesktop() const
+{
+    return m_pDesktop;
+}
+
+void DesktopWinMgr::AddDesktopShortcut(const Json::Value& record)
+{
+    m_pDesktop->AddShortcut(record);
+}
+
+void DesktopWinMgr::SlotSetShortcutTextColor(QString strColor)
+{
+    m_pDesktop->SetShortcutTextColor(strColor);
+}
+
+void DesktopWinMgr::OpenCmsOverMask()
+{
+    QWidget* area = GetHostDesktopArea();
+    if (area)
+        area->setUpdatesEnabled(false);
+    UlvoAppWindow* window = CreateApp(PW_CMS, Json::Value());
+    // While the screen mask is up the window goes above it, on the main widget.
+    UlvoScreenMask* mask = UlvoScreenMask::Existing();
+    if (window && mask && mask->isVisible()) {
+        if (QWidget* main = GetHostMainWidget())
+            window->setParent(main);
+        window->raise();
+        window->show();
+    }
+    if (area)
+        area->setUpdatesEnabled(true);
 }
 
 void DesktopWinMgr::RegisterAppFactory(int appType, AppFactoryBase* factory)
@@ -1074,12 +1128,14 @@ void DesktopWinMgr::HandleWindowMousePress(QObject* target, QEvent* event)
 void DesktopWinMgr::SlotSetBadgeNum(PINNABLE_WINDOW App, int Number)
 {
     emit SigBadgeNumChanged(App, Number);
+    m_pDesktop->SetBadgeNum(App, Number);
     m_pMainMenu->SetBadgeNum(App, Number);
 }
 
 void DesktopWinMgr::SlotSetBadgeAlert(PINNABLE_WINDOW App, bool blAlert)
 {
     emit SigBadgeAlertChanged(App, blAlert);
+    m_pDesktop->SetBadgeAlert(App, blAlert);
     m_pMainMenu->SetBadgeAlert(App, blAlert);
 }
 
@@ -1187,6 +1243,8 @@ void DesktopWinMgr::SlotInitDesktop()
     SlotSetWallpaper(s->IsCustomizeColor(), customWallpaper, s->GetBackgroundColor(), s->GetWallpaperPos(),
                      s->GetCustomWallpaper());
     if (!IsHostStandaloneApp()) {
+        m_pDesktop->InitDesktop();
+        m_pDesktop->SetShowLogo(!s->IsCustomizeWallpaper());
         m_pMainMenu->ClearApps();
         m_pMainMenu->LoadApps();
         LoadPinnedIcons();
@@ -1200,6 +1258,7 @@ void DesktopWinMgr::SlotInitDesktop()
         QTimer::singleShot(0, this, &DesktopWinMgr::SlotCheckUpdate);
     }
     m_blDesktopInited = true;
+    m_pDesktop->SetCmsMask(masked);
     SlotUpdateFailoverStatus();
     SlotSetBadgeNum(PW_ARCHIVING, GlobalStore::GetArchivingInfo()->CountAbnormal());
 }
@@ -1215,6 +1274,7 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
     m_blWallpaperSet = false;
     m_stick.clear();
     emit SigDesktopReset();
+    m_pDesktop->ClearShortcuts();
     m_pMainMenu->ClearApps();
     if (m_pTaskBar)
         m_pTaskBar->ClearPinnedIcons();
@@ -1240,6 +1300,7 @@ void DesktopWinMgr::SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper,
 
 void DesktopWinMgr::ResizeDesktop(const QSize& size)
 {
+    m_pDesktop->resize(size);
     m_pMainMenu->resize(size);
     RenderWallpaper();
 }
@@ -1282,6 +1343,8 @@ void DesktopWinMgr::SlotRefreshAppList()
             m_pTaskBar->UnpinAppType(type);
     }
     m_pSettings->RefreshAppList();
+    m_pDesktop->ClearShortcuts();
+    m_pDesktop->LoadShortcuts();
     m_pMainMenu->ClearApps();
     m_pMainMenu->LoadApps();
     emit SigAppListRefreshed();
@@ -1289,6 +1352,7 @@ void DesktopWinMgr::SlotRefreshAppList()
 
 void DesktopWinMgr::Retranslate()
 {
+    m_pDesktop->Retranslate();
     m_pShowDesktopBtn->SetToolTipText(GetTextByKey(QStringLiteral("desktop_show_desktop")));
     m_pShowDesktopBtn->setStyleSheet(kPlainButtonStyle);
     m_pMainMenuBtn->SetToolTipText(GetTextByKey(QStringLiteral("desktop_mainmenu")));

@@ -18,6 +18,7 @@
 #include <memory>
 
 class AppFactoryBase;
+class Desktop;
 class DesktopAnimationWidget;
 class MainMenu;
 class QEvent;
@@ -59,6 +60,10 @@ public:
     TaskbarIcon* GetShowDesktopButton() const { return m_pShowDesktopBtn; }
     TaskbarIcon* GetMainMenuButton() const { return m_pMainMenuBtn; }
 
+    // The desktop with the shortcuts, under every window.
+    Desktop* GetDesktop() const;
+    // A shortcut made inside an app, appended to the desktop and saved.
+    void AddDesktopShortcut(const Json::Value& record);
     // The start menu; windows brought forward stay under it while it shows.
     MainMenu* GetMainMenu() const { return m_pMainMenu; }
     // The desktop mini-widget panel while it is pinned (null otherwise).
@@ -161,6 +166,8 @@ signals:
     // Recording servers taken over by their failover partner, or this server itself: the
     // desktop shows its failover notice.
     void SigFailoverNotice(bool blShow);
+    // The desktop's mask offers a logout: for the main window.
+    void SigLogoutRequested();
 
 public slots:
     void SlotAppForceClosed();
@@ -194,6 +201,7 @@ public slots:
     void SlotUpdateCamNonRecCnt(bool blNonRecMode, int Cnt);
     void SlotUpdateFailoverStatus();
     void SlotCheckUpdate();
+    void SlotSetShortcutTextColor(QString strColor);
     void SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper, QString strBgColor,
                           DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper);
 
@@ -213,6 +221,7 @@ private:
     void ForgetWindow(QObject* window);
     void AddOpenCount(int appType, int delta);
     QSize DesktopSize() const;
+    void OpenCmsOverMask();
     void GetUpdateInfoBack(bool ok, const Json::Value& data);
     void GetFirmwareInfoBack(bool ok, const Json::Value& data);
 
@@ -226,6 +235,7 @@ private:
     QImage m_wallpaper;
     TaskBar* m_pTaskBar;
     QWidget* m_pMainWindow;
+    QPointer<Desktop> m_pDesktop;
     MainMenu* m_pMainMenu = nullptr;
     std::function<QWidget*()> m_pinnedPanel;
     std::function<QString(int)> m_iconToolTip;

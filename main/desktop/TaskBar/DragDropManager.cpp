@@ -114,3 +114,9 @@ DragDropManager* GetMainDragDropManager()
         manager = new DragDropManager(main);
     return manager.data();
 }
+
+UlvoDragIcon* GetMainDragIcon()
+{
+    DragDropManager* manager = GetMainDragDropManager();
+    return qobject_cast<UlvoDragIcon*>(manager ? manager->GetDragItem() : nullptr);
+}

@@ -1,13 +1,16 @@
 #pragma once
+#include <QLayout>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
+#include <QWidget>
 
 class QDragEnterEvent;
 class QDragLeaveEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QWidget;
+class UlvoDragIcon;
 
 // The one floating drag picture of the main window: while shortcuts, cameras, layouts or
 // map items are dragged inside the client, a UlvoDragItem follows the mouse and shows
@@ -52,3 +55,37 @@ private:
 // The main window's manager, created on first use as its child; null while there is no
 // main window.
 DragDropManager* GetMainDragDropManager();
+
+// The drag picture while it is an app icon (null otherwise).
+UlvoDragIcon* GetMainDragIcon();
+
+// Icons that took part in a drag are only hidden and kept: the drag's event loop still
+// refers to them. Afterwards each one that is hidden and out of the layout is deleted
+// later and leaves the set.
+template <class T>
+void DeleteRetiredWidgets(QSet<T*>& retired, QLayout* layout)
+{
+    for (auto it = retired.begin(); it != retired.end();) {
+        T* widget = *it;
+        if (widget->isHidden() && layout->indexOf(widget) < 0) {
+            widget->deleteLater();
+            it = retired.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// A drop target that a drag has left still cleans up when the drag ends elsewhere: its
+// slot runs when the drag picture goes (on), or no longer (off).
+template <class T>
+void ListenForDragItemDelete(T* receiver, void (T::*slot)(), bool on)
+{
+    DragDropManager* manager = GetMainDragDropManager();
+    if (!manager)
+        return;
+    if (on)
+        QObject::connect(manager, &DragDropManager::SigBeforeDragItemDelete, receiver, slot, Qt::UniqueConnection);
+    else
+        QObject::disconnect(manager, &DragDropManager::SigBeforeDragItemDelete, receiver, slot);
+}

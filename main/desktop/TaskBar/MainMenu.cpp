@@ -324,8 +324,7 @@ void MainMenu::SetIconsDimmed(bool dimmed)
 
 void MainMenu::SetDragBadge(int badge)
 {
-    DragDropManager* manager = GetMainDragDropManager();
-    if (auto* picture = qobject_cast<UlvoDragIcon*>(manager ? manager->GetDragItem() : nullptr))
+    if (UlvoDragIcon* picture = GetMainDragIcon())
         picture->SetBadge(badge);
 }
 

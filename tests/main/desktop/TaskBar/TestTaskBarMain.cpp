@@ -11,6 +11,8 @@ QObject* CreateDesktopWinMgrTests();
 QObject* CreateDesktopPiecesTests();
 QObject* CreateAppIconTests();
 QObject* CreateMainMenuTests();
+QObject* CreateDesktopShortcutsTests();
+QObject* CreateDesktopNoticesTests();
 
 int main(int argc, char** argv)
 {
@@ -22,8 +24,11 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> pieces(CreateDesktopPiecesTests());
     QScopedPointer<QObject> icons(CreateAppIconTests());
     QScopedPointer<QObject> menu(CreateMainMenuTests());
+    QScopedPointer<QObject> shortcuts(CreateDesktopShortcutsTests());
+    QScopedPointer<QObject> notices(CreateDesktopNoticesTests());
     const int failed = RunTestObjects(
-        argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data()});
+        argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data(),
+                     shortcuts.data(), notices.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

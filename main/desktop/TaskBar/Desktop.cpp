@@ -1,0 +1,671 @@
+#include "main/desktop/TaskBar/Desktop.h"
+
+#include "gui/Grid/UlvoFlowLayout.h"
+#include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Panel/UlvoScreenMask.h"
+#include "gui/Widget/UlvoDragItems.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoLaunchParams.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Json/JsonGuard.h"
+#include "lib/Network/UlvoSimpleCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Utils/WebApiUrl.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/InfoBottomWidget.h"
+#include "main/desktop/TaskBar/InfoMaskWidget.h"
+#include "main/desktop/TaskBar/ReportBugWidget.h"
+#include "main/desktop/TaskBar/ShortcutGrid.h"
+#include "main/desktop/TaskBar/ShortcutGroupIcon.h"
+#include "main/desktop/TaskBar/ShortcutGroupWidget.h"
+#include "main/desktop/TaskBar/ShortcutIcon.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+const QString kFromDesktop = QStringLiteral("DragShortcutFromDesktop");
+const QString kFromMainMenu = QStringLiteral("DragShortcutFromMainMenu");
+const char* const kGroupClass = "ULVO.UXB.VirtualGroup";
+
+DesktopLaunchHooks& LaunchHooks()
+{
+    static DesktopLaunchHooks hooks;
+    return hooks;
+}
+
+const Json::Value& Member(const Json::Value& v, const char* key)
+{
+    static const Json::Value null;
+    return v.type() == Json::objectValue ? v[key] : null;
+}
+
+int LenientInt(const Json::Value& v, int fallback)
+{
+    int result = fallback;
+    if (v.type() != Json::nullValue)
+        JsonTryConvert(DebugLogger::TASKBAR, "shortcut launch parameter", [&] { result = v.asInt(); });
+    return result;
+}
+
+bool BoolMember(const Json::Value& v, const char* key)
+{
+    const Json::Value& m = Member(v, key);
+    return m.type() == Json::booleanValue && m.asBool();
+}
+
+int TextId(const char* key)
+{
+    return GetTextIdByKey(QString::fromLatin1(key));
+}
+
+bool IsAccepted(const QMimeData* mime)
+{
+    return mime->hasFormat(kFromDesktop) || mime->hasFormat(kFromMainMenu);
+}
+} // namespace
+
+void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks)
+{
+    LaunchHooks() = hooks;
+}
+
+Desktop::Desktop(QWidget* parent, UserSettingMgr* settings) : QWidget(parent), m_pSettings(settings)
+{
+    m_moveTimer.setSingleShot(true);
+    m_moveTimer.setInterval(200);
+    connect(&m_moveTimer, &QTimer::timeout, this, &Desktop::SlotStartDragMove);
+    m_popupTimer.setSingleShot(true);
+    m_popupTimer.setInterval(300);
+    m_cleanupTimer.setSingleShot(true);
+    m_cleanupTimer.setInterval(10000);
+    connect(&m_cleanupTimer, &QTimer::timeout, this, &Desktop::SlotDeleteUnusedShortcut);
+    setAcceptDrops(true);
+    if (parent)
+        resize(parent->size());
+
+    m_pContextMenu = new UlvoContextMenu(this);
+    m_pContextMenu->AddAction(TextId("camera_camera_preview"), SLOT(SlotOpenCamPreview()));
+    m_pContextMenu->AddAction(TextId("menu_menu_recording"), SLOT(SlotOpenRecordingApp()));
+    m_pContextMenu->AddAction(TextId("event_event_player"), SLOT(SlotOpenEventPlayer()));
+    m_pContextMenu->AddAction(TextId("emap_emap_viewer"), SLOT(SlotOpenEmapViewer()));
+    m_pContextMenu->AddAction(TextId("snapshot_snapshot_editor"), SLOT(SlotOpenSnapshotEditor()));
+    m_pContextMenu->AddAction(TextId("desktop_open_in_new_window"), SLOT(SlotOpenStandaloneApp()));
+    m_pContextMenu->AddSeparator();
+    m_pContextMenu->AddAction(TextId("desktop_remove_shortcut"), SLOT(SlotRemoveAppShortcut()));
+    m_pContextMenu->hide();
+
+    m_pShadow = new QWidget(this);
+    m_pShadow->setFixedHeight(4);
+    m_pShadow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pShadow->setAttribute(Qt::WA_StyledBackground);
+    m_pShadow->setStyleSheet(
+        ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/taskbar_shadow.png);}")));
+
+    m_pShortcutArea = new QWidget(this);
+    m_pShortcutArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    m_pFailoverBar = new InfoBottomWidget(this);
+    m_pFailoverBar->SetCloseBtnVisible(true);
+    connect(m_pFailoverBar, &InfoBottomWidget::SigCloseBtnClicked, this, &Desktop::SlotShowFailoverInfoCloseMsg);
+    connect(m_pFailoverBar, &InfoBottomWidget::SigCreateApp, this,
+            [this](PINNABLE_WINDOW type) { emit SigCreateApp(type, Json::Value()); });
+    connect(GlobalStore::GetLoginInfo(), &UlvoLoginInfo::SigUserLoggedInChanged, this,
+            [this] { m_blFailoverDismissed = false; });
+    connect(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone, this,
+            &Desktop::SlotUpdateFailoverAlertText);
+
+    m_pReportBug = new ReportBugWidget(this);
+    m_pReportBug->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pShadow);
+    layout->addSpacing(-3);
+    layout->addWidget(m_pShortcutArea);
+    layout->addWidget(m_pReportBug, 0, Qt::AlignHCenter);
+    layout->addWidget(m_pFailoverBar);
+
+    m_pLayout = new UlvoFlowLayout(m_pShortcutArea, 0, 0, false);
+    m_pLayout->setContentsMargins(ShortcutGrid::kLeft, ShortcutGrid::kTop, 10, 0);
+
+    QWidget* main = GetHostMainWidget();
+    m_pGroupWidget = new ShortcutGroupWidget(main ? main : this, this);
+    m_pGroupWidget->hide();
+    connect(&m_popupTimer, &QTimer::timeout, m_pGroupWidget, &QWidget::show);
+}
+
+Desktop::~Desktop()
+{
+    // The group pop-up lives on the main widget and calls back into this desktop.
+    delete m_pGroupWidget;
+}
+
+// ---- Shortcuts ----
+
+void Desktop::InitDesktop()
+{
+    LoadShortcuts();
+    UpdateReportBugButton();
+    m_logo = QImage();
+    LoadLogo();
+}
+
+void Desktop::LoadShortcuts()
+{
+    if (!m_pSettings)
+        return;
+    for (const Json::Value& record : m_pSettings->GetShortcutItems())
+        CreateShortcutIcon(record);
+    // What was loaded is what is saved already.
+    m_pLayout->SetDirty(false);
+}
+
+void Desktop::ClearShortcuts()
+{
+    m_cleanupTimer.stop();
+    SlotDeleteUnusedShortcut();
+    for (AppIconBase* icon : m_pShortcutArea->findChildren<AppIconBase*>()) {
+        m_pLayout->removeWidget(icon);
+        m_retired.remove(icon);
+        icon->hide();
+        icon->deleteLater();
+    }
+    m_pRightClicked = nullptr;
+    m_pPlaceholder = nullptr;
+    m_pLayout->SetDirty(false);
+}
+
+AppIconBase* Desktop::CreateShortcutIcon(const Json::Value& record)
+{
+    const int type = AppTypeFromJson(record);
+    AppIconBase* icon;
+    if (type == PW_SHORTCUT_GROUP) {
+        auto* group = new ShortcutGroupIcon(m_pShortcutArea, record);
+        connect(group, &AppIconBase::SigClickApp, this,
+                [this, group](PINNABLE_WINDOW, const Json::Value& data) { ToggleGroup(group, data, false); });
+        for (auto it = m_badgeAlerts.constBegin(); it != m_badgeAlerts.constEnd(); ++it)
+            group->SetMemberAlert(it.key(), it.value());
+        group->RefreshBadges();
+        icon = group;
+    } else {
+        auto* shortcut = new ShortcutIcon(m_pShortcutArea, type, record, ShortcutGrid::kCellWidth,
+                                          ShortcutGrid::kCellHeight, false);
+        connect(shortcut, &AppIconBase::SigClickApp, this,
+                [this](PINNABLE_WINDOW t, const Json::Value& data) { emit SigCreateApp(t, data); });
+        if (!shortcut->HasTitle())
+            shortcut->SetBadgeAlert(m_badgeAlerts.value(type, false));
+        icon = shortcut;
+    }
+    connect(icon, &AppIconBase::SigRightClicked, this, &Desktop::SlotShortcutRightClicked);
+    // The menu itself as receiver: icons also go while this desktop is being destroyed.
+    connect(icon, &QObject::destroyed, m_pContextMenu, &QWidget::hide);
+    if (m_pSettings && m_pSettings->IsCustomizeColor())
+        icon->SetTextColor(m_pSettings->GetShortcutTextColor());
+    m_pLayout->addWidget(icon);
+    icon->show();
+    return icon;
+}
+
+void Desktop::AddShortcut(const Json::Value& record)
+{
+    CreateShortcutIcon(record);
+    if (m_pSettings)
+        m_pSettings->AddShortcutItem(record);
+}
+
+void Desktop::SlotCreateAppShortcut(PINNABLE_WINDOW Type)
+{
+    AddShortcut(MakeAppShortcutJson(Type));
+}
+
+void Desktop::RemoveShortcutWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    m_pLayout->removeWidget(widget);
+    widget->hide();
+    widget->deleteLater();
+}
+
+QList<AppIconBase*> Desktop::GetIcons() const
+{
+    QList<AppIconBase*> icons;
+    for (int i = 0; i < m_pLayout->count(); ++i)
+        if (auto* icon = qobject_cast<AppIconBase*>(m_pLayout->itemAt(i)->widget()))
+            icons.append(icon);
+    return icons;
+}
+
+void Desktop::SaveShortcuts()
+{
+    QList<Json::Value> records;
+    for (AppIconBase* icon : GetIcons())
+        records.append(icon->GetShortcutData());
+    if (m_pSettings)
+        m_pSettings->SetShortcutItems(records);
+}
+
+void Desktop::SetShortcutTextColor(const QString& color)
+{
+    for (AppIconBase* icon : m_pShortcutArea->findChildren<AppIconBase*>())
+        icon->SetTextColor(color);
+}
+
+void Desktop::Retranslate()
+{
+    for (AppIconBase* icon : m_pShortcutArea->findChildren<AppIconBase*>())
+        icon->Retranslate();
+    m_pContextMenu->Retranslate();
+}
+
+void Desktop::Abort()
+{
+    SlotHideContextMenu();
+}
+
+void Desktop::SlotHideContextMenu()
+{
+    m_pContextMenu->hide();
+}
+
+// ---- Badges ----
+
+void Desktop::SetBadgeAlert(int appType, bool alert)
+{
+    m_badgeAlerts.insert(appType, alert);
+    ApplyBadge(appType, [alert](AppIconBase* icon) { icon->SetBadgeAlert(alert); },
+               [appType, alert](ShortcutGroupIcon* group) { group->SetMemberAlert(appType, alert); });
+    if (m_pGroupWidget->isVisible())
+        m_pGroupWidget->SetMemberBadgeAlert(appType, alert);
+}
+
+void Desktop::SetBadgeNum(int appType, int count)
+{
+    ApplyBadge(appType, [count](AppIconBase* icon) { icon->SetBadgeNum(count); },
+               [appType, count](ShortcutGroupIcon* group) { group->SetMemberCount(appType, count); });
+    if (m_pGroupWidget->isVisible())
+        m_pGroupWidget->SetMemberBadgeNum(appType, count);
+}
+
+// App badges show on app shortcuts of the type and on groups holding one, never on item
+// shortcuts.
+void Desktop::ApplyBadge(int appType, const std::function<void(AppIconBase*)>& onShortcut,
+                         const std::function<void(ShortcutGroupIcon*)>& onGroup)
+{
+    for (AppIconBase* icon : m_pShortcutArea->findChildren<AppIconBase*>()) {
+        if (auto* shortcut = qobject_cast<ShortcutIcon*>(icon)) {
+            if (!shortcut->HasTitle() && shortcut->GetAppType() == appType)
+                onShortcut(shortcut);
+        } else if (auto* group = qobject_cast<ShortcutGroupIcon*>(icon)) {
+            onGroup(group);
+            group->RefreshBadges();
+        }
+    }
+}
+
+// ---- Context menu ----
+
+ShortcutIcon* Desktop::RememberedShortcut() const
+{
+    return qobject_cast<ShortcutIcon*>(m_pRightClicked.data());
+}
+
+void Desktop::SlotShortcutRightClicked(AppIconBase* pAppIcon, QPoint Pos)
+{
+    m_pRightClicked = pAppIcon;
+    UpdateContextMenu();
+    m_pContextMenu->move(Pos);
+    m_pContextMenu->raise();
+    m_pContextMenu->Popup();
+}
+
+void Desktop::UpdateContextMenu()
+{
+    if (!m_pRightClicked)
+        return;
+    static const char* const kEntries[] = {"camera_camera_preview", "menu_menu_recording", "event_event_player",
+                                           "emap_emap_viewer", "snapshot_snapshot_editor", "desktop_open_in_new_window"};
+    for (const char* key : kEntries)
+        m_pContextMenu->SetActionVisible(TextId(key), false);
+    ShortcutIcon* shortcut = RememberedShortcut();
+    if (!shortcut)
+        return;
+    // An entry whose opener is not installed in this client stays hidden.
+    const DesktopLaunchHooks& hooks = LaunchHooks();
+    const QHash<QString, bool> available = {
+        {QStringLiteral("camera_camera_preview"), bool(hooks.openCamPreview)},
+        {QStringLiteral("menu_menu_recording"), true},
+        {QStringLiteral("event_event_player"), bool(hooks.openEventPlayer)},
+        {QStringLiteral("emap_emap_viewer"), bool(hooks.openEmapViewer)},
+        {QStringLiteral("snapshot_snapshot_editor"), bool(hooks.openSnapshotEditor)},
+    };
+    const Json::Value params = shortcut->GetLaunchParams();
+    if (params.type() == Json::objectValue) {
+        for (const std::string& name : params.getMemberNames()) {
+            const QString key = QString::fromStdString(name).replace(QLatin1Char(':'), QLatin1Char('_'));
+            const int id = GetTextIdByKey(key);
+            if (id >= 0 && available.value(key, false))
+                m_pContextMenu->SetActionVisible(id, true);
+        }
+    }
+    const int type = shortcut->GetAppType();
+    const bool standalone = shortcut->HasTitle()
+                                ? BoolMember(shortcut->GetShortcutData(), "allowStandalone")
+                                : type != PW_HELP && IsStandaloneAppType(type);
+    if (standalone)
+        m_pContextMenu->SetActionVisible(TextId("desktop_open_in_new_window"), true);
+}
+
+// ---- Launch entries of the context menu ----
+
+void Desktop::SlotOpenCamPreview()
+{
+    ShortcutIcon* shortcut = RememberedShortcut();
+    if (!shortcut || !LaunchHooks().openCamPreview)
+        return;
+    const int camId = LenientInt(Member(Member(shortcut->GetLaunchParams(), "camera:camera_preview"), "camId"), 0);
+    LaunchHooks().openCamPreview(camId, GlobalStore::GetSrcList()->GetCamName(camId));
+}
+
+void Desktop::SlotOpenRecordingApp()
+{
+    ShortcutIcon* shortcut = RememberedShortcut();
+    if (!shortcut)
+        return;
+    Json::Value param(Json::objectValue);
+    param["param"] = Member(shortcut->GetLaunchParams(), "menu:menu_recording");
+    emit SigCreateApp(PW_RECORDING, param);
+}
+
+void Desktop::SlotOpenEventPlayer()
+{
+    ShortcutIcon* shortcut = RememberedShortcut();
+    if (shortcut && LaunchHooks().openEventPlayer)
+        LaunchHooks().openEventPlayer(Member(shortcut->GetLaunchParams(), "event:event_player"));
+}
+
+void Desktop::SlotOpenEmapViewer()
+{
+    ShortcutIcon* shortcut = RememberedShortcut();
+    if (!shortcut || !LaunchHooks().openEmapViewer)
+        return;
+    const Json::Value& emap = Member(shortcut->GetLaunchParams(), "emap:emap_viewer");
+    Json::Value param(Json::objectValue);
+    SetHbIdAndName(LenientInt(Member(emap, "ownerHbId"), 0), param);
+    param["EmapId"] = Member(emap, "emapId");
+    param["EmapName"] = Member(shortcut->GetShortcutData(), "title");
+    LaunchHooks().openEmapViewer(param);
+}
+
+void Desktop::SlotOpenSnapshotEditor()
+{
+    ShortcutIcon* shortcut = RememberedShortcut();
+    if (!shortcut || !LaunchHooks().openSnapshotEditor)
+        return;
+    const int id =
+        LenientInt(Member(Member(Member(shortcut->GetLaunchParams(), "snapshot:snapshot_editor"), "filter"), "idList"), 0);
+    auto* model = new QStandardItemModel(1, 1, this);
+    model->setItem(0, 0, new QStandardItem);
+    model->item(0, 0)->setData(id, Qt::UserRole + 8);
+    Json::Value param(Json::objectValue);
+    SetHbIdAndName(LenientInt(Member(Member(shortcut->GetShortcutData(), "param"), "hbId"), 0), param);
+    param["SnapshotId"] = id;
+    param["blNoNavigate"] = true;
+    LaunchHooks().openSnapshotEditor(model->index(0, 0), param);
+    model->deleteLater();
+}
+
+void Desktop::SlotOpenStandaloneApp()
+{
+    if (ShortcutIcon* shortcut = RememberedShortcut())
+        emit SigOpenStandaloneApp(static_cast<PINNABLE_WINDOW>(shortcut->GetAppType()), shortcut->GetLaunchParamText());
+    m_pRightClicked = nullptr;
+}
+
+void Desktop::SlotRemoveAppShortcut()
+{
+    AppIconBase* icon = m_pRightClicked;
+    if (icon) {
+        if (m_pLayout->indexOf(icon) >= 0)
+            RemoveShortcutWidget(icon);
+        else if (m_pGroupWidget->isVisible())
+            m_pGroupWidget->RemoveMember(qobject_cast<ShortcutIcon*>(icon), false);
+    }
+    SaveShortcuts();
+    m_pRightClicked = nullptr;
+}
+
+// ---- Drag and drop ----
+
+int Desktop::GetIndexAt(const QPoint& point) const
+{
+    return ShortcutGrid::IndexAt(point, m_pShortcutArea->height());
+}
+
+bool Desktop::IsOverMergeZone(const QPoint& point) const
+{
+    const int i = GetIndexAt(point);
+    if (i == m_nDragIndex || i < 0 || i > m_pLayout->count() - 1)
+        return false;
+    return ShortcutGrid::MergeZone(m_pLayout->itemAt(i)->geometry()).contains(point);
+}
+
+void Desktop::dragEnterEvent(QDragEnterEvent* event)
+{
+    ListenForDragItemDelete(this, &Desktop::SlotClearDragInfo, false);
+    const QMimeData* mime = event->mimeData();
+    DragDropManager* manager = GetMainDragDropManager();
+    if (mime->hasFormat(kFromDesktop)) {
+        if (manager)
+            manager->SetDragItemState(true);
+        if (m_nSavedDragIndex != -1) {
+            m_nDragIndex = m_nSavedDragIndex;
+            m_nSavedDragIndex = -1;
+        } else {
+            auto* source = qobject_cast<QWidget*>(event->source());
+            m_nDragIndex = source ? m_pLayout->indexOf(source) : -1;
+        }
+        event->accept();
+    } else if (mime->hasFormat(kFromMainMenu)) {
+        if (manager)
+            manager->SetDragItemState(true);
+        if (m_nSavedDragIndex != -1) {
+            m_nDragIndex = m_nSavedDragIndex;
+            m_nSavedDragIndex = -1;
+        } else {
+            // The shortcut exists (and is saved) from the first entry on; the drag moves its
+            // hidden placeholder, wherever it finally ends.
+            const int type = mime->data(ShortcutAppTypeMime()).toInt();
+            const int n = m_pLayout->count();
+            if (UlvoDragIcon* picture = GetMainDragIcon()) {
+                picture->SetBadgeFixed(true);
+                picture->SetBadge(UlvoDragIcon::BADGE_NONE);
+            }
+            SlotCreateAppShortcut(static_cast<PINNABLE_WINDOW>(type));
+            if (n < m_pLayout->count()) {
+                m_pPlaceholder = qobject_cast<ShortcutIcon*>(m_pLayout->itemAt(n)->widget());
+                if (m_pPlaceholder)
+                    m_pPlaceholder->SetContentVisible(false);
+            }
+            m_nDragIndex = n;
+        }
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Desktop::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!IsAccepted(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    m_moveTimer.stop();
+    if (UlvoDragIcon* picture = GetMainDragIcon()) {
+        const bool merge = IsOverMergeZone(event->pos());
+        const bool groupDragged = qobject_cast<ShortcutGroupIcon*>(event->source()) != nullptr;
+        picture->SetBadge(!merge ? UlvoDragIcon::BADGE_NONE
+                                 : groupDragged ? UlvoDragIcon::BADGE_FORBIDDEN : UlvoDragIcon::BADGE_ADD);
+    }
+    m_lastDragPos = event->pos();
+    m_moveTimer.start();
+    if (DragDropManager* manager = GetMainDragDropManager())
+        manager->MoveDragItem(this, event->pos());
+    event->accept();
+}
+
+void Desktop::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_nSavedDragIndex = m_nDragIndex;
+    ListenForDragItemDelete(this, &Desktop::SlotClearDragInfo, true);
+    event->accept();
+}
+
+void Desktop::dropEvent(QDropEvent* event)
+{
+    if (!IsAccepted(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    SlotClearDragInfo();
+    event->accept();
+}
+
+void Desktop::SlotStartDragMove()
+{
+    const QPoint p = m_lastDragPos;
+    const int d = m_nDragIndex;
+    const int c = GetIndexAt(p);
+    const int count = m_pLayout->count();
+    if (c == d || c < 0 || c > count)
+        return;
+    const QRect r = c < count ? m_pLayout->itemAt(c)->geometry() : QRect();
+    const ShortcutGrid::DropAction action = ShortcutGrid::ActionAt(d, c, count, r, p);
+    if (action.kind == ShortcutGrid::DropAction::Merge) {
+        if (!m_popupTimer.isActive() && !m_pGroupWidget->isVisible())
+            MergeShortcuts(d, c);
+        return;
+    }
+    if (action.kind == ShortcutGrid::DropAction::Move && m_pLayout->MoveItem(d, action.target))
+        m_nDragIndex = action.target;
+}
+
+void Desktop::MergeShortcuts(int a, int b)
+{
+    const int count = m_pLayout->count();
+    if (a < 0 || b < 0 || a > count - 1 || b > count - 1)
+        return;
+    auto* src = qobject_cast<ShortcutIcon*>(m_pLayout->itemAt(a)->widget());
+    if (!src)
+        return;
+    QWidget* target = m_pLayout->itemAt(b)->widget();
+    if (auto* group = qobject_cast<ShortcutGroupIcon*>(target)) {
+        Json::Value record = group->GetShortcutData();
+        if (record.type() != Json::objectValue || !record.isMember("subItems"))
+            return;
+        record["subItems"].append(src->GetShortcutData());
+        SlotToggleShortcutGroupIcon(PW_SHORTCUT_GROUP, record, group);
+        m_popupTimer.start();
+        m_retired.insert(src);
+        if (UlvoDragIcon* picture = GetMainDragIcon()) {
+            picture->SetBadgeFixed(true);
+            picture->SetBadge(UlvoDragIcon::BADGE_NONE);
+        }
+        return;
+    }
+    auto* other = qobject_cast<ShortcutIcon*>(target);
+    if (!other)
+        return;
+    Json::Value record(Json::objectValue);
+    record["className"] = kGroupClass;
+    record["title"] = "New Group";
+    record["subItems"] = Json::Value(Json::arrayValue);
+    record["subItems"].append(other->GetShortcutData());
+    AppIconBase* group = CreateShortcutIcon(record);
+    other->hide();
+    src->hide();
+    group->hide();
+    m_pLayout->MoveItem(m_pLayout->count() - 1, b);
+    group->show();
+    m_retired.insert(other);
+    MergeShortcuts(m_pLayout->indexOf(src), m_pLayout->indexOf(group));
+}
+
+void Desktop::SlotClearDragInfo()
+{
+    ListenForDragItemDelete(this, &Desktop::SlotClearDragInfo, false);
+    UlvoDragIcon* picture = GetMainDragIcon();
+    if (!m_lastDragPos.isNull() && IsOverMergeZone(m_lastDragPos) && picture &&
+        picture->GetBadge() == UlvoDragIcon::BADGE_ADD)
+        MergeShortcuts(m_nDragIndex, GetIndexAt(m_lastDragPos));
+    if (!m_retired.isEmpty()) {
+        for (AppIconBase* icon : qAsConst(m_retired)) {
+            icon->hide();
+            m_pLayout->removeWidget(icon);
+        }
+        m_cleanupTimer.start();
+    }
+    if (m_pPlaceholder) {
+        m_pPlaceholder->SetContentVisible(true);
+        m_pPlaceholder = nullptr;
+    }
+    m_moveTimer.stop();
+    m_popupTimer.stop();
+    m_lastDragPos = QPoint();
+    m_nDragIndex = -1;
+    m_nSavedDragIndex = -1;
+    if (m_pLayout->IsDirty()) {
+        SaveShortcuts();
+        m_pLayout->SetDirty(false);
+    }
+}
+
+void Desktop::SlotDeleteUnusedShortcut()
+{
+    DeleteRetiredWidgets(m_retired, m_pLayout);
+}
+
+void Desktop::SlotToggleShortcutGroupIcon(PINNABLE_WINDOW, const Json::Value& jsonShortcutParam,
+                                          ShortcutGroupIcon* pShortcutGroup)
+{
+    ShortcutGroupIcon* group = pShortcutGroup ? pShortcutGroup : qobject_cast<ShortcutGroupIcon*>(sender());
+    ToggleGroup(group, jsonShortcutParam, pShortcutGroup != nullptr);
+}
+
+void Desktop::ToggleGroup(ShortcutGroupIcon* group, const Json::Value& jsonShortcutParam, bool fromDrag)
+{
+    if (!group)
+        return;
+    const QRect r = group->geometry();
+    const int x = r.right() - 21;
+    const int c = r.top() - 15;
+    QPoint position(x, qMax(c, 40));
+    m_pGroupWidget->ShowGroup(group, jsonShortcutParam, fromDrag);
+    if (fromDrag)
+        m_pGroupWidget->hide();
+    else
+        m_pGroupWidget->setVisible(!m_pGroupWidget->isVisible());
+    if (QWidget* parent = m_pGroupWidget->parentWidget())
+        position = m_pShortcutArea->mapTo(window(), position), position = parent->mapFrom(window(), position);
+    m_pGroupWidget->move(position);
+    m_pGroupWidget->SetArrowOffset(c < 40 ? c - 40 : 0);
+}
