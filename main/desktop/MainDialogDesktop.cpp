@@ -92,6 +92,7 @@ void MainDialog::InitDesktop()
     connect(m_pWinMgr, &DesktopWinMgr::SigOpenStandaloneApp, this,
             [this](PINNABLE_WINDOW type, const QString& param) { LaunchStandaloneApp(type, param); });
     // The logout link of the desktop's mask over a managed or failed-over server.
+    connect(m_pTaskBar, &TaskBar::SigClickFullScreen, this, &MainDialog::SlotShowFullScreen);
     connect(m_pWinMgr, &DesktopWinMgr::SigLogoutRequested, this, [this] { SlotUserLogout(); });
     // The settings thread reports the stored document; the waiting logout counts it.
     connect(m_pWinMgr->GetUserSettingMgr(), &UserSettingMgr::SigSettingsApplied, this,
@@ -138,7 +139,9 @@ void MainDialog::InstallShellHooks()
     hooks.activeDownloadCount = [] { return FileDownloadMgr::Instance()->GetUnfinishedTaskCount(); };
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
     hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
-    hooks.filterEvent = [winMgr](QObject* target, QEvent* event) {
+    TaskBar* taskBar = m_pTaskBar;
+    hooks.filterEvent = [winMgr, taskBar](QObject* target, QEvent* event) {
+        taskBar->HandleGlobalEvent(target, event);
         winMgr->HandleMainEvent(target, event);
         if (target->isWidgetType())
             TaskQueue::Instance()->HandleGlobalEvent(static_cast<QWidget*>(target), event);

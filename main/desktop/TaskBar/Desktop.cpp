@@ -472,45 +472,39 @@ void Desktop::dragEnterEvent(QDragEnterEvent* event)
 {
     ListenForDragItemDelete(this, &Desktop::SlotClearDragInfo, false);
     const QMimeData* mime = event->mimeData();
-    DragDropManager* manager = GetMainDragDropManager();
-    if (mime->hasFormat(kFromDesktop)) {
-        if (manager)
-            manager->SetDragItemState(true);
-        if (m_nSavedDragIndex != -1) {
-            m_nDragIndex = m_nSavedDragIndex;
-            m_nSavedDragIndex = -1;
-        } else {
-            auto* source = qobject_cast<QWidget*>(event->source());
-            m_nDragIndex = source ? m_pLayout->indexOf(source) : -1;
-        }
-        event->accept();
-    } else if (mime->hasFormat(kFromMainMenu)) {
-        if (manager)
-            manager->SetDragItemState(true);
-        if (m_nSavedDragIndex != -1) {
-            m_nDragIndex = m_nSavedDragIndex;
-            m_nSavedDragIndex = -1;
-        } else {
-            // The shortcut exists (and is saved) from the first entry on; the drag moves its
-            // hidden placeholder, wherever it finally ends.
-            const int type = mime->data(ShortcutAppTypeMime()).toInt();
-            const int n = m_pLayout->count();
-            if (UlvoDragIcon* picture = GetMainDragIcon()) {
-                picture->SetBadgeFixed(true);
-                picture->SetBadge(UlvoDragIcon::BADGE_NONE);
-            }
-            SlotCreateAppShortcut(static_cast<PINNABLE_WINDOW>(type));
-            if (n < m_pLayout->count()) {
-                m_pPlaceholder = qobject_cast<ShortcutIcon*>(m_pLayout->itemAt(n)->widget());
-                if (m_pPlaceholder)
-                    m_pPlaceholder->SetContentVisible(false);
-            }
-            m_nDragIndex = n;
-        }
-        event->accept();
-    } else {
+    if (!IsAccepted(mime)) {
         event->ignore();
+        return;
     }
+    if (DragDropManager* manager = GetMainDragDropManager())
+        manager->SetDragItemState(true);
+    event->accept();
+    // A drag coming back goes on with the icon it had.
+    if (m_nSavedDragIndex != -1) {
+        m_nDragIndex = m_nSavedDragIndex;
+        m_nSavedDragIndex = -1;
+        return;
+    }
+    if (mime->hasFormat(kFromDesktop)) {
+        auto* source = qobject_cast<QWidget*>(event->source());
+        m_nDragIndex = source ? m_pLayout->indexOf(source) : -1;
+        return;
+    }
+    // From the main menu the shortcut exists (and is saved) from the first entry on; the
+    // drag moves its hidden placeholder, wherever it finally ends.
+    const int type = mime->data(ShortcutAppTypeMime()).toInt();
+    const int n = m_pLayout->count();
+    if (UlvoDragIcon* picture = GetMainDragIcon()) {
+        picture->SetBadgeFixed(true);
+        picture->SetBadge(UlvoDragIcon::BADGE_NONE);
+    }
+    SlotCreateAppShortcut(static_cast<PINNABLE_WINDOW>(type));
+    if (n < m_pLayout->count()) {
+        m_pPlaceholder = qobject_cast<ShortcutIcon*>(m_pLayout->itemAt(n)->widget());
+        if (m_pPlaceholder)
+            m_pPlaceholder->SetContentVisible(false);
+    }
+    m_nDragIndex = n;
 }
 
 void Desktop::dragMoveEvent(QDragMoveEvent* event)

@@ -19,6 +19,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "lib/Tools/UlvoUserRights.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskBar/AppFactory.h"
@@ -139,6 +140,7 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
         m_pTaskBar->SetUserSettingMgr(m_pSettings.get());
         m_pTaskBar->SetWinMgr(this);
         connect(m_pTaskBar, &TaskBar::SigCreateApp, this, qOverload<PINNABLE_WINDOW>(&DesktopWinMgr::SlotCreateApp));
+        connect(m_pTaskBar, &TaskBar::SigFilterMainMenuApp, m_pMainMenu, &MainMenu::ApplyFilter);
         connect(m_pTaskBar, &TaskBar::SigAppClose, this, &DesktopWinMgr::SlotCheckDirtyAndClose);
         connect(m_pTaskBar, &TaskBar::SigAppRestore, this, &DesktopWinMgr::SlotRestoreWin);
         connect(m_pTaskBar, &TaskBar::SigAppMinimize, this, qOverload<TaskbarIcon*>(&DesktopWinMgr::SlotMinimizeWin));
@@ -827,6 +829,9 @@ void DesktopWinMgr::SlotToggleMainMenu()
 
 void DesktopWinMgr::SlotMainMenuVisible(bool blVisible)
 {
+    // The main menu's search box takes the tray's place while the menu shows.
+    if (m_pTaskBar)
+        m_pTaskBar->SetTrayVisible(!blVisible);
     emit SigMainMenuVisible(blVisible);
 }
 
@@ -1247,6 +1252,8 @@ void DesktopWinMgr::SlotInitDesktop()
         m_pDesktop->SetShowLogo(!s->IsCustomizeWallpaper());
         m_pMainMenu->ClearApps();
         m_pMainMenu->LoadApps();
+        if (m_pTaskBar)
+            m_pTaskBar->SlotSetResMonEnabled(IsAdminUser() && s->IsResourceMonitorEnabled());
         LoadPinnedIcons();
         if (!masked) {
             if (m_pSettings->IsRememberWindowState())
@@ -1276,8 +1283,11 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
     emit SigDesktopReset();
     m_pDesktop->ClearShortcuts();
     m_pMainMenu->ClearApps();
-    if (m_pTaskBar)
+    if (m_pTaskBar) {
         m_pTaskBar->ClearPinnedIcons();
+        m_pTaskBar->SlotUpdateTaskQueueBadge(0);
+        m_pTaskBar->SlotSetResMonEnabled(false);
+    }
     m_nextCascade = QPoint(10, 10);
     QMetaObject::invokeMethod(m_pSettings.get(), &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
 }

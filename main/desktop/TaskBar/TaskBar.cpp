@@ -40,6 +40,7 @@ TaskBar::TaskBar(QWidget* parent) : QWidget(parent)
     barLayout->setSpacing(0);
     barLayout->addWidget(m_pAppArea);
     barLayout->addStretch(1);
+    BuildTray();
 }
 
 void TaskBar::InsertAppButtonAtFront(QWidget* button)

@@ -13,6 +13,8 @@ QObject* CreateAppIconTests();
 QObject* CreateMainMenuTests();
 QObject* CreateDesktopShortcutsTests();
 QObject* CreateDesktopNoticesTests();
+QObject* CreateTaskBarTrayTests();
+QObject* CreateResourceMonitorTests();
 
 int main(int argc, char** argv)
 {
@@ -26,9 +28,12 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> menu(CreateMainMenuTests());
     QScopedPointer<QObject> shortcuts(CreateDesktopShortcutsTests());
     QScopedPointer<QObject> notices(CreateDesktopNoticesTests());
+    QScopedPointer<QObject> tray(CreateTaskBarTrayTests());
+    QScopedPointer<QObject> monitor(CreateResourceMonitorTests());
     const int failed = RunTestObjects(
         argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data(),
-                     shortcuts.data(), notices.data()});
+                     shortcuts.data(), notices.data(), tray.data(),
+                     monitor.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

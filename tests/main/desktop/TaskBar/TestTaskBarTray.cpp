@@ -1,0 +1,203 @@
+// The task bar's tray: the button order, the message badge's pictures, the non-recording
+// warning, full screen, the search box in place of the tray, menus closing on a click
+// elsewhere, the badge's hover and the download button.
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/desktop/TaskBar/TaskBar.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QMouseEvent>
+#include <QtTest>
+#include <memory>
+
+class TestTaskBarTray : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ButtonsReadRightToLeft();
+    void BadgePicture_data();
+    void BadgePicture();
+    void NonRecordingWarning_data();
+    void NonRecordingWarning();
+    void FullScreenRenamesAndReports();
+    void SearchBoxReplacesTray();
+    void ClickElsewhereClosesMenu();
+    void BadgeKeepsMessageHover();
+    void DownloadButtonFollowsTasks();
+
+private:
+    std::unique_ptr<TestDesktopHost> Host;
+    TaskBar* Bar = nullptr;
+};
+
+void TestTaskBarTray::init()
+{
+    Host = std::make_unique<TestDesktopHost>(QSize(1280, 800));
+    Bar = new TaskBar(Host->m_pMain);
+    Bar->resize(1280, 40);
+    Bar->show();
+    QCoreApplication::processEvents();
+}
+
+void TestTaskBarTray::cleanup()
+{
+    Host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTaskBarTray::ButtonsReadRightToLeft()
+{
+    const auto x = [&](int kind) { return Bar->GetTrayButton(kind)->mapTo(Bar, QPoint(0, 0)).x(); };
+    QVERIFY(x(TaskBar::TRAY_MESSAGE) < x(TaskBar::TRAY_USER));
+    QVERIFY(x(TaskBar::TRAY_USER) < x(TaskBar::TRAY_DESKTOP_WIDGET));
+    QVERIFY(x(TaskBar::TRAY_DESKTOP_WIDGET) < x(TaskBar::TRAY_FULL_SCREEN));
+    QVERIFY(x(TaskBar::TRAY_FULL_SCREEN) < x(TaskBar::TRAY_APPLICATION));
+    QVERIFY(Bar->GetTrayButton(TaskBar::TRAY_JOYSTICK)->isHidden());
+    QVERIFY(Bar->GetDownloadButton()->isHidden());
+    QVERIFY(Bar->GetNonRecButton()->isHidden());
+    QCOMPARE(Bar->GetTrayButton(TaskBar::TRAY_USER)->toolTip(), GetTextByKey(QStringLiteral("options_account")));
+    QVERIFY(Bar->GetTrayButton(7) == nullptr);
+}
+
+void TestTaskBarTray::BadgePicture_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("negative hides") << -1 << QString();
+    QTest::newRow("zero hides") << 0 << QString();
+    QTest::newRow("one") << 1 << "01";
+    QTest::newRow("ninety-nine") << 99 << "99";
+    QTest::newRow("hundred") << 100 << "99_plus";
+    QTest::newRow("thousands") << 2500 << "99_plus";
+}
+
+void TestTaskBarTray::BadgePicture()
+{
+    QFETCH(int, count);
+    QFETCH(QString, picture);
+    Bar->SlotUpdateTaskQueueBadge(5);
+    Bar->SlotUpdateTaskQueueBadge(count);
+    UlvoBaseButton* badge = Bar->GetMessageBadge();
+    QCOMPARE(badge->isHidden(), picture.isEmpty());
+    if (picture.isEmpty())
+        return;
+    QVERIFY(badge->styleSheet().contains(QStringLiteral("/Notification/%1.png").arg(picture)));
+    QCOMPARE(badge->pos(), Bar->GetTrayButton(TaskBar::TRAY_MESSAGE)->pos() + QPoint(16, 17));
+}
+
+void TestTaskBarTray::NonRecordingWarning_data()
+{
+    QTest::addColumn<bool>("nonRecMode");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("nothing to warn") << false << 0 << false << true << QString();
+    QTest::newRow("server not recording, whatever the count")
+        << true << 4 << true << false << GetTextByKey(QStringLiteral("tq_common_non_rec_mode_msg"));
+    QTest::newRow("cameras not recording")
+        << false << 3 << true << true
+        << GetTextByKey(QStringLiteral("camera_cam_rec_storage_removed_msg")).replace(QStringLiteral("{0}"), "3");
+}
+
+void TestTaskBarTray::NonRecordingWarning()
+{
+    QFETCH(bool, nonRecMode);
+    QFETCH(int, count);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    QFETCH(QString, tip);
+    Bar->SlotUpdateNonRecMode(nonRecMode, count);
+    QCOMPARE(!Bar->GetNonRecButton()->isHidden(), shown);
+    QCOMPARE(Bar->GetNonRecButton()->isEnabled(), enabled);
+    if (shown)
+        QCOMPARE(Bar->GetNonRecButton()->toolTip(), tip);
+    QSignalSpy created(Bar, &TaskBar::SigCreateApp);
+    if (shown && enabled) {
+        Bar->GetNonRecButton()->click();
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.at(0).at(0).value<PINNABLE_WINDOW>(), PW_CAMERA);
+    }
+}
+
+void TestTaskBarTray::FullScreenRenamesAndReports()
+{
+    QSignalSpy full(Bar, &TaskBar::SigClickFullScreen);
+    UlvoBaseButton* button = Bar->GetTrayButton(TaskBar::TRAY_FULL_SCREEN);
+    button->click();
+    QCOMPARE(button->objectName(), QStringLiteral("FullScreenOff"));
+    button->click();
+    QCOMPARE(button->objectName(), QStringLiteral("FullScreenOn"));
+    QCOMPARE(full.size(), 2);
+    QCOMPARE(full.at(0).at(0).toBool(), true);
+    QCOMPARE(full.at(1).at(0).toBool(), false);
+}
+
+void TestTaskBarTray::SearchBoxReplacesTray()
+{
+    QSignalSpy filter(Bar, &TaskBar::SigFilterMainMenuApp);
+    Bar->SetTrayVisible(false);
+    QVERIFY(Bar->GetTrayArea()->isHidden());
+    QVERIFY(!Bar->GetSearchArea()->isHidden());
+    Bar->GetSearchBox()->setText(QStringLiteral("liv"));
+    QCOMPARE(filter.last().at(0).toString(), QStringLiteral("liv"));
+    Bar->SetTrayVisible(true);
+    QVERIFY(Bar->GetSearchBox()->text().isEmpty());
+    QVERIFY(Bar->GetSearchArea()->isHidden());
+}
+
+void TestTaskBarTray::ClickElsewhereClosesMenu()
+{
+    QWidget menu(Host->m_pMain);
+    menu.setGeometry(900, 40, 200, 200);
+    Bar->SetTrayMenus(&menu, nullptr, nullptr);
+    UlvoBaseButton* user = Bar->GetTrayButton(TaskBar::TRAY_USER);
+    user->click();
+    QVERIFY(menu.isVisible());
+    // Released over the menu: it stays.
+    QMouseEvent inside(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(menu.mapToGlobal(QPoint(10, 10))),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    Bar->HandleGlobalEvent(&menu, &inside);
+    QVERIFY(user->isChecked());
+    QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(5, 500),
+                        QPointF(Host->m_pMain->mapToGlobal(QPoint(5, 500))), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    Bar->HandleGlobalEvent(Host->m_pMain, &outside);
+    QVERIFY(!user->isChecked());
+    QVERIFY(!menu.isVisible());
+}
+
+void TestTaskBarTray::BadgeKeepsMessageHover()
+{
+    Bar->SlotUpdateTaskQueueBadge(3);
+    UlvoBaseButton* message = Bar->GetTrayButton(TaskBar::TRAY_MESSAGE);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    Bar->HandleGlobalEvent(Bar->GetMessageBadge(), &move);
+    QVERIFY(message->testAttribute(Qt::WA_UnderMouse));
+    Bar->HandleGlobalEvent(Host->m_pMain, &move);
+    QVERIFY(!message->testAttribute(Qt::WA_UnderMouse));
+}
+
+void TestTaskBarTray::DownloadButtonFollowsTasks()
+{
+    UlvoAnimatedButton* download = Bar->GetDownloadButton();
+    emit FileDownloadMgr::Instance()->SigNewTaskCreated();
+    QVERIFY(!download->isHidden());
+    QCOMPARE(download->property("FileDownloading").toBool(), true);
+    emit FileDownloadMgr::Instance()->SigAllNonPausedTaskFinished();
+    QCOMPARE(download->property("FileDownloading").toBool(), false);
+    QVERIFY(!download->isHidden());
+}
+
+QObject* CreateTaskBarTrayTests()
+{
+    return new TestTaskBarTray;
+}
+
+#include "TestTaskBarTray.moc"
