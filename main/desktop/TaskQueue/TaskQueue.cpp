@@ -1,4 +1,5 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
+#include "main/desktop/TaskQueue/TaskQueueAllWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -404,8 +405,28 @@ void TaskQueue::UncheckButtonAndHide()
 void TaskQueue::SlotShowAll(bool)
 {
     UncheckButtonAndHide();
-    if (m_showAll)
+    if (m_showAll) {
         m_showAll(this);
+        return;
+    }
+    QWidget* area = GetHostDesktopArea();
+    if (!area)
+        return;
+    if (auto* existing = area->findChild<TaskQueueAllWidget*>()) {
+        existing->show();
+        existing->raise();
+        return;
+    }
+    auto* window = new TaskQueueAllWidget;
+    connect(window, &TaskQueueAllWidget::SigClickClearAll, this, &TaskQueue::SlotClearAll);
+    connect(this, &TaskQueue::SigAfterClearAll, window, &TaskQueueAllWidget::SlotRefreshMessage);
+    connect(this, &TaskQueue::SigNewTask, window, &TaskQueueAllWidget::SlotGotNewTask);
+    window->SetStickToWin(area);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(window);
+    else
+        window->show();
+    window->Load();
 }
 
 void TaskQueue::SlotClearAll(bool)

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskQueue/TaskQueueMessageWidget.h"
+#include "main/desktop/TaskQueue/TaskQueueAllWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -71,6 +72,7 @@ TaskQueueMessageWidget::TaskQueueMessageWidget(QWidget* parent) : QWidget(parent
     m_table = CreateGridTable(this, false);
     m_model = new QStandardItemModel(0, ColCount, this);
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new TaskQueueDelegate(m_table, m_table));
     m_model->setHeaderData(ColMessage, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     m_table->SetupHeaderResize(true, {ColLevel, ColTime});
     m_table->SetColumnWidth(ColLevel, 65);

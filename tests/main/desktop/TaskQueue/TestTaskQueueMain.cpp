@@ -9,13 +9,14 @@
 
 QObject* MakeTaskQueueTests();
 QObject* MakeTaskQueueWindowTests();
+QObject* MakeTaskQueueSettingsTests();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitTextKeyTable();
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeTaskQueueTests, MakeTaskQueueWindowTests})
+    for (auto make : {MakeTaskQueueTests, MakeTaskQueueWindowTests, MakeTaskQueueSettingsTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
