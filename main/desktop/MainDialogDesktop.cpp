@@ -15,6 +15,8 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/ApplicationMenu/ApplicationMenu.h"
+#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/desktop/AppFactories.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/Options/AutoLogout.h"
@@ -79,6 +81,7 @@ void MainDialog::InitDesktop()
     layout->addWidget(m_pDesktopArea);
 
     m_pWinMgr = new DesktopWinMgr(this, m_pTaskBar);
+    RegisterAppFactories(m_pWinMgr);
     connect(this, &MainDialog::SigOpenDesktopWin, m_pWinMgr, &DesktopWinMgr::SlotOpenWin);
     connect(this, &MainDialog::SigRaiseDesktopWin, m_pWinMgr, &DesktopWinMgr::SlotRaiseWin);
     connect(m_pWinMgr, &DesktopWinMgr::SigCreateWin, this, &MainDialog::SlotCreateWin);
@@ -203,6 +206,13 @@ void MainDialog::InstallProcessHooks()
     });
     SetAppFactoryCheck([winMgr](int appType) { return winMgr && winMgr->HasAppFactory(appType); });
     SetDragLabels(&g_dragLabels);
+    LiveviewShellHooks liveview;
+    liveview.isFullScreen = [self] { return self && self->IsFullScreen(); };
+    liveview.showFullScreen = [self](bool on) {
+        if (self)
+            self->SlotAppShowFullScreen(on);
+    };
+    SetLiveviewShellHooks(liveview);
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     OptionsHooks options;
@@ -246,6 +256,7 @@ void MainDialog::RemoveProcessHooks()
     RemoveTileHooks();
     SetOptionsHooks({});
     ShortcutGroupWidget::SetBackdropHook({});
+    SetLiveviewShellHooks({});
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

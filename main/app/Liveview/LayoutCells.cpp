@@ -60,3 +60,23 @@ int GetLayoutChnPosList(int appType, int type, Json::Value& cells)
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to parse json.");
     return int(cells.size());
 }
+
+bool IsLiveStatus(int status)
+{
+    return status == 1 || status == 2 || status == 3 || status == 4 || status == 7;
+}
+
+bool IsNoVideoStatus(int status)
+{
+    return status == -2 || status == -1 || status == 0 || status == 5;
+}
+
+bool IsSupportedItemType(int itemType)
+{
+    return itemType == 0 || itemType == 1 || itemType == 2 || itemType == 3 || itemType == 5;
+}
+
+bool IsCameraVideoType(int videoType)
+{
+    return videoType >= 1 && videoType <= 8 && videoType != 4;
+}

@@ -16,3 +16,12 @@ bool IsValidLayoutType(int type);
 // appType 2 (video-wall decoder layouts) lays type 6 out as 3 columns by 2 rows; every
 // unknown type is one cell covering the whole area.
 int GetLayoutChnPosList(int appType, int type, Json::Value& cells);
+
+// Tile camera statuses with which a cell counts its camera as connected and plays it.
+bool IsLiveStatus(int status);
+// Statuses without video: -2 (pending, before the first status report), -1, 0 and 5.
+bool IsNoVideoStatus(int status);
+// Item types a live-view cell can show: camera, e-map, door, camera group and POS.
+bool IsSupportedItemType(int itemType);
+// The camera codecs (1 to 8 except 4, which marks an e-map).
+bool IsCameraVideoType(int videoType);

@@ -394,6 +394,9 @@ UlvoAppWindow* DesktopWinMgr::CreateAppInst(int appType, TaskbarIcon* icon, cons
 
     connect(window, &UlvoBaseWindow::SigCloseClicked, this, qOverload<>(&DesktopWinMgr::SlotCloseWin));
     connect(window, &UlvoAppWindow::SigForceClose, this, &DesktopWinMgr::SlotAppForceClosed);
+    // Windows that block the generic close run their own check and then ask to close.
+    connect(window, &UlvoBaseWindow::SigClose, this, qOverload<UlvoBaseWindow*>(&DesktopWinMgr::SlotCloseWin),
+            Qt::UniqueConnection);
     connect(window, &UlvoBaseWindow::SigMinimizeClicked, this, qOverload<>(&DesktopWinMgr::SlotMinimizeWin));
     connect(window, &UlvoBaseWindow::SigUpdateGeom, this, &DesktopWinMgr::SlotUpdateWinGeom);
     connect(window, &UlvoAppWindow::SigSetBadgeNum, this,

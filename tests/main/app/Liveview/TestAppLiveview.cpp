@@ -11,7 +11,6 @@ class TestAppLiveview : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitGuiTest(); }
     void alertTypeText_data();
     void alertTypeText();
     void installedForTheCards();
@@ -57,5 +56,8 @@ void TestAppLiveview::installedForTheCards()
     SetAlertTypeTextProvider({});
 }
 
-QTEST_MAIN(TestAppLiveview)
+QObject* NewTestAppLiveview()
+{
+    return new TestAppLiveview;
+}
 #include "TestAppLiveview.moc"

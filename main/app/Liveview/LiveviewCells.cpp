@@ -1,0 +1,314 @@
+// The cell views of the live-view window: one tile per cell, reused while its kind stays,
+// started with the layout, restarted when a live camera's player stopped, placed in the
+// cells of the layout model, masked while the window is hidden.
+#include "main/app/Liveview/LiveviewWidget.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "main/app/Liveview/LayoutCells.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/LiveviewView.h"
+#include "main/misc/View/MediaView.h"
+#include "main/misc/View/SequenceView.h"
+#include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/CamStatusMgr.h"
+
+namespace {
+// View kinds besides the item types: an intercom device shown as a camera or door.
+constexpr int KIND_INTERCOM = 100;
+constexpr int INTERCOM_DEVICE_TYPE = 128;
+} // namespace
+
+int LiveviewWidget::ViewKindOf(const ChannelInfo& channel) const
+{
+    if (channel.deviceType == INTERCOM_DEVICE_TYPE && channel.ItemType != 5)
+        return KIND_INTERCOM;
+    return channel.ItemType;
+}
+
+int LiveviewWidget::VisibleCellCount() const
+{
+    return qMax(1, int(m_Layout.GetCells().size()));
+}
+
+MediaView* LiveviewWidget::CreateView(int kind)
+{
+    QWidget* content = GetContentWidget();
+    MediaView* view = nullptr;
+    if (kind == ChannelInfo::ITEM_GROUP)
+        view = new SequenceView(content, true);
+    else
+        // Door and intercom cells show as live tiles until their own tiles exist.
+        view = new LiveviewView(content, true, false);
+    ConnectView(view);
+    return view;
+}
+
+void LiveviewWidget::ConnectView(MediaView* view)
+{
+    auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer());
+    if (!live)
+        return;
+    connect(live, &LiveviewView::SigCamConnReady, this, [this] {
+        if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size())
+            PlaceFocusFrame();
+    });
+}
+
+void LiveviewWidget::SetLayout()
+{
+    const int visible = VisibleCellCount();
+    const int total = qMax(visible, m_Views.size());
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "SetLayout(): VisibleNum=[%d] TotalChCnt=[%d]", visible,
+             total);
+    for (int location = 0; location < total; ++location) {
+        const int kind = ViewKindOf(m_Layout.GetChannel(location));
+        if (location >= m_Views.size()) {
+            m_Views.append(CreateView(kind));
+        } else if (m_Views[location]->GetItemType() != kind) {
+            m_Views[location]->Release();
+            m_Views[location] = CreateView(kind);
+        }
+    }
+    UpdateViewGeometry();
+    RaiseVisibleViews();
+    ApplyDisplaySettings();
+    for (int location = 0; location < m_Views.size(); ++location) {
+        MediaView* view = m_Views[location];
+        const ChannelInfo& channel = m_Layout.GetChannel(location);
+        view->SetViewInfo(channel);
+        if (UlvoOsdPanelContainer* tile = view->GetOsdContainer())
+            if (UlvoOsdPanel* osd = tile->GetOsdPanel())
+                osd->SetBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING, channel.blManualRecording, true);
+        view->SetAudioType(channel.AudioType);
+        if (channel.VideoType == 0 || channel.VideoType == 4) {
+            if (UlvoOsdPanelContainer* tile = view->GetOsdContainer()) {
+                tile->ResetDigitalZoom();
+                tile->EnableDigitalZoom(false);
+            }
+            view->SetAudioType(0);
+        } else {
+            view->SetAudioType(channel.AudioType);
+        }
+    }
+}
+
+void LiveviewWidget::RaiseVisibleViews()
+{
+    if (m_Layout.IsOneScreenMode()) {
+        const int index = GetOneScreenIndex();
+        if (index >= 0 && index < m_Views.size())
+            m_Views[index]->GetWidget()->raise();
+        return;
+    }
+    const int visible = VisibleCellCount();
+    for (int i = 0; i < visible && i < m_Views.size(); ++i)
+        m_Views[i]->GetWidget()->raise();
+}
+
+void LiveviewWidget::ApplyDisplaySettings()
+{
+    if (m_ActionButtons.size() == 4) {
+        m_ActionButtons[0]->setChecked(m_blShowInfo);
+        m_ActionButtons[2]->setChecked(m_blFixedRatio);
+    }
+    for (MediaView* view : m_Views) {
+        view->SetInfoBarVisible(m_blShowInfo);
+        view->SetKeepAspectRatio(m_blFixedRatio);
+    }
+}
+
+void LiveviewWidget::ResetViewsForLayoutChange()
+{
+    for (int location = 0; location < m_Views.size(); ++location) {
+        MediaView* view = m_Views[location];
+        view->UpdateHwDecodeLoad(false);
+        if (view->GetPlayer()) {
+            view->ReleasePlayer();
+            view->ClearImage();
+            view->SetCamConnReady(false);
+        }
+        view->Clear();
+        if (UlvoOsdPanelContainer* tile = view->GetOsdContainer()) {
+            tile->SetFocused(location == m_IdxFocus);
+            if (UlvoOsdPanel* osd = tile->GetOsdPanel())
+                osd->ConfigOsdPanel(nullptr, 0);
+        }
+        view->SetMediaInfo(sMediaInfo());
+    }
+    emit SigSetFocusStyle(false);
+}
+
+void LiveviewWidget::StartCells(bool inSequence)
+{
+    const int count = VisibleCellCount();
+    for (int location = 0; location < count && location < m_Views.size(); ++location) {
+        const ChannelInfo& channel = m_Layout.GetChannel(location);
+        MediaView* view = m_Views[location];
+        if (channel.blHwAcc)
+            view->UpdateHwDecodeLoad(true);
+        if (channel.ItemType == ChannelInfo::ITEM_GROUP && channel.GroupCamList.isEmpty()) {
+            PlayVideo(location, inSequence);
+        } else if (channel.CamId > 0 || !channel.GroupCamList.isEmpty()) {
+            view->SetPaused(false);
+            view->ShowJoystickIcon(false);
+            if (channel.ItemType == 0 || channel.ItemType == 3 || channel.ItemType == 5)
+                view->SetCamStatus(-2, 0);
+            else if (channel.ItemType == 1)
+                PlayVideo(location, inSequence);
+        }
+        if (channel.ItemType == 5)
+            PlayVideo(location, inSequence);
+    }
+}
+
+void LiveviewWidget::PlayVideo(int location, bool inSequence)
+{
+    if (location < 0 || location >= m_Views.size())
+        return;
+    const ChannelInfo& channel = m_Layout.GetChannel(location);
+    MediaView* view = m_Views[location];
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG2, "start: chn=[%d] camid=[%d] vt=[%d] itemtype=[%d]",
+             location, channel.CamId, channel.VideoType, channel.ItemType);
+    const bool posWithoutCamera = channel.ItemType == 5 && channel.CamId < 1;
+    const bool playable = posWithoutCamera || channel.VideoType == -1 ||
+                          (channel.VideoType >= 1 && channel.VideoType <= 8);
+    if (!playable)
+        return;
+    view->Play();
+    // In a sequence every tile shows only its icon row.
+    if (inSequence)
+        if (UlvoOsdPanelContainer* tile = view->GetOsdContainer())
+            if (UlvoOsdPanel* osd = tile->GetOsdPanel())
+                osd->ConfigOsdPanel(tile, UlvoOsdPanel::FEATURE_ICONS);
+}
+
+void LiveviewWidget::ReconnectAbnormalCamera()
+{
+    const bool focusReady = m_IdxFocus >= 0 && m_IdxFocus < m_Views.size() && m_Views[m_IdxFocus]->IsCamConnReady();
+    const int type = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1);
+    for (int location = 0; location < m_Views.size(); ++location) {
+        MediaView* view = m_Views[location];
+        if (!view->GetPlayer() || !view->IsVideoItem())
+            continue;
+        const int itemId = view->GetItemId();
+        if (!IsLiveStatus(view->GetCamStatus(itemId)) || !view->IsStopped() || view->IsUnplayable())
+            continue;
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG3, "View #%d is stopped...restart player!", location);
+        PlayVideo(location, type == 0);
+    }
+    if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size() && m_Views[m_IdxFocus]->IsCamConnReady() != focusReady)
+        DoFocusView(m_IdxFocus, false);
+}
+
+void LiveviewWidget::UpdateViewGeometry()
+{
+    const int cells = VisibleCellCount();
+    const int n = qMax(cells, m_Views.size());
+    if (m_Views.size() < n) {
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR,
+                 "View list count [%d] is not enough when update view geometry", m_Views.size());
+        return;
+    }
+    const bool oneScreen = m_Layout.IsOneScreenMode();
+    const int shown = oneScreen ? GetOneScreenIndex() : -1;
+    for (int location = 0; location < n; ++location) {
+        MediaView* view = m_Views[location];
+        const bool visible = oneScreen ? location == shown : location < cells;
+        if (visible) {
+            PlaceViewInCell(location, view->GetWidget(), view);
+        } else {
+            view->GetWidget()->hide();
+            ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG3, "Media view #[%d] is hidden", location);
+        }
+    }
+    PlaceFocusFrame();
+}
+
+void LiveviewWidget::PlaceViewInCell(int location, QWidget* widget, MediaView* view)
+{
+    // In one-screen mode the shown cell fills the area (the model's rectangle 0 then).
+    const QRect rect = m_Layout.GetViewRect(m_Layout.IsOneScreenMode() ? 0 : location);
+    const QSize video = m_Layout.GetVideoSize(location);
+    view->SetVideoSize(video.width(), video.height());
+    widget->setGeometry(rect);
+    widget->show();
+}
+
+void LiveviewWidget::PlaceFocusFrame()
+{
+    if (m_IdxFocus < 0 || m_IdxFocus >= m_Views.size() || (m_blActive && m_blPlayersMasked)) {
+        m_pFocusFrame->hide();
+        return;
+    }
+    QWidget* widget = m_Views[m_IdxFocus]->GetWidget();
+    if (!widget->isVisibleTo(GetContentWidget())) {
+        m_pFocusFrame->hide();
+        return;
+    }
+    const int m = ViewFocusWidget::MARGIN;
+    m_pFocusFrame->setGeometry(widget->geometry().adjusted(-m, -m, m, m));
+    m_pFocusFrame->raise();
+    m_pFocusFrame->show();
+    widget->raise();
+}
+
+int LiveviewWidget::GetOneScreenIndex()
+{
+    if (m_IdxFocus != -1)
+        return m_IdxFocus;
+    // An e-map cell with a selected item would come first once e-map tiles report it.
+    return 0;
+}
+
+void LiveviewWidget::OnSwitchOneScreenMode()
+{
+    m_Layout.ToggleOneScreenMode();
+    UpdateViewGeometry();
+    RaiseVisibleViews();
+    update();
+}
+
+bool LiveviewWidget::IsTileShownAlone(QWidget* tile)
+{
+    if (m_IdxFocus < 0 || m_IdxFocus >= m_Views.size() || m_Views[m_IdxFocus]->GetWidget() != tile)
+        return false;
+    return m_Layout.IsSingleView();
+}
+
+void LiveviewWidget::DoFocusView(int index, bool move)
+{
+    Q_UNUSED(move)
+    if (index < 0 || index >= m_Views.size())
+        return;
+    if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size() && m_IdxFocus != index)
+        if (UlvoOsdPanelContainer* old = m_Views[m_IdxFocus]->GetOsdContainer())
+            old->SetFocused(false);
+    m_IdxFocus = index;
+    m_FocusedChannel = m_Layout.GetChannel(index);
+    if (UlvoOsdPanelContainer* tile = m_Views[index]->GetOsdContainer())
+        tile->SetFocused(true);
+    PlaceFocusFrame();
+}
+
+// Masking ------------------------------------------------------------------------------------
+
+void LiveviewWidget::SlotPlayerMask(bool blMask)
+{
+    m_blPlayersMasked = blMask;
+    for (MediaView* view : m_Views)
+        view->MaskView(blMask);
+    PlaceFocusFrame();
+}
+
+void LiveviewWidget::SlotShowPlayerMask()
+{
+    SlotPlayerMask(true);
+}
+
+void LiveviewWidget::SlotHidePlayerMask()
+{
+    SlotPlayerMask(false);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+
+// What the live-view window needs of the main window, installed by the application core
+// at start-up (the app may not include the main window). Unset hooks read as "not in
+// full screen" and do nothing. GUI thread.
+struct LiveviewShellHooks
+{
+    std::function<bool()> isFullScreen;
+    // The main window enters or leaves full screen because an app asked for it.
+    std::function<void(bool)> showFullScreen;
+};
+
+void SetLiveviewShellHooks(const LiveviewShellHooks& hooks);
+const LiveviewShellHooks& GetLiveviewShellHooks();

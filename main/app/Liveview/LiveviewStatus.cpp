@@ -1,0 +1,92 @@
+// Device status of the shown layout: one subscription per layout, whose reports start
+// the pending cells and stop or restart the players of cameras that go down or come back.
+#include "main/app/Liveview/LiveviewWidget.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "main/app/Liveview/LayoutCells.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/MediaView.h"
+#include "media/common_lib/src/CamStatusMgr.h"
+
+void LiveviewWidget::StopCamStatusSubscription()
+{
+    m_pStatusSub.reset();
+}
+
+void LiveviewWidget::StartCamStatusSubscription()
+{
+    StopCamStatusSubscription();
+    QList<DeviceIdentifier> devices;
+    const int count = VisibleCellCount();
+    for (int location = 0; location < count; ++location) {
+        const ChannelInfo& channel = m_Layout.GetChannel(location);
+        if (channel.ItemType != 5 && channel.ItemId <= 0 && channel.CamId <= 0)
+            continue;
+        if (channel.ItemType == 0 || channel.ItemType == 2 || channel.ItemType == 5) {
+            if (channel.CamId > 0)
+                devices.append(DeviceIdentifier(channel.HBId, channel.CamId, 0));
+        } else if (channel.ItemType == ChannelInfo::ITEM_GROUP) {
+            for (const ChannelInfo& camera : channel.GroupCamList)
+                if (camera.CamId > 0)
+                    devices.append(DeviceIdentifier(camera.HBId, camera.CamId, 0));
+        }
+    }
+    if (devices.isEmpty())
+        return;
+    m_pStatusSub.reset(SubscribeCamStatus(devices));
+    if (!m_pStatusSub) {
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to get CamStatusMf");
+        return;
+    }
+    connect(m_pStatusSub.get(), qOverload<DeviceIdentifier, int>(&CamStatusSubscription::SigDeviceStatusChanged),
+            this, &LiveviewWidget::SlotUpdateCamStatus);
+    CamStatusSubscription* sub = m_pStatusSub.get();
+    QTimer::singleShot(0, sub, [sub] { sub->EmitCurrentStatus(); });
+}
+
+void LiveviewWidget::SlotUpdateCamStatus(DeviceIdentifier Item, int Status)
+{
+    if (Item.ViewType != 0)
+        return;
+    for (int location = 0; location < m_Views.size() && location < VisibleCellCount(); ++location) {
+        MediaView* view = m_Views[location];
+        if (view->IsEmapItem())
+            continue;
+        const ChannelInfo& channel = m_Layout.GetChannel(location);
+        const bool sequence = view->GetItemType() == ChannelInfo::ITEM_GROUP;
+        if (sequence || (channel.HBId == Item.HbId && channel.CamId == Item.ItemId))
+            SlotUpdateCamStatusByChannel(location, Item.ItemId, Status);
+    }
+}
+
+void LiveviewWidget::SlotUpdateCamStatusByChannel(int Channel, int CamId, int Status)
+{
+    if (Channel < 0 || Channel >= m_Views.size())
+        return;
+    MediaView* view = m_Views[Channel];
+    const int old = view->GetCamStatus(CamId);
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG3, "[Ch #%d] OldStatus=[%d] NewStatus=[%d]", Channel, old,
+             Status);
+    view->SetCamStatus(Status, CamId);
+    if (Channel == m_IdxFocus && IsNoVideoStatus(old) != IsNoVideoStatus(Status))
+        DoFocusView(m_IdxFocus, true);
+    const ChannelInfo& channel = m_Layout.GetChannel(Channel);
+    const int itemType = channel.ItemType;
+    const bool inSequence = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1) == 0;
+    const bool cameraLike = itemType == 0 || itemType == 2 || itemType == 5;
+    if (old == -2) {
+        const bool firstOfGroup = itemType == ChannelInfo::ITEM_GROUP && !channel.GroupCamList.isEmpty() &&
+                                  channel.GroupCamList.first().CamId == CamId;
+        if ((cameraLike || firstOfGroup) && IsLiveStatus(Status))
+            PlayVideo(Channel, inSequence);
+        return;
+    }
+    if (!cameraLike)
+        return;
+    if (IsLiveStatus(Status)) {
+        if (!view->GetPlayer() || view->IsStopped())
+            PlayVideo(Channel, inSequence);
+    } else if (view->GetPlayer()) {
+        view->Stop();
+    }
+}

@@ -1,0 +1,535 @@
+// The live-view window's shell: construction, the left column and its panels, the
+// clock, timers, full screen, the desktop's life cycle and the close check.
+#include "main/app/Liveview/LiveviewWidget.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/LayoutItemComboBox.h"
+#include "gui/Panel/UlvoPanel.h"
+#include "gui/Widget/UlvoLabels.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "main/app/Liveview/LiveviewPanelFit.h"
+#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/MediaView.h"
+#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/ViewFocusWidget.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "media/common_lib/src/CamStatusMgr.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int LEFT_COLUMN_WIDTH = 200;
+constexpr int PANEL_WIDTH = 176;
+constexpr QPoint PANEL_CONTAINER_POS(12, 192);
+const char* const ACTION_NAMES[] = {"ActionInfo", "ActionEmap", "ActionFixedRatio", "ActionFullScreen"};
+
+QWidget* ActionSeparator(QWidget* parent)
+{
+    auto* separator = new QWidget(parent);
+    separator->setFixedSize(1, 32);
+    separator->setStyleSheet(QStringLiteral("QWidget{border:1px solid #CCCCCC;}"));
+    return separator;
+}
+} // namespace
+
+LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE, params)
+{
+    setMouseTracking(true);
+    ClearBodyMargins();
+    setFocusPolicy(Qt::ClickFocus);
+
+    QWidget* content = GetContentWidget();
+    m_pFocusFrame = new ViewFocusWidget(content, 0);
+    m_pLeftPanel = new QWidget(content);
+    m_pPanelContainer = new QWidget(m_pLeftPanel);
+    for (int i = 0; i < PANEL_COUNT; ++i)
+        m_Panels.append(new UlvoPanel(m_pPanelContainer));
+    m_pLayoutContent = new QWidget(this);
+    m_pLayoutEditorBtn = new UlvoButton(m_pLayoutContent);
+    m_pAlertContent = new QWidget(this);
+    m_pAlertMgmtBtn = new UlvoButton(m_pAlertContent);
+    m_pAlertPanelToggle = new UlvoToggleButton(m_pAlertContent);
+    m_pLayoutCombo = new LayoutItemComboBox(m_pLayoutContent, GetHostMainWidget(), 0);
+    m_pStreamContent = new QWidget(this);
+    m_pStreamCombo = new UlvoTreeComboBox(m_pStreamContent, GetHostMainWidget());
+    m_pStreamLabel = new UlvoElideLabel(QString(), m_pStreamContent);
+    m_pPtzContent = new QWidget(this);
+    m_pPatrolCombo = new UlvoTreeComboBox(m_pPtzContent, GetHostMainWidget());
+    m_pPresetCombo = new UlvoTreeComboBox(m_pPtzContent, GetHostMainWidget());
+    m_pDoContent = new QWidget(this);
+    m_pDoTriggerBtn = new UlvoToggleButton(m_pDoContent);
+    m_pDoCombo = new UlvoTreeComboBox(m_pDoContent, GetHostMainWidget());
+    m_pAudioContent = new QWidget(this);
+    m_pAudioCombo = new UlvoTreeComboBox(m_pAudioContent, GetHostMainWidget());
+
+    InitContent();
+    Retranslate();
+
+    connect(m_pLayoutCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotChangeLayout);
+    connect(GlobalStore::GetLayoutInfo(), &UlvoLayoutInfo::SigLoadLayoutFinished, this,
+            &LiveviewWidget::SlotNotifyUpdateLayout);
+    connect(this, &UlvoBaseWindow::SigCloseClicked, this, &LiveviewWidget::SlotCheckClose);
+
+    m_Sequence.Clear();
+    m_SeqTimer.setSingleShot(true);
+    m_SeqTimer.setInterval(10000);
+    connect(&m_SeqTimer, &QTimer::timeout, this, &LiveviewWidget::SlotChangeSeqLayout);
+}
+
+LiveviewWidget::~LiveviewWidget()
+{
+    Deactivate();
+    m_SeqTimer.stop();
+    StopCamStatusSubscription();
+    for (MediaView* view : m_Views)
+        view->Release();
+    m_Views.clear();
+}
+
+void LiveviewWidget::InitContent()
+{
+    setMinimumSize(1280, 628);
+    SetIcon(GetAppTypeIconPath(APP_TYPE));
+    m_blDigitalZoom = true;
+    BuildLeftColumn();
+    BuildClock();
+    m_pFocusFrame->hide();
+    m_pFocusFrame->SetFocusStyle(0);
+    PlaceAlertPanel();
+    m_pLeftShadow = new QWidget(m_pLeftPanel);
+    m_pLeftShadow->setObjectName(QStringLiteral("LeftShadowWidget"));
+    m_pLeftShadow->setFixedWidth(4);
+}
+
+void LiveviewWidget::BuildLayoutContent()
+{
+    auto* box = new QVBoxLayout(m_pLayoutContent);
+    box->setContentsMargins(0, 10, 0, 10);
+    box->setSpacing(10);
+    m_pLayoutEditorBtn->setFixedWidth(PANEL_WIDTH);
+    box->addWidget(m_pLayoutEditorBtn, 0, Qt::AlignHCenter);
+    m_pLayoutCombo->SetFixedWidth(PANEL_WIDTH);
+    box->addWidget(m_pLayoutCombo, 0, Qt::AlignHCenter);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 10, 0, 2);
+    bar->setSpacing(0);
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            bar->addWidget(ActionSeparator(m_pLayoutContent));
+        auto* button = new UlvoBaseButton(m_pLayoutContent);
+        button->setObjectName(QLatin1String(ACTION_NAMES[i]));
+        button->setFixedSize(32, 32);
+        button->setCheckable(i == 0 || i == 2);
+        bar->addWidget(button);
+        m_ActionButtons.append(button);
+    }
+    box->addLayout(bar);
+    connect(m_ActionButtons[3], &QAbstractButton::clicked, this, &LiveviewWidget::SlotToggleFullScreen);
+    connect(m_ActionButtons[0], &QAbstractButton::toggled, this, [this](bool on) {
+        m_blShowInfo = on;
+        ApplyDisplaySettings();
+    });
+    connect(m_ActionButtons[2], &QAbstractButton::toggled, this, [this](bool on) {
+        m_blFixedRatio = on;
+        ApplyDisplaySettings();
+    });
+}
+
+void LiveviewWidget::BuildLeftColumn()
+{
+    BuildLayoutContent();
+    auto* alertBox = new QVBoxLayout(m_pAlertContent);
+    alertBox->setContentsMargins(0, 10, 0, 10);
+    alertBox->setSpacing(10);
+    m_pAlertMgmtBtn->setFixedWidth(PANEL_WIDTH);
+    m_pAlertPanelToggle->setFixedWidth(PANEL_WIDTH);
+    alertBox->addWidget(m_pAlertMgmtBtn, 0, Qt::AlignHCenter);
+    alertBox->addWidget(m_pAlertPanelToggle, 0, Qt::AlignHCenter);
+    auto* streamBox = new QVBoxLayout(m_pStreamContent);
+    streamBox->setContentsMargins(0, 10, 0, 10);
+    streamBox->addWidget(m_pStreamCombo, 0, Qt::AlignHCenter);
+    streamBox->addWidget(m_pStreamLabel);
+    auto* ptzBox = new QVBoxLayout(m_pPtzContent);
+    ptzBox->setContentsMargins(0, 10, 0, 10);
+    ptzBox->addWidget(m_pPatrolCombo, 0, Qt::AlignHCenter);
+    ptzBox->addWidget(m_pPresetCombo, 0, Qt::AlignHCenter);
+    auto* doBox = new QVBoxLayout(m_pDoContent);
+    doBox->setContentsMargins(0, 10, 0, 10);
+    doBox->addWidget(m_pDoTriggerBtn, 0, Qt::AlignHCenter);
+    doBox->addWidget(m_pDoCombo, 0, Qt::AlignHCenter);
+    auto* audioBox = new QVBoxLayout(m_pAudioContent);
+    audioBox->setContentsMargins(0, 10, 0, 10);
+    audioBox->addWidget(m_pAudioCombo, 0, Qt::AlignHCenter);
+    for (UlvoTreeComboBox* combo : {m_pStreamCombo, m_pPatrolCombo, m_pPresetCombo, m_pDoCombo, m_pAudioCombo})
+        combo->SetFixedWidth(PANEL_WIDTH);
+
+    auto* box = new QVBoxLayout(m_pPanelContainer);
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    QWidget* contents[PANEL_COUNT] = {m_pLayoutContent, m_pAlertContent, m_pStreamContent,
+                                      m_pPtzContent,    m_pDoContent,    m_pAudioContent};
+    for (int i = 0; i < PANEL_COUNT; ++i) {
+        UlvoPanel* panel = m_Panels[i];
+        panel->SetCollapsible(true);
+        // The fitting rules fold and unfold several panels at once: no sliding.
+        panel->SetAnimated(false);
+        panel->SetContentWidget(contents[i]);
+        // The alert panel starts folded; the others follow the fitting rules.
+        if (i == PANEL_ALERT)
+            panel->SetCollapsed(true);
+        box->addWidget(panel);
+        connect(panel, &UlvoPanel::SigBeforeExpand, this, &LiveviewWidget::SlotAutoCollapsePanel);
+        connect(panel, &UlvoPanel::SigBeforeCollapse, this, &LiveviewWidget::SlotCollapsePanel);
+    }
+    box->addStretch(1);
+    m_pPanelContainer->move(PANEL_CONTAINER_POS);
+    m_pPanelContainer->setFixedWidth(PANEL_WIDTH);
+}
+
+void LiveviewWidget::BuildClock()
+{
+    const QStringList families = QFontDatabase().families();
+    if (!families.contains(QStringLiteral("Roboto Light")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/Liveview/Roboto-Light.ttf"));
+    if (!families.contains(QStringLiteral("Roboto")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/Liveview/Roboto-Regular.ttf"));
+    m_pClock = new QWidget(m_pLeftPanel);
+    m_pClock->setObjectName(QStringLiteral("ClockWidget"));
+    m_pClock->setFixedSize(197, 71);
+    auto* box = new QVBoxLayout(m_pClock);
+    box->setContentsMargins(0, 8, 0, 6);
+    box->setSpacing(5);
+    m_pDateLabel = new QLabel(m_pClock);
+    m_pDateLabel->setObjectName(QStringLiteral("ClockDate"));
+    m_pDateLabel->setFixedHeight(18);
+    m_pTimeLabel = new QLabel(m_pClock);
+    m_pTimeLabel->setObjectName(QStringLiteral("ClockTime"));
+    m_pTimeLabel->setFixedHeight(34);
+    for (QLabel* label : {m_pDateLabel, m_pTimeLabel}) {
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        label->setAlignment(Qt::AlignCenter);
+        box->addWidget(label);
+    }
+    for (int x : {70, 115}) {
+        auto* colon = new QWidget(m_pTimeLabel);
+        colon->setObjectName(QStringLiteral("ClockColon"));
+        colon->setGeometry(x, 0, 11, 34);
+    }
+}
+
+void LiveviewWidget::Retranslate()
+{
+    SetTitle(GetText(3420));
+    const int titles[PANEL_COUNT] = {2340, 2259, 1177, 799, 1307, 275};
+    for (int i = 0; i < PANEL_COUNT; ++i)
+        m_Panels[i]->SetTitle(GetText(titles[i]));
+    for (MediaView* view : m_Views)
+        view->Retranslate();
+    m_pLayoutEditorBtn->setText(GetText(1595));
+    // Only the default layout's row carries the " (<default>)" mark.
+    for (int row = 0; row < m_pLayoutCombo->Count(); ++row) {
+        const QString text = m_pLayoutCombo->ItemText(row);
+        const int mark = text.indexOf(QStringLiteral(" ("));
+        if (mark < 0)
+            continue;
+        m_pLayoutCombo->SetItemText(row, text.left(mark) + QStringLiteral(" (") + GetText(3476) + QLatin1Char(')'));
+        break;
+    }
+    m_pAlertMgmtBtn->setText(GetText(1595));
+    m_pAlertPanelToggle->setText(GetText(2257));
+    m_pPresetCombo->SetPlaceholderText(GetText(847));
+    m_pPresetCombo->Clear();
+    m_pPatrolCombo->SetPlaceholderText(GetText(836));
+    m_pPatrolCombo->Clear();
+    m_pDoCombo->SetPlaceholderText(GetText(1307));
+    m_pDoCombo->Clear();
+    m_pDoTriggerBtn->setText(GetText(1165));
+    m_pAudioCombo->SetPlaceholderText(GetText(282));
+    m_pAudioCombo->Clear();
+    const int tips[4] = {2370, 3398, 2313, 2336};
+    for (int i = 0; i < 4; ++i)
+        m_ActionButtons[i]->setToolTip(GetText(tips[i]));
+    UlvoAppWindow::Retranslate();
+    QFont dateFont(QStringLiteral("Roboto Light"));
+    dateFont.setLetterSpacing(QFont::PercentageSpacing, 115);
+    m_pDateLabel->setFont(dateFont);
+    QFont timeFont(QStringLiteral("Roboto"));
+    timeFont.setLetterSpacing(QFont::PercentageSpacing, 110);
+    m_pTimeLabel->setFont(timeFont);
+}
+
+// Geometry ----------------------------------------------------------------------------------
+
+void LiveviewWidget::PlaceLeftColumn()
+{
+    const int h = height();
+    m_pLeftPanel->setGeometry(0, 3, LEFT_COLUMN_WIDTH, h - 42);
+    m_pClock->setGeometry(3, h - 113, 197, 71);
+    m_pLeftShadow->setGeometry(196, 0, 4, h - 42);
+    m_pLeftShadow->raise();
+}
+
+void LiveviewWidget::PlaceAlertPanel()
+{
+    // The alert panel joins the window with the alert list; until then it takes no room.
+}
+
+void LiveviewWidget::UpdateLayoutArea()
+{
+    QRect area = GetContentWidget()->rect();
+    area.setLeft(m_pLeftPanel->isHidden() ? 0 : m_pLeftPanel->width());
+    m_Layout.SetLayoutRect(area);
+    UpdateViewGeometry();
+}
+
+void LiveviewWidget::resizeEvent(QResizeEvent* event)
+{
+    UlvoAppWindow::resizeEvent(event);
+    UpdateLayoutArea();
+    PlaceLeftColumn();
+    PlaceAlertPanel();
+    AutoFitPanels();
+}
+
+int LiveviewWidget::PanelRoom() const
+{
+    return m_pClock->y() - m_pPanelContainer->y();
+}
+
+std::vector<SidePanelState> LiveviewWidget::PanelStates() const
+{
+    std::vector<SidePanelState> states;
+    for (UlvoPanel* panel : m_Panels)
+        states.push_back({panel->IsCollapsed(), panel->GetContentHeight()});
+    return states;
+}
+
+void LiveviewWidget::ApplyPanelStates(const std::vector<SidePanelState>& states)
+{
+    for (int i = 0; i < m_Panels.size() && i < int(states.size()); ++i)
+        if (m_Panels[i]->IsCollapsed() != states[size_t(i)].collapsed)
+            m_Panels[i]->SetCollapsed(states[size_t(i)].collapsed);
+}
+
+void LiveviewWidget::AutoFitPanels()
+{
+    std::vector<SidePanelState> states = PanelStates();
+    FitSidePanels(states, PanelRoom(), m_nLastExpandedPanel);
+    ApplyPanelStates(states);
+}
+
+void LiveviewWidget::SlotAutoCollapsePanel()
+{
+    auto* panel = qobject_cast<UlvoPanel*>(sender());
+    const int index = m_Panels.indexOf(panel);
+    if (index < 0)
+        return;
+    m_nLastExpandedPanel = index;
+    std::vector<SidePanelState> states = PanelStates();
+    CollapseForExpanding(states, PanelRoom(), index);
+    states[size_t(index)].collapsed = m_Panels[index]->IsCollapsed();
+    ApplyPanelStates(states);
+}
+
+void LiveviewWidget::SlotCollapsePanel()
+{
+    auto* panel = qobject_cast<UlvoPanel*>(sender());
+    if (panel && m_Panels.indexOf(panel) == m_nLastExpandedPanel)
+        m_nLastExpandedPanel = -1;
+}
+
+// Full screen and clock --------------------------------------------------------------------
+
+void LiveviewWidget::SetFullScreen(bool on)
+{
+    SetHeaderHidden(on);
+    ShowResizeRegions(on || IsMaximized());
+    if (GetLiveviewShellHooks().showFullScreen)
+        GetLiveviewShellHooks().showFullScreen(on);
+    const QSize oldSize = size();
+    QWidget* area = GetHostDesktopArea();
+    const QSize desktop = area ? area->size() : (parentWidget() ? parentWidget()->size() : size());
+    setMaximumSize(desktop);
+    if (on || IsMaximized())
+        setGeometry(QRect(QPoint(0, 0), desktop));
+    else if (GetNormalGeometry().isValid())
+        setGeometry(GetNormalGeometry());
+    if (size() == oldSize) {
+        QCoreApplication::processEvents();
+        UpdateLayoutArea();
+        PlaceLeftColumn();
+        PlaceAlertPanel();
+        AutoFitPanels();
+    }
+}
+
+void LiveviewWidget::SlotToggleFullScreen()
+{
+    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
+    const bool fullScreen = hooks.isFullScreen && hooks.isFullScreen();
+    m_pLeftPanel->setVisible(fullScreen);
+    SetFullScreen(!fullScreen);
+}
+
+void LiveviewWidget::UpdateClock()
+{
+    if (isHidden())
+        return;
+    const QDateTime now = GetServerClockNow();
+    const QLocale english(QLocale::English);
+    m_pDateLabel->setText(english.toString(now, QStringLiteral("yyyy/MM/dd ddd")).toUpper());
+    m_pTimeLabel->setText(now.toString(QStringLiteral("HH mm ss")));
+}
+
+void LiveviewWidget::KillTimer(int& id)
+{
+    if (id != 0)
+        killTimer(id);
+    id = 0;
+}
+
+void LiveviewWidget::timerEvent(QTimerEvent* event)
+{
+    const int id = event->timerId();
+    if (id == 0 || m_IdxFocus < 0 || m_IdxFocus >= m_Views.size())
+        return;
+    if (id == m_nClockTimerId)
+        UpdateClock();
+    else if (id == m_nReconnectTimerId)
+        ReconnectAbnormalCamera();
+}
+
+// Life cycle ---------------------------------------------------------------------------------
+
+void LiveviewWidget::Activate()
+{
+    if (m_blActive)
+        return;
+    m_blActive = true;
+    if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size())
+        DoFocusView(m_IdxFocus, false);
+    if (!m_LayoutList.isNull())
+        m_pLayoutCombo->SetLayoutList(m_LayoutList, GetDefaultLayoutId());
+    KillTimer(m_nReconnectTimerId);
+    KillTimer(m_nClockTimerId);
+    m_nReconnectTimerId = startTimer(RECONNECT_INTERVAL_MS, Qt::CoarseTimer);
+    m_nClockTimerId = startTimer(CLOCK_INTERVAL_MS, Qt::CoarseTimer);
+    UpdateClock();
+    SlotPlayerMask(false);
+    UpdateLayoutArea();
+    PlaceLeftColumn();
+    PlaceAlertPanel();
+    AutoFitPanels();
+}
+
+void LiveviewWidget::Deactivate()
+{
+    if (!m_blActive)
+        return;
+    m_blActive = false;
+    KillTimer(m_nReconnectTimerId);
+    KillTimer(m_nClockTimerId);
+    SlotShowPlayerMask();
+    // Hidden, the window plays nothing: every tile stops and statuses stop coming.
+    for (MediaView* view : m_Views) {
+        if (view->GetPlayer())
+            view->Stop();
+    }
+    StopCamStatusSubscription();
+    for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
+                                    m_pDoCombo, m_pAudioCombo})
+        combo->HidePopup();
+    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
+    if (hooks.isFullScreen && hooks.isFullScreen()) {
+        m_pLeftPanel->show();
+        SetFullScreen(false);
+    }
+}
+
+void LiveviewWidget::ResetState()
+{
+    m_FocusedChannel = ChannelInfo();
+    m_Layout.SetOneScreenMode(false);
+    m_blShowInfo = m_blFixedRatio = false;
+    if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size())
+        if (UlvoOsdPanelContainer* tile = m_Views[m_IdxFocus]->GetOsdContainer())
+            tile->SetFocused(false);
+    m_IdxFocus = -1;
+    m_pFocusFrame->hide();
+    if (m_pAlertPanelToggle->isChecked())
+        m_pAlertPanelToggle->setChecked(false);
+    for (UlvoPanel* panel : m_Panels)
+        panel->SetCollapsed(true);
+    m_nLastExpandedPanel = -1;
+    const int id = GetDefaultLayoutId();
+    if (id >= 0) {
+        m_pLayoutCombo->SelectByData(id, true);
+        DoChangeLayout(id, false);
+    }
+    UlvoAppWindow::ResetState();
+}
+
+void LiveviewWidget::OnEvent(QObject* target, QEvent* event)
+{
+    for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
+                                    m_pAudioCombo, m_pDoCombo, m_pStreamCombo})
+        combo->OnQEvent(target, event);
+}
+
+void LiveviewWidget::PreloadData()
+{
+    QTimer::singleShot(0, this, &LiveviewWidget::SlotPreloadLayoutList);
+}
+
+void LiveviewWidget::HandleLaunchParam(const Json::Value& params)
+{
+    int itemId = 0;
+    if (params.isObject() && params["param"].isObject())
+        itemId = GetJsonInt(params["param"], "itemId", 0);
+    m_blLaunchedWithLayout = true;
+    RequestLayoutCheck(itemId);
+}
+
+void LiveviewWidget::Abort()
+{
+    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
+    if (hooks.isFullScreen && hooks.isFullScreen()) {
+        m_pLeftPanel->show();
+        SetFullScreen(false);
+    }
+}
+
+// Closing ------------------------------------------------------------------------------------
+
+void LiveviewWidget::SlotCheckClose()
+{
+    const bool has = HasAdvancedPriv(0);
+    const bool contains = HasManualRecordingView();
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
+             "Has manual record privilege = [%d], contain manual record view = [%d]", has, contains);
+    // The confirmation of running manual recordings joins with its window; until then the
+    // recordings keep running on the server and the window closes.
+    SlotClose();
+}
+
+void LiveviewWidget::SlotClose()
+{
+    emit SigClose(this);
+}
+
+void LiveviewWidget::SlotReleaseChildWin(UlvoBaseWindow*) {}

@@ -1,0 +1,216 @@
+#pragma once
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "main/app/Liveview/LayoutSequence.h"
+#include "main/misc/View/ViewLayout.h"
+#include "media/common_lib/src/DeviceStatusRecords.h"
+#include "media/src/ChannelInfo.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class CamStatusSubscription;
+class LayoutItemComboBox;
+class MediaView;
+class QLabel;
+class UlvoBaseButton;
+class UlvoButton;
+class UlvoElideLabel;
+class UlvoPanel;
+class UlvoToggleButton;
+class UlvoTreeComboBox;
+class ViewFocusWidget;
+
+// The live-view app window (app type 1): one layout of the user's live-view layouts as a
+// grid of cells, a left column of six collapsible side panels over a clock, and the
+// layout choice with its sequences. The desktop drives its life cycle; everything runs on
+// the GUI thread, and replaced cells are destroyed by their own workers.
+class LiveviewWidget : public UlvoAppWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int APP_TYPE = 1;
+    static constexpr int RECONNECT_INTERVAL_MS = 10000;
+    static constexpr int CLOCK_INTERVAL_MS = 500;
+    // Layout ids below 0: -2 is the empty layout, any other means no accessible layout.
+    static constexpr int EMPTY_LAYOUT_ID = -2;
+    enum { PANEL_LAYOUT, PANEL_ALERT, PANEL_STREAM, PANEL_PTZ, PANEL_DO, PANEL_AUDIO, PANEL_COUNT };
+
+    explicit LiveviewWidget(const Json::Value& params);
+    ~LiveviewWidget() override;
+
+    // The desktop's life cycle.
+    void Activate() override;
+    void Deactivate() override;
+    void ResetState() override;
+    void Retranslate() override;
+    void OnEvent(QObject* target, QEvent* event) override;
+    void PreloadData() override;
+    void HandleLaunchParam(const Json::Value& params) override;
+    void Abort() override;
+    // The window's own close check decides (running manual recordings).
+    bool IsCloseBlocked() override { return true; }
+
+    // Layouts.
+    void DoChangeLayout(int id, bool fromSequence);
+    int GetDefaultLayoutId() const;
+    int FindLayoutIndex(int id) const;
+    bool IsLayoutInList(int id) const;
+    Json::Value GetLayoutJson(int id) const;
+    void RequestLayoutCheck(int id);
+    void ReloadLayoutList(bool comboOnly);
+    bool HasManualRecordingView();
+
+    // Cells.
+    MediaView* CreateView(int kind);
+    void SetLayout();
+    void ResetViewsForLayoutChange();
+    void PlayVideo(int location, bool inSequence);
+    void ReconnectAbnormalCamera();
+    void UpdateViewGeometry();
+    void PlaceFocusFrame();
+    int GetOneScreenIndex();
+    bool IsTileShownAlone(QWidget* tile);
+    void DoFocusView(int index, bool move);
+
+    // Device status of the shown layout.
+    void StartCamStatusSubscription();
+    void StopCamStatusSubscription();
+
+    // The shell.
+    void PlaceLeftColumn();
+    void PlaceAlertPanel();
+    void UpdateLayoutArea();
+    void AutoFitPanels();
+    void SetFullScreen(bool on);
+    void UpdateClock();
+
+    // Read by tests and by the window's neighbours.
+    const QList<MediaView*>& GetViews() const { return m_Views; }
+    ViewLayout& GetViewLayout() { return m_Layout; }
+    int GetFocusIndex() const { return m_IdxFocus; }
+    int GetSelectedLayoutId() const { return m_nSelectedLayoutId; }
+    const LayoutSequence& GetSequence() const { return m_Sequence; }
+    QTimer* GetSequenceTimer() { return &m_SeqTimer; }
+    const Json::Value& GetLayoutList() const { return m_LayoutList; }
+    // Replaces the layout list (the layout store's list is read by ReloadLayoutList).
+    void SetLayoutList(const Json::Value& list) { m_LayoutList = list; }
+    bool IsActive() const { return m_blActive; }
+    bool IsPlayersMasked() const { return m_blPlayersMasked; }
+    const QList<UlvoPanel*>& GetPanels() const { return m_Panels; }
+    int GetLastExpandedPanel() const { return m_nLastExpandedPanel; }
+    QWidget* GetLeftPanel() const { return m_pLeftPanel; }
+    QWidget* GetClockWidget() const { return m_pClock; }
+    QLabel* GetDateLabel() const { return m_pDateLabel; }
+    QLabel* GetTimeLabel() const { return m_pTimeLabel; }
+    QWidget* GetPanelContainer() const { return m_pPanelContainer; }
+    ViewFocusWidget* GetFocusFrame() const { return m_pFocusFrame; }
+    LayoutItemComboBox* GetLayoutCombo() const { return m_pLayoutCombo; }
+    UlvoBaseButton* GetActionButton(int index) const { return m_ActionButtons.value(index); }
+    UlvoButton* GetLayoutEditorButton() const { return m_pLayoutEditorBtn; }
+    UlvoButton* GetAlertManagementButton() const { return m_pAlertMgmtBtn; }
+    UlvoToggleButton* GetAlertPanelToggle() const { return m_pAlertPanelToggle; }
+
+signals:
+    void SigSetFocusStyle(bool blJoystick);
+
+public slots:
+    void SlotToggleFullScreen();
+    void SlotCheckClose();
+    void SlotClose();
+    void SlotAutoCollapsePanel();
+    void SlotCollapsePanel();
+    void SlotReleaseChildWin(UlvoBaseWindow* pWin);
+
+    void SlotChangeLayout(int Idx);
+    void SlotChangeSeqLayout();
+    void SlotNotifyUpdateLayout(QSet<QString> LayoutIdSet, FetchReasonSet ReasonSet);
+    void SlotPreloadLayoutList();
+    void SlotReloadLayoutCmbSortInfo();
+    void SlotSelectDefLayout();
+
+    void SlotPlayerMask(bool blMask);
+    void SlotShowPlayerMask();
+    void SlotHidePlayerMask();
+    void OnSwitchOneScreenMode();
+
+    void SlotUpdateCamStatus(DeviceIdentifier Item, int Status);
+    void SlotUpdateCamStatusByChannel(int Channel, int CamId, int Status);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void InitContent();
+    void BuildLeftColumn();
+    void BuildLayoutContent();
+    void BuildClock();
+    void ConnectView(MediaView* view);
+    void ApplyDisplaySettings();
+    void StartCells(bool inSequence);
+    void UpdateLayoutControls(int id, bool isSequence);
+    void RaiseVisibleViews();
+    void PlaceViewInCell(int location, QWidget* widget, MediaView* view);
+    int VisibleCellCount() const;
+    int ViewKindOf(const ChannelInfo& channel) const;
+    bool IsSequenceSelected() const;
+    std::vector<struct SidePanelState> PanelStates() const;
+    void ApplyPanelStates(const std::vector<struct SidePanelState>& states);
+    int PanelRoom() const;
+    void CheckLayoutDone(bool ok, const Json::Value& data);
+    void KillTimer(int& id);
+
+    QList<MediaView*> m_Views;
+    bool m_blDigitalZoom = false;
+    bool m_blActive = false;
+    bool m_blPlayersMasked = false;
+    int m_IdxFocus = -1;
+    int m_nSelectedLayoutId = -1;
+    int m_nReconnectTimerId = 0;
+    int m_nClockTimerId = 0;
+    ViewLayout m_Layout;
+    bool m_blShowInfo = false;
+    bool m_blFixedRatio = false;
+    std::unique_ptr<CamStatusSubscription> m_pStatusSub;
+    ViewFocusWidget* m_pFocusFrame = nullptr;
+    ChannelInfo m_FocusedChannel;
+    Json::Value m_LayoutList;
+
+    QWidget* m_pLeftPanel = nullptr;
+    QWidget* m_pLayoutContent = nullptr;
+    QWidget* m_pAlertContent = nullptr;
+    QWidget* m_pStreamContent = nullptr;
+    QWidget* m_pPtzContent = nullptr;
+    QWidget* m_pDoContent = nullptr;
+    QWidget* m_pAudioContent = nullptr;
+    QWidget* m_pLeftShadow = nullptr;
+    QWidget* m_pPanelContainer = nullptr;
+    QList<UlvoPanel*> m_Panels;
+    int m_nLastExpandedPanel = -1;
+
+    UlvoButton* m_pLayoutEditorBtn = nullptr;
+    LayoutItemComboBox* m_pLayoutCombo = nullptr;
+    // "ActionInfo", "ActionEmap", "ActionFixedRatio", "ActionFullScreen".
+    QList<UlvoBaseButton*> m_ActionButtons;
+    UlvoButton* m_pAlertMgmtBtn = nullptr;
+    UlvoToggleButton* m_pAlertPanelToggle = nullptr;
+    UlvoTreeComboBox* m_pStreamCombo = nullptr;
+    UlvoElideLabel* m_pStreamLabel = nullptr;
+    UlvoTreeComboBox* m_pPatrolCombo = nullptr;
+    UlvoTreeComboBox* m_pPresetCombo = nullptr;
+    UlvoToggleButton* m_pDoTriggerBtn = nullptr;
+    UlvoTreeComboBox* m_pDoCombo = nullptr;
+    UlvoTreeComboBox* m_pAudioCombo = nullptr;
+    QWidget* m_pClock = nullptr;
+    QLabel* m_pDateLabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+
+    bool m_blLaunchedWithLayout = false;
+    int m_nCheckLayoutReq = 0;
+    int m_nCheckLayoutId = -1;
+    LayoutSequence m_Sequence;
+    QTimer m_SeqTimer;
+};

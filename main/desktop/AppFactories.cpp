@@ -1,0 +1,10 @@
+#include "main/desktop/AppFactories.h"
+#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+void RegisterAppFactories(DesktopWinMgr* winMgr)
+{
+    winMgr->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<LiveviewWidget>(AppInstanceLimit(PW_LIVEVIEW)));
+}

@@ -1,0 +1,23 @@
+// One executable for the live-view app: alert texts, the window, its layouts and cells.
+#include "UlvoTestRunner.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "media/common_lib/src/DeviceStatusRecords.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestAppLiveview();
+QObject* NewTestLiveviewWidget();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    RegisterDeviceStatusMetaTypes();
+    // Cells decode and show pictures as in the client.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
+    std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget());
+    return RunTestObjects(argc, argv, {texts.get(), window.get()}) == 0 ? 0 : 1;
+}

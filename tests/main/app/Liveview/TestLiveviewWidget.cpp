@@ -1,0 +1,491 @@
+// The live-view window: cell lists, side-panel fitting, layout switching and sequences,
+// cell views, the layout check of a launch, and a 2 x 2 layout playing from the test server.
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/LayoutItemComboBox.h"
+#include "gui/Panel/UlvoPanel.h"
+#include "gui/Widget/UlvoTileWidgets.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/LiveviewPanelFit.h"
+#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/misc/View/LiveviewView.h"
+#include "main/misc/View/MediaView.h"
+#include "main/misc/View/SequenceView.h"
+#include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+Json::Value ParseJson(const QByteArray& text)
+{
+    Json::Value value;
+    Parse(text.toStdString(), value, false);
+    return value;
+}
+
+// A layout of the list: a grid type and camera cells at locations 0.. with the given ids
+// (0 leaves the cell empty), or a sequence (type 0) of other layout ids.
+QByteArray Layout(int id, int type, const QList<int>& cameras, bool isDefault = false)
+{
+    QStringList channels;
+    for (int i = 0; i < cameras.size(); ++i)
+        if (cameras[i] > 0)
+            channels << QString("{\"location\":%1,\"id\":%2,\"idOnHost\":%2,\"itemType\":0,\"videoType\":3,"
+                                "\"name\":\"Cam %2\"}")
+                            .arg(i)
+                            .arg(cameras[i]);
+    return QString("{\"id\":%1,\"type\":%2,\"isDefault\":%3,\"appType\":0,\"Channels\":[%4]}")
+        .arg(id)
+        .arg(type)
+        .arg(isDefault ? "true" : "false", channels.join(','))
+        .toUtf8();
+}
+
+QByteArray Sequence(int id, const QList<int>& layouts, int interval)
+{
+    QStringList channels;
+    for (int layout : layouts)
+        channels << QString("{\"id\":%1}").arg(layout);
+    return QString("{\"id\":%1,\"type\":0,\"interval\":%2,\"appType\":0,\"Channels\":[%3]}")
+        .arg(id)
+        .arg(interval)
+        .arg(channels.join(','))
+        .toUtf8();
+}
+
+Json::Value List(const QList<QByteArray>& layouts)
+{
+    return ParseJson("[" + QByteArrayList(layouts).join(',') + "]");
+}
+
+QString StatusMessage(const QList<int>& cameras, int status)
+{
+    QStringList entries;
+    for (int camera : cameras)
+        entries << QString("%1 %2 0 0 50 0 0 0").arg(camera).arg(status);
+    return QStringLiteral("alertdetecttype= status=%1 doorStatus= iomoduleStatus= hbStatus= timestamp=0 "
+                          "camAlertDIs= posStatus= alertlasttime=0,0")
+        .arg(entries.join(' '));
+}
+} // namespace
+
+class TestLiveviewWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cellLists_data();
+    void cellLists();
+    void statusClasses();
+    void panelFitting_data();
+    void panelFitting();
+    void expandingCollapses_data();
+    void expandingCollapses();
+    void leftColumnAtMinimumHeight();
+    void sequenceSteps_data();
+    void sequenceSteps();
+    void leavingSequenceStopsIt();
+    void updateReasons_data();
+    void updateReasons();
+    void viewsReusedByKind();
+    void missingAndEmptyLayouts();
+    void launchLayoutCheck_data();
+    void launchLayoutCheck();
+    void twoByTwoLayoutPlays();
+
+private:
+    std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
+    UlvoTestServer m_Server;
+    std::unique_ptr<TestDesktopHost> m_pHost;
+};
+
+void TestLiveviewWidget::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+    m_pHost.reset(new TestDesktopHost(QSize(1600, 900)));
+}
+
+void TestLiveviewWidget::init()
+{
+    QVERIFY(m_Server.Reset());
+}
+
+std::unique_ptr<LiveviewWidget> TestLiveviewWidget::NewWindow(const Json::Value& list)
+{
+    std::unique_ptr<LiveviewWidget> window(new LiveviewWidget(Json::Value()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->SetLayoutList(list);
+    window->resize(1400, 800);
+    window->show();
+    return window;
+}
+
+void TestLiveviewWidget::cellLists_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("location");
+    QTest::addColumn<QList<int>>("cell");
+    QTest::newRow("2x2 last") << 0 << 4 << 4 << 3 << QList<int>{1, 1, 1, 1};
+    QTest::newRow("6 big first") << 0 << 6 << 6 << 0 << QList<int>{0, 0, 2, 2};
+    QTest::newRow("6 of a video wall is 3x2") << 2 << 6 << 6 << 5 << QList<int>{2, 1, 1, 1};
+    QTest::newRow("13 big in the middle at 6") << 0 << 13 << 13 << 6 << QList<int>{1, 1, 2, 2};
+    QTest::newRow("13 left of the third row") << 0 << 13 << 13 << 5 << QList<int>{0, 2, 1, 1};
+    QTest::newRow("14 cells 13") << 0 << 14 << 13 << 12 << QList<int>{3, 3, 1, 1};
+    QTest::newRow("10 second big") << 0 << 10 << 10 << 1 << QList<int>{2, 0, 2, 2};
+    QTest::newRow("100 last") << 0 << 100 << 100 << 99 << QList<int>{9, 9, 1, 1};
+    QTest::newRow("unknown 12 is one cell") << 0 << 12 << 1 << 0 << QList<int>{0, 0, 1, 1};
+    QTest::newRow("custom -2 is one cell") << 0 << -2 << 1 << 0 << QList<int>{0, 0, 1, 1};
+}
+
+void TestLiveviewWidget::cellLists()
+{
+    QFETCH(int, appType);
+    QFETCH(int, type);
+    QFETCH(int, count);
+    QFETCH(int, location);
+    QFETCH(QList<int>, cell);
+    Json::Value cells;
+    QCOMPARE(GetLayoutChnPosList(appType, type, cells), count);
+    const Json::Value& c = cells[Json::ArrayIndex(location)];
+    QCOMPARE((QList<int>{c[0].asInt(), c[1].asInt(), c[2].asInt(), c[3].asInt()}), cell);
+}
+
+void TestLiveviewWidget::statusClasses()
+{
+    for (int status = -3; status <= 9; ++status) {
+        const bool live = status == 1 || status == 2 || status == 3 || status == 4 || status == 7;
+        const bool noVideo = status == -2 || status == -1 || status == 0 || status == 5;
+        QCOMPARE(IsLiveStatus(status), live);
+        QCOMPARE(IsNoVideoStatus(status), noVideo);
+    }
+    QVERIFY(IsValidLayoutType(-2) && IsValidLayoutType(0) && !IsValidLayoutType(12) && !IsValidLayoutType(2));
+    QVERIFY(IsSupportedItemType(5) && !IsSupportedItemType(4));
+    QVERIFY(IsCameraVideoType(8) && !IsCameraVideoType(4) && !IsCameraVideoType(0) && !IsCameraVideoType(9));
+}
+
+// Panels as "c" (collapsed) or "e" (expanded) with their content heights.
+using PanelList = QList<QPair<bool, int>>;
+
+static std::vector<SidePanelState> ToStates(const PanelList& list)
+{
+    std::vector<SidePanelState> states;
+    for (const auto& p : list)
+        states.push_back({p.first, p.second});
+    return states;
+}
+
+static QString Collapsed(const std::vector<SidePanelState>& states)
+{
+    QString text;
+    for (const SidePanelState& s : states)
+        text += s.collapsed ? 'c' : 'e';
+    return text;
+}
+
+void TestLiveviewWidget::panelFitting_data()
+{
+    QTest::addColumn<PanelList>("panels");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("lastExpanded");
+    QTest::addColumn<QString>("expected");
+    // Six headers take 168 pixels.
+    const PanelList allOpen{{false, 100}, {false, 60}, {false, 50}, {false, 80}, {false, 40}, {false, 40}};
+    QTest::newRow("fits") << allOpen << 168 + 370 << -1 << "eeeeee";
+    QTest::newRow("last goes first") << allOpen << 168 + 330 << -1 << "eeeeec";
+    QTest::newRow("walks up until it fits") << allOpen << 168 + 240 << -1 << "eeeccc";
+    QTest::newRow("the user's last panel stays") << allOpen << 168 + 240 << 5 << "eeccce";
+    const PanelList closed{{true, 100}, {true, 60}, {true, 50}, {true, 80}, {false, 40}, {true, 40}};
+    QTest::newRow("spare room reopens layout then alert") << closed << 168 + 200 << -1 << "eeccec";
+    QTest::newRow("alert only when it fits completely") << closed << 168 + 190 << -1 << "ecccec";
+    QTest::newRow("layout that does not fit stops the reopening") << closed << 168 + 120 << -1 << "ccccec";
+}
+
+void TestLiveviewWidget::panelFitting()
+{
+    QFETCH(PanelList, panels);
+    QFETCH(int, room);
+    QFETCH(int, lastExpanded);
+    QFETCH(QString, expected);
+    std::vector<SidePanelState> states = ToStates(panels);
+    FitSidePanels(states, room, lastExpanded);
+    QCOMPARE(Collapsed(states), expected);
+}
+
+void TestLiveviewWidget::expandingCollapses_data()
+{
+    QTest::addColumn<PanelList>("panels");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("expanding");
+    QTest::addColumn<QString>("expected");
+    const PanelList open{{false, 100}, {false, 60}, {false, 50}, {true, 80}, {false, 40}, {false, 40}};
+    QTest::newRow("room for all") << open << 168 + 400 << 3 << "eeeeee";
+    // 80 + 100 + 60 fit in 250, the next (50) does not: it and every later one close.
+    QTest::newRow("after the first misfit every expanded one closes") << open << 168 + 250 << 3 << "eececc";
+    QTest::newRow("never the one expanding") << open << 168 + 80 << 3 << "cccecc";
+}
+
+void TestLiveviewWidget::expandingCollapses()
+{
+    QFETCH(PanelList, panels);
+    QFETCH(int, room);
+    QFETCH(int, expanding);
+    QFETCH(QString, expected);
+    std::vector<SidePanelState> states = ToStates(panels);
+    states[size_t(expanding)].collapsed = false;
+    CollapseForExpanding(states, room, expanding);
+    QCOMPARE(Collapsed(states), expected);
+}
+
+void TestLiveviewWidget::leftColumnAtMinimumHeight()
+{
+    auto window = NewWindow(Json::Value());
+    window->resize(1280, 628);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->height(), 628);
+    QCOMPARE(window->GetLeftPanel()->geometry(), QRect(0, 3, 200, 586));
+    QCOMPARE(window->GetClockWidget()->geometry(), QRect(3, 515, 197, 71));
+    QCOMPARE(window->GetPanelContainer()->pos(), QPoint(12, 192));
+    QCOMPARE(window->GetPanels().size(), 6);
+    QCOMPARE(window->GetPanels().at(0)->findChild<LayoutItemComboBox*>(), window->GetLayoutCombo());
+    QVERIFY(window->GetLeftPanel()->findChild<QWidget*>("LeftShadowWidget"));
+}
+
+void TestLiveviewWidget::sequenceSteps_data()
+{
+    QTest::addColumn<QList<int>>("members");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("timerRuns");
+    QTest::newRow("3 5 7 wrap") << QList<int>{3, 5, 7} << QList<int>{3, 5, 7, 3, 5} << true;
+    QTest::newRow("one layout stays") << QList<int>{5} << QList<int>{5} << false;
+    QTest::newRow("empty shows the empty layout") << QList<int>{} << QList<int>{-2} << false;
+}
+
+void TestLiveviewWidget::sequenceSteps()
+{
+    QFETCH(QList<int>, members);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, timerRuns);
+    // Each member has its own grid type, so the shown one can be told from the model.
+    const QMap<int, int> typeOf{{3, 4}, {5, 9}, {7, 16}, {-2, 1}};
+    auto window = NewWindow(List({Layout(3, 4, {}), Layout(5, 9, {}), Layout(7, 16, {}), Sequence(9, members, 4)}));
+    window->DoChangeLayout(9, false);
+    QCOMPARE(window->GetSelectedLayoutId(), 9);
+    QCOMPARE(window->GetSequenceTimer()->interval(), 4000);
+    for (int i = 0; i < shown.size(); ++i) {
+        QCOMPARE(window->GetViewLayout().GetLayoutType(), typeOf.value(shown[i]));
+        QCOMPARE(window->GetSequenceTimer()->isActive(), timerRuns);
+        QCOMPARE(window->GetSelectedLayoutId(), 9);
+        if (i + 1 < shown.size())
+            window->SlotChangeSeqLayout();
+    }
+    // The alert controls stay off while a sequence runs.
+    QVERIFY(!window->GetAlertManagementButton()->isEnabled());
+}
+
+void TestLiveviewWidget::leavingSequenceStopsIt()
+{
+    auto window = NewWindow(List({Layout(3, 4, {}), Layout(5, 9, {}), Sequence(9, {3, 5}, 4)}));
+    window->DoChangeLayout(9, false);
+    QVERIFY(window->GetSequenceTimer()->isActive());
+    window->DoChangeLayout(5, false);
+    QVERIFY(!window->GetSequenceTimer()->isActive());
+    QCOMPARE(window->GetSequence().Count(), 0);
+    // A late step of the old sequence changes nothing.
+    window->DoChangeLayout(3, true);
+    QCOMPARE(window->GetViewLayout().GetLayoutType(), 9);
+    QVERIFY(window->GetAlertManagementButton()->isEnabled());
+}
+
+void TestLiveviewWidget::updateReasons_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QList<int>>("reasons");
+    QTest::addColumn<bool>("reshown");
+    QTest::addColumn<bool>("listReread");
+    QTest::newRow("timeline refresh only") << QStringList{"5"} << QList<int>{4} << false << false;
+    QTest::newRow("other layouts refresh the combo") << QStringList{"8"} << QList<int>{3} << false << true;
+    QTest::newRow("the shown layout re-shows") << QStringList{"5"} << QList<int>{4, 2} << true << true;
+    QTest::newRow("no ids re-shows") << QStringList{} << QList<int>{1} << true << true;
+    QTest::newRow("reason out of range") << QStringList{} << QList<int>{11} << false << false;
+}
+
+void TestLiveviewWidget::updateReasons()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QList<int>, reasons);
+    QFETCH(bool, reshown);
+    QFETCH(bool, listReread);
+    auto window = NewWindow(List({Layout(5, 9, {}), Layout(8, 4, {})}));
+    window->DoChangeLayout(5, false);
+    QSignalSpy masks(window.get(), &UlvoBaseWindow::SigMask);
+    const QSet<QString> idSet(ids.begin(), ids.end());
+    const FetchReasonSet reasonSet(reasons.begin(), reasons.end());
+    window->SlotNotifyUpdateLayout(idSet, reasonSet);
+    QCOMPARE(masks.count(), reshown ? 1 : 0);
+    // The store holds no list in this test: a re-read list is empty.
+    QCOMPARE(window->GetLayoutList().isArray() && window->GetLayoutList().size() == 2, !listReread);
+}
+
+void TestLiveviewWidget::viewsReusedByKind()
+{
+    QByteArray group = "{\"id\":6,\"type\":4,\"appType\":0,\"Channels\":[{\"location\":0,\"itemType\":3,\"videoType\":0,"
+                       "\"grpCamList\":[]},{\"location\":1,\"id\":2,\"itemType\":0,\"videoType\":3}]}";
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 0, 4}), Layout(1, 1, {9}), group}));
+    window->DoChangeLayout(4, false);
+    QCOMPARE(window->GetViews().size(), 4);
+    const QList<MediaView*> before = window->GetViews();
+    window->DoChangeLayout(1, false);
+    // Four views stay; those of the hidden cells are the empty ones kept from before.
+    QCOMPARE(window->GetViews().size(), 4);
+    QVERIFY(window->GetViews().at(0) != before.at(0));
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(window->GetViews().at(i), before.at(i));
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(!window->GetViews().at(i)->GetWidget()->isVisible());
+    QVERIFY(window->GetViews().at(0)->GetWidget()->isVisible());
+    QCOMPARE(window->GetViews().at(0)->GetItemType(), 0);
+
+    window->DoChangeLayout(6, false);
+    QVERIFY(dynamic_cast<SequenceView*>(window->GetViews().at(0)));
+    MediaView* sequence = window->GetViews().at(0);
+    window->DoChangeLayout(6, false);
+    // A sequence view answers kind 3 even after the reset: it is kept.
+    QCOMPARE(window->GetViews().at(0), sequence);
+    QCOMPARE(window->GetFocusIndex(), 0);
+}
+
+void TestLiveviewWidget::missingAndEmptyLayouts()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(-1, false);
+    UlvoOsdPanelContainer* first = window->GetViews().at(0)->GetOsdContainer();
+    QCOMPARE(first->GetUnsupportHintType(), 4);
+    QVERIFY(first->GetUnsupportHint()->isVisibleTo(first));
+    QVERIFY(!window->GetLayoutCombo()->isEnabled());
+    QVERIFY(!window->GetLayoutEditorButton()->isEnabled());
+
+    window->DoChangeLayout(99, false);
+    first = window->GetViews().at(0)->GetOsdContainer();
+    QCOMPARE(first->GetUnsupportHintType(), 3);
+    QVERIFY(window->GetLayoutCombo()->isEnabled());
+    QVERIFY(!window->GetActionButton(0)->isEnabled());
+
+    window->DoChangeLayout(LiveviewWidget::EMPTY_LAYOUT_ID, false);
+    first = window->GetViews().at(0)->GetOsdContainer();
+    QCOMPARE(first->GetUnsupportHintType(), 0);
+    QCOMPARE(window->GetViewLayout().GetLayoutType(), 1);
+    QVERIFY(window->GetActionButton(0)->isEnabled());
+}
+
+void TestLiveviewWidget::launchLayoutCheck_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("itemStatus");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("shownType");
+    QTest::newRow("missing layout") << true << 1 << 1251 << 4;
+    QTest::newRow("no privilege") << true << 2 << 1252 << 4;
+    QTest::newRow("failed request") << false << 0 << 1251 << 4;
+    QTest::newRow("valid") << true << 0 << 0 << 9;
+}
+
+void TestLiveviewWidget::launchLayoutCheck()
+{
+    QFETCH(bool, success);
+    QFETCH(int, itemStatus);
+    QFETCH(int, message);
+    QFETCH(int, shownType);
+    QJsonObject reply{{"success", success}};
+    if (success)
+        reply.insert("data", QJsonObject{{"itemStatus", itemStatus}});
+    else
+        reply.insert("error", QJsonObject{{"code", 117}});
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Layout"}, {"method", "CheckLayoutValid"}, {"reply", reply}}));
+    // The default layout is the 2x2 one; the launch asks for the 3x3 one.
+    auto window = NewWindow(List({Layout(4, 4, {}, true), Layout(5, 9, {})}));
+    QSignalSpy unmasked(window.get(), &UlvoBaseWindow::SigUnmask);
+    Json::Value launch = ParseJson("{\"param\":{\"itemId\":5}}");
+    window->HandleLaunchParam(launch);
+    QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, 10000);
+    QCOMPARE(window->GetViewLayout().GetLayoutType(), shownType);
+    const QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
+    QStringList texts;
+    for (UlvoMsgWidget* box : boxes)
+        texts << box->GetTextLabel()->text();
+    qDeleteAll(boxes);
+    if (message == 0) {
+        QVERIFY(texts.isEmpty());
+    } else {
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(GetText(message)), qPrintable(texts.first()));
+    }
+    const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.Layout", "CheckLayoutValid");
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().toObject().value("params").toObject().value("layoutId").toVariant().toInt(), 5);
+}
+
+void TestLiveviewWidget::twoByTwoLayoutPlays()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
+    window->Activate();
+    window->DoChangeLayout(4, false);
+    QCOMPARE(window->GetViews().size(), 4);
+    // Camera cells wait for their first status before they play.
+    for (MediaView* view : window->GetViews())
+        QCOMPARE(view->GetCamStatus(view->GetItemId()), -2);
+    for (int i = 0; i < 4; ++i) {
+        MediaView* view = window->GetViews().at(i);
+        QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer() && view->GetPlayer()->IsPlaying(), 15000);
+        auto* engine = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
+        QVERIFY(engine);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->GetVideoSize(), QSize(64, 48), 15000);
+    }
+    // The cells lie in the four quarters of the layout area, right of the left column.
+    const QRect first = window->GetViews().at(0)->GetWidget()->geometry();
+    const QRect last = window->GetViews().at(3)->GetWidget()->geometry();
+    QVERIFY(first.left() >= 200);
+    QVERIFY(last.left() > first.right() && last.top() > first.bottom());
+    QVERIFY(window->GetFocusFrame()->isVisible());
+    QCOMPARE(window->GetFocusIndex(), 0);
+
+    // A stopped player of a live camera comes back at the next reconnect check.
+    MediaView* second = window->GetViews().at(1);
+    second->Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(second->IsStopped(), 10000);
+    window->ReconnectAbnormalCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(second->GetPlayer() && second->GetPlayer()->IsPlaying(), 15000);
+
+    window->Deactivate();
+    QVERIFY(window->IsPlayersMasked());
+    QTRY_VERIFY_WITH_TIMEOUT(second->IsStopped(), 10000);
+}
+
+QObject* NewTestLiveviewWidget()
+{
+    return new TestLiveviewWidget;
+}
+#include "TestLiveviewWidget.moc"
