@@ -212,6 +212,7 @@ void MainDialog::InstallProcessHooks()
         if (self)
             self->SlotAppShowFullScreen(on);
     };
+    liveview.topWindow = [winMgr]() -> QWidget* { return winMgr ? winMgr->GetTopWindow() : nullptr; };
     SetLiveviewShellHooks(liveview);
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);

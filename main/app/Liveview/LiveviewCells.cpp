@@ -48,13 +48,21 @@ MediaView* LiveviewWidget::CreateView(int kind)
 
 void LiveviewWidget::ConnectView(MediaView* view)
 {
+    if (auto* sequence = dynamic_cast<SequenceView*>(view)) {
+        connect(sequence, &SequenceView::SigEmapWaitIconHidden, this, &LiveviewWidget::OnEmapWaitIconHidden,
+                Qt::QueuedConnection);
+        connect(sequence, &SequenceView::SigPause, this, &LiveviewWidget::OnPlayPause);
+        connect(sequence, &SequenceView::SigCamConnReady, this, &LiveviewWidget::SlotCamConnReady);
+        return;
+    }
     auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer());
     if (!live)
         return;
-    connect(live, &LiveviewView::SigCamConnReady, this, [this] {
-        if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size())
-            PlaceFocusFrame();
-    });
+    connect(live, &LiveviewView::SigEmapWaitIconHidden, this, &LiveviewWidget::OnEmapWaitIconHidden,
+            Qt::QueuedConnection);
+    connect(live, &LiveviewView::SigPlayed, this, [this] { RefreshFocusPanels(UpdateFocusedChannel()); });
+    connect(live, &LiveviewView::SigPause, this, &LiveviewWidget::OnPlayPause);
+    connect(live, &LiveviewView::SigCamConnReady, this, &LiveviewWidget::SlotCamConnReady);
 }
 
 void LiveviewWidget::SetLayout()
@@ -276,21 +284,6 @@ bool LiveviewWidget::IsTileShownAlone(QWidget* tile)
     if (m_IdxFocus < 0 || m_IdxFocus >= m_Views.size() || m_Views[m_IdxFocus]->GetWidget() != tile)
         return false;
     return m_Layout.IsSingleView();
-}
-
-void LiveviewWidget::DoFocusView(int index, bool move)
-{
-    Q_UNUSED(move)
-    if (index < 0 || index >= m_Views.size())
-        return;
-    if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size() && m_IdxFocus != index)
-        if (UlvoOsdPanelContainer* old = m_Views[m_IdxFocus]->GetOsdContainer())
-            old->SetFocused(false);
-    m_IdxFocus = index;
-    m_FocusedChannel = m_Layout.GetChannel(index);
-    if (UlvoOsdPanelContainer* tile = m_Views[index]->GetOsdContainer())
-        tile->SetFocused(true);
-    PlaceFocusFrame();
 }
 
 // Masking ------------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 
+class JoystickController;
+class QWidget;
+
 // What the live-view window needs of the main window, installed by the application core
 // at start-up (the app may not include the main window). Unset hooks read as "not in
 // full screen" and do nothing. GUI thread.
@@ -9,6 +12,10 @@ struct LiveviewShellHooks
     std::function<bool()> isFullScreen;
     // The main window enters or leaves full screen because an app asked for it.
     std::function<void(bool)> showFullScreen;
+    // The desktop's topmost app window: only that window takes joystick input.
+    std::function<QWidget*()> topWindow;
+    // The joystick actions of the main window; null while none runs.
+    std::function<JoystickController*()> joystick;
 };
 
 void SetLiveviewShellHooks(const LiveviewShellHooks& hooks);

@@ -79,11 +79,21 @@ LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TY
 
     InitContent();
     Retranslate();
+    // The content area takes its new size after the window's own resize event.
+    GetContentWidget()->installEventFilter(this);
 
     connect(m_pLayoutCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotChangeLayout);
     connect(GlobalStore::GetLayoutInfo(), &UlvoLayoutInfo::SigLoadLayoutFinished, this,
             &LiveviewWidget::SlotNotifyUpdateLayout);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &LiveviewWidget::SlotCheckClose);
+    connect(this, &LiveviewWidget::SigSetFocusStyle, this, &LiveviewWidget::SlotSetFocusStyle);
+    connect(this, &LiveviewWidget::SigJoystickOneScreen, this, &LiveviewWidget::OnSwitchOneScreenMode);
+    connect(this, &LiveviewWidget::SigJoystickShowInfo, m_ActionButtons[0], &QAbstractButton::toggle);
+    connect(this, &LiveviewWidget::SigJoystickFullScreen, this, &LiveviewWidget::SlotToggleFullScreen);
+    connect(this, &LiveviewWidget::SigJoystickPlayPause, this, &LiveviewWidget::OnTogglePlayPause);
+    connect(this, &LiveviewWidget::SigJoyMoveFocus, this, &LiveviewWidget::OnJoyMoveFocus);
+    connect(this, &LiveviewWidget::SigJoyFixAspectRatio, this, &LiveviewWidget::SlotJoyFixAspectRatio);
+    connect(this, &LiveviewWidget::SigJoyManualRecord, this, &LiveviewWidget::SlotJoyManualRecord);
 
     m_Sequence.Clear();
     m_SeqTimer.setSingleShot(true);
@@ -306,6 +316,15 @@ void LiveviewWidget::resizeEvent(QResizeEvent* event)
     AutoFitPanels();
 }
 
+bool LiveviewWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == GetContentWidget() && event->type() == QEvent::Resize) {
+        UpdateLayoutArea();
+        PlaceAlertPanel();
+    }
+    return UlvoAppWindow::eventFilter(watched, event);
+}
+
 int LiveviewWidget::PanelRoom() const
 {
     return m_pClock->y() - m_pPanelContainer->y();
@@ -425,6 +444,7 @@ void LiveviewWidget::Activate()
         DoFocusView(m_IdxFocus, false);
     if (!m_LayoutList.isNull())
         m_pLayoutCombo->SetLayoutList(m_LayoutList, GetDefaultLayoutId());
+    ConnectJoystick(true);
     KillTimer(m_nReconnectTimerId);
     KillTimer(m_nClockTimerId);
     m_nReconnectTimerId = startTimer(RECONNECT_INTERVAL_MS, Qt::CoarseTimer);
@@ -447,10 +467,22 @@ void LiveviewWidget::Deactivate()
     SlotShowPlayerMask();
     // Hidden, the window plays nothing: every tile stops and statuses stop coming.
     for (MediaView* view : m_Views) {
+        if (!view->GetPlayer())
+            continue;
+        view->SetPaused(false);
+        if (UlvoOsdPanelContainer* tile = view->GetOsdContainer())
+            tile->ResetDigitalZoom();
+        view->SetCamStatus(-1, 0);
+    }
+    SyncDigitalZoom(IsFocusedTileLive());
+    for (MediaView* view : m_Views) {
+        view->UpdateHwDecodeLoad(false);
         if (view->GetPlayer())
-            view->Stop();
+            view->ReleasePlayer();
+        view->SetCamConnReady(false);
     }
     StopCamStatusSubscription();
+    ConnectJoystick(false);
     for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
                                     m_pDoCombo, m_pAudioCombo})
         combo->HidePopup();

@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Joystick/JoystickTypes.h"
+#include "main/app/Liveview/JoyFocusAxis.h"
 #include "main/app/Liveview/LayoutSequence.h"
 #include "main/misc/View/ViewLayout.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
@@ -73,7 +75,34 @@ public:
     void PlaceFocusFrame();
     int GetOneScreenIndex();
     bool IsTileShownAlone(QWidget* tile);
-    void DoFocusView(int index, bool move);
+
+    // Focus and input.
+    void DoFocusView(int NewFocus, bool blForce);
+    int FocusAt(const QPoint& windowPos);
+    int TileAt(const QPoint& contentPos) const;
+    void MoveFocusByKey(int key);
+    bool IsTilePlayable(int index);
+    bool IsFocusedTileLive();
+    bool IsJoystickPtzMode() const { return m_blJoystickPtz; }
+    void LeaveFullScreen();
+
+    // The focused cell's context of the side panels.
+    bool UpdateFocusedChannel();
+    void RefreshFocusPanels(bool changed);
+    void SyncDigitalZoom(bool live);
+    void SetDigitalZoomFlag(bool enabled);
+    void UpdatePresetPatrolCombos(bool changed);
+    void FillPresetCombo();
+    void FillPatrolCombo();
+    void UpdateDigitalOutputCombo(bool changed);
+    bool IsSequenceContext();
+    const ChannelInfo& GetFocusedChannel() const { return m_FocusedChannel; }
+    bool GetDigitalZoomFlag() const { return m_blDigitalZoom; }
+    UlvoTreeComboBox* GetPresetCombo() const { return m_pPresetCombo; }
+    UlvoTreeComboBox* GetPatrolCombo() const { return m_pPatrolCombo; }
+    UlvoTreeComboBox* GetDoCombo() const { return m_pDoCombo; }
+    UlvoToggleButton* GetDoTriggerButton() const { return m_pDoTriggerBtn; }
+    UlvoTreeComboBox* GetStreamCombo() const { return m_pStreamCombo; }
 
     // Device status of the shown layout.
     void StartCamStatusSubscription();
@@ -115,6 +144,14 @@ public:
 
 signals:
     void SigSetFocusStyle(bool blJoystick);
+    void SigJoystickOneScreen();
+    void SigJoystickShowInfo();
+    void SigJoystickFullScreen();
+    void SigJoystickPlayPause();
+    void SigJoyMoveFocus(int ValueX, int ValueY);
+    void SigJoyPtz(int ValueX, int ValueY, int ValueZ, int Speed);
+    void SigJoyFixAspectRatio();
+    void SigJoyManualRecord();
 
 public slots:
     void SlotToggleFullScreen();
@@ -137,11 +174,28 @@ public slots:
     void OnSwitchOneScreenMode();
 
     void SlotUpdateCamStatus(DeviceIdentifier Item, int Status);
+    void SlotCamConnReady();
+    void SlotSetFocusStyle(bool blJoystickPtzControl);
+    void OnEnableJoyPtzCtrlMode(bool blEnable);
+    void OnJoyMoveFocus(int ValueX, int ValueY);
+    void SlotAxisAction(QList<int> Axis, int Speed);
+    void SlotButtonAction(JS_SETTING_ITEM_PAIR Option);
+    void OnPlayPause(bool blPause);
+    void OnTogglePlayPause();
+    void OnGetSnapshot();
+    void OnEmapWaitIconHidden();
+    void SlotJoyFixAspectRatio();
+    void SlotJoyManualRecord();
     void SlotUpdateCamStatusByChannel(int Channel, int CamId, int Status);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitContent();
@@ -162,6 +216,10 @@ private:
     int PanelRoom() const;
     void CheckLayoutDone(bool ok, const Json::Value& data);
     void KillTimer(int& id);
+    void ConnectJoystick(bool connect);
+    bool IsTopWindow() const;
+    bool IsInputMasked() const;
+    void FocusFoundTile(int index);
 
     QList<MediaView*> m_Views;
     bool m_blDigitalZoom = false;
@@ -207,6 +265,12 @@ private:
     QWidget* m_pClock = nullptr;
     QLabel* m_pDateLabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
+
+    bool m_blJoystickPtz = false;
+    JoyFocusAxis m_JoyAxis[3];
+    qint64 m_nLastJoyPtzMs = 0;
+    qint64 m_nLastKeyMs = 0;
+    QList<QMetaObject::Connection> m_JoystickConnections;
 
     bool m_blLaunchedWithLayout = false;
     int m_nCheckLayoutReq = 0;

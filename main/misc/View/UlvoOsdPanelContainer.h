@@ -66,6 +66,7 @@ public:
     void SetDigitalZoomLevel(int level) override;
     void ResetDigitalZoom();
     void EnableDigitalZoom(bool enable);
+    bool IsDigitalZoomEnabled() const { return m_blDigitalZoomEnabled; }
 
     // Fisheye.
     bool IsFisheyeDewarpView() override;

@@ -14,6 +14,8 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
+#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
@@ -107,6 +109,14 @@ private slots:
     void launchLayoutCheck_data();
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
+    void focusContext_data();
+    void focusContext();
+    void digitalOutputRows();
+    void arrowKeysAndThrottle();
+    void clickFocuses();
+    void joyAxisSteps_data();
+    void joyAxisSteps();
+    void joystickWrapsAndTopWindowOnly();
 
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
@@ -479,9 +489,180 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
     window->ReconnectAbnormalCamera();
     QTRY_VERIFY_WITH_TIMEOUT(second->GetPlayer() && second->GetPlayer()->IsPlaying(), 15000);
 
+    // Hidden, the window releases every player; statuses stop.
     window->Deactivate();
     QVERIFY(window->IsPlayersMasked());
-    QTRY_VERIFY_WITH_TIMEOUT(second->IsStopped(), 10000);
+    for (MediaView* view : window->GetViews()) {
+        QVERIFY(!view->GetPlayer());
+        QCOMPARE(view->GetCamStatus(0), -1);
+    }
+}
+
+// A 2 x 2 layout whose first camera has presets, patrols and three digital outputs.
+static QByteArray RichLayout(bool presets, bool patrols)
+{
+    QString first = QString("{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,"
+                            "\"digitalOut\":3,\"digitalOutAccess\":true,\"digitalOutList\":[{\"idx\":0},{\"idx\":1},"
+                            "{\"idx\":2}],\"presetNum\":%1,\"preset\":%2,\"patrol\":%3}")
+                        .arg(presets ? 2 : 0)
+                        .arg(presets ? "[{\"id\":1,\"name\":\"Gate\"},{\"id\":2,\"name\":\"Yard\"}]" : "[]")
+                        .arg(patrols ? "[{\"id\":5,\"name\":\"Round\"}]" : "[]");
+    QStringList channels{first};
+    for (int i = 1; i < 4; ++i)
+        channels << QString("{\"location\":%1,\"id\":%2,\"idOnHost\":%2,\"itemType\":0,\"videoType\":3}").arg(i).arg(i + 1);
+    return QString("{\"id\":4,\"type\":4,\"appType\":0,\"Channels\":[%1]}").arg(channels.join(',')).toUtf8();
+}
+
+void TestLiveviewWidget::focusContext_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("presets");
+    QTest::addColumn<bool>("patrols");
+    QTest::addColumn<bool>("sequence");
+    QTest::addColumn<bool>("choosers");
+    QTest::addColumn<bool>("outputs");
+    QTest::newRow("pending counts as usable") << -2 << true << true << false << true << true;
+    QTest::newRow("connected") << 1 << true << false << false << true << true;
+    QTest::newRow("disconnected") << 0 << true << true << false << false << false;
+    QTest::newRow("disabled") << 5 << true << true << false << false << false;
+    QTest::newRow("patrols without presets") << 1 << false << true << false << false << true;
+    QTest::newRow("in a sequence") << 1 << true << true << true << false << false;
+}
+
+void TestLiveviewWidget::focusContext()
+{
+    QFETCH(int, status);
+    QFETCH(bool, presets);
+    QFETCH(bool, patrols);
+    QFETCH(bool, sequence);
+    QFETCH(bool, choosers);
+    QFETCH(bool, outputs);
+    auto window = NewWindow(List({RichLayout(presets, patrols), Sequence(9, {4}, 10)}));
+    window->DoChangeLayout(sequence ? 9 : 4, false);
+    QCOMPARE(window->GetFocusIndex(), 0);
+    window->GetViews().at(0)->SetCamStatus(status, 1);
+    window->DoFocusView(0, true);
+    QCOMPARE(window->GetPresetCombo()->isEnabled(), choosers);
+    QCOMPARE(window->GetPatrolCombo()->isEnabled(), choosers);
+    QCOMPARE(window->GetDoCombo()->isEnabled(), outputs);
+    QCOMPARE(window->GetPresetCombo()->Count(), presets ? 2 : 0);
+    QCOMPARE(window->GetPatrolCombo()->Count(), patrols ? 1 : 0);
+    // Not playing: the stream chooser stays off and digital zoom counts as enabled.
+    QCOMPARE(window->GetStreamCombo()->isEnabled(), status == 1 && !sequence);
+    QVERIFY(window->GetDigitalZoomFlag());
+}
+
+void TestLiveviewWidget::digitalOutputRows()
+{
+    auto window = NewWindow(List({RichLayout(true, true)}));
+    window->DoChangeLayout(4, false);
+    UlvoTreeComboBox* outputs = window->GetDoCombo();
+    QCOMPARE(outputs->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(outputs->ItemText(i), GetText(1307) + " " + QString::number(i + 1));
+    QVERIFY(!window->GetDoTriggerButton()->isEnabled());
+    // The same camera focused again refills nothing; another camera empties the lists.
+    outputs->SetCurrentIndex(1, true);
+    window->DoFocusView(0, true);
+    QCOMPARE(outputs->CurrentIndex(), 1);
+    window->DoFocusView(1, false);
+    QCOMPARE(outputs->Count(), 0);
+    QCOMPARE(window->GetFocusedChannel().CamId, 2);
+}
+
+void TestLiveviewWidget::arrowKeysAndThrottle()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    QCOMPARE(window->GetFocusIndex(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QCOMPARE(window->GetFocusIndex(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    QCOMPARE(window->GetFocusIndex(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QCOMPARE(window->GetFocusIndex(), 1);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    // F right after an arrow key is ignored; two F within 300 ms toggle once.
+    UlvoBaseButton* fixedRatio = window->GetActionButton(2);
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QVERIFY(!fixedRatio->isChecked());
+    QTest::qWait(320);
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QVERIFY(fixedRatio->isChecked());
+    QTest::qWait(320);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QVERIFY(window->GetViewLayout().IsOneScreenMode());
+    QVERIFY(window->GetViews().at(3)->GetWidget()->isVisible());
+    QVERIFY(!window->GetViews().at(0)->GetWidget()->isVisible());
+}
+
+void TestLiveviewWidget::clickFocuses()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    QWidget* tile = window->GetViews().at(2)->GetWidget();
+    const QPoint pos = tile->mapTo(window.get(), tile->rect().center());
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, pos);
+    QCOMPARE(window->GetFocusIndex(), 2);
+    const QRect frame = window->GetFocusFrame()->geometry();
+    QCOMPARE(frame, tile->geometry().adjusted(-3, -3, 3, 3));
+    // A click on the left column moves nothing.
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+    QCOMPARE(window->GetFocusIndex(), 2);
+}
+
+void TestLiveviewWidget::joyAxisSteps_data()
+{
+    QTest::addColumn<QList<int>>("readings");
+    QTest::addColumn<QList<int>>("results");
+    QTest::newRow("after a neutral reading a clear push moves at once")
+        << QList<int>{0, 37, 37} << QList<int>{0, 100, 0};
+    QTest::newRow("without a neutral reading it waits") << QList<int>{37} << QList<int>{0};
+    QTest::newRow("backwards") << QList<int>{0, -30} << QList<int>{0, -20};
+    QTest::newRow("a small push does not move at once") << QList<int>{0, 20} << QList<int>{0, 0};
+}
+
+void TestLiveviewWidget::joyAxisSteps()
+{
+    QFETCH(QList<int>, readings);
+    QFETCH(QList<int>, results);
+    JoyFocusAxis axis;
+    for (int i = 0; i < readings.size(); ++i)
+        QCOMPARE(axis.Step(readings[i], 100), results[i]);
+    // Held, the steps add up (root 2 per reading) until they pass 400.
+    JoyFocusAxis held;
+    int moves = 0;
+    for (int i = 0; i < 201; ++i)
+        moves += held.Step(20, 100) != 0 ? 1 : 0;
+    QCOMPARE(moves, 1);
+}
+
+void TestLiveviewWidget::joystickWrapsAndTopWindowOnly()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    window->OnJoyMoveFocus(0, 0);
+    window->OnJoyMoveFocus(-300, 10);
+    // Left of the leftmost cell wraps to the right end of the same row.
+    QCOMPARE(window->GetFocusIndex(), 1);
+
+    QSignalSpy moves(window.get(), &LiveviewWidget::SigJoyMoveFocus);
+    QWidget other;
+    LiveviewShellHooks hooks;
+    hooks.topWindow = [&other]() -> QWidget* { return &other; };
+    SetLiveviewShellHooks(hooks);
+    window->SlotAxisAction({8, 0, 0}, 1);
+    QCOMPARE(moves.count(), 0);
+    LiveviewWidget* self = window.get();
+    hooks.topWindow = [self]() -> QWidget* { return self; };
+    SetLiveviewShellHooks(hooks);
+    window->SlotAxisAction({8, 0, 0}, 1);
+    QCOMPARE(moves.count(), 1);
+    SetLiveviewShellHooks({});
 }
 
 QObject* NewTestLiveviewWidget()
