@@ -55,6 +55,8 @@ void LiveviewWidget::RefreshFocusPanels(bool changed)
     SyncDigitalZoom(live);
     UpdatePresetPatrolCombos(changed);
     UpdateDigitalOutputCombo(changed);
+    UpdateAudioPanel(changed);
+    SlotUpdateStreamCmb();
     m_pStreamCombo->setEnabled(live && !IsSequenceContext());
 }
 

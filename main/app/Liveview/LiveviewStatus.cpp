@@ -74,6 +74,7 @@ void LiveviewWidget::SlotUpdateCamStatusByChannel(int Channel, int CamId, int St
     const int itemType = channel.ItemType;
     const bool inSequence = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1) == 0;
     const bool cameraLike = itemType == 0 || itemType == 2 || itemType == 5;
+    SlotUpdateStreamCmb();
     if (old == -2) {
         const bool firstOfGroup = itemType == ChannelInfo::ITEM_GROUP && !channel.GroupCamList.isEmpty() &&
                                   channel.GroupCamList.first().CamId == CamId;

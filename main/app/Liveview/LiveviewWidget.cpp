@@ -170,10 +170,7 @@ void LiveviewWidget::BuildLeftColumn()
     m_pAlertPanelToggle->setFixedWidth(PANEL_WIDTH);
     alertBox->addWidget(m_pAlertMgmtBtn, 0, Qt::AlignHCenter);
     alertBox->addWidget(m_pAlertPanelToggle, 0, Qt::AlignHCenter);
-    auto* streamBox = new QVBoxLayout(m_pStreamContent);
-    streamBox->setContentsMargins(0, 10, 0, 10);
-    streamBox->addWidget(m_pStreamCombo, 0, Qt::AlignHCenter);
-    streamBox->addWidget(m_pStreamLabel);
+    BuildStreamContent();
     auto* ptzBox = new QVBoxLayout(m_pPtzContent);
     ptzBox->setContentsMargins(0, 10, 0, 10);
     ptzBox->addWidget(m_pPatrolCombo, 0, Qt::AlignHCenter);
@@ -182,10 +179,8 @@ void LiveviewWidget::BuildLeftColumn()
     doBox->setContentsMargins(0, 10, 0, 10);
     doBox->addWidget(m_pDoTriggerBtn, 0, Qt::AlignHCenter);
     doBox->addWidget(m_pDoCombo, 0, Qt::AlignHCenter);
-    auto* audioBox = new QVBoxLayout(m_pAudioContent);
-    audioBox->setContentsMargins(0, 10, 0, 10);
-    audioBox->addWidget(m_pAudioCombo, 0, Qt::AlignHCenter);
-    for (UlvoTreeComboBox* combo : {m_pStreamCombo, m_pPatrolCombo, m_pPresetCombo, m_pDoCombo, m_pAudioCombo})
+    BuildAudioContent();
+    for (UlvoTreeComboBox* combo : {m_pPatrolCombo, m_pPresetCombo, m_pDoCombo})
         combo->SetFixedWidth(PANEL_WIDTH);
 
     auto* box = new QVBoxLayout(m_pPanelContainer);
@@ -199,8 +194,8 @@ void LiveviewWidget::BuildLeftColumn()
         // The fitting rules fold and unfold several panels at once: no sliding.
         panel->SetAnimated(false);
         panel->SetContentWidget(contents[i]);
-        // The alert panel starts folded; the others follow the fitting rules.
-        if (i == PANEL_ALERT)
+        // The alert, stream and audio panels start folded; the others follow the fitting rules.
+        if (i == PANEL_ALERT || i == PANEL_STREAM || i == PANEL_AUDIO)
             panel->SetCollapsed(true);
         box->addWidget(panel);
         connect(panel, &UlvoPanel::SigBeforeExpand, this, &LiveviewWidget::SlotAutoCollapsePanel);
@@ -270,7 +265,8 @@ void LiveviewWidget::Retranslate()
     m_pDoCombo->Clear();
     m_pDoTriggerBtn->setText(GetText(1165));
     m_pAudioCombo->SetPlaceholderText(GetText(282));
-    m_pAudioCombo->Clear();
+    FillAudioCombo();
+    FillStreamCombo();
     const int tips[4] = {2370, 3398, 2313, 2336};
     for (int i = 0; i < 4; ++i)
         m_ActionButtons[i]->setToolTip(GetText(tips[i]));

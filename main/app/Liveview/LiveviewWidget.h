@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Joystick/JoystickTypes.h"
+#include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
 #include "main/app/Liveview/JoyFocusAxis.h"
 #include "main/app/Liveview/LayoutSequence.h"
 #include "main/misc/View/ViewLayout.h"
@@ -14,6 +15,10 @@
 #include <memory>
 
 class CamStatusSubscription;
+class NullAudioOut;
+class QProgressBar;
+class QSlider;
+class UlvoAudioButton;
 class LayoutItemComboBox;
 class MediaView;
 class QLabel;
@@ -104,6 +109,14 @@ public:
     UlvoToggleButton* GetDoTriggerButton() const { return m_pDoTriggerBtn; }
     UlvoTreeComboBox* GetStreamCombo() const { return m_pStreamCombo; }
 
+    // Stream profiles and audio of the focused tile.
+    void UpdateAudioPanel(bool blReset);
+    UlvoElideLabel* GetStreamLabel() const { return m_pStreamLabel; }
+    UlvoTreeComboBox* GetAudioCombo() const { return m_pAudioCombo; }
+    UlvoAudioButton* GetAudioButton() const { return m_pAudioBtn; }
+    UlvoBaseAudioOut* GetCurrentAudioOut() const { return m_pCurrentAudioOut; }
+    NullAudioOut* GetNullAudioOut() const { return m_pNullAudioOut; }
+
     // Device status of the shown layout.
     void StartCamStatusSubscription();
     void StopCamStatusSubscription();
@@ -175,6 +188,9 @@ public slots:
 
     void SlotUpdateCamStatus(DeviceIdentifier Item, int Status);
     void SlotCamConnReady();
+    void SlotStreamProfileChange(int Idx);
+    void SlotUpdateStreamCmb();
+    void SlotAudioOutDestroyed(QObject* pObject);
     void SlotSetFocusStyle(bool blJoystickPtzControl);
     void OnEnableJoyPtzCtrlMode(bool blEnable);
     void OnJoyMoveFocus(int ValueX, int ValueY);
@@ -202,6 +218,11 @@ private:
     void BuildLeftColumn();
     void BuildLayoutContent();
     void BuildClock();
+    void BuildStreamContent();
+    void FillStreamCombo();
+    void BuildAudioContent();
+    void FillAudioCombo();
+    bool IsFocusedAudioUsable() const;
     void ConnectView(MediaView* view);
     void ApplyDisplaySettings();
     void StartCells(bool inSequence);
@@ -262,6 +283,11 @@ private:
     UlvoToggleButton* m_pDoTriggerBtn = nullptr;
     UlvoTreeComboBox* m_pDoCombo = nullptr;
     UlvoTreeComboBox* m_pAudioCombo = nullptr;
+    UlvoAudioButton* m_pAudioBtn = nullptr;
+    QProgressBar* m_pAudioBar = nullptr;
+    QSlider* m_pAudioSlider = nullptr;
+    NullAudioOut* m_pNullAudioOut = nullptr;
+    QPointer<UlvoBaseAudioOut> m_pCurrentAudioOut;
     QWidget* m_pClock = nullptr;
     QLabel* m_pDateLabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;

@@ -15,6 +15,12 @@
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/StreamInfoText.h"
+#include "lib/MediaInfo/AudioDeviceUtils.h"
+#include "lib/TwoWayAudio/NullAudioOut.h"
+#include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/Widget/UlvoLabels.h"
+#include "media/src/StmInfo.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/misc/View/LiveviewView.h"
@@ -117,6 +123,9 @@ private slots:
     void joyAxisSteps_data();
     void joyAxisSteps();
     void joystickWrapsAndTopWindowOnly();
+    void streamInfoText_data();
+    void streamInfoText();
+    void streamAndAudioPanels();
 
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
@@ -663,6 +672,45 @@ void TestLiveviewWidget::joystickWrapsAndTopWindowOnly()
     window->SlotAxisAction({8, 0, 0}, 1);
     QCOMPARE(moves.count(), 1);
     SetLiveviewShellHooks({});
+}
+
+void TestLiveviewWidget::streamInfoText_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("with frame rate") << 30 << QString::fromUtf8("1920\u00D71080 (30FPS)");
+    QTest::newRow("unknown frame rate") << 0 << QString::fromUtf8("1920\u00D71080");
+    QTest::newRow("negative frame rate") << -1 << QString::fromUtf8("1920\u00D71080");
+}
+
+void TestLiveviewWidget::streamInfoText()
+{
+    QFETCH(int, fps);
+    QFETCH(QString, text);
+    StreamProfileInfo entry;
+    entry.frameRate = fps;
+    entry.resolution = QSize(1920, 1080);
+    QCOMPARE(FormatStreamInfo(entry), text);
+}
+
+void TestLiveviewWidget::streamAndAudioPanels()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    UlvoTreeComboBox* streams = window->GetStreamCombo();
+    QCOMPARE(streams->ItemData(0).toInt(), 0);
+    QVERIFY(streams->FindData(1) > 0 && streams->FindData(2) > streams->FindData(1));
+    QCOMPARE(streams->FindData(3), -1);
+    QVERIFY(streams->ItemText(streams->FindData(2)).endsWith(" (" + GetText(1001) + ")"));
+    QVERIFY(!window->GetStreamLabel()->isVisibleTo(window.get()));
+    // A focused camera without a player offers no audio: the do-nothing output drives the panel.
+    window->GetViews().at(0)->SetCamStatus(1, 1);
+    window->DoFocusView(0, true);
+    QCOMPARE(window->GetCurrentAudioOut(), static_cast<UlvoBaseAudioOut*>(window->GetNullAudioOut()));
+    QVERIFY(!window->GetAudioCombo()->isEnabled());
+    QVERIFY(!window->GetAudioButton()->isEnabled());
+    QCOMPARE(window->GetAudioButton()->property("Incapable").toBool(), GetAudioDeviceCount(0) == 0);
+    QCOMPARE(window->GetAudioCombo()->ItemText(0), GetText(282));
 }
 
 QObject* NewTestLiveviewWidget()
