@@ -1,4 +1,4 @@
-// One executable for the live-view app: alert texts, the window, its layouts and cells.
+// One executable for the live-view app: alert texts, the window, its layouts and cells, PTZ.
 #include "UlvoTestRunner.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
@@ -9,6 +9,7 @@
 
 QObject* NewTestAppLiveview();
 QObject* NewTestLiveviewWidget();
+QObject* NewTestPtzActionHelper();
 
 int main(int argc, char** argv)
 {
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     // Cells decode and show pictures as in the client.
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
-    std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget());
-    return RunTestObjects(argc, argv, {texts.get(), window.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget()),
+        ptz(NewTestPtzActionHelper());
+    return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get()}) == 0 ? 0 : 1;
 }
