@@ -1,4 +1,5 @@
 #include "lib/Joystick/JoystickController.h"
+#include <cmath>
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -190,4 +191,15 @@ void JoystickController::SlotToggleSettingWidget()
             hooks.open(m_HoldType);
     }
     m_HoldType = JOYSTICK_NONE;
+}
+
+int JoystickController::GetDirection(int x, int y)
+{
+    if (x == 0 && y == 0)
+        return 32;
+    const double sector = 2.0 * M_PI / 32.0;
+    double angle = std::atan2(double(-y), double(x));
+    if (angle < 0)
+        angle += 2.0 * M_PI;
+    return int(std::lround(angle / sector)) % 32;
 }

@@ -42,6 +42,10 @@ public:
     void SaveSetting(const Json::Value& params);
 
     static void SetSettingWindowHooks(JoystickSettingWindowHooks hooks);
+    // The direction code 0 to 31 of a deflection, counter-clockwise from right with y
+    // growing downwards, each code the centre of an 11.25-degree sector; 32 when both
+    // values are 0.
+    static int GetDirection(int x, int y);
 
     // Reply handlers of the three requests.
     void GetSettingCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr context);

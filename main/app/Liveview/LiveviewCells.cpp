@@ -58,6 +58,7 @@ void LiveviewWidget::ConnectView(MediaView* view)
     auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer());
     if (!live)
         return;
+    GetPtzHelper(view);
     connect(live, &LiveviewView::SigEmapWaitIconHidden, this, &LiveviewWidget::OnEmapWaitIconHidden,
             Qt::QueuedConnection);
     connect(live, &LiveviewView::SigPlayed, this, [this] { RefreshFocusPanels(UpdateFocusedChannel()); });

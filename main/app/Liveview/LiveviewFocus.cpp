@@ -5,6 +5,9 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "lib/Joystick/JoystickController.h"
@@ -269,8 +272,28 @@ void LiveviewWidget::SlotButtonAction(JS_SETTING_ITEM_PAIR Option)
     case 7: emit SigJoyFixAspectRatio(); break;
     case 8: emit SigJoystickFullScreen(); break;
     case 9: emit SigJoyManualRecord(); break;
+    case 5: emit SigJoystickHome(); break;
     case 10: emit SigJoystickPlayPause(); break;
-    // Home, presets, patrols, auto pan, tracking and outputs join with the PTZ pad.
+    case 11:
+        m_Panels[PANEL_PTZ]->SetCollapsed(false);
+        if (Option.second == 1) {
+            emit SigJoystickNextPreset(1);
+        } else if (Option.second == 2) {
+            emit SigJoystickPrevPreset(-1);
+        } else {
+            m_pPresetCombo->SetCurrentIndex(Option.second - 3, false);
+            emit SigJoystickPreset(Option.second - 3);
+        }
+        break;
+    case 12:
+        m_Panels[PANEL_PTZ]->SetCollapsed(false);
+        m_pPatrolCombo->SetCurrentIndex(Option.second - 1, false);
+        emit SigJoystickPatrol(Option.second - 1);
+        break;
+    case 13: emit SigJoyAutoPan(Option.second); break;
+    case 14: emit SigJoyObjTracking(Option.second); break;
+    case 15: emit SigJoyDO(Option.second - 1); break;
+    case 16: emit SigJoyAO(Option.second == 1 ? 0 : Option.second); break;
     default: break;
     }
 }
@@ -339,4 +362,23 @@ void LiveviewWidget::SlotJoyManualRecord()
     UlvoOsdPanelContainer* tile = m_Views[m_IdxFocus]->GetOsdContainer();
     if (UlvoOsdPanel* osd = tile ? tile->GetOsdPanel() : nullptr)
         osd->PostButtonClick(UlvoOsdPanel::BTN_MANUAL_RECORDING);
+}
+
+void LiveviewWidget::SlotJoyDO(int Index)
+{
+    m_Panels[PANEL_DO]->SetCollapsed(false);
+    if (m_pDoCombo->Count() <= Index || Index < 0)
+        return;
+    m_pDoCombo->SetCurrentIndex(Index, false);
+    m_pDoTriggerBtn->click();
+}
+
+void LiveviewWidget::SlotJoyAO(int Index)
+{
+    m_Panels[PANEL_AUDIO]->SetCollapsed(false);
+    if (!m_pAudioCombo->isEnabled() || m_pAudioCombo->Count() <= Index || Index < 0)
+        return;
+    if (m_pAudioCombo->CurrentIndex() != Index)
+        m_pAudioCombo->SetCurrentIndex(Index, false);
+    m_pAudioBtn->click();
 }

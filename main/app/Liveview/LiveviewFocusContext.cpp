@@ -52,6 +52,7 @@ bool LiveviewWidget::IsSequenceContext()
 void LiveviewWidget::RefreshFocusPanels(bool changed)
 {
     const bool live = IsFocusedTileLive();
+    UpdatePtzPadEnabled(live);
     SyncDigitalZoom(live);
     UpdatePresetPatrolCombos(changed);
     UpdateDigitalOutputCombo(changed);

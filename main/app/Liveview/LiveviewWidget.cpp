@@ -17,6 +17,8 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/PtzActionHelper.h"
+#include "main/app/Liveview/PtzControllerPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
@@ -56,6 +58,7 @@ LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TY
     QWidget* content = GetContentWidget();
     m_pFocusFrame = new ViewFocusWidget(content, 0);
     m_pLeftPanel = new QWidget(content);
+    m_pPtzPad = new PtzControllerPanel(m_pLeftPanel);
     m_pPanelContainer = new QWidget(m_pLeftPanel);
     for (int i = 0; i < PANEL_COUNT; ++i)
         m_Panels.append(new UlvoPanel(m_pPanelContainer));
@@ -94,6 +97,21 @@ LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TY
     connect(this, &LiveviewWidget::SigJoyMoveFocus, this, &LiveviewWidget::OnJoyMoveFocus);
     connect(this, &LiveviewWidget::SigJoyFixAspectRatio, this, &LiveviewWidget::SlotJoyFixAspectRatio);
     connect(this, &LiveviewWidget::SigJoyManualRecord, this, &LiveviewWidget::SlotJoyManualRecord);
+    connect(this, &LiveviewWidget::SigJoystickHome, this, &LiveviewWidget::OnPTZHome);
+    connect(this, &LiveviewWidget::SigJoystickPreset, this, &LiveviewWidget::SlotPresetChange);
+    connect(this, &LiveviewWidget::SigJoystickPatrol, this, &LiveviewWidget::SlotPatrolChange);
+    connect(this, &LiveviewWidget::SigJoystickNextPreset, this, &LiveviewWidget::OnPresetOffset);
+    connect(this, &LiveviewWidget::SigJoystickPrevPreset, this, &LiveviewWidget::OnPresetOffset);
+    connect(this, &LiveviewWidget::SigJoyPtz, this, &LiveviewWidget::OnJoyPtz);
+    connect(this, &LiveviewWidget::SigJoyObjTracking, this, &LiveviewWidget::SlotJoyObjTracking);
+    connect(this, &LiveviewWidget::SigJoyAutoPan, this, &LiveviewWidget::SlotJoyAutoPan);
+    connect(this, &LiveviewWidget::SigJoyDO, this, &LiveviewWidget::SlotJoyDO);
+    connect(this, &LiveviewWidget::SigJoyAO, this, &LiveviewWidget::SlotJoyAO);
+    connect(m_pPtzPad, &PtzControllerPanel::SigPressed, this, [this](int code) { OnUIPTZPressed(code); });
+    connect(m_pPtzPad, &PtzControllerPanel::SigReleased, this, &LiveviewWidget::OnPTZEnd);
+    connect(m_pPtzPad, &PtzControllerPanel::SigHome, this, &LiveviewWidget::OnPTZHome);
+    connect(m_pPresetCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotPresetChange);
+    connect(m_pPatrolCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotPatrolChange);
 
     m_Sequence.Clear();
     m_SeqTimer.setSingleShot(true);
@@ -285,6 +303,7 @@ void LiveviewWidget::PlaceLeftColumn()
 {
     const int h = height();
     m_pLeftPanel->setGeometry(0, 3, LEFT_COLUMN_WIDTH, h - 42);
+    m_pPtzPad->setGeometry(15, 2, 170, 170);
     m_pClock->setGeometry(3, h - 113, 197, 71);
     m_pLeftShadow->setGeometry(196, 0, 4, h - 42);
     m_pLeftShadow->raise();
@@ -476,6 +495,8 @@ void LiveviewWidget::Deactivate()
         if (view->GetPlayer())
             view->ReleasePlayer();
         view->SetCamConnReady(false);
+        if (PtzActionHelper* helper = GetPtzHelper(view))
+            helper->StopRunningPatrol();
     }
     StopCamStatusSubscription();
     ConnectJoystick(false);

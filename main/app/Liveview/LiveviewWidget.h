@@ -16,6 +16,8 @@
 
 class CamStatusSubscription;
 class NullAudioOut;
+class PtzActionHelper;
+class PtzControllerPanel;
 class QProgressBar;
 class QSlider;
 class UlvoAudioButton;
@@ -109,6 +111,19 @@ public:
     UlvoToggleButton* GetDoTriggerButton() const { return m_pDoTriggerBtn; }
     UlvoTreeComboBox* GetStreamCombo() const { return m_pStreamCombo; }
 
+    // PTZ of the focused cell.
+    PtzActionHelper* GetPtzHelper(MediaView* view);
+    PtzActionHelper* GetFocusedPtzHelper();
+    void UpdatePtzPadEnabled(bool live);
+    void SendFocusedPtz(int command, bool blStart, int speed);
+    bool OnJoyPanTilt(int ValueX, int ValueY, int Speed);
+    bool OnJoyZoom(int ValueZ);
+    bool OnJoyDigitalPanTilt(int ValueX, int ValueY);
+    bool OnJoyDigitalZoom(int ValueZ);
+    PtzControllerPanel* GetPtzPad() const { return m_pPtzPad; }
+    int GetLastPtzCommand() const { return m_nLastPtzCmd; }
+    void SetLastJoyPtzMs(qint64 ms) { m_nLastJoyPtzMs = ms; }
+
     // Stream profiles and audio of the focused tile.
     void UpdateAudioPanel(bool blReset);
     UlvoElideLabel* GetStreamLabel() const { return m_pStreamLabel; }
@@ -165,6 +180,15 @@ signals:
     void SigJoyPtz(int ValueX, int ValueY, int ValueZ, int Speed);
     void SigJoyFixAspectRatio();
     void SigJoyManualRecord();
+    void SigJoystickHome();
+    void SigJoystickPreset(int PresetNo);
+    void SigJoystickPatrol(int PatrolNo);
+    void SigJoystickNextPreset(int Offset);
+    void SigJoystickPrevPreset(int Offset);
+    void SigJoyObjTracking(int ObjTrackingStatus);
+    void SigJoyAutoPan(int AutoPanStatus);
+    void SigJoyDO(int Index);
+    void SigJoyAO(int Index);
 
 public slots:
     void SlotToggleFullScreen();
@@ -202,6 +226,17 @@ public slots:
     void OnEmapWaitIconHidden();
     void SlotJoyFixAspectRatio();
     void SlotJoyManualRecord();
+    void SlotJoyDO(int Index);
+    void SlotJoyAO(int Index);
+    void OnUIPTZPressed(int Btn, int Speed = 0);
+    void OnPTZEnd();
+    void OnPTZHome();
+    void SlotPresetChange(int Idx);
+    void SlotPatrolChange(int Idx);
+    void OnPresetOffset(int Offset);
+    void OnJoyPtz(int ValueX, int ValueY, int ValueZ, int Speed);
+    void SlotJoyAutoPan(int AutoPanStatus);
+    void SlotJoyObjTracking(int ObjTrackingStatus);
     void SlotUpdateCamStatusByChannel(int Channel, int CamId, int Status);
 
 protected:
@@ -293,6 +328,16 @@ private:
     QLabel* m_pTimeLabel = nullptr;
 
     bool m_blJoystickPtz = false;
+    PtzControllerPanel* m_pPtzPad = nullptr;
+    int m_nLastPtzCmd = 32;
+    int m_nLastJoyDir = 32;
+    int m_nLastJoySpeed = 0;
+    // 0 none, 1 panning or tilting, 2 zooming.
+    int m_nJoyPhase = 0;
+    int m_nLastJoyZoom = 32;
+    int m_nPrevJoyX = 0;
+    int m_nPrevJoyY = 0;
+    int m_nPrevJoyZ = 0;
     JoyFocusAxis m_JoyAxis[3];
     qint64 m_nLastJoyPtzMs = 0;
     qint64 m_nLastKeyMs = 0;

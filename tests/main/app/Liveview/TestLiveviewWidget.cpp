@@ -21,6 +21,9 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "media/src/StmInfo.h"
+#include "main/app/Liveview/PtzActionHelper.h"
+#include "main/app/Liveview/PtzControllerPanel.h"
+#include "lib/MediaInfo/MediaInfo.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/misc/View/LiveviewView.h"
@@ -126,6 +129,13 @@ private slots:
     void streamInfoText_data();
     void streamInfoText();
     void streamAndAudioPanels();
+    void ptzPadEnabling_data();
+    void ptzPadEnabling();
+    void ptzPadSendsThroughHelper();
+    void presetOffsetWraps();
+    void joystickPtz_data();
+    void joystickPtz();
+    void joystickDigitalZoomReturnTakesNoStep();
 
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
@@ -711,6 +721,189 @@ void TestLiveviewWidget::streamAndAudioPanels()
     QVERIFY(!window->GetAudioButton()->isEnabled());
     QCOMPARE(window->GetAudioButton()->property("Incapable").toBool(), GetAudioDeviceCount(0) == 0);
     QCOMPARE(window->GetAudioCombo()->ItemText(0), GetText(282));
+}
+
+// A 2 x 2 layout whose first camera is a PTZ camera with the given capabilities.
+static QByteArray PtzLayout(int cap, int directions)
+{
+    QStringList channels{QString("{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,"
+                                 "\"ptz\":%1,\"ptzDirection\":%2,\"presetNum\":2,\"preset\":[{\"id\":11,"
+                                 "\"name\":\"Gate\"},{\"id\":12,\"name\":\"Yard\"}]}")
+                             .arg(cap)
+                             .arg(directions)};
+    for (int i = 1; i < 4; ++i)
+        channels << QString("{\"location\":%1,\"id\":%2,\"itemType\":0,\"videoType\":3}").arg(i).arg(i + 1);
+    return QString("{\"id\":4,\"type\":4,\"appType\":0,\"Channels\":[%1]}").arg(channels.join(',')).toUtf8();
+}
+
+// Makes the first cell look live and gives its helper the camera's PTZ description.
+static void MakeFirstCellLive(LiveviewWidget* window, int continuous, int directions)
+{
+    MediaView* view = window->GetViews().at(0);
+    view->SetCamStatus(1, 1);
+    sMediaInfo info;
+    info.CamId = 1;
+    info.VideoType = 3;
+    info.PTZContCap = continuous;
+    info.PTZDirection = directions;
+    view->SetMediaInfo(info);
+    window->DoFocusView(0, true);
+}
+
+static QJsonArray MoveCalls(UlvoTestServer& server, int expected)
+{
+    QJsonArray calls;
+    for (int i = 0; i < 100; ++i) {
+        calls = server.Requests("ULVO.Tarnwatch.PTZ", "Move");
+        if (calls.size() >= expected)
+            break;
+        QTest::qWait(50);
+    }
+    return calls;
+}
+
+void TestLiveviewWidget::ptzPadEnabling_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<int>("directions");
+    QTest::addColumn<QString>("enabled");
+    // Order: Up, Right, Down, Left, UpRight, ZoomIn, ZoomOut, Home (1 enabled).
+    QTest::newRow("pan and tilt, 8 directions") << 3 << 8 << "11111000";
+    QTest::newRow("pan and tilt, 4 directions") << 3 << 4 << "11110000";
+    QTest::newRow("pan only") << 1 << 4 << "01010000";
+    QTest::newRow("zoom and home") << 12 << 1 << "00000111";
+    QTest::newRow("no PTZ") << 0 << 8 << "00001000";
+}
+
+void TestLiveviewWidget::ptzPadEnabling()
+{
+    QFETCH(int, cap);
+    QFETCH(int, directions);
+    QFETCH(QString, enabled);
+    auto window = NewWindow(List({PtzLayout(cap, directions)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 0, directions);
+    QString actual;
+    for (const char* suffix : {"Up", "Right", "Down", "Left", "UpRight", "ZoomIn", "ZoomOut", "Home"})
+        actual += window->GetPtzPad()->GetButton(suffix)->isEnabledTo(window->GetPtzPad()) ? '1' : '0';
+    QCOMPARE(actual, enabled);
+    QCOMPARE(window->GetPtzPad()->isEnabled(), cap != 0);
+}
+
+void TestLiveviewWidget::ptzPadSendsThroughHelper()
+{
+    auto window = NewWindow(List({PtzLayout(15, 8)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 3, 8);
+    QPushButton* up = window->GetPtzPad()->GetButton("Up");
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(350);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    const QJsonArray calls = MoveCalls(m_Server, 2);
+    QCOMPARE(calls.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject params = calls[i].toObject().value("params").toObject();
+        QCOMPARE(params.value("cameraId").toInt(), 1);
+        // Code 8 of 32 is direction 2 of 8.
+        QCOMPARE(params.value("direction").toString(), QStringLiteral("dir_2"));
+        QCOMPARE(params.value("moveType").toString(), QString(i == 0 ? "Start" : "Stop"));
+    }
+    // The zoom pair reads as one rocker.
+    auto* zoomIn = window->GetPtzPad()->GetButton("ZoomIn");
+    auto* zoomOut = window->GetPtzPad()->GetButton("ZoomOut");
+    QTest::mousePress(zoomIn, Qt::LeftButton);
+    QVERIFY(zoomOut->property("SiblingPressed").toBool());
+    QTest::mouseRelease(zoomIn, Qt::LeftButton);
+    QVERIFY(!zoomOut->property("SiblingPressed").toBool());
+    QCOMPARE(window->GetLastPtzCommand(), int(VD_PTZ_ZOOM_IN));
+}
+
+void TestLiveviewWidget::presetOffsetWraps()
+{
+    auto window = NewWindow(List({PtzLayout(15, 8)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 3, 8);
+    UlvoTreeComboBox* presets = window->GetPresetCombo();
+    QCOMPARE(presets->Count(), 2);
+    presets->SetCurrentIndex(1, true);
+    window->OnPresetOffset(1);
+    QCOMPARE(presets->CurrentIndex(), 0);
+    window->OnPresetOffset(-1);
+    QCOMPARE(presets->CurrentIndex(), 1);
+    window->SlotPresetChange(2);
+    QJsonArray calls;
+    QTRY_VERIFY_WITH_TIMEOUT((calls = m_Server.Requests("ULVO.Tarnwatch.PTZ", "GoPreset")).size() >= 4, 5000);
+    QTest::qWait(200);
+    calls = m_Server.Requests("ULVO.Tarnwatch.PTZ", "GoPreset");
+    // Each offset selects with notification and goes there once more; row 2 does not exist.
+    QList<int> ids;
+    for (const QJsonValue& call : calls)
+        ids << call.toObject().value("params").toObject().value("presetId").toInt();
+    // Parallel connections may swap arrivals sent together.
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, (QList<int>{11, 11, 12, 12}));
+}
+
+void TestLiveviewWidget::joystickPtz_data()
+{
+    QTest::addColumn<int>("directions");
+    QTest::addColumn<QList<QPoint>>("readings");
+    QTest::addColumn<QStringList>("moves");
+    // Released at once: the helper's second stop follows the first.
+    QTest::newRow("right then centre") << 8 << QList<QPoint>{{100, 0}, {0, 0}}
+                                       << QStringList{"dir_0 Start", "dir_0 Stop", "dir_0 Stop"};
+    QTest::newRow("direction 2 is not one of 8") << 8 << QList<QPoint>{{100, -41}} << QStringList{};
+    QTest::newRow("direction 2 is one of 16") << 16 << QList<QPoint>{{100, -41}} << QStringList{"dir_1 Start"};
+    QTest::newRow("up is 8 of 32") << 8 << QList<QPoint>{{0, -100}} << QStringList{"dir_2 Start"};
+    QTest::newRow("same reading twice sends once") << 8 << QList<QPoint>{{100, 0}, {100, 0}} << QStringList{"dir_0 Start"};
+    // A fisheye view reports no directions, another count may not divide 32: no pan or tilt.
+    QTest::newRow("no directions") << 0 << QList<QPoint>{{100, 0}} << QStringList{};
+    QTest::newRow("three directions") << 3 << QList<QPoint>{{100, 0}} << QStringList{};
+}
+
+void TestLiveviewWidget::joystickPtz()
+{
+    QFETCH(int, directions);
+    QFETCH(QList<QPoint>, readings);
+    QFETCH(QStringList, moves);
+    auto window = NewWindow(List({PtzLayout(3, directions)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 3, directions);
+    for (const QPoint& r : readings) {
+        // Requests travel on parallel connections: readings apart keep their order.
+        QTest::qWait(100);
+        window->SetLastJoyPtzMs(0);
+        window->OnJoyPtz(r.x(), r.y(), 0, 5);
+    }
+    QTest::qWait(300);
+    const QJsonArray calls = MoveCalls(m_Server, moves.size());
+    QStringList actual;
+    for (const QJsonValue& call : calls) {
+        const QJsonObject params = call.toObject().value("params").toObject();
+        actual << params.value("direction").toString() + " " + params.value("moveType").toString();
+    }
+    QCOMPARE(actual, moves);
+}
+
+void TestLiveviewWidget::joystickDigitalZoomReturnTakesNoStep()
+{
+    auto window = NewWindow(List({PtzLayout(0, 8)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 0, 8);
+    UlvoOsdPanelContainer* tile = window->GetViews().at(0)->GetOsdContainer();
+    for (int i = 0; i < 2; ++i) {
+        window->SetLastJoyPtzMs(0);
+        window->OnJoyPtz(0, 0, 40, 0);
+    }
+    QCOMPARE(tile->GetStoredZoomLevel(), 2);
+    // The twist back to the centre is no step out.
+    window->SetLastJoyPtzMs(0);
+    window->OnJoyPtz(0, 0, 0, 0);
+    QCOMPARE(tile->GetStoredZoomLevel(), 2);
+    window->SetLastJoyPtzMs(0);
+    window->OnJoyPtz(0, 0, -40, 0);
+    QCOMPARE(tile->GetStoredZoomLevel(), 1);
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.PTZ").isEmpty());
 }
 
 QObject* NewTestLiveviewWidget()

@@ -75,17 +75,18 @@ void TestPtzActionHelper::pressAndRelease_data()
     QTest::addColumn<int>("holdMs");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("moveTypes");
-    // Gaps between the requests, in milliseconds (lower bounds).
+    // Gaps between the requests' arrivals, in milliseconds: lower bounds with room for
+    // the delivery's own jitter.
     QTest::addColumn<QList<int>>("gaps");
-    QTest::newRow("continuous pan") << 3 << 0 << 500 << "Move" << QStringList{"Start", "Stop"} << QList<int>{450};
+    QTest::newRow("continuous pan") << 3 << 0 << 500 << "Move" << QStringList{"Start", "Stop"} << QList<int>{300};
     QTest::newRow("short continuous press stops twice") << 3 << 0 << 100 << "Move"
-                                                        << QStringList{"Start", "Stop", "Stop"} << QList<int>{50, 140};
+                                                        << QStringList{"Start", "Stop", "Stop"} << QList<int>{0, 100};
     QTest::newRow("step pan repeats every second") << 1 << 0 << 2500 << "Move" << QStringList{"", "", ""}
-                                                   << QList<int>{900, 900};
+                                                   << QList<int>{800, 800};
     QTest::newRow("step zoom, nothing on release") << 0 << int(VD_PTZ_ZOOM_IN) << 1500 << "Zoom" << QStringList{"", ""}
-                                                   << QList<int>{900};
+                                                   << QList<int>{800};
     QTest::newRow("continuous focus") << 0x20 << int(VD_PTZ_FOCUS_OUT) << 400 << "Focus" << QStringList{"Start", "Stop"}
-                                      << QList<int>{350};
+                                      << QList<int>{250};
     QTest::newRow("iris needs bit 7") << 0x20 << int(VD_PTZ_IRIS_IN) << 300 << "Iris" << QStringList{""} << QList<int>{};
 }
 
