@@ -112,6 +112,8 @@ LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TY
     connect(m_pPtzPad, &PtzControllerPanel::SigHome, this, &LiveviewWidget::OnPTZHome);
     connect(m_pPresetCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotPresetChange);
     connect(m_pPatrolCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotPatrolChange);
+    connect(m_pDoCombo, &UlvoTreeComboBox::SigActive, this, &LiveviewWidget::SlotDOChange);
+    connect(m_pDoTriggerBtn, &QAbstractButton::clicked, this, &LiveviewWidget::SlotDOTrigger);
 
     m_Sequence.Clear();
     m_SeqTimer.setSingleShot(true);
@@ -195,6 +197,9 @@ void LiveviewWidget::BuildLeftColumn()
     ptzBox->addWidget(m_pPresetCombo, 0, Qt::AlignHCenter);
     auto* doBox = new QVBoxLayout(m_pDoContent);
     doBox->setContentsMargins(0, 10, 0, 10);
+    doBox->setSpacing(10);
+    m_pDoTriggerBtn->setFixedWidth(PANEL_WIDTH);
+    m_pDoTriggerBtn->setEnabled(false);
     doBox->addWidget(m_pDoTriggerBtn, 0, Qt::AlignHCenter);
     doBox->addWidget(m_pDoCombo, 0, Qt::AlignHCenter);
     BuildAudioContent();
@@ -212,8 +217,8 @@ void LiveviewWidget::BuildLeftColumn()
         // The fitting rules fold and unfold several panels at once: no sliding.
         panel->SetAnimated(false);
         panel->SetContentWidget(contents[i]);
-        // The alert, stream and audio panels start folded; the others follow the fitting rules.
-        if (i == PANEL_ALERT || i == PANEL_STREAM || i == PANEL_AUDIO)
+        // Only the layout panel starts unfolded; the fitting rules may open the alert one.
+        if (i == PANEL_ALERT || i == PANEL_STREAM || i == PANEL_AUDIO || i == PANEL_DO || i == PANEL_PTZ)
             panel->SetCollapsed(true);
         box->addWidget(panel);
         connect(panel, &UlvoPanel::SigBeforeExpand, this, &LiveviewWidget::SlotAutoCollapsePanel);

@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Joystick/JoystickTypes.h"
+#include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
 #include "main/app/Liveview/JoyFocusAxis.h"
 #include "main/app/Liveview/LayoutSequence.h"
@@ -227,6 +228,11 @@ public slots:
     void SlotJoyFixAspectRatio();
     void SlotJoyManualRecord();
     void SlotJoyDO(int Index);
+    void SlotDOChange(int Idx);
+    void SlotDOTrigger();
+    void SlotDOTriggerDone(bool blApiSuccess, const Json::Value& jsonResp, const Json::Value& jsonParam,
+                           DestructiblePtr context);
+    void SlotStopManualRecording();
     void SlotJoyAO(int Index);
     void OnUIPTZPressed(int Btn, int Speed = 0);
     void OnPTZEnd();

@@ -136,6 +136,8 @@ private slots:
     void joystickPtz_data();
     void joystickPtz();
     void joystickDigitalZoomReturnTakesNoStep();
+    void digitalOutputTrigger();
+    void digitalOutputReplyAfterLayoutChange();
 
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
@@ -904,6 +906,55 @@ void TestLiveviewWidget::joystickDigitalZoomReturnTakesNoStep()
     window->OnJoyPtz(0, 0, -40, 0);
     QCOMPARE(tile->GetStoredZoomLevel(), 1);
     QVERIFY(m_Server.Requests("ULVO.Tarnwatch.PTZ").isEmpty());
+}
+
+void TestLiveviewWidget::digitalOutputTrigger()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.DigitalOutput"}, {"method", "Save"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
+    auto window = NewWindow(List({RichLayout(true, true)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 0, 1);
+    QVERIFY(window->GetDoCombo()->isEnabled());
+    window->GetDoCombo()->SetCurrentIndex(2, false);
+    QVERIFY(window->GetDoTriggerButton()->isEnabled());
+    QVERIFY(!window->GetDoTriggerButton()->isChecked());
+    window->GetDoTriggerButton()->click();
+    QVERIFY(!window->GetDoCombo()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetDoTriggerButton()->isEnabled(), 5000);
+    QVERIFY(window->GetDoTriggerButton()->isChecked());
+    QVERIFY(window->GetViewLayout().GetChannel(0).DigitalOutMap[2].trigger_state);
+    const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "Save");
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject params = calls[0].toObject().value("params").toObject();
+    QCOMPARE(params.value("camId").toInt(), 1);
+    QCOMPARE(params.value("idx").toInt(), 2);
+    QCOMPARE(params.value("trigger_state").toBool(), true);
+    // The server is asked to check the user's right to the output.
+    QCOMPARE(params.value("isCheckPriv").toBool(), true);
+}
+
+void TestLiveviewWidget::digitalOutputReplyAfterLayoutChange()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.DigitalOutput"}, {"method", "Save"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
+    QByteArray other = RichLayout(true, true);
+    other.replace("{\"id\":4,", "{\"id\":5,");
+    other.replace("\"id\":1,\"idOnHost\":1", "\"id\":9,\"idOnHost\":9");
+    auto window = NewWindow(List({RichLayout(true, true), other}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 0, 1);
+    window->GetDoCombo()->SetCurrentIndex(1, false);
+    window->GetDoTriggerButton()->click();
+    // Before the reply, cell 0 comes to show camera 9.
+    window->DoChangeLayout(5, false);
+    QCOMPARE(window->GetViewLayout().GetChannel(0).CamId, 9);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "Save").size(), 1, 5000);
+    QTest::qWait(300);
+    // Camera 9's output keeps its state: the reply was about camera 1.
+    QVERIFY(!window->GetViewLayout().GetChannel(0).DigitalOutMap[1].trigger_state);
+    QCOMPARE(window->GetFocusedChannel().CamId, 9);
+    QVERIFY(!window->GetFocusedChannel().DigitalOutMap.at(1).trigger_state);
 }
 
 QObject* NewTestLiveviewWidget()
