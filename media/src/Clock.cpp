@@ -227,7 +227,9 @@ int64_t Clock::GetDisplayTime()
 void Clock::UpdateDisplayTime(int session, int64_t ms)
 {
     QMutexLocker lock(&m_Mutex);
-    if (session == m_Session && !(m_Flags & (SEEK_PENDING | SEEK_IN_PROGRESS | REANCHOR)))
+    // A picture of the current session shown while the clock waits to re-anchor (the
+    // first after a resume, or a stepped one) is shown all the same: its time counts.
+    if (session == m_Session && !(m_Flags & (SEEK_PENDING | SEEK_IN_PROGRESS)))
         m_DisplayTime = ms;
 }
 

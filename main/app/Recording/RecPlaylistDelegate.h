@@ -1,0 +1,21 @@
+#pragma once
+#include "gui/Grid/UlvoListDelegate.h"
+#include <QAbstractItemView>
+
+// The recording player's playlist rows: the snapshot, the camera name over the start
+// time, the duration on the right; the row now playing on a blue background. The delete
+// button follows SetShowDeleteButton. GUI thread.
+class RecPlaylistDelegate : public UlvoListDelegate
+{
+    Q_OBJECT
+public:
+    explicit RecPlaylistDelegate(QObject* parent);
+
+    void DrawBackground(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void DrawThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void DrawLeftTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void DrawLeftBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void DrawRightTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void DrawRightBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void DrawExpandedContent(QPainter*, const QRect&, const QModelIndex&) const override {}
+};

@@ -1,0 +1,90 @@
+#include "main/app/Recording/RecordingRow.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "media/common_lib/src/Utilities.h"
+
+#include <QImage>
+#include <QStandardItem>
+
+namespace {
+QString Text(const Json::Value& record, const char* name)
+{
+    return QString::fromStdString(GetJsonString(record, name, ""));
+}
+
+// "video_type" comes as a codec name or as the type number.
+int VideoTypeOf(const Json::Value& record)
+{
+    const Json::Value& v = record["video_type"];
+    if (v.isString())
+        return VideoTypeFromCodecName(QString::fromStdString(v.asString()));
+    return GetJsonInt(record, "video_type", 0);
+}
+} // namespace
+
+void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool shortTime, bool directDownload)
+{
+    if (!item || !record.isObject())
+        return;
+    const int eventId = GetJsonInt(record, "id", 0);
+    const int hbId = GetJsonInt(record, "hbId", GetJsonInt(record, "mountSrcHbId", 0));
+    const int mountId = GetJsonInt(record, "mountId", 0);
+    const int archId = GetJsonInt(record, "archId", 0);
+    const int start = GetJsonInt(record, "startTime", 0);
+    const int stop = GetJsonInt(record, "stopTime", 0);
+    const int offsetMs = GetJsonInt(record, "offsetTimeMS", 0);
+    const QString cameraName = Text(record, "camera_name");
+    QString prefix = Text(record, "filePrefix");
+    if (prefix.isEmpty())
+        prefix = cameraName;
+    const RecServerInfo server = GetServerInfo(hbId);
+
+    item->setText(cameraName);
+    item->setData(eventId, ROLE_REC_ID);
+    item->setData(GetJsonInt(record, "idOnRecServer", GetJsonInt(record, "recordId", 0)), ROLE_REC_ID_ON_REC_SERVER);
+    item->setData(archId, ROLE_REC_ARCH_ID);
+    item->setData(hbId, ROLE_REC_HB_ID);
+    item->setData(server.ip, ROLE_REC_HB_HOST);
+    item->setData(server.port, ROLE_REC_HB_PORT);
+    item->setData(server.valid, ROLE_REC_HB_FIRST_FLAG);
+    item->setData(GetJsonInt(record, "cameraId", 0), ROLE_REC_CAMERA_ID);
+    item->setData(mountId, ROLE_REC_MOUNT_ID);
+    item->setData(cameraName, ROLE_REC_CAMERA_NAME);
+    item->setData(Text(record, "name"), ROLE_REC_FILE_PATH);
+    item->setData(prefix, ROLE_REC_FILE_PREFIX);
+    item->setData(MakeRecordingPath(hbId, eventId, mountId, archId), ROLE_REC_STREAM_PATH);
+    item->setData(start, ROLE_REC_START_TIME);
+    item->setData(stop, ROLE_REC_STOP_TIME);
+    item->setData(VideoTypeOf(record), ROLE_REC_VIDEO_TYPE);
+    item->setData(qlonglong(GetJsonInt(record, "eventSize", 0)), ROLE_REC_SIZE);
+    item->setData(GetJsonInt(record, "resoW", 0), ROLE_REC_WIDTH);
+    item->setData(GetJsonInt(record, "resoH", 0), ROLE_REC_HEIGHT);
+    item->setData(!Text(record, "audio_format").isEmpty(), ROLE_REC_HAS_AUDIO);
+    item->setData(!GetJsonBool(record, "is_complete", true), ROLE_REC_IN_PROGRESS);
+    item->setData(GetJsonBool(record, "markAsDel", false), ROLE_REC_DELETED);
+    item->setData(1, ROLE_REC_DEVICE_TYPE);
+    item->setData(true, ROLE_REC_PLAYABLE);
+    const int duration = qMax(0, stop - start);
+    QString durationText = FormatSecsHhMmSs(duration);
+    if (shortTime && duration < 3600 && durationText.size() > 3)
+        durationText = durationText.mid(3);
+    item->setData(durationText, ROLE_REC_DURATION_TEXT);
+    item->setData(REC_SOURCE_RECORDING, ROLE_REC_SOURCE_KIND);
+    const Json::Value& lens = record["fisheyeParam"];
+    item->setData(lens.isString() ? QString::fromStdString(lens.asString())
+                                  : QString::fromStdString(JsonToString(lens, true)),
+                  ROLE_REC_FISHEYE_PARAM);
+    item->setData(GetJsonInt(record, "mount_type", 0), ROLE_REC_MOUNT_TYPE);
+    item->setData(GetJsonBool(record, "fisheye_origin_view", false), ROLE_REC_FISHEYE_ORIGIN_VIEW);
+    item->setData(offsetMs, ROLE_REC_OFFSET_MS);
+    item->setData(start - offsetMs / 1000, ROLE_REC_START_MINUS_OFFSET);
+    item->setData(directDownload, ROLE_REC_DIRECT_DOWNLOAD);
+    const QByteArray snapshot = QByteArray::fromBase64(Text(record, "snapshot_medium").toLatin1());
+    if (!snapshot.isEmpty()) {
+        QImage image;
+        if (image.loadFromData(snapshot))
+            item->setData(image, Qt::DecorationRole);
+    }
+}

@@ -1,0 +1,559 @@
+// The recording player's transport: play, pause, stop, rate, frame steps, seeking with
+// the progress slider, the progress display and the time tip; the sections it plays
+// through; and the entry functions other apps open the player with.
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Recording/RecordingRow.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
+#include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
+#include "main/misc/RecordingPlayer/RecPlayerSetting.h"
+#include "main/misc/RecordingPlayer/RecPlayerSlider.h"
+#include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
+#include "main/misc/RecordingPlayer/SectionView.h"
+#include "media/common_lib/src/WindowUtilities.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+
+#define TRANSPORT_LOG(level, ...) ULVO_LOG(DebugLogger::REC, DebugLogger::level, __VA_ARGS__)
+
+namespace {
+constexpr int kCheckIntervalMs = 3000;
+constexpr int kReapplyRateMs = 100;
+constexpr int kTextAppCountLimit = 1244;
+} // namespace
+
+bool RecPlayerMainWin::IsPreservePlayRate() const
+{
+    return IsUserPreservePlayRate();
+}
+
+void RecPlayerMainWin::SlotPlay()
+{
+    TRANSPORT_LOG(LOG_DEBUG, "Start playing");
+    LayoutSections();
+    if (m_nState == STATE_PAUSED)
+        Resume();
+    else
+        DoPlay();
+    TRANSPORT_LOG(LOG_DEBUG, "Play done");
+    for (SectionView* section : qAsConst(m_Sections)) {
+        section->ShowUnsupported(false);
+        section->SetVolume(m_pCtrlPanel->IsMuted() ? section->GetVolume() : 50);
+        section->SetAudioEnabled(!m_pCtrlPanel->IsMuted());
+    }
+}
+
+void RecPlayerMainWin::DoPlay()
+{
+    ShowHint(false, QString());
+    m_pLastFrameLabel->hide();
+    if (m_CurrentRow.isValid() && m_CurrentRow.data(ROLE_REC_SOURCE_KIND).toInt() == REC_SOURCE_ALERT) {
+        SendMarkAsViewed(m_CurrentRow);
+    } else {
+        StopCheckEventValid();
+        m_nCheckTimerId = startTimer(kCheckIntervalMs, Qt::CoarseTimer);
+    }
+    if (m_CurrentRow.isValid()) {
+        auto* model = const_cast<QAbstractItemModel*>(m_CurrentRow.model());
+        model->setData(m_CurrentRow, true, ROLE_REC_PLAYED);
+        if (m_CurrentRow.data(ROLE_REC_IN_PROGRESS).toBool())
+            model->setData(m_CurrentRow, false, ROLE_REC_FLUSHED);
+    }
+    const bool keepRate = IsPreservePlayRate();
+    if (!keepRate)
+        m_nRateLevel = 0;
+    m_nState = STATE_OPENING;
+    UpdateControls();
+    m_pSlider->setRange(0, RowDuration() * 1000);
+    m_nLastShownPos = -1;
+    PlaySections(true);
+    if (keepRate)
+        ReapplyRate();
+    SlotAfterStop();
+}
+
+void RecPlayerMainWin::PlaySections(bool blPlay)
+{
+    const int pos = int(m_MediaInfo.SeekPosMs);
+    if (m_nSectionMode == 1) {
+        const int slice = SliceLength();
+        const int focus = slice > 0 ? qBound(0, pos / slice, SECTION_COUNT - 1) : 0;
+        if (focus != m_nCurrent) {
+            m_Sections[m_nCurrent]->SetFocused(false);
+            m_nCurrent = focus;
+        }
+        LayoutSections();
+        for (int i = 0; i < SECTION_COUNT; ++i) {
+            SectionParam& param = m_SectionParams[i];
+            param.RegionId = m_MediaInfo.FisheyeRegionType;
+            param.StartOffsetMs = i * slice + (slice > 0 ? pos % slice : 0);
+            m_Sections[i]->SetMediaInfo(m_MediaInfo, param);
+            if (blPlay)
+                m_Sections[i]->StartPlay();
+            m_Sections[i]->SetFocused(i == m_nCurrent);
+            if (i == m_nCurrent)
+                m_pSlider->SetPosition(param.StartOffsetMs);
+        }
+        m_blSlicesStarted = true;
+        return;
+    }
+    for (int i = 0; i < SECTION_COUNT; ++i) {
+        m_SectionParams[i].StartOffsetMs = pos;
+        m_Sections[i]->SetMediaInfo(m_MediaInfo, m_SectionParams[i]);
+        m_Sections[i]->SetFocused(false);
+    }
+    m_pSlider->SetPosition(pos);
+    m_Sections[m_nCurrent]->SetFocused(true);
+    if (blPlay)
+        m_Sections[m_nCurrent]->StartPlay();
+    m_blSingleStarted = true;
+}
+
+void RecPlayerMainWin::SlotPlayStarted()
+{
+    if (m_nState != STATE_OPENING || !IsPlaying())
+        return;
+    m_nState = STATE_PLAYING;
+    UpdateControls();
+    SlotSetFixedRatio(m_pSettingPanel->IsFixedRatioChecked());
+    for (SectionView* section : qAsConst(m_Sections))
+        section->SetHeaderMode(m_nSectionMode);
+}
+
+void RecPlayerMainWin::SlotPause()
+{
+    TRANSPORT_LOG(LOG_DEBUG, "RecPlayerMainWin::OnPause()");
+    Pause();
+    UpdateControls();
+    TRANSPORT_LOG(LOG_DEBUG, "RecPlayerMainWin::OnPause() done.");
+}
+
+void RecPlayerMainWin::Pause()
+{
+    for (SectionView* section : PlayingSections())
+        section->Pause();
+    m_MediaInfo.SeekPosMs = GetSectionTime(m_nCurrent);
+    m_MediaInfo.FisheyeRegionType = m_SectionParams[m_nCurrent].RegionId;
+    m_nState = STATE_PAUSED;
+}
+
+void RecPlayerMainWin::Resume()
+{
+    for (SectionView* section : PlayingSections())
+        section->Resume();
+    m_nState = STATE_PLAYING;
+    UpdateControls();
+}
+
+void RecPlayerMainWin::SlotStop()
+{
+    TRANSPORT_LOG(LOG_DEBUG, "RecPlayerMainWin::OnStop().");
+    Stop();
+    UpdateControls();
+    ShowLastFrame();
+    TRANSPORT_LOG(LOG_DEBUG, "RecPlayerMainWin::OnStop() done");
+}
+
+void RecPlayerMainWin::Stop()
+{
+    StopCheckEventValid();
+    for (SectionView* section : qAsConst(m_Sections))
+        section->ShowMask(true, false);
+    m_MediaInfo.SeekPosMs = 0;
+    m_pSlider->SetPosition(0);
+    if (!IsPreservePlayRate())
+        m_nRateLevel = 0;
+    for (SectionView* section : qAsConst(m_Sections)) {
+        section->Stop();
+        section->ResetDigitalZoom();
+    }
+    m_blSlicesStarted = m_blSingleStarted = false;
+    m_nState = STATE_STOPPED;
+}
+
+void RecPlayerMainWin::ShowLastFrame()
+{
+    const QImage image = GetSectionImage(m_nSectionMode == 0 ? m_nCurrent : 0);
+    if (image.isNull())
+        return;
+    m_pFocusFrame->hide();
+    m_pLastFrameLabel->setGeometry(GetVideoArea());
+    m_pLastFrameLabel->SetImage(QPixmap::fromImage(image));
+    m_pLastFrameLabel->SetText(m_MediaInfo.strName);
+    m_pLastFrameLabel->show();
+    m_pLastFrameLabel->raise();
+    m_pLastFrameLabel->StartFadeOut();
+}
+
+bool RecPlayerMainWin::SetRate(int level)
+{
+    const QList<SectionView*> sections = PlayingSections();
+    for (SectionView* section : sections) {
+        if (!section->SetRate(level)) {
+            TRANSPORT_LOG(LOG_ERROR, "Set rate failed: %d.", level);
+            for (SectionView* back : sections)
+                back->SetRate(m_nRateLevel);
+            return false;
+        }
+    }
+    m_nRateLevel = level;
+    SlotAfterStop();
+    TRANSPORT_LOG(LOG_DEBUG, "Set rate level: %d.", level);
+    return true;
+}
+
+void RecPlayerMainWin::SlotRateFast()
+{
+    if (m_nRateLevel < 3)
+        SetRate(m_nRateLevel + 1);
+}
+
+void RecPlayerMainWin::SlotRateSlow()
+{
+    if (m_nRateLevel >= -2)
+        SetRate(m_nRateLevel - 1);
+}
+
+void RecPlayerMainWin::ReapplyRate()
+{
+    bool all = true;
+    for (SectionView* section : PlayingSections())
+        all = all && section->IsPlaying();
+    if (all) {
+        SetRate(m_nRateLevel);
+        return;
+    }
+    QPointer<RecPlayerMainWin> self(this);
+    QTimer::singleShot(kReapplyRateMs, Qt::PreciseTimer, this, [self] {
+        if (self)
+            self->ReapplyRate();
+    });
+}
+
+void RecPlayerMainWin::SlotNextFrame()
+{
+    for (SectionView* section : PlayingSections())
+        section->NextFrame();
+    m_MediaInfo.SeekPosMs = GetSectionTime(m_nCurrent);
+    UpdateProgress(true);
+}
+
+void RecPlayerMainWin::SlotPrevFrame()
+{
+    if (m_nSectionMode == 0) {
+        m_Sections[m_nCurrent]->PrevFrame();
+    } else {
+        const int slice = SliceLength();
+        for (int i = 0; i < SECTION_COUNT; ++i) {
+            if (GetSectionTime(i) > i * slice)
+                m_Sections[i]->PrevFrame();
+        }
+    }
+    m_MediaInfo.SeekPosMs = GetSectionTime(m_nCurrent);
+    UpdateProgress(true);
+}
+
+void RecPlayerMainWin::SlotProgSliderPressed()
+{
+    SetHideDashLine(true);
+    if (m_nState == STATE_PLAYING)
+        Pause();
+}
+
+void RecPlayerMainWin::SlotProgSliderMoved(int Pos)
+{
+    const int slice = SliceLength();
+    for (int i = 0; i < SECTION_COUNT; ++i) {
+        if (m_nSectionMode == 1)
+            m_Sections[i]->SetTimeLabel((slice > 0 ? Pos % slice : 0) + i * slice);
+        else
+            m_Sections[i]->SetTimeLabel(Pos);
+    }
+}
+
+void RecPlayerMainWin::SlotProgSliderReleased()
+{
+    SetHideDashLine(false);
+    const int value = m_pSlider->value();
+    if (value >= RowDuration() * 1000) {
+        OnItemEnd();
+        return;
+    }
+    Resume();
+    SeekAll(value);
+    UpdateProgress(true);
+}
+
+void RecPlayerMainWin::SetHideDashLine(bool hide)
+{
+    m_pDashLine->setProperty("HideDashLine", QVariant(hide));
+    m_pDashLine->style()->unpolish(m_pDashLine);
+    m_pDashLine->style()->polish(m_pDashLine);
+}
+
+void RecPlayerMainWin::SeekAll(int pos)
+{
+    m_MediaInfo.SeekPosMs = pos;
+    if (m_nSectionMode == 0) {
+        if (!SeekSection(m_nCurrent, pos))
+            OnItemEnd();
+        return;
+    }
+    const int slice = SliceLength();
+    for (int i = 0; i < SECTION_COUNT; ++i) {
+        const int target = m_nSectionMode == 1 ? (slice > 0 ? pos % slice : 0) + i * slice : pos;
+        if (!SeekSection(i, target)) {
+            OnItemEnd();
+            return;
+        }
+    }
+    if (m_nSectionMode == 1 && slice > 0) {
+        const int focus = qBound(0, pos / slice, SECTION_COUNT - 1);
+        if (focus != m_nCurrent) {
+            m_Sections[m_nCurrent]->SetFocused(false);
+            m_nCurrent = focus;
+            m_Sections[focus]->SetFocused(true);
+        }
+        LayoutSections();
+    }
+}
+
+bool RecPlayerMainWin::SeekSection(int section, int ms)
+{
+    SectionView* view = GetSection(section);
+    return view && view->Seek(ms);
+}
+
+void RecPlayerMainWin::UpdateProgress(bool force)
+{
+    int pos = 0;
+    if (m_nSectionMode == 0) {
+        pos = GetSectionTime(m_nCurrent);
+    } else if (m_nSectionMode == 2) {
+        pos = GetSectionTime(0);
+        for (int i = 1; i < SECTION_COUNT; ++i)
+            m_Sections[i]->SetTimeLabel(pos);
+    } else {
+        const int slice = SliceLength();
+        int last = 0;
+        for (int i = 0; i < SECTION_COUNT; ++i)
+            last = GetSectionTime(i);
+        const int t = last - 3 * slice;
+        pos = m_nCurrent * slice + (t < 0 ? 0 : t);
+    }
+    if (pos == m_nLastShownPos && !force)
+        return;
+    if (pos > RowDuration() * 1000) {
+        m_nLastShownPos = 0;
+        OnItemEnd();
+        return;
+    }
+    if (m_nState == STATE_STOPPED)
+        pos = 0;
+    m_nLastShownPos = pos;
+    m_pSlider->UpdatePosition(pos, force);
+    m_pCtrlPanel->SetTimeText(FormatTimeHtml(GetTimeText(pos)));
+}
+
+QString RecPlayerMainWin::TrimLeadingZeros(const QString& text)
+{
+    int n = 0;
+    while (n < 4 && n < text.size() && (text[n] == QLatin1Char('0') || text[n] == QLatin1Char(':')))
+        ++n;
+    return text.mid(n);
+}
+
+QString RecPlayerMainWin::FormatTimeHtml(const QString& text)
+{
+    const int slash = text.indexOf(QLatin1Char('/'));
+    QString left = slash < 0 ? text : text.left(slash);
+    if (left.endsWith(QLatin1Char(' ')))
+        left.chop(1);
+    QString right = slash < 0 ? QString() : text.mid(slash + 1);
+    if (right.startsWith(QLatin1Char(' ')))
+        right.remove(0, 1);
+    return QStringLiteral("<span style=\"font-size: 12px; color:#2480D3;\">%1</span>"
+                          "<span style=\"font-size: 12px; color:#36434D;\"> / %2</span>")
+        .arg(TrimLeadingZeros(left), TrimLeadingZeros(right));
+}
+
+void RecPlayerMainWin::SlotShowTimeTip()
+{
+    if (m_nState != STATE_PLAYING && m_nState != STATE_PAUSED) {
+        SlotHideTimeTip();
+        return;
+    }
+    const int listWidth = m_pPlaylistPanel->isHidden() ? 0 : m_pPlaylistPanel->width();
+    const int right = width() - 2 - listWidth;
+    const int x = mapFromGlobal(QCursor::pos()).x();
+    const int dashX = x - m_pDashLine->width() / 2;
+    const int baseY = m_pSlider->y() + (m_pSlider->height() - 6) / 2 - m_pDashLine->height();
+    if (dashX <= 2 || dashX + m_pDashLine->width() >= right) {
+        SlotHideTimeTip();
+        return;
+    }
+    m_pDashLine->move(qMax(4, qMin(dashX, right - m_pDashLine->width() - 2)), baseY + 6);
+    const int handle = GetSliderHandleWidth(m_pSlider);
+    const int span = m_pSlider->width() - handle;
+    const int seconds = span > 0 ? RowDuration() * (x - handle / 2 - 2) / span : 0;
+    m_pTimeTipLabel->setText(TrimLeadingZeros(QTime(0, 0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"))));
+    m_pTimeTipLabel->adjustSize();
+    m_pTimeTipLabel->move(qMax(2, qMin(x - m_pTimeTipLabel->width() / 2, right - m_pTimeTipLabel->width())),
+                          baseY + 10 - m_pTimeTipLabel->height());
+    m_pDashLine->show();
+    m_pDashLine->raise();
+    m_pTimeTipLabel->show();
+    m_pTimeTipLabel->raise();
+}
+
+void RecPlayerMainWin::SlotHideTimeTip()
+{
+    m_pTimeTipLabel->hide();
+    m_pDashLine->hide();
+}
+
+int RecPlayerMainWin::GetSectionTime(int section)
+{
+    SectionView* view = GetSection(section);
+    return view ? view->UpdateTime() : 0;
+}
+
+bool RecPlayerMainWin::IsStopped()
+{
+    for (SectionView* section : PlayingSections()) {
+        if (section->IsStopped())
+            return true;
+    }
+    return false;
+}
+
+bool RecPlayerMainWin::IsPlaying()
+{
+    for (SectionView* section : PlayingSections()) {
+        if (!section->IsPlaying())
+            return false;
+    }
+    return true;
+}
+
+QImage RecPlayerMainWin::GetSectionImage(int section)
+{
+    SectionView* view = GetSection(section);
+    return view ? view->GetLastFrame() : QImage();
+}
+
+QString RecPlayerMainWin::GetTimeText(int ms)
+{
+    return m_Sections[m_nCurrent]->TimeText(ms, false);
+}
+
+void RecPlayerMainWin::SlotAfterStop()
+{
+    // The audio widgets follow the focused section.
+    SectionView* focused = m_Sections.value(m_nCurrent);
+    if (!focused)
+        return;
+    for (SectionView* section : qAsConst(m_Sections))
+        section->ApplyVolume();
+}
+
+void RecPlayerMainWin::SlotConfigAudioVolume()
+{
+    for (SectionView* section : qAsConst(m_Sections)) {
+        section->SetVolume(m_pCtrlPanel->GetVolume());
+        section->SetAudioEnabled(!m_pCtrlPanel->IsMuted());
+    }
+}
+
+void RecPlayerMainWin::SlotSaveVolumeChange()
+{
+}
+
+void RecPlayerMainWin::SlotDownload()
+{
+    TRANSPORT_LOG(LOG_NOTICE, "Download of event %d is not offered by this player yet.", m_MediaInfo.EventId);
+}
+
+namespace {
+bool RefuseAtLimit(QWidget* parent)
+{
+    if (RecPlayerMainWin::OpenWindowCount() < RecPlayerMainWin::MAX_WINDOWS)
+        return false;
+    QWidget* main = GetMainWidget();
+    UlvoMsgWidget::ShowMsgBox(main ? main : parent, GetText(kTextAppCountLimit), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    return true;
+}
+
+void OpenOnDesktop(RecPlayerMainWin* window, QWidget* parentWin)
+{
+    window->SetStickToWin(parentWin);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(window);
+    else
+        window->show();
+}
+} // namespace
+
+RecPlayerMainWin* OpenRecPlayerWin(QWidget* privParent, QWidget* parentWin, QAbstractItemModel* source,
+                                   int playlistMode, int eventId, const QModelIndex& row)
+{
+    if (!CheckPlayVideoPriv(privParent))
+        return nullptr;
+    if (RefuseAtLimit(privParent))
+        return nullptr;
+    auto* window = new RecPlayerMainWin(0, false);
+    window->InitPlayback();
+    window->CopyPlaylist(source);
+    window->SetPlaylistMode(playlistMode);
+    window->ApplyTexts();
+    const QModelIndex copied = row.isValid() ? window->GetPlaylistModel()->index(row.row(), 0) : QModelIndex();
+    window->StartPlay(eventId, copied);
+    OpenOnDesktop(window, parentWin);
+    return window;
+}
+
+RecPlayerMainWin* OpenEventPlayer(QWidget* parentWin, const Json::Value& launch)
+{
+    if (RefuseAtLimit(parentWin))
+        return nullptr;
+    auto* window = new RecPlayerMainWin(0, false);
+    const bool autoList = launch.isObject() && launch["blAutoPlayList"].isBool() && launch["blAutoPlayList"].asBool();
+    window->SetPlaylistMode(autoList ? 1 : 0);
+    window->ApplyTexts();
+    // The window opens when its list has come; a window closed before that never opens.
+    QPointer<QWidget> parent(parentWin);
+    QObject::connect(window, &RecPlayerMainWin::SigLoadFromJsonParamDone, window, [window, parent] {
+        window->InitPlayback();
+        window->StartPlay(-1, QModelIndex());
+        OpenOnDesktop(window, parent.data());
+    });
+    window->LoadFromJsonParam(launch.isObject() ? launch["params"] : Json::Value());
+    return window;
+}
+
+RecPlayerMainWin* OpenInstantPlayback(QWidget* parentWin, int cameraId, int evtSrcId)
+{
+    if (RefuseAtLimit(parentWin))
+        return nullptr;
+    auto* window = new RecPlayerMainWin(0, false);
+    QPointer<QWidget> parent(parentWin);
+    QObject::connect(window, &RecPlayerMainWin::SigInstPlaybackLoadDone, window, [window, parent] {
+        window->InitPlayback();
+        window->SetPlaylistMode(2);
+        window->ApplyTexts();
+        window->StartPlay(-1, QModelIndex());
+        OpenOnDesktop(window, parent.data());
+    });
+    window->LoadInstantPlayback(cameraId, evtSrcId);
+    return window;
+}

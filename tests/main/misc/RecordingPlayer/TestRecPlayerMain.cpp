@@ -1,0 +1,22 @@
+// One executable for the recording player: its widgets, sections, window and playback.
+#include "UlvoTestRunner.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestRecPlayerWidgets();
+QObject* NewTestSectionView();
+QObject* NewTestRecPlayerWin();
+QObject* NewTestRecPlayerPlayback();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Players decode and show pictures as in the client.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
+    std::unique_ptr<QObject> widgets(NewTestRecPlayerWidgets()), section(NewTestSectionView()),
+        window(NewTestRecPlayerWin()), playback(NewTestRecPlayerPlayback());
+    return RunTestObjects(argc, argv, {widgets.get(), section.get(), window.get(), playback.get()}) == 0 ? 0 : 1;
+}

@@ -1,0 +1,142 @@
+// A recording of the test server played in the recording player window: pictures are
+// shown, the progress moves, pause holds it, a seek lands where the slider was let go,
+// a faster rate shows in the time text, and a stop leaves the last frame.
+#include "RecPlayerTestRows.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/app/Recording/RecordingRow.h"
+#include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
+#include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
+#include "main/misc/RecordingPlayer/RecPlayerSlider.h"
+#include "main/misc/RecordingPlayer/SectionView.h"
+
+#include <QAbstractButton>
+#include <QJsonObject>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int kStart = 1700000000;
+constexpr int kLength = 20;
+
+// 20 s of 320x240 H.264 at 25 pictures a second, a key picture every second, the
+// movie box first, as the server hands out recordings.
+bool MakeRecording(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=25"),
+                  QStringLiteral("-t"), QString::number(kLength), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                  QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("25"),
+                  QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                  QStringLiteral("-movflags"), QStringLiteral("+faststart"), path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+} // namespace
+
+class TestRecPlayerPlayback : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void playsRecordingFromServer();
+
+private:
+    UlvoTestServer m_Server;
+    QTemporaryDir m_Dir;
+    bool m_blHaveClip = false;
+};
+
+void TestRecPlayerPlayback::initTestCase()
+{
+    QVERIFY(m_Dir.isValid());
+    m_blHaveClip = MakeRecording(m_Dir.filePath(QStringLiteral("rec20.mp4")));
+    qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+}
+
+void TestRecPlayerPlayback::cleanupTestCase()
+{
+    qunsetenv("TARN_TEST_MEDIA_DIR");
+}
+
+void TestRecPlayerPlayback::playsRecordingFromServer()
+{
+    if (!m_blHaveClip)
+        QSKIP("ffmpeg could not make the recording");
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                         {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec20.mp4"}}}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
+    QObject owner;
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
+    QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);
+    window->resize(900, 600);
+    window->InitPlayback();
+    window->CopyPlaylist(rows);
+    window->SetPlaylistMode(3);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->StartPlay(-1, QModelIndex());
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    SectionView* section = window->GetSection(0);
+    QTRY_VERIFY_WITH_TIMEOUT(section->GetShownPictureCount() > 10, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() > 500, 10000);
+    QVERIFY(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral("0:20")));
+
+    // Pause holds the position.
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PAUSE)->click();
+    QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PAUSED));
+    QTest::qWait(300);
+    const int held = window->GetSectionTime(0);
+    QTest::qWait(800);
+    QVERIFY2(qAbs(window->GetSectionTime(0) - held) < 100,
+             qPrintable(QStringLiteral("%1 -> %2").arg(held).arg(window->GetSectionTime(0))));
+    // A frame step moves one picture on.
+    const int before = window->GetSectionTime(0);
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_NEXT_FRAME)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > before, 3000);
+    QVERIFY(window->GetSectionTime(0) - before <= 200);
+
+    // Resume moves it on.
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PLAY)->click();
+    QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
+    const int resumed = window->GetSectionTime(0);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > resumed + 300, 5000);
+
+    // Letting the slider go at 12 s plays from there.
+    QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
+    window->GetSlider()->setValue(12000);
+    QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
+    QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= 11900 && window->GetSectionTime(0) < 16000, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= 11900, 3000);
+
+    // 2x shows in the time text.
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_FAST)->click();
+    QCOMPARE(window->GetRateLevel(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral("x2")), 3000);
+
+    // Stop leaves the last frame.
+    QMetaObject::invokeMethod(window, "SlotStop");
+    QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_STOPPED));
+    QVERIFY(window->GetLastFrameLabel()->isVisible());
+    QVERIFY(!section->GetLastFrame().isNull());
+    delete window.data();
+    QTest::qWait(500);
+}
+
+QObject* NewTestRecPlayerPlayback()
+{
+    return new TestRecPlayerPlayback;
+}
+
+#include "TestRecPlayerPlayback.moc"

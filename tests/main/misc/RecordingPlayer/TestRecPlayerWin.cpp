@@ -1,0 +1,349 @@
+// The recording player window: playlist modes, neighbours and loop modes, deleted rows,
+// header flushes, the validity check, the controls per state, the time texts, the
+// window limit and the wide variant.
+#include "RecPlayerTestRows.h"
+#include "UlvoTestServer.h"
+#include "gui/Widget/UlvoLabels.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Recording/RecordingRow.h"
+#include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
+#include "main/misc/RecordingPlayer/RecPlayerSlider.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int kStart = 1700000000;
+
+// A window on the given rows, shown; deleted with the guard.
+struct Player
+{
+    QPointer<RecPlayerMainWin> window;
+    std::unique_ptr<QObject> owner{new QObject};
+
+    Player(const QList<Json::Value>& records, int mode, int eventId = -1, int row = -1, bool wide = false)
+    {
+        window = new RecPlayerMainWin(0, wide);
+        window->resize(1000, 600);
+        window->InitPlayback();
+        QStandardItemModel* source = MakeRecordingModel(records, owner.get());
+        window->CopyPlaylist(source);
+        window->SetPlaylistMode(mode);
+        window->show();
+        window->StartPlay(eventId, row >= 0 ? window->GetPlaylistModel()->index(row, 0) : QModelIndex());
+    }
+    ~Player() { delete window.data(); }
+    int CurrentId() const { return window->GetCurrentRow().data(ROLE_REC_ID).toInt(); }
+    void Click(int type) { window->GetCtrlPanel()->GetButton(type)->click(); }
+};
+} // namespace
+
+class TestRecPlayerWin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void modelStaysSound();
+    void modeOneFindsTheEvent();
+    void modeZeroOpensListForMoreRows();
+    void unknownModeDoesNotPlay();
+    void neighbours_data();
+    void neighbours();
+    void deletingPlayingLastRowPlaysNewLast();
+    void deletingOnlyRowShowsNoEvent();
+    void flushReplyStopTime_data();
+    void flushReplyStopTime();
+    void failedFlushIsClearedAndShown();
+    void flushReplyForAnotherRowDoesNotStartIt();
+    void invalidRowEndsPlayback();
+    void openingControls();
+    void trimLeadingZeros_data();
+    void trimLeadingZeros();
+    void timeHtml();
+    void sixthWindowRefused();
+    void wideWindow();
+    void closingAbortsPendingRequests();
+
+private:
+    UlvoTestServer m_Server;
+};
+
+void TestRecPlayerWin::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+}
+
+void TestRecPlayerWin::init()
+{
+    m_Server.Reset();
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
+}
+
+void TestRecPlayerWin::modelStaysSound()
+{
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart + 60, 60), RecordingRecord(3, kStart, 60)}, 0);
+    QAbstractItemModelTester tester(p.window->GetPlaylistModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    p.Click(RecPlayerCtrlPanel::BTN_NEXT_REC);
+    p.window->GetPlaylistModel()->removeRow(0);
+    QCOMPARE(p.window->GetPlaylistModel()->rowCount(), 2);
+}
+
+void TestRecPlayerWin::modeOneFindsTheEvent()
+{
+    Player p({RecordingRecord(120, kStart, 60), RecordingRecord(12, kStart, 60), RecordingRecord(1, kStart, 60)}, 1, 12);
+    QCOMPARE(p.CurrentId(), 12);
+    QVERIFY(p.window->GetPlaylistPanel()->isHidden());
+    QCOMPARE(p.window->GetListTitle()->text(), GetText(1500));
+    QVERIFY(p.window->GetCurrentRow().data(ROLE_REC_NOW_PLAYING).toBool());
+    QVERIFY(p.window->GetCurrentRow().data(ROLE_REC_PLAYED).toBool());
+}
+
+void TestRecPlayerWin::modeZeroOpensListForMoreRows()
+{
+    {
+        Player one({RecordingRecord(1, kStart, 60)}, 0);
+        QVERIFY(one.window->GetPlaylistPanel()->isHidden());
+        QCOMPARE(one.window->GetListTitle()->text(), GetText(1644));
+    }
+    Player two({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60)}, 0);
+    QVERIFY(!two.window->GetPlaylistPanel()->isHidden());
+    QVERIFY(two.window->GetListFooter()->text().contains(QStringLiteral(">2</span>")));
+}
+
+void TestRecPlayerWin::unknownModeDoesNotPlay()
+{
+    Player p({RecordingRecord(1, kStart, 60)}, 7);
+    QVERIFY(!p.window->GetCurrentRow().isValid());
+    QCOMPARE(p.window->GetState(), int(RecPlayerMainWin::STATE_IDLE));
+}
+
+void TestRecPlayerWin::neighbours_data()
+{
+    QTest::addColumn<int>("loopClicks");
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("expectedId");
+    const int next = RecPlayerCtrlPanel::BTN_NEXT_REC;
+    const int prev = RecPlayerCtrlPanel::BTN_PREV_REC;
+    QTest::newRow("no repeat, next") << 0 << 0 << next << 2;
+    QTest::newRow("no repeat, previous") << 0 << 1 << prev << 1;
+    QTest::newRow("repeat one plays the same row") << 2 << 1 << next << 2;
+    QTest::newRow("repeat all, next") << 1 << 1 << next << 3;
+}
+
+void TestRecPlayerWin::neighbours()
+{
+    QFETCH(int, loopClicks);
+    QFETCH(int, startRow);
+    QFETCH(int, button);
+    QFETCH(int, expectedId);
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60), RecordingRecord(3, kStart, 60)}, 3, -1,
+             startRow);
+    for (int i = 0; i < loopClicks; ++i)
+        p.Click(RecPlayerCtrlPanel::BTN_LOOP);
+    p.window->GetCtrlPanel()->SetBtnEnabled(button, true);
+    p.Click(button);
+    QCOMPARE(p.CurrentId(), expectedId);
+}
+
+void TestRecPlayerWin::deletingPlayingLastRowPlaysNewLast()
+{
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60), RecordingRecord(3, kStart, 60)}, 0, -1, 2);
+    QCOMPARE(p.CurrentId(), 3);
+    QMetaObject::invokeMethod(p.window, "SlotHandleItemDeleted", Q_ARG(QModelIndex, p.window->GetCurrentRow()));
+    QCOMPARE(p.window->GetPlaylistModel()->rowCount(), 2);
+    QCOMPARE(p.CurrentId(), 2);
+    QVERIFY(p.window->GetCurrentRow().data(ROLE_REC_NOW_PLAYING).toBool());
+}
+
+void TestRecPlayerWin::deletingOnlyRowShowsNoEvent()
+{
+    Player p({RecordingRecord(1, kStart, 60)}, 0);
+    QMetaObject::invokeMethod(p.window, "SlotHandleItemDeleted", Q_ARG(QModelIndex, p.window->GetCurrentRow()));
+    QCOMPARE(p.window->GetState(), int(RecPlayerMainWin::STATE_HINT));
+    QVERIFY(p.window->GetHintLabel()->isVisible());
+    QCOMPARE(p.window->GetHintLabel()->text(), GetText(1635));
+}
+
+void TestRecPlayerWin::flushReplyStopTime_data()
+{
+    QTest::addColumn<int>("replyStop");
+    QTest::addColumn<int>("expectedStop");
+    QTest::newRow("later keeps the listed end") << kStart + 900 << kStart + 600;
+    QTest::newRow("earlier replaces it") << kStart + 300 << kStart + 300;
+}
+
+void TestRecPlayerWin::flushReplyStopTime()
+{
+    QFETCH(int, replyStop);
+    QFETCH(int, expectedStop);
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"stopTime", replyStop}}}}}});
+    Json::Value writing = RecordingRecord(7, kStart, 600);
+    writing["is_complete"] = false;
+    Player p({writing}, 3);
+    QCOMPARE(p.window->GetHintLabel()->text(), GetText(1499));
+    QStandardItem* row = p.window->GetPlaylistModel()->item(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!row->data(ROLE_REC_FLUSHING).toBool(), 5000);
+    QCOMPARE(row->data(ROLE_REC_STOP_TIME).toInt(), expectedStop);
+    QCOMPARE(row->data(ROLE_REC_DURATION_TEXT).toString(),
+             QTime(0, 0).addSecs(expectedStop - kStart).toString(QStringLiteral("hh:mm:ss")));
+    // The flushed row starts, and its mark is cleared so that the next play flushes again.
+    QVERIFY(!row->data(ROLE_REC_FLUSHED).toBool());
+    QCOMPARE(p.window->GetCurrentMediaInfo().StopTime, expectedStop);
+    QVERIFY(p.window->GetState() == RecPlayerMainWin::STATE_OPENING ||
+            p.window->GetState() == RecPlayerMainWin::STATE_PLAYING ||
+            p.window->GetState() == RecPlayerMainWin::STATE_STOPPED);
+    const QJsonArray requests = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("EventFlushHeader"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("eventId")).toInt(), 7);
+}
+
+void TestRecPlayerWin::failedFlushIsClearedAndShown()
+{
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"}, {"error_code", 400}});
+    Json::Value writing = RecordingRecord(7, kStart, 600);
+    writing["is_complete"] = false;
+    Player p({writing}, 3);
+    QStandardItem* row = p.window->GetPlaylistModel()->item(0);
+    QVERIFY(row->data(ROLE_REC_FLUSHING).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!row->data(ROLE_REC_FLUSHING).toBool(), 5000);
+    QVERIFY(!row->data(ROLE_REC_FLUSHED).toBool());
+    QCOMPARE(p.window->GetHintLabel()->text(), GetText(1223));
+    // Selecting it again asks again.
+    p.window->SlotPlayItemOnPlaylist(row->index());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("EventFlushHeader")).size(), 2, 5000);
+}
+
+void TestRecPlayerWin::flushReplyForAnotherRowDoesNotStartIt()
+{
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"stopTime", kStart + 30}}}}}});
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"}, {"delay_ms", 800}});
+    Json::Value writing = RecordingRecord(7, kStart, 600);
+    writing["is_complete"] = false;
+    Player p({writing, RecordingRecord(8, kStart, 60)}, 3);
+    p.window->SlotPlayItemOnPlaylist(p.window->GetPlaylistModel()->index(1, 0));
+    QCOMPARE(p.CurrentId(), 8);
+    QStandardItem* first = p.window->GetPlaylistModel()->item(0);
+    QTRY_VERIFY_WITH_TIMEOUT(first->data(ROLE_REC_FLUSHED).toBool(), 5000);
+    QCOMPARE(first->data(ROLE_REC_STOP_TIME).toInt(), kStart + 30);
+    QCOMPARE(p.CurrentId(), 8);
+}
+
+void TestRecPlayerWin::invalidRowEndsPlayback()
+{
+    m_Server.Reset();
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 2}}}}}});
+    // The stream stays in its opening, so only the validity answer ends the row.
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 8000}});
+    Player p({RecordingRecord(1, kStart, 60)}, 3);
+    QVERIFY(p.window->IsCheckTimerRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(p.window->GetState(), int(RecPlayerMainWin::STATE_HINT), 8000);
+    QCOMPARE(p.window->GetHintLabel()->text(), GetText(1613));
+    const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("CheckEventValid"))
+                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("eventId")).toInt(), 1);
+    QVERIFY(!p.window->IsCheckTimerRunning());
+}
+
+void TestRecPlayerWin::openingControls()
+{
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60)}, 3);
+    QCOMPARE(p.window->GetState(), int(RecPlayerMainWin::STATE_OPENING));
+    RecPlayerCtrlPanel* panel = p.window->GetCtrlPanel();
+    QVERIFY(p.window->GetSpinner()->isVisible());
+    QVERIFY(!panel->GetButton(RecPlayerCtrlPanel::BTN_PLAY)->isHidden());
+    QVERIFY(!panel->GetButton(RecPlayerCtrlPanel::BTN_PLAY)->isEnabled());
+    QVERIFY(!panel->GetButton(RecPlayerCtrlPanel::BTN_PREV_FRAME)->isHidden());
+    QVERIFY(panel->GetButton(RecPlayerCtrlPanel::BTN_PAUSE)->isHidden());
+    QVERIFY(!panel->GetButton(RecPlayerCtrlPanel::BTN_PREV_REC)->isEnabled());
+    QVERIFY(panel->GetButton(RecPlayerCtrlPanel::BTN_NEXT_REC)->isEnabled());
+    QVERIFY(!p.window->GetSlider()->isEnabled());
+    QVERIFY(panel->GetTimeText().contains(QStringLiteral("--:--:-- / --:--:--")));
+}
+
+void TestRecPlayerWin::trimLeadingZeros_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("minutes") << "00:01:05" << "1:05";
+    QTest::newRow("seconds") << "00:00:05" << "0:05";
+    QTest::newRow("hours") << "01:02:03" << "1:02:03";
+    QTest::newRow("ten hours") << "10:00:00" << "10:00:00";
+}
+
+void TestRecPlayerWin::trimLeadingZeros()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(RecPlayerMainWin::TrimLeadingZeros(text), trimmed);
+}
+
+void TestRecPlayerWin::timeHtml()
+{
+    QCOMPARE(RecPlayerMainWin::FormatTimeHtml(QStringLiteral("00:01:05 / 00:10:00  x2")),
+             QStringLiteral("<span style=\"font-size: 12px; color:#2480D3;\">1:05</span>"
+                            "<span style=\"font-size: 12px; color:#36434D;\"> / 10:00  x2</span>"));
+}
+
+void TestRecPlayerWin::sixthWindowRefused()
+{
+    QWidget parent;
+    QList<QPointer<RecPlayerMainWin>> open;
+    while (RecPlayerMainWin::OpenWindowCount() < RecPlayerMainWin::MAX_WINDOWS)
+        open.append(new RecPlayerMainWin(0, false));
+    QVERIFY(!OpenInstantPlayback(&parent, 1, 0));
+    QVERIFY(!OpenEventPlayer(&parent, Json::Value()));
+    QCOMPARE(RecPlayerMainWin::OpenWindowCount(), RecPlayerMainWin::MAX_WINDOWS);
+    for (const QPointer<RecPlayerMainWin>& w : open)
+        delete w.data();
+    QCOMPARE(RecPlayerMainWin::OpenWindowCount(), 0);
+}
+
+void TestRecPlayerWin::wideWindow()
+{
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60)}, 3, -1, -1, true);
+    QCOMPARE(p.window->GetListTitle()->width(), 349);
+    const int w = p.window->width();
+    QCOMPARE(p.window->GetVideoArea().width(), w - 4);
+    p.Click(RecPlayerCtrlPanel::BTN_SHOW_LIST);
+    QCOMPARE(p.window->width(), w + 350);
+    QCOMPARE(p.window->GetVideoArea().width(), p.window->width() - 4 - 350);
+}
+
+void TestRecPlayerWin::closingAbortsPendingRequests()
+{
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"}, {"delay_ms", 1500}});
+    Json::Value writing = RecordingRecord(7, kStart, 600);
+    writing["is_complete"] = false;
+    auto* p = new Player({writing}, 3);
+    QCOMPARE(p->window->GetFlushRequestIds().size(), 1);
+    delete p;
+    // The reply comes after the window is gone and reaches nobody.
+    QTest::qWait(2000);
+}
+
+QObject* NewTestRecPlayerWin()
+{
+    return new TestRecPlayerWin;
+}
+
+#include "TestRecPlayerWin.moc"

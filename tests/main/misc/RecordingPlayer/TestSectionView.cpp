@@ -1,0 +1,241 @@
+// One play section: its time texts, rate speeds, stream parameters, geometry, and the
+// ordering of a stop or a deletion against a slow opening.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "main/misc/RecordingPlayer/SectionView.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+MediaInfo Row(int videoType = 3)
+{
+    MediaInfo info;
+    info.VideoType = videoType;
+    info.StartTime = 1700000000;
+    info.StopTime = info.StartTime + 600;
+    info.strName = QStringLiteral("Gate");
+    info.EventId = 12;
+    return info;
+}
+} // namespace
+
+class TestSectionView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void timeText_data();
+    void timeText();
+    void speedOfLevel_data();
+    void speedOfLevel();
+    void regionGetsDefaultZoom();
+    void indexTellsSectionsApart();
+    void emptyRectHides();
+    void unknownTypeHintGoesAway();
+    void withoutPlayer();
+    void stopDuringSlowOpenDoesNotWait();
+    void deletedWhileOpening();
+
+private:
+    UlvoTestServer m_Server;
+};
+
+void TestSectionView::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+}
+
+void TestSectionView::timeText_data()
+{
+    QTest::addColumn<int>("videoType");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("position and duration") << 3 << 65000 << false << "00:01:05 / 00:10:00";
+    QTest::newRow("the end shows the second before") << 3 << 600000 << false << "00:09:59 / 00:10:00";
+    QTest::newRow("start") << 3 << 0 << false << "00:00:00 / 00:10:00";
+    QTest::newRow("no position") << 3 << -1 << true << "--:--:--";
+    QTest::newRow("unknown video type") << 0 << 65000 << false << "";
+}
+
+void TestSectionView::timeText()
+{
+    QFETCH(int, videoType);
+    QFETCH(int, ms);
+    QFETCH(bool, absolute);
+    QFETCH(QString, text);
+    SectionView section;
+    section.SetSectionInfo(0, QRect(), 0, videoType);
+    section.SetMediaInfo(Row(videoType), SectionParam());
+    QCOMPARE(section.TimeText(ms, absolute), text);
+}
+
+void TestSectionView::speedOfLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("normal") << 0 << 1;
+    QTest::newRow("2x") << 1 << 2;
+    QTest::newRow("4x") << 2 << 4;
+    QTest::newRow("8x") << 3 << 8;
+    QTest::newRow("1/2") << -1 << -2;
+    QTest::newRow("1/4") << -2 << -4;
+    QTest::newRow("1/8") << -3 << -8;
+}
+
+void TestSectionView::speedOfLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, speed);
+    QCOMPARE(SectionView::SpeedOfLevel(level), speed);
+}
+
+void TestSectionView::regionGetsDefaultZoom()
+{
+    SectionView section;
+    section.SetSectionInfo(1, QRect(), 0, 3);
+    SectionParam region;
+    region.RegionId = 0;
+    section.SetMediaInfo(Row(), region);
+    QCOMPARE(section.GetSectionParam().Zoom, 40.0);
+    section.SetMediaInfo(Row(), SectionParam());
+    QCOMPARE(section.GetSectionParam().Zoom, 0.0);
+}
+
+void TestSectionView::indexTellsSectionsApart()
+{
+    SectionView first;
+    SectionView third;
+    first.SetSectionInfo(0, QRect(), 0, 3);
+    third.SetSectionInfo(2, QRect(), 0, 3);
+    SectionParam param;
+    param.StartOffsetMs = 5000;
+    first.SetMediaInfo(Row(), param);
+    third.SetMediaInfo(Row(), param);
+    QCOMPARE(first.GetSectionMediaInfo().EventId, 12);
+    QCOMPARE(third.GetSectionMediaInfo().EventId, 14);
+    QCOMPARE(third.GetSectionMediaInfo().SeekPosMs, qint64(5000));
+}
+
+void TestSectionView::emptyRectHides()
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    auto* section = new SectionView(&parent);
+    section->SetSectionInfo(0, QRect(), 0, 3);
+    parent.show();
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    QVERIFY(section->isVisible());
+    QCOMPARE(section->GetVideoRect(), QRect(0, 21, 400, 279));
+    section->SetSectionRect(QRect(0, 0, 400, 0));
+    QVERIFY(!section->isVisible());
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    QVERIFY(section->isVisible());
+    QVERIFY(section->ContainsPoint(QPoint(2, 38)));
+    QVERIFY(!section->ContainsPoint(QPoint(500, 38)));
+}
+
+void TestSectionView::unknownTypeHintGoesAway()
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    auto* section = new SectionView(&parent);
+    section->SetSectionInfo(0, QRect(), 0, 0);
+    parent.show();
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    MediaInfo row = Row(3);
+    row.strCamPath = m_Server.BaseUrl() + QStringLiteral("/media/recording?file=missing.mp4");
+    section->SetMediaInfo(row, SectionParam());
+    section->StartPlay();
+    QCOMPARE(section->GetUnsupportHintType(), 0);
+    QCOMPARE(section->TimeText(65000, false), QStringLiteral("00:01:05 / 00:10:00"));
+    section->Stop();
+}
+
+void TestSectionView::withoutPlayer()
+{
+    SectionView section;
+    section.SetSectionInfo(0, QRect(), 0, 3);
+    section.SetMediaInfo(Row(), SectionParam());
+    QVERIFY(section.SetRate(2));
+    QCOMPARE(section.GetRateLevel(), 0);
+    QVERIFY(!section.Seek(1000));
+    QVERIFY(!section.IsPlaying());
+    QVERIFY(!section.IsStopped());
+    QCOMPARE(section.UpdateTime(), 0);
+    section.Pause();
+    section.Resume();
+    section.NextFrame();
+    QVERIFY(section.GetLastFrame().isNull());
+}
+
+void TestSectionView::stopDuringSlowOpenDoesNotWait()
+{
+    m_Server.Reset();
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 2500}});
+    QWidget parent;
+    parent.resize(800, 600);
+    auto* section = new SectionView(&parent);
+    section->SetSectionInfo(0, QRect(), 0, 3);
+    parent.show();
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    MediaInfo row = Row();
+    row.strCamPath = MakeRecordingPath(0, 12, 0, 0);
+    section->SetMediaInfo(row, SectionParam());
+    section->StartPlay();
+    QTest::qWait(300);  // the pool task is inside the opening now
+    QElapsedTimer clock;
+    clock.start();
+    section->Stop();
+    section->StartPlay();
+    section->Stop();
+    // The GUI thread never waits for the opening: both stops return at once.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!section->IsPlaying());
+    // Let the aborted openings and their stops finish before the server goes away.
+    QTest::qWait(3500);
+}
+
+void TestSectionView::deletedWhileOpening()
+{
+    m_Server.Reset();
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 1500}});
+    auto* parent = new QWidget;
+    parent->resize(800, 600);
+    auto* section = new SectionView(parent);
+    section->SetSectionInfo(0, QRect(), 0, 3);
+    parent->show();
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    MediaInfo row = Row();
+    row.strCamPath = MakeRecordingPath(0, 12, 0, 0);
+    section->SetMediaInfo(row, SectionParam());
+    section->StartPlay();
+    QTest::qWait(200);
+    QPointer<SectionView> guard(section);
+    QElapsedTimer clock;
+    clock.start();
+    delete parent;
+    QVERIFY(!guard);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // The opening finishes on the pool against the job, not the freed section (the
+    // sanitizers watch this).
+    QTest::qWait(2500);
+}
+
+QObject* NewTestSectionView()
+{
+    return new TestSectionView;
+}
+
+#include "TestSectionView.moc"
