@@ -291,45 +291,6 @@ QRect RecPlayerMainWin::GetVideoArea() const
     return QRect(2, 38, width() - 4 - listWidth, height() - 90);
 }
 
-int RecPlayerMainWin::SliceLength() const
-{
-    const int whole = RowDuration() * 1000;
-    if (m_nSectionMode != 1)
-        return whole;
-    return int(std::ceil(double(whole) / SECTION_COUNT));
-}
-
-void RecPlayerMainWin::LayoutSections()
-{
-    const QRect area = GetVideoArea();
-    const int w = area.width();
-    const int h = area.height();
-    const int a = int(std::ceil((w - 2) * 0.5));
-    const int b = int(std::ceil((h - 4) * 0.5));
-    for (int i = 0; i < m_Sections.size(); ++i) {
-        QRect rect;
-        if (m_nSectionMode == 0) {
-            if (i == m_nCurrent)
-                rect = area;
-        } else {
-            static const int kCol[4] = {0, 1, 0, 1};
-            static const int kRow[4] = {0, 0, 1, 1};
-            const int x = kCol[i] ? a + 4 : 2;
-            const int y = kRow[i] ? b + 40 : 38;
-            rect = QRect(x, y, kCol[i] ? w - 2 - a : a, kRow[i] ? h - 4 - b : b);
-        }
-        m_Sections[i]->SetHeaderMode(m_nSectionMode);
-        m_Sections[i]->SetSectionRect(rect);
-        m_Sections[i]->update();
-    }
-    m_pFocusFrame->hide();
-    if (m_nSectionMode != 0 && !m_pLastFrameLabel->isVisible()) {
-        m_pFocusFrame->setGeometry(m_Sections[m_nCurrent]->geometry().adjusted(-2, -2, 2, 2));
-        m_pFocusFrame->show();
-        m_pFocusFrame->raise();
-    }
-}
-
 void RecPlayerMainWin::Relayout()
 {
     LayoutSections();
@@ -420,26 +381,6 @@ void RecPlayerMainWin::timerEvent(QTimerEvent* event)
     }
 }
 
-void RecPlayerMainWin::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && m_nState != STATE_IDLE) {
-        for (int i = 0; i < m_Sections.size(); ++i) {
-            if (m_Sections[i]->isVisible() && m_Sections[i]->ContainsPoint(event->pos())) {
-                if (i != m_nCurrent) {
-                    m_Sections[m_nCurrent]->SetFocused(false);
-                    m_nCurrent = i;
-                    m_Sections[i]->SetFocused(true);
-                    LayoutSections();
-                }
-                if (m_nSectionMode == 1 && (m_nState == STATE_PLAYING || m_nState == STATE_PAUSED))
-                    UpdateProgress(true);
-                break;
-            }
-        }
-    }
-    UlvoBaseWindow::mousePressEvent(event);
-}
-
 void RecPlayerMainWin::resizeEvent(QResizeEvent* event)
 {
     UlvoBaseWindow::resizeEvent(event);
@@ -512,34 +453,3 @@ void RecPlayerMainWin::SlotHandleQEvent(QObject* pObject, QEvent* pEvent)
     }
 }
 
-void RecPlayerMainWin::SlotSaveFisheyeRegion()
-{
-}
-
-void RecPlayerMainWin::SlotEnableTimeslicing(bool blEnabled)
-{
-    Q_UNUSED(blEnabled)
-    const int mode = m_nSectionMode == 0 ? 1 : 0;
-    const bool wasPlaying = m_nState == STATE_PLAYING;
-    int pos = 0;
-    if (wasPlaying) {
-        if (!IsPreservePlayRate())
-            SetRate(0);
-        for (SectionView* section : PlayingSections())
-            section->PauseForModeChange();
-        pos = GetSectionTime(m_nCurrent);
-        if (m_nSectionMode == 1)
-            pos = m_Sections[m_nCurrent]->GetSectionParam().StartOffsetMs / SliceLength() * SliceLength() +
-                  pos % SliceLength();
-    }
-    m_nSectionMode = mode;
-    LayoutSections();
-    if (wasPlaying) {
-        // The new layout plays the row again from where the focused section was.
-        Stop();
-        m_MediaInfo.SeekPosMs = pos;
-        DoPlay();
-    }
-    if (m_pLastFrameLabel->isVisible())
-        m_pFocusFrame->hide();
-}

@@ -83,8 +83,13 @@ public:
     QList<int> GetFlushRequestIds() const { return m_FlushRequests.values(); }
     QRect GetVideoArea() const;
     QString MakeWindowTitle() const;
-    // The section length of time slicing: a quarter of the row, rounded up, in ms.
+    // The section length of time slicing: a quarter of the row, rounded up, in ms; the
+    // whole row in the other modes.
     int SliceLength() const;
+    // Where a section lies in a mode (0 single view, 1 time slicing, 2 fisheye views).
+    QRect SectionGeometry(int index, int mode) const;
+    QPoint GetRegionCentre(int section) const { return m_RegionCentres[section & 3]; }
+    const SectionParam& GetSectionParam(int section) const { return m_SectionParams[section & 3]; }
 
     // What a subclass (the transaction player) may replace.
     bool HasHelp() override { return true; }
@@ -146,6 +151,7 @@ public slots:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -153,6 +159,17 @@ protected:
     void Relayout();
     void LayoutSections();
     void SetLoading(bool loading);
+    void UpdateFocusFrame();
+    void FocusSection(int index);
+    void FocusSectionAt(const QPoint& point);
+    void FocusSectionOfPosition();
+    void SetSectionMode(int mode);
+    bool HaltForModeChange();
+    void ResumeByMode();
+    int TimeslicingMode() const;
+    int DoubleClickMode() const;
+    void InitFisheyeViews();
+    bool IsFisheyeOriginalViewRow() const;
     void ShowHint(bool show, const QString& text);
     void ShowNoItem();
     void UpdateListFooter();
@@ -179,6 +196,8 @@ protected:
     bool IsPreservePlayRate() const;
 
 private:
+    // Adds a row that passes the playlist's filter (prepared); deletes any other.
+    void AppendPlaylistRow(QStandardItem* item);
     void BuildOverlays();
     void BuildPlaylistPanel();
     void Register();
@@ -195,6 +214,9 @@ private:
     int m_nSectionMode = 0;
     int m_nState = STATE_IDLE;
     int m_nLastShownPos = -1;
+    int m_nPendingFocus = -1;
+    bool m_blFisheyeViewsReady = false;
+    QPoint m_RegionCentres[SECTION_COUNT];
     MediaInfo m_MediaInfo;
     SectionParam m_SectionParams[SECTION_COUNT];
     QLabel* m_pSpinner = nullptr;

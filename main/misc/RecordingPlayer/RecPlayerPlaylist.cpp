@@ -187,7 +187,10 @@ void RecPlayerMainWin::StartItem()
 {
     for (int i = 1; i < SECTION_COUNT; ++i)
         m_SectionParams[i].RegionId = -1;
-    m_nSectionMode = m_pSettingPanel->IsTimeslicingChecked() ? 1 : 0;
+    if (m_pSettingPanel->IsTimeslicingChecked())
+        m_nSectionMode = 1;
+    else
+        m_nSectionMode = IsFisheyeOriginalViewRow() ? 2 : 0;
     // Camera audio settings come with the sections' own volume; the row plays at once.
     emit SigOnPlay();
 }
@@ -375,12 +378,7 @@ void RecPlayerMainWin::FillPlaylist(const Json::Value& reply)
         for (Json::ArrayIndex i = 0; i < events.size(); ++i) {
             auto* item = new QStandardItem;
             FillRecordingRow(item, events[i], false, false);
-            if (!PassesRowFilter(item)) {
-                delete item;
-                continue;
-            }
-            PrepareRow(item);
-            m_pPlaylistModel->appendRow(item);
+            AppendPlaylistRow(item);
         }
     }
     UpdateListFooter();
@@ -400,14 +398,19 @@ void RecPlayerMainWin::CopyPlaylist(QAbstractItemModel* source)
             for (auto it = roles.cbegin(); it != roles.cend(); ++it)
                 item->setData(it.value(), it.key());
         }
-        if (!PassesRowFilter(item)) {
-            delete item;
-            continue;
-        }
-        PrepareRow(item);
-        m_pPlaylistModel->appendRow(item);
+        AppendPlaylistRow(item);
     }
     UpdateListFooter();
+}
+
+void RecPlayerMainWin::AppendPlaylistRow(QStandardItem* item)
+{
+    if (!PassesRowFilter(item)) {
+        delete item;
+        return;
+    }
+    PrepareRow(item);
+    m_pPlaylistModel->appendRow(item);
 }
 
 void RecPlayerMainWin::PrepareRow(QStandardItem* item)

@@ -42,7 +42,7 @@ void RecPlayerMainWin::SlotPlay()
     TRANSPORT_LOG(LOG_DEBUG, "Start playing");
     LayoutSections();
     if (m_nState == STATE_PAUSED)
-        Resume();
+        ResumeByMode();
     else
         DoPlay();
     TRANSPORT_LOG(LOG_DEBUG, "Play done");
@@ -80,43 +80,6 @@ void RecPlayerMainWin::DoPlay()
     if (keepRate)
         ReapplyRate();
     SlotAfterStop();
-}
-
-void RecPlayerMainWin::PlaySections(bool blPlay)
-{
-    const int pos = int(m_MediaInfo.SeekPosMs);
-    if (m_nSectionMode == 1) {
-        const int slice = SliceLength();
-        const int focus = slice > 0 ? qBound(0, pos / slice, SECTION_COUNT - 1) : 0;
-        if (focus != m_nCurrent) {
-            m_Sections[m_nCurrent]->SetFocused(false);
-            m_nCurrent = focus;
-        }
-        LayoutSections();
-        for (int i = 0; i < SECTION_COUNT; ++i) {
-            SectionParam& param = m_SectionParams[i];
-            param.RegionId = m_MediaInfo.FisheyeRegionType;
-            param.StartOffsetMs = i * slice + (slice > 0 ? pos % slice : 0);
-            m_Sections[i]->SetMediaInfo(m_MediaInfo, param);
-            if (blPlay)
-                m_Sections[i]->StartPlay();
-            m_Sections[i]->SetFocused(i == m_nCurrent);
-            if (i == m_nCurrent)
-                m_pSlider->SetPosition(param.StartOffsetMs);
-        }
-        m_blSlicesStarted = true;
-        return;
-    }
-    for (int i = 0; i < SECTION_COUNT; ++i) {
-        m_SectionParams[i].StartOffsetMs = pos;
-        m_Sections[i]->SetMediaInfo(m_MediaInfo, m_SectionParams[i]);
-        m_Sections[i]->SetFocused(false);
-    }
-    m_pSlider->SetPosition(pos);
-    m_Sections[m_nCurrent]->SetFocused(true);
-    if (blPlay)
-        m_Sections[m_nCurrent]->StartPlay();
-    m_blSingleStarted = true;
 }
 
 void RecPlayerMainWin::SlotPlayStarted()
@@ -317,15 +280,8 @@ void RecPlayerMainWin::SeekAll(int pos)
             return;
         }
     }
-    if (m_nSectionMode == 1 && slice > 0) {
-        const int focus = qBound(0, pos / slice, SECTION_COUNT - 1);
-        if (focus != m_nCurrent) {
-            m_Sections[m_nCurrent]->SetFocused(false);
-            m_nCurrent = focus;
-            m_Sections[focus]->SetFocused(true);
-        }
-        LayoutSections();
-    }
+    if (m_nSectionMode == 1)
+        FocusSectionOfPosition();
 }
 
 bool RecPlayerMainWin::SeekSection(int section, int ms)

@@ -214,7 +214,8 @@ void SectionView::PrepareFisheye()
 {
     m_FisheyeView.SetMountType(m_MediaInfo.CamMountType);
     m_FisheyeView.SetRegionType(m_MediaInfo.FisheyeRegionType);
-    m_FisheyeView.SetRegion(m_Param.PanX, m_Param.PanY, int(m_Param.Zoom), 0);
+    if (FisheyeViewInfo* view = m_FisheyeView.GetViewInfo(0))
+        view->Set(m_MediaInfo.FisheyeRegionType, QPoint(m_Param.PanX, m_Param.PanY), int(m_Param.Zoom));
     ApplyFisheyeParameter();
 }
 

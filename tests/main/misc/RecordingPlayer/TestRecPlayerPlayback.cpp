@@ -9,6 +9,7 @@
 #include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
+#include "main/misc/RecordingPlayer/RecPlayerSetting.h"
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 
@@ -21,9 +22,9 @@
 
 namespace {
 constexpr int kStart = 1700000000;
-constexpr int kLength = 20;
+constexpr int kLength = 64;
 
-// 20 s of 320x240 H.264 at 25 pictures a second, a key picture every second, the
+// 64 s of 320x240 H.264 at 25 pictures a second, a key picture every second, the
 // movie box first, as the server hands out recordings.
 bool MakeRecording(const QString& path)
 {
@@ -46,6 +47,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void playsRecordingFromServer();
+    void timeSlicingPlaysFourQuarters();
 
 private:
     UlvoTestServer m_Server;
@@ -56,7 +58,7 @@ private:
 void TestRecPlayerPlayback::initTestCase()
 {
     QVERIFY(m_Dir.isValid());
-    m_blHaveClip = MakeRecording(m_Dir.filePath(QStringLiteral("rec20.mp4")));
+    m_blHaveClip = MakeRecording(m_Dir.filePath(QStringLiteral("rec64.mp4")));
     qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
     GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
@@ -73,7 +75,7 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     if (!m_blHaveClip)
         QSKIP("ffmpeg could not make the recording");
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec20.mp4"}}}});
+                         {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
     QObject owner;
@@ -90,7 +92,7 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     SectionView* section = window->GetSection(0);
     QTRY_VERIFY_WITH_TIMEOUT(section->GetShownPictureCount() > 10, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() > 500, 10000);
-    QVERIFY(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral("0:20")));
+    QVERIFY(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral("1:04")));
 
     // Pause holds the position.
     window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PAUSE)->click();
@@ -130,6 +132,57 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_STOPPED));
     QVERIFY(window->GetLastFrameLabel()->isVisible());
     QVERIFY(!section->GetLastFrame().isNull());
+    delete window.data();
+    QTest::qWait(500);
+}
+
+void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
+{
+    if (!m_blHaveClip)
+        QSKIP("ffmpeg could not make the recording");
+    QObject owner;
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
+    QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);
+    window->resize(900, 600);
+    window->InitPlayback();
+    window->CopyPlaylist(rows);
+    window->SetPlaylistMode(3);
+    window->GetSettingPanel()->SetItemChecked(RecPlayerSetting::ITEM_TIMESLICE, true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->StartPlay(-1, QModelIndex());
+    QCOMPARE(window->GetSectionMode(), 1);
+    QCOMPARE(window->SliceLength(), 16000);
+    for (int i = 0; i < RecPlayerMainWin::SECTION_COUNT; ++i)
+        QCOMPARE(window->GetSectionParam(i).StartOffsetMs, i * 16000);
+    // The state turns to playing only when all four play.
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 20000);
+    for (int i = 0; i < RecPlayerMainWin::SECTION_COUNT; ++i) {
+        SectionView* section = window->GetSection(i);
+        QVERIFY(section->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(section->GetShownPictureCount() > 5, 10000);
+        const int t = window->GetSectionTime(i);
+        QVERIFY2(t >= i * 16000 && t < i * 16000 + 8000, qPrintable(QStringLiteral("%1: %2").arg(i).arg(t)));
+    }
+
+    // Let go at 40 s: each quarter moves to 8 s into its slice, the third is focused.
+    QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
+    window->GetSlider()->setValue(40000);
+    QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
+    QCOMPARE(window->GetCurrentSection(), 2);
+    for (int i = 0; i < RecPlayerMainWin::SECTION_COUNT; ++i) {
+        const int target = 8000 + i * 16000;
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(i) >= target - 100 && window->GetSectionTime(i) < target + 6000,
+                                 8000);
+    }
+
+    // Switching time slicing off goes back to one section at the focused position.
+    window->GetSettingPanel()->GetItem(RecPlayerSetting::ITEM_TIMESLICE)->GetControl()->click();
+    QCOMPARE(window->GetSectionMode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    QVERIFY(window->GetSection(2)->isVisible());
+    QVERIFY(!window->GetSection(0)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(2) >= 40000, 8000);
     delete window.data();
     QTest::qWait(500);
 }

@@ -10,6 +10,7 @@
 #include "main/app/Recording/RecordingRow.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
+#include "main/misc/RecordingPlayer/RecPlayerSetting.h"
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,9 @@ private slots:
     void timeHtml();
     void sixthWindowRefused();
     void wideWindow();
+    void gridGeometry();
+    void timeSlicingNeedsAMinute_data();
+    void timeSlicingNeedsAMinute();
     void closingAbortsPendingRequests();
 
 private:
@@ -327,6 +331,38 @@ void TestRecPlayerWin::wideWindow()
     p.Click(RecPlayerCtrlPanel::BTN_SHOW_LIST);
     QCOMPARE(p.window->width(), w + 350);
     QCOMPARE(p.window->GetVideoArea().width(), p.window->width() - 4 - 350);
+}
+
+void TestRecPlayerWin::gridGeometry()
+{
+    RecPlayerMainWin window(0, false);
+    window.resize(804, 590);  // video area 800 x 500
+    QCOMPARE(window.GetVideoArea(), QRect(2, 38, 800, 500));
+    QCOMPARE(window.SectionGeometry(0, 1), QRect(2, 38, 399, 248));
+    QCOMPARE(window.SectionGeometry(1, 1), QRect(403, 38, 399, 248));
+    QCOMPARE(window.SectionGeometry(2, 2), QRect(2, 288, 399, 248));
+    QCOMPARE(window.SectionGeometry(3, 2), QRect(403, 288, 399, 248));
+    QCOMPARE(window.SectionGeometry(0, 0), QRect(2, 38, 800, 500));
+    QCOMPARE(window.SectionGeometry(1, 0), QRect());
+}
+
+void TestRecPlayerWin::timeSlicingNeedsAMinute_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("59 s") << 59 << false;
+    QTest::newRow("60 s") << 60 << true;
+}
+
+void TestRecPlayerWin::timeSlicingNeedsAMinute()
+{
+    QFETCH(int, length);
+    QFETCH(bool, offered);
+    Player p({RecordingRecord(1, kStart, length)}, 3);
+    p.window->GetSettingPanel()->SetItemChecked(RecPlayerSetting::ITEM_TIMESLICE, true);
+    QMetaObject::invokeMethod(p.window, "SlotStop");
+    QCOMPARE(p.window->GetSettingPanel()->IsItemEnabled(RecPlayerSetting::ITEM_TIMESLICE), offered);
+    QCOMPARE(p.window->GetSettingPanel()->IsTimeslicingChecked(), offered);
 }
 
 void TestRecPlayerWin::closingAbortsPendingRequests()
