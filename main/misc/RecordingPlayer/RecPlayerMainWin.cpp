@@ -333,7 +333,7 @@ void RecPlayerMainWin::UpdateControls()
 {
     const int s = m_nState;
     SetLoading(s == STATE_OPENING);
-    SlotAfterStop();
+    UpdateAudioStatus();
     auto button = [this](int type, bool visible, bool enabled) {
         m_pCtrlPanel->SetBtnVisible(type, visible);
         m_pCtrlPanel->SetBtnEnabled(type, enabled);
@@ -430,26 +430,4 @@ void RecPlayerMainWin::SlotSetSharpness(int Value)
         section->SetSharpness(Value);
 }
 
-void RecPlayerMainWin::SlotToggleSetting()
-{
-    const bool show = m_pSettingPanel->isHidden();
-    Relayout();
-    m_pSettingPanel->ShowAnimated(show);
-}
-
-void RecPlayerMainWin::SlotHandleQEvent(QObject* pObject, QEvent* pEvent)
-{
-    Q_UNUSED(pObject)
-    // A press outside the open settings panel and its button closes the panel.
-    if (!pEvent || pEvent->type() != QEvent::MouseButtonPress || m_pSettingPanel->isHidden())
-        return;
-    const QPoint global = static_cast<QMouseEvent*>(pEvent)->globalPos();
-    const QRect panel(m_pSettingPanel->mapToGlobal(QPoint(0, 0)), m_pSettingPanel->size());
-    QAbstractButton* button = m_pCtrlPanel->GetButton(RecPlayerCtrlPanel::BTN_SETTING);
-    const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-    if (!panel.contains(global) && !buttonRect.contains(global)) {
-        button->setChecked(false);
-        m_pSettingPanel->ShowAnimated(false);
-    }
-}
 

@@ -105,6 +105,11 @@ public:
     virtual bool SeekSection(int section, int ms);
     virtual QString GetTimeText(int ms);
 
+    // The camera key of the window's volume and mute store: server, camera on its
+    // server and mount, so a mounted copy keeps its own.
+    static QString MakeAudioKey(const MediaInfo& info);
+    PlayerAudioSetting* GetAudioState(const QString& key) const { return m_AudioStates.value(key); }
+
     // Texts of the control panel's time display.
     static QString FormatTimeHtml(const QString& text);
     static QString TrimLeadingZeros(const QString& text);
@@ -190,6 +195,11 @@ protected:
     void SendMarkAsViewed(const QModelIndex& row);
     void StopCheckEventValid();
     void JsonParamListDone(bool ok, const Json::Value& data);
+    void LoadCamAudio();
+    void LoadCamAudioCallback(bool ok, const Json::Value& data, DestructiblePtr context);
+    void UpdateAudioStatus();
+    void SaveAudioChange(Json::Value params);
+    void SaveVolumeCallback(bool ok, const Json::Value& data);
     void InstantListDone(bool ok, const Json::Value& data);
     QList<SectionView*> PlayingSections() const;
     int RowDuration() const { return m_MediaInfo.StopTime - m_MediaInfo.StartTime; }
@@ -245,6 +255,8 @@ private:
     UlvoNetworkCallbackPtr m_pCheckCallback;
     UlvoNetworkCallbackPtr m_pJsonListCallback;
     UlvoNetworkCallbackPtr m_pInstantListCallback;
+    UlvoNetworkCallbackPtr m_pAudioCallback;
+    UlvoNetworkCallbackPtr m_pSaveVolumeCallback;
 };
 
 // Entry functions of other apps. Each opens nothing while five player windows exist

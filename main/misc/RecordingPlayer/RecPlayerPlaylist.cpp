@@ -191,8 +191,10 @@ void RecPlayerMainWin::StartItem()
         m_nSectionMode = 1;
     else
         m_nSectionMode = IsFisheyeOriginalViewRow() ? 2 : 0;
-    // Camera audio settings come with the sections' own volume; the row plays at once.
-    emit SigOnPlay();
+    if (m_AudioStates.contains(MakeAudioKey(m_MediaInfo)))
+        emit SigOnPlay();
+    else
+        LoadCamAudio();
 }
 
 void RecPlayerMainWin::FlushHeader(const QModelIndex& row)

@@ -46,11 +46,18 @@ void RecPlayerMainWin::SlotPlay()
     else
         DoPlay();
     TRANSPORT_LOG(LOG_DEBUG, "Play done");
+    int volume = 50;
+    bool muted = false;
+    if (PlayerAudioSetting* state = m_AudioStates.value(MakeAudioKey(m_MediaInfo))) {
+        volume = state->GetVolume();
+        muted = state->IsMuted();
+    }
     for (SectionView* section : qAsConst(m_Sections)) {
         section->ShowUnsupported(false);
-        section->SetVolume(m_pCtrlPanel->IsMuted() ? section->GetVolume() : 50);
-        section->SetAudioEnabled(!m_pCtrlPanel->IsMuted());
+        section->SetVolume(volume);
+        section->SetAudioEnabled(!muted);
     }
+    UpdateAudioStatus();
 }
 
 void RecPlayerMainWin::DoPlay()
@@ -79,7 +86,7 @@ void RecPlayerMainWin::DoPlay()
     PlaySections(true);
     if (keepRate)
         ReapplyRate();
-    SlotAfterStop();
+    UpdateAudioStatus();
 }
 
 void RecPlayerMainWin::SlotPlayStarted()
@@ -136,6 +143,10 @@ void RecPlayerMainWin::Stop()
     m_pSlider->SetPosition(0);
     if (!IsPreservePlayRate())
         m_nRateLevel = 0;
+    if (PlayerAudioSetting* state = m_AudioStates.value(MakeAudioKey(m_MediaInfo))) {
+        state->SetMuted(!m_Sections[m_nCurrent]->IsAudioEnabled());
+        state->SetVolume(m_Sections[m_nCurrent]->GetVolume());
+    }
     for (SectionView* section : qAsConst(m_Sections)) {
         section->Stop();
         section->ResetDigitalZoom();
@@ -170,7 +181,7 @@ bool RecPlayerMainWin::SetRate(int level)
         }
     }
     m_nRateLevel = level;
-    SlotAfterStop();
+    UpdateAudioStatus();
     TRANSPORT_LOG(LOG_DEBUG, "Set rate level: %d.", level);
     return true;
 }
@@ -415,12 +426,7 @@ QString RecPlayerMainWin::GetTimeText(int ms)
 
 void RecPlayerMainWin::SlotAfterStop()
 {
-    // The audio widgets follow the focused section.
-    SectionView* focused = m_Sections.value(m_nCurrent);
-    if (!focused)
-        return;
-    for (SectionView* section : qAsConst(m_Sections))
-        section->ApplyVolume();
+    UpdateAudioStatus();
 }
 
 void RecPlayerMainWin::SlotConfigAudioVolume()
@@ -429,10 +435,6 @@ void RecPlayerMainWin::SlotConfigAudioVolume()
         section->SetVolume(m_pCtrlPanel->GetVolume());
         section->SetAudioEnabled(!m_pCtrlPanel->IsMuted());
     }
-}
-
-void RecPlayerMainWin::SlotSaveVolumeChange()
-{
 }
 
 void RecPlayerMainWin::SlotDownload()

@@ -153,6 +153,7 @@ void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
     window->StartPlay(-1, QModelIndex());
     QCOMPARE(window->GetSectionMode(), 1);
     QCOMPARE(window->SliceLength(), 16000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetState() != RecPlayerMainWin::STATE_STOPPED, 5000);
     for (int i = 0; i < RecPlayerMainWin::SECTION_COUNT; ++i)
         QCOMPARE(window->GetSectionParam(i).StartOffsetMs, i * 16000);
     // The state turns to playing only when all four play.

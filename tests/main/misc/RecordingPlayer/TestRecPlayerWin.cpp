@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QMouseEvent>
+#include "main/misc/RecordingPlayer/SectionView.h"
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -44,6 +46,13 @@ struct Player
     }
     ~Player() { delete window.data(); }
     int CurrentId() const { return window->GetCurrentRow().data(ROLE_REC_ID).toInt(); }
+    // The row starts once the camera's sound settings have come.
+    bool WaitStarted() const
+    {
+        return QTest::qWaitFor([this] { return window->GetState() == RecPlayerMainWin::STATE_OPENING ||
+                                               window->GetState() == RecPlayerMainWin::STATE_PLAYING; },
+                               5000);
+    }
     void Click(int type) { window->GetCtrlPanel()->GetButton(type)->click(); }
 };
 } // namespace
@@ -77,6 +86,12 @@ private slots:
     void timeSlicingNeedsAMinute_data();
     void timeSlicingNeedsAMinute();
     void closingAbortsPendingRequests();
+    void cameraVolumeFromServer_data();
+    void cameraVolumeFromServer();
+    void audioKeySeparatesMounts();
+    void volumeChangeSaved_data();
+    void volumeChangeSaved();
+    void pressElsewhereClosesSettings();
 
 private:
     UlvoTestServer m_Server;
@@ -94,6 +109,9 @@ void TestRecPlayerWin::init()
     m_Server.Reset();
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetInfo"},
+                         {"reply", QJsonObject{{"success", true},
+                                               {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{{"volume", 60}}}}}}}}});
 }
 
 void TestRecPlayerWin::modelStaysSound()
@@ -109,6 +127,7 @@ void TestRecPlayerWin::modeOneFindsTheEvent()
 {
     Player p({RecordingRecord(120, kStart, 60), RecordingRecord(12, kStart, 60), RecordingRecord(1, kStart, 60)}, 1, 12);
     QCOMPARE(p.CurrentId(), 12);
+    QVERIFY(p.WaitStarted());
     QVERIFY(p.window->GetPlaylistPanel()->isHidden());
     QCOMPARE(p.window->GetListTitle()->text(), GetText(1500));
     QVERIFY(p.window->GetCurrentRow().data(ROLE_REC_NOW_PLAYING).toBool());
@@ -206,7 +225,7 @@ void TestRecPlayerWin::flushReplyStopTime()
     QCOMPARE(row->data(ROLE_REC_DURATION_TEXT).toString(),
              QTime(0, 0).addSecs(expectedStop - kStart).toString(QStringLiteral("hh:mm:ss")));
     // The flushed row starts, and its mark is cleared so that the next play flushes again.
-    QVERIFY(!row->data(ROLE_REC_FLUSHED).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!row->data(ROLE_REC_FLUSHED).toBool(), 5000);
     QCOMPARE(p.window->GetCurrentMediaInfo().StopTime, expectedStop);
     QVERIFY(p.window->GetState() == RecPlayerMainWin::STATE_OPENING ||
             p.window->GetState() == RecPlayerMainWin::STATE_PLAYING ||
@@ -259,6 +278,7 @@ void TestRecPlayerWin::invalidRowEndsPlayback()
                          {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
     m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 8000}});
     Player p({RecordingRecord(1, kStart, 60)}, 3);
+    QVERIFY(p.WaitStarted());
     QVERIFY(p.window->IsCheckTimerRunning());
     QTRY_COMPARE_WITH_TIMEOUT(p.window->GetState(), int(RecPlayerMainWin::STATE_HINT), 8000);
     QCOMPARE(p.window->GetHintLabel()->text(), GetText(1613));
@@ -271,6 +291,7 @@ void TestRecPlayerWin::invalidRowEndsPlayback()
 void TestRecPlayerWin::openingControls()
 {
     Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60)}, 3);
+    QVERIFY(p.WaitStarted());
     QCOMPARE(p.window->GetState(), int(RecPlayerMainWin::STATE_OPENING));
     RecPlayerCtrlPanel* panel = p.window->GetCtrlPanel();
     QVERIFY(p.window->GetSpinner()->isVisible());
@@ -359,6 +380,7 @@ void TestRecPlayerWin::timeSlicingNeedsAMinute()
     QFETCH(int, length);
     QFETCH(bool, offered);
     Player p({RecordingRecord(1, kStart, length)}, 3);
+    QVERIFY(p.WaitStarted());
     p.window->GetSettingPanel()->SetItemChecked(RecPlayerSetting::ITEM_TIMESLICE, true);
     QMetaObject::invokeMethod(p.window, "SlotStop");
     QCOMPARE(p.window->GetSettingPanel()->IsItemEnabled(RecPlayerSetting::ITEM_TIMESLICE), offered);
@@ -375,6 +397,96 @@ void TestRecPlayerWin::closingAbortsPendingRequests()
     delete p;
     // The reply comes after the window is gone and reaches nobody.
     QTest::qWait(2000);
+}
+
+void TestRecPlayerWin::cameraVolumeFromServer_data()
+{
+    QTest::addColumn<QJsonObject>("camera");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("above 100") << QJsonObject{{"volume", 150}} << 100 << false;
+    QTest::newRow("below 0") << QJsonObject{{"volume", -5}} << 0 << false;
+    QTest::newRow("no volume") << QJsonObject{{"mute", true}} << 0 << true;
+    QTest::newRow("plain") << QJsonObject{{"volume", 35}, {"mute", false}} << 35 << false;
+}
+
+void TestRecPlayerWin::cameraVolumeFromServer()
+{
+    QFETCH(QJsonObject, camera);
+    QFETCH(int, volume);
+    QFETCH(bool, muted);
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetInfo"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray{camera}}}}}}});
+    Player p({RecordingRecord(1, kStart, 60)}, 3);
+    QVERIFY(p.WaitStarted());
+    PlayerAudioSetting* state = p.window->GetAudioState(RecPlayerMainWin::MakeAudioKey(p.window->GetCurrentMediaInfo()));
+    QVERIFY(state);
+    QCOMPARE(state->GetVolume(), volume);
+    QCOMPARE(state->IsMuted(), muted);
+    QCOMPARE(p.window->GetSection(0)->GetVolume(), volume);
+    QCOMPARE(p.window->GetSection(0)->IsAudioEnabled(), !muted);
+    const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetInfo"))
+                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("cameraIds")).toInt(), 1);
+    // The next row of the same camera asks no more.
+    p.window->SlotPlayItemOnPlaylist(p.window->GetCurrentRow());
+    QTest::qWait(200);
+    QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetInfo")).size(), 1);
+}
+
+void TestRecPlayerWin::audioKeySeparatesMounts()
+{
+    MediaInfo live;
+    live.HBId = 2;
+    live.CamId = 5;
+    MediaInfo mounted = live;
+    mounted.MountId = 3;
+    QCOMPARE(RecPlayerMainWin::MakeAudioKey(live), QStringLiteral("2-5-0"));
+    QCOMPARE(RecPlayerMainWin::MakeAudioKey(mounted), QStringLiteral("2-5-3"));
+}
+
+void TestRecPlayerWin::volumeChangeSaved_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<bool>("hasVolume");
+    QTest::newRow("slider at 0 sends mute only") << 0 << false;
+    QTest::newRow("slider at 40") << 40 << true;
+}
+
+void TestRecPlayerWin::volumeChangeSaved()
+{
+    QFETCH(int, volume);
+    QFETCH(bool, hasVolume);
+    Player p({RecordingRecord(1, kStart, 60)}, 3);
+    QVERIFY(p.WaitStarted());
+    RecPlayerCtrlPanel* panel = p.window->GetCtrlPanel();
+    panel->SetVolume(volume);
+    emit panel->SigVolumeSliderReleased();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(), 1, 5000);
+    const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter"))
+                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("camId")).toInt(), 1);
+    QVERIFY(sent.contains(QStringLiteral("mute")));
+    QCOMPARE(sent.contains(QStringLiteral("volume")), hasVolume);
+    if (hasVolume)
+        QCOMPARE(sent.value(QStringLiteral("volume")).toInt(), volume);
+}
+
+void TestRecPlayerWin::pressElsewhereClosesSettings()
+{
+    Player p({RecordingRecord(1, kStart, 60)}, 3);
+    QAbstractButton* button = p.window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_SETTING);
+    button->click();
+    QVERIFY(button->isChecked());
+    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(5, 5), button->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    p.window->SlotHandleQEvent(button, &inside);
+    QVERIFY(button->isChecked());
+    QMouseEvent elsewhere(QEvent::MouseButtonPress, QPointF(5, 5), p.window->mapToGlobal(QPoint(300, 100)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    p.window->SlotHandleQEvent(p.window, &elsewhere);
+    QVERIFY(!button->isChecked());
 }
 
 QObject* NewTestRecPlayerWin()
