@@ -180,6 +180,8 @@ protected:
     void UpdateListFooter();
     void DoPlay();
     void ShowLastFrame();
+    void AdmitHwDecoding();
+    void RegisterHwDecoding(bool add, int section);
     bool SetRate(int level);
     void ReapplyRate();
     void SeekAll(int pos);

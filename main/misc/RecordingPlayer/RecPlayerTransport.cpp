@@ -14,6 +14,10 @@
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/WindowUtilities.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/misc/RecordingPlayer/RecPlayerHwAdmission.h"
+#include "platform/D3d9Device.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -62,6 +66,8 @@ void RecPlayerMainWin::SlotPlay()
 
 void RecPlayerMainWin::DoPlay()
 {
+    if (m_nState == STATE_IDLE || m_nState == STATE_STOPPED)
+        AdmitHwDecoding();
     ShowHint(false, QString());
     m_pLastFrameLabel->hide();
     if (m_CurrentRow.isValid() && m_CurrentRow.data(ROLE_REC_SOURCE_KIND).toInt() == REC_SOURCE_ALERT) {
@@ -147,9 +153,14 @@ void RecPlayerMainWin::Stop()
         state->SetMuted(!m_Sections[m_nCurrent]->IsAudioEnabled());
         state->SetVolume(m_Sections[m_nCurrent]->GetVolume());
     }
-    for (SectionView* section : qAsConst(m_Sections)) {
-        section->Stop();
-        section->ResetDigitalZoom();
+    const bool registered = m_nState == STATE_PLAYING || m_nState == STATE_OPENING || m_nState == STATE_PAUSED;
+    for (int i = 0; i < m_Sections.size(); ++i) {
+        m_Sections[i]->Stop();
+        m_Sections[i]->ResetDigitalZoom();
+        if (UlvoOsdPanel* osd = m_Sections[i]->GetOsdPanel())
+            osd->SlotHideBtnPanel();
+        if (registered)
+            RegisterHwDecoding(false, i);
     }
     m_blSlicesStarted = m_blSingleStarted = false;
     m_nState = STATE_STOPPED;
@@ -167,6 +178,48 @@ void RecPlayerMainWin::ShowLastFrame()
     m_pLastFrameLabel->show();
     m_pLastFrameLabel->raise();
     m_pLastFrameLabel->StartFadeOut();
+}
+
+void RecPlayerMainWin::AdmitHwDecoding()
+{
+    D3d9Device* device = D3d9Device::GetInstance();
+    if (!device || !device->IsInitialized())
+        return;
+    for (int i = 0; i < SECTION_COUNT; ++i) {
+        ClientSettings settings;
+        LoadClientSettingsFromSys(settings);
+        HwDecoderBudget budget;
+        budget.autoBalance = settings.AutoBalance;
+        budget.maxDecoderNum = settings.MaxGpuDecoderNum;
+        budget.lowestResolution = settings.LowestResolution;
+        budget.maxLoad = device->GetMaxHwLoad();
+        budget.curLoad = device->GetCurHwLoad();
+        budget.curCount = device->GetCurHwCount();
+        const bool fits = RecSectionFitsHwBudget(budget, m_MediaInfo.ResoW, m_MediaInfo.ResoH);
+        const bool allowed = RecSectionAllowsHw(IsFisheyeOriginalViewRow(), m_SectionParams[i].RegionId,
+                                                m_SectionParams[i].ViewIdx, m_MediaInfo.VideoType);
+        m_MediaInfo.blHwAcc = fits && allowed;
+        if (!m_MediaInfo.blHwAcc)
+            break;
+        RegisterHwDecoding(true, i);
+    }
+}
+
+void RecPlayerMainWin::RegisterHwDecoding(bool add, int section)
+{
+    D3d9Device* device = D3d9Device::GetInstance();
+    SectionView* view = GetSection(section);
+    if (!device || !view)
+        return;
+    HwLoadInfo info;
+    info.supported = true;
+    if (m_MediaInfo.StmInfo.HasValidResolution()) {
+        m_MediaInfo.StmInfo.GetMaxResolutionProfile(&info.fps, &info.area);
+    } else {
+        info.fps = 20;
+        info.area = m_MediaInfo.ResoW * m_MediaInfo.ResoH;
+    }
+    device->UpdateHwAccCnt(view, &info, add);
 }
 
 bool RecPlayerMainWin::SetRate(int level)

@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "main/misc/RecordingPlayer/RecPlayerHwAdmission.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 
 #include <QElapsedTimer>
@@ -38,6 +39,10 @@ private slots:
     void emptyRectHides();
     void unknownTypeHintGoesAway();
     void withoutPlayer();
+    void hwBudget_data();
+    void hwBudget();
+    void hwAllowed_data();
+    void hwAllowed();
     void stopDuringSlowOpenDoesNotWait();
     void deletedWhileOpening();
 
@@ -174,6 +179,68 @@ void TestSectionView::withoutPlayer()
     section.Resume();
     section.NextFrame();
     QVERIFY(section.GetLastFrame().isNull());
+}
+
+void TestSectionView::hwBudget_data()
+{
+    QTest::addColumn<bool>("autoBalance");
+    QTest::addColumn<qint64>("maxLoad");
+    QTest::addColumn<qint64>("curLoad");
+    QTest::addColumn<int>("maxCount");
+    QTest::addColumn<int>("curCount");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<bool>("fits");
+    const qint64 load1080 = qint64(1920) * 1080 * 20;
+    QTest::newRow("balance: exactly fits") << true << load1080 * 2 << load1080 << 0 << 0 << 0 << true;
+    QTest::newRow("balance: one pixel short") << true << load1080 * 2 - 1 << load1080 << 0 << 0 << 0 << false;
+    QTest::newRow("count: one more allowed") << false << qint64(0) << qint64(0) << 4 << 3 << 0 << true;
+    QTest::newRow("count: limit reached") << false << qint64(0) << qint64(0) << 4 << 4 << 0 << false;
+    QTest::newRow("count: below the lowest resolution") << false << qint64(0) << qint64(0) << 4 << 0 << 1920 * 1081
+                                                       << false;
+}
+
+void TestSectionView::hwBudget()
+{
+    QFETCH(bool, autoBalance);
+    QFETCH(qint64, maxLoad);
+    QFETCH(qint64, curLoad);
+    QFETCH(int, maxCount);
+    QFETCH(int, curCount);
+    QFETCH(int, lowest);
+    QFETCH(bool, fits);
+    HwDecoderBudget budget;
+    budget.autoBalance = autoBalance;
+    budget.maxLoad = maxLoad;
+    budget.curLoad = curLoad;
+    budget.maxDecoderNum = maxCount;
+    budget.curCount = curCount;
+    budget.lowestResolution = lowest;
+    QCOMPARE(RecSectionFitsHwBudget(budget, 1920, 1080), fits);
+}
+
+void TestSectionView::hwAllowed_data()
+{
+    QTest::addColumn<bool>("originalView");
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<int>("viewIdx");
+    QTest::addColumn<int>("videoType");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("plain H.264") << false << -1 << 0 << 3 << true;
+    QTest::newRow("H.264+") << false << -1 << 0 << 7 << true;
+    QTest::newRow("MJPEG") << false << -1 << 0 << 1 << false;
+    QTest::newRow("fisheye original view") << true << -1 << 0 << 3 << false;
+    QTest::newRow("dewarped region") << false << 0 << 0 << 3 << false;
+    QTest::newRow("second view") << false << -1 << 1 << 3 << false;
+}
+
+void TestSectionView::hwAllowed()
+{
+    QFETCH(bool, originalView);
+    QFETCH(int, regionId);
+    QFETCH(int, viewIdx);
+    QFETCH(int, videoType);
+    QFETCH(bool, allowed);
+    QCOMPARE(RecSectionAllowsHw(originalView, regionId, viewIdx, videoType), allowed);
 }
 
 void TestSectionView::stopDuringSlowOpenDoesNotWait()
