@@ -25,18 +25,29 @@ constexpr int kStart = 1700000000;
 constexpr int kLength = 64;
 
 // 64 s of 320x240 H.264 at 25 pictures a second, a key picture every second, the
-// movie box first, as the server hands out recordings.
+// movie box first, as the server hands out recordings. Every picture is one flat grey
+// whose luma is four times its second in the recording, so a shown picture tells where
+// it comes from.
 bool MakeRecording(const QString& path)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=25"),
-                  QStringLiteral("-t"), QString::number(kLength), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                  QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("25"),
-                  QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                  QStringLiteral("-movflags"), QStringLiteral("+faststart"), path});
+                  QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
+                      .arg(kLength),
+                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                  QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-bf"),
+                  QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
+                  QStringLiteral("+faststart"), path});
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+// The second of the recording a shown picture comes from (limited-range luma, 4 a second).
+int SecondOfPicture(const QImage& image)
+{
+    const int red = qRed(image.pixel(image.width() / 2, image.height() / 2));
+    return qRound((red / 1.164 + 16.0) / 4.0);
 }
 } // namespace
 
@@ -122,10 +133,38 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= 11900 && window->GetSectionTime(0) < 16000, 8000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= 11900, 3000);
 
-    // 2x shows in the time text.
-    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_FAST)->click();
-    QCOMPARE(window->GetRateLevel(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral("x2")), 3000);
+    // The picture shown is the one of the position (once pictures of the new place flow).
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > 12300, 5000);
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PAUSE)->click();
+    QTest::qWait(300);
+    const int pausedAt = window->GetSectionTime(0);
+    const int second = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
+    QVERIFY2(qAbs(second - pausedAt / 1000) <= 1, qPrintable(QStringLiteral("%1 ms shows second %2").arg(pausedAt).arg(second)));
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PLAY)->click();
+
+    // Every rate plays, and the rate shows in the time text.
+    struct Step
+    {
+        int button;
+        int level;
+        const char* suffix;
+    };
+    const Step steps[] = {{RecPlayerCtrlPanel::BTN_FAST, 1, "x2"},       {RecPlayerCtrlPanel::BTN_FAST, 2, "x4"},
+                          {RecPlayerCtrlPanel::BTN_FAST, 3, "x8"},       {RecPlayerCtrlPanel::BTN_SLOW, 2, "x4"},
+                          {RecPlayerCtrlPanel::BTN_SLOW, 1, "x2"},       {RecPlayerCtrlPanel::BTN_SLOW, 0, nullptr},
+                          {RecPlayerCtrlPanel::BTN_SLOW, -1, "x1/2"},    {RecPlayerCtrlPanel::BTN_SLOW, -2, "x1/4"},
+                          {RecPlayerCtrlPanel::BTN_SLOW, -3, "x1/8"}};
+    for (const Step& step : steps) {
+        window->GetCtrlPanel()->GetButton(step.button)->click();
+        QCOMPARE(window->GetRateLevel(), step.level);
+        const int from = window->GetSectionTime(0);
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > from + 100, 5000);
+        if (step.suffix)
+            QTRY_VERIFY_WITH_TIMEOUT(window->GetCtrlPanel()->GetTimeText().contains(QLatin1String(step.suffix)), 3000);
+    }
+    // Slower than 1/8 is not offered.
+    window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_SLOW)->click();
+    QCOMPARE(window->GetRateLevel(), -3);
 
     // Stop leaves the last frame.
     QMetaObject::invokeMethod(window, "SlotStop");
