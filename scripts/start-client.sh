@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and starts it with the given options.
-# Without --host it starts the local test server on 127.0.0.1 and points the client at it.
+# Without --host it starts the local test server's demo site on 127.0.0.1 (its video is
+# made once with ffmpeg into build/demo-media) and opens the login window filled in with
+# the demo administrator; with --auto-login it logs in at once. The demo server's log
+# (logins, PTZ commands, pushed notices) goes to build/demo-server.log.
 # Without a display it runs under a virtual X server.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,22 +11,54 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" app
 client="$top/build/app/main/desktop/tarnclient"
 
+# The demo site's accounts; the server takes the same values from the environment.
+export TARN_DEMO_PASSWORD=${TARN_DEMO_PASSWORD:-tarnwatch-demo}
+export TARN_DEMO_OTP_PASSWORD=${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}
+export TARN_DEMO_OTP_CODE=${TARN_DEMO_OTP_CODE:-246810}
+demo_user=admin
+
 args=("$@")
+has() { printf '%s\n' "${args[@]+"${args[@]}"}" | grep -q -- "^$1\(=\|\$\)"; }
 server_pid=""
-cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true; }
+tail_pid=""
+cleanup() {
+  [ -n "$tail_pid" ] && kill "$tail_pid" 2>/dev/null || true
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+}
 trap cleanup EXIT
-if ! printf '%s\n' "${args[@]+"${args[@]}"}" | grep -q '^--host'; then
+env_prefix=()
+if ! has --host; then
   portfile=$(mktemp)
-  /usr/bin/python3 "$top/tests/server/tarn_test_server.py" --port-file "$portfile" >/dev/null 2>&1 &
+  log="$top/build/demo-server.log"
+  mkdir -p "$top/build"
+  : > "$log"
+  /usr/bin/python3 "$top/tests/server/tarn_test_server.py" --demo --port-file "$portfile" >/dev/null 2>"$log" &
   server_pid=$!
-  for _ in $(seq 100); do [ -s "$portfile" ] && break; sleep 0.1; done
+  # The first start makes the demo's video: show its progress until the port is known.
+  tail -n +1 -f "$log" &
+  tail_pid=$!
+  while [ ! -s "$portfile" ] && kill -0 "$server_pid" 2>/dev/null; do sleep 0.2; done
+  sleep 0.2
+  kill "$tail_pid" 2>/dev/null || true
+  wait "$tail_pid" 2>/dev/null || true
+  tail_pid=""
   port=$(cat "$portfile"); rm -f "$portfile"
-  [ -n "$port" ] || { echo "the local test server did not start" >&2; exit 1; }
-  echo "local test server on 127.0.0.1:$port"
-  args=(--host 127.0.0.1 --port "$port" "${args[@]+"${args[@]}"}")
+  [ -n "$port" ] || { echo "the demo server did not start; see $log" >&2; exit 1; }
+  echo "demo server on 127.0.0.1:$port (log: $log)"
+  echo "  administrator:  user \"$demo_user\", password \"$TARN_DEMO_PASSWORD\""
+  echo "  with a one-time code: user \"operator\", password \"$TARN_DEMO_OTP_PASSWORD\", code \"$TARN_DEMO_OTP_CODE\""
+  demo_args=(--host 127.0.0.1 --port "$port")
+  has --username || demo_args+=(--username "$demo_user")
+  if has --auto-login && ! has --password && ! has --username; then
+    # The client takes a password only in its protected form, sealed under the per-user
+    # key file; this run leaves the desktop keyring out so the client reads that file too.
+    demo_args+=(--password "$(printf '%s' "$TARN_DEMO_PASSWORD" | /usr/bin/python3 "$top/scripts/protect-password.py")")
+    env_prefix=(env DBUS_SESSION_BUS_ADDRESS=disabled:)
+  fi
+  args=("${demo_args[@]}" "${args[@]+"${args[@]}"}")
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  xvfb-run -a "$client" "${args[@]}"
+  "${env_prefix[@]+"${env_prefix[@]}"}" xvfb-run -a "$client" "${args[@]}"
 else
-  "$client" "${args[@]}"
+  "${env_prefix[@]+"${env_prefix[@]}"}" "$client" "${args[@]}"
 fi

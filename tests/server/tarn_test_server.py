@@ -3,7 +3,7 @@
 
 Run with Debian's interpreter (it has aiohttp and cryptography):
     /usr/bin/python3 tests/server/tarn_test_server.py [--https] [--port-file F]
-        [--cert-out F] [--fixtures DIR]
+        [--cert-out F] [--fixtures DIR] [--demo ...]
 
 Binds 127.0.0.1 on a port the system picks, prints that port as the first line
 of its output and writes it to --port-file. Replies come from the JSON files in
@@ -24,6 +24,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from aiohttp import web  # noqa: E402
+
+import demo  # noqa: E402
 
 from tarnserver import builtin, registry  # noqa: E402,F401  (builtin registers its handlers)
 from tarnserver.control import PREFIX, make_control_handler  # noqa: E402
@@ -85,6 +87,7 @@ async def serve(args):
                         shutdown_timeout=0.5)
     await site.start()
     port = sock.getsockname()[1]
+    stop_demo = demo.start(state, port, args) if args.demo else None
 
     stop = asyncio.Event()
     loop = asyncio.get_running_loop()
@@ -98,6 +101,8 @@ async def serve(args):
     watcher = asyncio.ensure_future(watch_parent(stop))
     await stop.wait()
     watcher.cancel()
+    if stop_demo:
+        stop_demo()
     await runner.cleanup()
     if state.tls:
         state.tls.close()
@@ -110,12 +115,18 @@ def main():
     parser.add_argument("--cert-out", help="write the certificate (PEM) to this file, again after each swap")
     parser.add_argument("--fixtures", default=os.path.join(HERE, "fixtures"), help="folder of dispatch files")
     parser.add_argument("--routes", default=os.path.join(HERE, "routes"), help="folder of route files")
+    demo.add_arguments(parser)
     args = parser.parse_args()
     try:
         load_route_files(args.routes)
+        if args.demo:
+            demo.prepare(args)
         asyncio.run(serve(args))
     except FixtureError as e:
         print("bad fixture: %s" % e, file=sys.stderr)
+        return 2
+    except RuntimeError as e:
+        print("cannot start: %s" % e, file=sys.stderr)
         return 2
     except KeyboardInterrupt:
         pass

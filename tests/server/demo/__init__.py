@@ -1,0 +1,65 @@
+"""Demo mode of the test server: a believable site to log in to and look around.
+
+    tarn_test_server.py --demo [--demo-cache DIR] [--demo-short]
+        [--demo-password P] [--demo-otp-password P] [--demo-otp-code C]
+
+At start the clips are made (once, into the cache folder), the seeded site is built and
+the site's calls are installed as run-time entries (again after a reset). The server then
+answers the stores' calls, streams live video for every camera that is online, plays
+the recorded parts of the last hour, answers PTZ commands (each printed on the server's
+error output) and now and then pushes a notice to every open push socket.
+"""
+import os
+import sys
+
+from demo import clips, handlers, push, recordings, site
+
+DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                              "build", "demo-media"))
+DEMO_SEED = 25
+ADMIN = "admin"
+OTP_USER = "operator"
+
+
+def add_arguments(parser):
+    parser.add_argument("--demo", action="store_true", help="serve the seeded demo site")
+    parser.add_argument("--demo-cache", default=os.environ.get("TARN_DEMO_CACHE", DEFAULT_CACHE),
+                        help="folder for the demo's video clips (made once)")
+    parser.add_argument("--demo-short", action="store_true", help="short clips, for tests")
+    parser.add_argument("--demo-password", default=os.environ.get("TARN_DEMO_PASSWORD", "tarnwatch-demo"),
+                        help="password of the demo administrator \"%s\"" % ADMIN)
+    parser.add_argument("--demo-otp-password", default=os.environ.get("TARN_DEMO_OTP_PASSWORD", "tarnwatch-otp"),
+                        help="password of the demo account \"%s\", which also needs a one-time code" % OTP_USER)
+    parser.add_argument("--demo-otp-code", default=os.environ.get("TARN_DEMO_OTP_CODE", "246810"),
+                        help="the one-time code that account accepts")
+    parser.add_argument("--demo-push-seconds", type=float, default=20.0,
+                        help="seconds between pushed notices")
+
+
+def prepare(args, log=sys.stderr):
+    """Makes the clips before the server announces its port, so the first picture never waits."""
+    clips.prepare(args.demo_cache, args.demo_short, log)
+    # The live and recorded media routes read their files from these folders too.
+    dirs = [d for d in os.environ.get("ULVO_MEDIA_DIRS", "").split(":") if d]
+    os.environ["ULVO_MEDIA_DIRS"] = ":".join([args.demo_cache] + dirs)
+    os.environ["TARN_TEST_MEDIA_DIR"] = args.demo_cache
+
+
+def start(state, port, args, log=sys.stderr):
+    """Builds the site for the bound port and installs it; returns the push task's stopper."""
+    gs = handlers.route_module("global_stores")
+    stores, streams = site.build(gs, DEMO_SEED, port, args.https)
+    recording_cameras = [(c, streams[(c["ownerHbId"], site._channel_id(c))]) for c in stores["cameras"]["cameras"]
+                         if (c["ownerHbId"], site._channel_id(c)) in streams]
+    demo = handlers.Demo(
+        stores=stores, streams=streams, short=args.demo_short,
+        recordings=recordings.Recordings(recording_cameras, args.demo_short),
+        accounts={ADMIN: args.demo_password},
+        otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
+        servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
+        log=log)
+    handlers.install(state, demo)
+    print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"
+          % (len(stores["slavehb"]["slavehb"]), len(stores["cameras"]["cameras"]), len(stores["layouts"]["layout"]),
+             ADMIN, OTP_USER), file=log, flush=True)
+    return push.start(state, demo, args.demo_push_seconds)

@@ -1,0 +1,118 @@
+"""The demo site's video, made once with Debian's ffmpeg and kept in a cache folder.
+
+Live clips are elementary streams with access unit delimiters and a key picture every
+second, looped by the live multipart route; recorded clips are progressive MP4 box
+streams (one picture per media-data box) as the server hands out recordings. A clip
+whose file exists is not made again; a half-written one never takes its name.
+"""
+import os
+import subprocess
+import sys
+import time
+from collections import namedtuple
+
+Clip = namedtuple("Clip", "name source width height fps codec audio")
+
+# Sources that move, each different, so every cell shows that its picture is live.
+_SOURCES = {
+    "bars": "testsrc2=s={w}x{h}:r={fps}",
+    "zoom": "mandelbrot=s={w}x{h}:r={fps}",
+    "life": "life=s={qw}x{qh}:r={fps}:mold=10:ratio=0.1:death_color=#203040:life_color=#c0e0ff,"
+            "scale={w}x{h}:flags=neighbor,format=yuv420p",
+    "rings": "testsrc=s={w}x{h}:r={fps},hue=H=t",
+}
+
+LIVE = [
+    Clip("live_h264_1280x720", "bars", 1280, 720, 25, "h264", False),
+    Clip("live_hevc_1920x1080", "zoom", 1920, 1080, 15, "hevc", False),
+    Clip("live_h264_640x360_pcmu", "rings", 640, 360, 25, "h264", True),
+    Clip("live_hevc_854x480", "life", 854, 480, 15, "hevc", False),
+]
+
+RECORDED = [
+    Clip("rec_h264_640x360_a", "bars", 640, 360, 15, "h264", False),
+    Clip("rec_h264_640x360_b", "rings", 640, 360, 15, "h264", False),
+]
+
+LIVE_SECONDS = 10
+RECORDED_SECONDS = 60
+# Tests want the demo quickly: a short run of the same clips, in their own files.
+SHORT_SECONDS = 2
+
+
+def live_file(clip, short=False):
+    return "%s_%ds.%s" % (clip.name, SHORT_SECONDS if short else LIVE_SECONDS, clip.codec)
+
+
+def recorded_file(clip, short=False):
+    return "%s_%ds.mp4" % (clip.name, SHORT_SECONDS if short else RECORDED_SECONDS)
+
+
+def recorded_seconds(short=False):
+    return SHORT_SECONDS if short else RECORDED_SECONDS
+
+
+def _source(clip, seconds):
+    graph = _SOURCES[clip.source].format(w=clip.width, h=clip.height, qw=clip.width // 4, qh=clip.height // 4,
+                                         fps=clip.fps)
+    return ["-f", "lavfi", "-i", graph, "-t", str(seconds), "-pix_fmt", "yuv420p"]
+
+
+def _live_args(clip, seconds):
+    gop = clip.fps
+    if clip.codec == "hevc":
+        enc = ["-c:v", "libx265", "-preset", "ultrafast",
+               "-x265-params", "aud=1:keyint=%d:min-keyint=%d:bframes=0:scenecut=0:log-level=error" % (gop, gop),
+               "-f", "hevc"]
+    else:
+        enc = ["-c:v", "libx264", "-preset", "veryfast", "-profile:v", "main", "-bf", "0", "-g", str(gop),
+               "-x264-params", "aud=1:keyint=%d:min-keyint=%d:scenecut=0" % (gop, gop), "-f", "h264"]
+    return _source(clip, seconds) + enc
+
+
+def _recorded_args(clip, seconds):
+    return _source(clip, seconds) + [
+        "-c:v", "libx264", "-preset", "veryfast", "-profile:v", "main", "-bf", "0", "-g", str(clip.fps),
+        "-x264-params", "scenecut=0", "-movflags", "frag_every_frame+empty_moov+default_base_moof", "-f", "mp4"]
+
+
+def _make(path, args, log):
+    partial = path + ".part"
+    cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-y"] + args + [partial]
+    try:
+        done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=600)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        raise RuntimeError("ffmpeg could not make %s: %s" % (os.path.basename(path), e))
+    if done.returncode != 0 or not os.path.isfile(partial) or os.path.getsize(partial) == 0:
+        _remove(partial)
+        raise RuntimeError("ffmpeg could not make %s: %s" % (os.path.basename(path),
+                                                              done.stderr.decode(errors="replace").strip()))
+    os.replace(partial, path)
+
+
+def _remove(path):
+    try:
+        os.remove(path)
+    except OSError:
+        pass
+
+
+def prepare(folder, short=False, log=sys.stderr):
+    """Makes the clips that the folder lacks, printing progress; returns the folder."""
+    os.makedirs(folder, exist_ok=True)
+    seconds_live = SHORT_SECONDS if short else LIVE_SECONDS
+    seconds_rec = recorded_seconds(short)
+    jobs = [(os.path.join(folder, live_file(c, short)), _live_args(c, seconds_live), c) for c in LIVE]
+    jobs += [(os.path.join(folder, recorded_file(c, short)), _recorded_args(c, seconds_rec), c) for c in RECORDED]
+    missing = [j for j in jobs if not os.path.isfile(j[0])]
+    if not missing:
+        return folder
+    print("demo: making %d video clips with ffmpeg in %s (once; later starts reuse them)"
+          % (len(missing), folder), file=log, flush=True)
+    for n, (path, args, clip) in enumerate(missing, 1):
+        started = time.monotonic()
+        print("demo: [%d/%d] %s (%dx%d %s)..." % (n, len(missing), os.path.basename(path), clip.width,
+                                                 clip.height, clip.codec.upper()), end="", file=log, flush=True)
+        _make(path, args, log)
+        print(" %.1f s" % (time.monotonic() - started), file=log, flush=True)
+    return folder

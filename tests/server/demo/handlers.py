@@ -1,0 +1,211 @@
+"""The demo site's replies, as named handlers of run-time dispatch entries."""
+import datetime
+import importlib.util
+import json
+import os
+import sys
+import zoneinfo
+from types import SimpleNamespace
+
+from tarnserver import builtin, registry
+from tarnserver.state import normalize_entry
+
+ROUTES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
+SERVER_ZONE = ("Beijing", "Asia/Shanghai")
+STATE_KEY = "global_stores"
+
+
+def route_module(name):
+    """A route file's module: the one the server loaded, else loaded here from routes/."""
+    loaded = sys.modules.get("tarn_routes_" + name)
+    if loaded is not None:
+        return loaded
+    path = os.path.join(ROUTES_DIR, name + ".py")
+    found = importlib.util.spec_from_file_location("tarn_routes_" + name, path)
+    module = importlib.util.module_from_spec(found)
+    sys.modules[found.name] = module
+    found.loader.exec_module(module)
+    return module
+
+
+class Demo(SimpleNamespace):
+    """stores, streams, recordings, accounts, otp_accounts, servers (access token -> id), log, short."""
+
+    def say(self, text):
+        print("demo: " + text, file=self.log, flush=True)
+
+
+_DEMO = {}
+
+
+def _demo():
+    return _DEMO["site"]
+
+
+def _entries(demo):
+    gs = route_module("global_stores")
+    # The stores' calls as the generator's own tests answer them, but the session script,
+    # which carries the server's clock.
+    entries = [dict(e) for e in gs.ENTRIES if e.get("handler") != "stores_session_script"]
+    entries += [
+        {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
+        {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
+        {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
+        {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
+        {"api": "ULVO.Tarnwatch.Recording", "method": "List", "handler": "demo_recording_list"},
+        {"api": "ULVO.Tarnwatch.Recording", "method": "CheckEventValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
+        {"api": "ULVO.Tarnwatch.Recording", "method": "EventFlushHeader", "handler": "demo_flush_header"},
+        {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "EnumInterval", "handler": "demo_enum_interval"},
+        {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "SearchAvaiDate", "handler": "demo_available_days"},
+        {"api": "ULVO.Tarnwatch.Layout", "method": "CheckLayoutValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
+        {"api": "ULVO.Tarnwatch.Alert", "method": "Enum", "reply": {"success": True, "data": {"history": [], "total": 0}}},
+        {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
+        {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
+    ]
+    return [normalize_entry(e, "demo site") for e in entries]
+
+
+def install(state, demo):
+    _DEMO["site"] = demo
+    _install_into(state)
+
+
+def _install_into(state):
+    demo = _DEMO.get("site")
+    if demo is None:
+        return
+    state.extensions[STATE_KEY] = demo.stores
+    state.add_entries(_entries(demo))
+
+
+@registry.on_reset
+def _reinstall(state):
+    # A reset empties the run-time entries and the stores; the demo site stays served.
+    _install_into(state)
+
+
+def _int(value, default=0):
+    try:
+        return int(value)
+    except (TypeError, ValueError):
+        return default
+
+
+def _server_of(ctx):
+    """The recording server a call is for: the forwarded call's server, or the one whose
+    access token the direct call carries; 0 for the logged-in server."""
+    inner = ctx.record.get("inner")
+    if inner is not None:
+        return _int(inner.get("hbId"))
+    token = ctx.params.get("_sid")
+    return _demo().servers.get(token, 0) if isinstance(token, str) else 0
+
+
+@registry.handler("demo_login")
+async def demo_login(ctx):
+    """The administrator logs in with a password; the other account also needs its one-time code."""
+    demo = _demo()
+    params = dict(ctx.query)
+    params.update(ctx.record.get("envelope", {}))
+    account = params.get("account")
+    entry = {"accounts": dict(demo.accounts)}
+    if account in demo.otp_accounts:
+        password, code = demo.otp_accounts[account]
+        entry = {"accounts": {account: password}, "otp": code}
+    reply = await builtin.auth_login(SimpleNamespace(query=ctx.query, record=ctx.record, entry=entry,
+                                                     state=ctx.state))
+    demo.say("login of %r %s" % (account, "accepted" if reply.get("success") else "refused"))
+    return reply
+
+
+@registry.handler("demo_session")
+async def demo_session(ctx):
+    """The session script, with the server's clock as it reads now."""
+    gs = route_module("global_stores")
+    name, zone = SERVER_ZONE
+    now = datetime.datetime.now(zoneinfo.ZoneInfo(zone))
+    session = _demo().stores["session"]
+    session["TQ_TIMEZONE"] = name
+    session["TQ_HB_TIME"] = now.strftime("%Y/%m/%d %H:%M:%S")
+    return await gs.stores_session_script(ctx)
+
+
+def _with_query(ctx, query):
+    """The same request as if it had asked for query (the media routes read only that)."""
+    request = ctx.request.clone(rel_url=ctx.request.rel_url.with_query(query))
+    return SimpleNamespace(request=request, state=ctx.state, record=ctx.record)
+
+
+@registry.handler("demo_liveview")
+async def demo_liveview(ctx):
+    demo = _demo()
+    multipart = route_module("media_multipart")
+    clips = sys.modules["demo.clips"]
+    key = (_server_of(ctx), _int(ctx.params.get("camera"), -1))
+    clip = demo.streams.get(key)
+    if clip is None:
+        return {"success": False, "error": {"code": 400}}
+    query = {"file": clips.live_file(clip, demo.short), "fps": str(clip.fps)}
+    if clip.audio:
+        query["codec"] = "%s;PCMU" % ("H264" if clip.codec == "h264" else "H265")
+    else:
+        query["codec"] = "H264" if clip.codec == "h264" else "H265"
+        query["audio"] = "0"
+    fake = _with_query(ctx, query)
+    return await multipart.live_stream(fake.request, multipart._default_dirs(), ctx.state.tls)
+
+
+@registry.handler("demo_event_stream")
+async def demo_event_stream(ctx):
+    demo = _demo()
+    recording = route_module("media_recording")
+    name = demo.recordings.file_of_event(_int(ctx.params.get("eventId"), -1))
+    if name is None:
+        return {"success": False, "error": {"code": 400}}
+    return await recording.box_stream(_with_query(ctx, {"file": name}))
+
+
+def _params(ctx):
+    params = dict(ctx.params)
+    for key, value in list(params.items()):
+        if isinstance(value, str) and value[:1] in "[{":
+            try:
+                params[key] = json.loads(value)
+            except ValueError:
+                pass
+    return params
+
+
+@registry.handler("demo_recording_list")
+async def demo_recording_list(ctx):
+    return {"success": True, "data": _demo().recordings.recording_list(_params(ctx))}
+
+
+@registry.handler("demo_flush_header")
+async def demo_flush_header(ctx):
+    event_id = _int(ctx.params.get("eventId"), -1)
+    demo = _demo()
+    index, k = divmod(event_id - 1, sys.modules["demo.recordings"].EVENT_ID_STRIDE)
+    if demo.recordings.file_of_event(event_id) is None:
+        return {"success": False, "error": {"code": 400}}
+    return {"success": True, "data": {"stopTime": demo.recordings._event(index, k)["stopTime"]}}
+
+
+@registry.handler("demo_enum_interval")
+async def demo_enum_interval(ctx):
+    return {"success": True, "data": _demo().recordings.enum_interval(_params(ctx))}
+
+
+@registry.handler("demo_available_days")
+async def demo_available_days(ctx):
+    return {"success": True, "data": _demo().recordings.search_available_days(_params(ctx))}
+
+
+@registry.handler("demo_ptz")
+async def demo_ptz(ctx):
+    """PTZ commands change nothing here; each is printed, so a demo run shows that it arrived."""
+    inner = ctx.record.get("inner") or {}
+    method = inner.get("api_method") or ctx.record.get("api_method")
+    shown = {k: v for k, v in ctx.params.items() if k not in ("_sid", "api", "method", "version")}
+    _demo().say("PTZ %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
+    return {"success": True}

@@ -1,0 +1,77 @@
+"""Notices the demo site pushes now and then to every open push socket: a camera going
+offline and coming back, a motion alert on a camera of the first layouts, and a
+task-queue notice with the server's clock."""
+import asyncio
+import datetime
+import json
+import zoneinfo
+
+OFFLINE = 3
+ONLINE = 1
+
+
+def _camera_update(cam, status):
+    record = dict(cam, camStatus=status)
+    return {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [record]}}}}}
+
+
+def notices(demo):
+    """The round of notices, in order; the loop repeats it."""
+    cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["camStatus"] == ONLINE]
+    layout = demo.stores["layouts"]["layout"][1]["Channels"] if len(demo.stores["layouts"]["layout"]) > 1 else []
+    flaky = cameras[-1] if cameras else None
+    watched = layout[0] if layout else None
+    out = []
+    if flaky is not None:
+        out.append(("camera %r goes offline" % flaky["name"], _camera_update(flaky, OFFLINE)))
+    if watched is not None:
+        out.append(("motion on %r" % watched["name"], {"liveviewAlertUpdate": {
+            "alerts": [{"camId": watched["idOnHost"], "hbId": watched["hbId"], "reason": "motion",
+                        "type": 2, "time": None}]}}))
+    if flaky is not None:
+        out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE)))
+    out.append(("task-queue notice", {"taskqueueUpdate": {"hbTimezone": "Beijing", "hbTime": None}}))
+    return out
+
+
+def _stamp(message):
+    """Fills in the times that must be current when the notice leaves."""
+    now = datetime.datetime.now(zoneinfo.ZoneInfo("Asia/Shanghai"))
+    text = json.dumps(message)
+    message = json.loads(text)
+    for alert in message.get("liveviewAlertUpdate", {}).get("alerts", []):
+        alert["time"] = int(now.timestamp())
+    if "taskqueueUpdate" in message:
+        message["taskqueueUpdate"]["hbTime"] = now.strftime("%Y/%m/%d %H:%M:%S")
+    return message
+
+
+async def _send(state, message):
+    sockets = [ws for ws in state.extensions.get("push_sockets", set()) if not ws.closed]
+    text = json.dumps(message, separators=(",", ":"))
+    for ws in sockets:
+        try:
+            await ws.send_str(text)
+        except (ConnectionError, RuntimeError):
+            pass
+    return len(sockets)
+
+
+async def _loop(state, demo, period):
+    round_ = notices(demo)
+    n = 0
+    while True:
+        await asyncio.sleep(period)
+        what, message = round_[n % len(round_)]
+        sent = await _send(state, _stamp(message))
+        if sent:
+            demo.say("pushed: %s (%d socket%s)" % (what, sent, "" if sent == 1 else "s"))
+        n += 1
+
+
+def start(state, demo, period):
+    """Starts the loop on the running event loop; returns a function that stops it."""
+    if period <= 0:
+        return lambda: None
+    task = asyncio.ensure_future(_loop(state, demo, period))
+    return task.cancel

@@ -1,0 +1,130 @@
+"""The demo site: the stores' seeded generator cut down to what a laptop opens quickly.
+
+Three recording servers behind the logged-in one (all reached at this server's own
+address), a few dozen cameras of mixed vendors, statuses and groups, layouts of 1, 4,
+9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
+"""
+import random
+
+from demo import clips
+
+CAMERA_COUNT = 36
+SERVER_COUNT = 3
+# The logged-in server owns cameras too (owner 0).
+OWNERS = SERVER_COUNT + 1
+ONLINE = 1
+PLACES = ["Lobby", "Main entrance", "Reception", "Parking north", "Parking south", "Loading dock",
+          "Warehouse aisle", "Warehouse gate", "Server room", "Stairwell", "Corridor east", "Corridor west",
+          "Cafeteria", "Back door", "Roof", "Garden", "Bike shed", "Office 1", "Office 2", "Meeting room",
+          "Lift hall", "Storage", "Workshop", "Yard"]
+GRID_TYPES = [(1, "Lobby"), (4, "Entrances"), (9, "Building overview"), (16, "All areas")]
+DEFAULT_LAYOUT_TYPE = 4
+# Video type numbers of layout channels.
+VIDEO_TYPE = {"h264": 3, "hevc": 6}
+
+
+def _servers(gs, rng, port, https):
+    servers = gs._servers(rng)[:SERVER_COUNT]
+    for s in servers:
+        s["ip"] = "127.0.0.1"
+        s["port"] = port
+        s["useHttps"] = https
+    return servers
+
+
+def _cameras(gs, rng):
+    """The generator's cameras, moved onto this site's servers with fresh per-server ids and
+    place names; deleted and unrecognised ones stay, so the lists show every kind."""
+    made = gs._cameras(rng, CAMERA_COUNT)
+    per_owner = {}
+    for n, cam in enumerate(made["cameras"]):
+        owner = n % OWNERS
+        per_owner[owner] = per_owner.get(owner, 0) + 1
+        cam["ownerHbId"] = owner
+        cam["camIdOnRecServer"] = per_owner[owner]
+        place = PLACES[n % len(PLACES)]
+        cam["name"] = place if n < len(PLACES) else "%s %d" % (place, n // len(PLACES) + 1)
+        cam["host"] = "127.0.%d.%d" % (owner, per_owner[owner])
+    made["delcam"] = [d for d in made["delcam"] if d["ownerHbId"] < OWNERS]
+    for n, d in enumerate(made["delcam"]):
+        d["camIdOnRecServer"] = 9000 + n
+    return made
+
+
+def _live(cameras):
+    return [c for c in cameras if not c["deleted"] and not c["isStatusUnrecognized"]]
+
+
+def _channel_id(cam):
+    return cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+
+
+def _channel(cam, clip, location):
+    res = "%dx%d" % (clip.width, clip.height)
+    ch = {"itemType": 0, "id": _channel_id(cam), "idOnHost": cam["id"], "hbId": cam["ownerHbId"],
+          "name": cam["name"], "itemName": cam["name"], "location": location, "regionId": 0, "archId": 0,
+          "mountId": 0, "videoType": VIDEO_TYPE[clip.codec], "status": cam["camStatus"], "privilege": 3,
+          "resolution": res, "enableInstPlay": True, "hasAudio": clip.audio, "audioType": 1 if clip.audio else 0,
+          "deviceType": 1, "stmFisheyeType": 0,
+          "stm_info": [{"type": 0, "resolution": res, "fps": clip.fps}], "defLiveProfile": 0}
+    if cam.get("ptz"):
+        ch.update({"ptz": 1, "ptzDirection": 8, "ptzContinuous": 1, "presetNum": 2,
+                   "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
+    return ch
+
+
+def build(gs, seed, port, https):
+    """The stores' state for the site and the live clip of every camera that streams,
+    keyed by (server id, camera id as the stream call names it)."""
+    rng = random.Random(seed)
+    state = gs.generate(seed)  # the parts of the generator's state kept as they are
+    servers = _servers(gs, rng, port, https)
+    cams = _cameras(gs, rng)
+    live = _live(cams["cameras"])
+    # The first layouts show online cameras that stream; one of them turns.
+    shown = [c for c in live if "fisheyeParam" not in c][:16]
+    for cam in shown:
+        cam["camStatus"] = ONLINE
+    shown[0]["ptz"] = True
+
+    streams = {}
+    for n, cam in enumerate(c for c in live if c["camStatus"] == ONLINE):
+        streams[(cam["ownerHbId"], _channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
+
+    layouts, details = [], []
+    for lid, (grid, title) in enumerate(GRID_TYPES, 1):
+        channels = []
+        for loc, cam in enumerate(shown[:grid]):
+            clip = streams.get((cam["ownerHbId"], _channel_id(cam)), clips.LIVE[0])
+            channels.append(_channel(cam, clip, loc))
+        layouts.append({"id": lid, "type": grid, "name": title, "Channels": channels, "camGrpId": -1,
+                        "isDefault": grid == DEFAULT_LAYOUT_TYPE, "interval": 10, "emapid": 0})
+        details.append({"id": lid, "cameraList": [dict(ch, detail=True) for ch in channels]})
+
+    groups = []
+    for g, name in enumerate(["Outdoor", "Indoor", "Warehouse"]):
+        members = live[g::3]
+        groups.append({"id": g + 1, "hbId": 0, "name": name,
+                       "camList": [{"id": m["id"], "hbId": m["ownerHbId"], "camIdOnRecServer": m["camIdOnRecServer"],
+                                    "name": m["name"], "ip": m["host"], "privilege": 3} for m in members]})
+
+    iomodules = gs._io_modules(rng, 1)
+    for m in iomodules["modules"]:
+        m.update({"owner_hb_id": 0, "name": "Door contacts", "hostname": "127.0.9.1"})
+    pos = gs._pos_devices(rng, 1)
+    for d in pos["data"]:
+        d.update({"hb_id": 0, "name": "Till 1", "pairedcam_id": shown[1]["id"], "status": 0})
+
+    state.update({
+        "slavehb": {"total": len(servers), "slavehb": servers},
+        "cameras": cams,
+        "layouts": {"layout": layouts},
+        "layout_details": {"layout": details},
+        "grpmnt": {"camGroup": {"total": len(groups), "data": groups}, "eventmount": []},
+        "iomodules": iomodules,
+        "posdevices": pos,
+        "stmkeys": {"stmKeys": [{"camId": c["id"], "stmKey": "sk-%016x" % rng.getrandbits(64)} for c in live]},
+        "user": {"username": "admin"},
+    })
+    state["info"]["hostname"] = "demo-site"
+    return state, streams

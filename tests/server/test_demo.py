@@ -1,0 +1,311 @@
+#!/usr/bin/python3
+"""Checks of the test server's demo site: it answers the calls a client makes after login
+with a believable site, streams live and recorded video and pushes notices.
+
+Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-short."""
+import asyncio
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+import urllib.request
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import aiohttp  # noqa: E402
+
+from demo import clips, recordings  # noqa: E402
+
+SERVER = os.path.join(HERE, "tarn_test_server.py")
+CACHE = os.path.join(os.environ.get("ULVO_BINARY_DIR", tempfile.gettempdir()), "demo-media-short")
+TIMEOUT = 20
+
+
+def _json(value):
+    return json.dumps(value, separators=(",", ":"))
+
+
+def _encode(query):
+    return urllib.parse.urlencode(query, quote_via=urllib.parse.quote)
+
+
+def call(base, api, method, version=1, path="/webapi/entry.cgi", **params):
+    """A web-API GET in the client's form: names and JSON values quoted as JSON text."""
+    query = {"api": _json(api), "method": _json(method), "version": str(version)}
+    query.update({k: v if isinstance(v, str) and k in ("account", "passwd", "otp_code") else _json(v)
+                  for k, v in params.items()})
+    url = base + path + "?" + _encode(query)
+    with urllib.request.urlopen(url, timeout=TIMEOUT) as reply:
+        return json.loads(reply.read())
+
+
+def data(base, api, method, version=1, **params):
+    reply = call(base, api, method, version, **params)
+    assert reply.get("success"), "%s %s failed: %r" % (api, method, reply)
+    return reply["data"]
+
+
+def read_stream(url, size):
+    """The first size bytes of a streamed reply (the stream itself never ends)."""
+    with urllib.request.urlopen(url, timeout=TIMEOUT) as reply:
+        out = b""
+        while len(out) < size:
+            chunk = reply.read(size - len(out))
+            if not chunk:
+                break
+            out += chunk
+        return reply.headers.get("Content-Type", ""), out
+
+
+def stream_url(base, api, method, params, hb_id=0, token=None, relayed=False):
+    """The address of a stream as the client builds it: relayed through the logged-in server
+    (the inner call named in "webAPI") or straight to the server with its access token."""
+    if relayed and hb_id:
+        inner = dict(params, api=api, method=method, version=1)
+        query = {"api": _json("ULVO.Tarnwatch.CMS"), "method": _json("Redirect"), "version": "1",
+                 "hbId": str(hb_id), "webAPI": _json(inner)}
+    else:
+        query = {"api": _json(api), "method": _json(method), "version": "1"}
+        query.update({k: _json(v) for k, v in params.items()})
+        if token:
+            query["_sid"] = _json(token)
+    return base + "/webapi/entry.cgi?" + _encode(query)
+
+
+class DemoServer:
+    def __init__(self, *extra):
+        self.log = tempfile.NamedTemporaryFile(prefix="demo-server-", suffix=".log", delete=False)
+        self.proc = subprocess.Popen(
+            ["/usr/bin/python3", SERVER, "--demo", "--demo-short", "--demo-cache", CACHE] + list(extra),
+            stdout=subprocess.PIPE, stderr=self.log, text=True)
+        line = self.proc.stdout.readline()
+        if not line.strip().isdigit():
+            self.stop()
+            raise RuntimeError("demo server did not start: %s" % self.log_text())
+        self.port = int(line)
+        self.base = "http://127.0.0.1:%d" % self.port
+
+    def log_text(self):
+        with open(self.log.name, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.proc.stdout.close()
+        self.log.close()
+        os.remove(self.log.name)
+
+
+class TestDemoSite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # Notices every 0.3 s, so the push check waits briefly.
+        cls.server = DemoServer("--demo-push-seconds", "0.3")
+        cls.base = cls.server.base
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def layouts(self):
+        return data(self.base, "ULVO.Tarnwatch.Layout", "List", 2)["layout"]
+
+    def servers(self):
+        return data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load")["slavehb"]
+
+    def test_login_takes_the_demo_accounts_only(self):
+        rows = [  # account, password, code, expected error (None: a session)
+            ("admin", "tarnwatch-demo", None, None),
+            ("admin", "wrong", None, 400),
+            ("nobody", "tarnwatch-demo", None, 400),
+            ("operator", "tarnwatch-otp", None, 403),
+            ("operator", "tarnwatch-otp", "000000", 404),
+            ("operator", "tarnwatch-otp", "246810", None),
+            ("operator", "tarnwatch-demo", "246810", 400),
+        ]
+        for account, password, code, error in rows:
+            with self.subTest(account=account, password=password, code=code):
+                params = {"account": account, "passwd": password}
+                if code:
+                    params["otp_code"] = code
+                reply = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", **params)
+                if error is None:
+                    self.assertTrue(reply["success"], reply)
+                    self.assertTrue(reply["data"]["sid"])
+                else:
+                    self.assertEqual(reply, {"success": False, "error": {"code": error}})
+
+    def test_stores_list_a_laptop_sized_site(self):
+        servers = self.servers()
+        self.assertEqual(len(servers), 3)
+        for s in servers:
+            # Every recording server is this server: nothing leaves 127.0.0.1.
+            self.assertEqual((s["ip"], s["port"]), ("127.0.0.1", self.server.port))
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+        self.assertTrue(20 <= len(cameras) <= 60, len(cameras))
+        self.assertGreater(len({c["vendor"] for c in cameras}), 1)
+        self.assertGreater(len({c["camStatus"] for c in cameras}), 1)
+        self.assertEqual({c["ownerHbId"] for c in cameras}, {0} | {s["id"] for s in servers})
+        groups = data(self.base, "ULVO.Tarnwatch.Preload", "GblStorePreload")["camGroup"]["data"]
+        self.assertGreaterEqual(len(groups), 2)
+        self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.IOModule", "Enum")["modules"]), 1)
+        self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum")["data"]), 1)
+
+        layouts = self.layouts()
+        self.assertEqual([l["type"] for l in layouts], [1, 4, 9, 16])
+        self.assertEqual([len(l["Channels"]) for l in layouts], [1, 4, 9, 16])
+        self.assertEqual([l["type"] for l in layouts if l["isDefault"]], [4])
+        known = {(c["ownerHbId"], c["camIdOnRecServer"] if c["ownerHbId"] else c["id"]) for c in cameras}
+        for layout in layouts:
+            for ch in layout["Channels"]:
+                self.assertIn((ch["hbId"], ch["id"]), known)
+
+    def test_session_carries_the_server_clock(self):
+        with urllib.request.urlopen(self.base + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Preload%22"
+                                    "&method=%22GetSession%22&version=1", timeout=TIMEOUT) as reply:
+            text = reply.read().decode()
+        stamp = json.loads(text.split("ULVO.UXB.Session = ", 1)[1].split(";\n", 1)[0])["TQ_HB_TIME"]
+        # The clock of the server's zone (UTC+8) within a minute of now.
+        read = time.mktime(time.strptime(stamp, "%Y/%m/%d %H:%M:%S")) - time.timezone - 8 * 3600
+        self.assertLess(abs(read - time.time()), 60)
+
+    def test_first_layout_cameras_stream_live(self):
+        tokens = {s["id"]: s["accessToken"] for s in self.servers()}
+        seen = set()
+        for layout in self.layouts()[:2]:
+            for ch in layout["Channels"]:
+                for relayed in (False, True):
+                    with self.subTest(camera=ch["name"], relayed=relayed):
+                        url = stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
+                                         {"camera": ch["id"], "itemType": 0, "profileType": 0}, ch["hbId"],
+                                         tokens.get(ch["hbId"]), relayed)
+                        kind, body = read_stream(url, 4096)
+                        self.assertTrue(kind.startswith("multipart/x-mixed-replace"), kind)
+                        head = body.split(b"\r\n\r\n", 1)[0].decode("latin-1")
+                        codec = [l.split(": ", 1)[1] for l in head.split("\r\n") if l.startswith("codec: ")][0]
+                        video = {3: "H264", 6: "H265"}[ch["videoType"]]
+                        self.assertEqual(codec, video + (";PCMU" if ch["hasAudio"] else ""))
+                        self.assertIn("vdo-extrasize", head)
+                        seen.add(codec)
+        self.assertTrue({"H264", "H265", "H264;PCMU"} <= seen, seen)
+
+    def test_unknown_camera_gets_an_error_not_a_stream(self):
+        reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
+                                                  {"camera": 9999, "profileType": 0}), 200)[1])
+        self.assertFalse(reply["success"])
+
+    def test_recordings_of_the_last_hour_play(self):
+        ch = self.layouts()[1]["Channels"][0]
+        listed = data(self.base, "ULVO.Tarnwatch.Recording", "List", 4, cameraIds=ch["idOnHost"], fromTime=-86400,
+                      toTime=0, start=0, limit=50)
+        self.assertGreater(listed["total"], 50)
+        events = listed["events"]
+        self.assertEqual(len(events), 50)
+        self.assertGreaterEqual(events[0]["startTime"], time.time() - 3600)
+        self.assertEqual([e["startTime"] for e in events], sorted((e["startTime"] for e in events), reverse=True))
+        _, body = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
+                                         {"eventId": events[0]["id"], "mountId": 0, "archId": 0, "recEvtType": 0},
+                                         ch["hbId"]), 1 << 20)
+        self.assertEqual(body[4:8], b"ftyp")
+        self.assertIn(b"moov", body[:4096])
+        self.assertIn(b"mdat", body)
+        check = data(self.base, "ULVO.Tarnwatch.Recording", "CheckEventValid", 5, eventId=events[0]["id"])
+        self.assertEqual(check["itemStatus"], 0)
+        refused = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
+                                                    {"eventId": 987654321}), 200)[1])
+        self.assertFalse(refused["success"])
+
+    def test_timeline_day_holds_recordings_and_event_marks(self):
+        ch = self.layouts()[1]["Channels"][1]
+        # A day that holds at least half of the recorded hour.
+        middle = int(time.time()) - 1800
+        day_start = middle - middle % 86400
+        reply = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **{
+            "from": day_start, "to": day_start + 86400, "recording": True,
+            "content": [{"hbId": ch["hbId"], "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [ch["id"]]}]})
+        entry = reply["cameras"][0][0]
+        self.assertEqual((entry["hbId"], entry["camera_id"]), (ch["hbId"], ch["id"]))
+        self.assertEqual(entry["total"], len(entry["event"]))
+        self.assertGreater(entry["total"], 0)
+        self.assertEqual(sum(run[0] for run in entry["event_map"]), recordings.DAY_SLOTS)
+        self.assertIn(recordings.KIND_MOTION, {run[1] for run in entry["event_map"]})
+        days = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate", 1, day_count=42,
+                    start=day_start - 41 * 86400)["available_day"]
+        # Only the recorded hour holds recordings.
+        self.assertEqual(days[-1], 1)
+        self.assertEqual(days[0], 0)
+
+    def test_ptz_commands_reach_the_server_log(self):
+        ch = self.layouts()[0]["Channels"][0]
+        self.assertEqual(ch["ptz"], 1)
+        reply = call(self.base, "ULVO.Tarnwatch.PTZ", "Move", 1, cameraId=ch["id"], direction="up", speed=3)
+        self.assertTrue(reply["success"])
+        deadline = time.time() + 5
+        while "PTZ Move" not in self.server.log_text() and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
+                      self.server.log_text())
+
+    def test_push_socket_gets_notices(self):
+        async def listen():
+            names = set()
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    deadline = time.monotonic() + 10
+                    while len(names) < 3 and time.monotonic() < deadline:
+                        msg = await asyncio.wait_for(ws.receive(), 5)
+                        names.update(json.loads(msg.data))
+            return names
+        names = asyncio.run(listen())
+        self.assertEqual(names, {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"})
+
+
+class TestDemoParts(unittest.TestCase):
+    def test_event_map_marks_motion_parts_and_fills_the_day(self):
+        cam = {"id": 7, "ownerHbId": 0, "camIdOnRecServer": 7, "name": "Yard", "folder": "cam7"}
+        now = 86400 * 20000 + 43200  # noon
+        rec = recordings.Recordings([(cam, clips.LIVE[0])], short=False, now=now, clock=lambda: now)
+        day = now - 43200
+        runs = rec.event_map(0, day)
+        self.assertEqual(sum(r[0] for r in runs), recordings.DAY_SLOTS)
+        marked = []
+        at = day
+        for count, kind in runs:
+            if kind:
+                marked.append((at, at + count * recordings.SLOT_SECONDS, kind))
+            at += count * recordings.SLOT_SECONDS
+        motion = [(e["startTime"], e["stopTime"]) for e in rec.events(0) if e["reason"] == recordings.REASON_MOTION]
+        self.assertEqual([(a, b) for a, b, k in marked if k == recordings.KIND_MOTION], motion)
+        # Nothing recorded yet on the next day: one empty run.
+        self.assertEqual(rec.event_map(0, day + 86400), [[recordings.DAY_SLOTS, 0]])
+
+    def test_event_ids_map_back_to_their_clip_and_others_are_refused(self):
+        cams = [({"id": n, "ownerHbId": 0, "camIdOnRecServer": n, "name": "C%d" % n, "folder": "c"}, clips.LIVE[0])
+                for n in (1, 2)]
+        now = 1_000_000_000
+        rec = recordings.Recordings(cams, short=False, now=now, clock=lambda: now)
+        last = rec.events(1)[-1]
+        self.assertEqual(rec.file_of_event(last["id"]), clips.recorded_file(clips.RECORDED[1]))
+        for bad in (0, -1, last["id"] + 1, 2 * recordings.EVENT_ID_STRIDE + 1):
+            self.assertIsNone(rec.file_of_event(bad), bad)
+
+    def test_a_failed_clip_leaves_no_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "broken.h264")
+            with self.assertRaises(RuntimeError):
+                clips._make(path, ["-f", "lavfi", "-i", "nosuchsource", "-f", "h264"], sys.stderr)
+            self.assertEqual(os.listdir(folder), [])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
