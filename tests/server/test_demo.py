@@ -170,6 +170,26 @@ class TestDemoSite(unittest.TestCase):
             for ch in layout["Channels"]:
                 self.assertIn((ch["hbId"], ch["id"]), known)
 
+    def test_every_call_of_the_login_sequence_succeeds(self):
+        # What the client asks between the login and its desktop; one failure fails the login.
+        calls = [("ULVO.Tarnwatch.CMS", "GetInfo", 1), ("ULVO.Tarnwatch.Info", "GetInfo", 6),
+                 ("ULVO.Tarnwatch.Info", "SetLoginInfo", 1), ("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1),
+                 ("ULVO.Tarnwatch.Camera", "List", 8), ("ULVO.Tarnwatch.Camera", "GetStmKey", 8),
+                 ("ULVO.Tarnwatch.IOModule", "Enum", 1), ("ULVO.Tarnwatch.Transactions.Device", "Enum", 1),
+                 ("ULVO.Tarnwatch.Preload", "GblStorePreload", 1), ("ULVO.Tarnwatch.Layout", "List", 2),
+                 ("ULVO.Tarnwatch.Layout", "LayoutLoad", 2), ("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", 1),
+                 ("ULVO.Tarnwatch.AddOns", "GetAppsStatus", 1), ("ULVO.Tarnwatch.UserPrivilege", "LoadOptions", 1),
+                 ("ULVO.Tarnwatch.Archiving.Pull", "ListTask", 1), ("ULVO.Tarnwatch.AddOns", "GetUpdateInfo", 2),
+                 ("ULVO.Tarnwatch.System", "GetFirmwareInfo", 1), ("ULVO.Tarnwatch.Share", "ListShareUsage", 1)]
+        for api, method, version in calls:
+            with self.subTest(api=api, method=method):
+                self.assertTrue(call(self.base, api, method, version)["success"])
+        info = data(self.base, "ULVO.Tarnwatch.Info", "GetInfo", 6)
+        # The client refuses servers older than build 5448 and servers that name no client version.
+        self.assertGreaterEqual(info["version"]["build"], 5448)
+        self.assertTrue(info["TarnClientMinVersion"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS", "GetInfo")["central_mode"], 1)
+
     def test_session_carries_the_server_clock(self):
         with urllib.request.urlopen(self.base + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Preload%22"
                                     "&method=%22GetSession%22&version=1", timeout=TIMEOUT) as reply:

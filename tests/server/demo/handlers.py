@@ -49,6 +49,14 @@ def _entries(demo):
     entries = [dict(e) for e in gs.ENTRIES if e.get("handler") != "stores_session_script"]
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
+        {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
+        {"api": "ULVO.Tarnwatch.CMS", "method": "GetInfo", "handler": "stores_reply", "reply_of": "cms"},
+        {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "reply": {"success": True}},
+        # Nothing to update and the transactions folder in place: no badges on the desktop.
+        {"api": "ULVO.Tarnwatch.AddOns", "method": "GetUpdateInfo", "reply": {"success": True, "data": {"newUpdateCnt": 0}}},
+        {"api": "ULVO.Tarnwatch.System", "method": "GetFirmwareInfo",
+         "reply": {"success": True, "data": {"basicInfo": {"version": "9.2.0-6120"}, "upgradeInfo": {"blupgrade": False}}}},
+        {"api": "ULVO.Tarnwatch.Share", "method": "ListShareUsage", "reply": {"success": True, "data": {"usage": []}}},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},

@@ -13,6 +13,7 @@ SERVER_COUNT = 3
 # The logged-in server owns cameras too (owner 0).
 OWNERS = SERVER_COUNT + 1
 ONLINE = 1
+CMS_HOST = 1
 PLACES = ["Lobby", "Main entrance", "Reception", "Parking north", "Parking south", "Loading dock",
           "Warehouse aisle", "Warehouse gate", "Server room", "Stairwell", "Corridor east", "Corridor west",
           "Cafeteria", "Back door", "Roof", "Garden", "Bike shed", "Office 1", "Office 2", "Meeting room",
@@ -126,5 +127,10 @@ def build(gs, seed, port, https):
         "stmkeys": {"stmKeys": [{"camId": c["id"], "stmKey": "sk-%016x" % rng.getrandbits(64)} for c in live]},
         "user": {"username": "admin"},
     })
-    state["info"]["hostname"] = "demo-site"
+    # A server recent enough for this client, managing the recording servers above.
+    state["info"].update({"hostname": "demo-site", "version": {"major": 9, "minor": 2, "small": 0, "build": 6120},
+                          "TarnClientMinVersion": "1.0.0-0100", "CMSMinVersion": "1.0.0-0100"})
+    state["cms"] = {"central_enable": True, "central_mode": CMS_HOST, "central_rec_status": 0,
+                    "central_failover_status": 0, "central_failover_reason": 0, "enable_video_relay": False,
+                    "central_locked": False}
     return state, streams
