@@ -218,6 +218,9 @@ class TestDemoSite(unittest.TestCase):
                         self.assertIn("vdo-extrasize", head)
                         seen.add(codec)
         self.assertTrue({"H264", "H265", "H264;PCMU"} <= seen, seen)
+        # The default layout alone shows every kind of clip.
+        default = [l for l in self.layouts() if l["isDefault"]][0]["Channels"]
+        self.assertEqual(len({(ch["videoType"], ch["hasAudio"], ch["resolution"]) for ch in default}), 4)
 
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",

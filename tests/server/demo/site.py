@@ -82,14 +82,18 @@ def build(gs, seed, port, https):
     servers = _servers(gs, rng, port, https)
     cams = _cameras(gs, rng)
     live = _live(cams["cameras"])
-    # The first layouts show online cameras that stream; one of them turns.
-    shown = [c for c in live if "fisheyeParam" not in c][:16]
+    # The first layouts show online cameras that stream, those of servers that were not
+    # failed over first; one of them turns.
+    failed_over = {s["id"] for s in servers if s["failoverStatus"]}
+    shown = sorted((c for c in live if "fisheyeParam" not in c), key=lambda c: c["ownerHbId"] in failed_over)[:16]
     for cam in shown:
         cam["camStatus"] = ONLINE
     shown[0]["ptz"] = True
 
+    # The 4-cell layout shows every kind of clip; the other online cameras take them in turn.
     streams = {}
-    for n, cam in enumerate(c for c in live if c["camStatus"] == ONLINE):
+    online = shown + [c for c in live if c["camStatus"] == ONLINE and c not in shown]
+    for n, cam in enumerate(online):
         streams[(cam["ownerHbId"], _channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
 
     layouts, details = [], []
