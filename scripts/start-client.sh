@@ -32,7 +32,15 @@ if ! has --host; then
   log="$top/build/demo-server.log"
   mkdir -p "$top/build"
   : > "$log"
-  /usr/bin/python3 "$top/tests/server/tarn_test_server.py" --demo --port-file "$portfile" >/dev/null 2>"$log" &
+  server_args=(--demo --port-file "$portfile")
+  # A client that logs in over HTTPS meets a demo server that speaks it, with a certificate
+  # made at start; the client is told which one to expect and still asks before it trusts it.
+  certfile=""
+  if has --https; then
+    certfile="$top/build/demo-server.pem"
+    server_args+=(--https --cert-out "$certfile")
+  fi
+  /usr/bin/python3 "$top/tests/server/tarn_test_server.py" "${server_args[@]}" >/dev/null 2>"$log" &
   server_pid=$!
   # The first start makes the demo's video: show its progress until the port is known.
   tail -n +1 -f "$log" &
@@ -49,6 +57,7 @@ if ! has --host; then
   echo "  with a one-time code: user \"operator\", password \"$TARN_DEMO_OTP_PASSWORD\", code \"$TARN_DEMO_OTP_CODE\""
   demo_args=(--host 127.0.0.1 --port "$port")
   has --username || demo_args+=(--username "$demo_user")
+  [ -n "$certfile" ] && ! has --ssl-cert && demo_args+=(--ssl-cert "$(base64 -w0 "$certfile")")
   if has --auto-login && ! has --password && ! has --username; then
     # The client takes a password only in its protected form, sealed under the per-user
     # key file; this run leaves the desktop keyring out so the client reads that file too.
