@@ -279,6 +279,45 @@ class TestDemoSite(unittest.TestCase):
         self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
                       self.server.log_text())
 
+    def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
+        """The first count messages of the device status stream, asked as the client asks;
+        fewer once enough(messages so far) holds."""
+        ids = ",".join(str(i) for i in cam_ids)
+        under = "/webapi/" + "_" * 55 + "entry.cgi"
+        if hb_id:
+            inner = {"api": "ULVO.Tarnwatch.Camera.Status", "method": "Cycle", "version": "2", "id_list": ids,
+                     "iomoduleIds": "", "doorIds": "", "posIds": "", "cycle_time": "0.100000", "includeDeleted": "true"}
+            query = {"api": "ULVO.Tarnwatch.CMS", "version": "1", "method": "Redirect", "isMFStream": "true",
+                     "hbId": str(hb_id), "webAPI": _json(inner)}
+        else:
+            query = {"api": "ULVO.Tarnwatch.Camera.Status", "version": "2", "method": "Cycle",
+                     "id_list": '"%s"' % ids, "iomoduleIds": '""', "doorIds": '""', "posIds": '""',
+                     "cycle_time": "0.100000", "includeDeleted": "true"}
+        out = []
+        with urllib.request.urlopen(self.base + under + "?" + _encode(query), timeout=TIMEOUT) as reply:
+            buffer = b""
+            while len(out) < count and not enough(out):
+                chunk = reply.read1(65536)
+                self.assertTrue(chunk, "the status stream ended")
+                buffer += chunk
+                while b"\r\n\r\n" in buffer and len(out) < count:
+                    head, rest = buffer.split(b"\r\n\r\n", 1)
+                    size = int(head.split(b"Content-Length: ")[1].split(b"\r\n")[0])
+                    if len(rest) < size + 2:
+                        break
+                    out.append(rest[:size].decode())
+                    buffer = rest[size + 2:]
+        return out
+
+    def test_status_stream_reports_cameras_and_servers(self):
+        layout = self.layouts()[1]["Channels"]
+        for ch in layout:
+            with self.subTest(camera=ch["name"]):
+                message = self.status_messages(ch["hbId"], [ch["id"], 999], 1)[0]
+                self.assertIn("status=%d 1 0 0 50 0 0 0,999 0 0 0 50 0 0 0 doorStatus=" % ch["id"], message)
+                self.assertIn("hbStatus=1 0,2 14,3 0 timestamp=", message)
+                self.assertTrue(message.endswith("alertlasttime=0,0"))
+
     def test_push_socket_gets_notices(self):
         async def listen():
             names = set()
@@ -291,6 +330,14 @@ class TestDemoSite(unittest.TestCase):
             return names
         names = asyncio.run(listen())
         self.assertEqual(names, {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"})
+
+    def test_camera_taken_offline_by_a_notice_reads_disconnected(self):
+        flaky = self.layouts()[3]["Channels"][-1]
+        def states(messages):
+            return {int(m.split("status=%d " % flaky["id"])[1].split(" ")[0]) for m in messages}
+        seen = states(self.status_messages(flaky["hbId"], [flaky["id"]], 40, lambda m: len(states(m)) == 2))
+        # Notices every 0.3 s and a message every 0.1 s: both states within 4 s.
+        self.assertEqual(seen, {0, 1})
 
 
 class TestDemoParts(unittest.TestCase):

@@ -12,7 +12,7 @@ error output) and now and then pushes a notice to every open push socket.
 import os
 import sys
 
-from demo import clips, handlers, push, recordings, site
+from demo import clips, handlers, push, recordings, site, status
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
@@ -57,6 +57,7 @@ def start(state, port, args, log=sys.stderr):
         accounts={ADMIN: args.demo_password},
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
+        status=status.StatusTable(stores),
         log=log)
     handlers.install(state, demo)
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"

@@ -7,6 +7,7 @@ import sys
 import zoneinfo
 from types import SimpleNamespace
 
+from demo import status
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -29,7 +30,8 @@ def route_module(name):
 
 
 class Demo(SimpleNamespace):
-    """stores, streams, recordings, accounts, otp_accounts, servers (access token -> id), log, short."""
+    """stores, streams, recordings, accounts, otp_accounts, servers (access token -> id), log, short,
+    status (the device states the status stream reports)."""
 
     def say(self, text):
         print("demo: " + text, file=self.log, flush=True)
@@ -107,6 +109,12 @@ def _server_of(ctx):
         return _int(inner.get("hbId"))
     token = ctx.params.get("_sid")
     return _demo().servers.get(token, 0) if isinstance(token, str) else 0
+
+
+@registry.stream_claim(lambda ctx: "site" in _DEMO)
+async def demo_device_status(ctx):
+    """The device status stream, for the logged-in server or, forwarded, a recording server."""
+    return await status.serve(ctx, _demo().status, _server_of(ctx))
 
 
 @registry.handler("demo_login")

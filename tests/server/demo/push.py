@@ -8,6 +8,8 @@ import zoneinfo
 
 OFFLINE = 3
 ONLINE = 1
+# The status stream's code for a camera that cannot be reached.
+DISCONNECTED = 0
 
 
 def _camera_update(cam, status):
@@ -15,22 +17,36 @@ def _camera_update(cam, status):
     return {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [record]}}}}}
 
 
+def _flaky_camera(demo, cameras):
+    """The camera in the last cell of the largest layout: seen in live view, but never in the
+    default layout, whose pictures stay up."""
+    layouts = demo.stores["layouts"]["layout"]
+    if layouts and layouts[-1]["Channels"]:
+        last = layouts[-1]["Channels"][-1]
+        for cam in cameras:
+            if (cam["ownerHbId"], cam["id"]) == (last["hbId"], last["idOnHost"]):
+                return cam
+    return cameras[-1] if cameras else None
+
+
 def notices(demo):
-    """The round of notices, in order; the loop repeats it."""
+    """The round of notices, in order, each with what it changes on the site; the loop repeats it."""
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["camStatus"] == ONLINE]
     layout = demo.stores["layouts"]["layout"][1]["Channels"] if len(demo.stores["layouts"]["layout"]) > 1 else []
-    flaky = cameras[-1] if cameras else None
+    flaky = _flaky_camera(demo, cameras)
     watched = layout[0] if layout else None
     out = []
     if flaky is not None:
-        out.append(("camera %r goes offline" % flaky["name"], _camera_update(flaky, OFFLINE)))
+        out.append(("camera %r goes offline" % flaky["name"], _camera_update(flaky, OFFLINE),
+                    lambda: demo.status.set_camera(flaky, DISCONNECTED)))
     if watched is not None:
         out.append(("motion on %r" % watched["name"], {"liveviewAlertUpdate": {
             "alerts": [{"camId": watched["idOnHost"], "hbId": watched["hbId"], "reason": "motion",
-                        "type": 2, "time": None}]}}))
+                        "type": 2, "time": None}]}}, None))
     if flaky is not None:
-        out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE)))
-    out.append(("task-queue notice", {"taskqueueUpdate": {"hbTimezone": "Beijing", "hbTime": None}}))
+        out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE),
+                    lambda: demo.status.set_camera(flaky, ONLINE)))
+    out.append(("task-queue notice", {"taskqueueUpdate": {"hbTimezone": "Beijing", "hbTime": None}}, None))
     return out
 
 
@@ -62,7 +78,9 @@ async def _loop(state, demo, period):
     n = 0
     while True:
         await asyncio.sleep(period)
-        what, message = round_[n % len(round_)]
+        what, message, change = round_[n % len(round_)]
+        if change is not None:
+            change()
         sent = await _send(state, _stamp(message))
         if sent:
             demo.say("pushed: %s (%d socket%s)" % (what, sent, "" if sent == 1 else "s"))

@@ -1,0 +1,83 @@
+"""The device status stream of the demo site: one text status message per cycle with the
+state of the cameras, I/O modules and POS devices that the stream asks for, and of the
+recording servers. A camera that the pushed notices take offline reads disconnected here
+until they bring it back."""
+import asyncio
+import json
+import time
+
+from aiohttp import web
+
+BOUNDARY = "tarnstatus"
+DISCONNECTED = 0
+DELETED = 2
+DEFAULT_VOLUME = 50
+
+
+def _ids(text):
+    """A comma-separated id list as the stream request gives it (quoted or not)."""
+    if isinstance(text, list):
+        return [int(x) for x in text if isinstance(x, int) or str(x).lstrip("-").isdigit()]
+    text = str(text or "").strip('"')
+    return [int(x) for x in text.split(",") if x.strip().lstrip("-").isdigit()]
+
+
+class StatusTable:
+    """Camera states by (server id, camera id as that server names it)."""
+
+    def __init__(self, stores):
+        self.cameras = {}
+        for cam in stores["cameras"]["cameras"]:
+            key = (cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])
+            self.cameras[key] = DELETED if cam["deleted"] else cam["camStatus"]
+        self.servers = {s["id"]: s["status"] for s in stores["slavehb"]["slavehb"]}
+
+    def set_camera(self, cam, status):
+        self.cameras[(cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])] = status
+
+    def message(self, hb_id, cam_ids, module_ids, pos_ids):
+        cams = ",".join("%d %d 0 0 %d 0 0 0" % (i, self.cameras.get((hb_id, i), DISCONNECTED), DEFAULT_VOLUME)
+                        for i in cam_ids)
+        modules = ",".join("{%d 0 0}" % i for i in module_ids)
+        pos = ",".join("{%d 0 0}" % i for i in pos_ids)
+        servers = ",".join("%d %d" % item for item in sorted(self.servers.items()))
+        return ("alertdetecttype= status=%s doorStatus= iomoduleStatus=%s hbStatus=%s timestamp=%d "
+                "camAlertDIs= posStatus=%s alertlasttime=0,0" % (cams, modules, servers, int(time.time()), pos))
+
+
+def _part(text):
+    body = text.encode("utf-8")
+    head = "--%s\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n" % (BOUNDARY, len(body))
+    return head.encode("ascii") + body + b"\r\n"
+
+
+def _request_params(request):
+    """The stream's parameters: its query, or, forwarded to a recording server, the inner
+    call's (the "webAPI" item, JSON text); the path is not the web-API one, so nothing is
+    decoded for us."""
+    params = dict(request.query)
+    try:
+        inner = json.loads(params.get("webAPI", ""))
+    except ValueError:
+        inner = None
+    return inner if isinstance(inner, dict) else params
+
+
+async def serve(ctx, table, hb_id):
+    params = _request_params(ctx.request)
+    cam_ids, module_ids = _ids(params.get("id_list")), _ids(params.get("iomoduleIds"))
+    pos_ids = _ids(params.get("posIds"))
+    try:
+        cycle = min(max(float(str(params.get("cycle_time", "0.25")).strip('"')), 0.05), 5.0)
+    except ValueError:
+        cycle = 0.25
+    response = web.StreamResponse(
+        status=200, headers={"Content-Type": "multipart/x-mixed-replace; boundary=" + BOUNDARY})
+    try:
+        await response.prepare(ctx.request)
+        while True:
+            await response.write(_part(table.message(hb_id, cam_ids, module_ids, pos_ids)))
+            await asyncio.sleep(cycle)
+    except (ConnectionError, OSError, asyncio.CancelledError):
+        pass
+    return response
