@@ -244,6 +244,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertIn(b"mdat", body)
         check = data(self.base, "ULVO.Tarnwatch.Recording", "CheckEventValid", 5, eventId=events[0]["id"])
         self.assertEqual(check["itemStatus"], 0)
+        flushed = data(self.base, "ULVO.Tarnwatch.Recording", "EventFlushHeader", 5, eventId=events[0]["id"],
+                       isRetrieved=True)
+        self.assertEqual(flushed["stopTime"], events[0]["stopTime"])
         refused = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
                                                     {"eventId": 987654321}), 200)[1])
         self.assertFalse(refused["success"])

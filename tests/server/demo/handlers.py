@@ -7,7 +7,7 @@ import sys
 import zoneinfo
 from types import SimpleNamespace
 
-from demo import status
+from demo import clips, status
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -156,7 +156,6 @@ def _with_query(ctx, query):
 async def demo_liveview(ctx):
     demo = _demo()
     multipart = route_module("media_multipart")
-    clips = sys.modules["demo.clips"]
     key = (_server_of(ctx), _int(ctx.params.get("camera"), -1))
     clip = demo.streams.get(key)
     if clip is None:
@@ -199,12 +198,10 @@ async def demo_recording_list(ctx):
 
 @registry.handler("demo_flush_header")
 async def demo_flush_header(ctx):
-    event_id = _int(ctx.params.get("eventId"), -1)
-    demo = _demo()
-    index, k = divmod(event_id - 1, sys.modules["demo.recordings"].EVENT_ID_STRIDE)
-    if demo.recordings.file_of_event(event_id) is None:
+    event = _demo().recordings.event(_int(ctx.params.get("eventId"), -1))
+    if event is None:
         return {"success": False, "error": {"code": 400}}
-    return {"success": True, "data": {"stopTime": demo.recordings._event(index, k)["stopTime"]}}
+    return {"success": True, "data": {"stopTime": event["stopTime"]}}
 
 
 @registry.handler("demo_enum_interval")

@@ -82,12 +82,21 @@ class Recordings:
                 return n
         return None
 
-    def file_of_event(self, event_id):
-        """The recorded clip that plays an event, or None for an id this site never gave."""
+    def _locate(self, event_id):
+        """(camera index, part number) of an event id this site gave, else None."""
         index, k = divmod(event_id - 1, EVENT_ID_STRIDE)
         if event_id < 1 or index >= len(self.cameras) or k >= self._part_count():
             return None
-        return self._file(index)
+        return index, k
+
+    def event(self, event_id):
+        where = self._locate(event_id)
+        return self._event(*where) if where else None
+
+    def file_of_event(self, event_id):
+        """The recorded clip that plays an event, or None for an id this site never gave."""
+        where = self._locate(event_id)
+        return self._file(where[0]) if where else None
 
     # --- replies ---
     def event_map(self, index, day_start):
