@@ -247,6 +247,13 @@ class TestDemoSite(unittest.TestCase):
         flushed = data(self.base, "ULVO.Tarnwatch.Recording", "EventFlushHeader", 5, eventId=events[0]["id"],
                        isRetrieved=True)
         self.assertEqual(flushed["stopTime"], events[0]["stopTime"])
+        # A download resumes from a byte offset; the sizes listed are those of the file.
+        url = stream_url(self.base, "ULVO.Tarnwatch.Recording", "Download", {"eventId": events[0]["id"]}, 0)
+        with urllib.request.urlopen(urllib.request.Request(url, headers={"Range": "bytes=100-"}),
+                                    timeout=TIMEOUT) as reply:
+            self.assertEqual(reply.status, 206)
+            self.assertEqual(reply.read(), body[100:])
+        self.assertAlmostEqual(events[0]["eventSize"], len(body) / 1048576.0, places=3)
         refused = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
                                                     {"eventId": 987654321}), 200)[1])
         self.assertFalse(refused["success"])

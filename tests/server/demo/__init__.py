@@ -45,6 +45,12 @@ def prepare(args, log=sys.stderr):
     os.environ["TARN_TEST_MEDIA_DIR"] = args.demo_cache
 
 
+def _recorded_sizes(args):
+    names = [clips.recorded_file(c, args.demo_short) for c in clips.RECORDED]
+    return {n: os.path.getsize(os.path.join(args.demo_cache, n)) for n in names
+            if os.path.isfile(os.path.join(args.demo_cache, n))}
+
+
 def start(state, port, args, log=sys.stderr):
     """Builds the site for the bound port and installs it; returns the push task's stopper."""
     gs = handlers.route_module("global_stores")
@@ -53,7 +59,7 @@ def start(state, port, args, log=sys.stderr):
                          if (c["ownerHbId"], site._channel_id(c)) in streams]
     demo = handlers.Demo(
         stores=stores, streams=streams, short=args.demo_short,
-        recordings=recordings.Recordings(recording_cameras, args.demo_short),
+        recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args)),
         accounts={ADMIN: args.demo_password},
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},

@@ -62,6 +62,7 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
+        {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "handler": "demo_download"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "List", "handler": "demo_recording_list"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "CheckEventValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
         {"api": "ULVO.Tarnwatch.Recording", "method": "EventFlushHeader", "handler": "demo_flush_header"},
@@ -178,6 +179,17 @@ async def demo_event_stream(ctx):
     if name is None:
         return {"success": False, "error": {"code": 400}}
     return await recording.box_stream(_with_query(ctx, {"file": name}))
+
+
+@registry.handler("demo_download")
+async def demo_download(ctx):
+    """A recorded part as a file, with byte ranges, so a download can resume."""
+    demo = _demo()
+    recording = route_module("media_recording")
+    name = demo.recordings.file_of_event(_int(ctx.params.get("eventId"), -1))
+    if name is None:
+        return {"success": False, "error": {"code": 400}}
+    return await recording.recording(_with_query(ctx, {"file": name}))
 
 
 def _params(ctx):

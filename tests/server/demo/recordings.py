@@ -19,8 +19,10 @@ EVENT_ID_STRIDE = 100000
 
 
 class Recordings:
-    def __init__(self, cameras, short=False, now=None, clock=time.time):
-        """cameras: (camera record, live clip) of every camera that records, in a fixed order."""
+    def __init__(self, cameras, short=False, now=None, clock=time.time, sizes=None):
+        """cameras: (camera record, live clip) of every camera that records, in a fixed order;
+        sizes: bytes of each recorded clip file, by name."""
+        self.sizes = dict(sizes or {})
         self.clock = clock
         self.part = clips.recorded_seconds(short)
         self.short = short
@@ -47,13 +49,16 @@ class Recordings:
         start = self.first + k * self.part
         rec = clips.RECORDED[index % len(clips.RECORDED)]
         eid = index * EVENT_ID_STRIDE + k + 1
+        size = self.sizes.get(self._file(index), 0)
         return {
             "id": eid, "id_on_RecServer": eid, "idOnRecServer": eid, "recordId": "%d-%d" % (cam["id"], eid),
             "archId": 0, "mountId": 0, "mountSrcHbId": 0, "hbId": cam["ownerHbId"], "cameraId": cam["id"],
             "camera_id": cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"],
             "camera_name": cam["name"], "folder": cam["folder"], "name": "%s/%d.mp4" % (cam["folder"], start),
             "filePrefix": cam["name"], "startTime": start, "stopTime": start + self.part, "offsetTimeMS": 0,
-            "video_type": 3, "videoType": 3, "audio_format": "", "event_size": 600, "eventSize": 600 * 1024,
+            "video_type": 3, "videoType": 3, "audio_format": "",
+            # The day's entries give kilobytes, the recording list megabytes.
+            "event_size": -(-size // 1024), "eventSize": round(size / 1048576.0, 3),
             "frameCount": self.part * rec.fps, "img_width": rec.width, "img_height": rec.height,
             "resoW": rec.width, "resoH": rec.height, "is_recording": False, "is_complete": True, "closing": False,
             "archived": False, "markAsDel": False, "reason": self._reason(k), "record_type": self._reason(k),
