@@ -141,7 +141,12 @@ class TestDemoSite(unittest.TestCase):
                 reply = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", **params)
                 if error is None:
                     self.assertTrue(reply["success"], reply)
-                    self.assertTrue(reply["data"]["sid"])
+                    # The session's calls are that account's.
+                    request = urllib.request.Request(
+                        self.base + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.UserPrivilege%22"
+                        "&method=%22LoadOptions%22&version=1", headers={"Cookie": "id=" + reply["data"]["sid"]})
+                    with urllib.request.urlopen(request, timeout=TIMEOUT) as options:
+                        self.assertEqual(json.loads(options.read())["data"]["username"], account)
                 else:
                     self.assertEqual(reply, {"success": False, "error": {"code": error}})
 

@@ -48,7 +48,8 @@ def _entries(demo):
     gs = route_module("global_stores")
     # The stores' calls as the generator's own tests answer them, but the session script,
     # which carries the server's clock.
-    entries = [dict(e) for e in gs.ENTRIES if e.get("handler") != "stores_session_script"]
+    entries = [dict(e) for e in gs.ENTRIES
+               if e.get("handler") != "stores_session_script" and e.get("reply_of") != "user"]
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
@@ -60,6 +61,7 @@ def _entries(demo):
          "reply": {"success": True, "data": {"basicInfo": {"version": "9.2.0-6120"}, "upgradeInfo": {"blupgrade": False}}}},
         {"api": "ULVO.Tarnwatch.Share", "method": "ListShareUsage", "reply": {"success": True, "data": {"usage": []}}},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
+        {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "handler": "demo_download"},
@@ -133,6 +135,13 @@ async def demo_login(ctx):
                                                      state=ctx.state))
     demo.say("login of %r %s" % (account, "accepted" if reply.get("success") else "refused"))
     return reply
+
+
+@registry.handler("demo_user")
+async def demo_user(ctx):
+    """The options of the account that the session belongs to."""
+    account = ctx.state.sessions.get(ctx.record["cookies"].get("id", ""), "admin")
+    return {"success": True, "data": dict(_demo().stores["user"], username=account)}
 
 
 @registry.handler("demo_session")
