@@ -392,5 +392,46 @@ class TestDemoParts(unittest.TestCase):
             self.assertEqual(os.listdir(folder), [])
 
 
+class TestProtectPassword(unittest.TestCase):
+    """The start script's sealing of the demo password, as the client opens it: AES-256-GCM
+    under the per-user key file, the version byte authenticated, base64 text."""
+    SCRIPT = os.path.join(HERE, "..", "..", "scripts", "protect-password.py")
+
+    def protect(self, data_home, password):
+        env = dict(os.environ, XDG_DATA_HOME=data_home)
+        return subprocess.run(["/usr/bin/python3", self.SCRIPT], input=password.encode(), env=env,
+                              capture_output=True, timeout=TIMEOUT)
+
+    def test_sealed_under_a_private_key_file(self):
+        from cryptography.hazmat.primitives.ciphers.aead import AESGCM
+        import base64
+        with tempfile.TemporaryDirectory() as home:
+            first, second = self.protect(home, "tarnwatch-demo"), self.protect(home, "tarnwatch-demo")
+            self.assertEqual((first.returncode, second.returncode), (0, 0), first.stderr)
+            folder = os.path.join(home, "Ulvomark", "Tarnwatch Client keys")
+            key_file = os.path.join(folder, "password.key")
+            self.assertEqual(os.stat(folder).st_mode & 0o777, 0o700)
+            self.assertEqual(os.stat(key_file).st_mode & 0o777, 0o600)
+            with open(key_file, "rb") as f:
+                key = f.read()
+            self.assertEqual(len(key), 32)
+            for out in (first, second):
+                blob = base64.b64decode(out.stdout.strip())
+                self.assertEqual(blob[:1], b"\x01")
+                self.assertEqual(AESGCM(key).decrypt(blob[1:13], blob[13:], blob[:1]), b"tarnwatch-demo")
+            # A fresh nonce each time, the same key kept.
+            self.assertNotEqual(first.stdout, second.stdout)
+
+    def test_key_file_open_to_others_is_refused(self):
+        with tempfile.TemporaryDirectory() as home:
+            self.assertEqual(self.protect(home, "x").returncode, 0)
+            key_file = os.path.join(home, "Ulvomark", "Tarnwatch Client keys", "password.key")
+            os.chmod(key_file, 0o644)
+            refused = self.protect(home, "x")
+            self.assertNotEqual(refused.returncode, 0)
+            self.assertEqual(refused.stdout, b"")
+            self.assertIn(b"refused", refused.stderr)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
