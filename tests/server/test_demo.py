@@ -283,6 +283,20 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(days[-1], 1)
         self.assertEqual(days[0], 0)
 
+    def test_alert_history_lists_the_motion_and_alarm_parts(self):
+        reply = data(self.base, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=20)
+        self.assertEqual(len(reply["history"]), 20)
+        self.assertGreater(reply["total"], 20)
+        self.assertEqual({a["reason"] for a in reply["history"]} - {recordings.REASON_MOTION,
+                                                                    recordings.REASON_ALARM}, set())
+        self.assertIsInstance(reply["auInfo"]["timestamp"], int)
+        self.assertEqual(reply["auInfo"]["deleteByRecordId"]["data"], [])
+        # An alert plays from its recorded part.
+        _, body = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
+                                         {"eventId": reply["history"][0]["id"], "recEvtType": 1, "writeHeader": True}),
+                              16)
+        self.assertEqual(body[4:8], b"ftyp")
+
     def test_ptz_commands_reach_the_server_log(self):
         ch = self.layouts()[0]["Channels"][0]
         self.assertEqual(ch["ptz"], 1)

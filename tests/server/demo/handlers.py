@@ -71,7 +71,8 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "EnumInterval", "handler": "demo_enum_interval"},
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "SearchAvaiDate", "handler": "demo_available_days"},
         {"api": "ULVO.Tarnwatch.Layout", "method": "CheckLayoutValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
-        {"api": "ULVO.Tarnwatch.Alert", "method": "Enum", "reply": {"success": True, "data": {"history": [], "total": 0}}},
+        {"api": "ULVO.Tarnwatch.Alert", "method": "Enum", "handler": "demo_alert_enum"},
+        {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
@@ -223,6 +224,11 @@ async def demo_flush_header(ctx):
     if event is None:
         return {"success": False, "error": {"code": 400}}
     return {"success": True, "data": {"stopTime": event["stopTime"]}}
+
+
+@registry.handler("demo_alert_enum")
+async def demo_alert_enum(ctx):
+    return {"success": True, "data": _demo().recordings.alert_history(_params(ctx))}
 
 
 @registry.handler("demo_enum_interval")

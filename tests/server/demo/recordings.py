@@ -159,6 +159,26 @@ class Recordings:
             days.append(1 if self.cameras and begin < now and end > self.first else 0)
         return {"available_day": days, "search_time": start}
 
+    def alert_history(self, params):
+        """The parts that hold a motion or alarm event, newest first, as alert events; with
+        the action information an incremental refresh starts from."""
+        alerts = []
+        for n in range(len(self.cameras)):
+            for e in self.events(n):
+                if e["reason"] == REASON_CONTINUOUS:
+                    continue
+                alerts.append({k: e[k] for k in ("id", "hbId", "cameraId", "camera_name", "name", "folder",
+                                                  "startTime", "stopTime", "video_type", "audio_format",
+                                                  "resoW", "resoH", "eventSize", "reason", "update_time",
+                                                  "archived", "closing", "mountId")})
+                alerts[-1].update({"devType": 1, "recording": False, "blViewed": False, "blFileDel": False})
+        alerts.sort(key=lambda a: (-a["startTime"], a["id"]))
+        first = max(0, int(params.get("start", 0) or 0))
+        limit = int(params.get("limit", 0) or 0)
+        page = alerts[first:first + limit] if limit > 0 else alerts[first:]
+        return {"history": page, "total": len(alerts),
+                "auInfo": {"timestamp": int(self.clock()), "deleteByRecordId": {"data": []}}}
+
     def recording_list(self, params):
         """Newest first, for the cameras asked (all when none), within start/limit."""
         ids = params.get("cameraIds")
