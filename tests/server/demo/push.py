@@ -8,6 +8,7 @@ import zoneinfo
 
 OFFLINE = 3
 ONLINE = 1
+MOTION = 1  # alert-type bit
 # The status stream's code for a camera that cannot be reached.
 DISCONNECTED = 0
 
@@ -42,7 +43,7 @@ def notices(demo):
     if watched is not None:
         out.append(("motion on %r" % watched["name"], {"liveviewAlertUpdate": {
             "alerts": [{"camId": watched["idOnHost"], "hbId": watched["hbId"], "reason": "motion",
-                        "type": 2, "time": None}]}}, None))
+                        "type": MOTION, "time": None}]}}, None))
     if flaky is not None:
         out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE),
                     lambda: demo.status.set_camera(flaky, ONLINE)))

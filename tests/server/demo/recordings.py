@@ -12,9 +12,10 @@ HISTORY_SECONDS = 3600
 # Event kinds of the day map (0 is no event).
 KIND_MOTION = 1
 KIND_ALARM = 2
-REASON_CONTINUOUS = 1
-REASON_MOTION = 2
-REASON_ALARM = 3
+# Reasons are alert-type bits: none for continuous recording, motion, digital input.
+REASON_CONTINUOUS = 0
+REASON_MOTION = 1
+REASON_ALARM = 8
 EVENT_ID_STRIDE = 100000
 
 
