@@ -55,8 +55,8 @@ def start(state, port, args, log=sys.stderr):
     """Builds the site for the bound port and installs it; returns the push task's stopper."""
     gs = handlers.route_module("global_stores")
     stores, streams = site.build(gs, DEMO_SEED, port, args.https)
-    recording_cameras = [(c, streams[(c["ownerHbId"], site._channel_id(c))]) for c in stores["cameras"]["cameras"]
-                         if (c["ownerHbId"], site._channel_id(c)) in streams]
+    recording_cameras = [(c, streams[(c["ownerHbId"], site.channel_id(c))]) for c in stores["cameras"]["cameras"]
+                         if (c["ownerHbId"], site.channel_id(c)) in streams]
     demo = handlers.Demo(
         stores=stores, streams=streams, short=args.demo_short,
         recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args)),

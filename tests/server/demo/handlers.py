@@ -46,8 +46,8 @@ def _demo():
 
 def _entries(demo):
     gs = route_module("global_stores")
-    # The stores' calls as the generator's own tests answer them, but the session script,
-    # which carries the server's clock.
+    # The stores' calls as the generator's own tests answer them, but for the session script,
+    # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script" and e.get("reply_of") != "user"]
     entries += [

@@ -56,13 +56,13 @@ def _live(cameras):
     return [c for c in cameras if not c["deleted"] and not c["isStatusUnrecognized"]]
 
 
-def _channel_id(cam):
+def channel_id(cam):
     return cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
 
 
 def _channel(cam, clip, location):
     res = "%dx%d" % (clip.width, clip.height)
-    ch = {"itemType": 0, "id": _channel_id(cam), "idOnHost": cam["id"], "hbId": cam["ownerHbId"],
+    ch = {"itemType": 0, "id": channel_id(cam), "idOnHost": cam["id"], "hbId": cam["ownerHbId"],
           "name": cam["name"], "itemName": cam["name"], "location": location, "regionId": 0, "archId": 0,
           "mountId": 0, "videoType": VIDEO_TYPE[clip.codec], "status": cam["camStatus"], "privilege": 3,
           "resolution": res, "enableInstPlay": True, "hasAudio": clip.audio, "audioType": 1 if clip.audio else 0,
@@ -94,13 +94,13 @@ def build(gs, seed, port, https):
     streams = {}
     online = shown + [c for c in live if c["camStatus"] == ONLINE and c not in shown]
     for n, cam in enumerate(online):
-        streams[(cam["ownerHbId"], _channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
+        streams[(cam["ownerHbId"], channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
 
     layouts, details = [], []
     for lid, (grid, title) in enumerate(GRID_TYPES, 1):
         channels = []
         for loc, cam in enumerate(shown[:grid]):
-            clip = streams.get((cam["ownerHbId"], _channel_id(cam)), clips.LIVE[0])
+            clip = streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0])
             channels.append(_channel(cam, clip, loc))
         layouts.append({"id": lid, "type": grid, "name": title, "Channels": channels, "camGrpId": -1,
                         "isDefault": grid == DEFAULT_LAYOUT_TYPE, "interval": 10, "emapid": 0})
