@@ -50,12 +50,13 @@ def data(base, api, method, version=1, **params):
     return reply["data"]
 
 
-def read_stream(url, size):
-    """The first size bytes of a streamed reply (the stream itself never ends)."""
+def read_stream(url, size, enough=lambda data: False):
+    """The first size bytes of a streamed reply (the stream itself never ends), or fewer once
+    enough(bytes so far) holds."""
     with urllib.request.urlopen(url, timeout=TIMEOUT) as reply:
         out = b""
-        while len(out) < size:
-            chunk = reply.read(size - len(out))
+        while len(out) < size and not enough(out):
+            chunk = reply.read1(size - len(out))
             if not chunk:
                 break
             out += chunk
@@ -223,9 +224,38 @@ class TestDemoSite(unittest.TestCase):
                         self.assertIn("vdo-extrasize", head)
                         seen.add(codec)
         self.assertTrue({"H264", "H265", "H264;PCMU"} <= seen, seen)
-        # The default layout alone shows every kind of clip.
+        # The default layout alone shows every kind of clip, each as large as its channel says.
         default = [l for l in self.layouts() if l["isDefault"]][0]["Channels"]
         self.assertEqual(len({(ch["videoType"], ch["hasAudio"], ch["resolution"]) for ch in default}), 4)
+        for ch in default:
+            with self.subTest(camera=ch["name"]):
+                url = stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
+                                 {"camera": ch["id"], "profileType": 0}, ch["hbId"], tokens.get(ch["hbId"]))
+                # The first pictures carry the parameter sets.
+                _, body = read_stream(url, 4 << 20, lambda data: data.count(b"Content-Type: image/") > 3)
+                self.assertEqual(self.probe_size(self.video_parts(body), ch["videoType"]), ch["resolution"])
+
+    @staticmethod
+    def video_parts(body):
+        """The video bytes of the complete parts of a multipart stream, in order."""
+        out = b""
+        for part in body.split(b"--tarnmedia\r\n")[1:]:
+            head, sep, rest = part.partition(b"\r\n\r\n")
+            if not sep or b"Content-Type: image/" not in head:
+                continue
+            size = int(head.split(b"Content-Length: ")[1].split(b"\r\n")[0])
+            if len(rest) >= size:
+                out += rest[:size]
+        return out
+
+    def probe_size(self, video, video_type):
+        with tempfile.NamedTemporaryFile(suffix=".es") as f:
+            f.write(video)
+            f.flush()
+            probe = subprocess.run(["ffprobe", "-v", "error", "-f", {3: "h264", 6: "hevc"}[video_type],
+                                    "-select_streams", "v:0", "-show_entries", "stream=width,height",
+                                    "-of", "csv=p=0:s=x", f.name], capture_output=True, text=True, timeout=TIMEOUT)
+        return probe.stdout.strip()
 
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
