@@ -257,6 +257,17 @@ class TestDemoSite(unittest.TestCase):
                                     "-of", "csv=p=0:s=x", f.name], capture_output=True, text=True, timeout=TIMEOUT)
         return probe.stdout.strip()
 
+    def test_camera_description_tells_its_live_video(self):
+        ch = [l for l in self.layouts() if l["isDefault"]][0]["Channels"][2]
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=ch["idOnHost"], optimize=True,
+                    blIncludeDeletedCam=True)["cameras"]
+        self.assertEqual([c["id"] for c in cams], [ch["idOnHost"]])
+        video = cams[0]["additional"]["video"]
+        self.assertEqual((video["liveResolution"], video["hasAudio"]), (ch["resolution"], ch["hasAudio"]))
+        self.assertEqual(video["videoCodec"], {3: "H.264", 6: "H.265"}[ch["videoType"]])
+        self.assertEqual((cams[0]["mute"], cams[0]["volume"]), (False, 50))
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds="99999")["cameras"], [])
+
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
                                                   {"camera": 9999, "profileType": 0}), 200)[1])

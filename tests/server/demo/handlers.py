@@ -7,7 +7,7 @@ import sys
 import zoneinfo
 from types import SimpleNamespace
 
-from demo import clips, status
+from demo import clips, site, status
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -62,6 +62,7 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Share", "method": "ListShareUsage", "reply": {"success": True, "data": {"usage": []}}},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "handler": "demo_download"},
@@ -161,6 +162,21 @@ def _with_query(ctx, query):
     """The same request as if it had asked for query (the media routes read only that)."""
     request = ctx.request.clone(rel_url=ctx.request.rel_url.with_query(query))
     return SimpleNamespace(request=request, state=ctx.state, record=ctx.record)
+
+
+def _id_list(value):
+    """Camera ids as a call gives them: one number, a list, or comma-separated text."""
+    if isinstance(value, list):
+        return {_int(v, None) for v in value} - {None}
+    if isinstance(value, str):
+        return {_int(v, None) for v in value.split(",")} - {None}
+    return {_int(value, None)} - {None}
+
+
+@registry.handler("demo_camera_info")
+async def demo_camera_info(ctx):
+    demo = _demo()
+    return {"success": True, "data": site.camera_info(demo.stores, demo.streams, _id_list(ctx.params.get("cameraIds")))}
 
 
 @registry.handler("demo_liveview")

@@ -20,8 +20,9 @@ PLACES = ["Lobby", "Main entrance", "Reception", "Parking north", "Parking south
           "Lift hall", "Storage", "Workshop", "Yard"]
 GRID_TYPES = [(1, "Lobby"), (4, "Entrances"), (9, "Building overview"), (16, "All areas")]
 DEFAULT_LAYOUT_TYPE = 4
-# Video type numbers of layout channels.
+# Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
+CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
 
 
 def _servers(gs, rng, port, https):
@@ -138,3 +139,20 @@ def build(gs, seed, port, https):
                     "central_failover_status": 0, "central_failover_reason": 0, "enable_video_relay": False,
                     "central_locked": False}
     return state, streams
+
+
+def camera_info(stores, streams, ids):
+    """Camera descriptions by id on the logged-in server, deleted ones too; those that stream
+    tell their live video."""
+    every = stores["cameras"]["cameras"] + stores["cameras"]["delcam"]
+    out = []
+    for cam in every:
+        if cam["id"] not in ids:
+            continue
+        record = dict(cam, mute=False, volume=50)
+        clip = streams.get((cam["ownerHbId"], channel_id(cam))) if "camIdOnRecServer" in cam else None
+        if clip is not None:
+            record["additional"] = {"video": {"liveResolution": "%dx%d" % (clip.width, clip.height),
+                                              "videoCodec": CODEC_NAME[clip.codec], "hasAudio": clip.audio}}
+        out.append(record)
+    return {"cameras": out, "total": len(out)}
