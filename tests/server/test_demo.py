@@ -176,7 +176,7 @@ class TestDemoSite(unittest.TestCase):
             for ch in layout["Channels"]:
                 self.assertIn((ch["hbId"], ch["id"]), known)
 
-    def test_every_call_of_the_login_sequence_succeeds(self):
+    def test_every_call_of_the_login_sequence_and_of_live_view_succeeds(self):
         # What the client asks between the login and its desktop; one failure fails the login.
         calls = [("ULVO.Tarnwatch.CMS", "GetInfo", 1), ("ULVO.Tarnwatch.Info", "GetInfo", 6),
                  ("ULVO.Tarnwatch.Info", "SetLoginInfo", 1), ("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1),
@@ -186,7 +186,10 @@ class TestDemoSite(unittest.TestCase):
                  ("ULVO.Tarnwatch.Layout", "LayoutLoad", 2), ("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", 1),
                  ("ULVO.Tarnwatch.AddOns", "GetAppsStatus", 1), ("ULVO.Tarnwatch.UserPrivilege", "LoadOptions", 1),
                  ("ULVO.Tarnwatch.Archiving.Pull", "ListTask", 1), ("ULVO.Tarnwatch.AddOns", "GetUpdateInfo", 2),
-                 ("ULVO.Tarnwatch.System", "GetFirmwareInfo", 1), ("ULVO.Tarnwatch.Share", "ListShareUsage", 1)]
+                 ("ULVO.Tarnwatch.System", "GetFirmwareInfo", 1), ("ULVO.Tarnwatch.Share", "ListShareUsage", 1),
+                 # and what live view asks when it opens
+                 ("ULVO.Tarnwatch.Layout", "CheckLayoutValid", 2),
+                 ("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting", 1)]
         for api, method, version in calls:
             with self.subTest(api=api, method=method):
                 self.assertTrue(call(self.base, api, method, version)["success"])

@@ -71,6 +71,10 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Recording", "method": "EventFlushHeader", "handler": "demo_flush_header"},
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "EnumInterval", "handler": "demo_enum_interval"},
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "SearchAvaiDate", "handler": "demo_available_days"},
+        # Live view shows the cells' names from the start.
+        {"api": "ULVO.Tarnwatch.PersonalSettings.Layout", "method": "LoadSetting",
+         "reply": {"success": True, "data": {"liveview_info": True, "liveview_fixed_ratio": False}}},
+        {"api": "ULVO.Tarnwatch.PersonalSettings.Layout", "method": "SaveSetting", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.Layout", "method": "CheckLayoutValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "Enum", "handler": "demo_alert_enum"},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
