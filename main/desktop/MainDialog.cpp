@@ -27,6 +27,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 #include "platform/D3d9Device.h"
+#include "resources/translations/TranslationResources.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,6 +119,9 @@ void MainDialog::InitLanguage()
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
     }
+    // The language files are bundled in a static library: they must be registered before the
+    // translator looks for them, or every text shows as its key.
+    InitTranslationResources();
     m_pTranslator = new LanguageTranslator(settings.LoginLang);
     QCoreApplication::installTranslator(m_pTranslator);
 }

@@ -435,6 +435,16 @@ private slots:
         delete dialog;
     }
 
+    void TheMainWindowShowsTextsNotKeys()
+    {
+        // The bundled language files must be found by the window's translator: before they
+        // were registered, the login window showed "tq_common_password" instead of "Password".
+        InitTextKeyTable();
+        MainDialog* dialog = new MainDialog(false);
+        QCOMPARE(TranslateTextKey("tq_common_password"), QStringLiteral("Password"));
+        delete dialog;
+    }
+
     void StandaloneWithALoginWaitsInItsDialog()
     {
         GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("u"), QString(),
