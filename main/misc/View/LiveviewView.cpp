@@ -547,6 +547,20 @@ void LiveviewView::ReloadEmap()
         emap->RefreshStatus();
 }
 
+void LiveviewView::ForwardTriggerDone(const ViewItemInfo& item, int output, int state)
+{
+    if (!IsEmapItem())
+        return;
+    if (auto* emap = dynamic_cast<UlvoEmapPlayer*>(GetPlayer()))
+        emap->SetDigitalOutState(item.GetDeviceIdentifier(), output, state);
+}
+
+ChannelInfo LiveviewView::GetEmapChannelInfo()
+{
+    auto* emap = dynamic_cast<UlvoEmapPlayer*>(GetPlayer());
+    return emap ? emap->GetSelectedChannelInfo() : ChannelInfo();
+}
+
 void LiveviewView::ClearEmap()
 {
     m_pVideoArea->Clear();

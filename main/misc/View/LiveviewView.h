@@ -117,6 +117,10 @@ public:
     void PlayWithEmapPlayer(const sMediaInfo& info);
     // Asks the e-map player to report its devices' status again.
     void ReloadEmap();
+    // A digital output of a map device was triggered: the map's copy of its channel keeps the state.
+    void ForwardTriggerDone(const ViewItemInfo& item, int output, int state);
+    // The channel of the map item selected now; a default one without.
+    ChannelInfo GetEmapChannelInfo();
     ImgView* GetImgView() const { return m_pVideoArea; }
 
     // The e-map player's host.

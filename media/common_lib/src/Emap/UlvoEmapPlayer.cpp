@@ -196,6 +196,19 @@ ChannelInfo UlvoEmapPlayer::GetSelectedChannelInfo()
     return ChannelInfo();
 }
 
+void UlvoEmapPlayer::SetDigitalOutState(const DeviceIdentifier& device, int outputIdx, int state)
+{
+    QMutexLocker lock(&m_ItemsMutex);
+    for (ChannelInfo& channel : m_ChannelInfos) {
+        const DeviceIdentifier id = channel.GetDeviceIdentifier();
+        if (id.HbId != device.HbId || id.ItemId != device.ItemId || id.ViewType != device.ViewType)
+            continue;
+        auto output = channel.DigitalOutMap.find(outputIdx);
+        if (output != channel.DigitalOutMap.end())
+            output->second.current_state = state;
+    }
+}
+
 EmapItemInfo UlvoEmapPlayer::GetSelectedItem()
 {
     QMutexLocker lock(&m_ItemsMutex);

@@ -65,6 +65,9 @@ public:
     // Selects the items of the device and port; deselects every other item.
     void SelectItem(const DeviceIdentifier& device, bool select);
     ChannelInfo GetSelectedChannelInfo();
+    // Records in the map's copy of the device's channel that a digital output now has
+    // that state (detect bits take no part).
+    void SetDigitalOutState(const DeviceIdentifier& device, int outputIdx, int state);
     EmapItemInfo GetSelectedItem();
     EmapItemInfoList GetEmapItems();
     QList<ChannelInfo> GetChannelInfos();

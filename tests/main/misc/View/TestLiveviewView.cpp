@@ -430,8 +430,22 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     const ViewItemInfo own = tile->GetItemAt(corner);
     QCOMPARE(own.ItemType, 1);
     QCOMPARE(own.ItemId, 7);
+    ChannelInfo doorChannel;
+    doorChannel.ItemType = 2;
+    doorChannel.CamId = 1;
+    doorChannel.strName = QStringLiteral("Door");
+    doorChannel.DigitalOutMap[1] = DigitalOutInfo();
+    emap->AddChannelInfo(doorChannel);
+    QCOMPARE(tile->GetEmapChannelInfo().strName, QString());
     tile->SelectItem(door, true);
     QVERIFY(tile->GetImgView()->HasSelectedItem());
+    QCOMPARE(tile->GetEmapChannelInfo().strName, QStringLiteral("Door"));
+    // A triggered output is kept in the map's copy of the channel; an unknown output changes nothing.
+    tile->ForwardTriggerDone(door, 1, 1);
+    tile->ForwardTriggerDone(door, 2, 1);
+    const ChannelInfo kept = tile->GetEmapChannelInfo();
+    QCOMPARE(kept.DigitalOutMap.at(1).current_state, 1);
+    QCOMPARE(int(kept.DigitalOutMap.size()), 1);
     // Masking keeps the map shown.
     tile->MaskView(true);
     QVERIFY(tile->GetImgView()->isVisible());
