@@ -1,8 +1,10 @@
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "media/common_lib/src/ImgProcess/FisheyeCamDef.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -195,11 +197,31 @@ bool UlvoOsdFisheyePanel::MoveView(FisheyeViewInfo& view, QPoint p, QPoint& last
     return view.m_Pos != before;
 }
 
+void UlvoOsdFisheyePanel::PassToOverlay(QInputEvent* event)
+{
+    // The panel lies over the overlay's pointer area, so what misses the outlines goes there.
+    auto* overlay = qobject_cast<UlvoOsdPanel*>(parentWidget());
+    QWidget* area = overlay ? overlay->GetMouseArea() : nullptr;
+    if (area && area->isEnabled()) {
+        if (auto* mouse = dynamic_cast<QMouseEvent*>(event)) {
+            QMouseEvent copy(mouse->type(), area->mapFromGlobal(mouse->globalPos()), mouse->windowPos(),
+                             mouse->screenPos(), mouse->button(), mouse->buttons(), mouse->modifiers());
+            QApplication::sendEvent(area, &copy);
+        } else if (auto* wheel = dynamic_cast<QWheelEvent*>(event)) {
+            QWheelEvent copy(QPointF(area->mapFromGlobal(wheel->globalPosition().toPoint())), wheel->globalPosition(),
+                             wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                             wheel->phase(), wheel->inverted());
+            QApplication::sendEvent(area, &copy);
+        }
+    }
+    event->ignore();
+}
+
 void UlvoOsdFisheyePanel::mousePressEvent(QMouseEvent* event)
 {
     if (!m_Region.HitTest(event->pos())) {
         // Not on an outline: the overlay's pointer actions take it.
-        event->ignore();
+        PassToOverlay(event);
         return;
     }
     setCursor(GetAppCursor(CURSOR_CLOSED_HAND));
@@ -223,30 +245,40 @@ void UlvoOsdFisheyePanel::mouseMoveEvent(QMouseEvent* event)
     } else {
         m_Region.ClearHighlight();
         setCursor(GetAppCursor(CURSOR_ARROW));
+        update();
+        PassToOverlay(event);
+        return;
     }
     update();
 }
 
 void UlvoOsdFisheyePanel::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool wasDragging = m_blDragging;
     m_blDragging = false;
     m_AutoHideTimer.start();
     if (m_Region.HitTest(event->pos())) {
         setCursor(GetAppCursor(CURSOR_OPEN_HAND));
-        return;
+    } else {
+        m_Region.ClearHighlight();
+        update();
+        setCursor(GetAppCursor(CURSOR_ARROW));
     }
-    m_Region.ClearHighlight();
-    update();
-    setCursor(GetAppCursor(CURSOR_ARROW));
+    if (!wasDragging)
+        PassToOverlay(event);
 }
 
 void UlvoOsdFisheyePanel::wheelEvent(QWheelEvent* event)
 {
-    if (!m_pViews || !(m_nMode & MODE_WHEEL_ZOOM) || m_blDragging || !m_Region.HitTest(event->position().toPoint()))
+    if (!m_pViews || !(m_nMode & MODE_WHEEL_ZOOM) || m_blDragging || !m_Region.HitTest(event->position().toPoint())) {
+        PassToOverlay(event);
         return;
+    }
     FisheyeViewInfo* view = FocusedView();
-    if (!view || !view->IsType0Or5())
+    if (!view || !view->IsType0Or5()) {
+        PassToOverlay(event);
         return;
+    }
     const int delta = event->angleDelta().y();
     int zoom = view->m_nZoom;
     if (delta >= 120)

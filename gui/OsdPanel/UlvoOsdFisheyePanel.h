@@ -10,6 +10,7 @@
 class FisheyeMultiViewInfo;
 struct FisheyeViewInfo;
 class UlvoOsdPlayer;
+class QInputEvent;
 
 // The outlines of a fisheye camera's dewarped views drawn over its circular picture.
 // Dragging an outline moves that view (pans it, or turns a panorama view); in the
@@ -70,6 +71,9 @@ protected:
 
 private:
     void Recompute();
+    // Hands a pointer event the outlines do not take to the overlay's pointer actions, then
+    // leaves it ignored.
+    void PassToOverlay(QInputEvent* event);
     void ShowStep();
     void HidePanel(bool fromTimer);
     int FocusedIndex() const;

@@ -163,6 +163,22 @@ private slots:
         QVERIFY(!f.panel->IsAutoHideActive());
     }
 
+    void wheelBesideTheOutlinesZoomsTheTile()
+    {
+        FisheyeFixture f(UlvoOsdFisheyePanel::MODE_AUTO_HIDE);
+        f.osd->ConfigOsdPanel(&f.tile, UlvoOsdPanel::FEATURE_FISHEYE | UlvoOsdPanel::FEATURE_ZOOM);
+        f.osd->SetEnabled(true, true);
+        f.osd->ShowFisheyePanel();
+        QVERIFY(f.panel->isVisible());
+        const QPoint corner(4, 4);
+        QVERIFY(!f.panel->GetRegion().HitTest(corner));
+        const int before = f.tile.zoomLevel;
+        QWheelEvent wheel(corner, f.panel->mapToGlobal(corner), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.panel, &wheel);
+        QCOMPARE(f.tile.zoomLevel, before + 1);
+    }
+
     void dragThroughThePanelMovesTheViewAndReportsIt()
     {
         FisheyeFixture f(UlvoOsdFisheyePanel::MODE_AUTO_HIDE);
