@@ -934,6 +934,9 @@ DeviceIdentifier LiveviewView::OwnDevice() const
 
 bool LiveviewView::ContainsDevice(DeviceIdentifier device, bool cameraOnly)
 {
+    // A map holds the devices of its items.
+    if (IsEmapItem() && !m_pVideoArea->GetItems().isEmpty())
+        return m_pVideoArea->ContainsDevice(device, cameraOnly);
     const DeviceIdentifier camera = OwnDevice();
     if (device.HbId == camera.HbId && device.ItemId == camera.ItemId && device.ViewType == camera.ViewType)
         return true;
@@ -946,6 +949,14 @@ void LiveviewView::SetItemAlert(DeviceIdentifier device, bool on)
 {
     if (IsHintVisible() || !ContainsDevice(device, false))
         return;
+    if (IsEmapItem() && !m_pVideoArea->GetItems().isEmpty()) {
+        if (m_pVideoArea->SetAlertMark(device, on)) {
+            if (m_blKeepAspectRatio)
+                ReLayoutViewPanel();
+            m_pVideoArea->update();
+        }
+        return;
+    }
     if (m_blAlertMark == on)
         return;
     m_blAlertMark = on;

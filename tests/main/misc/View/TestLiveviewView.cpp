@@ -446,6 +446,13 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     const ChannelInfo kept = tile->GetEmapChannelInfo();
     QCOMPARE(kept.DigitalOutMap.at(1).current_state, 1);
     QCOMPARE(int(kept.DigitalOutMap.size()), 1);
+    // Alerts of the map's devices mark their items.
+    QVERIFY(tile->ContainsDevice(DeviceIdentifier(0, 1, 2), false));
+    QVERIFY(!tile->ContainsDevice(DeviceIdentifier(0, 7, 0), false));
+    tile->SetItemAlert(DeviceIdentifier(0, 1, 2), true);
+    QVERIFY(tile->GetImgView()->HasAlertMark());
+    tile->SetItemAlert(DeviceIdentifier(0, 1, 2), false);
+    QVERIFY(!tile->GetImgView()->HasAlertMark());
     // Masking keeps the map shown.
     tile->MaskView(true);
     QVERIFY(tile->GetImgView()->isVisible());
