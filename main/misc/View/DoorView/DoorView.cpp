@@ -3,11 +3,6 @@
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
 #include "main/misc/View/DoorView/TileSidePanel.h"
 
-namespace {
-// The hint shown over a door whose camera is missing: "No corresponding camera."
-constexpr int kNoCameraHint = 7;
-}
-
 DoorView::DoorView(QWidget* parent) : LiveviewView(parent, true, false)
 {
     m_pDoorPanel = new DoorViewLogPanel(this, 0);
@@ -31,7 +26,7 @@ void DoorView::SetViewInfo(const ChannelInfo& channel)
 void DoorView::StartDoorPanel()
 {
     if (GetIdOnHost() == 0)
-        ShowHint(kNoCameraHint);
+        ShowHint(kNoCameraHintType);
     m_pDoorPanel->EnableLock(m_OperationPriv);
     // A door tile always talks to the logged-in server, whatever server its layout names.
     m_pDoorPanel->SetDoor(0, m_DoorId);

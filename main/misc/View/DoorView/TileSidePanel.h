@@ -3,6 +3,9 @@
 
 class QWidget;
 
+// The hint over a door or intercom tile whose camera is missing: "No corresponding camera."
+constexpr int kNoCameraHintType = 7;
+
 // The side panel of a door or intercom tile: a 2 px separator and the panel to the right of
 // the tile's video, in the tile's own row layout.
 void AttachTileSidePanel(QWidget* tile, QWidget* panel);

@@ -15,6 +15,7 @@ QObject* NewTestAcapDetection();
 QObject* NewTestDoorPanel();
 QObject* NewTestDoorLog();
 QObject* NewTestDoorTile();
+QObject* NewTestIntercomTile();
 QObject* NewTestManualRecordConfirm();
 QObject* NewTestVolumeControl();
 
@@ -26,9 +27,11 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
         container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
-        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()), doorTile(NewTestDoorTile()),
-        manualRec(NewTestManualRecordConfirm()), volume(NewTestVolumeControl());
+        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()),
+        doorTile(NewTestDoorTile()), intercomTile(NewTestIntercomTile()), manualRec(NewTestManualRecordConfirm()),
+        volume(NewTestVolumeControl());
     return RunTestObjects(argc, argv,
                           {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
-                           acap.get(), door.get(), doorLog.get(), doorTile.get(), manualRec.get(), volume.get()}) == 0 ? 0 : 1;
+                           acap.get(), door.get(), doorLog.get(), doorTile.get(), intercomTile.get(), manualRec.get(),
+                           volume.get()}) == 0 ? 0 : 1;
 }

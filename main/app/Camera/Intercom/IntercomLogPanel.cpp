@@ -1,0 +1,244 @@
+#include "main/app/Camera/Intercom/IntercomLogPanel.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
+#include "lib/Json/JsonGuard.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/app/Camera/Intercom/IntercomLogItem.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
+
+#include <QButtonGroup>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+
+namespace {
+const QString kIntercomApi = QStringLiteral("ULVO.Tarnwatch.Camera.Intercom");
+// Advanced privileges of lock, unlock and access.
+const int kOperationPrivs[] = {45, 46, 47};
+}
+
+IntercomLogPanel::IntercomLogPanel(QWidget* parent, int kind) : QWidget(parent), m_Kind(kind)
+{
+    setStyleSheet(QStringLiteral("IntercomLogPanel{background-color: #EEEEEE;}"));
+    setFixedWidth(kCollapsedWidth);
+    m_Frame.Build(this);
+    for (int op = 0; op < 3; ++op)
+        connect(m_Frame.Buttons[op], &QAbstractButton::clicked, this, &IntercomLogPanel::SlotOperation);
+    // The full log opens in the intercom app, which the client does not have yet.
+    m_Frame.LogButton->setEnabled(false);
+    connect(m_Frame.ExpandButton, &QAbstractButton::toggled, this, &IntercomLogPanel::SigExpandPanel);
+    m_Frame.InfoBar->SetText(GetTextByKey(QStringLiteral("camera_intercom_acs_log")), QString());
+    SetExpanded(false);
+}
+
+IntercomLogPanel::~IntercomLogPanel()
+{
+    Abort(m_LogReqId);
+    Abort(m_ControlReqId);
+    Abort(m_StatusReqId);
+}
+
+QAbstractButton* IntercomLogPanel::GetDoorButton(int operation) const
+{
+    return operation >= 0 && operation < 3 ? m_Frame.Buttons[operation] : nullptr;
+}
+
+QAbstractButton* IntercomLogPanel::GetLogButton() const
+{
+    return m_Frame.LogButton;
+}
+
+void IntercomLogPanel::Abort(int& reqId)
+{
+    if (reqId != 0)
+        AbortReq(reqId);
+    reqId = 0;
+}
+
+void IntercomLogPanel::UpdatePrivileges()
+{
+    for (int op = 0; op < 3; ++op)
+        m_Frame.Buttons[op]->setEnabled(HasAdvancedPriv(kOperationPrivs[op]));
+}
+
+void IntercomLogPanel::SetCamera(int serverId, int cameraId, const QString& name)
+{
+    m_ServerId = serverId;
+    m_CameraId = cameraId;
+    m_Name = name;
+    LoadDoorStatus();
+    m_blLogWanted = true;
+    LoadLog();
+}
+
+void IntercomLogPanel::SetExpanded(bool expanded)
+{
+    m_Frame.SetExpanded(expanded);
+    setFixedWidth(expanded ? kExpandedWidth : kCollapsedWidth);
+}
+
+void IntercomLogPanel::LoadDoorStatus()
+{
+    if (m_CameraId <= 0)
+        return;
+    Abort(m_StatusReqId);
+    Json::Value params(Json::objectValue);
+    params["cameraId"] = m_CameraId;
+    m_StatusReqId = SendWebApi(kIntercomApi, QStringLiteral("GetDoorSts"), 1, m_ServerId, params,
+                               MakeCustomCallback(this, &IntercomLogPanel::LoadDoorStatusDone));
+}
+
+void IntercomLogPanel::LoadDoorStatusDone(bool success, const Json::Value& data)
+{
+    m_StatusReqId = 0;
+    // 1 locked, 2 unlocked, 3 access: the button of that operation; anything else none.
+    if (success)
+        m_Frame.SetChecked(qBound(-1, GetJsonInt(data, "status", -1) - 1, 2));
+}
+
+void IntercomLogPanel::LoadLog()
+{
+    if (!m_blLogWanted || m_CameraId <= 0)
+        return;
+    Json::Value params(Json::objectValue);
+    params["start"] = 0;
+    params["limit"] = kMaxRows;
+    params["cameraId"] = m_CameraId;
+    Abort(m_LogReqId);
+    m_LogReqId = SendWebApi(kIntercomApi, QStringLiteral("EnumLog"), 1, m_ServerId, params,
+                            MakeCustomCallback(this, &IntercomLogPanel::LoadLogDone));
+}
+
+void IntercomLogPanel::LoadLogDone(bool success, const Json::Value& data)
+{
+    m_LogReqId = 0;
+    if (!success) {
+        LoadLog();
+        return;
+    }
+    UpdateLog(data);
+    if (!m_blPushConnected) {
+        m_blPushConnected = true;
+        connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
+                &IntercomLogPanel::SlotWebSocketUpdate, Qt::UniqueConnection);
+    }
+}
+
+void IntercomLogPanel::SlotOperation()
+{
+    const int operation = m_Frame.Group->checkedId();
+    if (operation == -1) {
+        m_Frame.SetChecked(-1);
+        return;
+    }
+    m_blLogWanted = false;
+    Abort(m_LogReqId);
+    m_Frame.SetChecked(operation);
+    Json::Value params(Json::objectValue);
+    params["operation"] = operation;
+    params["cameraId"] = m_CameraId;
+    Abort(m_ControlReqId);
+    m_ControlReqId = SendWebApi(kIntercomApi, QStringLiteral("DoorControl"), 1, m_ServerId, params,
+                                MakeCustomCallback(this, &IntercomLogPanel::DoorControlDone));
+}
+
+void IntercomLogPanel::DoorControlDone(bool)
+{
+    // The buttons follow the door again through the pushed entries.
+    m_ControlReqId = 0;
+}
+
+void IntercomLogPanel::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData)
+{
+    if (CmdType != WEBSOCKET_MSG_INTERCOM_LOG_UPDATE)
+        return;
+    JsonTryConvert(DebugLogger::LIVEVIEW, "intercom log", [&] { UpdateLog(jsonData); });
+}
+
+bool IntercomLogPanel::IsOwnEntry(const Json::Value& entry) const
+{
+    return GetJsonInt(entry, "camera_id", 0) == m_CameraId && GetJsonInt(entry, "hbId", -1) == m_ServerId;
+}
+
+int IntercomLogPanel::FindInsertRow(const QStandardItem* item) const
+{
+    // Newest first; equal times by descending id.
+    const qint64 time = item->data(kIntercomTimeRole).toLongLong();
+    const qint64 id = item->data(kIntercomIdRole).toLongLong();
+    QStandardItemModel* model = m_Frame.Model;
+    bool tie = false;
+    int row = 0;
+    for (; row < model->rowCount(); ++row) {
+        const QStandardItem* other = model->item(row);
+        const qint64 otherTime = other->data(kIntercomTimeRole).toLongLong();
+        const qint64 otherId = other->data(kIntercomIdRole).toLongLong();
+        const qint64 mine = tie ? id : time;
+        const qint64 theirs = tie ? otherId : otherTime;
+        if (theirs < mine)
+            break;
+        if (theirs != mine || tie)
+            continue;
+        if (otherId < id)
+            break;
+        tie = true;
+    }
+    return row;
+}
+
+void IntercomLogPanel::UpdateLog(const Json::Value& json)
+{
+    QStandardItemModel* model = m_Frame.Model;
+    Json::Value entries;
+    bool checkOwner = false;
+    if (json.isObject() && json.isMember("intercomlog")) {
+        entries = json["intercomlog"];
+        checkOwner = true;
+    } else if (json.isObject() && json.isMember("data")) {
+        entries = json["data"];
+        model->removeRows(0, model->rowCount());
+    } else {
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "jsonData root error.");
+        return;
+    }
+    if (entries.isArray()) {
+        for (const Json::Value& entry : entries) {
+            if (!entry.isObject() || (checkOwner && !IsOwnEntry(entry)))
+                continue;
+            auto* item = new QStandardItem;
+            FillIntercomLogItem(item, entry);
+            const int row = FindInsertRow(item);
+            model->insertRow(row, item);
+            if (row == 0) {
+                // The newest entry tells the door's state: lock (1, 6), unlock (2, 7), access (3).
+                switch (item->data(kIntercomTypeRole).toInt()) {
+                case 1:
+                case 6: m_Frame.SetChecked(LogPanelFrame::OP_LOCK); break;
+                case 2:
+                case 7: m_Frame.SetChecked(LogPanelFrame::OP_UNLOCK); break;
+                case 3: m_Frame.SetChecked(LogPanelFrame::OP_ACCESS); break;
+                default: break;
+                }
+            }
+            if (model->rowCount() > kMaxRows)
+                model->removeRow(model->rowCount() - 1);
+        }
+    }
+    m_Frame.Stack->setCurrentIndex(model->rowCount() > 0 ? 1 : 0);
+}
+
+void IntercomLogPanel::paintEvent(QPaintEvent*)
+{
+    DrawStyledBackground(this);
+}
+
+void IntercomLogPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_Frame.PlaceShadows();
+}
