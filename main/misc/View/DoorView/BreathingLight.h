@@ -6,6 +6,7 @@
 // that decided it.
 class BreathingLight : public QLabel
 {
+    Q_OBJECT
 public:
     static constexpr int kErrorMask = 0x2C000;
     static constexpr int kAlarmMask = 0x3C00;

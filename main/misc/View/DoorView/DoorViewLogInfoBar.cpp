@@ -26,6 +26,9 @@ DoorViewLogInfoBar::DoorViewLogInfoBar(QWidget* parent)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
     }
+    // The groups keep the width of their widgets; the title takes the room between them.
+    for (QWidget* group : {m_pLeft, m_pRight})
+        group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -471,6 +471,8 @@ void TestDoorLog::panelLogButtonOpensWindow()
     QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kApi, 1));
     QVERIFY(!m_Server.Control("door-monitor", QJsonObject{{"name", "Back door"}, {"release", true}}).isNull());
     QTRY_COMPARE(panel.GetInfoBar()->GetText(), QStringLiteral("Back door"));
+    // Expanded, the title has the room between the expand button and the light: not elided.
+    QCOMPARE(panel.GetInfoBar()->text(), QStringLiteral("Back door"));
     QVERIFY(panel.GetLogButton()->isVisible() && panel.GetLogButton()->isEnabled());
     panel.GetLogButton()->click();
     DoorViewLogWin* window = FindDoorLogWindow(0, 5);
