@@ -27,6 +27,9 @@ IntercomLogPanel::IntercomLogPanel(QWidget* parent, int kind) : QWidget(parent),
 {
     setStyleSheet(QStringLiteral("IntercomLogPanel{background-color: #EEEEEE;}"));
     setFixedWidth(kCollapsedWidth);
+    m_RetryTimer.setSingleShot(true);
+    m_RetryTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_RetryTimer, &QTimer::timeout, this, &IntercomLogPanel::LoadLog);
     m_Frame.Build(this);
     for (int op = 0; op < 3; ++op)
         connect(m_Frame.Buttons[op], &QAbstractButton::clicked, this, &IntercomLogPanel::SlotOperation);
@@ -72,6 +75,7 @@ void IntercomLogPanel::SetCamera(int serverId, int cameraId, const QString& name
     m_ServerId = serverId;
     m_CameraId = cameraId;
     m_Name = name;
+    m_LogFailures = 0;
     LoadDoorStatus();
     m_blLogWanted = true;
     LoadLog();
@@ -104,6 +108,7 @@ void IntercomLogPanel::LoadDoorStatusDone(bool success, const Json::Value& data)
 
 void IntercomLogPanel::LoadLog()
 {
+    m_RetryTimer.stop();
     if (!m_blLogWanted || m_CameraId <= 0)
         return;
     Json::Value params(Json::objectValue);
@@ -119,9 +124,18 @@ void IntercomLogPanel::LoadLogDone(bool success, const Json::Value& data)
 {
     m_LogReqId = 0;
     if (!success) {
-        LoadLog();
+        // A server that keeps failing is not asked again at once forever: the first retry
+        // goes at once, later ones back off while the failures last.
+        const int delay = LogPanelRetryDelayMs(++m_LogFailures);
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_NOTICE, "Intercom log failed [%d] times; next in [%d] ms",
+                 m_LogFailures, delay);
+        if (delay == 0)
+            LoadLog();
+        else
+            m_RetryTimer.start(delay);
         return;
     }
+    m_LogFailures = 0;
     UpdateLog(data);
     if (!m_blPushConnected) {
         m_blPushConnected = true;
@@ -138,6 +152,7 @@ void IntercomLogPanel::SlotOperation()
         return;
     }
     m_blLogWanted = false;
+    m_RetryTimer.stop();
     Abort(m_LogReqId);
     m_Frame.SetChecked(operation);
     Json::Value params(Json::objectValue);

@@ -4,6 +4,7 @@
 #include "lib/WebSocket/WebSocketMsgCmd.h"
 #include "main/misc/View/DoorView/LogPanelFrame.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QAbstractButton;
@@ -70,5 +71,7 @@ private:
     int m_StatusReqId = 0;
     bool m_blLogWanted = false;
     bool m_blPushConnected = false;
+    int m_LogFailures = 0;
+    QTimer m_RetryTimer;
     LogPanelFrame m_Frame;
 };

@@ -32,8 +32,6 @@ const QString kDoorApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
 // The events the panel lists.
 const char* const kMonitoredEvents = "1,2,3,4,30,33,34,51,52,53";
 constexpr int kMonitorLimit = 100;
-constexpr int kFirstRetryBackoffMs = 1000;
-constexpr int kMaxRetryBackoffMs = 30000;
 
 int IntOf(const Json::Value& object, const char* name, int fallback)
 {
@@ -112,12 +110,7 @@ QString DoorViewLogPanel::GetCommandError() const
 
 int DoorViewLogPanel::MonitorRetryDelayMs(int failuresInRow)
 {
-    if (failuresInRow <= 1)
-        return 0;
-    int delay = kFirstRetryBackoffMs;
-    for (int i = 2; i < failuresInRow && delay < kMaxRetryBackoffMs; ++i)
-        delay *= 2;
-    return std::min(delay, kMaxRetryBackoffMs);
+    return LogPanelRetryDelayMs(failuresInRow);
 }
 
 void DoorViewLogPanel::SetDoor(int hbId, int doorId)

@@ -12,8 +12,11 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
+constexpr int kFirstRetryBackoffMs = 1000;
+constexpr int kMaxRetryBackoffMs = 30000;
 const char* const kButtonIcons[] = {"icon_btn_lock", "icon_btn_unlock", "icon_btn_door"};
 
 UlvoFlatButton* MakeBottomButton(QWidget* parent, const char* icon, bool checkable)
@@ -25,6 +28,16 @@ UlvoFlatButton* MakeBottomButton(QWidget* parent, const char* icon, bool checkab
     return button;
 }
 } // namespace
+
+int LogPanelRetryDelayMs(int failuresInRow)
+{
+    if (failuresInRow <= 1)
+        return 0;
+    int delay = kFirstRetryBackoffMs;
+    for (int i = 2; i < failuresInRow && delay < kMaxRetryBackoffMs; ++i)
+        delay *= 2;
+    return std::min(delay, kMaxRetryBackoffMs);
+}
 
 QVBoxLayout* LogPanelFrame::Build(QWidget* panel)
 {

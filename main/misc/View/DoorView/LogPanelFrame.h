@@ -11,6 +11,10 @@ class UlvoFlatButton;
 class UlvoListEmptyPanel;
 class UlvoListView;
 
+// The wait before asking again after the n-th failure in a row of a panel's repeated
+// request: the first retry goes at once, then 1 s doubling up to 30 s while failures last.
+int LogPanelRetryDelayMs(int failuresInRow);
+
 // The widgets a door log panel and an intercom log panel share: the title bar with the
 // expand button and the state light, the event list over an empty-list panel, the bottom
 // bar with the lock, unlock, access and log buttons, and the two shadow strips. All are Qt

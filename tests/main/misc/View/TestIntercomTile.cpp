@@ -72,6 +72,7 @@ private slots:
     void startLoadsStateAndLog();
     void noCameraAsksNothing();
     void failedLogRetriedAtOnce();
+    void failingLogBacksOff();
     void pushedEntries();
     void operationCheckedBeforeAnswer();
     void expandNarrowsVideo();
@@ -136,6 +137,28 @@ void TestIntercomTile::failedLogRetriedAtOnce()
     panel.SetCamera(0, 7, QStringLiteral("Gate"));
     QTRY_COMPARE(panel.GetModel()->rowCount(), 1);
     QCOMPARE(m_Server.Requests(kApi, "EnumLog").size(), 2);
+}
+
+void TestIntercomTile::failingLogBacksOff()
+{
+    // A server that keeps failing: at once, then after 1 s, then after 2 s.
+    QVERIFY(m_Server.Script({{"api", kApi}, {"method", "EnumLog"}, {"error_code", 117}, {"count", 0}}));
+    IntercomLogPanel panel(nullptr, 0);
+    panel.SetCamera(0, 7, QStringLiteral("Gate"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kApi, "EnumLog").size() >= 4, 10000);
+    const QJsonArray calls = m_Server.Requests(kApi, "EnumLog");
+    QList<double> times;
+    for (const QJsonValue& call : calls)
+        times << call.toObject()["time"].toDouble();
+    QVERIFY2(times[1] - times[0] < 0.6, qPrintable(QString::number(times[1] - times[0])));
+    QVERIFY2(times[2] - times[1] >= 0.95, qPrintable(QString::number(times[2] - times[1])));
+    QVERIFY2(times[3] - times[2] >= 1.95, qPrintable(QString::number(times[3] - times[2])));
+    // A door operation ends the wait: nothing more is asked.
+    panel.show();
+    panel.GetDoorButton(2)->click();
+    const int asked = m_Server.Requests(kApi, "EnumLog").size();
+    QTest::qWait(4500);
+    QCOMPARE(m_Server.Requests(kApi, "EnumLog").size(), asked);
 }
 
 void TestIntercomTile::pushedEntries()
