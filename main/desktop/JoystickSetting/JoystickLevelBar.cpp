@@ -73,8 +73,11 @@ void JoystickLevelBar::SetBar(QLabel* bar, int percent)
         bar->hide();
         return;
     }
-    bar->show();
-    bar->raise();
+    // Raised when it appears; while it stays shown its place among its siblings holds.
+    if (bar->isHidden()) {
+        bar->show();
+        bar->raise();
+    }
 }
 
 void JoystickLevelBar::SlotUpdateAxisBar(QList<int> Axes, JOYSTICK_TYPE Type)
@@ -84,7 +87,11 @@ void JoystickLevelBar::SlotUpdateAxisBar(QList<int> Axes, JOYSTICK_TYPE Type)
     for (int axis = 0; axis < 3 && axis < Axes.size(); ++axis) {
         Row& row = m_Rows[axis];
         const int v = AxisPercent(Axes[axis]);
-        row.label->setStyleSheet(v != 0 ? kActiveStyle : kIdleStyle);
+        // A style sheet repolishes the label even when it is the same text: at 100
+        // reports a second only a change of colour is applied.
+        const QString& style = v != 0 ? kActiveStyle : kIdleStyle;
+        if (row.label->styleSheet() != style)
+            row.label->setStyleSheet(style);
         SetBar(row.cover, qBound(0, v + 100, 100));
         SetBar(row.rightFill, qBound(0, v, 100));
     }
