@@ -12,6 +12,8 @@
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Text/TextLookup.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Joystick/JoystickThread.h"
+#include "lib/Joystick/JoystickWorker.h"
 #include "main/desktop/SessionServices.h"
 #include "main/desktop/StandaloneApp.h"
 #include "lib/Tools/StandaloneAppTypes.h"
@@ -275,6 +277,26 @@ void MainDialog::OpenDesktopWin(UlvoBaseWindow* window, UlvoBaseWindow* parentMo
     }
     if (window->y() < 0)
         window->move(window->x(), 0);
+}
+
+JoystickWorker* MainDialog::GetJoystickThread() const
+{
+    return m_pSessionServices ? m_pSessionServices->GetJoystickThread()->GetWorker() : nullptr;
+}
+
+JoystickController* MainDialog::GetJoystickController() const
+{
+    return m_pSessionServices ? m_pSessionServices->GetJoystickController() : nullptr;
+}
+
+bool MainDialog::IsJoystickMouseMode() const
+{
+    return m_pSessionServices && m_pSessionServices->GetJoystickThread()->GetMode() == JoystickDevice::MOUSE_MODE;
+}
+
+bool MainDialog::IsJoystickPlugged() const
+{
+    return m_pSessionServices && m_pSessionServices->GetJoystickThread()->IsJoystickPlugged();
 }
 
 void MainDialog::RaiseDesktopWin(UlvoBaseWindow* window)

@@ -20,6 +20,8 @@ class IdleTaskScheduler;
 class LanguageTranslator;
 class LoginWindow;
 class QEventLoop;
+class JoystickController;
+class JoystickWorker;
 class SessionServices;
 class UlvoDialogMsgBox;
 class UlvoLoadingMask;
@@ -51,6 +53,12 @@ public:
     IdleTaskScheduler* GetIdleTaskScheduler() const { return m_pIdleTaskScheduler; }
     // The mixer, alert sounds and joystick of the program and its logins.
     SessionServices* GetSessionServices() const { return m_pSessionServices; }
+    // The joystick polling worker (null before the window is built) and controller, and
+    // the worker's published state.
+    JoystickWorker* GetJoystickThread() const;
+    JoystickController* GetJoystickController() const;
+    bool IsJoystickMouseMode() const;
+    bool IsJoystickPlugged() const;
 
     // Runs as a process of one app alone, of the given type and shortcut parameter.
     void SetupStandalone(int appType, const QString& launchParam);

@@ -607,6 +607,10 @@ private slots:
         MainDialog* dialog = new MainDialog(false);
         SessionServices* services = dialog->GetSessionServices();
         QVERIFY(services);
+        QCOMPARE(dialog->GetJoystickThread(), services->GetJoystickThread()->GetWorker());
+        QCOMPARE(dialog->GetJoystickController(), services->GetJoystickController());
+        QVERIFY(!dialog->IsJoystickMouseMode());
+        QVERIFY(!dialog->IsJoystickPlugged());
         // The mixer runs from the window's start; the rest waits for a login.
         QTRY_COMPARE(AudioMixer::GetInstance()->GetStatus(), int(BaseThread::RUNNING));
         QVERIFY(!services->GetAudioAlert()->isRunning());
