@@ -1281,6 +1281,7 @@ int RunFatalChild(const QString& logDir)
 
 QObject* NewDesktopShellTest();
 QObject* NewTileHooksTest();
+QObject* NewCoreTablesTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1317,8 +1318,9 @@ int main(int argc, char** argv)
     TestDesktop test;
     std::unique_ptr<QObject> shell(NewDesktopShellTest());
     std::unique_ptr<QObject> tileHooks(NewTileHooksTest());
+    std::unique_ptr<QObject> coreTables(NewCoreTablesTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
-           RunOwnFunctions(tileHooks.get(), argc, argv);
+           RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"
