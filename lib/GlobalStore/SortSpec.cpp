@@ -28,3 +28,8 @@ QString SortSpec::ToText() const
 {
     return ColumnNames().value(column) + QLatin1Char(',') + OrderNames().value(order);
 }
+
+QString SortInfoToString(int field, int order)
+{
+    return SortSpec(field, order).ToText();
+}

@@ -14,3 +14,6 @@ struct SortSpec
     int column;
     int order;
 };
+
+// The same text for a sort-field number and an order number (1467, 1 -> "name,desc").
+QString SortInfoToString(int field, int order);

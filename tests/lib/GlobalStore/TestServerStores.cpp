@@ -677,6 +677,7 @@ void TestServerStores::SortSpecText()
     QFETCH(int, order);
     QFETCH(QString, text);
     QCOMPARE(SortSpec(column, order).ToText(), text);
+    QCOMPARE(SortInfoToString(column, order), text);
 }
 
 QObject* MakeServerStoreTests()
