@@ -157,6 +157,8 @@ class TestDemoSite(unittest.TestCase):
         for s in servers:
             # Every recording server is this server: nothing leaves 127.0.0.1.
             self.assertEqual((s["ip"], s["port"]), ("127.0.0.1", self.server.port))
+            # None failed over: that would mask the apps.
+            self.assertEqual(s["failoverStatus"], 0)
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         self.assertTrue(20 <= len(cameras) <= 60, len(cameras))
         self.assertGreater(len({c["vendor"] for c in cameras}), 1)

@@ -31,6 +31,9 @@ def _servers(gs, rng, port, https):
         s["ip"] = "127.0.0.1"
         s["port"] = port
         s["useHttps"] = https
+        # A failed-over server masks every app opened alone and puts a notice over the desktop:
+        # not what a first look should meet.
+        s.update({"failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
     return servers
 
 
@@ -83,10 +86,8 @@ def build(gs, seed, port, https):
     servers = _servers(gs, rng, port, https)
     cams = _cameras(gs, rng)
     live = _live(cams["cameras"])
-    # The first layouts show online cameras that stream, those of servers that were not
-    # failed over first; one of them turns.
-    failed_over = {s["id"] for s in servers if s["failoverStatus"]}
-    shown = sorted((c for c in live if "fisheyeParam" not in c), key=lambda c: c["ownerHbId"] in failed_over)[:16]
+    # The first layouts show online cameras that stream; one of them turns.
+    shown = [c for c in live if "fisheyeParam" not in c][:16]
     for cam in shown:
         cam["camStatus"] = ONLINE
     shown[0]["ptz"] = True
