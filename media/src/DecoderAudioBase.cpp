@@ -62,7 +62,7 @@ void DecoderAudioThread::Execute()
     int lastSession = 0;
     while (WaitEvent(0) != WAIT_STOP) {
         const bool seeking = (dec->GetDecFlags() & DecoderBase::DEC_SEEK) != 0;
-        Block* block = seeking ? dec->SkipUntil(lastSession) : queue->Get();
+        Block* block = seeking ? dec->SkipUntil(lastSession, true) : queue->Get();
         if (!block) {
             if (dec->IsInterrupted())
                 break;

@@ -90,7 +90,7 @@ void DecoderBase::ClearDecFlags(uint32_t bits)
     m_DecFlags &= ~bits;
 }
 
-Block* DecoderBase::SkipUntil(int lastSession)
+Block* DecoderBase::SkipUntil(int lastSession, bool dropEarly)
 {
     if (!m_pQueue)
         return nullptr;
@@ -100,7 +100,7 @@ Block* DecoderBase::SkipUntil(int lastSession)
         if (!b)
             return nullptr;
         const bool decodeOnly = (b->m_Flags & Block::FLAG_DECODE_ONLY) != 0;
-        if (!decodeOnly && (b->m_Session == lastSession || b->m_Time < limit)) {
+        if (!decodeOnly && (b->m_Session == lastSession || (dropEarly && b->m_Time < limit))) {
             delete b;
             continue;
         }
@@ -191,7 +191,7 @@ void DecoderVideoThread::Execute()
     while (WaitEvent(0) != WAIT_STOP) {
         uint32_t flags = dec->GetDecFlags();
         Block* block = ((flags & DecoderBase::DEC_SEEK) && !(flags & DecoderBase::DEC_STEP_MODE))
-                           ? dec->SkipUntil(lastSession)
+                           ? dec->SkipUntil(lastSession, false)
                            : queue->Get();
         if (dec->GetDecFlags() & DecoderBase::DEC_RESET) {
             dec->OnResetRequest();

@@ -42,7 +42,10 @@ public:
     uint32_t GetDecFlags();
     int64_t GetSeekTarget();
     void ClearDecFlags(uint32_t bits);
-    Block* SkipUntil(int lastSession);
+    // The next block of the new session. With dropEarly, blocks more than 200 ms before
+    // the seek target go too (sound); pictures keep them, since every picture after the
+    // key picture before the target needs them decoded.
+    Block* SkipUntil(int lastSession, bool dropEarly);
     BlockFifo* GetQueue() const { return m_pQueue; }
     Clock* GetClock() const { return m_pClock; }
 

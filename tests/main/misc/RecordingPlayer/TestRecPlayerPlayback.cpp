@@ -127,9 +127,13 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
 
     // Letting the slider go at 12 s plays from there.
     QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
-    window->GetSlider()->setValue(12000);
+    const int shownBefore = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
+    window->GetSlider()->setValue(12500);
     QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
     QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
+    // The first new picture is one of the target's second, not of the key picture after it.
+    QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(section->GetPlayer()->GetCurrentImage()) != shownBefore, 5000);
+    QCOMPARE(SecondOfPicture(section->GetPlayer()->GetCurrentImage()), 12);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= 11900 && window->GetSectionTime(0) < 16000, 8000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= 11900, 3000);
 
