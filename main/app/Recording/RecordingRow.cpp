@@ -26,7 +26,8 @@ int VideoTypeOf(const Json::Value& record)
 
 void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool shortTime, bool directDownload)
 {
-    if (!item || !record.isObject())
+    // A null element reads as an empty object: it is no recording either.
+    if (!item || !record.isObject() || record.isNull())
         return;
     const int eventId = GetJsonInt(record, "id", 0);
     const int hbId = GetJsonInt(record, "hbId", GetJsonInt(record, "mountSrcHbId", 0));

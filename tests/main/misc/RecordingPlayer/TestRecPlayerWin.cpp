@@ -3,6 +3,7 @@
 // window limit and the wide variant.
 #include "RecPlayerTestRows.h"
 #include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -92,6 +93,7 @@ private slots:
     void volumeChangeSaved_data();
     void volumeChangeSaved();
     void pressElsewhereClosesSettings();
+    void oddListReplyGivesRowsOrNothing();
 
 private:
     UlvoTestServer m_Server;
@@ -487,6 +489,27 @@ void TestRecPlayerWin::pressElsewhereClosesSettings()
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     p.window->SlotHandleQEvent(p.window, &elsewhere);
     QVERIFY(!button->isChecked());
+}
+
+void TestRecPlayerWin::oddListReplyGivesRowsOrNothing()
+{
+    RecPlayerMainWin window(0, false);
+    Json::Value reply;
+    Parse(R"({"events": [{"id": "x", "startTime": 4294967296, "stopTime": -1, "video_type": 3,
+        "eventSize": 9223372036854775807, "fisheyeParam": {"r0": 1}, "camera_name": ["a"],
+        "snapshot_medium": "not base64 %%%"}, 7, null, {"id": 12, "startTime": 100, "stopTime": 40,
+        "video_type": "H.265"}]})", reply, false);
+    window.FillPlaylist(reply);
+    QCOMPARE(window.GetPlaylistModel()->rowCount(), 2);
+    QStandardItem* odd = window.GetPlaylistModel()->item(0);
+    QCOMPARE(odd->data(ROLE_REC_ID).toInt(), 0);
+    QCOMPARE(odd->data(ROLE_REC_VIDEO_TYPE).toInt(), 3);
+    QCOMPARE(odd->data(ROLE_REC_SIZE).toLongLong(), 0LL);
+    QStandardItem* short_ = window.GetPlaylistModel()->item(1);
+    QCOMPARE(short_->data(ROLE_REC_VIDEO_TYPE).toInt(), 6);
+    QCOMPARE(short_->data(ROLE_REC_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
+    window.FillPlaylist(Json::Value("no object"));
+    QCOMPARE(window.GetPlaylistModel()->rowCount(), 0);
 }
 
 QObject* NewTestRecPlayerWin()
