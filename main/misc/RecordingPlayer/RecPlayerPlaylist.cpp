@@ -24,6 +24,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerSetting.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/Utilities.h"
+#include "media/common_lib/src/WindowUtilities.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -461,10 +462,15 @@ void RecPlayerMainWin::LoadInstantPlayback(int cameraId, int evtSrcId)
 void RecPlayerMainWin::InstantListDone(bool ok, const Json::Value& data)
 {
     if (!ok) {
-        UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetText(kTextSystemError), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                                       true);
+        // The window opens only with its list: until then the message stands over the main
+        // widget, and its OK ends the window that never opened (it counted as open).
+        QWidget* over = isVisible() || !GetMainWidget() ? static_cast<QWidget*>(this) : GetMainWidget();
+        UlvoMsgWidget* box =
+            UlvoMsgWidget::ShowMsgBox(over, GetText(kTextSystemError), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         if (box)
             connect(box, &UlvoMsgWidget::SigOkClicked, this, &QWidget::close);
+        else
+            close();
         return;
     }
     FillPlaylist(data);

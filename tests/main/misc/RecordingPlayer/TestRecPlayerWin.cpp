@@ -5,6 +5,7 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoLabels.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
@@ -22,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QApplication>
 #include <QtTest>
 #include <memory>
 
@@ -94,6 +96,8 @@ private slots:
     void volumeChangeSaved();
     void pressElsewhereClosesSettings();
     void oddListReplyGivesRowsOrNothing();
+    void failedInstantListEndsTheWindow();
+    void instantPlaybackOpensFromTheReply();
 
 private:
     UlvoTestServer m_Server;
@@ -510,6 +514,54 @@ void TestRecPlayerWin::oddListReplyGivesRowsOrNothing()
     QCOMPARE(short_->data(ROLE_REC_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
     window.FillPlaylist(Json::Value("no object"));
     QCOMPARE(window.GetPlaylistModel()->rowCount(), 0);
+}
+
+void TestRecPlayerWin::failedInstantListEndsTheWindow()
+{
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "List"}, {"error_code", 105}});
+    QWidget parent;
+    const int before = RecPlayerMainWin::OpenWindowCount();
+    QSet<QWidget*> earlierBoxes;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (qobject_cast<UlvoMsgWidget*>(w))
+            earlierBoxes.insert(w);
+    }
+    QPointer<RecPlayerMainWin> window = OpenInstantPlayback(&parent, 5, 0);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    UlvoMsgWidget* box = nullptr;
+    auto findBox = [&box, &earlierBoxes] {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (auto* candidate = qobject_cast<UlvoMsgWidget*>(w); candidate && !earlierBoxes.contains(w))
+                box = candidate;
+        }
+        return box != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findBox(), 5000);
+    emit box->SigOkClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
+    QCOMPARE(RecPlayerMainWin::OpenWindowCount(), before);
+}
+
+void TestRecPlayerWin::instantPlaybackOpensFromTheReply()
+{
+    QJsonObject record{{"id", 12}, {"cameraId", 5}, {"camera_name", "Gate"}, {"startTime", kStart},
+                       {"stopTime", kStart + 60}, {"video_type", "H.264"}};
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "List"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"events", QJsonArray{record}}}}}}});
+    QWidget parent;
+    QPointer<RecPlayerMainWin> window = OpenInstantPlayback(&parent, 5, 0);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetCurrentRow().isValid(), 5000);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->GetPlaylistMode(), 2);
+    QVERIFY(!window->GetPlaylistPanel()->isHidden());
+    const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("List"))
+                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("cameraIds")).toInt(), 5);
+    QCOMPARE(sent.value(QStringLiteral("evtSrcType")).toInt(), 1);
+    QCOMPARE(sent.value(QStringLiteral("limit")).toInt(), 50);
+    delete window.data();
 }
 
 QObject* NewTestRecPlayerWin()
