@@ -32,6 +32,7 @@
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskBar/WindowPlacement.h"
+#include "main/desktop/Widgets/MiniWidgetUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,9 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     connect(m_pSettings.get(), &UserSettingMgr::SigUserSettingLoaded, this, &DesktopWinMgr::SlotInitDesktop);
     connect(this, &DesktopWinMgr::SigSetBadgeAlert, this, &DesktopWinMgr::SlotSetBadgeAlert);
 
+    // A mini widget's icon opens its app through this manager.
+    SetMiniWidgetAppOpener([this](int appType) -> QWidget* { return CreateApp(appType, Json::Value()); });
+
     // One timer for the daily update check: a new desktop restarts it, a reset stops it.
     m_pUpdateTimer = new QTimer(this);
     m_pUpdateTimer->setSingleShot(true);
@@ -161,6 +165,7 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
 
 DesktopWinMgr::~DesktopWinMgr()
 {
+    SetMiniWidgetAppOpener(nullptr);
     // The desktop uses the settings manager this object owns.
     delete m_pDesktop.data();
     qDeleteAll(m_factories);

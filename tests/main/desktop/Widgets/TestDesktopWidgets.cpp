@@ -113,5 +113,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopWidgets)
+QObject* CreateSwitchButtonTests()
+{
+    return new TestDesktopWidgets;
+}
 #include "TestDesktopWidgets.moc"

@@ -1,0 +1,44 @@
+#include "main/app/System/ClientStatusStore.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+
+#include <QMap>
+#include <QMutex>
+
+ClientStatusStore* ClientStatusStore::Instance()
+{
+    static QMutex mutex;
+    static ClientStatusStore* instance = nullptr;
+    QMutexLocker lock(&mutex);
+    if (!instance)
+        instance = new ClientStatusStore;
+    return instance;
+}
+
+ClientStatusStore::ClientStatusStore()
+{
+    m_store = QSharedPointer<UlvoWebApiStore>::create();
+    m_store->SetApi(QStringLiteral("ULVO.Tarnwatch.Info"), QStringLiteral("GetLoginInfo"), 1);
+    m_store->SetKeys(QStringLiteral("loginList"), QString(), QStringLiteral("id"));
+    m_store->SetOptionalFieldNames(
+        {"id", "user", "me", "ip", "client_type", "client_version", "client_login_time"});
+    m_store->SetTotalFromReply(false);
+    m_store->Init(m_store);
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &ClientStatusStore::SigLoad);
+}
+
+void ClientStatusStore::Reload()
+{
+    m_store->Load(Json::Value(Json::objectValue));
+}
+
+QString ClientTypeText(const Json::Value& record)
+{
+    static const QMap<int, QString> names = {
+        {0, QStringLiteral("Browser")}, {1, QStringLiteral("Tarn Client")}, {2, QStringLiteral("RK620")},
+        {3, QStringLiteral("RK930")},   {4, QStringLiteral("Lumeye")},      {5, QStringLiteral("Lumeye")},
+        {6, QStringLiteral("Archiving")}, {7, QStringLiteral("Windows")},   {8, QStringLiteral("Mac")}};
+    const QString name = names.value(GetJsonInt(record, "client_type", 0));
+    return GetJsonBool(record, "me", false) ? QStringLiteral("%1 (Me)").arg(name) : name;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The kinds of desktop mini widget.
+enum MINI_WIDGET_INDEX { MINI_WIDGET_HOME_MODE = 0, MINI_WIDGET_CLIENT_STATUS = 1 };
+
+// The key of a kind in the saved panel settings, and back; an unknown index gives the
+// home-mode key, an unknown key (case-sensitive) the home-mode kind, both logged.
+QString MapIndexToKey(int index);
+MINI_WIDGET_INDEX MapKeyToIndex(const QString& key);
+
+// Opens an app window (by app type) for a mini widget's icon; the window manager installs
+// it. Returns the window it opened or reused, or null.
+using MiniWidgetAppOpener = std::function<QWidget*(int appType)>;
+void SetMiniWidgetAppOpener(MiniWidgetAppOpener opener);
+QWidget* OpenMiniWidgetApp(int appType);

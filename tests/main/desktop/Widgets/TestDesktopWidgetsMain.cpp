@@ -1,0 +1,20 @@
+// One executable for the main/desktop/Widgets folder: the switch and the mini widgets.
+#include "UlvoTestRunner.h"
+#include "lib/Text/TextKeyTable.h"
+
+#include <QApplication>
+#include <QScopedPointer>
+
+QObject* CreateSwitchButtonTests();
+QObject* CreateMiniWidgetTests();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitTextKeyTable();
+    QScopedPointer<QObject> switches(CreateSwitchButtonTests());
+    QScopedPointer<QObject> mini(CreateMiniWidgetTests());
+    const int failed = RunTestObjects(argc, argv, {switches.data(), mini.data()});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failed == 0 ? 0 : 1;
+}
