@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "main/desktop/Widgets/MiniWidgetPanelState.h"
 
 #include <QHash>
 #include <QImage>
@@ -43,27 +44,6 @@ struct WindowRestoreState
                geometry == other.geometry;
     }
     bool operator!=(const WindowRestoreState& other) const { return !(*this == other); }
-};
-
-// The desktop's mini-widget panel: its widgets, whether it is pinned or hidden, and
-// where it stands.
-struct MiniWidgetPanelState
-{
-    QStringList moduleList{QStringLiteral("ULVO.TQ.App.HomeMode.Widget"), QStringLiteral("ULVO.TQ.App.Client.Widget")};
-    bool docked = false;
-    bool minimized = false;
-    bool fromRestore = true;
-    int height = 379;
-    int pageX = 1552;
-    int pageY = 631;
-    int dockPos = 1;
-
-    bool operator==(const MiniWidgetPanelState& other) const
-    {
-        return moduleList == other.moduleList && docked == other.docked && minimized == other.minimized &&
-               fromRestore == other.fromRestore && height == other.height && pageX == other.pageX &&
-               pageY == other.pageY && dockPos == other.dockPos;
-    }
 };
 
 // The wallpaper values of the desktop settings (the images are held apart).

@@ -32,6 +32,7 @@
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskBar/WindowPlacement.h"
+#include "main/desktop/Widgets/DesktopWidgetPanel.h"
 #include "main/desktop/Widgets/MiniWidgetUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -153,6 +154,11 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     connect(m_pSettings.get(), &UserSettingMgr::SigUserSettingLoaded, this, &DesktopWinMgr::SlotInitDesktop);
     connect(this, &DesktopWinMgr::SigSetBadgeAlert, this, &DesktopWinMgr::SlotSetBadgeAlert);
 
+    // App windows brought forward stay under the panel while it is kept on top.
+    m_pinnedPanel = [this]() -> QWidget* {
+        DesktopWidgetPanel* panel = m_pTaskBar ? m_pTaskBar->GetExistingWidgetPanel() : nullptr;
+        return panel && panel->IsPinned() && panel->isVisible() ? panel : nullptr;
+    };
     // A mini widget's icon opens its app through this manager.
     SetMiniWidgetAppOpener([this](int appType) -> QWidget* { return CreateApp(appType, Json::Value()); });
 
@@ -1292,6 +1298,8 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
     m_pDesktop->ClearShortcuts();
     m_pMainMenu->ClearApps();
     if (m_pTaskBar) {
+        // The panel's state goes with the settings written at the end of the session.
+        m_pTaskBar->CloseDesktopWidgetPanel(!m_pSettings->IsLoaded());
         m_pTaskBar->ClearPinnedIcons();
         m_pTaskBar->SlotUpdateTaskQueueBadge(0);
         m_pTaskBar->SlotSetResMonEnabled(false);

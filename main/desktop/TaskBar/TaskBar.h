@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class DesktopWidgetPanel;
 class DesktopWinMgr;
 class QEvent;
 class QHBoxLayout;
@@ -62,9 +63,14 @@ public:
     // click elsewhere.
     void HandleGlobalEvent(QObject* target, QEvent* event);
     void Retranslate();
+    // The desktop's mini-widget panel, created (opened and minimised) on first use.
+    DesktopWidgetPanel* GetDesktopWidgetPanel();
+    DesktopWidgetPanel* GetExistingWidgetPanel() const;
+    // Saves the panel's state unless skipped, then closes it.
+    void CloseDesktopWidgetPanel(const bool& blSkipSave);
 
     void SetWinMgr(DesktopWinMgr* winMgr) { m_pWinMgr = winMgr; }
-    void SetUserSettingMgr(UserSettingMgr* mgr) { m_pUserSettingMgr = mgr; }
+    void SetUserSettingMgr(UserSettingMgr* mgr);
 
     void InsertAppButtonAtFront(QWidget* button);
     void AddMainMenuButton(QWidget* button);
@@ -114,6 +120,8 @@ public slots:
     void SlotUpdateLockBtn();
     void SlotUpdateJoystickBtn(bool blPlugged);
     void SlotSetResMonEnabled(bool blEnabled);
+    void SlotSetDesktopWidgetVisible(bool blVisible);
+    void SlotUserSettingLoaded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -156,6 +164,7 @@ private:
     UlvoBaseButton* m_pNonRecBtn = nullptr;
     UlvoBaseButton* m_pBadge = nullptr;
     int m_nBadgeCount = 0;
+    QPointer<DesktopWidgetPanel> m_pWidgetPanel;
     QPointer<QWidget> m_pUserMenu;
     QPointer<QWidget> m_pApplicationMenu;
     QPointer<QWidget> m_pJoystickMenu;

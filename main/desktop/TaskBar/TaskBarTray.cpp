@@ -18,6 +18,8 @@
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/ResourceMonitor.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/Widgets/DesktopWidgetPanel.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
@@ -112,6 +114,7 @@ void TaskBar::BuildTray()
     m_pCmsLockBtn->setEnabled(false);
     connect(m_pCmsLockBtn, &QAbstractButton::clicked, this, &TaskBar::SlotCreateCmsApp);
     m_pDesktopWidgetBtn = MakeTrayButton("DesktopWidget", true);
+    connect(m_pDesktopWidgetBtn, &QAbstractButton::toggled, this, &TaskBar::SlotSetDesktopWidgetVisible);
     m_pNonRecBtn = new UlvoFlatButton(m_pTrayRow);
     m_pNonRecBtn->setObjectName(QStringLiteral("NonRecMode"));
     m_pNonRecBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -389,4 +392,84 @@ void TaskBar::ShowDownloadList()
         if (FileDownloadMgr::Instance()->GetPendingTaskCount() == 0)
             RelayoutTray(m_pDownloadBtn, false);
     });
+}
+
+// ---- Desktop widget panel ----
+
+void TaskBar::SetUserSettingMgr(UserSettingMgr* mgr)
+{
+    m_pUserSettingMgr = mgr;
+    if (mgr)
+        connect(mgr, &UserSettingMgr::SigUserSettingLoaded, this, &TaskBar::SlotUserSettingLoaded,
+                Qt::UniqueConnection);
+}
+
+DesktopWidgetPanel* TaskBar::GetExistingWidgetPanel() const
+{
+    return m_pWidgetPanel;
+}
+
+DesktopWidgetPanel* TaskBar::GetDesktopWidgetPanel()
+{
+    if (m_pWidgetPanel || !m_pUserSettingMgr)
+        return m_pWidgetPanel;
+    UserSettingMgr* settings = m_pUserSettingMgr;
+    WidgetPanelSettings access;
+    access.get = [settings] { return settings->GetMiniWidgetState(); };
+    access.set = [settings](const MiniWidgetPanelState& state) { settings->SetMiniWidgetState(state); };
+    access.apply = [settings] { settings->ApplySettings(); };
+    m_pWidgetPanel = new DesktopWidgetPanel(access);
+    connect(m_pWidgetPanel, &UlvoBaseWindow::SigMinimizeClicked, this, &TaskBar::SlotBtnDesktopWidgetUncheck);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(m_pWidgetPanel);
+    if (m_pWinMgr)
+        m_pWinMgr->MinimizeWin(m_pWidgetPanel);
+    else
+        m_pWidgetPanel->hide();
+    return m_pWidgetPanel;
+}
+
+void TaskBar::SlotSetDesktopWidgetVisible(bool blVisible)
+{
+    DesktopWidgetPanel* panel = GetDesktopWidgetPanel();
+    if (!panel)
+        return;
+    if (!blVisible || IsHostStandaloneApp()) {
+        if (m_pWinMgr)
+            m_pWinMgr->MinimizeWin(panel);
+        else
+            panel->hide();
+        return;
+    }
+    if (m_pWinMgr)
+        m_pWinMgr->ShowWin(panel);
+    else
+        panel->show();
+    panel->raise();
+    if (QWidget* main = GetHostMainWidget())
+        main->update();
+    panel->Redock();
+}
+
+void TaskBar::SlotUserSettingLoaded()
+{
+    if (!m_pUserSettingMgr)
+        return;
+    const MiniWidgetPanelState state = m_pUserSettingMgr->GetMiniWidgetState();
+    if (!state.minimized)
+        SetDesktopWidgetBtnChecked(true);
+    SlotSetDesktopWidgetVisible(!state.minimized);
+}
+
+void TaskBar::CloseDesktopWidgetPanel(const bool& blSkipSave)
+{
+    if (!blSkipSave)
+        GetDesktopWidgetPanel();
+    if (!m_pWidgetPanel)
+        return;
+    if (!blSkipSave)
+        m_pWidgetPanel->SlotSaveUserSetting();
+    DesktopWidgetPanel* panel = m_pWidgetPanel;
+    m_pWidgetPanel = nullptr;
+    panel->close();
 }

@@ -7,6 +7,7 @@
 
 QObject* CreateSwitchButtonTests();
 QObject* CreateMiniWidgetTests();
+QObject* CreateWidgetPanelTests();
 
 int main(int argc, char** argv)
 {
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
     InitTextKeyTable();
     QScopedPointer<QObject> switches(CreateSwitchButtonTests());
     QScopedPointer<QObject> mini(CreateMiniWidgetTests());
-    const int failed = RunTestObjects(argc, argv, {switches.data(), mini.data()});
+    QScopedPointer<QObject> panel(CreateWidgetPanelTests());
+    const int failed = RunTestObjects(argc, argv, {switches.data(), mini.data(), panel.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
