@@ -1,10 +1,14 @@
 #pragma once
+#include "lib/Joystick/JoystickTypes.h"
+#include "lib/Json/JsonValue.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSet>
+#include <functional>
 #include <QWidget>
 
 class DesktopWidgetPanel;
@@ -46,6 +50,15 @@ public:
     // The pop-up menus of the "User", "AdvancedSetting" and "Joystick" buttons, built by
     // the options and the application core; a button without its menu only checks.
     void SetTrayMenus(QWidget* userMenu, QWidget* applicationMenu, QWidget* joystickMenu);
+    // The joystick setting window of a model (opened or raised) and whether one is open; the
+    // main window installs them.
+    struct JoystickHooks
+    {
+        std::function<void(JOYSTICK_TYPE type)> openSetting;
+        std::function<bool()> isSettingOpen;
+    };
+    void SetJoystickHooks(const JoystickHooks& hooks) { m_joystickHooks = hooks; }
+    const QSet<int>& GetPluggedJoysticks() const { return m_pluggedJoysticks; }
     // The tray button of a kind (SetBtnChecked's kinds), or by object name for the others.
     UlvoBaseButton* GetTrayButton(int kind) const;
     UlvoBaseButton* GetNonRecButton() const { return m_pNonRecBtn; }
@@ -100,6 +113,7 @@ signals:
     void SigAppMinimize(TaskbarIcon* pIcon);
     void SigAppRestore(TaskbarIcon* pIcon);
     void SigAppClose(TaskbarIcon* pIcon);
+    void SigUpdateJoystickTaskQueueDone();
 
 public slots:
     void SlotUpdateTaskQueueBadge(int NewNotifyCnt);
@@ -119,6 +133,8 @@ public slots:
     void SlotSetAdvanceMenuHasUpdate(bool blHasUpdate);
     void SlotUpdateLockBtn();
     void SlotUpdateJoystickBtn(bool blPlugged);
+    void SlotUpdateJoystickList(bool blPlugged, JOYSTICK_TYPE Type);
+    void SlotJoystickBtnClicked(bool blChecked);
     void SlotSetResMonEnabled(bool blEnabled);
     void SlotSetDesktopWidgetVisible(bool blVisible);
     void SlotUserSettingLoaded();
@@ -136,6 +152,8 @@ private:
     void OnDownloadStarted();
     void OnDownloadsFinished();
     void ShowDownloadList();
+    void ReportJoystickPlug(bool plugged, JOYSTICK_TYPE type);
+    void JoystickLogCallback(bool ok, const Json::Value& data);
 
 private:
     QImage m_background;
@@ -168,4 +186,6 @@ private:
     QPointer<QWidget> m_pUserMenu;
     QPointer<QWidget> m_pApplicationMenu;
     QPointer<QWidget> m_pJoystickMenu;
+    QSet<int> m_pluggedJoysticks;
+    JoystickHooks m_joystickHooks;
 };

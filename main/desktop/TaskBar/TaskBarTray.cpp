@@ -22,6 +22,10 @@
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/TaskQueueMsgInfo.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -92,6 +96,7 @@ void TaskBar::BuildTray()
     connect(m_pFullScreenBtn, &QAbstractButton::clicked, this, &TaskBar::SlotSetFullScreen);
     m_pJoystickBtn = MakeTrayButton("Joystick", true);
     m_pJoystickBtn->hide();
+    connect(m_pJoystickBtn, &QAbstractButton::clicked, this, &TaskBar::SlotJoystickBtnClicked);
     m_pUserBtn = MakeTrayButton("User", true);
     connect(m_pUserBtn, &QAbstractButton::clicked, this, [this](bool on) {
         if (m_pUserMenu)
@@ -149,6 +154,8 @@ void TaskBar::BuildTray()
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigHasNewClientUpdate, this,
             &TaskBar::SlotSetAdvanceMenuHasUpdate);
     connect(CMSInfo::Instance(), &CMSInfo::SigCmsInfoLoaded, this, &TaskBar::SlotUpdateLockBtn);
+    connect(this, &TaskBar::SigUpdateJoystickTaskQueueDone, TaskQueueMgr::Instance(),
+            &TaskQueueMgr::SigForceToQueryTaskQueueList);
     connect(GlobalStore::GetTqInfo(), &UlvoTqInfo::SigLoadTqInfoDone, this, &TaskBar::SlotUpdateLockBtn);
     connect(FileDownloadMgr::Instance(), &FileDownloadMgr::SigNewTaskCreated, this, &TaskBar::OnDownloadStarted);
     connect(FileDownloadMgr::Instance(), &FileDownloadMgr::SigAllNonPausedTaskFinished, this,
@@ -472,4 +479,72 @@ void TaskBar::CloseDesktopWidgetPanel(const bool& blSkipSave)
     DesktopWidgetPanel* panel = m_pWidgetPanel;
     m_pWidgetPanel = nullptr;
     panel->close();
+}
+
+// ---- Joystick ----
+
+void TaskBar::SlotUpdateJoystickList(bool blPlugged, JOYSTICK_TYPE Type)
+{
+    if (blPlugged)
+        m_pluggedJoysticks.insert(Type);
+    else
+        m_pluggedJoysticks.remove(Type);
+    if (m_pJoystickMenu && m_pJoystickMenu->isVisible() && m_pluggedJoysticks.size() <= 1) {
+        m_pJoystickMenu->hide();
+        m_pJoystickBtn->setChecked(false);
+        m_pJoystickBtn->update();
+    }
+    ReportJoystickPlug(blPlugged, Type);
+}
+
+void TaskBar::SlotJoystickBtnClicked(bool blChecked)
+{
+    if (!blChecked && m_pJoystickMenu && m_pJoystickMenu->isVisible()) {
+        m_pJoystickMenu->hide();
+        m_pJoystickBtn->setChecked(m_joystickHooks.isSettingOpen && m_joystickHooks.isSettingOpen());
+        m_pJoystickBtn->update();
+        return;
+    }
+    m_pJoystickBtn->setChecked(true);
+    m_pJoystickBtn->update();
+    if (m_pluggedJoysticks.size() == 1) {
+        if (m_joystickHooks.openSetting)
+            m_joystickHooks.openSetting(*m_pluggedJoysticks.constBegin());
+    } else if (m_pluggedJoysticks.size() >= 2) {
+        if (m_pJoystickMenu) {
+            m_pJoystickMenu->show();
+            m_pJoystickMenu->raise();
+        }
+    } else {
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR, "Joystick icon should be hidden");
+    }
+}
+
+void TaskBar::ReportJoystickPlug(bool plugged, JOYSTICK_TYPE type)
+{
+    QString model;
+    if (type == JOYSTICK_AXIS_T8311)
+        model = QStringLiteral("AXIS - T8311");
+    else if (type == JOYSTICK_CH_IPD)
+        model = QStringLiteral("CH Products - IPD-USB");
+    else
+        return;
+    TaskQueueMsgInfo notice;
+    notice.grpType = 15;
+    notice.text = GetTextByKey(plugged ? QStringLiteral("joystick_msg_pluged") : QStringLiteral("joystick_msg_unpluged"))
+                      .replace(QStringLiteral("{0}"), model);
+    notice.ShowPopup();
+    Json::Value params(Json::objectValue);
+    params["logType"] = plugged ? 321913015 : 321913015 + 1;
+    params["itemId"] = 0;
+    params["param1"] = model.toStdString();
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("AddLogFromPlugin"), 3, 0, params,
+               MakeCustomCallback(this, &TaskBar::JoystickLogCallback));
+}
+
+void TaskBar::JoystickLogCallback(bool ok, const Json::Value&)
+{
+    // The task queue shows the server's log of the plug at once.
+    if (ok)
+        emit SigUpdateJoystickTaskQueueDone();
 }

@@ -8,6 +8,11 @@
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/WebApiSend.h"
+#include <QJsonArray>
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QMouseEvent>
@@ -30,6 +35,8 @@ private slots:
     void ClickElsewhereClosesMenu();
     void BadgeKeepsMessageHover();
     void DownloadButtonFollowsTasks();
+    void JoystickButtonByPluggedModels();
+    void JoystickPlugLoggedOnServer();
 
 private:
     std::unique_ptr<TestDesktopHost> Host;
@@ -193,6 +200,57 @@ void TestTaskBarTray::DownloadButtonFollowsTasks()
     emit FileDownloadMgr::Instance()->SigAllNonPausedTaskFinished();
     QCOMPARE(download->property("FileDownloading").toBool(), false);
     QVERIFY(!download->isHidden());
+}
+
+void TestTaskBarTray::JoystickButtonByPluggedModels()
+{
+    QList<int> opened;
+    TaskBar::JoystickHooks hooks;
+    hooks.openSetting = [&](JOYSTICK_TYPE type) { opened.append(type); };
+    hooks.isSettingOpen = [] { return false; };
+    Bar->SetJoystickHooks(hooks);
+    QWidget menu(Host->m_pMain);
+    menu.hide();
+    Bar->SetTrayMenus(nullptr, nullptr, &menu);
+    UlvoBaseButton* button = Bar->GetTrayButton(TaskBar::TRAY_JOYSTICK);
+    Bar->SlotUpdateJoystickBtn(true);
+    Bar->SlotUpdateJoystickList(true, JOYSTICK_AXIS_T8311);
+    // One model: its setting window directly.
+    button->click();
+    QCOMPARE(opened, QList<int>{JOYSTICK_AXIS_T8311});
+    QVERIFY(button->isChecked());
+    button->setChecked(false);
+    // Two: the menu; unplugging down to one closes it and unchecks the button.
+    Bar->SlotUpdateJoystickList(true, JOYSTICK_CH_IPD);
+    button->click();
+    QVERIFY(menu.isVisible());
+    QCOMPARE(opened.size(), 1);
+    Bar->SlotUpdateJoystickList(false, JOYSTICK_AXIS_T8311);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!button->isChecked());
+    QCOMPARE(Bar->GetPluggedJoysticks(), QSet<int>{JOYSTICK_CH_IPD});
+}
+
+void TestTaskBarTray::JoystickPlugLoggedOnServer()
+{
+    UlvoTestServer server;
+    QVERIFY2(server.Start(), server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("test-sid"));
+    QVERIFY(server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "AddLogFromPlugin"}}));
+    QSignalSpy done(Bar, &TaskBar::SigUpdateJoystickTaskQueueDone);
+    Bar->SlotUpdateJoystickList(true, JOYSTICK_CH_IPD);
+    QVERIFY(done.wait(5000));
+    Bar->SlotUpdateJoystickList(false, 7);  // an unknown model is not reported
+    QTest::qWait(100);
+    const QJsonArray logs = server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("AddLogFromPlugin"));
+    QCOMPARE(logs.size(), 1);
+    const QJsonObject params = logs[0].toObject()["params"].toObject();
+    QCOMPARE(params["logType"].toInt(), 321913015);
+    QCOMPARE(params["param1"].toString(), QStringLiteral("CH Products - IPD-USB"));
+    QCOMPARE(logs[0].toObject()["version"].toInt(), 3);
+    AbortAllReq();
 }
 
 QObject* CreateTaskBarTrayTests()
