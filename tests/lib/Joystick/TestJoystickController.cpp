@@ -51,6 +51,8 @@ class TestJoystickController : public QObject
 private slots:
     void initTestCase();
     void init();
+    void direction_data();
+    void direction();
     void optionsString_data();
     void optionsString();
     void optionsWrittenBack();
@@ -87,6 +89,30 @@ void TestJoystickController::initTestCase()
 void TestJoystickController::init()
 {
     m_Server.Reset();
+}
+
+void TestJoystickController::direction_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("code");
+    QTest::newRow("centre") << 0 << 0 << 32;
+    QTest::newRow("right") << 100 << 0 << 0;
+    QTest::newRow("up, y grows downwards") << 0 << -100 << 8;
+    QTest::newRow("left") << -100 << 0 << 16;
+    QTest::newRow("down") << 0 << 100 << 24;
+    QTest::newRow("up-right") << 100 << -100 << 4;
+    QTest::newRow("just below right is still right") << 100 << 5 << 0;
+    QTest::newRow("about 22 degrees") << 100 << -41 << 2;
+    QTest::newRow("just above the half sector") << 100 << -11 << 1;
+}
+
+void TestJoystickController::direction()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, code);
+    QCOMPARE(JoystickController::GetDirection(x, y), code);
 }
 
 void TestJoystickController::optionsString_data()
