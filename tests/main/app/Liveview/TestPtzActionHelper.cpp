@@ -1,10 +1,12 @@
-// The PTZ action helper: continuous and step moves, directions, lens commands and patrols,
-// read back from the test server's request log with arrival times.
+// The action helpers of a tile: continuous and step PTZ moves, directions, lens commands,
+// patrols and the other camera actions, read back from the test server's request log.
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
+#include "main/app/Liveview/OsdActionHelper.h"
 #include "main/app/Liveview/PtzActionHelper.h"
+#include <QSignalSpy>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,6 +34,8 @@ private slots:
     void directionIndex();
     void homeHasNoMoveType();
     void patrolStoppedWithHelper();
+    void cameraActions();
+    void secondWiperClickReplacesFirst();
 
 private:
     QList<Call> PtzCalls(int expected);
@@ -196,6 +200,52 @@ void TestPtzActionHelper::patrolStoppedWithHelper()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].method, QStringLiteral("RunPatrol"));
     QCOMPARE(calls[0].params.value("patrolId").toInt(), 4);
+}
+
+void TestPtzActionHelper::cameraActions()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.ExternalRecording"}, {"method", "Record"},
+                                 {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}}}}));
+    sMediaInfo info;
+    info.CamId = 7;
+    OsdActionHelper helper(nullptr, &info);
+    QSignalSpy done(&helper, &OsdActionHelper::SigSendManualRecordingDone);
+    helper.SlotSendManualRecording(true);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QVERIFY(!done.at(0).at(0).toBool());
+    QCOMPARE(helper.PendingRequest(OsdActionHelper::KIND_RECORD), 0);
+    const QJsonObject record = m_Server.Requests("ULVO.Tarnwatch.ExternalRecording", "Record").at(0).toObject();
+    QCOMPARE(record.value("params").toObject().value("cameraId").toInt(), 7);
+    QCOMPARE(record.value("params").toObject().value("action").toString(), QStringLiteral("start"));
+
+    helper.SlotSendLed(1);
+    helper.SlotSendSpeedDry();
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlLED").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PTZ", "SpeedDry").size(), 1, 5000);
+    const QJsonObject led = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlLED").at(0).toObject();
+    QCOMPARE(led.value("params").toObject().value("camId").toInt(), 7);
+    QCOMPARE(led.value("params").toObject().value("ctrlVal").toInt(), 1);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.PTZ", "SpeedDry").at(0).toObject().value("version").toVariant().toInt(), 5);
+}
+
+void TestPtzActionHelper::secondWiperClickReplacesFirst()
+{
+    sMediaInfo info;
+    info.CamId = 7;
+    OsdActionHelper helper(nullptr, &info);
+    helper.SlotSendWiper(true);
+    const int first = helper.PendingRequest(OsdActionHelper::KIND_WIPER);
+    helper.SlotSendWiper(false);
+    const int second = helper.PendingRequest(OsdActionHelper::KIND_WIPER);
+    QVERIFY(first > 0 && second > 0 && first != second);
+    QTRY_COMPARE_WITH_TIMEOUT(helper.PendingRequest(OsdActionHelper::KIND_WIPER), 0, 5000);
+    // The first may have left before its abort; the last one sent is the second.
+    const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlWiper");
+    QVERIFY(!calls.isEmpty() && calls.size() <= 2);
+    bool sawSecond = false;
+    for (const QJsonValue& call : calls)
+        sawSecond = sawSecond || !call.toObject().value("params").toObject().value("blActivate").toBool();
+    QVERIFY(sawSecond);
 }
 
 QObject* NewTestPtzActionHelper()
