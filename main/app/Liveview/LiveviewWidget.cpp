@@ -25,6 +25,7 @@
 #include "main/misc/View/ViewFocusWidget.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "media/common_lib/src/CamStatusMgr.h"
+#include "resources/Liveview/UlvoLiveviewResources.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -231,6 +232,7 @@ void LiveviewWidget::BuildLeftColumn()
 
 void LiveviewWidget::BuildClock()
 {
+    InitLiveviewResources();
     const QStringList families = QFontDatabase().families();
     if (!families.contains(QStringLiteral("Roboto Light")))
         QFontDatabase::addApplicationFont(QStringLiteral(":/Liveview/Roboto-Light.ttf"));

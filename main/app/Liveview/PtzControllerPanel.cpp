@@ -1,5 +1,7 @@
 #include "main/app/Liveview/PtzControllerPanel.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "main/app/Liveview/PtzActionHelper.h"
+#include "resources/Liveview/UlvoLiveviewResources.h"
 
 #include <QSignalMapper>
 #include <QStyle>
@@ -64,6 +66,7 @@ void PtzZoomButton::SlotSiblingReleased()
 
 PtzControllerPanel::PtzControllerPanel(QWidget* parent) : QWidget(parent), m_pMapper(new QSignalMapper(this))
 {
+    InitLiveviewResources();
     setObjectName(QStringLiteral("PtzControllerPanel"));
     setAttribute(Qt::WA_StyledBackground);
     QString style = QStringLiteral("QWidget#PtzControllerPanel{border-image:url(%1background_normal.png);}")
@@ -103,7 +106,7 @@ PtzControllerPanel::PtzControllerPanel(QWidget* parent) : QWidget(parent), m_pMa
         connect(it.value(), &QPushButton::released, this, &PtzControllerPanel::SigReleased);
     }
     connect(m_pMapper, &QSignalMapper::mappedInt, this, &PtzControllerPanel::SigPressed);
-    setStyleSheet(style);
+    setStyleSheet(ScalePath(style));
     setFixedSize(170, 170);
 }
 

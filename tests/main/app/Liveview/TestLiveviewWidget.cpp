@@ -7,6 +7,8 @@
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include <QFontDatabase>
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -298,6 +300,10 @@ void TestLiveviewWidget::leftColumnAtMinimumHeight()
     QCOMPARE(window->GetPanels().size(), 6);
     QCOMPARE(window->GetPanels().at(0)->findChild<LayoutItemComboBox*>(), window->GetLayoutCombo());
     QVERIFY(window->GetLeftPanel()->findChild<QWidget*>("LeftShadowWidget"));
+    QCOMPARE(window->GetPtzPad()->geometry(), QRect(15, 2, 170, 170));
+    // The clock's fonts and the pad's images come with the app.
+    QVERIFY(QFontDatabase().families().contains("Roboto"));
+    QVERIFY(!QPixmap(ScalePath(":/Liveview/images/%x/PTZ/up_pressed.png")).isNull());
 }
 
 void TestLiveviewWidget::sequenceSteps_data()
@@ -502,6 +508,10 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
     QVERIFY(last.left() > first.right() && last.top() > first.bottom());
     QVERIFY(window->GetFocusFrame()->isVisible());
     QCOMPARE(window->GetFocusIndex(), 0);
+    // For a look at the window: ULVO_SCREENSHOT_DIR=<folder> keeps a picture of it.
+    const QString shots = qEnvironmentVariable("ULVO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        window->grab().save(shots + "/liveview-2x2.png");
 
     // A stopped player of a live camera comes back at the next reconnect check.
     MediaView* second = window->GetViews().at(1);

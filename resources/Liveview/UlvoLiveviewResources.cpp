@@ -1,0 +1,18 @@
+#include "resources/Liveview/UlvoLiveviewResources.h"
+#include <QtCore/qglobal.h>
+#include <QDir>
+
+static void InitLiveviewBundles()
+{
+    Q_INIT_RESOURCE(UlvoLiveviewImages);
+    Q_INIT_RESOURCE(UlvoLiveviewFonts);
+}
+
+void InitLiveviewResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    InitLiveviewBundles();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the live-view app's bundle (PTZ pad images, clock fonts) from this static
+// library. Safe to call often.
+void InitLiveviewResources();

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Writes the live-view window's PTZ pad images into resources/Liveview/images/{1x,2x}/PTZ
+and their resource list resources/Liveview/UlvoLiveviewImages.qrc (prefix /Liveview), drawn
+with the widget library's generator.
+
+The pad is a 170-unit disc; the eight direction buttons (56 units) carry an arrow pointing
+their way, the zoom rocker halves (38 x 76) a minus and a plus, home (36) a house. States:
+normal, hover, pressed; home and zoom also disabled, zoom also sibling_pressed (the other
+half held).
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_gui_images as g  # noqa: E402
+
+OUT = os.path.join(g.ROOT, "resources", "Liveview")
+WHITE = (255, 255, 255)
+GLYPH = {"normal": g.hexrgb("#5A5A5A"), "hover": g.hexrgb("#40BCFB"), "pressed": g.hexrgb("#0079BC"),
+         "disabled": g.hexrgb("#C8C8C8"), "sibling_pressed": g.hexrgb("#0079BC")}
+FACE = {"normal": g.hexrgb("#F4F4F4"), "hover": g.hexrgb("#FFFFFF"), "pressed": g.hexrgb("#E0E0E0"),
+        "disabled": g.hexrgb("#F4F4F4"), "sibling_pressed": g.hexrgb("#E8E8E8")}
+written = []
+
+# Direction of each arrow in degrees, counter-clockwise from right.
+ARROWS = {"right": 0, "upright": 45, "up": 90, "upleft": 135, "left": 180, "downleft": 225, "down": 270,
+          "downright": 315}
+
+
+def save(rel, canvas):
+    path = os.path.join(OUT, "images", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(g.png_bytes(canvas))
+    written.append("images/" + rel)
+
+
+def arrow(c, size, degrees, rgb):
+    cx = cy = size / 2
+    a = math.radians(degrees)
+    dx, dy = math.cos(a), -math.sin(a)
+    px, py = -dy, dx
+    tip = (cx + dx * size * 0.22, cy + dy * size * 0.22)
+    base = (cx - dx * size * 0.08, cy - dy * size * 0.08)
+    half = size * 0.16
+    g.polygon(c, [tip, (base[0] + px * half, base[1] + py * half), (base[0] - px * half, base[1] - py * half)], rgb)
+
+
+def gen(scale):
+    folder = "%dx/PTZ/" % scale
+    s = scale
+    back = g.Canvas(170 * s, 170 * s)
+    g.circle(back, 85 * s, 85 * s, 84 * s, g.hexrgb("#E6E6E6"))
+    g.circle(back, 85 * s, 85 * s, 80 * s, g.hexrgb("#F8F8F8"))
+    g.ring(back, 85 * s, 85 * s, 45 * s, 1 * s, g.hexrgb("#D0D0D0"))
+    save(folder + "background_normal.png", back)
+    for name, degrees in ARROWS.items():
+        for state in ("normal", "hover", "pressed"):
+            c = g.Canvas(56 * s, 56 * s)
+            if state != "normal":
+                g.circle(c, 28 * s, 28 * s, 20 * s, FACE[state])
+            arrow(c, 56 * s, degrees, GLYPH[state])
+            save(folder + "%s_%s.png" % (name, state), c)
+    for name, plus in (("zoom_out", False), ("zoom_in", True)):
+        for state in ("normal", "hover", "pressed", "disabled", "sibling_pressed"):
+            c = g.Canvas(38 * s, 76 * s)
+            x0, x1 = (2 * s, 38 * s) if not plus else (0, 36 * s)
+            g.rrect(c, x0, 2 * s, x1, 74 * s, 10 * s, FACE[state])
+            g.rect(c, 11 * s, 37 * s, 27 * s, 40 * s, GLYPH[state])
+            if plus:
+                g.rect(c, 17.5 * s, 30 * s, 20.5 * s, 47 * s, GLYPH[state])
+            save(folder + "%s_%s.png" % (name, state), c)
+    for state in ("normal", "hover", "pressed", "disabled"):
+        c = g.Canvas(36 * s, 36 * s)
+        g.circle(c, 18 * s, 18 * s, 17 * s, FACE[state])
+        g.polygon(c, [(18 * s, 8 * s), (28 * s, 17 * s), (25 * s, 17 * s), (25 * s, 27 * s), (11 * s, 27 * s),
+                      (11 * s, 17 * s), (8 * s, 17 * s)], GLYPH[state])
+        save(folder + "home_%s.png" % state, c)
+
+
+def write_qrc():
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Liveview">']
+    lines += ["  <file>%s</file>" % f for f in sorted(written)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(os.path.join(OUT, "UlvoLiveviewImages.qrc"), "w") as f:
+        f.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    for scale in (1, 2):
+        gen(scale)
+    write_qrc()
+    print("%d images" % len(written))
