@@ -83,7 +83,7 @@ void LiveviewWidget::SetLayout()
     }
     UpdateViewGeometry();
     RaiseVisibleViews();
-    ApplyDisplaySettings();
+    ApplySettingsToActions();
     for (int location = 0; location < m_Views.size(); ++location) {
         MediaView* view = m_Views[location];
         const ChannelInfo& channel = m_Layout.GetChannel(location);
@@ -115,18 +115,6 @@ void LiveviewWidget::RaiseVisibleViews()
     const int visible = VisibleCellCount();
     for (int i = 0; i < visible && i < m_Views.size(); ++i)
         m_Views[i]->GetWidget()->raise();
-}
-
-void LiveviewWidget::ApplyDisplaySettings()
-{
-    if (m_ActionButtons.size() == 4) {
-        m_ActionButtons[0]->setChecked(m_blShowInfo);
-        m_ActionButtons[2]->setChecked(m_blFixedRatio);
-    }
-    for (MediaView* view : m_Views) {
-        view->SetInfoBarVisible(m_blShowInfo);
-        view->SetKeepAspectRatio(m_blFixedRatio);
-    }
 }
 
 void LiveviewWidget::ResetViewsForLayoutChange()

@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Json/JsonValue.h"
 #include <functional>
 
 class JoystickController;
@@ -16,6 +17,10 @@ struct LiveviewShellHooks
     std::function<QWidget*()> topWindow;
     // The joystick actions of the main window; null while none runs.
     std::function<JoystickController*()> joystick;
+    // The apps the layout panel opens, installed by those apps; the layout editor's button
+    // stays hidden without its opener.
+    std::function<void(QWidget* owner, const Json::Value& params)> openEmapViewer;
+    std::function<void(QWidget* owner, int layoutId, bool fixedRatio)> openLayoutEditor;
 };
 
 void SetLiveviewShellHooks(const LiveviewShellHooks& hooks);

@@ -153,6 +153,7 @@ void LiveviewWidget::BuildLayoutContent()
     box->setContentsMargins(0, 10, 0, 10);
     box->setSpacing(10);
     m_pLayoutEditorBtn->setFixedWidth(PANEL_WIDTH);
+    m_pLayoutEditorBtn->setVisible(bool(GetLiveviewShellHooks().openLayoutEditor));
     box->addWidget(m_pLayoutEditorBtn, 0, Qt::AlignHCenter);
     m_pLayoutCombo->SetFixedWidth(PANEL_WIDTH);
     box->addWidget(m_pLayoutCombo, 0, Qt::AlignHCenter);
@@ -170,15 +171,11 @@ void LiveviewWidget::BuildLayoutContent()
         m_ActionButtons.append(button);
     }
     box->addLayout(bar);
+    connect(m_ActionButtons[0], &QAbstractButton::toggled, this, &LiveviewWidget::SlotShowInfo);
+    connect(m_ActionButtons[1], &QAbstractButton::clicked, this, &LiveviewWidget::SlotShowEmapOfLayout);
+    connect(m_ActionButtons[2], &QAbstractButton::toggled, this, &LiveviewWidget::SlotFixRatio);
     connect(m_ActionButtons[3], &QAbstractButton::clicked, this, &LiveviewWidget::SlotToggleFullScreen);
-    connect(m_ActionButtons[0], &QAbstractButton::toggled, this, [this](bool on) {
-        m_blShowInfo = on;
-        ApplyDisplaySettings();
-    });
-    connect(m_ActionButtons[2], &QAbstractButton::toggled, this, [this](bool on) {
-        m_blFixedRatio = on;
-        ApplyDisplaySettings();
-    });
+    connect(m_pLayoutEditorBtn, &QAbstractButton::clicked, this, &LiveviewWidget::SlotShowLayoutEditor);
 }
 
 void LiveviewWidget::BuildLeftColumn()
@@ -292,9 +289,7 @@ void LiveviewWidget::Retranslate()
     m_pAudioCombo->SetPlaceholderText(GetText(282));
     FillAudioCombo();
     FillStreamCombo();
-    const int tips[4] = {2370, 3398, 2313, 2336};
-    for (int i = 0; i < 4; ++i)
-        m_ActionButtons[i]->setToolTip(GetText(tips[i]));
+    SetToolTips();
     UlvoAppWindow::Retranslate();
     QFont dateFont(QStringLiteral("Roboto Light"));
     dateFont.setLetterSpacing(QFont::PercentageSpacing, 115);
@@ -477,6 +472,7 @@ void LiveviewWidget::Activate()
     PlaceLeftColumn();
     PlaceAlertPanel();
     AutoFitPanels();
+    LoadLayoutSetting();
 }
 
 void LiveviewWidget::Deactivate()

@@ -125,6 +125,17 @@ public:
     int GetLastPtzCommand() const { return m_nLastPtzCmd; }
     void SetLastJoyPtzMs(qint64 ms) { m_nLastJoyPtzMs = ms; }
 
+    // Display settings and the windows the layout panel opens.
+    void LoadLayoutSetting();
+    void LoadLayoutSettingCallback(bool blSuccess, const Json::Value& data);
+    void SaveLayoutSetting();
+    void ApplySettingsToActions();
+    void ApplyShowInfo(bool on);
+    void ApplyFixedRatio(bool on);
+    void SetToolTips();
+    bool IsShowInfo() const { return m_blShowInfo; }
+    bool IsFixedRatio() const { return m_blFixedRatio; }
+
     // Stream profiles and audio of the focused tile.
     void UpdateAudioPanel(bool blReset);
     UlvoElideLabel* GetStreamLabel() const { return m_pStreamLabel; }
@@ -213,6 +224,11 @@ public slots:
 
     void SlotUpdateCamStatus(DeviceIdentifier Item, int Status);
     void SlotCamConnReady();
+    void SlotShowInfo(bool blToggle);
+    void SlotFixRatio(bool blToggle);
+    void OnToggleInfo();
+    void SlotShowEmapOfLayout();
+    void SlotShowLayoutEditor();
     void SlotStreamProfileChange(int Idx);
     void SlotUpdateStreamCmb();
     void SlotAudioOutDestroyed(QObject* pObject);
@@ -265,7 +281,6 @@ private:
     void FillAudioCombo();
     bool IsFocusedAudioUsable() const;
     void ConnectView(MediaView* view);
-    void ApplyDisplaySettings();
     void StartCells(bool inSequence);
     void UpdateLayoutControls(int id, bool isSequence);
     void RaiseVisibleViews();

@@ -120,6 +120,8 @@ private slots:
     void launchLayoutCheck_data();
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
+    void cellsPendingUntilFirstStatus();
+    void displaySettingsSaved();
     void focusContext_data();
     void focusContext();
     void digitalOutputRows();
@@ -487,13 +489,16 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
     QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
                                                         {"interval_ms", 100}})
                  .isNull());
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"liveview_info", true}}}}}}));
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
+    // Activation loads the user's display settings and then shows the default layout.
     window->Activate();
-    window->DoChangeLayout(4, false);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
     QCOMPARE(window->GetViews().size(), 4);
-    // Camera cells wait for their first status before they play.
-    for (MediaView* view : window->GetViews())
-        QCOMPARE(view->GetCamStatus(view->GetItemId()), -2);
+    QVERIFY(window->IsShowInfo());
+    QVERIFY(window->GetActionButton(0)->isChecked());
     for (int i = 0; i < 4; ++i) {
         MediaView* view = window->GetViews().at(i);
         QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer() && view->GetPlayer()->IsPlaying(), 15000);
@@ -520,6 +525,8 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
     window->ReconnectAbnormalCamera();
     QTRY_VERIFY_WITH_TIMEOUT(second->GetPlayer() && second->GetPlayer()->IsPlaying(), 15000);
 
+    // Loaded settings reach the buttons without being saved again.
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").isEmpty());
     // Hidden, the window releases every player; statuses stop.
     window->Deactivate();
     QVERIFY(window->IsPlayersMasked());
@@ -527,6 +534,51 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
         QVERIFY(!view->GetPlayer());
         QCOMPARE(view->GetCamStatus(0), -1);
     }
+}
+
+void TestLiveviewWidget::cellsPendingUntilFirstStatus()
+{
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"stall", true}}).isNull());
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 0, 4}, true)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTest::qWait(500);
+    for (int i : {0, 1, 3}) {
+        MediaView* view = window->GetViews().at(i);
+        QCOMPARE(view->GetCamStatus(view->GetItemId()), -2);
+        QVERIFY(!view->GetPlayer());
+    }
+    // The empty cell gets no pending status.
+    QVERIFY(window->GetViews().at(2)->GetCamStatus(0) != -2);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().isEmpty(),
+                             5000);
+    window->Deactivate();
+}
+
+void TestLiveviewWidget::displaySettingsSaved()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    window->GetActionButton(2)->toggle();
+    window->OnToggleInfo();
+    QCOMPARE(window->GetActionButton(0)->toolTip(), GetText(2337));
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").size(), 2, 5000);
+    // Every save carries both values.
+    bool sawBoth = false;
+    for (const QJsonValue& call : m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting")) {
+        const QJsonObject params = call.toObject().value("params").toObject();
+        QVERIFY(params.contains("showInfo") && params.contains("fixedRatio"));
+        QCOMPARE(params.value("appType").toInt(), 0);
+        sawBoth = sawBoth || (params.value("showInfo").toBool() && params.value("fixedRatio").toBool());
+    }
+    QVERIFY(sawBoth);
+    QVERIFY(window->IsFixedRatio() && window->IsShowInfo());
+    // A layout without an e-map says so.
+    window->GetActionButton(1)->click();
+    const QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first()->GetTextLabel()->text().contains(GetText(2380)));
+    qDeleteAll(boxes);
 }
 
 // A 2 x 2 layout whose first camera has presets, patrols and three digital outputs.
