@@ -53,6 +53,7 @@ void LiveviewWidget::ConnectView(MediaView* view)
                 Qt::QueuedConnection);
         connect(sequence, &SequenceView::SigPause, this, &LiveviewWidget::OnPlayPause);
         connect(sequence, &SequenceView::SigCamConnReady, this, &LiveviewWidget::SlotCamConnReady);
+        connect(sequence, &SequenceView::SigCamChanged, this, &LiveviewWidget::SlotUpdateStreamCmb);
         return;
     }
     auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer());
@@ -64,6 +65,7 @@ void LiveviewWidget::ConnectView(MediaView* view)
     connect(live, &LiveviewView::SigPlayed, this, [this] { RefreshFocusPanels(UpdateFocusedChannel()); });
     connect(live, &LiveviewView::SigPause, this, &LiveviewWidget::OnPlayPause);
     connect(live, &LiveviewView::SigCamConnReady, this, &LiveviewWidget::SlotCamConnReady);
+    connect(live, &LiveviewView::SigAnalyticsTrigger, this, &LiveviewWidget::SlotAnalyticsTrigger);
 }
 
 void LiveviewWidget::SetLayout()

@@ -5,6 +5,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Network/WebApiSend.h"
 #include "main/misc/View/MediaView.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 
@@ -90,4 +91,25 @@ void LiveviewWidget::SlotUpdateCamStatusByChannel(int Channel, int CamId, int St
     } else if (view->GetPlayer()) {
         view->Stop();
     }
+}
+
+void LiveviewWidget::SlotAnalyticsTrigger(int CamId, int HbId)
+{
+    QList<int>& cameras = m_PendingTriggers[HbId];
+    if (!cameras.contains(CamId))
+        cameras.append(CamId);
+}
+
+void LiveviewWidget::FlushAnalyticsTriggers()
+{
+    for (auto it = m_PendingTriggers.constBegin(); it != m_PendingTriggers.constEnd(); ++it) {
+        QStringList ids;
+        for (int camera : it.value())
+            ids << QString::number(camera);
+        Json::Value params(Json::objectValue);
+        params["trigCamIdList"] = ids.join(QLatin1Char(',')).toStdString();
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Trigger"), 1, it.key(), params,
+                   UlvoNetworkCallbackPtr());
+    }
+    m_PendingTriggers.clear();
 }

@@ -448,6 +448,8 @@ void LiveviewWidget::timerEvent(QTimerEvent* event)
         UpdateClock();
     else if (id == m_nReconnectTimerId)
         ReconnectAbnormalCamera();
+    else if (id == m_nTriggerTimerId)
+        FlushAnalyticsTriggers();
 }
 
 // Life cycle ---------------------------------------------------------------------------------
@@ -466,6 +468,9 @@ void LiveviewWidget::Activate()
     KillTimer(m_nClockTimerId);
     m_nReconnectTimerId = startTimer(RECONNECT_INTERVAL_MS, Qt::CoarseTimer);
     m_nClockTimerId = startTimer(CLOCK_INTERVAL_MS, Qt::CoarseTimer);
+    // The trigger flush survives deactivation; a new activation replaces it.
+    KillTimer(m_nTriggerTimerId);
+    m_nTriggerTimerId = startTimer(TRIGGER_FLUSH_MS, Qt::CoarseTimer);
     UpdateClock();
     SlotPlayerMask(false);
     UpdateLayoutArea();

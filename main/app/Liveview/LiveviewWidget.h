@@ -11,6 +11,7 @@
 #include "media/src/ChannelInfo.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -44,6 +45,7 @@ public:
     static constexpr int APP_TYPE = 1;
     static constexpr int RECONNECT_INTERVAL_MS = 10000;
     static constexpr int CLOCK_INTERVAL_MS = 500;
+    static constexpr int TRIGGER_FLUSH_MS = 500;
     // Layout ids below 0: -2 is the empty layout, any other means no accessible layout.
     static constexpr int EMPTY_LAYOUT_ID = -2;
     enum { PANEL_LAYOUT, PANEL_ALERT, PANEL_STREAM, PANEL_PTZ, PANEL_DO, PANEL_AUDIO, PANEL_COUNT };
@@ -260,6 +262,7 @@ public slots:
     void SlotJoyAutoPan(int AutoPanStatus);
     void SlotJoyObjTracking(int ObjTrackingStatus);
     void SlotUpdateCamStatusByChannel(int Channel, int CamId, int Status);
+    void SlotAnalyticsTrigger(int CamId, int HbId);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -293,6 +296,7 @@ private:
     int PanelRoom() const;
     void CheckLayoutDone(bool ok, const Json::Value& data);
     void KillTimer(int& id);
+    void FlushAnalyticsTriggers();
     void ConnectJoystick(bool connect);
     bool IsTopWindow() const;
     bool IsInputMasked() const;
@@ -363,6 +367,10 @@ private:
     qint64 m_nLastJoyPtzMs = 0;
     qint64 m_nLastKeyMs = 0;
     QList<QMetaObject::Connection> m_JoystickConnections;
+
+    // Cameras whose client-side analytics fired since the last flush, by server.
+    QMap<int, QList<int>> m_PendingTriggers;
+    int m_nTriggerTimerId = 0;
 
     bool m_blLaunchedWithLayout = false;
     int m_nCheckLayoutReq = 0;

@@ -122,6 +122,7 @@ private slots:
     void twoByTwoLayoutPlays();
     void cellsPendingUntilFirstStatus();
     void displaySettingsSaved();
+    void analyticsTriggersBatchedPerServer();
     void focusContext_data();
     void focusContext();
     void digitalOutputRows();
@@ -579,6 +580,30 @@ void TestLiveviewWidget::displaySettingsSaved()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first()->GetTextLabel()->text().contains(GetText(2380)));
     qDeleteAll(boxes);
+}
+
+void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    window->SlotAnalyticsTrigger(7, 3);
+    window->SlotAnalyticsTrigger(7, 3);
+    window->SlotAnalyticsTrigger(8, 3);
+    window->SlotAnalyticsTrigger(7, 4);
+    // The flush survives deactivation.
+    window->Deactivate();
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Alert", "Trigger").size(), 2, 5000);
+    QTest::qWait(700);
+    const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.Alert", "Trigger");
+    QCOMPARE(calls.size(), 2);
+    QMap<int, QString> lists;
+    for (const QJsonValue& call : calls) {
+        const QJsonObject inner = call.toObject().value("inner").toObject();
+        lists.insert(inner.value("hbId").toInt(), inner.value("params").toObject().value("trigCamIdList").toString());
+    }
+    QCOMPARE(lists.value(3), QStringLiteral("7,8"));
+    QCOMPARE(lists.value(4), QStringLiteral("7"));
 }
 
 // A 2 x 2 layout whose first camera has presets, patrols and three digital outputs.
