@@ -123,6 +123,8 @@ private slots:
     void cellsPendingUntilFirstStatus();
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
+    void pooledWindowResets();
+    void fullScreenToggle();
     void focusContext_data();
     void focusContext();
     void digitalOutputRows();
@@ -604,6 +606,55 @@ void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
     }
     QCOMPARE(lists.value(3), QStringLiteral("7,8"));
     QCOMPARE(lists.value(4), QStringLiteral("7"));
+}
+
+void TestLiveviewWidget::pooledWindowResets()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 9, {1})}));
+    window->DoChangeLayout(5, false);
+    window->DoFocusView(0, true);
+    window->GetViewLayout().SetOneScreenMode(true);
+    window->GetPanels().at(LiveviewWidget::PANEL_AUDIO)->SetCollapsed(false);
+    window->GetActionButton(0)->toggle();
+    QVERIFY(window->IsShowInfo());
+    window->ResetState();
+    QCOMPARE(window->GetSelectedLayoutId(), 4);
+    QVERIFY(!window->IsShowInfo() && !window->IsFixedRatio());
+    QVERIFY(!window->GetViewLayout().IsOneScreenMode());
+    for (UlvoPanel* panel : window->GetPanels())
+        QVERIFY(panel->IsCollapsed());
+    QCOMPARE(window->GetLastExpandedPanel(), -1);
+    // The default layout is focused anew.
+    QCOMPARE(window->GetFocusIndex(), 0);
+}
+
+void TestLiveviewWidget::fullScreenToggle()
+{
+    bool fullScreen = false;
+    QList<bool> asked;
+    LiveviewShellHooks hooks;
+    hooks.isFullScreen = [&fullScreen] { return fullScreen; };
+    hooks.showFullScreen = [&](bool on) {
+        asked << on;
+        fullScreen = on;
+    };
+    SetLiveviewShellHooks(hooks);
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    window->GetActionButton(3)->click();
+    QCOMPARE(asked, QList<bool>{true});
+    QVERIFY(window->GetLeftPanel()->isHidden());
+    QCOMPARE(window->geometry(), QRect(QPoint(0, 0), m_pHost->m_pArea->size()));
+    QCoreApplication::processEvents();
+    // Without the left column the cells start at the window's left edge.
+    QVERIFY(window->GetViews().at(0)->GetWidget()->geometry().left() < 10);
+    // Escape leaves full screen and brings the column back.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QCOMPARE(asked, (QList<bool>{true, false}));
+    QVERIFY(!window->GetLeftPanel()->isHidden());
+    QCoreApplication::processEvents();
+    QVERIFY(window->GetViews().at(0)->GetWidget()->geometry().left() >= 200);
+    SetLiveviewShellHooks({});
 }
 
 // A 2 x 2 layout whose first camera has presets, patrols and three digital outputs.
