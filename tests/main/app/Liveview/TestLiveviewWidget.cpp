@@ -61,7 +61,8 @@ QByteArray Layout(int id, int type, const QList<int>& cameras, bool isDefault = 
                                 "\"name\":\"Cam %2\"}")
                             .arg(i)
                             .arg(cameras[i]);
-    return QString("{\"id\":%1,\"type\":%2,\"isDefault\":%3,\"appType\":0,\"Channels\":[%4]}")
+    return QString("{\"id\":%1,\"type\":%2,\"isDefault\":%3,\"appType\":0,\"name\":\"Layout %1\","
+                   "\"Channels\":[%4]}")
         .arg(id)
         .arg(type)
         .arg(isDefault ? "true" : "false", channels.join(','))
@@ -124,6 +125,7 @@ private slots:
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
     void pooledWindowResets();
+    void comboChoosesLayout();
     void fullScreenToggle();
     void focusContext_data();
     void focusContext();
@@ -626,6 +628,32 @@ void TestLiveviewWidget::pooledWindowResets()
     QCOMPARE(window->GetLastExpandedPanel(), -1);
     // The default layout is focused anew.
     QCOMPARE(window->GetFocusIndex(), 0);
+}
+
+void TestLiveviewWidget::comboChoosesLayout()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Layout"}, {"method", "LayoutLoadDefault"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"sortInfo", "name,ASC"}}}}}}));
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 9, {1})}));
+    window->DoChangeLayout(4, false);
+    window->Activate();
+    LayoutItemComboBox* combo = window->GetLayoutCombo();
+    QTRY_VERIFY_WITH_TIMEOUT(combo->FindData(5) >= 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QSignalSpy masks(window.get(), &UlvoBaseWindow::SigMask);
+    const QList<MediaView*> before = window->GetViews();
+    // The shown layout chosen again: nothing reloads.
+    window->SlotChangeLayout(combo->FindData(4));
+    QTest::qWait(50);
+    QCOMPARE(window->GetViews(), before);
+    QCOMPARE(window->GetViewLayout().GetLayoutType(), 4);
+    // Another one changes a moment later, after the combo's own handling.
+    window->SlotChangeLayout(combo->FindData(5));
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    QCOMPARE(window->GetViewLayout().GetLayoutType(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetViewLayout().GetLayoutType(), 9, 2000);
+    window->Deactivate();
 }
 
 void TestLiveviewWidget::fullScreenToggle()
