@@ -29,14 +29,21 @@ qint64 NowMs()
 }
 } // namespace
 
+PtzActionHelper* LiveviewWidget::FindPtzHelper(MediaView* view) const
+{
+    UlvoOsdPanelContainer* tile = view ? view->GetOsdContainer() : nullptr;
+    UlvoOsdPanel* osd = tile ? tile->GetOsdPanel() : nullptr;
+    return osd ? osd->findChild<PtzActionHelper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 PtzActionHelper* LiveviewWidget::GetPtzHelper(MediaView* view)
 {
+    if (PtzActionHelper* helper = FindPtzHelper(view))
+        return helper;
     UlvoOsdPanelContainer* tile = view ? view->GetOsdContainer() : nullptr;
     UlvoOsdPanel* osd = tile ? tile->GetOsdPanel() : nullptr;
     if (!osd)
         return nullptr;
-    if (auto* helper = osd->findChild<PtzActionHelper*>(QString(), Qt::FindDirectChildrenOnly))
-        return helper;
     // One pair of helpers per overlay, living with it; the overlay's own requests and its
     // button bar's actions go there.
     auto* ptz = new PtzActionHelper(osd, tile->GetOsdMediaInfo());

@@ -503,7 +503,7 @@ void LiveviewWidget::Deactivate()
         if (view->GetPlayer())
             view->ReleasePlayer();
         view->SetCamConnReady(false);
-        if (PtzActionHelper* helper = GetPtzHelper(view))
+        if (PtzActionHelper* helper = FindPtzHelper(view))
             helper->StopRunningPatrol();
     }
     StopCamStatusSubscription();

@@ -115,7 +115,9 @@ public:
     UlvoTreeComboBox* GetStreamCombo() const { return m_pStreamCombo; }
 
     // PTZ of the focused cell.
+    // The tile's helper, made (with its action helper) on first use.
     PtzActionHelper* GetPtzHelper(MediaView* view);
+    PtzActionHelper* FindPtzHelper(MediaView* view) const;
     PtzActionHelper* GetFocusedPtzHelper();
     void UpdatePtzPadEnabled(bool live);
     void SendFocusedPtz(int command, bool blStart, int speed);
