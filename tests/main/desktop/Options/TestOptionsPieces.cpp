@@ -17,6 +17,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/Options/AccountTab.h"
 #include "main/desktop/Options/AdvancedTab.h"
+#include "main/desktop/Options/DesktopTab.h"
 #include "main/desktop/Options/ImageGridView.h"
 #include "main/desktop/Options/ImageSelectorWidget.h"
 #include "main/desktop/Options/OthersTab.h"
@@ -53,6 +54,7 @@ private slots:
     void DefaultWallpapersSkipFailedOnes();
     void ChoosingWithoutSelectionWarns();
     void UploadPicksTheImageAtOnce();
+    void PickedImagePreviewsOnTheDesktopPage();
 
 private:
     UlvoTestServer Server;
@@ -63,6 +65,7 @@ void TestOptionsPieces::initTestCase()
 {
     QVERIFY2(Server.Start(), Server.ErrorText());
     qRegisterMetaType<DESKTOP_WALLPAPER_TYPE>();
+    qRegisterMetaType<DESKTOP_WALLPAPER_POS>();
 }
 
 void TestOptionsPieces::init()
@@ -314,6 +317,40 @@ void TestOptionsPieces::UploadPicksTheImageAtOnce()
     QCOMPARE(parts[0].toObject()["name"].toString(), QStringLiteral("type"));
     QCOMPARE(parts[1].toObject()["content_type"].toString(), QStringLiteral("image/png"));
     QVERIFY(UlvoTestWait::Until([&] { return picker.isNull(); }));
+}
+
+void TestOptionsPieces::PickedImagePreviewsOnTheDesktopPage()
+{
+    DesktopTab page(Host->GetDesktopArea());
+    page.Commit();
+    QSignalSpy preview(&page, &DesktopTab::SigSetWallpaper);
+    // Ticked without an image: no wallpaper is previewed.
+    page.GetCustomWallpaperBox()->setChecked(true);
+    QCOMPARE(preview.size(), 1);
+    QCOMPARE(preview.last().at(1).toBool(), false);
+    page.SlotOpenSelectImageWin();
+    QPointer<ImageSelectorWidget> picker;
+    for (UlvoBaseWindow* w : Host->m_opened)
+        if (auto* p = qobject_cast<ImageSelectorWidget*>(w))
+            picker = p;
+    QVERIFY(picker);
+    QPixmap image(320, 100);
+    image.fill(Qt::green);
+    emit picker->SigSelectImage(QStringLiteral("Wallpaper3"), QStringLiteral("/w/03.jpg"), image,
+                                DESKTOP_WALLPAPER_TYPE_DEFAULT);
+    QCOMPARE(page.GetImageNameLabel()->text(), QStringLiteral("Wallpaper3"));
+    QCOMPARE(page.GetThumbnail()->GetShownPixmap().size(), QSize(160, 50));
+    QCOMPARE(preview.last().at(1).toBool(), true);
+    QCOMPARE(preview.last().at(4).value<QImage>().size(), QSize(320, 100));
+    QVERIFY(page.IsDirty());
+    const WallpaperSetting setting = page.GetWallpaperSetting();
+    QCOMPARE(setting.path, QStringLiteral("/w/03.jpg"));
+    QCOMPARE(setting.type, int(DESKTOP_WALLPAPER_TYPE_DEFAULT));
+    // Reverting puts the stored look back on the desktop.
+    page.Revert();
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(preview.last().at(1).toBool(), false);
+    delete picker;
 }
 
 QObject* CreateOptionsPiecesTests()
