@@ -36,6 +36,7 @@ public:
     void SetFilter(const QString& filter) { m_strFilter = filter; }
     void ClearPath() { m_strPath.clear(); }
     QString GetPath() const { return m_strPath; }
+    void SetPath(const QString& path) { m_strPath = path; }
     static void SetDefaultPath(const QString& path);
     static QString GetDefaultPath();
 

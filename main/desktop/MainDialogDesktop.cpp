@@ -10,6 +10,7 @@
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoUserInfo.h"
+#include "lib/Language/UlvoLanguage.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -17,6 +18,8 @@
 #include "main/desktop/ApplicationMenu/ApplicationMenu.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppFactories.h"
+#include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
+#include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/Options/AutoLogout.h"
@@ -127,6 +130,11 @@ void MainDialog::InitDesktop()
     applicationMenu->hide();
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigHasNewClientUpdate, applicationMenu,
             &ApplicationMenu::SetHasUpdate);
+    applicationMenu->SetOpenClientSettings([this] {
+        ClientSettingsDialog* dialog = GetClientSettingsDialog(this);
+        dialog->show();
+        dialog->raise();
+    });
 
     InstallShellHooks();
     InstallProcessHooks();
@@ -240,6 +248,11 @@ void MainDialog::InstallProcessHooks()
         if (self)
             self->ShowMaskLoading(QString(), show, 1);
     });
+    ClientSettingsHooks clientSettings;
+    clientSettings.restart = options.restart;
+    clientSettings.effectiveLanguage = [self] { return GetEffectiveLanguage(self ? self->m_pTranslator : nullptr); };
+    clientSettings.appModal = [self] { return self && !self->IsUserLoggedIn(); };
+    SetClientSettingsHooks(clientSettings);
 }
 
 void MainDialog::RemoveProcessHooks()
@@ -258,6 +271,7 @@ void MainDialog::RemoveProcessHooks()
     SetOptionsHooks({});
     ShortcutGroupWidget::SetBackdropHook({});
     SetLiveviewShellHooks({});
+    SetClientSettingsHooks({});
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

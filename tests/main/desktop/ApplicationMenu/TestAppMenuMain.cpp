@@ -7,13 +7,15 @@
 
 QObject* NewTestCheckUpdate();
 QObject* NewTestApplicationMenu();
+QObject* NewTestClientSettings();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> check(NewTestCheckUpdate()), menu(NewTestApplicationMenu());
-    const int failed = RunTestObjects(argc, argv, {check.get(), menu.get()});
+    std::unique_ptr<QObject> check(NewTestCheckUpdate()), menu(NewTestApplicationMenu()),
+        settings(NewTestClientSettings());
+    const int failed = RunTestObjects(argc, argv, {check.get(), menu.get(), settings.get()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
