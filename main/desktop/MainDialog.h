@@ -169,6 +169,7 @@ private:
     void InitUi();
     void InitLoginWindow();
     void InitDesktop();
+    void InitTrayIcon();
     void InstallShellHooks();
     void InitIdleTasks();
     void InstallProcessHooks();

@@ -9,23 +9,27 @@
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoUserInfo.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/desktop/ApplicationMenu/ApplicationMenu.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppFactories.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
+#include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/Options/AutoLogout.h"
 #include "main/desktop/Options/AutohideCursor.h"
 #include "main/desktop/Options/IdleTaskScheduler.h"
 #include "main/desktop/Options/OptionMenu.h"
+#include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/Options/OptionsHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
@@ -37,6 +41,7 @@
 #include "main/desktop/TileHooks.h"
 
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -135,9 +140,33 @@ void MainDialog::InitDesktop()
         dialog->show();
         dialog->raise();
     });
+    InitTrayIcon();
 
     InstallShellHooks();
     InstallProcessHooks();
+}
+
+void MainDialog::InitTrayIcon()
+{
+    // Only where the desktop offers a notification area: none offscreen, none under a
+    // bare X server.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    auto* tray = new UlvoSystemTrayIcon(this);
+    UlvoSystemTrayIcon::Hooks hooks;
+    hooks.settingsOwner = [this] { return this; };
+    hooks.showAbout = [this] { ShowAboutDialog(this); };
+    hooks.logout = [this] { SlotUserLogout(true, true, QString(), true); };
+    hooks.openStandaloneApp = [this](int appType) { LaunchStandaloneApp(appType, QString()); };
+    tray->SetHooks(hooks);
+    tray->setVisible(!IsStandaloneApp());
+    connect(tray, &UlvoSystemTrayIcon::SigShowMainApp, this, &MainDialog::SlotShowMainApp);
+    connect(tray, &UlvoSystemTrayIcon::SigCloseMainApp, this, &QWidget::close);
+    if (m_pLoginWindow)
+        connect(m_pLoginWindow, &LoginWindow::SigSettingsClicked, tray, &UlvoSystemTrayIcon::SlotShowClientSettings);
+    connect(GlobalStore::GetLoginInfo(), &UlvoLoginInfo::SigUserLoggedInChanged, tray,
+            &UlvoSystemTrayIcon::SetUserLoggedIn);
+    tray->Retranslate();
 }
 
 void MainDialog::InstallShellHooks()

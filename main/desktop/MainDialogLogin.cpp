@@ -22,6 +22,7 @@
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
@@ -69,6 +70,9 @@ void MainDialog::SetupStandalone(int appType, const QString& launchParam)
     if (m_pWinMgr)
         m_pWinMgr->GetUserSettingMgr()->SetStandalone(IsStandaloneApp());
     UpdateWindowTitle();
+    // A process of one app alone shows no icon in the notification area.
+    if (auto* tray = findChild<UlvoSystemTrayIcon*>())
+        tray->setVisible(!IsStandaloneApp());
     // Started with a login: the process logs in by itself, without the login window.
     if (GlobalStore::GetLoginInfo()->HasHost()) {
         m_autoLogin = true;

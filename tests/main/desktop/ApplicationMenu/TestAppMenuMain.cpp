@@ -8,14 +8,15 @@
 QObject* NewTestCheckUpdate();
 QObject* NewTestApplicationMenu();
 QObject* NewTestClientSettings();
+QObject* NewTestTrayIcon();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> check(NewTestCheckUpdate()), menu(NewTestApplicationMenu()),
-        settings(NewTestClientSettings());
-    const int failed = RunTestObjects(argc, argv, {check.get(), menu.get(), settings.get()});
+        settings(NewTestClientSettings()), tray(NewTestTrayIcon());
+    const int failed = RunTestObjects(argc, argv, {check.get(), menu.get(), settings.get(), tray.get()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
