@@ -5,6 +5,9 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Debug/LogConfigStore.h"
 #include "main/misc/Debug/LogWriter.h"
+#include "UlvoTestRunner.h"
+#include <QApplication>
+#include <memory>
 
 #include <atomic>
 #include <thread>
@@ -587,16 +590,20 @@ private slots:
     }
 };
 
+QObject* NewTestMemoryMonitor();
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     InstallClientSettingsLogConfig();
     const QByteArray mode = qgetenv(kChildModeVariable);
     if (!mode.isEmpty())
         return RunChild(mode);
     TestDebug test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    std::unique_ptr<QObject> memory(NewTestMemoryMonitor());
+    const int failed = RunTestObjects(argc, argv, {&test, memory.get()});
+    return failed == 0 ? 0 : 1;
 }
 
 #include "TestDebug.moc"
