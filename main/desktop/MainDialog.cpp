@@ -27,6 +27,7 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/Debug/UlvoDebugWidget.h"
 #include "media/common_lib/src/Utilities.h"
 #include "platform/D3d9Device.h"
 #include "resources/translations/TranslationResources.h"
@@ -81,6 +82,7 @@ MainDialog::MainDialog(bool autoLogin)
         m_pWinMgr->Retranslate();
     InitIdleTasks();
     m_pSessionServices = new SessionServices(this);
+    InitDebugWidget();
     TaskQueue::Instance()->Retranslate();
     if (m_pLoadingMask)
         m_pLoadingMask->RetranslateText();
@@ -95,6 +97,14 @@ MainDialog::~MainDialog()
     RemoveProcessHooks();
     delete m_pSessionServices;
     m_pSessionServices = nullptr;
+    // Video outputs ask for the registered window from their own threads: unregister it
+    // before it goes. Deleted at once: a deferred deletion would never run once the event
+    // loop has ended.
+    if (m_pDebugWidget) {
+        if (GetDebugWidget() == m_pDebugWidget.data())
+            SetDebugWidget(nullptr);
+        delete m_pDebugWidget.data();
+    }
     // The window manager goes first: its settings thread may still report a stored
     // document, and the app windows close while the desktop area still exists.
     if (m_pWinMgr) {
@@ -515,7 +525,21 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
     }
     if (m_hooks.filterEvent)
         m_hooks.filterEvent(watched, event);
+    if (m_pDebugWidget && m_pDebugWidget->FilterToggleKey(watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void MainDialog::InitDebugWidget()
+{
+    if (GetDebugWidget())
+        return;
+    m_pDebugWidget = new UlvoDebugWidget;
+    connect(m_pDebugWidget, &UlvoDebugWidget::SigFpsIntervalChanged, this, [](int seconds) {
+        SetDebugFpsInterval(seconds);
+    });
+    SetDebugFpsInterval(m_pDebugWidget->GetFpsInterval());
+    SetDebugWidget(m_pDebugWidget);
 }
 
 void MainDialog::paintEvent(QPaintEvent* event)

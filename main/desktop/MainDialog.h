@@ -27,6 +27,7 @@ class UlvoDialogMsgBox;
 class UlvoLoadingMask;
 class UlvoMsgWidget;
 class TaskBar;
+class UlvoDebugWidget;
 
 // The box that says the number of open apps has reached its limit.
 void ShowAppCountLimitMsg(QWidget* parent);
@@ -170,6 +171,7 @@ private:
     void InitLoginWindow();
     void InitDesktop();
     void InitTrayIcon();
+    void InitDebugWidget();
     void InstallShellHooks();
     void InitIdleTasks();
     void InstallProcessHooks();
@@ -211,6 +213,8 @@ private:
     QPointer<UlvoMsgWidget> m_passwordChangeMessage;
     QPointer<UlvoMsgWidget> m_forcedLogoutMessage;
     UlvoLoadingMask* m_pRestartMask = nullptr;
+    // The hidden diagnostic window this main window created (none when one existed already).
+    QPointer<UlvoDebugWidget> m_pDebugWidget;
     UlvoAppEventRelay* m_pEventRelay = nullptr;
     QPointer<QEventLoop> m_pSettingsWait;
     QTimer m_geometryTimer;

@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/Debug/MemoryOptions.h"
+#include "main/misc/Debug/DebugOptions.h"
 #include "platform/ProcessMemory.h"
 
 #include <QGridLayout>
@@ -24,15 +24,6 @@ QGridLayout* SettingsGrid(QGroupBox* box)
     return grid;
 }
 
-UlvoComboBox* OptionCombo(QWidget* parent, const QVector<MemoryOption>& options)
-{
-    auto* combo = new UlvoComboBox(parent);
-    combo->setFixedWidth(200);
-    for (const MemoryOption& option : options)
-        combo->AddItem(QString::fromLatin1(option.text), option.seconds);
-    combo->setCurrentIndex(0);
-    return combo;
-}
 } // namespace
 
 MemoryMonitor::MemoryMonitor(QWidget* parent)
@@ -52,8 +43,8 @@ MemoryMonitor::MemoryMonitor(QWidget* parent)
         m_pTimeMode->AddItem(mode);
     m_pTimeMode->setCurrentIndex(0);
     m_pSliding = new UlvoCheckBox(QStringLiteral("Enable Sliding Window"), settings);
-    m_pWindow = OptionCombo(settings, MemoryWindowOptions);
-    m_pInterval = OptionCombo(settings, MemorySampleIntervalOptions);
+    m_pWindow = NewIntervalCombo(settings, MemoryWindowOptions);
+    m_pInterval = NewIntervalCombo(settings, MemorySampleIntervalOptions);
     settingsGrid->addWidget(m_pSaveInLog, 0, 0);
     settingsGrid->addWidget(m_pDisplayTime, 1, 0);
     settingsGrid->addWidget(m_pTimeMode, 1, 1);

@@ -3,7 +3,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "main/misc/Debug/MemoryMonitor.h"
-#include "main/misc/Debug/MemoryOptions.h"
+#include "main/misc/Debug/DebugOptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>

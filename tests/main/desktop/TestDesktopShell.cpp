@@ -24,6 +24,7 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "media/common_lib/src/Utilities.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -145,10 +146,21 @@ private slots:
                 hooks.stopAllDownloads && hooks.markUnfinishedDownloads && hooks.filterEvent);
         UlvoDragLabels* labels = GetDragLabels();
         QVERIFY(labels);
+        // The hidden diagnostic window: registered, top-level, shown and hidden by its chord.
+        QPointer<QWidget> debug = GetDebugWidget();
+        QVERIFY(debug);
+        QVERIFY(!debug->parentWidget() && !debug->isVisible());
+        qApp->installEventFilter(dialog.data());  // as the program does
+        QTest::keyClick(dialog.data(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(debug->isVisible());
+        QTest::keyClick(dialog.data(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!debug->isVisible());
         delete dialog.data();
         // Nothing of the window stays reachable through the process-wide hooks.
         QVERIFY(GetDragLabels() != labels);
         QVERIFY(!IsAppAvailable(1));
+        QVERIFY(!GetDebugWidget());
+        QVERIFY(debug.isNull());
     }
 
     void LoginBuildsTheDesktopAndLogoutTakesItDown()

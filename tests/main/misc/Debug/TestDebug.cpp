@@ -591,6 +591,7 @@ private slots:
 };
 
 QObject* NewTestMemoryMonitor();
+QObject* NewTestDebugWidget();
 
 int main(int argc, char** argv)
 {
@@ -601,8 +602,8 @@ int main(int argc, char** argv)
         return RunChild(mode);
     TestDebug test;
     QTEST_SET_MAIN_SOURCE_PATH
-    std::unique_ptr<QObject> memory(NewTestMemoryMonitor());
-    const int failed = RunTestObjects(argc, argv, {&test, memory.get()});
+    std::unique_ptr<QObject> memory(NewTestMemoryMonitor()), window(NewTestDebugWidget());
+    const int failed = RunTestObjects(argc, argv, {&test, memory.get(), window.get()});
     return failed == 0 ? 0 : 1;
 }
 

@@ -1,9 +1,17 @@
-#include "main/misc/Debug/MemoryOptions.h"
+#include "main/misc/Debug/DebugOptions.h"
 
-const QVector<MemoryOption> MemorySampleIntervalOptions = {
+#include "gui/ComboBox/UlvoComboBox.h"
+
+const QVector<DebugIntervalOption> FpsIntervalOptions = {
+    {"1 second", 1}, {"3 seconds", 3}, {"5 seconds", 5}, {"30 seconds", 30}, {"1 minute", 60},
+};
+const QVector<DebugIntervalOption> FpsLogIntervalOptions = {
+    {"10 seconds", 10}, {"30 seconds", 30}, {"1 minute", 60}, {"5 minutes", 300}, {"10 minutes", 600},
+};
+const QVector<DebugIntervalOption> MemorySampleIntervalOptions = {
     {"1 second", 1}, {"5 seconds", 5}, {"30 seconds", 30}, {"1 minute", 60}, {"5 minutes", 300}, {"10 minutes", 600},
 };
-const QVector<MemoryOption> MemoryWindowOptions = {
+const QVector<DebugIntervalOption> MemoryWindowOptions = {
     {"30 seconds", 30}, {"5 minutes", 300}, {"10 minutes", 600}, {"30 minutes", 1800},
 };
 const QVector<QString> MemoryTimeModes = {QStringLiteral("Real Time"), QStringLiteral("Elapsed Time")};
@@ -33,4 +41,14 @@ QString FormatMemorySize(qint64 bytes)
     if (bytes < 1048576)
         return FormatShortNumber(bytes / 1024.0) + QStringLiteral(" KB");
     return FormatShortNumber(bytes / 1048576.0) + QStringLiteral(" MB");
+}
+
+UlvoComboBox* NewIntervalCombo(QWidget* parent, const QVector<DebugIntervalOption>& options)
+{
+    auto* combo = new UlvoComboBox(parent);
+    combo->setFixedWidth(200);
+    for (const DebugIntervalOption& option : options)
+        combo->AddItem(QString::fromLatin1(option.text), option.seconds);
+    combo->setCurrentIndex(0);
+    return combo;
 }
