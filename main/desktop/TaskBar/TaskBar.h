@@ -79,7 +79,7 @@ public:
     // The desktop's mini-widget panel, created (opened and minimised) on first use.
     DesktopWidgetPanel* GetDesktopWidgetPanel();
     DesktopWidgetPanel* GetExistingWidgetPanel() const;
-    // Saves the panel's state unless skipped, then closes it.
+    // Stores the panel's state in the pending settings unless skipped, then closes it.
     void CloseDesktopWidgetPanel(const bool& blSkipSave);
 
     void SetWinMgr(DesktopWinMgr* winMgr) { m_pWinMgr = winMgr; }

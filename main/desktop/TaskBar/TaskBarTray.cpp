@@ -474,8 +474,9 @@ void TaskBar::CloseDesktopWidgetPanel(const bool& blSkipSave)
         GetDesktopWidgetPanel();
     if (!m_pWidgetPanel)
         return;
+    // Only stored: the session's final flush sends it, and the logout waits for that one.
     if (!blSkipSave)
-        m_pWidgetPanel->SlotSaveUserSetting();
+        m_pWidgetPanel->StoreUserSetting();
     DesktopWidgetPanel* panel = m_pWidgetPanel;
     m_pWidgetPanel = nullptr;
     panel->close();

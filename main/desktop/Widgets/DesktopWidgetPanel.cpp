@@ -285,7 +285,7 @@ void DesktopWidgetPanel::SlotSaveUserSetting()
     Save();
 }
 
-void DesktopWidgetPanel::Save()
+MiniWidgetPanelState DesktopWidgetPanel::CurrentState() const
 {
     MiniWidgetPanelState state = m_settings.get ? m_settings.get() : MiniWidgetPanelState();
     state.docked = IsPinned();
@@ -296,8 +296,18 @@ void DesktopWidgetPanel::Save()
     state.pageY = y();
     state.dockPos = m_pHeader->GetDockPos();
     state.moduleList = CurrentKeys();
+    return state;
+}
+
+void DesktopWidgetPanel::StoreUserSetting()
+{
     if (m_settings.set)
-        m_settings.set(state);
+        m_settings.set(CurrentState());
+}
+
+void DesktopWidgetPanel::Save()
+{
+    StoreUserSetting();
     if (m_settings.apply)
         m_settings.apply();
 }

@@ -39,6 +39,9 @@ public:
     void CheckGeometryDirty();
     void CheckMiniWidgetListDirty();
     void RestoreUserSetting();
+    // Writes the state into the pending settings without sending them: for the end of a
+    // session, whose final flush sends them (and is waited for).
+    void StoreUserSetting();
 
     WidgetPanelHeader* GetPanelHeader() const { return m_pHeader; }
     const QList<DesktopMiniWidget*>& GetMiniWidgets() const { return m_widgets; }
@@ -68,6 +71,7 @@ private:
     void RemoveMiniWidget(int index);
     void AfterListChange();
     void Save();
+    MiniWidgetPanelState CurrentState() const;
 
     WidgetPanelSettings m_settings;
     bool m_blRestorePending = true;
