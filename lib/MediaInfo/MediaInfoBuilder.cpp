@@ -3,14 +3,18 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/MediaInfo/RecordingSegment.h"
 #include "lib/Utils/LogMasking.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 #include "media/src/ChannelInfo.h"
+
+#include <QDateTime>
 
 namespace {
 QString Text(const Json::Value& object, const char* name, const char* def = "")
@@ -103,7 +107,90 @@ void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
     info.strCamPath = MakeLiveviewPath(info.HBId, info.CamId, info.IdOnHost, info.StmInfo.profiles.value(0).type,
                                        info.blEnableMulticast);
 }
+// What both recording descriptions take from the segment and its source entry. The
+// apps that list recordings keep the mount (or group) id of an entry in aux1.
+sMediaInfo FromSegment(const RecordingSegment& segment, const SrcItemInfo& entry)
+{
+    sMediaInfo info;
+    info.CamId = segment.camId;
+    info.strCookie = QStringLiteral("timestamp=") + QString::number(QDateTime::currentSecsSinceEpoch());
+    info.StopTime = segment.stopTime;
+    info.StartTime = segment.startTime;
+    info.RecEvtType = segment.recEvtType;
+    info.EventId = segment.eventId;
+    info.ArchId = segment.archId;
+    info.blHasAudio = !segment.audioFormat.isEmpty();
+    info.strHost = entry.host;
+    info.blIsRecording = segment.blRecording;
+    info.blOnRecServer = entry.ownerHbId != 0;
+    info.blHttps = IsStreamHttps(entry.ownerHbId);
+    info.MountId = entry.aux1;
+    info.strName = entry.name;
+    info.HBPort = entry.port;
+    info.strCamPath = MakeRecordingPath(entry.ownerHbId, segment.eventId, entry.aux1, segment.archId);
+    info.strFilePrefix = segment.filePrefix;
+    info.strFolder = segment.folder;
+    info.ResoH = segment.imageHeight;
+    info.ResoW = segment.imageWidth;
+    info.VideoType = segment.videoType;
+    info.EventSize = segment.sizeBytes;
+    info.HBId = entry.ownerHbId;
+    return info;
+}
+
+// An integer member that costs only itself when out of range: the shared reader throws
+// for a number below the int range.
+int IntMember(const Json::Value& object, const char* name, int def)
+{
+    int value = def;
+    JsonTryConvert(DebugLogger::GENERAL, name, [&] { value = GetJsonInt(object, name, def); });
+    return value;
+}
+
+void ReadRecordingCamJson(sMediaInfo& info, const Json::Value& cam)
+{
+    info.blMuted = GetJsonBool(cam, "mute", false);
+    info.Volume = IntMember(cam, "volume", 0);
+    if (cam.isObject() && cam.isMember("fisheyeParam")) {
+        info.FisheyeParam.ParseLensParam(QString::fromStdString(JsonToString(cam["fisheyeParam"], true)));
+        info.CamMountType = IntMember(cam, "camMountType", 0);
+    }
+    info.RegionId = IntMember(cam, "regionId", 0);
+    info.blEnableInstPlayback = GetJsonBool(cam, "enableInstPlay", false);
+    info.blEnableMulticast = GetJsonBool(cam, "enableMulticast", false);
+    info.blWiper = GetJsonBool(cam, "wiperCap", false);
+    info.blLed = GetJsonBool(cam, "ledCap", false);
+    info.blSpeedDry = GetJsonBool(cam, "speedDryCap", false);
+}
 } // namespace
+
+sMediaInfo FillMediaInfoFromRecording(const RecordingSegment& segment, const SrcItemInfo& entry,
+                                      const ChannelInfo& channel)
+{
+    sMediaInfo info = FromSegment(segment, entry);
+    info.strName = channel.strName;
+    info.Volume = channel.Volume;
+    info.blMuted = channel.blMuted;
+    info.FisheyeParam.ParseLensParam(channel.strFisheyeParam);
+    info.RegionId = channel.RegionId;
+    info.blEnableInstPlayback = channel.blEnableInstPlayback;
+    info.StmInfo = channel.StmInfo;
+    info.blEnableMulticast = channel.blEnableMulticast;
+    info.blWiper = channel.blWiper;
+    info.blLed = channel.blLed;
+    info.blSpeedDry = channel.blSpeedDry;
+    info.blHwAcc = channel.blHwAcc;
+    return info;
+}
+
+sMediaInfo FillMediaInfoFromRecordingJson(const RecordingSegment& segment, const SrcItemInfo& entry,
+                                          const Json::Value& cam)
+{
+    sMediaInfo info = FromSegment(segment, entry);
+    JsonTryConvert(DebugLogger::GENERAL, "recording camera description", [&] { ReadRecordingCamJson(info, cam); });
+    JsonTryConvert(DebugLogger::GENERAL, "recording stream profiles", [&] { FillStmInfoFromJson(info, cam); });
+    return info;
+}
 
 sMediaInfo FillMediaInfoFromItem(const ChannelInfo& channel)
 {

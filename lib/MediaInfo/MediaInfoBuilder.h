@@ -2,6 +2,8 @@
 #include "lib/MediaInfo/MediaInfo.h"
 
 class ChannelInfo;
+struct RecordingSegment;
+struct SrcItemInfo;
 namespace Json {
 inline namespace ulvo {
 class Value;
@@ -17,6 +19,13 @@ sMediaInfo FillMediaInfoFromCamItem(const ChannelInfo& channel);
 sMediaInfo FillMediaInfoFromEmapItem(const ChannelInfo& channel);
 // The first camera of a camera-list reply ("cameras"); missing members take defaults.
 sMediaInfo FillMediaInfoFromCamJson(const Json::Value& reply);
+// A recording of the timeline: the segment, its camera's source entry and the cell's
+// channel for the camera's audio, fisheye and stream settings.
+sMediaInfo FillMediaInfoFromRecording(const RecordingSegment& segment, const SrcItemInfo& entry,
+                                      const ChannelInfo& channel);
+// The same with a camera object of a camera-list reply in place of the channel.
+sMediaInfo FillMediaInfoFromRecordingJson(const RecordingSegment& segment, const SrcItemInfo& entry,
+                                          const Json::Value& cam);
 // The stream profiles of a camera object, as the layout reader fills a channel's.
 void FillStmInfoFromJson(sMediaInfo& info, const Json::Value& cam);
 

@@ -2,10 +2,13 @@
 #include "lib/MediaInfo/AudioDeviceUtils.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "lib/MediaInfo/RecordingSegment.h"
 #include "media/src/AudioDeviceInfo.h"
 #include "media/src/ChannelInfo.h"
+#include <QDateTime>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -21,6 +24,42 @@ Json::Value Reply(const char* cameraObject)
     Json::Value reply;
     Parse(std::string("{\"cameras\":[") + cameraObject + "]}", reply, false);
     return reply;
+}
+
+void SetLogin(bool https)
+{
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("tester"), QString(),
+                                              https);
+}
+
+// A recording longer than 2 GiB, with audio when audioFormat is given.
+RecordingSegment Segment(const QString& audioFormat)
+{
+    RecordingSegment segment;
+    segment.camId = 31;
+    segment.eventId = 905;
+    segment.archId = 6;
+    segment.imageWidth = 1920;
+    segment.imageHeight = 1080;
+    segment.blRecording = true;
+    segment.startTime = 1760000000;
+    segment.stopTime = 1760003600;
+    segment.videoType = 6;
+    segment.sizeBytes = Q_INT64_C(5) * 1024 * 1024 * 1024;
+    segment.audioFormat = audioFormat;
+    segment.folder = QStringLiteral("Gate-20261217");
+    segment.filePrefix = QStringLiteral("Gate");
+    return segment;
+}
+
+SrcItemInfo Entry(int ownerHbId, int mountId)
+{
+    SrcItemInfo entry(QStringLiteral("Gate entry"));
+    entry.ownerHbId = ownerHbId;
+    entry.aux1 = mountId;
+    entry.port = 5001;
+    entry.host = QStringLiteral("127.0.0.1");
+    return entry;
 }
 
 QUrlQuery QueryOf(const QString& url)
@@ -47,6 +86,10 @@ private slots:
     void camJsonDirectAccessDecodesPath();
     void camJsonWithoutMembersTakesDefaults();
     void camJsonStreamProfiles();
+    void recordingDescription_data();
+    void recordingDescription();
+    void recordingCamJson_data();
+    void recordingCamJson();
     void liveAddress_data();
     void liveAddress();
     void alertAddressPicksEventId_data();
@@ -90,6 +133,7 @@ void TestMediaInfo::initTestCase()
 void TestMediaInfo::cleanup()
 {
     g_Relay = false;
+    SetLogin(false);
 }
 
 void TestMediaInfo::channelKindPicksDescription_data()
@@ -191,6 +235,156 @@ void TestMediaInfo::camJsonStreamProfiles()
     QCOMPARE(info.StmInfo.profiles[0].frameRate, 12);
     QCOMPARE(info.StmInfo.advLiveTrigEvt, 5 | 0x40000000);
     QCOMPARE(QueryOf(info.strCamPath).queryItemValue(QStringLiteral("profileType")), QStringLiteral("2"));
+}
+
+void TestMediaInfo::recordingDescription_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("mount");
+    QTest::addColumn<bool>("relay");
+    QTest::addColumn<bool>("loginHttps");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<QString>("route"); // "plain", "_sid" or "redirect"
+    QTest::newRow("logged-in server over HTTPS, with audio")
+        << 0 << 0 << false << true << "AAC" << true << "plain";
+    QTest::newRow("mount of the logged-in server") << 0 << 7 << false << false << "" << false << "plain";
+    QTest::newRow("recording server, relay off: its token")
+        << 4 << 2 << false << false << "" << false << "_sid";
+    QTest::newRow("recording server, relay on: redirected, login's HTTPS")
+        << 4 << 0 << true << true << "G.711" << true << "redirect";
+}
+
+void TestMediaInfo::recordingDescription()
+{
+    QFETCH(int, owner);
+    QFETCH(int, mount);
+    QFETCH(bool, relay);
+    QFETCH(bool, loginHttps);
+    QFETCH(QString, audio);
+    QFETCH(bool, https);
+    QFETCH(QString, route);
+    g_Relay = relay;
+    SetLogin(loginHttps);
+    ChannelInfo channel;
+    channel.strName = QStringLiteral("Gate cell");
+    channel.Volume = 35;
+    channel.blMuted = true;
+    channel.RegionId = 3;
+    channel.blHwAcc = true;
+    channel.blWiper = true;
+    channel.strFisheyeParam = QStringLiteral(R"({"region_limit":"0.9"})");
+    channel.StmInfo.defLiveProfile = 2;
+
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const sMediaInfo info = FillMediaInfoFromRecording(Segment(audio), Entry(owner, mount), channel);
+
+    QCOMPARE(info.HBId, owner);
+    QCOMPARE(info.blOnRecServer, owner != 0);
+    QCOMPARE(info.blHttps, https);
+    QCOMPARE(info.blHasAudio, !audio.isEmpty());
+    QCOMPARE(info.CamId, 31);
+    QCOMPARE(info.MountId, mount);
+    QCOMPARE(info.StartTime, 1760000000);
+    QCOMPARE(info.StopTime, 1760003600);
+    QCOMPARE(info.EventSize, Q_INT64_C(5) * 1024 * 1024 * 1024);
+    QCOMPARE(QSize(info.ResoW, info.ResoH), QSize(1920, 1080));
+    QCOMPARE(info.VideoType, 6);
+    QVERIFY(info.blIsRecording);
+    QCOMPARE(info.IsLive, 0);
+    QCOMPARE(info.strHost, QStringLiteral("127.0.0.1"));
+    QCOMPARE(info.HBPort, 5001);
+    QCOMPARE(info.strFolder, QStringLiteral("Gate-20261217"));
+    QCOMPARE(info.strFilePrefix, QStringLiteral("Gate"));
+    QVERIFY(info.strCookie.startsWith(QLatin1String("timestamp=")));
+    const qint64 stamp = info.strCookie.mid(10).toLongLong();
+    QVERIFY(stamp >= before && stamp <= QDateTime::currentSecsSinceEpoch());
+    // The cell's channel gives the name, the audio and the stream settings.
+    QCOMPARE(info.strName, QStringLiteral("Gate cell"));
+    QCOMPARE(info.Volume, 35);
+    QVERIFY(info.blMuted);
+    QCOMPARE(info.RegionId, 3);
+    QVERIFY(info.blHwAcc);
+    QVERIFY(info.blWiper);
+    QVERIFY(info.FisheyeParam.IsValid());
+    QCOMPARE(info.StmInfo.defLiveProfile, 2);
+
+    const QUrlQuery query = QueryOf(info.strCamPath);
+    if (route == QLatin1String("redirect")) {
+        QCOMPARE(query.queryItemValue(QStringLiteral("method")), Quoted("Redirect"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("isEventStream")), QStringLiteral("true"));
+        const QString inner = query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded);
+        QVERIFY2(inner.contains(QLatin1String("\"eventId\":905")), qPrintable(inner));
+        return;
+    }
+    QCOMPARE(query.queryItemValue(QStringLiteral("api")), Quoted("ULVO.Tarnwatch.Stream"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("method")), Quoted("EventStream"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("eventId")), QStringLiteral("905"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("archId")), QStringLiteral("6"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("mountId")), QString::number(mount));
+    QCOMPARE(query.queryItemValue(QStringLiteral("recEvtType")), QStringLiteral("0"));
+    QVERIFY(!query.hasQueryItem(QStringLiteral("writeHeader")));
+    QCOMPARE(query.hasQueryItem(QStringLiteral("_sid")), route == QLatin1String("_sid"));
+    QCOMPARE(info.strCamPath.startsWith(QLatin1String("https://")), https);
+}
+
+void TestMediaInfo::recordingCamJson_data()
+{
+    QTest::addColumn<QByteArray>("cam");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<bool>("flags"); // instant playback, multicast, wiper, LED, speed dry
+    QTest::addColumn<bool>("fisheye");
+    QTest::addColumn<int>("mountType");
+    QTest::addColumn<int>("defLiveProfile");
+    QTest::newRow("every member")
+        << QByteArray(R"({"volume":40,"mute":true,"regionId":2,"enableInstPlay":true,"enableMulticast":1,)"
+                      R"("wiperCap":true,"ledCap":true,"speedDryCap":true,"fisheyeParam":{"region_limit":"0.9"},)"
+                      R"("camMountType":2,"defLiveProfile":1,"stm_info":[{"type":0},{"type":1}]})")
+        << 40 << true << 2 << true << true << 2 << 2;
+    QTest::newRow("mistyped members read as absent")
+        << QByteArray(R"({"volume":"40","mute":"yes","regionId":[2],"enableInstPlay":{},"wiperCap":"1",)"
+                      R"("fisheyeParam":"lens","camMountType":"2","defLiveProfile":"1","stm_info":7})")
+        << 0 << false << 0 << false << false << 0 << 1;
+    QTest::newRow("out-of-range numbers take the defaults")
+        << QByteArray(R"({"volume":3000000000,"regionId":-3000000000,"fisheyeParam":{},"camMountType":1e30,)"
+                      R"("defLiveProfile":9007199254740993})")
+        << 0 << false << 0 << false << false << 0 << 1;
+    QTest::newRow("not an object") << QByteArray("[1,2,3]") << 0 << false << 0 << false << false << 0 << 1;
+}
+
+void TestMediaInfo::recordingCamJson()
+{
+    QFETCH(QByteArray, cam);
+    QFETCH(int, volume);
+    QFETCH(bool, muted);
+    QFETCH(int, regionId);
+    QFETCH(bool, flags);
+    QFETCH(bool, fisheye);
+    QFETCH(int, mountType);
+    QFETCH(int, defLiveProfile);
+    Json::Value camera;
+    QCOMPARE(Parse(cam.toStdString(), camera, false), 0);
+    const sMediaInfo info = FillMediaInfoFromRecordingJson(Segment(QString()), Entry(0, 0), camera);
+    QCOMPARE(info.Volume, volume);
+    QCOMPARE(info.blMuted, muted);
+    QCOMPARE(info.RegionId, regionId);
+    QCOMPARE(info.blEnableInstPlayback, flags);
+    QCOMPARE(info.blEnableMulticast, flags);
+    QCOMPARE(info.blWiper, flags);
+    QCOMPARE(info.blLed, flags);
+    QCOMPARE(info.blSpeedDry, flags);
+    QCOMPARE(info.FisheyeParam.IsValid(), fisheye);
+    QCOMPARE(info.CamMountType, mountType);
+    QCOMPARE(info.StmInfo.defLiveProfile, defLiveProfile);
+    // The name is the entry's; the hardware decoder is left to the player; whatever the
+    // camera object holds, the segment's part of the description stands.
+    QCOMPARE(info.strName, QStringLiteral("Gate entry"));
+    QVERIFY(!info.blHwAcc);
+    QCOMPARE(info.EventId, 905);
+    QCOMPARE(info.EventSize, Q_INT64_C(5) * 1024 * 1024 * 1024);
+    QCOMPARE(QueryOf(info.strCamPath).queryItemValue(QStringLiteral("eventId")), QStringLiteral("905"));
 }
 
 void TestMediaInfo::liveAddress_data()
