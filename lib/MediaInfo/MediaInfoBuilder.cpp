@@ -38,19 +38,28 @@ QString StreamUrl(const char* api, const char* method, int hbId, QVariantMap par
     return MakeDirectWebApiUrl(QLatin1String(api), QLatin1String(method), 1, hbId, params, false);
 }
 
+// An integer member that costs only itself when out of range: the shared reader throws
+// for a number below the int range.
+int IntMember(const Json::Value& object, const char* name, int def)
+{
+    int value = def;
+    JsonTryConvert(DebugLogger::GENERAL, name, [&] { value = GetJsonInt(object, name, def); });
+    return value;
+}
+
 void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
 {
-    info.HBId = GetJsonInt(cam, "ownerHbId", 0);
+    info.HBId = IntMember(cam, "ownerHbId", 0);
     const RecServerInfo server = GetServerInfo(info.HBId);
-    info.CamId = info.HBId != 0 ? GetJsonInt(cam, "camIdOnRecServer", -1) : GetJsonInt(cam, "id", -1);
-    info.IdOnHost = GetJsonInt(cam, "id", -1);
+    info.CamId = info.HBId != 0 ? IntMember(cam, "camIdOnRecServer", -1) : IntMember(cam, "id", -1);
+    info.IdOnHost = IntMember(cam, "id", -1);
     info.strName = Text(cam, "name");
     info.strHBIP = Text(cam, "hbIp");
-    info.HBPort = GetJsonInt(cam, "hbPort", 5000);
+    info.HBPort = IntMember(cam, "hbPort", 5000);
     info.strCamPath = Text(cam, "camPath");
-    info.blDirectAccessCam = GetJsonInt(cam, "camLiveMode", 0) == 1;
-    info.VideoType = GetJsonInt(cam, "type", 0);
-    info.VideoRotation = GetJsonInt(cam, "video_rotation", 0);
+    info.blDirectAccessCam = IntMember(cam, "camLiveMode", 0) == 1;
+    info.VideoType = IntMember(cam, "type", 0);
+    info.VideoRotation = IntMember(cam, "video_rotation", 0);
     info.blDisableRec = cam["blDisableRec"].asBool();
     info.blWiper = GetJsonBool(cam, "wiperCap", false);
     info.blLed = GetJsonBool(cam, "ledCap", false);
@@ -60,27 +69,27 @@ void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
     info.blAutoFocus = GetJsonBool(cam, "autoFocus", false);
     info.blPresetSpeed = GetJsonBool(cam, "blPresetSpeed", false);
     info.blMuted = GetJsonBool(cam, "mute", false);
-    info.PresetNum = GetJsonInt(cam, "presetNum", 0);
-    info.PtzAutoPanType = GetJsonInt(cam, "autoPan", 0);
-    info.AutoPanInitPos = GetJsonInt(cam, "autoPanInitPos", -2);
-    info.AutoPanPreSleepTime = GetJsonInt(cam, "autoPanPreSleepTime", 10);
-    info.PTZContCap = GetJsonInt(cam, "ptzContinuous", 0);
-    info.PTZDirection = GetJsonInt(cam, "ptzDirection", 1);
-    info.PtzCap = GetJsonInt(cam, "ptzCap", 0);
-    info.PtzSpeedConfig = GetJsonInt(cam, "ptzSpeedConfig", -1);
-    info.PtzHomeType = GetJsonInt(cam, "ptzHomeType", 0);
-    info.Volume = GetJsonInt(cam, "volume", 0);
+    info.PresetNum = IntMember(cam, "presetNum", 0);
+    info.PtzAutoPanType = IntMember(cam, "autoPan", 0);
+    info.AutoPanInitPos = IntMember(cam, "autoPanInitPos", -2);
+    info.AutoPanPreSleepTime = IntMember(cam, "autoPanPreSleepTime", 10);
+    info.PTZContCap = IntMember(cam, "ptzContinuous", 0);
+    info.PTZDirection = IntMember(cam, "ptzDirection", 1);
+    info.PtzCap = IntMember(cam, "ptzCap", 0);
+    info.PtzSpeedConfig = IntMember(cam, "ptzSpeedConfig", -1);
+    info.PtzHomeType = IntMember(cam, "ptzHomeType", 0);
+    info.Volume = IntMember(cam, "volume", 0);
     info.blOnRecServer = info.HBId != 0;
     info.strCookie = server.cookie;
     info.strAccessToken = server.accessToken;
     info.blAnalyticsFrame = GetJsonBool(cam, "analyticsFrame", false);
     info.blAnalyticsLine = GetJsonBool(cam, "analyticsLine", false);
     info.blAnalyticsVirtualFence = GetJsonBool(cam, "analyticsVirtualFence", false);
-    info.AnalyticsDwellTime = GetJsonInt(cam, "analyticsDwellTime", 0);
-    info.AnalyticsObjSize = GetJsonInt(cam, "analyticsObjSize", 0);
-    info.AnalyticsDirection = GetJsonInt(cam, "analyticsDirection", 0);
-    info.AnalyticsSens = GetJsonInt(cam, "analyticsSens", 0);
-    info.AnalyticsType = GetJsonInt(cam, "analyticsType", 0);
+    info.AnalyticsDwellTime = IntMember(cam, "analyticsDwellTime", 0);
+    info.AnalyticsObjSize = IntMember(cam, "analyticsObjSize", 0);
+    info.AnalyticsDirection = IntMember(cam, "analyticsDirection", 0);
+    info.AnalyticsSens = IntMember(cam, "analyticsSens", 0);
+    info.AnalyticsType = IntMember(cam, "analyticsType", 0);
     info.strAnalyticsRegion = Text(cam, "analyticsRegion");
     FillStmInfoFromJson(info, cam);
     if (cam.isObject() && cam.isMember("additional")) {
@@ -93,7 +102,7 @@ void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
     }
     if (cam.isObject() && cam.isMember("fisheyeParam")) {
         info.FisheyeParam.ParseLensParam(QString::fromStdString(JsonToString(cam["fisheyeParam"], true)));
-        info.CamMountType = GetJsonInt(cam, "camMountType", 0);
+        info.CamMountType = IntMember(cam, "camMountType", 0);
     }
     if (info.HBId == 0)
         info.strHBIP = GetLoginHost();
@@ -138,15 +147,6 @@ sMediaInfo FromSegment(const RecordingSegment& segment, const SrcItemInfo& entry
     return info;
 }
 
-// An integer member that costs only itself when out of range: the shared reader throws
-// for a number below the int range.
-int IntMember(const Json::Value& object, const char* name, int def)
-{
-    int value = def;
-    JsonTryConvert(DebugLogger::GENERAL, name, [&] { value = GetJsonInt(object, name, def); });
-    return value;
-}
-
 void ReadRecordingCamJson(sMediaInfo& info, const Json::Value& cam)
 {
     info.blMuted = GetJsonBool(cam, "mute", false);
@@ -188,7 +188,7 @@ sMediaInfo FillMediaInfoFromRecordingJson(const RecordingSegment& segment, const
 {
     sMediaInfo info = FromSegment(segment, entry);
     JsonTryConvert(DebugLogger::GENERAL, "recording camera description", [&] { ReadRecordingCamJson(info, cam); });
-    JsonTryConvert(DebugLogger::GENERAL, "recording stream profiles", [&] { FillStmInfoFromJson(info, cam); });
+    FillStmInfoFromJson(info, cam);
     return info;
 }
 
@@ -275,8 +275,8 @@ sMediaInfo FillMediaInfoFromCamJson(const Json::Value& reply)
 void FillStmInfoFromJson(sMediaInfo& info, const Json::Value& cam)
 {
     ChannelInfo channel;
-    ParseStmInfo(channel, cam);
-    info.StmInfo = channel.StmInfo;
+    if (JsonTryConvert(DebugLogger::GENERAL, "stream profiles", [&] { ParseStmInfo(channel, cam); }))
+        info.StmInfo = channel.StmInfo;
 }
 
 QString DoMakeLiveviewPath(int hbId, int camId, int profileType)

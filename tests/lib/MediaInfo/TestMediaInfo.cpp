@@ -223,6 +223,17 @@ void TestMediaInfo::camJsonWithoutMembersTakesDefaults()
     const sMediaInfo odd = FillMediaInfoFromCamJson(Reply("{\"id\":\"x\",\"type\":[1]}"));
     QCOMPARE(odd.CamId, -1);
     QCOMPARE(odd.VideoType, 0);
+    // A number below the int range costs only its own member: the rest, the address
+    // included, is still read.
+    const sMediaInfo low = FillMediaInfoFromCamJson(
+        Reply("{\"id\":12,\"ownerHbId\":-3000000000,\"volume\":-3000000000,\"name\":\"Gate\","
+              "\"stm_info\":[{\"type\":-3000000000}],\"additional\":{\"video\":{\"videoCodec\":\"H.264\"}}}"));
+    QCOMPARE(low.HBId, 0);
+    QCOMPARE(low.CamId, 12);
+    QCOMPARE(low.Volume, 0);
+    QCOMPARE(low.strName, QStringLiteral("Gate"));
+    QCOMPARE(low.VideoType, 3);
+    QCOMPARE(QueryOf(low.strCamPath).queryItemValue(QStringLiteral("camera")), QStringLiteral("12"));
 }
 
 void TestMediaInfo::camJsonStreamProfiles()
