@@ -1,4 +1,6 @@
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/RunInThread.h"
 #include "lib/TwoWayAudio/NullAudioOut.h"
@@ -175,6 +177,24 @@ void UlvoMpeg4Player::RecreateAudioOut()
     m_pAudioOut = CreateAudioOut(this, hasOut);
     m_pAudioOut->SetInfo(m_MediaInfo.CamId, m_MediaInfo.HBId, m_pOsdPanel);
     m_pAudioOut->QueryAudioPattern();
+    connect(m_pAudioOut, &UlvoBaseAudioOut::SigMicStateChanged, this, &UlvoMpeg4Player::SlotMicStateChanged);
+}
+
+void UlvoMpeg4Player::SlotMicStateChanged(UlvoBaseAudioOut::MIC_STATE state)
+{
+    int textId = 0;
+    if (state == UlvoBaseAudioOut::MIC_OCCUPIED)
+        textId = 284;
+    else if (state == UlvoBaseAudioOut::MIC_FAILED)
+        textId = 279;
+    const QString text = textId ? GetText(textId) : QString();
+    if (text.isEmpty() || m_bMicMsgShown || !m_pOsdPanel)
+        return;
+    UlvoMsgWidget* box = ShowMsgBox(m_pOsdPanel, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    if (!box)
+        return;
+    m_bMicMsgShown = true;
+    connect(box, &QObject::destroyed, this, [this] { m_bMicMsgShown = false; });
 }
 
 bool UlvoMpeg4Player::SetSource(const MediaInfo& info, int recordedStream)

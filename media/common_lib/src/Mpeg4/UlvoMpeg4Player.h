@@ -91,6 +91,11 @@ public:
     bool DisConnectShowImageSignal(QObject* receiver, const char* slot);
     bool DisConnectChangeRenderTypeSignal(QObject* receiver, const char* slot);
 
+private slots:
+    // A talk-back failure on this tile: the occupied output or a microphone that did not
+    // start is told once; another box opens only after that one is gone.
+    void SlotMicStateChanged(UlvoBaseAudioOut::MIC_STATE state);
+
 private:
     friend class SimplePicCtrlIF;
     int DoPicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX, double ratioY,
@@ -114,6 +119,7 @@ private:
     QList<VideoPic*> m_pShowImgList;
     UlvoBaseAudioOut* m_pAudioOut = nullptr;
     QWidget* m_pOsdPanel = nullptr;
+    bool m_bMicMsgShown = false;
     int m_RecordedStream = 0;
 };
 

@@ -1,11 +1,15 @@
 // The players: digital-zoom arithmetic, rate and pause controls, the player count, the
 // asynchronous stop, and a player playing the test server's live stream into a view.
 #include "UlvoTestServer.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextKeyTable.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/src/MediaAgent.h"
+#include <QLabel>
 #include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -66,6 +70,7 @@ private slots:
     void rateToAgent();
     void audioSettingClamps();
     void playsLiveStreamIntoView();
+    void micFailureShowsOneBox();
     void stopAndDeleteNeverBlocks();
     void freeOffMainThreadRefused();
 
@@ -176,6 +181,52 @@ void TestPlayer::audioSettingClamps()
     QCOMPARE(s.GetVolume(), 100);
     s.SetVolume(-5);
     QCOMPARE(s.GetVolume(), 0);
+}
+
+namespace {
+QList<UlvoMsgWidget*> OpenMsgBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            boxes << box;
+    }
+    return boxes;
+}
+} // namespace
+
+void TestPlayer::micFailureShowsOneBox()
+{
+    InitTextKeyTable();
+    QWidget tile;
+    tile.resize(320, 240);
+    auto* osd = new QWidget(&tile);
+    osd->resize(320, 240);
+    tile.show();
+    MediaInfo info;
+    info.CamId = 9;
+    info.strCamPath = LiveUrl();
+    UlvoMpeg4Player player;
+    QVERIFY(player.Init(&tile, QRect(0, 0, 320, 240), QString(), info, 0, osd, 1, nullptr, true));
+    UlvoBaseAudioOut* out = player.GetAudioOut();
+    QVERIFY(out);
+
+    emit out->SigMicStateChanged(UlvoBaseAudioOut::MIC_TALKING);
+    QVERIFY(OpenMsgBoxes().isEmpty());
+
+    emit out->SigMicStateChanged(UlvoBaseAudioOut::MIC_OCCUPIED);
+    QCOMPARE(OpenMsgBoxes().size(), 1);
+    QVERIFY(OpenMsgBoxes().first()->GetTextLabel()->text().contains(GetText(284)));
+    // A second failure while the first box is open opens no other one.
+    emit out->SigMicStateChanged(UlvoBaseAudioOut::MIC_FAILED);
+    QCOMPARE(OpenMsgBoxes().size(), 1);
+
+    delete OpenMsgBoxes().first();
+    emit out->SigMicStateChanged(UlvoBaseAudioOut::MIC_FAILED);
+    QCOMPARE(OpenMsgBoxes().size(), 1);
+    QVERIFY(OpenMsgBoxes().first()->GetTextLabel()->text().contains(GetText(279)));
+    delete OpenMsgBoxes().first();
+    player.Free();
 }
 
 void TestPlayer::playsLiveStreamIntoView()
