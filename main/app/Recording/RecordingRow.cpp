@@ -2,7 +2,9 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/Json/JsonGuard.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QImage>
@@ -22,13 +24,9 @@ int VideoTypeOf(const Json::Value& record)
         return VideoTypeFromCodecName(QString::fromStdString(v.asString()));
     return GetJsonInt(record, "video_type", 0);
 }
-} // namespace
 
-void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool shortTime, bool directDownload)
+void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, bool directDownload)
 {
-    // A null element reads as an empty object: it is no recording either.
-    if (!item || !record.isObject() || record.isNull())
-        return;
     const int eventId = GetJsonInt(record, "id", 0);
     const int hbId = GetJsonInt(record, "hbId", GetJsonInt(record, "mountSrcHbId", 0));
     const int mountId = GetJsonInt(record, "mountId", 0);
@@ -88,4 +86,16 @@ void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool short
         if (image.loadFromData(snapshot))
             item->setData(image, Qt::DecorationRole);
     }
+}
+} // namespace
+
+void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool shortTime, bool directDownload)
+{
+    // A null element reads as an empty object: it is no recording either.
+    if (!item || !record.isObject() || record.isNull())
+        return;
+    // A number beyond what its member can hold (a time below the int range) is no
+    // recording to play: the row stays unplayable instead of the reply handler failing.
+    if (!JsonTryConvert(DebugLogger::WEBAPI, "recording row", [&] { FillRow(item, record, shortTime, directDownload); }))
+        item->setData(false, ROLE_REC_PLAYABLE);
 }

@@ -502,7 +502,9 @@ void TestRecPlayerWin::oddListReplyGivesRowsOrNothing()
     Parse(R"({"events": [{"id": "x", "startTime": 4294967296, "stopTime": -1, "video_type": 3,
         "eventSize": 9223372036854775807, "fisheyeParam": {"r0": 1}, "camera_name": ["a"],
         "snapshot_medium": "not base64 %%%"}, 7, null, {"id": 12, "startTime": 100, "stopTime": 40,
-        "video_type": "H.265"}]})", reply, false);
+        "video_type": "H.265"}, {"id": 13, "startTime": 100, "stopTime": -9223372036854775807}]})", reply, false);
+    // The last element's stop time is below what an int holds: it gives no row, and the
+    // rows before it stay.
     window.FillPlaylist(reply);
     QCOMPARE(window.GetPlaylistModel()->rowCount(), 2);
     QStandardItem* odd = window.GetPlaylistModel()->item(0);
