@@ -5,6 +5,7 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
 #include "main/misc/View/ChannelJsonReader.h"
 #include "media/common_lib/src/Emap/EmapWorker.h"
 #include <QPointer>
@@ -13,11 +14,18 @@
 namespace {
 // The hooks below are plain function pointers; the state they read is kept here.
 std::atomic<const NonRecordingState*> g_NonRecState{nullptr};
+// Read by the recording player on the GUI thread only.
+QPointer<UserSettingMgr> g_Settings;
 
 bool IsNonRecMode()
 {
     const NonRecordingState* state = g_NonRecState.load();
     return state && state->IsNonRecMode();
+}
+
+bool IsPreservePlayRateSet()
+{
+    return g_Settings && g_Settings->IsPreservePlayRate();
 }
 
 bool IsVideoRelayEnabled()
@@ -37,10 +45,14 @@ void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
     snapshot.dispSnapshot = [guard] { return guard ? guard->IsDispSnapshot() : true; };
     snapshot.dispDuration = [guard] { return guard ? guard->GetDispDuration() : 3; };
     SetOsdSnapshotHooks(snapshot);
+    g_Settings = settings;
+    SetPreservePlayRateSource(&IsPreservePlayRateSet);
 }
 
 void RemoveTileHooks()
 {
+    SetPreservePlayRateSource(nullptr);
+    g_Settings = nullptr;
     SetOsdSnapshotHooks(OsdSnapshotHooks());
     SetEmapChannelReader(nullptr);
     SetVideoRelaySource(nullptr);

@@ -3,7 +3,7 @@
 class NonRecordingState;
 class UserSettingMgr;
 
-// The video tiles sit below the desktop, the stores of the central management and the
+// The video tiles and the recording player sit below the desktop, the stores of the central management and the
 // layout model; what they read of them is installed here while the main window lives.
 // state and settings must outlive RemoveTileHooks. GUI thread.
 void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings);
