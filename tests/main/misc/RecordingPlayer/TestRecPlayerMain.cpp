@@ -1,4 +1,5 @@
-// One executable for the recording player: its widgets, sections, window and playback.
+// One executable for the recording player: its widgets, sections, window, playback and
+// the clip download window.
 #include "UlvoTestRunner.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
@@ -9,6 +10,7 @@ QObject* NewTestRecPlayerWidgets();
 QObject* NewTestSectionView();
 QObject* NewTestRecPlayerWin();
 QObject* NewTestRecPlayerPlayback();
+QObject* NewTestDateTimeField();
 
 int main(int argc, char** argv)
 {
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> widgets(NewTestRecPlayerWidgets()), section(NewTestSectionView()),
-        window(NewTestRecPlayerWin()), playback(NewTestRecPlayerPlayback());
-    return RunTestObjects(argc, argv, {widgets.get(), section.get(), window.get(), playback.get()}) == 0 ? 0 : 1;
+        window(NewTestRecPlayerWin()), playback(NewTestRecPlayerPlayback()),
+        dateTime(NewTestDateTimeField());
+    return RunTestObjects(argc, argv, {widgets.get(), section.get(), window.get(), playback.get(), dateTime.get()}) == 0 ? 0 : 1;
 }
