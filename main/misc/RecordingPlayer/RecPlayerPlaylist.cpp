@@ -8,7 +8,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
-#include "lib/GlobalStore/TimeInfo.h"
+#include "main/misc/RecordingPlayer/DisplayTime.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Network/IdHolder.h"
@@ -64,9 +64,7 @@ bool PassesRowFilter(const QStandardItem* item)
 
 QString FormatStart(uint time)
 {
-    if (TimeInfo* info = GlobalStore::GetTimeInfo())
-        return info->FormatTime(time, QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-    return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    return FormatDisplayTime(int(time), QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 }
 } // namespace
 

@@ -1,9 +1,8 @@
 #include "main/misc/RecordingPlayer/UlvoDateTimeFieldWidget.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "main/misc/RecordingPlayer/DisplayTime.h"
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,10 +24,7 @@ const int kInputMinuteSecond = 13;
 
 QString FormatFieldTime(int time)
 {
-    const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
-    if (TimeInfo* info = GlobalStore::GetTimeInfo())
-        return info->FormatTime(uint(time), format);
-    return QDateTime::fromSecsSinceEpoch(time).toString(format);
+    return FormatDisplayTime(time, QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 }
 
 UlvoLineEdit* NewTimeEdit(QWidget* parent, int type, int max)
@@ -107,9 +103,7 @@ int UlvoDateTimeFieldWidget::GetTime() const
     const int m = m_pMinuteEdit->text().toInt();
     const int s = m_pSecondEdit->text().toInt();
     const QDateTime wall = QDateTime(m_pDateField->GetDate(), QTime(0, 0)).addSecs(h * 3600 + m * 60 + s);
-    if (TimeInfo* info = GlobalStore::GetTimeInfo())
-        return int(info->ToTimestampInZone(wall, true));
-    return int(wall.toSecsSinceEpoch());
+    return FromDisplayDateTime(wall);
 }
 
 void UlvoDateTimeFieldWidget::SetTimeRange(int min, int max)

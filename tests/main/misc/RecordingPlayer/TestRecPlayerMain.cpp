@@ -11,6 +11,7 @@ QObject* NewTestSectionView();
 QObject* NewTestRecPlayerWin();
 QObject* NewTestRecPlayerPlayback();
 QObject* NewTestDateTimeField();
+QObject* NewTestClipsDownload();
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> widgets(NewTestRecPlayerWidgets()), section(NewTestSectionView()),
         window(NewTestRecPlayerWin()), playback(NewTestRecPlayerPlayback()),
-        dateTime(NewTestDateTimeField());
-    return RunTestObjects(argc, argv, {widgets.get(), section.get(), window.get(), playback.get(), dateTime.get()}) == 0 ? 0 : 1;
+        dateTime(NewTestDateTimeField()),
+        clips(NewTestClipsDownload());
+    return RunTestObjects(argc, argv, {widgets.get(), section.get(), window.get(), playback.get(), dateTime.get(), clips.get()}) == 0 ? 0 : 1;
 }
