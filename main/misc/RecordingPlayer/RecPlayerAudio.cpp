@@ -6,7 +6,11 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Recording/RecordingRow.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
@@ -124,4 +128,30 @@ void RecPlayerMainWin::SlotHandleQEvent(QObject* pObject, QEvent* pEvent)
     const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     if (!panel.contains(global) && !buttonRect.contains(global) && button->isChecked())
         button->click();
+}
+
+void RecPlayerMainWin::SlotDownload()
+{
+    if (!HasAdvancedPriv(3) || !m_CurrentRow.isValid())
+        return;
+    const int kind = m_CurrentRow.data(ROLE_REC_SOURCE_KIND).toInt();
+    auto* clipWin = new ClipsDownloadWidget;
+    // Only a window the user sees closes for good by itself; the others end here.
+    if (m_CurrentRow.data(ROLE_REC_DIRECT_DOWNLOAD).toBool()) {
+        MediaInfo info = m_MediaInfo;
+        info.StartTime = m_CurrentRow.data(ROLE_REC_START_MINUS_OFFSET).toInt();
+        clipWin->SetMediaInfo(info, kind);
+        clipWin->SetRange(info.StartTime, info.StopTime);
+        FileDownloadMgr::Instance()->InsertTask(clipWin->MakeDownloadTask());
+        delete clipWin;
+        return;
+    }
+    clipWin->SetMediaInfo(m_MediaInfo, kind);
+    if (kind == REC_SOURCE_RECORDING) {
+        clipWin->setAttribute(Qt::WA_DeleteOnClose);
+        OpenDesktopWinOver(clipWin, this);
+        return;
+    }
+    clipWin->SlotStartDownload();
+    delete clipWin;
 }

@@ -490,11 +490,6 @@ void RecPlayerMainWin::SlotConfigAudioVolume()
     }
 }
 
-void RecPlayerMainWin::SlotDownload()
-{
-    TRANSPORT_LOG(LOG_NOTICE, "Download of event %d is not offered by this player yet.", m_MediaInfo.EventId);
-}
-
 namespace {
 bool RefuseAtLimit(QWidget* parent)
 {

@@ -8,6 +8,9 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
@@ -98,6 +101,8 @@ private slots:
     void oddListReplyGivesRowsOrNothing();
     void failedInstantListEndsTheWindow();
     void instantPlaybackOpensFromTheReply();
+    void downloadOpensTheClipWindow_data();
+    void downloadOpensTheClipWindow();
 
 private:
     UlvoTestServer m_Server;
@@ -564,6 +569,40 @@ void TestRecPlayerWin::instantPlaybackOpensFromTheReply()
     QCOMPARE(sent.value(QStringLiteral("evtSrcType")).toInt(), 1);
     QCOMPARE(sent.value(QStringLiteral("limit")).toInt(), 50);
     delete window.data();
+}
+
+void TestRecPlayerWin::downloadOpensTheClipWindow_data()
+{
+    QTest::addColumn<qint64>("deniedAdvanced");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("may download") << qint64(0) << true;
+    QTest::newRow("download denied") << qint64(8) << false;
+}
+
+// A recording row's download lets the user pick the part: the clip window opens on the row.
+void TestRecPlayerWin::downloadOpensTheClipWindow()
+{
+    QFETCH(qint64, deniedAdvanced);
+    QFETCH(bool, opens);
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("inaAdvancedPriv"), deniedAdvanced}});
+    Player p({RecordingRecord(1, kStart, 60)}, 0);
+    p.window->SlotDownload();
+    QList<ClipsDownloadWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* clipWin = qobject_cast<ClipsDownloadWidget*>(widget))
+            if (clipWin->isVisible())
+                shown << clipWin;
+    GlobalStore::GetTqInfo()->SetInfo({});
+    QCOMPARE(shown.size(), opens ? 1 : 0);
+    if (!opens)
+        return;
+    QPointer<ClipsDownloadWidget> clipWin = shown.first();
+    QVERIFY(clipWin->GetClipRadio()->isEnabled());
+    const DownloadTaskInfo task = clipWin->MakeDownloadTask();
+    QCOMPARE(task.JsonParams["eventId"].asInt(), 1);
+    QCOMPARE(task.JsonParams["recEvtType"].asInt(), 0);
+    clipWin->SlotClose();
+    QTRY_VERIFY(clipWin.isNull());
 }
 
 QObject* NewTestRecPlayerWin()
