@@ -636,7 +636,8 @@ void TestLiveviewWidget::comboChoosesLayout()
                                  {"reply", QJsonObject{{"success", true},
                                                        {"data", QJsonObject{{"sortInfo", "name,ASC"}}}}}}));
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 9, {1})}));
-    window->DoChangeLayout(4, false);
+    // Activation shows the default layout once the display settings arrive: wait for that
+    // rather than showing it first, or the late default selection rebuilds the views.
     window->Activate();
     LayoutItemComboBox* combo = window->GetLayoutCombo();
     QTRY_VERIFY_WITH_TIMEOUT(combo->FindData(5) >= 0, 10000);
