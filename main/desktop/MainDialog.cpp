@@ -196,8 +196,9 @@ void ShowAppCountLimitMsg(QWidget* parent)
 
 Json::Value MainDialog::GetLaunchParamJson() const
 {
+    // Most runs have no launch parameter; that is no parse error.
     Json::Value value;
-    if (Parse(m_launchParam.toStdString(), value, false) != 0)
+    if (m_launchParam.isEmpty() || Parse(m_launchParam.toStdString(), value, false) != 0)
         return Json::Value();
     return value;
 }

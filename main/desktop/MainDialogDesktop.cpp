@@ -188,6 +188,7 @@ void MainDialog::InstallShellHooks()
     };
     hooks.preparePools = [winMgr] { winMgr->PreallocatePlayerWindows(); };
     hooks.reinitPools = [winMgr] { winMgr->ReinitPreloadedApps(); };
+    hooks.showStandaloneApp = [this, winMgr] { winMgr->SetupStandaloneLayout(GetLaunchParamJson()); };
     m_hooks = hooks;
 }
 

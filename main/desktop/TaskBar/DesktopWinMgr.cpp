@@ -1239,6 +1239,45 @@ void DesktopWinMgr::OpenDefaultApp()
         window->SlotToggleMaximize();
 }
 
+void DesktopWinMgr::SetupStandaloneLayout(const Json::Value& launchParam)
+{
+    m_standaloneParam = launchParam;
+    if (m_pTaskBar)
+        m_pTaskBar->hide();
+    const QSize size = DesktopSize();
+    if (size.isValid())
+        m_pDesktop->setGeometry(QRect(QPoint(0, 0), size));
+    connect(m_pDesktop, &Desktop::SigInfoMaskHidden, this, &DesktopWinMgr::SlotCreateStandaloneApp,
+            Qt::UniqueConnection);
+    if (!CMSInfo::Instance()->IsRecServerMasked())
+        SlotCreateStandaloneApp();
+}
+
+UlvoAppWindow* DesktopWinMgr::GetStandaloneWin() const
+{
+    return m_pStandaloneWin;
+}
+
+void DesktopWinMgr::SlotCreateStandaloneApp()
+{
+    if (m_pStandaloneWin) {
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_WARN, "Standalone app already exists");
+        return;
+    }
+    UlvoDesktopHost* host = GetDesktopHost();
+    if (!host)
+        return;
+    OpenApp(host->GetStandaloneAppType(), m_standaloneParam);
+    for (UlvoBaseWindow* window : GetAllWindows()) {
+        if (auto* app = qobject_cast<UlvoAppWindow*>(window)) {
+            m_pStandaloneWin = app;
+            app->MakeStandalone();
+            return;
+        }
+    }
+    ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR, "Create standalone app failed");
+}
+
 void DesktopWinMgr::LoadPinnedIcons()
 {
     if (!m_pTaskBar)
@@ -1294,6 +1333,7 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
     CloseAllWindows();
     m_blWallpaperSet = false;
     m_stick.clear();
+    disconnect(m_pDesktop, &Desktop::SigInfoMaskHidden, this, &DesktopWinMgr::SlotCreateStandaloneApp);
     emit SigDesktopReset();
     m_pDesktop->ClearShortcuts();
     m_pMainMenu->ClearApps();

@@ -127,6 +127,10 @@ public:
     void SaveWindowStates();
     void RestoreWindowStates(bool skipDefaultApp);
     void OpenDefaultApp();
+    // A process started for one app: no task bar, the desktop fills the window and the
+    // app opens at once, or when the recording-server mask is lifted.
+    void SetupStandaloneLayout(const Json::Value& launchParam);
+    UlvoAppWindow* GetStandaloneWin() const;
     void LoadPinnedIcons();
     void PrepareClose(bool saveWinState);
     // The wallpaper behind the task bar and the desktop, painted again for the new size
@@ -194,6 +198,7 @@ public slots:
     void SlotMaximizeWin(TaskbarIcon* pIcon);
     void SlotRestoreWin(TaskbarIcon* pIcon);
     void SlotInitDesktop();
+    void SlotCreateStandaloneApp();
     void SlotUpdateTaskbarIconToolTip(QString strToolTip);
     void SlotOpenHelp();
     void SlotRefreshAppList();
@@ -245,6 +250,7 @@ private:
     TaskbarIcon* m_pShowDesktopBtn = nullptr;
     TaskbarIcon* m_pMainMenuBtn = nullptr;
     QPointer<UlvoAppWindow> m_pStandaloneWin;
+    Json::Value m_standaloneParam;
     std::unique_ptr<UserSettingMgr> m_pSettings;
     QPoint m_nextCascade{10, 10};
     QList<UlvoBaseWindow*> m_stack;

@@ -244,6 +244,27 @@ private slots:
         delete dialog.data();
     }
 
+    void StandaloneRunOpensItsOneAppAfterLogin()
+    {
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        dialog->SetupStandalone(PW_LIVEVIEW, QString());
+        QVERIFY(LogIn(dialog, Server));
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        QTRY_VERIFY(winMgr->GetStandaloneWin());
+        QPointer<UlvoAppWindow> app = winMgr->GetStandaloneWin();
+        QCOMPARE(app->GetAppType(), int(PW_LIVEVIEW));
+        QVERIFY(qobject_cast<ShellLiveWindow*>(app.data()));
+        QVERIFY(app->isVisible());
+        QVERIFY(!dialog->GetTaskBar()->isVisible());
+        // Only the one app: no saved windows, no default app, and a second call opens nothing.
+        QCOMPARE(winMgr->GetAppWindows().size(), 1);
+        winMgr->SlotCreateStandaloneApp();
+        QCOMPARE(winMgr->GetAppWindows().size(), 1);
+        QCOMPARE(winMgr->GetStandaloneWin(), app.data());
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+    }
+
     void FailedOverServersShowOnTheDesktop()
     {
         QPointer<MainDialog> dialog = MakeMainDialog();
