@@ -7,9 +7,14 @@
 # Without a display it runs under a virtual X server.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" app
-client="$top/build/app/main/desktop/tarnclient"
+# TARN_CLIENT names a client already built (the screen check runs the test tree's).
+if [ -n "${TARN_CLIENT:-}" ]; then
+  client=$TARN_CLIENT
+else
+  "$top/scripts/install-deps.sh"
+  "$top/scripts/build.sh" app
+  client="$top/build/app/main/desktop/tarnclient"
+fi
 
 # The demo site's accounts; the server takes the same values from the environment.
 export TARN_DEMO_PASSWORD=${TARN_DEMO_PASSWORD:-tarnwatch-demo}
@@ -29,7 +34,7 @@ trap cleanup EXIT
 env_prefix=()
 if ! has --host; then
   portfile=$(mktemp)
-  log="$top/build/demo-server.log"
+  log=${TARN_DEMO_LOG:-"$top/build/demo-server.log"}
   mkdir -p "$top/build"
   : > "$log"
   server_args=(--demo --port-file "$portfile")

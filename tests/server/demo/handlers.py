@@ -190,7 +190,9 @@ async def demo_liveview(ctx):
     key = (_server_of(ctx), _int(ctx.params.get("camera"), -1))
     clip = demo.streams.get(key)
     if clip is None:
+        demo.say("live stream of camera %d on server %d refused" % (key[1], key[0]))
         return {"success": False, "error": {"code": 400}}
+    demo.say("live stream of camera %d on server %d" % (key[1], key[0]))
     query = {"file": clips.live_file(clip, demo.short), "fps": str(clip.fps)}
     if clip.audio:
         query["codec"] = "%s;PCMU" % ("H264" if clip.codec == "h264" else "H265")
