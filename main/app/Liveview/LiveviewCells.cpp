@@ -8,6 +8,8 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/DoorView/DoorView.h"
+#include "main/misc/View/DoorView/IntercomView.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/SequenceView.h"
@@ -17,6 +19,7 @@
 
 namespace {
 // View kinds besides the item types: an intercom device shown as a camera or door.
+constexpr int KIND_DOOR = 2;
 constexpr int KIND_INTERCOM = 100;
 constexpr int INTERCOM_DEVICE_TYPE = 128;
 } // namespace
@@ -39,8 +42,11 @@ MediaView* LiveviewWidget::CreateView(int kind)
     MediaView* view = nullptr;
     if (kind == ChannelInfo::ITEM_GROUP)
         view = new SequenceView(content, true);
+    else if (kind == KIND_DOOR)
+        view = new DoorView(content);
+    else if (kind == KIND_INTERCOM)
+        view = new IntercomView(content);
     else
-        // Door and intercom cells show as live tiles until their own tiles exist.
         view = new LiveviewView(content, true, false);
     ConnectView(view);
     return view;
@@ -124,6 +130,14 @@ void LiveviewWidget::ResetViewsForLayoutChange()
     for (int location = 0; location < m_Views.size(); ++location) {
         MediaView* view = m_Views[location];
         view->UpdateHwDecodeLoad(false);
+        // A door or intercom tile carries a side panel bound to its device: it never
+        // outlives the layout that asked for it.
+        QWidget* widget = view->GetWidget();
+        if (qobject_cast<DoorView*>(widget) || qobject_cast<IntercomView*>(widget)) {
+            view->Release();
+            m_Views[location] = CreateView(-1);
+            continue;
+        }
         if (view->GetPlayer()) {
             view->ReleasePlayer();
             view->ClearImage();
@@ -158,8 +172,16 @@ void LiveviewWidget::StartCells(bool inSequence)
             else if (channel.ItemType == 1)
                 PlayVideo(location, inSequence);
         }
-        if (channel.ItemType == 5)
+        QWidget* widget = view->GetWidget();
+        if (channel.ItemType == KIND_DOOR && channel.ItemId > 0) {
+            if (auto* door = qobject_cast<DoorView*>(widget))
+                door->StartDoorPanel();
+        } else if (channel.deviceType == INTERCOM_DEVICE_TYPE && channel.IdOnHost > 0) {
+            if (auto* intercom = qobject_cast<IntercomView*>(widget))
+                intercom->StartIntercomPanel();
+        } else if (channel.ItemType == 5) {
             PlayVideo(location, inSequence);
+        }
     }
 }
 

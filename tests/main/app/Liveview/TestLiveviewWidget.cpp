@@ -28,6 +28,10 @@
 #include "lib/MediaInfo/MediaInfo.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Camera/Intercom/IntercomLogPanel.h"
+#include "main/misc/View/DoorView/DoorView.h"
+#include "main/misc/View/DoorView/DoorViewLogPanel.h"
+#include "main/misc/View/DoorView/IntercomView.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/SequenceView.h"
@@ -117,6 +121,7 @@ private slots:
     void updateReasons_data();
     void updateReasons();
     void viewsReusedByKind();
+    void doorAndIntercomCells();
     void missingAndEmptyLayouts();
     void launchLayoutCheck_data();
     void launchLayoutCheck();
@@ -417,6 +422,62 @@ void TestLiveviewWidget::viewsReusedByKind()
     QCOMPARE(window->GetFocusIndex(), 0);
 }
 
+void TestLiveviewWidget::doorAndIntercomCells()
+{
+    // Cell 0 a door paired with camera 3, cell 1 a door without a camera, cell 2 an intercom
+    // camera, cell 3 an intercom device shown as a POS item (keeps the POS kind).
+    const QByteArray mixed =
+        "{\"id\":8,\"type\":4,\"isDefault\":true,\"appType\":0,\"name\":\"Doors\",\"Channels\":["
+        "{\"location\":0,\"itemType\":2,\"itemId\":7,\"operationPriv\":2,\"id\":3,\"idOnHost\":3,"
+        "\"videoType\":3,\"name\":\"Gate\"},"
+        "{\"location\":1,\"itemType\":2,\"itemId\":9,\"operationPriv\":0,\"videoType\":0,\"name\":\"Back\"},"
+        "{\"location\":2,\"itemType\":0,\"deviceType\":128,\"id\":4,\"idOnHost\":4,\"hbId\":0,"
+        "\"videoType\":3,\"name\":\"Lobby\"},"
+        "{\"location\":3,\"itemType\":5,\"itemId\":2,\"deviceType\":128,\"id\":5,\"idOnHost\":5,"
+        "\"videoType\":3,\"name\":\"Till\"}]}";
+    auto window = NewWindow(List({mixed, Layout(4, 4, {1, 2, 3, 4})}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 8, 10000);
+    QCOMPARE(window->GetViews().size(), 4);
+
+    auto* door = qobject_cast<DoorView*>(window->GetViews().at(0)->GetWidget());
+    QVERIFY(door);
+    // The door panel runs on the logged-in server with the door's own id and rights.
+    QCOMPARE(door->GetDoorPanel()->GetServerId(), 0);
+    QCOMPARE(door->GetDoorPanel()->GetDoorId(), 7);
+    // Rights bit 2 allows the first door command only.
+    QVERIFY(!door->GetDoorPanel()->GetDoorButton(0)->testAttribute(Qt::WA_Disabled));
+    QVERIFY(door->GetDoorPanel()->GetDoorButton(1)->testAttribute(Qt::WA_Disabled));
+    QVERIFY(door->GetUnsupportHintType() != 7);
+
+    auto* lonely = qobject_cast<DoorView*>(window->GetViews().at(1)->GetWidget());
+    QVERIFY(lonely);
+    QCOMPARE(lonely->GetDoorPanel()->GetDoorId(), 9);
+    QCOMPARE(lonely->GetUnsupportHintType(), 7);
+
+    auto* intercom = qobject_cast<IntercomView*>(window->GetViews().at(2)->GetWidget());
+    QVERIFY(intercom);
+    QCOMPARE(intercom->GetItemType(), 100);
+    QCOMPARE(intercom->GetIntercomPanel()->GetCameraId(), intercom->GetItemId());
+    QVERIFY(intercom->GetIntercomPanel()->GetCameraId() > 0);
+
+    QVERIFY(!qobject_cast<IntercomView*>(window->GetViews().at(3)->GetWidget()));
+    QCOMPARE(window->GetViews().at(3)->GetItemType(), 5);
+
+    // The same layout again gets fresh door and intercom tiles; another layout plain ones.
+    window->DoChangeLayout(8, false);
+    auto* again = qobject_cast<DoorView*>(window->GetViews().at(0)->GetWidget());
+    QVERIFY(again);
+    QCOMPARE(again->GetDoorPanel()->GetDoorId(), 7);
+    window->DoChangeLayout(4, false);
+    for (int i = 0; i < 3; ++i) {
+        QWidget* widget = window->GetViews().at(i)->GetWidget();
+        QVERIFY(!qobject_cast<DoorView*>(widget) && !qobject_cast<IntercomView*>(widget));
+        QCOMPARE(window->GetViews().at(i)->GetItemType(), 0);
+    }
+    window->Deactivate();
+}
+
 void TestLiveviewWidget::missingAndEmptyLayouts()
 {
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
@@ -642,6 +703,9 @@ void TestLiveviewWidget::comboChoosesLayout()
     LayoutItemComboBox* combo = window->GetLayoutCombo();
     QTRY_VERIFY_WITH_TIMEOUT(combo->FindData(5) >= 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTest::qWait(300);
     QSignalSpy masks(window.get(), &UlvoBaseWindow::SigMask);
     const QList<MediaView*> before = window->GetViews();
     // The shown layout chosen again: nothing reloads.
