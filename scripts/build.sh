@@ -24,7 +24,23 @@ esac
 shift || true
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
+# The sanitizer trees build with clang when it is there: with its precompiled headers they
+# build in about half of GCC's time, and its sanitizers check more (misaligned upcasts,
+# enum values out of range).
+if [ "$kind" = test ] || [ "$kind" = tsan ]; then
+  if command -v clang >/dev/null 2>&1 && command -v clang++ >/dev/null 2>&1; then
+    flags+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+  fi
+fi
 dir="$top/build/$kind"
+# A tree configured earlier with another compiler is configured afresh.
+if [ -f "$dir/CMakeCache.txt" ]; then
+  want=$(printf '%s\n' "${flags[@]}" | sed -n 's/^-DCMAKE_CXX_COMPILER=//p')
+  have=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+  if [ -n "$want" ] && [ "$(basename "$have")" != "$want" ]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+fi
 cmake -S "$top" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 jobs=${ULVO_JOBS:-$(nproc)}
 cmake --build "$dir" -j "$jobs" "${targets[@]}"

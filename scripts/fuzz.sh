@@ -46,10 +46,11 @@ run_one() {
 }
 pids=()
 failed=0
+failures=()
 finish() {
   local pid=$1 name=$2
   local status=ok
-  wait "$pid" || { status=FAILED; failed=1; }
+  wait "$pid" || { status=FAILED; failed=1; failures+=("$name"); }
   echo "fuzz: fuzz_$name ${status} after ${seconds}s"
   tail -n 40 "$dir/logs/fuzz_$name.log"
 }
@@ -68,4 +69,14 @@ done
 for i in "${!pids[@]}"; do
   finish "${pids[$i]}" "${running[$i]}"
 done
+# A CI log keeps only its last lines: the failures are repeated last, with the input that
+# failed (under build/fuzz/artifacts) and the report's first lines.
+for name in "${failures[@]}"; do
+  echo "fuzz: fuzz_$name FAILED; inputs kept: $(ls "$dir/artifacts" | grep "^fuzz_$name-" | tr '\n' ' ')"
+  grep -m 1 -A 25 -E "^==[0-9]+==|runtime error|ERROR: libFuzzer|Sanitizer" "$dir/logs/fuzz_$name.log" || tail -n 25 "$dir/logs/fuzz_$name.log"
+  for input in "$dir/artifacts/fuzz_$name-"*; do
+    [ -f "$input" ] && echo "fuzz: input $(basename "$input") as base64: $(head -c 3000 "$input" | base64 -w 0)"
+  done
+done
+[ "$failed" = 0 ] && echo "fuzz: every target ran clean"
 exit "$failed"

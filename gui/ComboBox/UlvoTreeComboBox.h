@@ -103,13 +103,14 @@ private:
     void SetElidedButtonText(const QString& text, int margin);
     void SetButtonToolTip(const QString& text);
 
-    QListWidget* m_pList;
+    // Set in the constructor; the event filter may run before all of them are.
+    QListWidget* m_pList = nullptr;
     // The pop-up may live in another parent that can go first.
     QPointer<QListWidget> m_listGuard;
-    QWidget* m_pListViewport;
-    QWidget* m_pBottomLine;
-    QWidget* m_pArrow;
-    UlvoBaseButton* m_pButton;
+    QWidget* m_pListViewport = nullptr;
+    QWidget* m_pBottomLine = nullptr;
+    QWidget* m_pArrow = nullptr;
+    UlvoBaseButton* m_pButton = nullptr;
     bool m_blTreeStyle = false;
     bool m_blCollapsible = false;
     bool m_blPopupJustOpened = true;

@@ -4,8 +4,9 @@
 // The app types by which the desktop opens, pins, limits and names app windows.
 // 1 to 26 are apps (8 names none; 22 is a desktop shortcut group, which opens no
 // window); 27 names no app; 28 and 29 are windows of the main window itself; 0 is a
-// desktop window that is no app.
-enum PINNABLE_WINDOW {
+// desktop window that is no app. Values from settings and requests may be any int,
+// so the type holds every int.
+enum PINNABLE_WINDOW : int {
     PW_NOT_PINNABLE = 0,
     PW_LIVEVIEW = 1,
     PW_TIMELINE = 2,

@@ -131,7 +131,7 @@ void TestTunnelFrames::HeaderBytes()
     header.length = 0x0304;
     unsigned char out[8] = {};
     QVERIFY(EncodeFrameHeader(header, out));
-    const uint16_t check = static_cast<uint16_t>(2 ^ 2 ^ 0x0102 ^ 0x0304 ^ kTunnelCheckConstant);
+    const uint16_t check = static_cast<uint16_t>(0x02 ^ 0x02 ^ 0x0102 ^ 0x0304 ^ kTunnelCheckConstant);
     const unsigned char expected[8] = {0x01, 0x02, 0x02, 0x02, uchar(check >> 8), uchar(check), 0x03, 0x04};
     QCOMPARE(QByteArray(reinterpret_cast<char*>(out), 8), QByteArray(reinterpret_cast<const char*>(expected), 8));
 }
