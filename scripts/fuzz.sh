@@ -36,11 +36,13 @@ cmake --build "$dir" -j "$jobs" --target "${names[@]/#/fuzz_}"
 # The targets run side by side, as many at a time as there are jobs; each one's output
 # is shown once it ends, and any failure fails the run.
 mkdir -p "$dir/artifacts" "$dir/logs"
+# A unit that runs over 20 s counts as a hang. The first unit of a target also starts Qt (locale,
+# fonts), which has taken over 10 s on a busy machine.
 run_one() {
   local name=$1 target="fuzz_$1"
   local work="$dir/corpus/$name"
   mkdir -p "$work"
-  QT_QPA_PLATFORM=offscreen "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+  QT_QPA_PLATFORM=offscreen "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
     -artifact_prefix="$dir/artifacts/$target-" -print_final_stats=1 "$work" "$top/fuzz/corpus/$name/" \
     > "$dir/logs/$target.log" 2>&1
 }

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QStandardItem>
+#include <limits>
 
 namespace {
 QString Text(const Json::Value& record, const char* name)
@@ -65,7 +66,8 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
     item->setData(GetJsonBool(record, "markAsDel", false), ROLE_REC_DELETED);
     item->setData(1, ROLE_REC_DEVICE_TYPE);
     item->setData(true, ROLE_REC_PLAYABLE);
-    const int duration = qMax(0, stop - start);
+    // Times come from the server: a stop far below the start must not overflow the difference.
+    const int duration = int(qBound<qint64>(0, qint64(stop) - qint64(start), std::numeric_limits<int>::max()));
     QString durationText = FormatSecsHhMmSs(duration);
     if (shortTime && duration < 3600 && durationText.size() > 3)
         durationText = durationText.mid(3);
