@@ -5,11 +5,15 @@
 #include <memory>
 
 QObject* NewTestTimelineView();
+QObject* NewTestTimelineSeek();
+QObject* NewTestTimelineLayouts();
+QObject* NewTestTimelineWidget();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> view(NewTestTimelineView());
-    return RunTestObjects(argc, argv, {view.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
+        layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget());
+    return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get()}) == 0 ? 0 : 1;
 }

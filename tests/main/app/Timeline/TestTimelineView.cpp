@@ -1,6 +1,46 @@
-// The timeline tiles: rate table, and the tile's own behaviour.
+// The timeline tiles: rate table and rate changes, pause and resume, mask, texts,
+// geometry, image enhancement, the enhancement page, and the cell controller.
+#include "FakeTimelinePlayer.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "main/app/Timeline/TimelineImgEnhanceWidget.h"
 #include "main/app/Timeline/TimelineRates.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "media/common_lib/src/VideoPic.h"
+
+#include <QLabel>
 #include <QtTest>
+#include <memory>
+
+namespace {
+// A window with one tile and a fake player, as the timeline window holds them.
+struct TileFixture
+{
+    TileFixture() : owner(new UlvoBaseWindow(Json::Value())), view(new TimelineView(owner.get()))
+    {
+        view->SetPlayer(&player);
+        owner->show();
+        view->show();
+        view->resize(320, 240);
+    }
+    ~TileFixture()
+    {
+        delete view;
+        owner.reset();
+    }
+    FakeTimelinePlayer player;
+    std::unique_ptr<UlvoBaseWindow> owner;
+    TimelineView* view;
+};
+
+std::unique_ptr<VideoPic> MakePicture(uint8_t grey)
+{
+    auto picture = std::make_unique<VideoPic>();
+    picture->SetFormat(16, 8, 4, true, true);
+    memset(picture->m_pBuffer, grey, size_t(picture->m_BufferSize));
+    return picture;
+}
+} // namespace
 
 class TestTimelineView : public QObject {
     Q_OBJECT
@@ -21,6 +61,300 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, value);
         QCOMPARE(TimelineRateValue(index), value);
+    }
+
+    void SetPlayRate_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("playerRate");
+        QTest::newRow("index 9 stores 6") << 1 << false << 9 << true << 6 << 8;
+        QTest::newRow("-2 stores 0") << 1 << false << -2 << true << 0 << -8;
+        QTest::newRow("paused player takes it") << 2 << false << 5 << true << 5 << 4;
+        QTest::newRow("stopped player refuses") << 0 << false << 5 << false << 3 << 1;
+        QTest::newRow("refused rate keeps old") << 1 << true << 5 << false << 3 << 1;
+    }
+    void SetPlayRate()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, refuse);
+        QFETCH(int, index);
+        QFETCH(bool, result);
+        QFETCH(int, stored);
+        QFETCH(int, playerRate);
+        TileFixture f;
+        f.player.SetState(state);
+        f.player.RefuseRates = refuse;
+        QCOMPARE(f.view->SetPlayRate(index), result);
+        QCOMPARE(f.view->GetRateIndex(), stored);
+        QCOMPARE(f.player.GetRate(), playerRate);
+    }
+
+    void SameRateLeavesThePlayerAlone()
+    {
+        TileFixture f;
+        f.player.SetState(0);
+        QVERIFY(f.view->SetPlayRate(3));
+        QCOMPARE(f.player.RateCalls, 0);
+    }
+
+    void PlayStartsAtTheRequestedRate()
+    {
+        TileFixture f;
+        MediaInfo info;
+        info.VideoType = 0;
+        f.view->SetMediaInfo(info);
+        f.view->Play(5);
+        QCOMPARE(f.player.PlayCalls, 1);
+        QCOMPARE(f.player.Source.VideoType, 2);
+        QCOMPARE(f.view->GetRateIndex(), 5);
+        QCOMPARE(f.player.GetRate(), 4);
+        QVERIFY(!f.view->IsMasked());
+        QVERIFY(f.view->IsPlayerActive());
+        f.view->Stop();
+        QVERIFY(!f.view->IsPlayerActive());
+        // The rate index survives the stop.
+        QCOMPARE(f.view->GetRateIndex(), 5);
+    }
+
+    void SoundOnlyAtNormalSpeed()
+    {
+        TileFixture f;
+        MediaInfo info;
+        info.blHasAudio = true;
+        f.view->SetMediaInfo(info);
+        f.view->SetFocused(true);
+        f.view->Play(3);
+        QVERIFY(f.view->IsAudioActive());
+        QVERIFY(f.view->SetPlayRate(4));
+        QVERIFY(!f.view->IsAudioActive());
+        QVERIFY(f.view->SetPlayRate(2));
+        QVERIFY(!f.view->IsAudioActive());
+    }
+
+    void PauseAndResumeFollowThePlayerState()
+    {
+        TileFixture f;
+        f.view->ResumeVideo();  // stopped: nothing
+        QCOMPARE(f.player.GetState(), 0);
+        f.view->Play(3);
+        f.view->PauseVideo();
+        QCOMPARE(f.player.GetState(), 2);
+        QVERIFY(f.player.Muted);
+        f.view->PauseVideo();  // paused: nothing
+        QCOMPARE(f.player.GetState(), 2);
+        f.view->ResumeVideo();
+        QCOMPARE(f.player.GetState(), 1);
+        QVERIFY(!f.player.Muted);
+    }
+
+    void SeekIsRelativeToTheRecording()
+    {
+        TileFixture f;
+        f.view->SeekTimeMS(1500);
+        QCOMPARE(f.player.Seeks, QList<int>{1500});
+        QCOMPARE(f.view->GetMediaInfo().SeekPosMs, qint64(1500));
+    }
+
+    void WithoutPlayerNothingBreaks()
+    {
+        UlvoBaseWindow owner{Json::Value()};
+        TimelineView view(&owner);
+        view.Play(3);
+        view.Stop();
+        view.SeekTimeMS(10);
+        view.UpdateOsdBtnPosition();
+        QVERIFY(!view.SetPlayRate(4));
+        QVERIFY(!view.NextFrame());
+        QVERIFY(!view.PreviousFrame());
+        QVERIFY(!view.IsPlayerActive());
+        QVERIFY(view.IsMasked());
+    }
+
+    void MaskStaysWhileStopped()
+    {
+        TileFixture f;
+        f.view->SlotSetVideoMask(false);
+        QVERIFY(f.view->IsMasked());
+        f.player.SetState(1);
+        f.view->SlotSetVideoMask(false);
+        QVERIFY(!f.view->IsMasked());
+        f.view->SlotSetVideoMask(true);
+        QVERIFY(f.view->IsMasked());
+    }
+
+    void TimeTextOnlyForCameras_data()
+    {
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("camera") << 0 << "12:34:56";
+        QTest::newRow("e-map") << 1 << "";
+        QTest::newRow("unset") << -1 << "";
+    }
+    void TimeTextOnlyForCameras()
+    {
+        QFETCH(int, itemType);
+        QFETCH(QString, shown);
+        TileFixture f;
+        f.view->SetItemType(itemType);
+        f.view->SetTimeText(QStringLiteral("12:34:56"));
+        QCOMPARE(f.view->GetTimeText(), shown);
+    }
+
+    void TitleTooltipNamesTheLocation()
+    {
+        TileFixture f;
+        f.view->SetTitle(QStringLiteral("Gate"), QString());
+        QCOMPARE(f.view->GetInfoBar()->toolTip(), QString());
+        QCOMPARE(f.view->GetCamName(), QStringLiteral("Gate"));
+        f.view->SetTitle(QStringLiteral("Gate"), QStringLiteral("Rec 2"));
+        QCOMPARE(f.view->GetInfoBar()->toolTip(), QStringLiteral("Gate [Rec 2]"));
+    }
+
+    void GeometryFollowsTheInfoFlag()
+    {
+        TileFixture f;
+        QCOMPARE(f.player.DisplayRect, QRect(0, 21, 320, 219));
+        QCOMPARE(f.view->GetInfoBar()->geometry(), QRect(0, 0, 320, 21));
+        f.view->SetShowInfo(false);
+        QCOMPARE(f.player.DisplayRect, QRect(0, 0, 320, 240));
+        QVERIFY(f.view->GetInfoBar()->isHidden());
+        f.view->resize(200, 100);
+        QCOMPARE(f.view->GetDisplayRect(), QRect(0, 0, 200, 100));
+    }
+
+    void FixedRatioCentresTheVideo()
+    {
+        TileFixture f;
+        MediaInfo info;
+        info.ResoW = 1920;
+        info.ResoH = 1080;
+        f.view->SetMediaInfo(info);
+        f.view->SetShowInfo(false);
+        f.view->SlotSetFixedAspectRatio(true);
+        const QRect shown = f.view->GetDisplayRect();
+        QCOMPARE(shown.width(), 320);
+        QVERIFY(qAbs(shown.height() - 180) <= 1);
+        QVERIFY(qAbs(shown.center().y() - 120) <= 1);
+    }
+
+    void LoadingShowsTheSpinner()
+    {
+        TileFixture f;
+        QVERIFY(!f.view->IsLoading());
+        f.view->SetLoading(true);
+        QVERIFY(f.view->IsLoading());
+        f.view->SetLoading(false);
+        QVERIFY(!f.view->IsLoading());
+    }
+
+    void NeutralEnhancementKeepsNoCopy()
+    {
+        TileFixture f;
+        auto picture = MakePicture(100);
+        QCOMPARE(f.view->ProcessPicture(picture.get()), 1);
+        QCOMPARE(int(picture->m_pBuffer[0]), 100);
+        // Nothing was kept, so a slider moved while paused redraws nothing.
+        f.view->SlotSetBrightness(3);
+        QCOMPARE(f.player.Shown, 0);
+        QCOMPARE(f.view->ProcessPicture(nullptr), 0);
+    }
+
+    void SlidersRedrawThePausedPicture()
+    {
+        TileFixture f;
+        f.view->SlotSetBrightness(2);
+        QCOMPARE(f.player.Shown, 0);
+        auto picture = MakePicture(100);
+        QCOMPARE(f.view->ProcessPicture(picture.get()), 1);
+        const int once = picture->m_pBuffer[0];
+        QVERIFY(once > 100);
+        // The redraw starts from the kept raw copy, not from the adjusted picture.
+        f.view->SlotSetBrightness(2);
+        QCOMPARE(f.player.Shown, 1);
+        QCOMPARE(f.player.ShownFirstByte, once);
+        f.view->SlotSetBrightness(0);
+        QCOMPARE(f.player.ShownFirstByte, 100);
+        f.view->Stop();
+        f.view->SlotSetBrightness(4);
+        QCOMPARE(f.player.Shown, 2);
+    }
+
+    void EnhancementSurvivesPlayUntilReset()
+    {
+        TileFixture f;
+        f.view->SlotSetContrast(-3);
+        f.view->SlotSetSharpness(5);
+        f.view->Play(3);
+        f.view->Stop();
+        QCOMPARE(f.view->GetEnhanceValue(1), -3);
+        QCOMPARE(f.view->GetEnhanceValue(3), 5);
+        f.view->ResetImgEnhance();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.view->GetEnhanceValue(i), 0);
+    }
+
+    void TwoEnhancementPagesDriveOneTile()
+    {
+        TileFixture f;
+        f.view->SetTitle(QStringLiteral("Lobby"), QString());
+        f.view->SlotSetSaturation(2);
+        f.view->SlotOpenImgEnhancePage();
+        QPointer<TimelineImgEnhanceWidget> first = f.view->GetImgEnhancePage();
+        f.view->SlotOpenImgEnhancePage();
+        QPointer<TimelineImgEnhanceWidget> second = f.view->GetImgEnhancePage();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(second->GetTitleLabel()->text(), QStringLiteral("Image Enhancement"));
+        QCOMPARE(second->size(), QSize(350, 408));
+        emit first->SigBrightnessChanged(4);
+        emit second->SigSharpnessChanged(-1);
+        QCOMPARE(f.view->GetEnhanceValue(0), 4);
+        QCOMPARE(f.view->GetEnhanceValue(3), -1);
+        QCOMPARE(f.view->GetEnhanceValue(2), 2);
+        second->SlotClose();
+        QTRY_VERIFY(!second);
+        QVERIFY(first);
+        delete first.data();
+    }
+
+    void ControllerKeepsPositionsInsideItsList()
+    {
+        TimelineViewController controller;
+        const RecordingSectionList sections{RecordingSection(), RecordingSection(), RecordingSection()};
+        controller.SetSections(sections, 1, 2);
+        QVERIFY(controller.HasCurrentSection());
+        QCOMPARE(controller.GetNextIndex(), 2);
+        controller.SetSections({RecordingSection()}, 1, 2);
+        QVERIFY(!controller.HasCurrentSection());
+        QVERIFY(!controller.HasNextSection());
+        controller.SetSections(sections, 0, 1);
+        controller.SetEvents({EventSlotRun{10, 1}});
+        controller.ClearSections();
+        QVERIFY(controller.GetSections().isEmpty());
+        QVERIFY(controller.GetEvents().isEmpty());
+        QVERIFY(!controller.HasCurrentSection());
+        QVERIFY(!controller.HasNextSection());
+        QVERIFY(!controller.HasCamera());
+    }
+
+    void ControllerAppliesDisplayFlags()
+    {
+        TileFixture f;
+        TimelineViewController controller;
+        controller.SetView(f.view);
+        controller.SlotShowInfo(false);
+        QVERIFY(!controller.IsShowInfo());
+        QVERIFY(!f.view->IsShowInfo());
+        controller.SlotSetFixedAspectRatio(true);
+        QVERIFY(f.view->IsFixedAspectRatio());
+        MediaInfo info;
+        info.CamId = 7;
+        f.view->SetMediaInfo(info);
+        controller.ResetView();
+        QCOMPARE(f.view->GetMediaInfo().CamId, 0);
     }
 };
 

@@ -1,0 +1,293 @@
+#include "main/app/Timeline/TimelineSeek.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "media/src/GlobalInfoBase.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QtConcurrent>
+#include <algorithm>
+
+namespace {
+TimelineViewController* ControllerAt(const TimelineSeekState& state, int cell)
+{
+    return cell >= 0 && cell < state.controllers.size() ? state.controllers.at(cell) : nullptr;
+}
+
+int PlayerState(TimelineViewController* controller)
+{
+    TimelineView* view = controller ? controller->GetView() : nullptr;
+    CMediaPlayer* player = view ? view->GetPlayer() : nullptr;
+    return player ? player->GetState() : 0;
+}
+
+QList<int> CellsOf(const TimelineSeekState& state, int cell)
+{
+    QList<int> cells;
+    if (cell >= 0) {
+        cells.append(cell);
+        return cells;
+    }
+    for (int i = 0; i < state.controllers.size(); ++i)
+        cells.append(i);
+    return cells;
+}
+
+qint64 NowMs(const TimelineSeekState& state)
+{
+    return state.nowMs ? state.nowMs() : QDateTime::currentMSecsSinceEpoch();
+}
+} // namespace
+
+SectionSpot LocateSection(const RecordingSectionList& sections, int time)
+{
+    SectionSpot spot;
+    const auto it = std::upper_bound(sections.begin(), sections.end(), time,
+                                     [](int t, const RecordingSection& s) { return t < s.stopTime; });
+    if (it == sections.end())
+        return spot;
+    spot.index = int(it - sections.begin());
+    if (time < it->startTime) {
+        spot.kind = SectionSpot::GAP;
+        return spot;
+    }
+    spot.kind = SectionSpot::INSIDE;
+    // Offset 0 would open at the stream's own start position; 1 ms lands on the first picture.
+    spot.offsetMs = qMax(1, (time - it->startTime) * 1000);
+    return spot;
+}
+
+bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
+{
+    std::atomic<bool> sought{false};
+    QList<QFuture<void>> tasks;
+    QList<int> soughtCells;
+    for (auto entry = times.constBegin(); entry != times.constEnd(); ++entry) {
+        const int cell = entry.key();
+        TimelineViewController* controller = ControllerAt(state, cell);
+        if (!controller)
+            continue;
+        TimelineView* view = controller->GetView();
+        const SectionSpot spot = LocateSection(controller->GetSections(), entry.value());
+        if (spot.kind != SectionSpot::INSIDE) {
+            controller->SetCurrentIndex(-1);
+            controller->SetNextIndex(spot.kind == SectionSpot::GAP ? spot.index : -1);
+            if (state.stopView)
+                tasks.append(QtConcurrent::run([&state, cell] { state.stopView(cell); }));
+            continue;
+        }
+        soughtCells.append(cell);
+        if (controller->GetCurrentIndex() == spot.index) {
+            controller->SetNextIndex(spot.index + 1);
+            if (view)
+                view->SeekTimeMS(spot.offsetMs);
+            sought.exchange(true);
+            continue;
+        }
+        controller->SetCurrentIndex(spot.index);
+        controller->SetNextIndex(spot.index + 1);
+        const int offset = spot.offsetMs;
+        tasks.append(QtConcurrent::run([&state, &sought, cell, offset] {
+            if (state.stopView)
+                state.stopView(cell);
+            if (state.openSection && state.openSection(cell, offset))
+                sought.exchange(true);
+        }));
+    }
+    for (QFuture<void>& task : tasks)
+        task.waitForFinished();
+
+    if (state.syncMode) {
+        for (int cell : soughtCells) {
+            TimelineView* dewarped = ControllerAt(state, cell)->GetView();
+            if (!dewarped || !dewarped->IsFisheyeDewarpView())
+                continue;
+            const int camId = dewarped->GetMediaInfo().CamId;
+            TimelineView* match = nullptr;
+            for (TimelineViewController* other : state.controllers) {
+                TimelineView* tile = other ? other->GetView() : nullptr;
+                if (tile && tile != dewarped && tile->GetMediaInfo().CamId == camId && tile->IsFisheyeOriginalView())
+                    match = tile;
+            }
+            if (!match)
+                continue;
+            auto pair = std::find_if(state.fisheyePairs.begin(), state.fisheyePairs.end(),
+                                     [dewarped](const QPair<TimelineView*, TimelineView*>& p) { return p.first == dewarped; });
+            if (pair != state.fisheyePairs.end())
+                pair->second = match;
+            else
+                state.fisheyePairs.append(qMakePair(dewarped, match));
+        }
+    }
+
+    if (!sought)
+        return false;
+    if (!times.isEmpty() && state.clock) {
+        QMutexLocker lock(&state.clock->mutex);
+        state.clock->anchorWallMs = NowMs(state);
+        state.clock->anchorPosMs = qint64(times.first()) * 1000;
+    }
+    return true;
+}
+
+int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, int cell, bool nextStartOnly)
+{
+    int result = state.dayEnd;
+    for (int i : CellsOf(state, cell)) {
+        TimelineViewController* controller = ControllerAt(state, i);
+        if (!controller)
+            continue;
+        int candidate = 0;
+        for (const RecordingSection& section : controller->GetSections()) {
+            if (nextStartOnly) {
+                if (section.startTime > target.time) {
+                    candidate = section.startTime;
+                    break;
+                }
+                continue;
+            }
+            if (section.stopTime > target.time && (section.startTime <= target.time || target.snap)) {
+                candidate = qMax(target.time, section.startTime);
+                break;
+            }
+        }
+        if (candidate > 0 && (candidate < result || result == state.dayEnd))
+            result = candidate;
+    }
+    return result;
+}
+
+SeekTargetMap GetRefreshSeekTargets(const TimelineSeekState& state, const QList<int>& cells)
+{
+    SeekTargetMap targets;
+    if (state.syncMode) {
+        bool playingProperly = false;
+        QList<int> pending;
+        for (int cell : cells) {
+            TimelineViewController* controller = ControllerAt(state, cell);
+            if (!controller)
+                continue;
+            const bool active = PlayerState(controller) != 0;
+            if (active && controller->HasCurrentSection()
+                && controller->GetCurrentTime() >= controller->CurrentSection().startTime) {
+                playingProperly = true;
+                continue;
+            }
+            if (active
+                || FindPlayableTime(state, SeekTarget{int(controller->GetCurrentTime()), false}, cell, false)
+                       < state.dayEnd)
+                pending.append(cell);
+        }
+        TimelineViewController* focused = ControllerAt(state, state.focusedCell);
+        const int focusTime = focused ? int(focused->GetCurrentTime()) : state.dayStart;
+        if (playingProperly) {
+            for (int cell : pending)
+                targets.insert(cell, SeekTarget{focusTime, false});
+        } else {
+            for (int cell : cells)
+                targets.insert(cell, SeekTarget{focusTime, true});
+        }
+        return targets;
+    }
+    for (int cell : cells) {
+        TimelineViewController* controller = ControllerAt(state, cell);
+        if (!controller || PlayerState(controller) == 0)
+            continue;
+        if (!controller->HasCurrentSection())
+            targets.insert(cell, SeekTarget{state.dayEnd, false});
+        else if (controller->CurrentSection().startTime > controller->GetCurrentTime())
+            targets.insert(cell, SeekTarget{controller->CurrentSection().startTime, true});
+    }
+    return targets;
+}
+
+int GetNextPlayTime(const TimelineSeekState& state, int cell)
+{
+    TimelineViewController* controller = ControllerAt(state, cell);
+    if (!controller)
+        return state.dayEnd;
+    const RecordingSectionList& sections = controller->GetSections();
+    const qint64 now = controller->GetCurrentTime();
+    int index = controller->GetNextIndex();
+    if (index < 0)
+        return state.dayEnd;
+    while (index < sections.size() && sections.at(index).stopTime <= now)
+        ++index;
+    if (index >= sections.size())
+        return state.dayEnd;
+    const RecordingSection& reached = sections.at(index);
+    if (state.syncMode && reached.startTime > now)
+        return state.dayEnd;
+    if (controller->HasCurrentSection() && controller->CurrentSection().stopTime > now)
+        return controller->CurrentSection().stopTime;
+    return int(qMax<qint64>(now, reached.startTime));
+}
+
+qint64 GetPlayTimeMs(const TimelineSeekState& state, int cell)
+{
+    TimelineViewController* controller = ControllerAt(state, cell);
+    if (!controller || !controller->HasCurrentSection())
+        return 0;
+    TimelineView* view = controller->GetView();
+    CMediaPlayer* player = view ? view->GetPlayer() : nullptr;
+    if (!player || player->GetState() == 0 || !player->IsActive())
+        return 0;
+    const qint64 position = player->GetPlayTime(1) + qint64(controller->CurrentSection().startTime) * 1000;
+    return qMax(position, qint64(state.dayStart) * 1000);
+}
+
+bool NoViewActive(const TimelineSeekState& state)
+{
+    for (TimelineViewController* controller : state.controllers) {
+        if (PlayerState(controller) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool CanPlay(const TimelineSeekState& state, int cell)
+{
+    bool hasSection = false;
+    for (int i : CellsOf(state, cell)) {
+        TimelineViewController* controller = ControllerAt(state, i);
+        if (controller && !controller->GetSections().isEmpty())
+            hasSection = true;
+    }
+    if (!hasSection)
+        return false;
+    return std::any_of(state.controllers.begin(), state.controllers.end(),
+                       [](TimelineViewController* c) { return c && c->HasCamera(); });
+}
+
+bool CanSmartSearch(const TimelineSeekState& state)
+{
+    if (state.focusedCell < 0 || state.focusedCell >= TimelineSeekState::CELL_COUNT)
+        return false;
+    TimelineViewController* controller = ControllerAt(state, state.focusedCell);
+    return controller && controller->HasCamera() && controller->GetLayoutChannel().ArchId == 0;
+}
+
+TimelineView* GetPairedOsd(const TimelineSeekState& state, TimelineView* view)
+{
+    if (!view || !view->IsFisheyeDewarpView())
+        return nullptr;
+    for (const auto& pair : state.fisheyePairs) {
+        if (pair.first == view)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+void UnpairFisheyeViews(TimelineSeekState& state)
+{
+    for (const auto& pair : state.fisheyePairs) {
+        UlvoOsdPanel* osd = pair.second ? pair.second->GetOsdPanel() : nullptr;
+        if (!osd)
+            continue;
+        QObject::disconnect(osd, &UlvoOsdPanel::SigRegionOsdDragged, nullptr, nullptr);
+        if (pair.first)
+            QObject::disconnect(pair.first, nullptr, osd, nullptr);
+    }
+    state.fisheyePairs.clear();
+}

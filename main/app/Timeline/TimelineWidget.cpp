@@ -1,0 +1,516 @@
+#include "main/app/Timeline/TimelineWidget.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "lib/MediaInfo/RecordingSegment.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/CallbackThread.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/app/Timeline/TimelineLayoutList.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "media/src/MediaAgent.h"
+#include "media/src/MediaUtils.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString kNoTime = QStringLiteral("--:--:--");
+constexpr int kItemCamera = 0;
+
+RecordingSegment SegmentOf(const RecordingSection& section)
+{
+    RecordingSegment segment;
+    segment.camId = section.cameraId;
+    segment.eventId = section.recordingId;
+    segment.archId = section.archId;
+    segment.imageWidth = section.imageWidth;
+    segment.imageHeight = section.imageHeight;
+    segment.blRecording = section.isRecording;
+    segment.startTime = section.startTime;
+    segment.stopTime = section.stopTime;
+    segment.videoType = section.videoType;
+    segment.sizeBytes = section.size;
+    segment.audioFormat = section.audioFormat;
+    segment.folder = section.folder;
+    segment.filePrefix = section.filePrefix;
+    return segment;
+}
+
+// The camera of a layout channel as the cell keeps it.
+SrcItemInfo CellChannelOf(const ChannelInfo& channel)
+{
+    SrcItemInfo item{QString()};
+    item.ownerHbId = channel.HBId;
+    item.name = channel.strItemName.isEmpty() ? channel.strName : channel.strItemName;
+    if (channel.ItemType == kItemCamera) {
+        if (channel.RegionId > 0)
+            item.name += QStringLiteral(" - ") + channel.strRegionName;
+        item.id = channel.CamId;
+        item.idOnRecServer = channel.IdOnHost;
+        item.port = channel.HBPort;
+        item.host = channel.szHBIP;
+    }
+    return item;
+}
+} // namespace
+
+TimelineWidget::TimelineWidget(const Json::Value& launchParam)
+    : UlvoAppWindow(APP_TYPE, launchParam), m_pWorker(std::make_unique<CallbackThread>())
+{
+    {
+        QMutexLocker lock(&m_PlayClock.mutex);
+        m_PlayClock.active = true;
+        m_PlayClock.anchorPosMs = -1;
+        m_PlayClock.anchorWallMs = -1;
+    }
+    m_SeekState.syncMode = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        auto* view = new TimelineView(this);
+        auto* player = new UlvoMpeg4Player;
+        player->Init(view, QRect(), QString(), MediaInfo(), 1, nullptr, 1, nullptr, true);
+        // Every player times its pictures against the window's one play clock.
+        if (MediaAgent* agent = player->GetAgent())
+            agent->SetTimeSource(&m_PlayClock, view);
+        view->SetPlayer(player);
+        view->setMouseTracking(true);
+        view->hide();
+        m_Players[size_t(i)] = player;
+        m_Views.append(view);
+        m_Controllers.emplace_back(std::make_unique<TimelineViewController>());
+        m_Controllers.back()->SetView(view);
+        m_SeekState.controllers.append(m_Controllers.back().get());
+    }
+    m_SeekState.clock = &m_PlayClock;
+    m_SeekState.stopView = [this](int cell) { StopView(cell); };
+    m_SeekState.openSection = [this](int cell, int offsetMs) {
+        TimelineViewController* controller = GetController(cell);
+        return controller && OpenSection(controller->GetCurrentIndex(), offsetMs, cell);
+    };
+
+    m_pInfoButton = new QPushButton(GetContentWidget());
+    m_pInfoButton->setObjectName(QStringLiteral("ActionInfo"));
+    m_pInfoButton->setCheckable(true);
+    m_pInfoButton->setFixedSize(32, 32);
+    m_pFixedRatioButton = new QPushButton(GetContentWidget());
+    m_pFixedRatioButton->setObjectName(QStringLiteral("ActionFixedRatio"));
+    m_pFixedRatioButton->setCheckable(true);
+    m_pFixedRatioButton->setFixedSize(32, 32);
+    connect(m_pInfoButton, &QPushButton::toggled, this, &TimelineWidget::SlotBtnInfoChecked);
+    connect(m_pFixedRatioButton, &QPushButton::toggled, this, &TimelineWidget::SlotBtnFixedRatioChecked);
+    for (auto& controller : m_Controllers) {
+        connect(m_pInfoButton, &QPushButton::toggled, controller.get(), &TimelineViewController::SlotShowInfo);
+        connect(m_pFixedRatioButton, &QPushButton::toggled, controller.get(),
+                &TimelineViewController::SlotSetFixedAspectRatio);
+    }
+    connect(m_pWorker.get(), &CallbackThread::SigDone, this, &TimelineWidget::SlotSliderSeekBack,
+            Qt::QueuedConnection);
+    m_pWorker->start();
+
+    m_nPlayState = 2;
+    ResetAllViews();
+}
+
+TimelineWidget::~TimelineWidget()
+{
+    if (m_nCheckLayoutReq > 0)
+        AbortReq(m_nCheckLayoutReq);
+    // The worker ends first: a seek job still running uses the players below.
+    m_pWorker.reset();
+    for (UlvoMpeg4Player*& player : m_Players) {
+        player->SetMediaDataProcess(nullptr);
+        player->Stop();
+        player->Free();
+        delete player;
+        player = nullptr;
+    }
+    for (TimelineView* view : m_Views)
+        view->SetPlayer(nullptr);
+}
+
+void TimelineWidget::Activate()
+{
+    if (m_blActive)
+        return;
+    m_blActive = true;
+    m_Layout.SetLayoutRect(QRect(QPoint(0, 0), GetContentWidget()->size()));
+    PlaceViews(GetFocusedCell());
+}
+
+void TimelineWidget::Deactivate()
+{
+    if (!m_blActive)
+        return;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        TimelineViewController* controller = GetController(i);
+        controller->SetSliderTime(controller->GetCurrentTime());
+        m_Views.at(i)->ReleaseVolumeCamStatus();
+        m_Views.at(i)->RegisterHwDecoding(false, ChannelInfo());
+    }
+    const int playState = m_nPlayState;
+    StopAll(true);
+    m_nPlayState = playState;
+    m_blActive = false;
+}
+
+void TimelineWidget::OnEvent(QObject*, QEvent*)
+{
+}
+
+void TimelineWidget::SetInitParam(const Json::Value& param)
+{
+    m_nArchId = param.isObject() && param.isMember("archId") && param["archId"].isInt() ? param["archId"].asInt() : 0;
+}
+
+// Layouts ---------------------------------------------------------------------------
+
+void TimelineWidget::HandleLaunchParam(const Json::Value& param)
+{
+    if (!param.isObject() || !param.isMember("param"))
+        return;
+    const int id = GetJsonInt(param["param"], "itemId", -1);
+    if (id >= 0)
+        CheckLayoutValid(id);
+}
+
+void TimelineWidget::CheckLayoutValid(int layoutId)
+{
+    emit SigMask();
+    if (m_nCheckLayoutReq > 0)
+        AbortReq(m_nCheckLayoutReq);
+    m_nCheckLayoutId = layoutId;
+    Json::Value params(Json::objectValue);
+    params["layoutId"] = layoutId;
+    m_nCheckLayoutReq = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Layout"), QStringLiteral("CheckLayoutValid"), 2, 0,
+                                   params, MakeCustomCallback(this, &TimelineWidget::CheckLayoutDone));
+}
+
+void TimelineWidget::CheckLayoutDone(bool ok, const Json::Value& data)
+{
+    m_nCheckLayoutReq = 0;
+    // A missing status counts as a deleted item.
+    const int status = ok && data.isObject() ? GetJsonInt(data, "itemStatus", 1) : 1;
+    const bool valid = status != 1 && status != 2;
+    if (!valid) {
+        const QString key = status == 2 ? QStringLiteral("desktop_no_shortcut_privilege")
+                                        : QStringLiteral("desktop_msg_shortcut_not_exist");
+        UlvoMsgWidget::ShowMsgBox(this, GetTextByKey(key), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    }
+    emit SigUnmask();
+    const int id = valid ? m_nCheckLayoutId : GetDefLayoutId();
+    if (id >= 0)
+        ChangeLayout(id);
+}
+
+int TimelineWidget::GetDefLayoutId() const
+{
+    return ::GetDefLayoutId(m_LayoutList);
+}
+
+int TimelineWidget::GetLayoutIndex(int layoutId) const
+{
+    return ::GetLayoutIndex(m_LayoutList, layoutId);
+}
+
+Json::Value TimelineWidget::GetLayoutJson(int layoutId) const
+{
+    return ::GetLayoutJson(m_LayoutList, layoutId);
+}
+
+bool TimelineWidget::IsLayoutListed(int layoutId) const
+{
+    return ::IsLayoutListed(m_LayoutList, layoutId);
+}
+
+void TimelineWidget::FilterLayoutChannels()
+{
+    ::FilterLayoutChannels(m_LayoutList);
+}
+
+void TimelineWidget::SetDisplayFlags(bool showInfo, bool fixedRatio)
+{
+    m_Layout.GetLayoutConf().blShowInfo = showInfo;
+    m_Layout.GetLayoutConf().blFixedRatio = fixedRatio;
+}
+
+void TimelineWidget::ChangeLayout(int layoutId)
+{
+    const Json::Value layout = GetLayoutJson(layoutId);
+    const bool showInfo = m_Layout.GetLayoutConf().blShowInfo;
+    const bool fixedRatio = m_Layout.GetLayoutConf().blFixedRatio;
+    m_nCurrentLayoutId = layout.isNull() ? 0 : layoutId;
+    for (TimelineView* view : m_Views)
+        view->RegisterHwDecoding(false, ChannelInfo());
+    UnpairFisheyeViews(m_SeekState);
+    m_Layout.LoadLayout(layout, true);
+    SetDisplayFlags(showInfo, fixedRatio);
+    m_CellIndices.clear();
+    {
+        const QSignalBlocker infoBlock(m_pInfoButton);
+        const QSignalBlocker ratioBlock(m_pFixedRatioButton);
+        m_pInfoButton->setChecked(showInfo);
+        m_pFixedRatioButton->setChecked(fixedRatio);
+    }
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const ChannelInfo channel = m_Layout.GetChannel(i);
+        TimelineViewController* controller = GetController(i);
+        controller->ResetView();
+        m_Views.at(i)->SetItemType(channel.ItemType);
+        SetViewChannel(i, CellChannelOf(channel), channel);
+        m_Views.at(i)->ResetImgEnhance();
+        controller->SlotShowInfo(showInfo);
+        m_CellIndices.append(i);
+    }
+    SetSideContentEnabled(m_Layout.GetLayoutType() != LayoutConf::TYPE_NONE);
+    if (m_Layout.IsOneScreenMode())
+        m_Layout.ToggleOneScreenMode();
+    SetFocusedCell(0);
+    PlaceViews(0);
+    if (!m_blActive || m_CellIndices.isEmpty())
+        return;
+    for (int cell : m_CellIndices)
+        StopView(cell);
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const ChannelInfo& channel = m_Layout.GetChannel(i);
+        if (channel.blHwAcc)
+            m_Views.at(i)->RegisterHwDecoding(true, channel);
+    }
+}
+
+void TimelineWidget::SetViewChannel(int cell, const SrcItemInfo& channel, const ChannelInfo& layoutChannel)
+{
+    TimelineViewController* controller = GetController(cell);
+    if (!controller)
+        return;
+    controller->SetChannel(channel, layoutChannel);
+    TimelineView* view = m_Views.at(cell);
+    view->SetTitle(channel.name, QString());
+    view->SetTimeText(kNoTime);
+}
+
+void TimelineWidget::PlaceViews(int focusedCell)
+{
+    const int count = m_Layout.GetViewCount();
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        TimelineView* view = m_Views.at(i);
+        bool shown = i < count;
+        QRect rect = shown ? m_Layout.GetViewRect(i) : QRect();
+        if (m_Layout.IsOneScreenMode()) {
+            shown = i == focusedCell;
+            rect = m_Layout.GetLayoutRect();
+        }
+        view->setVisible(shown && !rect.isEmpty());
+        if (shown)
+            view->setGeometry(rect);
+        view->SetFocused(i == focusedCell);
+    }
+}
+
+void TimelineWidget::SlotBtnInfoChecked(bool blChecked)
+{
+    m_Layout.GetLayoutConf().blShowInfo = blChecked;
+}
+
+void TimelineWidget::SlotBtnFixedRatioChecked(bool blChecked)
+{
+    m_Layout.GetLayoutConf().blFixedRatio = blChecked;
+}
+
+void TimelineWidget::SetSideContentEnabled(bool enabled)
+{
+    m_pInfoButton->setEnabled(enabled);
+    m_pFixedRatioButton->setEnabled(enabled);
+}
+
+// Cells -----------------------------------------------------------------------------
+
+TimelineView* TimelineWidget::GetView(int cell) const
+{
+    return cell >= 0 && cell < m_Views.size() ? m_Views.at(cell) : nullptr;
+}
+
+TimelineViewController* TimelineWidget::GetController(int cell) const
+{
+    return cell >= 0 && cell < int(m_Controllers.size()) ? m_Controllers[size_t(cell)].get() : nullptr;
+}
+
+UlvoMpeg4Player* TimelineWidget::GetPlayer(int cell) const
+{
+    return cell >= 0 && cell < CELL_COUNT ? m_Players[size_t(cell)] : nullptr;
+}
+
+// Playback --------------------------------------------------------------------------
+
+void TimelineWidget::SetDay(int dayStart, int dayEnd)
+{
+    m_SeekState.dayStart = dayStart;
+    m_SeekState.dayEnd = dayEnd;
+}
+
+void TimelineWidget::SeekAllViews(int time, int after)
+{
+    SeekTargetMap targets;
+    for (int i = 0; i < CELL_COUNT; ++i)
+        targets.insert(i, SeekTarget{time, true});
+    SeekViews(targets, after);
+}
+
+void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
+{
+    const SeekTarget first = targets.isEmpty() ? SeekTarget{m_SeekState.dayEnd, true} : targets.first();
+    const int common = FindPlayableTime(m_SeekState, first, -1, false);
+    QMap<int, int> resolved;
+    bool anyPlayable = false;
+    for (auto it = targets.constBegin(); it != targets.constEnd(); ++it) {
+        const int cell = it.key();
+        TimelineViewController* controller = GetController(cell);
+        if (!controller)
+            continue;
+        const int t = m_SeekState.syncMode ? common : FindPlayableTime(m_SeekState, it.value(), cell, false);
+        const bool none = t == m_SeekState.dayEnd;
+        const int position = none ? it->time : t;
+        if (m_SeekState.syncMode) {
+            for (auto& c : m_Controllers)
+                c->SetCurrentTime(position);
+        } else {
+            controller->SetCurrentTime(position);
+        }
+        m_Views.at(cell)->SetTimeText(kNoTime);
+        resolved.insert(cell, t);
+        CMediaPlayer* player = GetPlayer(cell);
+        if (!none || (player && player->GetState() != 0))
+            anyPlayable = true;
+    }
+    if (m_blSeekRunning) {
+        // A push, a layout reload or another seek while a job runs: the job still holds the
+        // cells' sections, so the latest target per cell waits for SlotSliderSeekBack.
+        for (auto it = targets.constBegin(); it != targets.constEnd(); ++it)
+            m_PendingSeeks.insert(it.key(), it.value());
+        return;
+    }
+    if (!anyPlayable) {
+        SetSideContentEnabled(true);
+        m_blBusy = false;
+        return;
+    }
+    m_blSeekRunning = true;
+    m_nSeekBackMode = after;
+    SetSideContentEnabled(false);
+    m_blBusy = true;
+    m_pWorker->RunTask(new FuncSeekVideo(&m_SeekState, resolved));
+    emit SigSeekPosted();
+}
+
+void TimelineWidget::SlotSliderSeekBack(int SeekRet)
+{
+    const SeekTargetMap pending = m_PendingSeeks;
+    m_blSeekRunning = false;
+    if (!pending.isEmpty()) {
+        m_PendingSeeks.clear();
+        SeekViews(pending, m_nSeekBackMode);
+        return;
+    }
+    if (SeekRet == 1) {
+        if (m_nSeekBackMode == 0) {
+            m_nPlayState = 0;
+            UpdateTimeTexts();
+        } else if (m_nSeekBackMode == 1) {
+            QTimer::singleShot(300, this, &TimelineWidget::SlotBtnPauseClicked);
+        }
+    } else if (NoViewActive(m_SeekState)) {
+        m_nPlayState = 2;
+        UpdateTimeTexts();
+        ResetAllViews();
+    }
+    SetSideContentEnabled(true);
+    m_blBusy = false;
+}
+
+void TimelineWidget::SlotBtnPauseClicked()
+{
+    for (TimelineView* view : m_Views)
+        view->PauseVideo();
+    m_nPlayState = 1;
+    UpdateTimeTexts();
+}
+
+void TimelineWidget::StopView(int cell)
+{
+    const int from = cell < 0 ? 0 : cell;
+    const int to = cell < 0 ? CELL_COUNT - 1 : cell;
+    for (int i = from; i <= to && i < m_Views.size(); ++i) {
+        TimelineView* view = m_Views.at(i);
+        view->Stop();
+        QMetaObject::invokeMethod(view, "SlotSetVideoMask", Qt::AutoConnection, Q_ARG(bool, true));
+    }
+}
+
+bool TimelineWidget::OpenSection(int sectionIndex, int offsetMs, int cell)
+{
+    TimelineViewController* controller = GetController(cell);
+    if (!controller || sectionIndex < 0 || sectionIndex >= controller->GetSections().size())
+        return false;
+    const SrcItemInfo channel = controller->GetChannel();
+    const ChannelInfo layoutChannel = controller->GetLayoutChannel();
+    FisheyeMultiViewInfo fisheye = layoutChannel.FisheyeView;
+    controller->SetCurrentIndex(sectionIndex);
+    controller->SetNextIndex(sectionIndex + 1);
+    MediaInfo info = FillMediaInfoFromRecording(SegmentOf(controller->GetSections().at(sectionIndex)), channel,
+                                                layoutChannel);
+    info.SeekPosMs = offsetMs;
+    TimelineView* view = m_Views.at(cell);
+    view->SetMediaInfo(info);
+    view->SetFisheyeMultiViewInfo(fisheye);
+    QMetaObject::invokeMethod(controller, "SlotSetFixedAspectRatio", Qt::AutoConnection,
+                              Q_ARG(bool, m_Layout.GetLayoutConf().blFixedRatio));
+    view->Play(m_nRateLevel);
+    return true;
+}
+
+void TimelineWidget::StopAll(bool)
+{
+    StopView(-1);
+    m_nPlayState = 2;
+    UpdateTimeTexts();
+    ResetAllViews();
+}
+
+void TimelineWidget::ResetAllViews()
+{
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        m_Views.at(i)->SetTimeText(kNoTime);
+        GetController(i)->ResetView();
+    }
+}
+
+void TimelineWidget::UpdateTimeTexts()
+{
+    static const char* const kRateLabels[] = {"1/8", "1/4", "1/2", "1", "2", "4", "8"};
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        TimelineViewController* controller = GetController(i);
+        CMediaPlayer* player = GetPlayer(i);
+        QString text = kNoTime;
+        if (!controller->GetSections().isEmpty() && player && player->GetState() != 0
+            && controller->GetCurrentTime() != m_SeekState.dayEnd) {
+            const uint t = uint(controller->GetCurrentTime());
+            TimeInfo* zone = GlobalStore::GetTimeInfo();
+            const QString clock = zone ? zone->FormatTime(t, QStringLiteral("hh:mm:ss"))
+                                       : QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss"));
+            text = m_nRateLevel == 3 ? clock
+                                     : QStringLiteral("%1 x%2").arg(clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel, 6)]));
+        }
+        m_Views.at(i)->SetTimeText(text);
+    }
+}

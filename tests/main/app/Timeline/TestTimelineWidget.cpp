@@ -1,0 +1,212 @@
+// The timeline window: its cells after a layout change, and seeks parked while one runs.
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "main/app/Timeline/TimelineWidget.h"
+
+#include <QPushButton>
+#include <QSemaphore>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int kDay = 1711843200;  // 2024-03-31 00:00 UTC
+
+Json::Value J(const char* text)
+{
+    Json::Value value;
+    Parse(text, value, false);
+    return value;
+}
+
+RecordingSection Section(int start, int stop)
+{
+    RecordingSection section;
+    section.startTime = kDay + start;
+    section.stopTime = kDay + stop;
+    return section;
+}
+
+const char* kLayouts = R"([
+  {"id": 5, "type": 4, "isDefault": true, "Channels": [
+    {"location": 0, "id": 10, "itemType": 0, "name": "Gate"},
+    {"location": 1, "id": 11, "itemType": 0, "name": "Dock", "regionId": 2, "regionName": "North"}]},
+  {"id": 6, "type": 4, "Channels": [{"location": 2, "id": 12, "itemType": 0, "name": "Yard"}]}])";
+} // namespace
+
+class TestTimelineWidget : public QObject {
+    Q_OBJECT
+    UlvoTestServer m_Server;
+    std::unique_ptr<TestDesktopHost> m_pHost;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+        GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(),
+                                                  QStringLiteral("tester"), QString(), false);
+        m_pHost.reset(new TestDesktopHost(QSize(1600, 900)));
+    }
+    void cleanupTestCase() { m_pHost.reset(); }
+    void init() { QVERIFY(m_Server.Reset()); }
+
+    void ShortcutLayoutIsChecked_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<int>("itemStatus");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("valid") << true << 0 << 6 << "";
+        QTest::newRow("deleted") << true << 1 << 5 << "no longer exists";
+        QTest::newRow("no right") << true << 2 << 5 << "insufficient privileges";
+        QTest::newRow("failed request") << false << 0 << 5 << "no longer exists";
+    }
+    void ShortcutLayoutIsChecked()
+    {
+        QFETCH(bool, success);
+        QFETCH(int, itemStatus);
+        QFETCH(int, shown);
+        QFETCH(QString, message);
+        QJsonObject reply{{"success", success}};
+        if (success)
+            reply.insert("data", QJsonObject{{"itemStatus", itemStatus}});
+        else
+            reply.insert("error", QJsonObject{{"code", 117}});
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Layout"}, {"method", "CheckLayoutValid"}, {"reply", reply}}));
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        QSignalSpy unmasked(&window, &UlvoBaseWindow::SigUnmask);
+        window.HandleLaunchParam(J(R"({"param": {"itemId": 6}})"));
+        QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, 10000);
+        QCOMPARE(window.GetCurrentLayoutId(), shown);
+        QStringList texts;
+        QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
+        boxes += window.findChildren<UlvoMsgWidget*>();
+        for (UlvoMsgWidget* box : boxes)
+            texts << box->GetTextLabel()->text();
+        qDeleteAll(boxes);
+        if (message.isEmpty())
+            QVERIFY(texts.isEmpty());
+        else
+            QVERIFY2(texts.size() == 1 && texts.first().contains(message), qPrintable(texts.join('|')));
+        const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.Layout", "CheckLayoutValid");
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().toObject().value("params").toObject().value("layoutId").toVariant().toInt(), 6);
+    }
+
+    void LayoutChangeRetargetsTheCells()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        QSignalSpy infoToggled(window.GetInfoButton(), &QPushButton::toggled);
+        window.SetDisplayFlags(true, false);
+        window.ChangeLayout(5);
+        QCOMPARE(window.GetCurrentLayoutId(), 5);
+        QCOMPARE(window.GetCellIndices().size(), TimelineWidget::CELL_COUNT);
+        QCOMPARE(window.GetController(0)->GetChannel().id, 10);
+        QCOMPARE(window.GetView(0)->GetCamName(), QStringLiteral("Gate"));
+        QCOMPARE(window.GetView(1)->GetCamName(), QStringLiteral("Dock - North"));
+        QCOMPARE(window.GetView(0)->GetTimeText(), QStringLiteral("--:--:--"));
+        QVERIFY(!window.GetController(2)->HasCamera());
+        // The buttons show the window's flags without telling anyone.
+        QVERIFY(window.GetInfoButton()->isChecked());
+        QCOMPARE(infoToggled.count(), 0);
+        QVERIFY(window.GetInfoButton()->isEnabled());
+        QVERIFY(window.GetView(0)->IsShowInfo());
+
+        // The flags survive the next layout.
+        window.ChangeLayout(6);
+        QCOMPARE(window.GetController(2)->GetChannel().id, 12);
+        QVERIFY(!window.GetController(0)->HasCamera());
+        QVERIFY(window.GetInfoButton()->isChecked());
+    }
+
+    void UnlistedLayoutEmptiesTheCells()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.ChangeLayout(5);
+        window.ChangeLayout(99);
+        QCOMPARE(window.GetCurrentLayoutId(), 0);
+        QCOMPARE(window.GetLayout().GetLayoutType(), 2552);
+        QVERIFY(!window.GetController(0)->HasCamera());
+        QVERIFY(!window.GetInfoButton()->isEnabled());
+    }
+
+    void ActivationIsCountedOnce()
+    {
+        TimelineWidget window{Json::Value()};
+        window.Deactivate();
+        QVERIFY(!window.IsActive());
+        window.Activate();
+        window.Activate();
+        QVERIFY(window.IsActive());
+        window.Deactivate();
+        QVERIFY(!window.IsActive());
+        QCOMPARE(window.GetPlayState(), 2);
+    }
+
+    void SeeksWaitForTheRunningOne()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.ChangeLayout(5);
+        window.SetDay(kDay, kDay + 86400);
+        TimelineSeekState& state = window.GetSeekState();
+        state.syncMode = false;
+        QSemaphore release;
+        QMutex mutex;
+        QList<QPair<int, int>> opened;  // (cell, offset ms)
+        state.stopView = [](int) {};
+        state.openSection = [&](int cell, int offsetMs) {
+            release.acquire();
+            QMutexLocker lock(&mutex);
+            opened.append({cell, offsetMs});
+            return true;
+        };
+        window.GetController(0)->SetSections({Section(100, 200)});
+        window.GetController(1)->SetSections({Section(300, 400)});
+        QSignalSpy posted(&window, &TimelineWidget::SigSeekPosted);
+
+        window.SeekViews({{0, SeekTarget{kDay + 110, false}}}, 0);
+        QVERIFY(window.IsSeekRunning());
+        QVERIFY(window.IsBusy());
+        window.SeekViews({{0, SeekTarget{kDay + 120, false}}}, 0);
+        window.SeekViews({{0, SeekTarget{kDay + 130, false}}, {1, SeekTarget{kDay + 250, true}}}, 0);
+        QCOMPARE(posted.count(), 1);
+        QCOMPARE(window.GetPendingSeeks().size(), 2);
+        QCOMPARE(window.GetPendingSeeks().value(0).time, kDay + 130);
+
+        release.release(3);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsSeekRunning() && posted.count() == 2 && !window.IsBusy(), 10000);
+        QVERIFY(window.GetPendingSeeks().isEmpty());
+        QMutexLocker lock(&mutex);
+        // The first job, then one job with the latest target of each cell: cell 0 moves inside
+        // the section it already plays, cell 1 snaps to its section's start.
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.at(0), qMakePair(0, 10000));
+        QCOMPARE(opened.at(1), qMakePair(1, 1));
+        QCOMPARE(window.GetView(0)->GetMediaInfo().SeekPosMs, qint64(30000));
+        QCOMPARE(window.GetPlayState(), 0);
+    }
+
+    void NothingPlayableStartsNoJob()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetDay(kDay, kDay + 86400);
+        QSignalSpy posted(&window, &TimelineWidget::SigSeekPosted);
+        window.SeekAllViews(kDay + 100, 0);
+        QCOMPARE(posted.count(), 0);
+        QVERIFY(!window.IsSeekRunning());
+        QVERIFY(!window.IsBusy());
+    }
+};
+
+QObject* NewTestTimelineWidget() { return new TestTimelineWidget; }
+#include "TestTimelineWidget.moc"
