@@ -78,7 +78,9 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
             continue;
         }
         soughtCells.append(cell);
-        if (controller->GetCurrentIndex() == spot.index) {
+        // A seek in place needs a player that still has the section open; a stopped cell
+        // (a section step stops it first) opens the section again.
+        if (controller->GetCurrentIndex() == spot.index && PlayerState(controller) != 0) {
             controller->SetNextIndex(spot.index + 1);
             if (view)
                 view->SeekTimeMS(spot.offsetMs);

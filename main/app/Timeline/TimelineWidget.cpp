@@ -127,6 +127,8 @@ TimelineWidget::~TimelineWidget()
 {
     if (m_nCheckLayoutReq > 0)
         AbortReq(m_nCheckLayoutReq);
+    if (m_nUiTimer)
+        killTimer(m_nUiTimer);
     // The worker ends first: a seek job still running uses the players below.
     m_pWorker.reset();
     for (UlvoMpeg4Player*& player : m_Players) {
@@ -145,6 +147,9 @@ void TimelineWidget::Activate()
     if (m_blActive)
         return;
     m_blActive = true;
+    if (m_nUiTimer)
+        killTimer(m_nUiTimer);
+    m_nUiTimer = startTimer(500, Qt::CoarseTimer);
     m_Layout.SetLayoutRect(QRect(QPoint(0, 0), GetContentWidget()->size()));
     PlaceViews(GetFocusedCell());
 }
@@ -159,6 +164,9 @@ void TimelineWidget::Deactivate()
         m_Views.at(i)->ReleaseVolumeCamStatus();
         m_Views.at(i)->RegisterHwDecoding(false, ChannelInfo());
     }
+    if (m_nUiTimer)
+        killTimer(m_nUiTimer);
+    m_nUiTimer = 0;
     const int playState = m_nPlayState;
     StopAll(true);
     m_nPlayState = playState;
@@ -389,7 +397,7 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
         }
         m_Views.at(cell)->SetTimeText(kNoTime);
         resolved.insert(cell, t);
-        CMediaPlayer* player = GetPlayer(cell);
+        CMediaPlayer* player = m_Views.at(cell)->GetPlayer();
         if (!none || (player && player->GetState() != 0))
             anyPlayable = true;
     }
@@ -436,14 +444,6 @@ void TimelineWidget::SlotSliderSeekBack(int SeekRet)
     }
     SetSideContentEnabled(true);
     m_blBusy = false;
-}
-
-void TimelineWidget::SlotBtnPauseClicked()
-{
-    for (TimelineView* view : m_Views)
-        view->PauseVideo();
-    m_nPlayState = 1;
-    UpdateTimeTexts();
 }
 
 void TimelineWidget::StopView(int cell)
@@ -500,7 +500,7 @@ void TimelineWidget::UpdateTimeTexts()
     static const char* const kRateLabels[] = {"1/8", "1/4", "1/2", "1", "2", "4", "8"};
     for (int i = 0; i < CELL_COUNT; ++i) {
         TimelineViewController* controller = GetController(i);
-        CMediaPlayer* player = GetPlayer(i);
+        CMediaPlayer* player = m_Views.at(i)->GetPlayer();
         QString text = kNoTime;
         if (!controller->GetSections().isEmpty() && player && player->GetState() != 0
             && controller->GetCurrentTime() != m_SeekState.dayEnd) {

@@ -95,6 +95,15 @@ public:
     bool OpenSection(int sectionIndex, int offsetMs, int cell);
     void StopAll(bool hideHover);
     void UpdateTimeTexts();
+    void SeekFocused(int time, bool focusedOnly);
+    void ApplyRate();
+    void StepFrameSingle(int cell, bool forward);
+    void StepFrameSync(bool forward);
+    void StepSection(int cell, int direction);
+    void RefreshPlayState();
+    // One tick of the 500 ms play timer: moves cells across section ends and stops the
+    // window when nothing is left to play.
+    void OnPlayTick();
 
 signals:
     // Emitted when a seek job has been posted (tests and the benchmark wait on it).
@@ -102,11 +111,27 @@ signals:
 
 public slots:
     void SlotSliderSeekBack(int SeekRet);
+    void SlotBtnPlayClicked();
     void SlotBtnPauseClicked();
+    void SlotBtnSlowRateClicked();
+    void SlotBtnFastRateClicked();
+    void SlotBtnPrevFrameClicked();
+    void SlotBtnNextFrameClicked();
+    void SlotBtnPrevEventClicked();
+    void SlotBtnNextEventClicked();
+    void SlotBtnSyncChecked(bool blChecked);
     void SlotBtnInfoChecked(bool blChecked);
     void SlotBtnFixedRatioChecked(bool blChecked);
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
+    bool AnyPlayerActive() const;
+    int CellPlayerState(int cell) const;
+    void StopWindow();
+    // The cells' current times from their players' positions.
+    void UpdateCellTimes();
     void CheckLayoutDone(bool ok, const Json::Value& data);
     void SetSideContentEnabled(bool enabled);
     void ResetAllViews();
@@ -129,6 +154,7 @@ private:
     ViewLayout m_Layout;
     Json::Value m_LayoutList;
     int m_nArchId = 0;
+    int m_nUiTimer = 0;
     int m_nCheckLayoutReq = 0;
     int m_nCheckLayoutId = -1;
     ArchLayoutInfo* m_pArchLayouts = nullptr;

@@ -8,12 +8,14 @@ QObject* NewTestTimelineView();
 QObject* NewTestTimelineSeek();
 QObject* NewTestTimelineLayouts();
 QObject* NewTestTimelineWidget();
+QObject* NewTestTimelineTransport();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
-        layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget());
-    return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get()}) == 0 ? 0 : 1;
+        layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()),
+        transport(NewTestTimelineTransport());
+    return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get()}) == 0 ? 0 : 1;
 }

@@ -167,6 +167,7 @@ private slots:
         CellsFixture f;
         f.controllers[0]->SetSections({Section(100, 200), Section(300, 400)});
         f.controllers[1]->SetSections({Section(100, 200), Section(300, 400)}, 1, -1);
+        f.players[1]->SetState(1);
         f.controllers[2]->SetSections({Section(500, 600)}, 0, -1);
         // Cell 3 has no sections.
         const QMap<int, int> times{{0, kDay + 150}, {1, kDay + 310}, {2, kDay + 300}, {3, kDay + 300}};
@@ -187,6 +188,10 @@ private slots:
         // The clock takes the time of the lowest cell.
         QCOMPARE(f.clock.anchorPosMs, qint64(kDay + 150) * 1000);
         QCOMPARE(f.clock.anchorWallMs, qint64(5000));
+        // A stopped cell on its current section opens it again instead of seeking in place.
+        f.players[1]->SetState(0);
+        QVERIFY(SeekViewsInThread(f.state, {{1, kDay + 320}}));
+        QCOMPARE(f.opened.value(1, -1), 20000);
     }
 
     void FailedOpenLeavesTheClock()

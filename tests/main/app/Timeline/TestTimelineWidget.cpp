@@ -187,12 +187,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.IsSeekRunning() && posted.count() == 2 && !window.IsBusy(), 10000);
         QVERIFY(window.GetPendingSeeks().isEmpty());
         QMutexLocker lock(&mutex);
-        // The first job, then one job with the latest target of each cell: cell 0 moves inside
-        // the section it already plays, cell 1 snaps to its section's start.
-        QCOMPARE(opened.size(), 2);
+        // The first job, then one job with the latest target of each cell; cell 1 snapped
+        // to its section's start.
+        QCOMPARE(opened.size(), 3);
         QCOMPARE(opened.at(0), qMakePair(0, 10000));
-        QCOMPARE(opened.at(1), qMakePair(1, 1));
-        QCOMPARE(window.GetView(0)->GetMediaInfo().SeekPosMs, qint64(30000));
+        QVERIFY(opened.contains(qMakePair(0, 30000)));
+        QVERIFY(opened.contains(qMakePair(1, 1)));
         QCOMPARE(window.GetPlayState(), 0);
     }
 

@@ -1,0 +1,375 @@
+// The timeline window's transport: play, pause, rates, frame and section steps, sync
+// mode and the 500 ms play tick.
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "main/app/Timeline/TimelineRates.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "main/app/Timeline/TimelineWidget.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "media/src/MediaUtils.h"
+
+#include <QTimerEvent>
+
+namespace {
+// The media engine reports a stream that ended as status 4.
+constexpr int kMediaStatusStopped = 4;
+} // namespace
+
+int TimelineWidget::CellPlayerState(int cell) const
+{
+    TimelineView* view = GetView(cell);
+    CMediaPlayer* player = view ? view->GetPlayer() : nullptr;
+    return player ? player->GetState() : 0;
+}
+
+bool TimelineWidget::AnyPlayerActive() const
+{
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (CellPlayerState(i) != 0)
+            return true;
+    }
+    return false;
+}
+
+void TimelineWidget::SeekFocused(int time, bool focusedOnly)
+{
+    if (m_SeekState.syncMode) {
+        SeekAllViews(time, 0);
+        return;
+    }
+    SeekTargetMap targets;
+    if (focusedOnly) {
+        targets.insert(GetFocusedCell(), SeekTarget{time, true});
+    } else {
+        for (int i = 0; i < CELL_COUNT; ++i)
+            targets.insert(i, SeekTarget{time, true});
+    }
+    SeekViews(targets, 0);
+}
+
+void TimelineWidget::SlotBtnPlayClicked()
+{
+    if (!CanPlay(m_SeekState, m_SeekState.syncMode ? -1 : GetFocusedCell()))
+        return;
+    if (m_nPlayState != 1) {
+        SeekFocused(m_SeekState.dayStart, false);
+        return;
+    }
+    for (TimelineView* view : m_Views)
+        view->ResumeVideo();
+    {
+        QMutexLocker lock(&m_PlayClock.mutex);
+        m_PlayClock.anchorPosMs = GetController(GetFocusedCell())->GetCurrentTime() * 1000;
+        m_PlayClock.anchorWallMs = GetCurrentMSecs();
+    }
+    m_nPlayState = 0;
+    UpdateTimeTexts();
+}
+
+void TimelineWidget::SlotBtnPauseClicked()
+{
+    for (TimelineView* view : m_Views)
+        view->PauseVideo();
+    m_nPlayState = 1;
+    UpdateTimeTexts();
+}
+
+void TimelineWidget::SlotBtnSlowRateClicked()
+{
+    --m_nRateLevel;
+    ApplyRate();
+}
+
+void TimelineWidget::SlotBtnFastRateClicked()
+{
+    ++m_nRateLevel;
+    ApplyRate();
+}
+
+void TimelineWidget::ApplyRate()
+{
+    qint64 reference = 0;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (CellPlayerState(i) != 0) {
+            reference = GetPlayTimeMs(m_SeekState, i);
+            break;
+        }
+    }
+    {
+        QMutexLocker lock(&m_PlayClock.mutex);
+        m_PlayClock.anchorWallMs = GetCurrentMSecs();
+        m_PlayClock.anchorPosMs = reference;
+    }
+    m_nRateLevel = ClampTimelineRateIndex(m_nRateLevel);
+    for (TimelineView* view : m_Views)
+        view->SetPlayRate(m_nRateLevel);
+}
+
+void TimelineWidget::SlotBtnNextFrameClicked()
+{
+    if (m_nPlayState != 1)
+        return;
+    if (m_SeekState.syncMode)
+        StepFrameSync(true);
+    else
+        StepFrameSingle(GetFocusedCell(), true);
+}
+
+void TimelineWidget::SlotBtnPrevFrameClicked()
+{
+    if (m_nPlayState != 1)
+        return;
+    if (m_SeekState.syncMode)
+        StepFrameSync(false);
+    else
+        StepFrameSingle(GetFocusedCell(), false);
+}
+
+void TimelineWidget::StepFrameSingle(int cell, bool forward)
+{
+    TimelineViewController* controller = GetController(cell);
+    if (!controller)
+        return;
+    const qint64 pos = GetPlayTimeMs(m_SeekState, cell) / 1000;
+    int target = 0;
+    if (pos > m_SeekState.dayStart && pos < m_SeekState.dayEnd && controller->HasCurrentSection()) {
+        const RecordingSection& current = controller->CurrentSection();
+        TimelineView* view = GetView(cell);
+        if (forward) {
+            if (pos < current.stopTime - 1 && view->NextFrame()) {
+                RefreshPlayState();
+                return;
+            }
+            if (controller->HasNextSection())
+                target = current.stopTime + 1;
+        } else {
+            if (current.startTime < pos && view->PreviousFrame()) {
+                RefreshPlayState();
+                return;
+            }
+            if (controller->GetCurrentIndex() > 0)
+                target = controller->GetSections().at(controller->GetCurrentIndex() - 1).stopTime - 6;
+        }
+    }
+    StopView(cell);
+    if (target > 0)
+        SeekViews({{cell, SeekTarget{target, forward}}}, 0);
+    RefreshPlayState();
+}
+
+void TimelineWidget::StepFrameSync(bool forward)
+{
+    QVector<qint64> pos(CELL_COUNT, 0);
+    qint64 best = 0;
+    bool found = false;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (CellPlayerState(i) != 2)
+            continue;
+        pos[i] = GetPlayTimeMs(m_SeekState, i) / 1000;
+        if (!found || (forward ? pos[i] < best : pos[i] > best))
+            best = pos[i];
+        found = true;
+    }
+    if (!found || best <= m_SeekState.dayStart || best >= m_SeekState.dayEnd) {
+        StopAll(true);
+        return;
+    }
+    qint64 target = 0;
+    qint64 latestStop = 0;
+    bool allFailed = true;
+    for (int i = 0; i < CELL_COUNT && target <= 0; ++i) {
+        TimelineViewController* controller = GetController(i);
+        for (const RecordingSection& section : controller->GetSections()) {
+            if (pos[i] <= 0 && section.startTime <= best && best < section.stopTime)
+                target = forward ? best + 1 : best - 6;
+            else if (!forward && section.startTime < best)
+                latestStop = qMax<qint64>(latestStop, section.stopTime);
+        }
+        if (pos[i] != best || !controller->HasCurrentSection())
+            continue;
+        const RecordingSection& current = controller->CurrentSection();
+        TimelineView* view = GetView(i);
+        if (forward) {
+            if (!(pos[i] < current.stopTime - 1 && view->NextFrame()))
+                target = current.stopTime + 1;
+        } else if (current.startTime < pos[i] && view->PreviousFrame()) {
+            allFailed = false;
+        } else {
+            StopView(i);
+        }
+    }
+    if (!forward && allFailed && target <= 0)
+        target = qMin(latestStop, best) - 6;
+    if (target > 0) {
+        if (target > m_SeekState.dayStart && target < m_SeekState.dayEnd) {
+            SeekAllViews(int(target), 1);
+        } else {
+            StopAll(true);
+            return;
+        }
+    }
+    if (AnyPlayerActive())
+        UpdateTimeTexts();
+    else
+        StopAll(true);
+}
+
+void TimelineWidget::SlotBtnNextEventClicked()
+{
+    StepSection(GetFocusedCell(), 1);
+}
+
+void TimelineWidget::SlotBtnPrevEventClicked()
+{
+    StepSection(GetFocusedCell(), -1);
+}
+
+void TimelineWidget::StepSection(int cell, int direction)
+{
+    TimelineViewController* controller = GetController(cell);
+    if (m_SeekState.syncMode || !controller || !controller->HasCurrentSection())
+        return;
+    int index = controller->GetCurrentIndex();
+    // The first section steps back onto itself: it is replayed from its start.
+    if (!(index == 0 && direction < 0))
+        index += direction;
+    StopView(cell);
+    if (index >= controller->GetSections().size()) {
+        controller->SetCurrentIndex(-1);
+        controller->SetNextIndex(-1);
+        return;
+    }
+    SeekViews({{cell, SeekTarget{controller->GetSections().at(index).startTime, true}}}, 0);
+}
+
+void TimelineWidget::RefreshPlayState()
+{
+    if (AnyPlayerActive())
+        UpdateTimeTexts();
+    else
+        StopAll(true);
+}
+
+void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
+{
+    m_SeekState.syncMode = blChecked;
+    if (!blChecked) {
+        UnpairFisheyeViews(m_SeekState);
+        for (TimelineView* view : m_Views) {
+            if (UlvoOsdPanel* osd = view->GetOsdPanel())
+                osd->HideFisheyePanel();
+        }
+    }
+    {
+        QMutexLocker lock(&m_PlayClock.mutex);
+        m_PlayClock.active = blChecked;
+    }
+    if (m_nPlayState == 2)
+        return;
+    TimelineViewController* focused = GetController(GetFocusedCell());
+    if (blChecked) {
+        const int t = CellPlayerState(GetFocusedCell()) != 0 ? int(focused->GetCurrentTime()) : m_SeekState.dayStart;
+        SeekAllViews(t, 0);
+    } else {
+        SeekTargetMap targets;
+        for (int i = 0; i < CELL_COUNT; ++i)
+            targets.insert(i, SeekTarget{int(focused->GetCurrentTime()), true});
+        SeekViews(targets, 0);
+    }
+}
+
+void TimelineWidget::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_nUiTimer) {
+        UlvoAppWindow::timerEvent(event);
+        return;
+    }
+    OnPlayTick();
+}
+
+void TimelineWidget::StopWindow()
+{
+    m_nPlayState = 2;
+    UpdateTimeTexts();
+    ResetAllViews();
+    for (auto& controller : m_Controllers) {
+        controller->SetCurrentIndex(-1);
+        controller->SetNextIndex(-1);
+    }
+}
+
+void TimelineWidget::UpdateCellTimes()
+{
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const qint64 ms = CellPlayerState(i) != 0 ? GetPlayTimeMs(m_SeekState, i) : 0;
+        if (ms > 0)
+            GetController(i)->SetCurrentTime(ms / 1000);
+    }
+}
+
+void TimelineWidget::OnPlayTick()
+{
+    // A seek or a day load is under way: the cells are not to be touched.
+    if (m_blBusy)
+        return;
+    UpdateCellTimes();
+    if (m_nPlayState != 0) {
+        UpdateTimeTexts();
+        return;
+    }
+    bool stoppedOne = false;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        TimelineViewController* controller = GetController(i);
+        TimelineView* view = GetView(i);
+        auto* engine = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
+        const bool ended = engine && engine->GetMediaStatus() == kMediaStatusStopped;
+        if (CellPlayerState(i) == 1
+            && (ended || (controller->HasCurrentSection()
+                          && controller->GetCurrentTime() >= controller->CurrentSection().stopTime))) {
+            StopView(i);
+            stoppedOne = true;
+        } else if (controller->GetCurrentTime() < m_SeekState.dayEnd) {
+            view->SetPlayRate(m_nRateLevel);
+        } else {
+            controller->SetCurrentIndex(-1);
+            controller->SetNextIndex(-1);
+            StopView(i);
+        }
+    }
+    SeekTargetMap targets;
+    bool allIdle = true;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (CellPlayerState(i) != 0) {
+            allIdle = false;
+            continue;
+        }
+        const int next = GetNextPlayTime(m_SeekState, i);
+        if (next >= m_SeekState.dayStart && next < m_SeekState.dayEnd) {
+            targets.insert(i, SeekTarget{next, false});
+            allIdle = false;
+        }
+    }
+    if (!targets.isEmpty()) {
+        SeekViews(targets, 0);
+        return;
+    }
+    if (allIdle) {
+        const qint64 focusTime = GetController(GetFocusedCell())->GetCurrentTime();
+        int earliest = m_SeekState.dayEnd;
+        for (auto& controller : m_Controllers) {
+            for (const RecordingSection& section : controller->GetSections()) {
+                if (section.startTime > focusTime) {
+                    earliest = qMin(earliest, section.startTime);
+                    break;
+                }
+            }
+        }
+        if (m_SeekState.syncMode && earliest < m_SeekState.dayEnd)
+            SeekAllViews(earliest, 0);
+        else
+            StopWindow();
+        return;
+    }
+    Q_UNUSED(stoppedOne)
+    UpdateTimeTexts();
+}
