@@ -3,6 +3,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/TimeInfo.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Tools/AppSignaler.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/MediaInfo/RecordingSegment.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -118,6 +120,9 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
     connect(m_pWorker.get(), &CallbackThread::SigDone, this, &TimelineWidget::SlotSliderSeekBack,
             Qt::QueuedConnection);
     m_pWorker->start();
+    if (UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo())
+        connect(store, &UlvoLayoutInfo::SigLoadLayoutFinished, this, &TimelineWidget::SlotNotifyUpdateLayout);
+    connect(AppSignaler::Instance(), &AppSignaler::SigArchivingDeleted, this, &TimelineWidget::SlotArchivingDeleted);
 
     m_nPlayState = 2;
     ResetAllViews();
@@ -152,6 +157,8 @@ void TimelineWidget::Activate()
     m_nUiTimer = startTimer(500, Qt::CoarseTimer);
     m_Layout.SetLayoutRect(QRect(QPoint(0, 0), GetContentWidget()->size()));
     PlaceViews(GetFocusedCell());
+    if (m_nArchId == 0)
+        LoadLayoutSetting();
 }
 
 void TimelineWidget::Deactivate()
@@ -284,7 +291,6 @@ void TimelineWidget::ChangeLayout(int layoutId)
     SetSideContentEnabled(m_Layout.GetLayoutType() != LayoutConf::TYPE_NONE);
     if (m_Layout.IsOneScreenMode())
         m_Layout.ToggleOneScreenMode();
-    SetFocusedCell(0);
     PlaceViews(0);
     if (!m_blActive || m_CellIndices.isEmpty())
         return;
@@ -306,34 +312,6 @@ void TimelineWidget::SetViewChannel(int cell, const SrcItemInfo& channel, const 
     TimelineView* view = m_Views.at(cell);
     view->SetTitle(channel.name, QString());
     view->SetTimeText(kNoTime);
-}
-
-void TimelineWidget::PlaceViews(int focusedCell)
-{
-    const int count = m_Layout.GetViewCount();
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        TimelineView* view = m_Views.at(i);
-        bool shown = i < count;
-        QRect rect = shown ? m_Layout.GetViewRect(i) : QRect();
-        if (m_Layout.IsOneScreenMode()) {
-            shown = i == focusedCell;
-            rect = m_Layout.GetLayoutRect();
-        }
-        view->setVisible(shown && !rect.isEmpty());
-        if (shown)
-            view->setGeometry(rect);
-        view->SetFocused(i == focusedCell);
-    }
-}
-
-void TimelineWidget::SlotBtnInfoChecked(bool blChecked)
-{
-    m_Layout.GetLayoutConf().blShowInfo = blChecked;
-}
-
-void TimelineWidget::SlotBtnFixedRatioChecked(bool blChecked)
-{
-    m_Layout.GetLayoutConf().blFixedRatio = blChecked;
 }
 
 void TimelineWidget::SetSideContentEnabled(bool enabled)

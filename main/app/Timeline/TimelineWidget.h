@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Timeline/SeekTarget.h"
 #include "main/app/Timeline/TimelineSeek.h"
@@ -42,6 +43,8 @@ public:
     void OnEvent(QObject* target, QEvent* event) override;
     void SetInitParam(const Json::Value& param) override;
     bool IsCloseBlocked() override { return false; }
+    void ResetState() override;
+    void PreloadData() override;
     // Logout: the window keeps no full-screen state of its own yet, so nothing is left to undo.
     void Abort() override {}
     // Opens the layout a desktop shortcut names ("param"."itemId") once the server allows it.
@@ -76,6 +79,15 @@ public:
     int GetFocusedCell() const { return m_SeekState.focusedCell; }
     void SetFocusedCell(int cell) { m_SeekState.focusedCell = cell; }
     void PlaceViews(int focusedCell);
+    void SetFocusView(int cell);
+    void UpdatePairedOsd(int cell);
+
+    // Display settings kept per user on the server, and the layout list of the store.
+    void LoadLayoutSetting();
+    void LoadLayoutSettingCallback(bool blSuccess, const Json::Value& data);
+    void SaveLayoutSetting();
+    void ReloadLayoutList(bool silent);
+    void UpdateLoadingUI(bool blLoading);
 
     // Playback.
     TimelineSeekState& GetSeekState() { return m_SeekState; }
@@ -122,6 +134,11 @@ public slots:
     void SlotBtnSyncChecked(bool blChecked);
     void SlotBtnInfoChecked(bool blChecked);
     void SlotBtnFixedRatioChecked(bool blChecked);
+    void SlotSelectDefLayout();
+    void SlotPreloadLayoutList();
+    void SlotNotifyUpdateLayout(QSet<QString> LayoutIdSet, FetchReasonSet ReasonSet);
+    void SlotArchivingDeleted(int ArchId);
+    void SlotPlayerMask(bool blMask);
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -196,6 +196,65 @@ private slots:
         QCOMPARE(window.GetPlayState(), 0);
     }
 
+    void InfoToggleSavesTheSettings()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetDisplayFlags(false, true);
+        window.GetInfoButton()->toggle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").size(), 1,
+                                  10000);
+        const QJsonObject params = m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting")
+                                       .at(0)
+                                       .toObject()
+                                       .value("params")
+                                       .toObject();
+        QCOMPARE(params.value("showInfo").toBool(), true);
+        QCOMPARE(params.value("fixedRatio").toBool(), true);
+        QCOMPARE(params.value("appType").toInt(), 1);
+    }
+
+    void ActivationLoadsSettingsThenTheDefaultLayout()
+    {
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+             {"reply", QJsonObject{{"success", true},
+                                   {"data", QJsonObject{{"timeline_info", false}, {"timeline_fixed_ratio", true}}}}}}));
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.Activate();
+        QTRY_COMPARE_WITH_TIMEOUT(window.GetCurrentLayoutId(), 5, 10000);
+        QVERIFY(!window.GetInfoButton()->isChecked());
+        QVERIFY(window.GetFixedRatioButton()->isChecked());
+        QVERIFY(!window.GetView(0)->IsShowInfo());
+        window.Deactivate();
+    }
+
+    void ArchiveDeletionClosesOnlyItsWindow()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetInitParam(J(R"({"archId": 7})"));
+        QCOMPARE(window.GetArchId(), 7);
+        QSignalSpy closing(&window, &UlvoBaseWindow::SigCloseClicked);
+        window.SlotArchivingDeleted(8);
+        QCOMPARE(closing.count(), 0);
+        window.SlotArchivingDeleted(7);
+        QCOMPARE(closing.count(), 1);
+    }
+
+    void HintsForCellsThatShowNoCamera()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(R"([{"id": 3, "type": 4, "Channels": [
+            {"location": 0, "id": 10, "itemType": 0, "name": "Gate"},
+            {"location": 1, "id": 2, "itemType": 4, "name": "Map"}]}])"));
+        window.ChangeLayout(3);
+        QCOMPARE(window.GetView(0)->GetUnsupportHintType(), 0);
+        QCOMPARE(window.GetView(1)->GetUnsupportHintType(), 2);
+        QCOMPARE(window.GetView(2)->GetUnsupportHintType(), 0);
+        window.ChangeLayout(99);
+        QCOMPARE(window.GetView(0)->GetUnsupportHintType(), 5);
+    }
+
     void NothingPlayableStartsNoJob()
     {
         TimelineWidget window{Json::Value()};

@@ -1,0 +1,236 @@
+// The timeline window's commands: display settings kept per user, layout-list reloads,
+// reset, archive deletion, the player mask, focus and placement of the tiles.
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoAppCursor.h"
+#include "main/app/Timeline/TimelineLayoutList.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "main/app/Timeline/TimelineWidget.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QTimer>
+
+#define TIMELINE_WIN_LOG(level, ...) ULVO_LOG(DebugLogger::TIMELINE, DebugLogger::level, __VA_ARGS__)
+
+namespace {
+const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Layout");
+// The layout store keeps the timeline layouts under this key.
+constexpr int kTimelineLayoutKey = 1;
+constexpr int kHintEmptyLayout = 5;
+constexpr int kHintNotCamera = 2;
+} // namespace
+
+void TimelineWidget::LoadLayoutSetting()
+{
+    SendWebApi(kSettingsApi, QStringLiteral("LoadSetting"), 1, 0, Json::Value(Json::objectValue),
+               MakeCustomCallback(this, &TimelineWidget::LoadLayoutSettingCallback));
+}
+
+void TimelineWidget::LoadLayoutSettingCallback(bool blSuccess, const Json::Value& data)
+{
+    TIMELINE_WIN_LOG(LOG_DEBUG, "LayoutSetting: \nblSuccess=[%d] data=[%s]", int(blSuccess),
+                     JsonToString(data, true).c_str());
+    const Json::Value settings = blSuccess ? data : Json::Value();
+    SetDisplayFlags(GetJsonBool(settings, "timeline_info", true), GetJsonBool(settings, "timeline_fixed_ratio", false));
+    QTimer::singleShot(0, this, &TimelineWidget::SlotSelectDefLayout);
+}
+
+void TimelineWidget::SaveLayoutSetting()
+{
+    Json::Value params(Json::objectValue);
+    params["appType"] = 1;
+    params["showInfo"] = m_Layout.GetLayoutConf().blShowInfo;
+    params["fixedRatio"] = m_Layout.GetLayoutConf().blFixedRatio;
+    SendWebApi(kSettingsApi, QStringLiteral("SaveSetting"), 1, 0, params, nullptr);
+}
+
+void TimelineWidget::SlotBtnInfoChecked(bool blChecked)
+{
+    m_Layout.GetLayoutConf().blShowInfo = blChecked;
+    SaveLayoutSetting();
+}
+
+void TimelineWidget::SlotBtnFixedRatioChecked(bool blChecked)
+{
+    m_Layout.GetLayoutConf().blFixedRatio = blChecked;
+    SaveLayoutSetting();
+}
+
+void TimelineWidget::SlotSelectDefLayout()
+{
+    const int id = GetDefLayoutId();
+    if (id >= 0)
+        ChangeLayout(id);
+}
+
+void TimelineWidget::SlotPreloadLayoutList()
+{
+    ReloadLayoutList(false);
+}
+
+void TimelineWidget::PreloadData()
+{
+    QTimer::singleShot(0, this, &TimelineWidget::SlotPreloadLayoutList);
+}
+
+void TimelineWidget::SlotNotifyUpdateLayout(QSet<QString> LayoutIdSet, FetchReasonSet ReasonSet)
+{
+    Q_UNUSED(LayoutIdSet)
+    if (IsFetchLayoutReasonAcceptable(ReasonSet))
+        ReloadLayoutList(true);
+    else
+        TIMELINE_WIN_LOG(LOG_DEBUG, "It's not acceptable reason to refresh layout from taskqueue");
+}
+
+void TimelineWidget::ReloadLayoutList(bool silent)
+{
+    if (m_nArchId > 0)
+        return;
+    if (!silent)
+        UpdateLoadingUI(true);
+    const Json::Value old = GetLayoutJson(m_nCurrentLayoutId);
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    m_LayoutList = store ? store->GetLayout(kTimelineLayoutKey) : Json::Value();
+    FilterLayoutChannels();
+    const int id = IsLayoutListed(m_nCurrentLayoutId) ? m_nCurrentLayoutId : GetDefLayoutId();
+    // A silent reload re-applies the layout only when it changed.
+    if (!silent || GetLayoutJson(id) != old) {
+        ChangeLayout(id);
+        UpdateLoadingUI(false);
+    }
+}
+
+void TimelineWidget::UpdateLoadingUI(bool blLoading)
+{
+    TIMELINE_WIN_LOG(LOG_DEBUG, "UpdateLoadingUI: blLoading = %d", int(blLoading));
+    if (blLoading) {
+        emit SigMask();
+        for (TimelineView* view : m_Views)
+            view->hide();
+    } else {
+        emit SigUnmask();
+    }
+}
+
+void TimelineWidget::SlotArchivingDeleted(int ArchId)
+{
+    if (ArchId == m_nArchId)
+        emit SigCloseClicked();
+}
+
+void TimelineWidget::SlotPlayerMask(bool blMask)
+{
+    for (TimelineView* view : m_Views)
+        view->SlotSetVideoMask(blMask);
+}
+
+void TimelineWidget::ResetState()
+{
+    if (m_nArchId > 0) {
+        m_nArchId = 0;
+        ReloadLayoutList(true);
+    }
+    const int id = GetDefLayoutId();
+    if (id >= 0)
+        ChangeLayout(id);
+    const int oldFocus = GetFocusedCell();
+    SetFocusedCell(0);
+    m_nSeekBackMode = 2;
+    m_nPlayState = 2;
+    m_nRateLevel = 3;
+    m_SeekState.syncMode = true;
+    {
+        QMutexLocker lock(&m_PlayClock.mutex);
+        m_PlayClock.active = true;
+        m_PlayClock.anchorPosMs = -1;
+        m_PlayClock.anchorWallMs = -1;
+    }
+    TimeInfo* zone = GlobalStore::GetTimeInfo();
+    QDateTime today = zone ? zone->GetServerNow() : QDateTime::currentDateTime();
+    today.setTime(QTime(0, 0));
+    SetDay(int(today.toSecsSinceEpoch()), int(today.addDays(1).toSecsSinceEpoch()));
+    m_blBusy = false;
+    m_CellIndices.clear();
+    m_PendingSeeks.clear();
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        GetController(i)->ClearSections();
+        GetController(i)->SetCurrentTime(m_SeekState.dayStart);
+        SetViewChannel(i, SrcItemInfo(QString()), ChannelInfo());
+    }
+    if (TimelineView* old = GetView(oldFocus))
+        old->SetFocused(false);
+    m_Views.at(0)->SetFocused(true);
+    {
+        const QSignalBlocker infoBlock(m_pInfoButton);
+        const QSignalBlocker ratioBlock(m_pFixedRatioButton);
+        m_pInfoButton->setChecked(false);
+        m_pFixedRatioButton->setChecked(false);
+    }
+    for (auto& controller : m_Controllers)
+        controller->SlotShowInfo(false);
+    UlvoAppWindow::ResetState();
+}
+
+void TimelineWidget::SetFocusView(int cell)
+{
+    const int old = GetFocusedCell();
+    if (cell != old) {
+        if (TimelineView* view = GetView(old)) {
+            view->setCursor(GetAppCursor(0));
+            view->SetFocused(false);
+        }
+        SetFocusedCell(cell);
+        if (TimelineView* view = GetView(cell))
+            view->SetFocused(true);
+    }
+    UpdatePairedOsd(old);
+    UpdatePairedOsd(cell);
+}
+
+void TimelineWidget::UpdatePairedOsd(int cell)
+{
+    TimelineView* view = GetView(cell);
+    TimelineView* paired = view ? GetPairedOsd(m_SeekState, view) : nullptr;
+    if (!paired)
+        return;
+    if (cell == GetFocusedCell() && paired->IsPlayerActive()) {
+        paired->ConnectFisheyeOsd(view);
+    } else if (UlvoOsdPanel* osd = paired->GetOsdPanel()) {
+        osd->HideFisheyePanel();
+    }
+}
+
+void TimelineWidget::PlaceViews(int focusedCell)
+{
+    const int count = m_Layout.GetViewCount();
+    const bool emptyLayout = m_Layout.GetLayoutType() == LayoutConf::TYPE_NONE;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        TimelineView* view = m_Views.at(i);
+        const bool shown = m_Layout.IsOneScreenMode() ? i == focusedCell : i < count;
+        if (!shown) {
+            view->hide();
+            continue;
+        }
+        view->setGeometry(m_Layout.GetViewRect(i));
+        view->show();
+        const int itemType = view->GetItemType();
+        int hint = 0;
+        if (i == 0 && emptyLayout)
+            hint = kHintEmptyLayout;
+        else if (itemType != -1 && itemType != 0)
+            hint = kHintNotCamera;
+        view->SetUnsupportType(hint);
+        view->SlotSetUnsupportVisible(hint != 0);
+    }
+    if (TimelineView* focused = GetView(focusedCell))
+        focused->UpdateOsdBtnPosition();
+    SetFocusView(focusedCell);
+}
