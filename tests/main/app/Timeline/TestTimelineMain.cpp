@@ -9,6 +9,8 @@ QObject* NewTestTimelineSeek();
 QObject* NewTestTimelineLayouts();
 QObject* NewTestTimelineWidget();
 QObject* NewTestTimelineTransport();
+QObject* NewTestTimelineScale();
+QObject* NewTestTimelineDayLoad();
 
 int main(int argc, char** argv)
 {
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
         layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()),
-        transport(NewTestTimelineTransport());
-    return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get()}) == 0 ? 0 : 1;
+        transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad());
+    return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get(), scale.get(),
+                                       dayLoad.get()}) == 0 ? 0 : 1;
 }
