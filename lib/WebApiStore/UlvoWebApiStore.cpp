@@ -92,12 +92,17 @@ void UlvoWebApiStore::LoadLocal(const Json::Value& data, UlvoWebApiStoreCallback
     LoadBack(true, data, Json::Value(), holder);
 }
 
-void UlvoWebApiStore::Reset()
+void UlvoWebApiStore::Abort()
 {
     if (m_requestId > 0) {
         AbortReq(m_requestId);
         m_requestId = 0;
     }
+}
+
+void UlvoWebApiStore::Reset()
+{
+    Abort();
     m_total = 0;
     m_records.clear();
 }
@@ -137,6 +142,11 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
 }
 
 const RecordPtrList& UlvoWebApiStore::GetRecords() const
+{
+    return m_records;
+}
+
+RecordPtrList& UlvoWebApiStore::GetRecords()
 {
     return m_records;
 }

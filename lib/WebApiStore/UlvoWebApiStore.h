@@ -46,8 +46,13 @@ public:
     void Reset();
 
     const RecordPtrList& GetRecords() const;
+    // The list itself, for owners that merge incremental replies into it in place.
+    RecordPtrList& GetRecords();
     RecordPtr GetRecord(int index) const;
     int GetTotal() const;
+    void SetTotal(int total) { m_total = total; }
+    // Aborts the load under way, if any; its callback object is told nothing.
+    void Abort();
     const Json::Value& GetExtraData() const;
     QString GetApi() const;
     QString GetMethod() const { return m_method; }

@@ -6,6 +6,7 @@ static void InitLiveviewBundles()
 {
     Q_INIT_RESOURCE(UlvoLiveviewImages);
     Q_INIT_RESOURCE(UlvoLiveviewFonts);
+    Q_INIT_RESOURCE(UlvoLiveviewAudio);
 }
 
 void InitLiveviewResources()

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the live-view app's bundle (PTZ pad images, clock fonts) from this static
+// Registers the live-view app's bundle (PTZ pad images, clock fonts, alarm sound) from this static
 // library. Safe to call often.
 void InitLiveviewResources();

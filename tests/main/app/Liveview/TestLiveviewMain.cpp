@@ -10,6 +10,8 @@
 QObject* NewTestAppLiveview();
 QObject* NewTestLiveviewWidget();
 QObject* NewTestPtzActionHelper();
+QObject* NewTestAlertController();
+QObject* NewTestAlertCtrlAgent();
 
 int main(int argc, char** argv)
 {
@@ -21,5 +23,8 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget()),
         ptz(NewTestPtzActionHelper());
-    return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent());
+    return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get()}) == 0
+               ? 0
+               : 1;
 }
