@@ -53,7 +53,6 @@ const char* const CAMERA_LAYOUT = R"({"id": 4, "type": 4, "Channels": [
     {"itemType": 0, "idOnHost": 5, "hbId": 0, "name": "Gate", "enableInstPlay": true}]})";
 } // namespace
 
-Q_DECLARE_METATYPE(RecordPtrList)
 
 class TestAlertController : public QObject
 {
