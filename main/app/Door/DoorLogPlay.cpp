@@ -11,6 +11,15 @@ DoorLogPlayer& Player()
     static DoorLogPlayer player;
     return player;
 }
+
+DoorLogRangePlayer& RangePlayer()
+{
+    static DoorLogRangePlayer player;
+    return player;
+}
+
+const int kSecondsBefore = 10;
+const int kSecondsAfter = 20;
 } // namespace
 
 void SetDoorLogPlayer(DoorLogPlayer player)
@@ -34,4 +43,24 @@ bool PlaySelectedDoorLogRow(QWidget* parent, int serverId, const QItemSelectionM
     if (rows.size() != 1 || !rows.first().data(kDoorLogPlaybackRole).toBool())
         return false;
     return PlayDoorLogRow(parent, serverId, rows.first());
+}
+
+void SetDoorLogRangePlayer(DoorLogRangePlayer player)
+{
+    RangePlayer() = std::move(player);
+}
+
+DoorLogPlayLauncher::DoorLogPlayLauncher(int serverId, QObject* parent) : QObject(parent), m_nServerId(serverId)
+{
+}
+
+bool DoorLogPlayLauncher::Launch(QWidget* parent, int serverId, int camIdOnRec, int startTime, int stopTime)
+{
+    if (!RangePlayer()) {
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_WARN, "No recording player for event spans");
+        return false;
+    }
+    RangePlayer()(parent, m_nServerId > 0 ? m_nServerId : serverId, camIdOnRec, startTime - kSecondsBefore,
+                  stopTime + kSecondsAfter);
+    return true;
 }

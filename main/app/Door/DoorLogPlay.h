@@ -1,5 +1,6 @@
 #pragma once
 #include <QModelIndex>
+#include <QObject>
 #include <functional>
 
 class QItemSelectionModel;
@@ -17,3 +18,23 @@ bool PlayDoorLogRow(QWidget* parent, int serverId, const QModelIndex& row);
 // Plays the selection of a door log list: only exactly one row whose recording can be
 // played (role 273); any other selection does nothing and answers false.
 bool PlaySelectedDoorLogRow(QWidget* parent, int serverId, const QItemSelectionModel* selection);
+
+// Playing a camera's recordings over a span of time is also the recording player's work:
+// (parent, recording-server id, camera id on that server, from, to), times in seconds.
+using DoorLogRangePlayer = std::function<void(QWidget*, int, int, int, int)>;
+void SetDoorLogRangePlayer(DoorLogRangePlayer player);
+
+// Plays the recording around an event of a device that is not a camera (its paired camera):
+// from 10 s before its start to 20 s after its stop, on the launcher's server when that is
+// above 0, else on the one given. GUI thread.
+class DoorLogPlayLauncher : public QObject
+{
+    Q_OBJECT
+public:
+    DoorLogPlayLauncher(int serverId, QObject* parent);
+    // False (and logged) when no player is installed.
+    bool Launch(QWidget* parent, int serverId, int camIdOnRec, int startTime, int stopTime);
+
+private:
+    int m_nServerId;
+};

@@ -6,6 +6,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "main/app/Liveview/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertPanel.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/DoorView/DoorView.h"
@@ -60,6 +62,9 @@ void LiveviewWidget::ConnectView(MediaView* view)
         connect(sequence, &SequenceView::SigPause, this, &LiveviewWidget::OnPlayPause);
         connect(sequence, &SequenceView::SigCamConnReady, this, &LiveviewWidget::SlotCamConnReady);
         connect(sequence, &SequenceView::SigCamChanged, this, &LiveviewWidget::SlotUpdateStreamCmb);
+        connect(sequence, &SequenceView::SigUpdateItemAlert, m_pAlertAgent.get(), &AlertCtrlAgent::SlotUpdateItemAlert);
+        connect(sequence, &SequenceView::SigUpdateItemAlert, m_pAlertPanel,
+                [this] { m_pAlertPanel->SlotAlertChanged(true); });
         return;
     }
     auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer());
@@ -72,6 +77,8 @@ void LiveviewWidget::ConnectView(MediaView* view)
     connect(live, &LiveviewView::SigPause, this, &LiveviewWidget::OnPlayPause);
     connect(live, &LiveviewView::SigCamConnReady, this, &LiveviewWidget::SlotCamConnReady);
     connect(live, &LiveviewView::SigAnalyticsTrigger, this, &LiveviewWidget::SlotAnalyticsTrigger);
+    connect(live, &LiveviewView::SigUpdateItemAlert, m_pAlertAgent.get(), &AlertCtrlAgent::SlotUpdateItemAlert);
+    connect(live, &LiveviewView::SigUpdateItemAlert, m_pAlertPanel, [this] { m_pAlertPanel->SlotAlertChanged(true); });
 }
 
 void LiveviewWidget::SetLayout()
@@ -92,6 +99,9 @@ void LiveviewWidget::SetLayout()
     UpdateViewGeometry();
     RaiseVisibleViews();
     ApplySettingsToActions();
+    m_pAlertAgent->Stop();
+    ApplyAlertAdvSetting();
+    SlotStartAlertAgent();
     for (int location = 0; location < m_Views.size(); ++location) {
         MediaView* view = m_Views[location];
         const ChannelInfo& channel = m_Layout.GetChannel(location);
@@ -152,6 +162,29 @@ void LiveviewWidget::ResetViewsForLayoutChange()
         view->SetMediaInfo(sMediaInfo());
     }
     emit SigSetFocusStyle(false);
+    m_pAlertAgent->Reset();
+}
+
+void LiveviewWidget::RefreshChangedTiles()
+{
+    const bool sequence = IsSequenceSelected();
+    for (int location = 0; location < m_Views.size() && location < VisibleCellCount(); ++location) {
+        auto* live = dynamic_cast<LiveviewView*>(m_Views[location]->GetOsdContainer());
+        if (!live)
+            continue;
+        const ChannelInfo& channel = m_Layout.GetChannel(location);
+        const bool changed = live->GetChannel().ToViewInfoJson() != channel.ToViewInfoJson();
+        const int status = m_Views[location]->GetCamStatus(0);
+        live->SetViewInfo(channel);
+        if (!changed)
+            continue;
+        live->SetCamStatus(status, 0);
+        live->Stop();
+        live->Play();
+        if (sequence)
+            if (UlvoOsdPanel* osd = live->GetOsdPanel())
+                osd->ConfigOsdPanel(nullptr, 32);
+    }
 }
 
 void LiveviewWidget::StartCells(bool inSequence)
@@ -307,6 +340,10 @@ void LiveviewWidget::SlotPlayerMask(bool blMask)
     for (MediaView* view : m_Views)
         view->MaskView(blMask);
     PlaceFocusFrame();
+    if (blMask)
+        SlotStopAlertAgent();
+    else
+        SlotStartAlertAgent();
 }
 
 void LiveviewWidget::SlotShowPlayerMask()

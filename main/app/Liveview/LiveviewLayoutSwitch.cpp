@@ -7,6 +7,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "main/app/Liveview/AlertPanel.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -14,6 +15,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
@@ -118,6 +120,14 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
     DoFocusView(focus, true);
     UpdateLayoutControls(id, isSequence);
     const bool noLayout = id < 0 && id != EMPTY_LAYOUT_ID;
+    const Json::Value alertLayout = isSequence || index < 0 ? Json::Value() : shown;
+    if (!noLayout)
+        m_pAlertPanel->SetLayout(alertLayout);
+    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
+    if (m_pAlertMgmtWin && hooks.setAlertManagementLayout)
+        hooks.setAlertManagementLayout(m_pAlertMgmtWin, alertLayout);
+    if (!isSequence)
+        FetchCamAlertSetting();
     if (!m_Views.isEmpty()) {
         UlvoOsdPanelContainer* first = m_Views[0]->GetOsdContainer();
         if (noLayout && first) {

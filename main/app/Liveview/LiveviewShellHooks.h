@@ -4,6 +4,7 @@
 
 class JoystickController;
 class QWidget;
+class UlvoBaseWindow;
 
 // What the live-view window needs of the main window, installed by the application core
 // at start-up (the app may not include the main window). Unset hooks read as "not in
@@ -21,6 +22,10 @@ struct LiveviewShellHooks
     // stays hidden without its opener.
     std::function<void(QWidget* owner, const Json::Value& params)> openEmapViewer;
     std::function<void(QWidget* owner, int layoutId, bool fixedRatio)> openLayoutEditor;
+    // The alert management window: opened for a live-view window and its layout (null
+    // without one) as a desktop window; told of the layout the live view changes to.
+    std::function<UlvoBaseWindow*(QWidget* owner, const Json::Value& layout)> openAlertManagement;
+    std::function<void(UlvoBaseWindow* window, const Json::Value& layout)> setAlertManagementLayout;
 };
 
 void SetLiveviewShellHooks(const LiveviewShellHooks& hooks);

@@ -41,6 +41,7 @@ void LiveviewWidget::StartCamStatusSubscription()
     }
     connect(m_pStatusSub.get(), qOverload<DeviceIdentifier, int>(&CamStatusSubscription::SigDeviceStatusChanged),
             this, &LiveviewWidget::SlotUpdateCamStatus);
+    ConnectAlertSubscription(m_pStatusSub.get());
     CamStatusSubscription* sub = m_pStatusSub.get();
     QTimer::singleShot(0, sub, [sub] { sub->EmitCurrentStatus(); });
 }

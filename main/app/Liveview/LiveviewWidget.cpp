@@ -17,6 +17,8 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertPanel.h"
 #include "main/app/Liveview/PtzActionHelper.h"
 #include "main/app/Liveview/PtzControllerPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -81,6 +83,7 @@ LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TY
     m_pAudioContent = new QWidget(this);
     m_pAudioCombo = new UlvoTreeComboBox(m_pAudioContent, GetHostMainWidget());
 
+    InitAlerts();
     InitContent();
     Retranslate();
     // The content area takes its new size after the window's own resize event.
@@ -313,13 +316,17 @@ void LiveviewWidget::PlaceLeftColumn()
 
 void LiveviewWidget::PlaceAlertPanel()
 {
-    // The alert panel joins the window with the alert list; until then it takes no room.
+    QRect rect = GetContentWidget()->rect().adjusted(0, 3, 0, -3);
+    rect.setLeft(m_pLeftPanel->isHidden() ? 0 : m_pLeftPanel->width());
+    rect.setWidth(200);
+    m_pAlertPanel->SetPanelGeometry(rect);
 }
 
 void LiveviewWidget::UpdateLayoutArea()
 {
     QRect area = GetContentWidget()->rect();
-    area.setLeft(m_pLeftPanel->isHidden() ? 0 : m_pLeftPanel->width());
+    area.setLeft((m_pLeftPanel->isHidden() ? 0 : m_pLeftPanel->width()) +
+                 (m_pAlertPanel->isHidden() ? 0 : m_pAlertPanel->width()));
     m_Layout.SetLayoutRect(area);
     UpdateViewGeometry();
 }
@@ -463,6 +470,8 @@ void LiveviewWidget::Activate()
         DoFocusView(m_IdxFocus, false);
     if (!m_LayoutList.isNull())
         m_pLayoutCombo->SetLayoutList(m_LayoutList, GetDefaultLayoutId());
+    FetchAlertAdvSetting();
+    FetchAnalyticsSettings();
     ConnectJoystick(true);
     KillTimer(m_nReconnectTimerId);
     KillTimer(m_nClockTimerId);
@@ -508,6 +517,7 @@ void LiveviewWidget::Deactivate()
     }
     StopCamStatusSubscription();
     ConnectJoystick(false);
+    m_pAlertAgent->Reset();
     for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
                                     m_pDoCombo, m_pAudioCombo})
         combo->HidePopup();
@@ -528,8 +538,11 @@ void LiveviewWidget::ResetState()
             tile->SetFocused(false);
     m_IdxFocus = -1;
     m_pFocusFrame->hide();
-    if (m_pAlertPanelToggle->isChecked())
+    if (m_pAlertPanelToggle->isChecked()) {
         m_pAlertPanelToggle->setChecked(false);
+        SlotToggleAlertPanel();
+    }
+    m_pAlertPanel->Reset();
     for (UlvoPanel* panel : m_Panels)
         panel->SetCollapsed(true);
     m_nLastExpandedPanel = -1;
@@ -589,4 +602,8 @@ void LiveviewWidget::SlotClose()
     emit SigClose(this);
 }
 
-void LiveviewWidget::SlotReleaseChildWin(UlvoBaseWindow*) {}
+void LiveviewWidget::SlotReleaseChildWin(UlvoBaseWindow* pWin)
+{
+    if (pWin && pWin == m_pAlertMgmtWin)
+        m_pAlertMgmtWin.clear();
+}

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <memory>
 
+class AlertCtrlAgent;
+class AlertPanel;
 class CamStatusSubscription;
 class NullAudioOut;
 class PtzActionHelper;
@@ -172,6 +174,16 @@ public:
     void SetLayoutList(const Json::Value& list) { m_LayoutList = list; }
     bool IsActive() const { return m_blActive; }
     bool IsPlayersMasked() const { return m_blPlayersMasked; }
+    // Alerts.
+    void FetchAlertAdvSetting();
+    void FetchAnalyticsSettings();
+    void FetchCamAlertSetting();
+    void ApplyAnalyticsSetting(int camId, const Json::Value& setting);
+    void ReapplyCurrentLayout();
+    void ApplyAlertAdvSetting();
+    AlertCtrlAgent* GetAlertAgent() const { return m_pAlertAgent.get(); }
+    AlertPanel* GetAlertPanel() const { return m_pAlertPanel; }
+
     const QList<UlvoPanel*>& GetPanels() const { return m_Panels; }
     int GetLastExpandedPanel() const { return m_nLastExpandedPanel; }
     QWidget* GetLeftPanel() const { return m_pLeftPanel; }
@@ -266,6 +278,22 @@ public slots:
     void SlotUpdateCamStatusByChannel(int Channel, int CamId, int Status);
     void SlotAnalyticsTrigger(int CamId, int HbId);
 
+    // Alerts.
+    void SlotDeviceTriggeredEvent(DeviceIdentifier Item, int TriggeredEvt);
+    void SlotAcapInfoChanged(DeviceIdentifier Item, AcapDetectInfoVecType Infos);
+    void SlotShowAlert(DeviceIdentifier Item, bool blAlert, bool blFrameEnabled);
+    void SlotShowDetect(DeviceIdentifier Item, bool blDetect, int DetectTypes);
+    void SlotHideAlertIcon(DeviceIdentifier Item);
+    void SlotHideAlertFrame(DeviceIdentifier Item);
+    void SlotHideAllAlertFrame();
+    void SlotHideAllAlertIconFrame();
+    void SlotStartAlertAgent();
+    void SlotStopAlertAgent();
+    void SlotAlertSettingsChanged(Json::Value jsonCamList);
+    void SlotAlertAdvancedChanged(bool blEnableBeep, bool blFlashIcon, int FrameType, int MaxPopout);
+    void SlotOpenAlertManagement();
+    void SlotToggleAlertPanel();
+
 protected:
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -299,6 +327,14 @@ private:
     void CheckLayoutDone(bool ok, const Json::Value& data);
     void KillTimer(int& id);
     void FlushAnalyticsTriggers();
+    static std::shared_ptr<Json::Value> SharedAlertSettings();
+    void InitAlerts();
+    void ConnectAlertSubscription(CamStatusSubscription* sub);
+    QList<MediaView*> AlertTiles();
+    void RefreshChangedTiles();
+    void FetchAlertAdvSettingDone(bool ok, const Json::Value& data);
+    void FetchCamAlertSettingDone(bool ok, const Json::Value& data);
+    void FetchAnalyticsSettingsDone(bool ok, const Json::Value& data);
     void ConnectJoystick(bool connect);
     bool IsTopWindow() const;
     bool IsInputMasked() const;
@@ -369,6 +405,16 @@ private:
     qint64 m_nLastJoyPtzMs = 0;
     qint64 m_nLastKeyMs = 0;
     QList<QMetaObject::Connection> m_JoystickConnections;
+
+    // Alerts: the agent, the panel, the advanced settings every window shares and the open
+    // alert management window.
+    std::unique_ptr<AlertCtrlAgent> m_pAlertAgent;
+    AlertPanel* m_pAlertPanel = nullptr;
+    std::shared_ptr<Json::Value> m_pAlertSettings;
+    QPointer<UlvoBaseWindow> m_pAlertMgmtWin;
+    UlvoNetworkCallbackPtr m_pAlertAdvCallback;
+    UlvoNetworkCallbackPtr m_pCamAlertCallback;
+    UlvoNetworkCallbackPtr m_pAnalyticsCallback;
 
     // Cameras whose client-side analytics fired since the last flush, by server.
     QMap<int, QList<int>> m_PendingTriggers;

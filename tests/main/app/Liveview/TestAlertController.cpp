@@ -142,7 +142,7 @@ void TestAlertController::sourceLists_data()
         << R"([{"deviceType":256,"idOnHost":31}])";
     QTest::newRow("POS channel and the same device on an e-map: sent once")
         << R"({"Channels": [{"itemType": 5, "idOnHost": 6, "hbId": 2, "itemId": 31, "camName": "Till cam",
-                             "name": "Till", "enableInstPlay": true}, {"itemType": 1, "id": 1}])"
+                             "name": "Till", "enableInstPlay": true}, {"itemType": 1, "id": 1}]})"
         << twoMaps << "6,5" << "9" << R"([{"deviceType":256,"idOnHost":31}])";
     QTest::newRow("same camera twice on channels: once")
         << R"({"Channels": [{"itemType": 0, "idOnHost": 5, "hbId": 0, "name": "A", "enableInstPlay": true},
@@ -302,7 +302,7 @@ void TestAlertController::updateMergesAndDeletes()
     QVERIFY(loads.wait(5000));
     QVERIFY(!m_Server.Control(QStringLiteral("alert-events"),
                               QJsonObject{{"upsert", QJsonArray{Event(4, 0, 400), Event(3, 2, 250)}},
-                                          {"delete", QJsonArray{QJsonArray{0, 1}}}})
+                                          {"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}})
                  .isNull());
     controller.LoadUpdate();
     QVERIFY(loads.wait(5000));
@@ -346,7 +346,7 @@ void TestAlertController::deletionsBelowLimitReload()
     controller.Load(false, params);
     QVERIFY(loads.wait(5000));
     QCOMPARE(Keys(controller.GetStore()->GetRecords()), (QStringList{"3@0", "2@0"}));
-    QVERIFY(!m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"delete", QJsonArray{QJsonArray{0, 3}}}})
+    QVERIFY(!m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 3})}}})
                  .isNull());
     controller.LoadUpdate();
     // One left of two while the server holds two: loaded again.
@@ -364,7 +364,7 @@ void TestAlertController::failedUpdateChangesNothing()
     QVERIFY(loads.wait(5000));
     // A valid update that deletes event 1 and asks for a reload.
     QVERIFY(!m_Server.Control(QStringLiteral("alert-events"),
-                              QJsonObject{{"delete", QJsonArray{QJsonArray{0, 1}}}, {"reload", true}})
+                              QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}, {"reload", true}})
                  .isNull());
     controller.LoadUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 3, 5000);

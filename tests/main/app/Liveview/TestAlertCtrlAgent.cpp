@@ -374,7 +374,10 @@ void TestAlertCtrlAgent::popupSameCameraRaisedNotReopened()
     QCOMPARE(m_Rec.raised, QList<int>{11});
     QCOMPARE(AlertCtrlAgent::PendingPreviewCount(), 1);
     // Closed by the operator: the next alert opens it again.
-    delete m_Rec.opened[0].window.data();
+    for (auto& window : m_Rec.windows) {
+        if (window.get() == m_Rec.opened[0].window)
+            window.reset();
+    }
     m_Rec.Advance(600);
     agent.SlotUpdateItemAlert(DeviceIdentifier(0, 11, 0), 1, 0);
     QCOMPARE(m_Rec.opened.size(), 2);
@@ -438,7 +441,9 @@ void TestAlertCtrlAgent::ioModulePortsPopUpInOrder()
     agent.SetAlertSettings(false, false, 0, 5);
     agent.Start();
     agent.SlotUpdateItemAlert(DeviceIdentifier(0, 9, 3), 8192 + 5, 0);
-    QCOMPARE(m_Rec.opened.size(), 2);
+    // Port 0 at once, port 2 with the next processing, 500 ms on.
+    QCOMPARE(m_Rec.opened.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Rec.opened.size(), 2, 3000);
     QCOMPARE(m_Rec.opened[0].camId, 21);
     QCOMPARE(m_Rec.opened[0].previewType, 5);
     QCOMPARE(m_Rec.opened[0].extra1, 9);

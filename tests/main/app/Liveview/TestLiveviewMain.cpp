@@ -12,6 +12,7 @@ QObject* NewTestLiveviewWidget();
 QObject* NewTestPtzActionHelper();
 QObject* NewTestAlertController();
 QObject* NewTestAlertCtrlAgent();
+QObject* NewTestAlertPanel();
 
 int main(int argc, char** argv)
 {
@@ -23,8 +24,9 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget()),
         ptz(NewTestPtzActionHelper());
-    std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent());
-    return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get()}) == 0
+    std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent()),
+        alertPanel(NewTestAlertPanel());
+    return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(), alertPanel.get()}) == 0
                ? 0
                : 1;
 }

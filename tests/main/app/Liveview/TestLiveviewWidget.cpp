@@ -14,6 +14,8 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Liveview/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertPanel.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
@@ -129,6 +131,7 @@ private slots:
     void cellsPendingUntilFirstStatus();
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
+    void alertsFollowLayout();
     void pooledWindowResets();
     void comboChoosesLayout();
     void fullScreenToggle();
@@ -669,6 +672,51 @@ void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
     }
     QCOMPARE(lists.value(3), QStringLiteral("7,8"));
     QCOMPARE(lists.value(4), QStringLiteral("7"));
+}
+
+// The advanced settings reach the agent, the layout's cameras take their analytics alert
+// bit, the panel takes its room beside the left column, and a sequence never runs the agent.
+void TestLiveviewWidget::alertsFollowLayout()
+{
+    const QString settingApi = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
+    QVERIFY(m_Server.AddFixture(
+        {{"api", settingApi},
+         {"method", "GetAdvSetting"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"enableBeep", false}, {"enableIconFlash", true}, {"frameType", 2},
+                                                    {"maxPopout", 0}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", settingApi},
+         {"method", "GetCamSetting"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonArray{QJsonObject{{"camIdOnHost", 1}, {"eventId", 16}, {"checked", true}},
+                                                   QJsonObject{{"camIdOnHost", 2}, {"eventId", 4}, {"checked", true}}}}}}}));
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Sequence(9, {4}, 10)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(settingApi, "GetAdvSetting").size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetAlertAgent()->IsStopped(), 5000);
+    // Only the analytics alert (event 16) of a camera sets its bit.
+    QTRY_VERIFY_WITH_TIMEOUT(GetJsonInt(window->GetLayoutList()[0]["Channels"][0], "alertEvents", 0) & 0x10, 5000);
+    QCOMPARE(GetJsonInt(window->GetLayoutList()[0]["Channels"][1], "alertEvents", 0), 0);
+    const QJsonArray camList =
+        m_Server.Requests(settingApi, "GetCamSetting")[0].toObject().value("params").toObject().value("camList").toArray();
+    QCOMPARE(camList.size(), 4);
+    QCOMPARE(camList[0].toObject().value("id").toInt(), 1);
+
+    const int left = window->GetViewLayout().GetLayoutRect().left();
+    window->GetAlertPanelToggle()->click();
+    QVERIFY(window->GetAlertPanel()->isVisible());
+    QCOMPARE(window->GetViewLayout().GetLayoutRect().left(), left + 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").isEmpty(), 5000);
+    window->GetAlertPanelToggle()->click();
+    QVERIFY(!window->GetAlertPanel()->isVisible());
+    QCOMPARE(window->GetViewLayout().GetLayoutRect().left(), left);
+
+    window->DoChangeLayout(9, false);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetViewLayout().GetLayoutType(), 4, 5000);
+    QVERIFY(window->GetAlertAgent()->IsStopped());
+    window->Deactivate();
 }
 
 void TestLiveviewWidget::pooledWindowResets()
