@@ -13,6 +13,8 @@ QObject* NewTestPtzActionHelper();
 QObject* NewTestAlertController();
 QObject* NewTestAlertCtrlAgent();
 QObject* NewTestAlertPanel();
+QObject* NewTestAlertPages();
+QObject* NewTestAlertHistory();
 
 int main(int argc, char** argv)
 {
@@ -27,6 +29,11 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent()),
         alertPanel(NewTestAlertPanel());
     return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(), alertPanel.get()}) == 0
+    std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent());
+    std::unique_ptr<QObject> alertPages(NewTestAlertPages()), alertHistory(NewTestAlertHistory());
+    return RunTestObjects(argc, argv,
+                          {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(),
+                           alertPages.get(), alertHistory.get()}) == 0
                ? 0
                : 1;
 }

@@ -1,0 +1,167 @@
+#pragma once
+#include "gui/Grid/UlvoGridDelegate.h"
+#include "gui/Widget/UlvoGroupCustomFilter.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QStackedWidget;
+class QStandardItem;
+class QStandardItemModel;
+class UlvoBottomBar;
+class UlvoCheckBoxDelegateHelper;
+class UlvoCheckBoxHeaderView;
+class UlvoCheckBoxPreviewFilter;
+class UlvoFilterTextBar;
+class UlvoGroupFilterModel;
+class UlvoHintPanel;
+class UlvoKeywordFilter;
+class UlvoMenuButton;
+class UlvoShadowButton;
+class UlvoTable;
+class UlvoTickButton;
+
+// A new group row of a grouped item view: row kind group, its expanded state and group id;
+// not selectable.
+QStandardItem* CreateCheckItem(int groupId, bool expanded);
+
+// Where an alert event is configured, for the app that opens it: the device, its server,
+// the event and the parent window.
+struct AlertEventTarget
+{
+    int deviceId = 0;
+    int serverId = 0;
+    int devType = 1;
+    int eventId = 0;
+    QString deviceName;
+};
+// The apps that configure detections (camera, event detection, I/O, analytics, POS) sit
+// outside the live view: they install the opener at start-up. Without one the page's edit
+// button stays hidden.
+using AlertEventAppOpener = std::function<void(QWidget* parent, const AlertEventTarget& target)>;
+void SetAlertEventAppOpener(AlertEventAppOpener opener);
+
+// Draws the event table of the alert settings: device rows with their status, event rows
+// with their name and suffix, and the "alert" check boxes (read-only in preview mode).
+class LiveviewAlertSettingsDelegate : public UlvoGridDelegate
+{
+    Q_OBJECT
+public:
+    LiveviewAlertSettingsDelegate(QTableView* view, QObject* parent);
+
+    void DrawGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void PaintItem(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    UlvoCheckBoxDelegateHelper* GetCheckBoxHelper() const { return m_pCheckBox; }
+
+public slots:
+    void SlotToEditMode();
+    void SlotToPreviewMode();
+
+private:
+    UlvoCheckBoxDelegateHelper* m_pCheckBox;
+};
+
+// For every device of a live-view layout, the alert events the server offers for it, each
+// with an "alert" check box, grouped under one row per device. The operator chooses which
+// events raise live-view alerts and saves the choice ("GetCamSetting", "SaveCamSetting" on
+// the logged-in server); a successful save announces it with SigAlertSettingsChanged.
+// Widget owned by its Qt parent; GUI thread.
+class LiveviewAlertSettingsWidget : public QWidget, public UlvoRevertable
+{
+    Q_OBJECT
+public:
+    explicit LiveviewAlertSettingsWidget(QWidget* parent);
+
+    void SetLayout(const Json::Value& layout);
+    void Load();
+    void UpdateEventEntry(int deviceId, int eventId, const Json::Value& changes);
+    void Retranslate();
+
+    void ResetToDefault() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override { return true; }
+    void Commit() override;
+
+    // The request parameters of the layout's devices, and of the current choice.
+    Json::Value GetCamSettingParam() const;
+    Json::Value GetCamSavingParam() const;
+
+    QStandardItemModel* GetModel() const { return m_pModel; }
+    UlvoGroupFilterModel* GetProxy() const { return m_pProxy; }
+    UlvoTable* GetTable() const { return m_pTable; }
+    QStackedWidget* GetStack() const { return m_pStack; }
+    UlvoMenuButton* GetModeButton() const { return m_pModeButton; }
+    UlvoShadowButton* GetOpenAppButton() const { return m_pOpenAppButton; }
+    UlvoFilterTextBar* GetSearchBox() const { return m_pSearch; }
+    UlvoBottomBar* GetBottomBar() const { return m_pBottomBar; }
+    LiveviewAlertSettingsDelegate* GetDelegate() const { return m_pDelegate; }
+    const QList<Json::Value>& GetEntries() const { return m_entries; }
+
+signals:
+    void SigRequestClose();
+    void SigToEditMode();
+    void SigToPreviewMode();
+    void SigMask(bool blMask);
+    void SigUnmask();
+    void SigAlertSettingsChanged(const Json::Value& jsonCamList);
+
+public slots:
+    void SlotQEvent(QObject* pTarget, QEvent* pEvent);
+    void SlotSave();
+    void SlotCheckToShowEmptyStyle();
+    void SlotPreviewToggled(int Index);
+    void SlotSetFilterKeyword(QString strKeyword);
+    void SlotCollapseAll();
+    void SlotExpandAll();
+    void SlotOpenAppByIndex(QModelIndex Index);
+    void SlotUpdateBtnEditState();
+    void SlotOpenApp();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void CallbackLoad(bool blSuccess, const Json::Value& data);
+    void CallbackSave(bool blSuccess, const Json::Value& data);
+    void BuildModel();
+    void FillEventItem(QStandardItem* item, const Json::Value& entry) const;
+    // Walks the event rows in model order, each with the index of its entry (the first entry
+    // from the current position with the row's event id); false when the list ran out.
+    bool WalkEventRows(const std::function<void(int row, int entry)>& visit) const;
+    void SetGroupStates(bool expanded);
+    void ApplyMode(int index);
+
+    Json::Value m_layout;
+    QList<Json::Value> m_entries;
+    QStandardItemModel* m_pModel;
+    UlvoGroupFilterModel* m_pProxy;
+    UlvoTable* m_pTable = nullptr;
+    UlvoCheckBoxHeaderView* m_pHeader = nullptr;
+    LiveviewAlertSettingsDelegate* m_pDelegate = nullptr;
+    QSharedPointer<UlvoKeywordFilter> m_pKeywordFilter;
+    QSharedPointer<UlvoCheckBoxPreviewFilter> m_pPreviewFilter;
+    UlvoMenuButton* m_pModeButton = nullptr;
+    UlvoTickButton* m_pEditTick = nullptr;
+    UlvoTickButton* m_pPreviewTick = nullptr;
+    QButtonGroup* m_pModeGroup = nullptr;
+    QWidget* m_pCollapseAll = nullptr;
+    QWidget* m_pExpandAll = nullptr;
+    UlvoShadowButton* m_pOpenAppButton = nullptr;
+    UlvoFilterTextBar* m_pSearch = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    UlvoHintPanel* m_pHint = nullptr;
+    UlvoBottomBar* m_pBottomBar = nullptr;
+    bool m_blNonRecMode = false;
+    QMetaObject::Connection m_eventConnection;
+    UlvoNetworkCallbackPtr m_pLoadCallback;
+    UlvoNetworkCallbackPtr m_pSaveCallback;
+};
