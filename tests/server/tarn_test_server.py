@@ -5,7 +5,8 @@ Run with Debian's interpreter (it has aiohttp and cryptography):
     /usr/bin/python3 tests/server/tarn_test_server.py [--https] [--port-file F]
         [--cert-out F] [--fixtures DIR] [--demo ...]
 
-Binds 127.0.0.1 on a port the system picks, prints that port as the first line
+Binds 127.0.0.1 on a port the system picks (in demo mode also 127.0.0.2 to
+127.0.0.4 on that port, the recording servers), prints that port as the first line
 of its output and writes it to --port-file. Replies come from the JSON files in
 the fixtures folder and from tests/server/routes/*.py; tests steer it through
 the control API under /__test__/ (tarnserver/control.py). It stops on SIGTERM or
@@ -72,6 +73,27 @@ async def watch_parent(stop):
             pass
 
 
+def bind_sockets(extra_hosts, attempts=20):
+    """A socket on 127.0.0.1 on a port the system picks, and one on each further loopback
+    address on that same port (the demo's recording servers); a port taken on one of those
+    addresses is given up for another."""
+    for _ in range(attempts):
+        first = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        first.bind(("127.0.0.1", 0))
+        socks = [first]
+        try:
+            for host in extra_hosts:
+                sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+                socks.append(sock)
+                sock.bind((host, first.getsockname()[1]))
+            return socks
+        except OSError as error:
+            last = error
+            for sock in socks:
+                sock.close()
+    raise OSError("no port free on %s: %s" % (", ".join(["127.0.0.1"] + list(extra_hosts)), last))
+
+
 async def serve(args):
     state = ServerState(args.fixtures, https=args.https)
     state.keys = EncryptionKeys()
@@ -81,12 +103,12 @@ async def serve(args):
     runner = web.AppRunner(build_app(state), access_log=None, handle_signals=False)
     await runner.setup()
     state.runner = runner
-    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    sock.bind(("127.0.0.1", 0))
-    site = web.SockSite(runner, sock, ssl_context=state.tls.context if state.tls else None,
-                        shutdown_timeout=0.5)
-    await site.start()
-    port = sock.getsockname()[1]
+    socks = bind_sockets(demo.listen_hosts(args) if args.demo else [])
+    for sock in socks:
+        site = web.SockSite(runner, sock, ssl_context=state.tls.context if state.tls else None,
+                            shutdown_timeout=0.5)
+        await site.start()
+    port = socks[0].getsockname()[1]
     stop_demo = demo.start(state, port, args) if args.demo else None
 
     stop = asyncio.Event()

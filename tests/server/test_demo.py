@@ -50,10 +50,10 @@ def data(base, api, method, version=1, **params):
     return reply["data"]
 
 
-def read_stream(url, size, enough=lambda data: False):
+def read_stream(url, size, enough=lambda data: False, headers=None):
     """The first size bytes of a streamed reply (the stream itself never ends), or fewer once
     enough(bytes so far) holds."""
-    with urllib.request.urlopen(url, timeout=TIMEOUT) as reply:
+    with urllib.request.urlopen(urllib.request.Request(url, headers=headers or {}), timeout=TIMEOUT) as reply:
         out = b""
         while len(out) < size and not enough(out):
             chunk = reply.read1(size - len(out))
@@ -155,10 +155,14 @@ class TestDemoSite(unittest.TestCase):
         servers = self.servers()
         self.assertEqual(len(servers), 3)
         for s in servers:
-            # Every recording server is this server: nothing leaves 127.0.0.1.
-            self.assertEqual((s["ip"], s["port"]), ("127.0.0.1", self.server.port))
-            # None failed over: that would mask the apps.
-            self.assertEqual(s["failoverStatus"], 0)
+            # Every recording server is this server on a loopback address of its own: the client
+            # sends the login session instead of a server's access token to the login host.
+            self.assertRegex(s["ip"], r"^127\.0\.0\.\d+$")
+            self.assertNotEqual(s["ip"], "127.0.0.1")
+            self.assertEqual(s["port"], self.server.port)
+            # None failed over or disconnected: that would mask the apps and their cameras.
+            self.assertEqual((s["failoverStatus"], s["status"]), (0, 0))
+        self.assertEqual(len({s["ip"] for s in servers}), len(servers))
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         self.assertTrue(20 <= len(cameras) <= 60, len(cameras))
         self.assertGreater(len({c["vendor"] for c in cameras}), 1)
@@ -239,6 +243,30 @@ class TestDemoSite(unittest.TestCase):
                 # The first pictures carry the parameter sets.
                 _, body = read_stream(url, 4 << 20, lambda data: data.count(b"Content-Type: image/") > 3)
                 self.assertEqual(self.probe_size(self.video_parts(body), ch["videoType"]), ch["resolution"])
+
+    def test_default_layout_streams_at_each_recording_servers_own_address(self):
+        # As the client's stream readers ask: at the address of the channel's server, the access
+        # token moved from "_sid" into the cookie "id", or left in "_sid" beside the login session.
+        servers = {s["id"]: s for s in self.servers()}
+        default = [l for l in self.layouts() if l["isDefault"]][0]["Channels"]
+        self.assertGreaterEqual(len({ch["hbId"] for ch in default} - {0}), 2)
+        for ch in default:
+            server = servers.get(ch["hbId"])
+            base = "http://%s:%d" % (server["ip"], server["port"]) if server else self.base
+            token = server["accessToken"] if server else None
+            video = {3: "H264", 6: "H265"}[ch["videoType"]] + (";PCMU" if ch["hasAudio"] else "")
+            asked = [(None, {"Cookie": "id=%s" % token} if token else {}),
+                     (token, {"Cookie": "id=the-login-session"})]
+            for sid, headers in asked:
+                with self.subTest(camera=ch["name"], cookie=headers.get("Cookie")):
+                    url = stream_url(base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
+                                     {"camera": ch["id"], "itemType": 0, "profileType": 0}, ch["hbId"], sid)
+                    kind, body = read_stream(url, 4096, headers=headers)
+                    self.assertTrue(kind.startswith("multipart/x-mixed-replace"), (kind, body[:200]))
+                    head = body.split(b"\r\n\r\n", 1)[0].decode("latin-1")
+                    self.assertIn("codec: " + video + "\r\n", head + "\r\n")
+        self.assertIn("live stream of camera %d on server %d\n" % (default[0]["id"], default[0]["hbId"]),
+                      self.server.log_text())
 
     @staticmethod
     def video_parts(body):
@@ -390,7 +418,7 @@ class TestDemoSite(unittest.TestCase):
             with self.subTest(camera=ch["name"]):
                 message = self.status_messages(ch["hbId"], [ch["id"], 999], 1)[0]
                 self.assertIn("status=%d 1 0 0 50 0 0 0,999 0 0 0 50 0 0 0 doorStatus=" % ch["id"], message)
-                self.assertIn("hbStatus=1 0,2 14,3 0 timestamp=", message)
+                self.assertIn("hbStatus=1 0,2 0,3 0 timestamp=", message)
                 self.assertTrue(message.endswith("alertlasttime=0,0"))
 
     def test_push_socket_gets_notices(self):

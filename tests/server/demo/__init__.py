@@ -45,6 +45,11 @@ def prepare(args, log=sys.stderr):
     os.environ["TARN_TEST_MEDIA_DIR"] = args.demo_cache
 
 
+def listen_hosts(args):
+    """The further loopback addresses the server answers on: one per recording server."""
+    return list(site.RECORDING_HOSTS)
+
+
 def _recorded_sizes(args):
     names = [clips.recorded_file(c, args.demo_short) for c in clips.RECORDED]
     return {n: os.path.getsize(os.path.join(args.demo_cache, n)) for n in names

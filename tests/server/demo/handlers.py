@@ -112,12 +112,16 @@ def _int(value, default=0):
 
 def _server_of(ctx):
     """The recording server a call is for: the forwarded call's server, or the one whose
-    access token the direct call carries; 0 for the logged-in server."""
+    access token the direct call carries, as "_sid" or, where the stream readers move it,
+    as the cookie "id"; 0 for the logged-in server."""
     inner = ctx.record.get("inner")
     if inner is not None:
         return _int(inner.get("hbId"))
+    servers = _demo().servers
     token = ctx.params.get("_sid")
-    return _demo().servers.get(token, 0) if isinstance(token, str) else 0
+    if isinstance(token, str) and token in servers:
+        return servers[token]
+    return servers.get(ctx.request.cookies.get("id"), 0)
 
 
 @registry.stream_claim(lambda ctx: "site" in _DEMO)

@@ -25,15 +25,25 @@ VIDEO_TYPE = {"h264": 3, "hevc": 6}
 CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
 
 
+def recording_host(server_id):
+    """The loopback address a recording server answers on. Each has its own: the client sends
+    the logged-in server's session, not the recording server's access token, to any address
+    that is the logged-in server's host, so a recording server there could not be told apart."""
+    return "127.0.0.%d" % (1 + server_id)
+
+
+RECORDING_HOSTS = [recording_host(n + 1) for n in range(SERVER_COUNT)]
+
+
 def _servers(gs, rng, port, https):
     servers = gs._servers(rng)[:SERVER_COUNT]
     for s in servers:
-        s["ip"] = "127.0.0.1"
+        s["ip"] = recording_host(s["id"])
         s["port"] = port
         s["useHttps"] = https
-        # A failed-over server masks every app opened alone and puts a notice over the desktop:
-        # not what a first look should meet.
-        s.update({"failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
+        # A failed-over or disconnected server masks every app opened alone, puts a notice over
+        # the desktop and shows its cameras offline: not what a first look should meet.
+        s.update({"status": 0, "failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
     return servers
 
 
