@@ -59,72 +59,33 @@ wait_line "$work/client.log" "^demo server on" 150 || fail "the demo server did 
 wait_line "$work/demo.log" "login of 'admin' accepted" 60 || fail "the client did not log in to the demo site"
 wait_line "$work/demo.log" "live stream of camera [0-9]* on server [0-9]*$" 60 4 ||
   fail "the live view did not ask for the four cameras' streams"
-# Time to decode and paint the first pictures.
-sleep 6
-kill -0 "$run_pid" 2>/dev/null || fail "the client ended after opening the live view"
-
-shot() {
-  timeout 20 ffmpeg -loglevel error -y -f x11grab -video_size "${width}x${height}" -i "$display" \
-    -frames:v 1 -f rawvideo -pix_fmt gray "$1" || fail "screenshot $1 could not be taken"
-}
-shot "$work/first.gray"
-sleep 1
-shot "$work/second.gray"
-# ULVO_SCREENS_DIR keeps the two screenshots as PNG files for a look.
-if [ -n "${ULVO_SCREENS_DIR:-}" ]; then
+# ULVO_SCREENS_DIR keeps the last two screenshots as PNG files for a look.
+keep_shots() {
+  [ -n "${ULVO_SCREENS_DIR:-}" ] || return 0
   mkdir -p "$ULVO_SCREENS_DIR"
   for name in first second; do
     ffmpeg -loglevel error -y -f rawvideo -pix_fmt gray -video_size "${width}x${height}" -i "$work/$name.gray" \
       "$ULVO_SCREENS_DIR/$name.png"
   done
-fi
-
-python3 - "$work/first.gray" "$work/second.gray" "$width" "$height" <<'PY' || fail "the video cells do not show changing pictures"
-import sys
-first, second = (open(p, "rb").read() for p in sys.argv[1:3])
-w, h = int(sys.argv[3]), int(sys.argv[4])
-tile = 50
-changed = []
-for ty in range(h // tile):
-    for tx in range(w // tile):
-        diff = 0
-        values = []
-        for y in range(ty * tile, (ty + 1) * tile, 5):
-            row = y * w
-            for x in range(tx * tile, (tx + 1) * tile, 5):
-                a, b = first[row + x], second[row + x]
-                diff += abs(a - b)
-                values.append(a)
-        mean = sum(values) / len(values)
-        spread = (sum((v - mean) ** 2 for v in values) / len(values)) ** 0.5
-        # A picture has detail, and the demo's clips move.
-        if spread > 6 and diff / len(values) > 2:
-            changed.append((tx, ty))
-if not changed:
-    print("no part of the screen holds a changing picture")
-    sys.exit(1)
-# The four cells of the default layout fill the quarters of the area where pictures change;
-# a single playing cell (or a ticking clock beside it) leaves quarters without them.
-xs = [t[0] for t in changed]
-ys = [t[1] for t in changed]
-x0, x1, y0, y1 = min(xs), max(xs) + 1, min(ys), max(ys) + 1
-mid_x, mid_y = (x0 + x1) / 2, (y0 + y1) / 2
-moving = set(changed)
-quarters = []
-for right in (False, True):
-    for lower in (False, True):
-        cols = [x for x in range(x0, x1) if (x + 0.5 >= mid_x) == right]
-        rows = [y for y in range(y0, y1) if (y + 0.5 >= mid_y) == lower]
-        area = max(1, len(cols) * len(rows))
-        quarters.append(sum((x, y) in moving for x in cols for y in rows) / area)
-print("changing picture tiles: %d; share in each quarter of their area: %s"
-      % (len(changed), ", ".join("%.0f%%" % (q * 100) for q in quarters)))
-# One playing cell alone fills its own quarters too: the four cells together span more
-# than half the screen's width and 40 % of its height.
-span = ((x1 - x0) * tile / w, (y1 - y0) * tile / h)
-print("their area spans %.0f%% of the screen's width and %.0f%% of its height" % (span[0] * 100, span[1] * 100))
-if span[0] < 0.5 or span[1] < 0.4 or min(quarters) < 0.3:
-    print("fewer than four video cells show changing pictures")
-    sys.exit(1)
-PY
+}
+shot() {
+  timeout 20 ffmpeg -loglevel error -y -f x11grab -video_size "${width}x${height}" -i "$display" \
+    -frames:v 1 -f rawvideo -pix_fmt gray "$1" || fail "screenshot $1 could not be taken"
+}
+# Pairs of screenshots a second apart until the four cells show changing pictures: the
+# first pictures take a few seconds to be decoded and painted on a busy machine.
+deadline=$((SECONDS + 90))
+while :; do
+  kill -0 "$run_pid" 2>/dev/null || fail "the client ended after opening the live view"
+  shot "$work/first.gray"
+  sleep 1
+  shot "$work/second.gray"
+  if python3 "$top/scripts/screen-cells.py" "$work/first.gray" "$work/second.gray" "$width" "$height" \
+      >"$work/cells.txt"; then
+    break
+  fi
+  [ "$SECONDS" -lt "$deadline" ] || { cat "$work/cells.txt"; keep_shots; fail "the video cells do not show changing pictures"; }
+done
+cat "$work/cells.txt"
+keep_shots
 echo "PASS: the live view shows four changing video cells"
