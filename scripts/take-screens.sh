@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Screenshots of the client on the demo site, for the documentation: the login window, the
+# one-time-code page, the desktop after login, the task queue's messages and their window,
+# and the live view playing. Each runs the start command with the given client under a
+# virtual X server of its own and a home folder of its own.
+# Usage: take-screens.sh [out-dir] [client]   (default docs/screens and the test tree's client)
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-"$top/docs/screens"}
+client=${2:-"$top/build/test/main/desktop/tarnclient"}
+width=1600
+height=1000
+for tool in Xvfb ffmpeg xdotool python3 setsid md5sum; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -x "$client" ] || { echo "FAIL: no client at $client"; exit 1; }
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb_pid=""
+run_pid=""
+stop_client() {
+  [ -n "$run_pid" ] || return 0
+  kill -- "-$run_pid" 2>/dev/null
+  for _ in $(seq 50); do kill -0 -- "-$run_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -KILL -- "-$run_pid" 2>/dev/null
+  wait "$run_pid" 2>/dev/null
+  run_pid=""
+}
+cleanup() {
+  stop_client
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $1"
+  [ -s "$work/demo.log" ] && { echo "--- demo server log (tail)"; tail -n 20 "$work/demo.log"; }
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the virtual X server did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+# The client's settings, login history and password key stay in this run; no desktop keyring.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+mkdir -p "$HOME"
+
+# Starts the start command with the given options in its own process group.
+run_client() {
+  : >"$work/demo.log"
+  TARN_CLIENT=$client TARN_DEMO_LOG=$work/demo.log setsid "$top/scripts/start-client.sh" "$@" \
+    >"$work/client.log" 2>&1 &
+  run_pid=$!
+}
+# Waits up to $2 seconds for $3 (default 1) lines matching $1 in the demo server's log.
+wait_demo() {
+  local deadline=$((SECONDS + $2)) found
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(grep -c -- "$1" "$work/demo.log" 2>/dev/null)
+    [ "${found:-0}" -ge "${3:-1}" ] && return 0
+    kill -0 "$run_pid" 2>/dev/null || return 1
+    sleep 0.3
+  done
+  return 1
+}
+# The geometry of the client's visible top window as X Y WIDTH HEIGHT, waiting up to $1 s.
+window_geometry() {
+  local deadline=$((SECONDS + $1)) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name '^Tarnwatch Client' 2>/dev/null | tail -n 1)
+    if [ -n "$id" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      echo "$X $Y $WIDTH $HEIGHT"
+      return 0
+    fi
+    sleep 0.3
+  done
+  return 1
+}
+grab() {
+  timeout 20 ffmpeg -loglevel error -y -f x11grab -video_size "${width}x${height}" -i "$DISPLAY" -frames:v 1 "$@"
+}
+# Waits until two screenshots half a second apart are the same (at most $1 seconds).
+settle() {
+  local deadline=$((SECONDS + $1)) last="" now
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    grab -f rawvideo -pix_fmt gray "$work/settle.gray" || return 1
+    now=$(md5sum <"$work/settle.gray")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.5
+  done
+  return 0
+}
+shot() {
+  grab "$out/$1.png" || fail "screenshot $1 could not be taken"
+  echo "made $out/$1.png"
+}
+
+# The login window, filled in with the demo administrator.
+run_client
+wait_demo "^demo: .* recording servers" 150 || fail "the demo server did not start"
+window_geometry 60 >/dev/null || fail "the login window did not open"
+settle 20
+shot login
+stop_client
+
+# The one-time-code page: the second demo account needs a code after its password.
+sealed=$(printf '%s' "${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}" | python3 "$top/scripts/protect-password.py")
+run_client --auto-login --username operator --password "$sealed"
+wait_demo "login of 'operator' refused" 90 || fail "the client did not ask to log in as operator"
+settle 20
+shot otp
+stop_client
+
+# The desktop after login, the task queue's messages column and the window of all messages.
+run_client --auto-login
+wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+wait_demo "live stream of camera" 60 || true
+settle 15
+read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+shot desktop
+# The Messages button is the first of the task bar's buttons at the right.
+xdotool mousemove $((x + w - 218)) $((y + 18)) click 1
+settle 10
+shot taskqueue
+# "Show all" at the foot of the messages column opens the window of all messages.
+xdotool mousemove $((x + w - 257)) $((y + h - 23)) click 1
+settle 10
+shot taskqueue-window
+stop_client
+
+# The live view alone, its four cells playing.
+run_client --auto-login --standalone 1
+wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+deadline=$((SECONDS + 90))
+while :; do
+  grab -f rawvideo -pix_fmt gray "$work/first.gray" || fail "screenshot failed"
+  sleep 1
+  grab -f rawvideo -pix_fmt gray "$work/second.gray" || fail "screenshot failed"
+  python3 "$top/scripts/screen-cells.py" "$work/first.gray" "$work/second.gray" "$width" "$height" >/dev/null && break
+  [ "$SECONDS" -lt "$deadline" ] || break
+done
+shot liveview
+stop_client
