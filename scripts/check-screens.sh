@@ -17,7 +17,12 @@ work=$(mktemp -d)
 xvfb_pid=""
 run_pid=""
 cleanup() {
-  [ -n "$run_pid" ] && kill -- "-$run_pid" 2>/dev/null
+  if [ -n "$run_pid" ]; then
+    # The client may take a few seconds to end (its leak check under the sanitizers).
+    kill -- "-$run_pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 -- "-$run_pid" 2>/dev/null || break; sleep 0.2; done
+    kill -KILL -- "-$run_pid" 2>/dev/null
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -48,6 +53,10 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 # The client draws on the virtual X server, whatever platform the tests otherwise use.
 unset QT_QPA_PLATFORM
+# The client's settings, login history and password key stay in this run's own folders.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$HOME"
 
 # Its own process group, so that the script, the demo server and the client end together.
 DISPLAY=$display TARN_CLIENT=$client TARN_DEMO_LOG=$work/demo.log \

@@ -45,6 +45,8 @@ print("changing picture tiles: %d; share in each quarter of their area: %s"
 # than half the screen's width and 40 % of its height.
 span = ((x1 - x0) * tile / w, (y1 - y0) * tile / h)
 print("their area spans %.0f%% of the screen's width and %.0f%% of its height" % (span[0] * 100, span[1] * 100))
-if span[0] < 0.5 or span[1] < 0.4 or min(quarters) < 0.3:
+# A cell whose clip is mostly still (colour bars with a moving line) changes in few tiles, so
+# a quarter counts with a sixth of its tiles changing; a grey or offline cell has none.
+if span[0] < 0.5 or span[1] < 0.4 or min(quarters) < 0.15:
     print("fewer than four video cells show changing pictures")
     sys.exit(1)
