@@ -18,8 +18,8 @@ packages=(
   qtwebengine5-dev libqt5webchannel5-dev
   # fonts bundled into the resources
   fonts-dejavu-core fonts-roboto-unhinted
-  # test server, headless display, fuzzing
-  python3 python3-aiohttp python3-cryptography xvfb xauth clang libclang-rt-14-dev
+  # test server, headless display (and clicks in it for the screenshots), fuzzing
+  python3 python3-aiohttp python3-cryptography xvfb xauth xdotool clang libclang-rt-14-dev
   # RTSP test cameras (GStreamer's RTSP server), zone data for time tests, curl for the download benchmark
   gir1.2-gst-rtsp-server-1.0 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools python3-gi

@@ -1,6 +1,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include "main/misc/Debug/LogConfigStore.h"
+#include "main/misc/Debug/LogFolder.h"
 #include "main/misc/Debug/LogWriter.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ DebugLogger::DebugLogger()
 {
     for (auto& level : d->levels)
         level.store(kDefaultLevel, std::memory_order_relaxed);
-    d->path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/tarnclient_debug");
+    d->path = DefaultLogFolder();
 }
 
 DebugLogger* DebugLogger::Instance()

@@ -4,6 +4,7 @@
 #include "lib/Utils/ClientSettingsLogConfig.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Debug/LogConfigStore.h"
+#include "main/misc/Debug/LogFolder.h"
 #include "main/misc/Debug/LogWriter.h"
 #include "UlvoTestRunner.h"
 #include <QApplication>
@@ -153,9 +154,38 @@ private slots:
         QVERIFY(!m_logger->IsLogMs());
         for (int category = 0; category < DebugLogger::LC_TOTAL; ++category)
             QCOMPARE(m_logger->GetLevel(category), int(DebugLogger::LOG_NOTICE));
-        QCOMPARE(m_logger->GetPath(),
-                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/tarnclient_debug");
+        QCOMPARE(m_logger->GetPath(), DefaultLogFolder());
+        QVERIFY(!m_logger->GetPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
         QVERIFY(ClientSettings().LoggingConfig.isEmpty());
+    }
+
+    // The default folder lies in the XDG state folder, an absolute XDG_STATE_HOME first.
+    void DefaultFolderFollowsXdgState_data()
+    {
+        QTest::addColumn<QByteArray>("stateHome");
+        QTest::addColumn<QString>("expected");
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        QTest::newRow("unset") << QByteArray() << home + "/.local/state/tarnclient_debug";
+        QTest::newRow("absolute") << QByteArray("/srv/state/") << QStringLiteral("/srv/state/tarnclient_debug");
+        QTest::newRow("relative is ignored") << QByteArray("state") << home + "/.local/state/tarnclient_debug";
+    }
+
+    void DefaultFolderFollowsXdgState()
+    {
+        QFETCH(QByteArray, stateHome);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("XDG_STATE_HOME");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+        if (stateHome.isEmpty())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", stateHome);
+        const QString folder = DefaultLogFolder();
+        if (wasSet)
+            qputenv("XDG_STATE_HOME", saved);
+        else
+            qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(folder, expected);
     }
 
     void ConfigGoesThroughTheInstalledStore()
