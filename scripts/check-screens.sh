@@ -57,6 +57,10 @@ unset QT_QPA_PLATFORM
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$HOME"
+# The client's update check stays on this machine: a closed loopback port answers at once.
+mkdir -p "$XDG_CONFIG_HOME/Ulvomark"
+printf '[General]\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' \
+  >"$XDG_CONFIG_HOME/Ulvomark/Tarnwatch Client.conf"
 
 # Its own process group, so that the script, the demo server and the client end together.
 DISPLAY=$display TARN_CLIENT=$client TARN_DEMO_LOG=$work/demo.log \

@@ -50,6 +50,10 @@ unset QT_QPA_PLATFORM
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$HOME"
+# The client's update check stays on this machine: a closed loopback port answers at once.
+mkdir -p "$XDG_CONFIG_HOME/Ulvomark"
+printf '[General]\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' \
+  >"$XDG_CONFIG_HOME/Ulvomark/Tarnwatch Client.conf"
 
 # Starts the start command with the given options in its own process group.
 run_client() {
