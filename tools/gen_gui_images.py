@@ -897,6 +897,16 @@ def gen_filter_images():
         return c
     both("Filter", "icon_search.png", search)
 
+    def funnel(s, st):
+        """The mode button of the source list panel: a funnel, 24 x 24."""
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        polygon(c, [(5 * s, 6 * s), (19 * s, 6 * s), (13.5 * s, 12.5 * s), (10.5 * s, 12.5 * s)], rgb)
+        rect(c, 10.5 * s, 12 * s, 13.5 * s, 19 * s, rgb)
+        return c
+    for st in STATES4:
+        both("Filter", "icon_filter_%s.png" % st, lambda s, st=st: funnel(s, st))
+
 
 def gen_date_images():
     """The calendar icon of date fields and the arrows of the date picker."""

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 
+class QObject;
 class QWidget;
 
 // The desktop's drag label as the widgets drive it during their internal drags: a counted
@@ -17,6 +18,10 @@ public:
     // pos in the coordinates of `over`.
     virtual void MoveDragItem(QWidget* over, const QPoint& pos) = 0;
     virtual void DeleteDragItem() = 0;
+    // The desktop's notice of file drags from outside the client: an object with the
+    // signals SigExternDragStarted() and SigExternDragEnded() and the slots
+    // SlotSetExternDragStarted() and SlotSetExternDragEnded(); null when there is none.
+    virtual QObject* GetExternDragNotifier() { return nullptr; }
 };
 
 void SetDragLabels(UlvoDragLabels* labels);

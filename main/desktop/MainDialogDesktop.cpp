@@ -70,6 +70,7 @@ public:
         if (DragDropManager* manager = GetMainDragDropManager())
             manager->DeleteDragItem();
     }
+    QObject* GetExternDragNotifier() override { return GetMainDragDropManager(); }
 };
 
 MainDragLabels g_dragLabels;

@@ -8,6 +8,7 @@
 QObject* CreateSrcItemTests();
 QObject* CreateGuiTreeTests();
 QObject* CreateSrcDragTests();
+QObject* CreateSrcListTests();
 
 int main(int argc, char** argv)
 {
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> items(CreateSrcItemTests());
     QScopedPointer<QObject> tree(CreateGuiTreeTests());
     QScopedPointer<QObject> drag(CreateSrcDragTests());
-    const int failed = RunTestObjects(argc, argv, {items.data(), tree.data(), drag.data()});
+    QScopedPointer<QObject> list(CreateSrcListTests());
+    const int failed = RunTestObjects(argc, argv, {items.data(), tree.data(), drag.data(), list.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@ QObject* CreateScrollAreaTests();
 QObject* CreateDragItemTests();
 QObject* CreateWidgetPanelTests();
 QObject* CreateDirDialogTests();
+QObject* CreatePhotoWidgetTests();
 
 int main(int argc, char** argv)
 {
@@ -20,7 +21,9 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> dragItems(CreateDragItemTests());
     QScopedPointer<QObject> panels(CreateWidgetPanelTests());
     QScopedPointer<QObject> dirs(CreateDirDialogTests());
-    return RunTestObjects(argc, argv, {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data()}) == 0
+    QScopedPointer<QObject> photos(CreatePhotoWidgetTests());
+    return RunTestObjects(argc, argv,
+                          {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data(), photos.data()}) == 0
                ? 0
                : 1;
 }
