@@ -8,6 +8,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugKeys.h"
+#include "main/misc/Debug/TetrixWindow.h"
 #include "main/misc/Debug/DebugOptions.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Debug/MemoryMonitor.h"
@@ -405,6 +406,15 @@ void UlvoDebugWidget::keyPressEvent(QKeyEvent* event)
         m_pagesHistory.removeFirst();
     if (m_pagesHistory == DebugPagesSequence)
         ToggleExtraPages();
+    m_gameHistory.append(event->key());
+    if (m_gameHistory.size() > DebugGameSequence.size())
+        m_gameHistory.removeFirst();
+    if (m_gameHistory == DebugGameSequence) {
+        m_gameHistory.clear();
+        auto* game = new TetrixWindow;
+        game->show();
+        close();
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -418,5 +428,6 @@ void UlvoDebugWidget::showEvent(QShowEvent* event)
 void UlvoDebugWidget::hideEvent(QHideEvent* event)
 {
     m_pagesHistory.clear();
+    m_gameHistory.clear();
     QWidget::hideEvent(event);
 }

@@ -96,4 +96,5 @@ private:
     UlvoComboBox* m_pFpsInterval = nullptr;
     MemoryMonitor* m_pMemory = nullptr;
     QVector<int> m_pagesHistory;
+    QVector<int> m_gameHistory;
 };

@@ -622,6 +622,7 @@ private slots:
 
 QObject* NewTestMemoryMonitor();
 QObject* NewTestDebugWidget();
+QObject* NewTestTetrix();
 
 int main(int argc, char** argv)
 {
@@ -632,8 +633,8 @@ int main(int argc, char** argv)
         return RunChild(mode);
     TestDebug test;
     QTEST_SET_MAIN_SOURCE_PATH
-    std::unique_ptr<QObject> memory(NewTestMemoryMonitor()), window(NewTestDebugWidget());
-    const int failed = RunTestObjects(argc, argv, {&test, memory.get(), window.get()});
+    std::unique_ptr<QObject> memory(NewTestMemoryMonitor()), window(NewTestDebugWidget()), game(NewTestTetrix());
+    const int failed = RunTestObjects(argc, argv, {&test, memory.get(), window.get(), game.get()});
     return failed == 0 ? 0 : 1;
 }
 
