@@ -13,8 +13,8 @@ class TaskBasePanel : public QWidget
 public:
     TaskBasePanel(const TaskQueueMsgInfo& info, QWidget* parent);
 
-    TaskQueueMsgInfo GetInfo() const { return m_info; }
-    void SetKey(const QString& key) { m_info.key = key; }
+    TaskQueueMsgInfo GetTaskInfo() const { return m_info; }
+    void SetTaskKey(const QString& key) { m_info.key = key; }
     // Sets the read state; nothing is redrawn.
     void SetRead(bool read) { m_info.hasRead = read; }
     QString GetTimeText() const;

@@ -223,7 +223,7 @@ QStringList TaskQueue::GetKeys() const
     QStringList keys;
     for (int i = 0; i < m_listLayout->count(); ++i) {
         if (auto* panel = qobject_cast<TaskBasePanel*>(m_listLayout->itemAt(i)->widget()))
-            keys.append(panel->GetInfo().key);
+            keys.append(panel->GetTaskInfo().key);
     }
     return keys;
 }
@@ -272,7 +272,7 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
         present.insert(key);
         const bool hasRead = message["hasRead"].asBool();
         if (TaskBasePanel* panel = m_panels.value(key)) {
-            if (!panel->GetInfo().hasRead && hasRead) {
+            if (!panel->GetTaskInfo().hasRead && hasRead) {
                 panel->SetRead(true);
                 m_unreadKeys.remove(key);
             }
@@ -300,7 +300,7 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
         auto* panel = qobject_cast<TaskBasePanel*>(m_listLayout->itemAt(m_listLayout->count() - 1)->widget());
         if (!panel)
             break;
-        RemovePanel(panel->GetInfo().key);
+        RemovePanel(panel->GetTaskInfo().key);
     }
     if (isVisible())
         MarkRead();
@@ -311,15 +311,43 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
         emit SigNewTask();
 }
 
+QString UniqueTaskKey(const QString& key, const std::function<bool(const QString&)>& taken)
+{
+    if (!taken(key))
+        return key;
+    // Every candidate is made from the plain key, and the search starts at 1 each time.
+    for (qint64 n = 1;; ++n) {
+        const QString candidate = key + QStringLiteral("-%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
 void TaskQueue::InsertPanel(const TaskQueueMsgInfo& info, int index, qint64 time, qint64 id)
 {
+    m_order.insert(RegisterPanel(info, index), qMakePair(time, id));
+}
+
+void TaskQueue::AddTaskPanel(const TaskQueueMsgInfo& info, int position)
+{
+    RegisterPanel(info, position);
+}
+
+QString TaskQueue::RegisterPanel(const TaskQueueMsgInfo& info, int position)
+{
+    // A negative index would put the panel at the end of the box layout, not at the top.
     auto* panel = new TaskBasePanel(info, m_container);
-    m_listLayout->insertWidget(qMax(0, index), panel);
+    m_listLayout->insertWidget(qMax(0, position), panel, 0, Qt::Alignment());
     m_container->adjustSize();
-    m_panels.insert(info.key, panel);
-    m_order.insert(info.key, qMakePair(time, id));
-    if (!info.hasRead)
-        m_unreadKeys.insert(info.key);
+    // Panels without a key of their own make one from the current second, so two can meet.
+    const QString plain = panel->GetTaskInfo().key;
+    const QString key = UniqueTaskKey(plain, [this](const QString& k) { return m_panels.contains(k); });
+    if (key != plain)
+        panel->SetTaskKey(key);
+    m_panels.insert(key, panel);
+    if (!panel->GetTaskInfo().hasRead)
+        m_unreadKeys.insert(key);
+    return key;
 }
 
 void TaskQueue::RemovePanel(const QString& key)

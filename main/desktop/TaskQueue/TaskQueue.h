@@ -20,6 +20,9 @@ class TaskBasePanel;
 class UlvoBlueButton;
 class UlvoButton;
 
+// The first of key, key-0001, key-0002, ... (key-10000 and on past 9999) that is not taken.
+QString UniqueTaskKey(const QString& key, const std::function<bool(const QString&)>& taken);
+
 // The Messages column at the right edge of the desktop: the server's messages from
 // the task-queue poll, newest first, at most 101; the number of unread ones goes to
 // the message button's badge, and showing the column marks them read on the server.
@@ -46,6 +49,10 @@ public:
     using ShowAllHook = std::function<void(TaskQueue* window)>;
     void SetShowAllHook(ShowAllHook hook) { m_showAll = std::move(hook); }
 
+    // Lists a message's panel at the position (a negative one is the top) and registers it
+    // under the panel's own key, made unique with "-0001", "-0002"... when it is taken.
+    void AddTaskPanel(const TaskQueueMsgInfo& info, int position);
+
     // The keys of the listed messages, top first; the unread ones.
     QStringList GetKeys() const;
     QSet<QString> GetUnreadKeys() const { return m_unreadKeys; }
@@ -70,6 +77,7 @@ private:
     ~TaskQueue() override;
 
     void InsertPanel(const TaskQueueMsgInfo& info, int index, qint64 time, qint64 id);
+    QString RegisterPanel(const TaskQueueMsgInfo& info, int position);
     void RemovePanel(const QString& key);
     void MarkRead();
     void SetEventReadCallback(bool success, const Json::Value& data);

@@ -103,6 +103,9 @@ private slots:
     void IntercomLinksSendDoorOperations();
     void AllMessagesInPagesOf50();
     void NoMessagesShowTheHint();
+    void UniqueKeys_data();
+    void UniqueKeys();
+    void AddedPanelsRegisterUniqueKeys();
 
 private:
     UlvoTestServer m_server;
@@ -211,9 +214,9 @@ void TestTaskQueueWindow::ReadStateOnlyGrows()
     QCOMPARE(window->GetUnreadKeys().size(), 2);
     window->SlotCheckUpdateDone(Reply({Message(1700000000, 1, true), Message(1700000001, 2)}), JsonValuePtr::create());
     QCOMPARE(window->GetUnreadKeys(), QSet<QString>{Key(1700000001, 2)});
-    QVERIFY(window->GetPanel(Key(1700000000, 1))->GetInfo().hasRead);
+    QVERIFY(window->GetPanel(Key(1700000000, 1))->GetTaskInfo().hasRead);
     window->SlotCheckUpdateDone(Reply({Message(1700000000, 1, false), Message(1700000001, 2)}), JsonValuePtr::create());
-    QVERIFY(window->GetPanel(Key(1700000000, 1))->GetInfo().hasRead);
+    QVERIFY(window->GetPanel(Key(1700000000, 1))->GetTaskInfo().hasRead);
     QCOMPARE(window->GetUnreadKeys().size(), 1);
 }
 
@@ -381,8 +384,8 @@ void TestTaskQueueWindow::EntryWithoutKeyGetsOne()
     TaskQueueMsgInfo info;
     info.grpType = 15;
     TaskBasePanel panel(info, nullptr);
-    QVERIFY(panel.GetInfo().key.endsWith(QStringLiteral("15-1")));
-    QVERIFY(panel.GetInfo().time > 0);
+    QVERIFY(panel.GetTaskInfo().key.endsWith(QStringLiteral("15-1")));
+    QVERIFY(panel.GetTaskInfo().time > 0);
     QVERIFY(!panel.GetTimeText().isEmpty());
 }
 
@@ -500,6 +503,63 @@ void TestTaskQueueWindow::NoMessagesShowTheHint()
 QObject* MakeTaskQueueWindowTests()
 {
     return new TestTaskQueueWindow;
+}
+
+void TestTaskQueueWindow::UniqueKeys_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("free key kept") << QStringList{QStringLiteral("b")} << "a";
+    QTest::newRow("taken gets -0001") << QStringList{QStringLiteral("a")} << "a-0001";
+    QTest::newRow("first gap reused") << QStringList{QStringLiteral("a"), QStringLiteral("a-0002")} << "a-0001";
+    QTest::newRow("next after -0001") << QStringList{QStringLiteral("a"), QStringLiteral("a-0001")} << "a-0002";
+    QTest::newRow("made from the plain key")
+        << QStringList{QStringLiteral("a"), QStringLiteral("a-0001"), QStringLiteral("a-0001-0001")} << "a-0002";
+    QStringList full{QStringLiteral("a")};
+    for (int n = 1; n <= 9999; ++n)
+        full << QStringLiteral("a-%1").arg(n, 4, 10, QLatin1Char('0'));
+    QTest::newRow("past 9999 takes five digits") << full << "a-10000";
+}
+
+void TestTaskQueueWindow::UniqueKeys()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, key);
+    const QSet<QString> set(taken.cbegin(), taken.cend());
+    QCOMPARE(UniqueTaskKey(QStringLiteral("a"), [&](const QString& k) { return set.contains(k); }), key);
+}
+
+void TestTaskQueueWindow::AddedPanelsRegisterUniqueKeys()
+{
+    TaskQueue* window = TaskQueue::Instance();
+    TaskQueueMsgInfo info;
+    info.key = QStringLiteral("17000000005");
+    info.text = QStringLiteral("first");
+    window->AddTaskPanel(info, 0);
+    // Read: listed, not unread; the taken key gets a suffix, and the top of the list
+    // is where a negative position puts it.
+    TaskQueueMsgInfo read = info;
+    read.hasRead = true;
+    window->AddTaskPanel(read, -4);
+    TaskQueueMsgInfo unread = info;
+    window->AddTaskPanel(unread, 1);
+    const QString plain = info.key;
+    QCOMPARE(window->GetKeys(), (QStringList{plain + "-0001", plain + "-0002", plain}));
+    QCOMPARE(window->GetUnreadKeys(), (QSet<QString>{plain, plain + "-0002"}));
+    QCOMPARE(window->GetPanel(plain + "-0001")->GetTaskInfo().key, plain + "-0001");
+    QVERIFY(window->GetPanel(plain + "-0001")->GetTaskInfo().hasRead);
+    QCOMPARE(window->GetPanel(plain)->GetTaskInfo().text, QStringLiteral("first"));
+    QCOMPARE(unread.key, plain);
+
+    // Two panels that make their own key in the same second meet the same rule.
+    TaskQueueMsgInfo keyless;
+    keyless.grpType = 7;
+    window->AddTaskPanel(keyless, 0);
+    window->AddTaskPanel(keyless, 0);
+    const QStringList keys = window->GetKeys();
+    const QString second = keys.at(0);
+    const QString first = keys.at(1);
+    QVERIFY(second == first + "-0001" || !second.startsWith(first));
 }
 
 #include "TestTaskQueueWindow.moc"
