@@ -1,7 +1,9 @@
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
+
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoVersions.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -28,6 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int height, const QString& 
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
 {
+    InitDesktopResources();
     setFixedSize(450, 182);
     setWindowIcon(QIcon(kIcon));
     setWindowTitle(GetText(kAbout));

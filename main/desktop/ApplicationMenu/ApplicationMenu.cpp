@@ -1,4 +1,5 @@
 #include "main/desktop/ApplicationMenu/ApplicationMenu.h"
+
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Widget/UlvoShadow.h"
@@ -9,6 +10,7 @@
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/desktop/ApplicationMenu/CheckUpdateDialog.h"
 #include "main/desktop/Download/DownloadHistory.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +33,7 @@ UlvoButtonIconDelegate* MakeDelegate(const QString& imageName)
 
 ApplicationMenu::ApplicationMenu(QWidget* parent) : QWidget(parent)
 {
+    InitDesktopResources();
     new UlvoWidgetShadow(this);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/Download/DownloadHistory.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 
 #include <QAction>
 #include <QIcon>
@@ -29,6 +30,7 @@ const int kHelpAppType = 10;
 UlvoSystemTrayIcon::UlvoSystemTrayIcon(QObject* parent)
     : QSystemTrayIcon(parent)
 {
+    InitDesktopResources();
     // The menu has no parent: a context menu must not be a child of a hidden window.
     m_pMenu = new QMenu;
     m_pMenu->setMinimumWidth(150);

@@ -3,6 +3,7 @@
 #include "UlvoTestWait.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
@@ -21,6 +22,8 @@ private slots:
     void UpdateMarkSwitchesTheIcon();
     void EntriesHideTheMenuAndAct();
     void AboutShowsTheVersionOnce();
+    void NamedImagesLoad_data();
+    void NamedImagesLoad();
 };
 
 void TestApplicationMenu::MenuSitsAtTheTopRight()
@@ -88,6 +91,44 @@ void TestApplicationMenu::AboutShowsTheVersionOnce()
     AboutWindow* second = ShowAboutDialog(&parent);
     QVERIFY(second);
     delete second;
+}
+
+void TestApplicationMenu::NamedImagesLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+    for (const char* name : {"options", "download", "update", "update_dot", "about", "shutdown"})
+        for (const char* state : {"normal", "hover", "pressed", "disabled"})
+            for (int scale : {1, 2})
+                QTest::addRow("%s %s %dx", name, state, scale)
+                    << QStringLiteral(":/AdvancedSetting/images/%1x/Menu/icon_btn_user_menu_%2_%3.png")
+                           .arg(scale)
+                           .arg(QLatin1String(name), QLatin1String(state))
+                    << 24 * scale;
+    QTest::newRow("program icon") << ":/SystemTray/images/app_icon_512.png" << 512;
+    QTest::newRow("tray icon") << ":/SystemTray/images/tray_icon.png" << 64;
+}
+
+void TestApplicationMenu::NamedImagesLoad()
+{
+    // The menu registers the bundle, as it does in the program.
+    ApplicationMenu menu(nullptr);
+    QFETCH(QString, path);
+    QFETCH(int, size);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), QSize(size, size));
+    // Something is drawn: the centre area is not all transparent.
+    int opaque = 0;
+    for (int y = size / 4; y < size * 3 / 4; ++y)
+        for (int x = size / 4; x < size * 3 / 4; ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 128;
+    QVERIFY(opaque > 0);
+    // The menu's own pattern names the same files.
+    if (path.contains(QStringLiteral("options_normal")) && path.contains(QStringLiteral("/1x/"))) {
+        UlvoBaseButton* options = menu.GetButton(ApplicationMenu::ENTRY_OPTIONS);
+        QCOMPARE(ScalePath(options->GetIconDelegate()->StatePath(options), 1), path);
+    }
 }
 
 QObject* NewTestApplicationMenu()

@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""Writes the application core's images into resources/desktop/images and the resource
+list resources/desktop/UlvoDesktop.qrc:
+- the application menu's entry icons ":/AdvancedSetting/images/<n>x/Menu/
+  icon_btn_user_menu_<name>_<state>.png" (24 px at scale 1, 48 px at scale 2; states
+  normal, hover, pressed, disabled), with the dotted variant of the update entry;
+- the program icon for the About window (":/SystemTray/images/app_icon_512.png") and the
+  tray (":/SystemTray/images/tray_icon.png"), drawn as gen_app_icon.py draws it.
+Uses the drawing helpers of gen_gui_images.py; standard library only."""
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import gen_app_icon  # noqa: E402
+import gen_gui_images as img  # noqa: E402
+
+OUT = os.path.join(img.ROOT, "resources", "desktop")
+STATES = {"normal": "#36434D", "hover": "#0086E5", "pressed": "#005F9E", "disabled": "#A8ABAD"}
+DOT = "#E04A3F"
+written = []
+
+
+def save(rel, data):
+    path = os.path.join(OUT, "images", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    written.append((rel.split("/")[0], "images/" + rel))
+
+
+def gear(c, k, rgb):
+    cx = cy = 12 * k
+    teeth = []
+    for i in range(8):
+        a = i * math.pi / 4
+        teeth.append((cx + 8.5 * k * math.cos(a), cy + 8.5 * k * math.sin(a)))
+    for x, y in teeth:
+        img.line(c, [(cx, cy), (x, y)], 3.2 * k, rgb)
+    img.ring(c, cx, cy, 5.5 * k, 2.6 * k, rgb)
+
+
+def download(c, k, rgb):
+    img.line(c, [(12 * k, 4 * k), (12 * k, 15 * k)], 2 * k, rgb)
+    img.polygon(c, [(7 * k, 11 * k), (17 * k, 11 * k), (12 * k, 17 * k)], rgb)
+    img.line(c, [(4.5 * k, 15 * k), (4.5 * k, 19.5 * k), (19.5 * k, 19.5 * k), (19.5 * k, 15 * k)], 2 * k, rgb)
+
+
+def update(c, k, rgb):
+    cx = cy = 12 * k
+    r = 7 * k
+
+    def arc(a0, a1):
+        return [(cx + r * math.cos(a0 + (a1 - a0) * t / 12), cy + r * math.sin(a0 + (a1 - a0) * t / 12))
+                for t in range(13)]
+    img.line(c, arc(math.radians(200), math.radians(340)), 2 * k, rgb)
+    img.line(c, arc(math.radians(20), math.radians(160)), 2 * k, rgb)
+    img.polygon(c, [(cx + r + 3 * k, cy - 2.5 * k), (cx + r - 3 * k, cy - 2.5 * k), (cx + r, cy + 1.5 * k)], rgb)
+    img.polygon(c, [(cx - r + 3 * k, cy + 2.5 * k), (cx - r - 3 * k, cy + 2.5 * k), (cx - r, cy - 1.5 * k)], rgb)
+
+
+def update_dot(c, k, rgb):
+    update(c, k, rgb)
+    img.circle(c, 19 * k, 5 * k, 3.2 * k, img.hexrgb(DOT))
+
+
+def about(c, k, rgb):
+    img.ring(c, 12 * k, 12 * k, 8 * k, 2 * k, rgb)
+    img.circle(c, 12 * k, 8 * k, 1.4 * k, rgb)
+    img.line(c, [(12 * k, 11 * k), (12 * k, 16.5 * k)], 2.2 * k, rgb)
+
+
+def shutdown(c, k, rgb):
+    cx = cy = 12.5 * k
+    r = 7 * k
+    pts = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in range(-60, 241, 10)]
+    img.line(c, pts, 2 * k, rgb)
+    img.line(c, [(cx, 4 * k), (cx, 12 * k)], 2 * k, rgb)
+
+
+GLYPHS = {"options": gear, "download": download, "update": update, "update_dot": update_dot, "about": about,
+          "shutdown": shutdown}
+
+
+def gen_menu():
+    for scale in (1, 2):
+        for name, draw in GLYPHS.items():
+            for state, color in STATES.items():
+                c = img.Canvas(24 * scale, 24 * scale)
+                draw(c, scale, img.hexrgb(color))
+                save("AdvancedSetting/%dx/Menu/icon_btn_user_menu_%s_%s.png" % (scale, name, state),
+                     img.png_bytes(c))
+
+
+def gen_program_icons():
+    save("SystemTray/app_icon_512.png", img.png_bytes(gen_app_icon.draw(512)))
+    save("SystemTray/tray_icon.png", img.png_bytes(gen_app_icon.draw(64)))
+
+
+def write_qrc():
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">']
+    for prefix in sorted({p for p, _ in written}):
+        lines.append('<qresource prefix="/%s">' % prefix)
+        for _, rel in sorted(r for r in written if r[0] == prefix):
+            # images/<prefix>/<path> is served as :/<prefix>/images/<path>.
+            lines.append('  <file alias="images/%s">%s</file>' % (rel[len("images/%s/" % prefix):], rel))
+        lines.append("</qresource>")
+    lines.append("</RCC>")
+    with open(os.path.join(OUT, "UlvoDesktop.qrc"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    gen_menu()
+    gen_program_icons()
+    write_qrc()
+    print("%d images written under %s" % (len(written), OUT), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
