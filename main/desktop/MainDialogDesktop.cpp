@@ -31,6 +31,7 @@
 #include "main/desktop/Options/OptionMenu.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/Options/OptionsHooks.h"
+#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/ShortcutGroupWidget.h"
@@ -284,6 +285,10 @@ void MainDialog::InstallProcessHooks()
     clientSettings.effectiveLanguage = [self] { return GetEffectiveLanguage(self ? self->m_pTranslator : nullptr); };
     clientSettings.appModal = [self] { return self && !self->IsUserLoggedIn(); };
     SetClientSettingsHooks(clientSettings);
+    CreateDesktopShortcutDelegate::SetAddShortcutHook([winMgr](const Json::Value& description) {
+        if (winMgr)
+            winMgr->AddShortcut(description);
+    });
 }
 
 void MainDialog::RemoveProcessHooks()
@@ -303,6 +308,7 @@ void MainDialog::RemoveProcessHooks()
     ShortcutGroupWidget::SetBackdropHook({});
     SetLiveviewShellHooks({});
     SetClientSettingsHooks({});
+    CreateDesktopShortcutDelegate::SetAddShortcutHook({});
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

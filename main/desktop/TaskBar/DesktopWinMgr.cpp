@@ -182,7 +182,7 @@ Desktop* DesktopWinMgr::GetDesktop() const
     return m_pDesktop;
 }
 
-void DesktopWinMgr::AddDesktopShortcut(const Json::Value& record)
+void DesktopWinMgr::AddShortcut(const Json::Value& record)
 {
     m_pDesktop->AddShortcut(record);
 }

@@ -63,7 +63,7 @@ public:
     // The desktop with the shortcuts, under every window.
     Desktop* GetDesktop() const;
     // A shortcut made inside an app, appended to the desktop and saved.
-    void AddDesktopShortcut(const Json::Value& record);
+    void AddShortcut(const Json::Value& record);
     // The start menu; windows brought forward stay under it while it shows.
     MainMenu* GetMainMenu() const { return m_pMainMenu; }
     // The desktop mini-widget panel while it is pinned (null otherwise).

@@ -15,6 +15,7 @@ QObject* CreateDesktopShortcutsTests();
 QObject* CreateDesktopNoticesTests();
 QObject* CreateTaskBarTrayTests();
 QObject* CreateResourceMonitorTests();
+QObject* CreateShortcutDelegatesTests();
 
 int main(int argc, char** argv)
 {
@@ -30,10 +31,11 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> notices(CreateDesktopNoticesTests());
     QScopedPointer<QObject> tray(CreateTaskBarTrayTests());
     QScopedPointer<QObject> monitor(CreateResourceMonitorTests());
+    QScopedPointer<QObject> delegates(CreateShortcutDelegatesTests());
     const int failed = RunTestObjects(
         argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data(),
                      shortcuts.data(), notices.data(), tray.data(),
-                     monitor.data()});
+                     monitor.data(), delegates.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
