@@ -6,6 +6,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QThread>
+#include <limits>
 
 bool ApplyUtilization(const Json::Value& data, ResourceUsageInfo& info)
 {
@@ -13,7 +14,10 @@ bool ApplyUtilization(const Json::Value& data, ResourceUsageInfo& info)
     const bool ok = JsonTryConvert(DebugLogger::TASKBAR, "utilization", [&] {
         if (data.type() != Json::objectValue)
             throw std::runtime_error("Reply is no object");
-        next.cpuLoad = data["cpu"]["system_load"].asInt() + data["cpu"]["user_load"].asInt();
+        // Two loads near the int range must not overflow their sum.
+        const qint64 load = qint64(data["cpu"]["system_load"].asInt()) + data["cpu"]["user_load"].asInt();
+        next.cpuLoad = qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), load,
+                                             std::numeric_limits<qint32>::max()));
         next.memoryUsage = data["memory"]["real_usage"].asInt();
         const Json::Value& network = data["network"];
         if (network.type() != Json::arrayValue)

@@ -164,6 +164,9 @@ void TestResourceMonitor::ReplyValues()
     // A member that is no number: nothing changes.
     QVERIFY(!ApplyUtilization(Reply(R"({"cpu": {"system_load": "busy"}})"), info));
     QCOMPARE(info.cpuLoad, 1);
+    // Two loads at the top of the int range add up without overflowing.
+    QVERIFY(ApplyUtilization(Reply(R"({"cpu": {"system_load": 2147483647, "user_load": 2147483647}})"), info));
+    QCOMPARE(info.cpuLoad, 2147483647);
 }
 
 void TestResourceMonitor::FailedPollKeepsLastValues()
