@@ -3,6 +3,7 @@
 // the login's order: wall time to the last done signal and resident-memory growth, beside
 // a plain JSON parse of the same reply bodies in the same run. Also the group-and-mount
 // rebuild and a 100-camera camUpdate push.
+#include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -21,9 +22,6 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -92,20 +90,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString portFile = dir.filePath(QStringLiteral("port"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
-                  portFile});
-    int port = 0;
-    for (int i = 0; i < 300 && port == 0; ++i) {
-        QThread::msleep(50);
-        QFile file(portFile);
-        if (file.open(QIODevice::ReadOnly))
-            port = file.readAll().trimmed().toInt();
-    }
+    BenchTestServer server;
+    const int port = server.Start();
     if (port == 0) {
         std::fprintf(stderr, "test server did not start\n");
         return 1;
@@ -188,7 +174,5 @@ int main(int argc, char** argv)
                 grpParseMs, grpParseMs > 0 ? rebuildMs / grpParseMs : 0.0);
     std::printf("100-camera camUpdate push:        %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", pushMs,
                 pushParseMs, pushParseMs > 0 ? pushMs / pushParseMs : 0.0);
-    server.terminate();
-    server.waitForFinished(5000);
     return loadMs < 0 ? 1 : 0;
 }

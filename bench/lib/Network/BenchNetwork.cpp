@@ -3,6 +3,7 @@
 // local test server, beside a raw QNetworkAccessManager loop that posts the same
 // bytes with the same number in flight (one manager per slot, as the handlers
 // have, so both keep ten connections), measured in the same run.
+#include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
@@ -14,12 +15,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -101,20 +98,8 @@ double RawRound(std::vector<std::unique_ptr<QNetworkAccessManager>>& managers)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString portFile = dir.filePath(QStringLiteral("port"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
-                  portFile});
-    int port = 0;
-    for (int i = 0; i < 300 && port == 0; ++i) {
-        QThread::msleep(50);
-        QFile file(portFile);
-        if (file.open(QIODevice::ReadOnly))
-            port = file.readAll().trimmed().toInt();
-    }
+    BenchTestServer server;
+    const int port = server.Start();
     if (port == 0) {
         std::fprintf(stderr, "test server did not start\n");
         return 1;
@@ -139,8 +124,6 @@ int main(int argc, char** argv)
     std::printf("  request manager:             %8.0f req/s\n", managerBest);
     std::printf("  raw QNetworkAccessManager:   %8.0f req/s\n", rawBest);
     std::printf("  ratio manager / raw:         %8.2f\n", managerBest / rawBest);
-    server.terminate();
-    server.waitForFinished(5000);
     return 0;
 }
 

@@ -2,13 +2,13 @@
 // (punch worker, UDT, the tests' UDT peer as the server's end), beside the same
 // download straight from the local test server, in the same run. Everything runs on
 // loopback: the test server is relay, echo site and web server.
+#include "BenchTestServer.h"
 #include "lib/Punch/PunchWorker.h"
 #include "platform/UdtStartup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +16,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -113,20 +112,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     UdtStartup::Start();
-    QTemporaryDir dir;
-    const QString portFile = dir.filePath(QStringLiteral("port"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
-                  portFile});
-    int port = 0;
-    for (int i = 0; i < 300 && port == 0; ++i) {
-        QThread::msleep(50);
-        QFile file(portFile);
-        if (file.open(QIODevice::ReadOnly))
-            port = file.readAll().trimmed().toInt();
-    }
+    BenchTestServer server;
+    const int port = server.Start();
     if (port == 0) {
         std::fprintf(stderr, "test server did not start\n");
         return 1;
@@ -201,8 +188,6 @@ int main(int argc, char** argv)
     peer.waitForFinished(5000);
     worker.Stop();
     punch.join();
-    server.terminate();
-    server.waitForFinished(5000);
     UdtStartup::Stop();
     return complete ? 0 : 1;
 }

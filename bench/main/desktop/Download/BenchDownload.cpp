@@ -1,6 +1,7 @@
 // MB/s of one file through FileDownloadMgr (queue, worker thread, partial file, final
 // rename) against the local test server, beside /usr/bin/curl writing the same address
 // to a file, measured in the same run, best of three rounds each.
+#include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Utils/ClientSettings.h"
@@ -20,7 +21,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -93,19 +93,8 @@ int main(int argc, char** argv)
     // The download history is a client setting: keep it out of the user's own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
-    const QString portFile = dir.filePath(QStringLiteral("port"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
-                  portFile});
-    int port = 0;
-    for (int i = 0; i < 300 && port == 0; ++i) {
-        QThread::msleep(50);
-        QFile file(portFile);
-        if (file.open(QIODevice::ReadOnly))
-            port = file.readAll().trimmed().toInt();
-    }
+    BenchTestServer server;
+    const int port = server.Start();
     if (port == 0 || !Control(port, "download", {{"size", double(kSize)}})) {
         std::fprintf(stderr, "test server did not start\n");
         return 1;
@@ -135,7 +124,5 @@ int main(int argc, char** argv)
     std::printf("  FileDownloadMgr:   %8.1f MB/s\n", queueBest);
     std::printf("  curl:              %8.1f MB/s\n", curlBest);
     std::printf("  ratio queue/curl:  %8.2f\n", curlBest > 0 ? queueBest / curlBest : 0.0);
-    server.terminate();
-    server.waitForFinished(5000);
     return 0;
 }

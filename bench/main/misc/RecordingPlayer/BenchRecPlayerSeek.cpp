@@ -8,6 +8,7 @@
 // The recording is made with Debian's ffmpeg: H.264 at 25 pictures a second, a key
 // picture every second, the movie box first; every picture is a flat grey whose luma is
 // four times its second (recordings up to 63 s), so a shown picture tells which second it belongs to.
+#include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
@@ -28,7 +29,6 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -167,19 +167,8 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("TARN_TEST_MEDIA_DIR", QFile::encodeName(dir.path()));
-    const QString portFile = dir.filePath(QStringLiteral("port"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"), QStringLiteral("--port-file"),
-                  portFile});
-    int port = 0;
-    for (int i = 0; i < 300 && port == 0; ++i) {
-        QThread::msleep(50);
-        QFile file(portFile);
-        if (file.open(QIODevice::ReadOnly))
-            port = file.readAll().trimmed().toInt();
-    }
+    BenchTestServer server;
+    const int port = server.Start();
     if (port == 0 ||
         !Post(port, "fixture",
               QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
@@ -285,7 +274,5 @@ int main(int argc, char** argv)
     std::printf("  plain FFmpeg (av_seek_frame, decode and BGRA to the target): median %.1f ms, worst %.1f ms\n",
                 plainMedian, plain.empty() ? 0.0 : *std::max_element(plain.begin(), plain.end()));
     std::printf("  ratio %.2f (goal at most 1.5)\n", plainMedian > 0 ? ourMedian / plainMedian : 0.0);
-    server.terminate();
-    server.waitForFinished(5000);
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The local test server (tests/server/tarn_test_server.py) on 127.0.0.1 for one benchmark:
+// started with the given extra arguments, stopped when the object goes. GUI thread.
+class BenchTestServer
+{
+public:
+    explicit BenchTestServer(const QStringList& extraArgs = QStringList());
+    ~BenchTestServer();
+    BenchTestServer(const BenchTestServer&) = delete;
+    BenchTestServer& operator=(const BenchTestServer&) = delete;
+
+    // Starts the server and waits (at most 15 s) for its port; 0 when it did not come up.
+    int Start();
+    int Port() const { return m_port; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QStringList m_args;
+    int m_port = 0;
+};
