@@ -205,6 +205,25 @@ def gen_geometry():
                     c.set(x, y, (168, 171, 173, 255))
         return c
     both("TimelinePanel", "tooltips_dashline.png", dash)
+    gen_timeline_tuner()
+
+
+# The timeline slider's handle (59 x 14): a line across the recording bars and a grip at
+# its right end, one colour per state.
+TUNER_RGB = {"normal": "#0079BC", "hover": "#1A9BE0", "pressed": "#005A8C"}
+
+
+def gen_timeline_tuner():
+    for state, colour in TUNER_RGB.items():
+        def draw(s, colour=colour):
+            c = Canvas(59 * s, 14 * s)
+            rect(c, 0, 6 * s, 44 * s, 8 * s, hexrgb(colour))
+            polygon(c, [(38 * s, 7 * s), (45 * s, 1 * s), (45 * s, 13 * s)], hexrgb(colour))
+            rrect(c, 44 * s, 1 * s, 58 * s, 13 * s, 2 * s, hexrgb(colour))
+            rect(c, 48 * s, 4 * s, 54 * s, 5 * s, (255, 255, 255), 200)
+            rect(c, 48 * s, 9 * s, 54 * s, 10 * s, (255, 255, 255), 200)
+            return c
+        both("TimelinePanel", "tuner_%s.png" % state, draw)
 
 
 # ---- glyph icons ------------------------------------------------------------

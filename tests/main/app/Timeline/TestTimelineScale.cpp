@@ -1,6 +1,7 @@
 // The time scale: day lengths, labels, ticks, bars, conversions, zoom, the slider and the
 // hover time, against a fake window.
 #include "TimelineFakeHost.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "main/app/Timeline/UlvoTlBarWidget.h"
@@ -460,6 +461,26 @@ private slots:
                  GlobalStore::GetTimeInfo()->FormatTime(uint(m_scale->PosToTime(centre)), QStringLiteral("hh:mm:ss")));
         slider->hide();
         QVERIFY(!m_scale->IsHandleHit());
+    }
+
+    void StyleSheetDrawsTicksAndHandle()
+    {
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        UlvoTlBarWidget tick(true);
+        const QImage tickImage = tick.grab().toImage();
+        QCOMPARE(QColor(tickImage.pixel(0, 0)), QColor("#AFAFAF"));
+        QCOMPARE(QColor(tickImage.pixel(2, 0)), QColor("#A1A1A1"));
+
+        UlvoTlSlider slider;
+        slider.setRange(0, 86400);
+        slider.resize(59, 400);
+        slider.setValue(43200);
+        const QImage sliderImage = slider.grab().toImage();
+        const int row = slider.PixelPosOf(43200) + 7;
+        QCOMPARE(QColor(sliderImage.pixel(20, row)), QColor("#0079BC"));  // the handle's line
+        QVERIFY(QColor(sliderImage.pixel(20, 2)).alpha() < 255 || QColor(sliderImage.pixel(20, 2)) != QColor("#0079BC"));
+        qApp->setStyleSheet(before);
     }
 
     void BarWidgetSizeFollowsItsKind()
