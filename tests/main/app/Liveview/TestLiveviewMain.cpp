@@ -28,12 +28,9 @@ int main(int argc, char** argv)
         ptz(NewTestPtzActionHelper());
     std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent()),
         alertPanel(NewTestAlertPanel());
-    return RunTestObjects(argc, argv, {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(), alertPanel.get()}) == 0
-    std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent());
     std::unique_ptr<QObject> alertPages(NewTestAlertPages()), alertHistory(NewTestAlertHistory());
     return RunTestObjects(argc, argv,
                           {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(),
-                           alertPages.get(), alertHistory.get()}) == 0
-               ? 0
+                           alertPanel.get(), alertPages.get(), alertHistory.get()}) == 0
                : 1;
 }
