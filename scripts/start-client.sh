@@ -60,6 +60,16 @@ if ! has --host; then
   echo "demo server on 127.0.0.1:$port (log: $log)"
   echo "  administrator:  user \"$demo_user\", password \"$TARN_DEMO_PASSWORD\""
   echo "  with a one-time code: user \"operator\", password \"$TARN_DEMO_OTP_PASSWORD\", code \"$TARN_DEMO_OTP_CODE\""
+  # The demo keeps client settings of its own (unless the caller chose a folder), and its
+  # update check goes to a closed loopback port: a demo run sends nothing off this machine.
+  if [ -z "${XDG_CONFIG_HOME:-}" ] || [ "$XDG_CONFIG_HOME" = "$HOME/.config" ]; then
+    export XDG_CONFIG_HOME="$top/build/demo-home/config"
+  fi
+  conf="$XDG_CONFIG_HOME/Ulvomark/Tarnwatch Client.conf"
+  if [ ! -f "$conf" ]; then
+    mkdir -p "$(dirname "$conf")"
+    printf '[General]\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' >"$conf"
+  fi
   demo_args=(--host 127.0.0.1 --port "$port")
   has --username || demo_args+=(--username "$demo_user")
   [ -n "$certfile" ] && ! has --ssl-cert && demo_args+=(--ssl-cert "$(base64 -w0 "$certfile")")
