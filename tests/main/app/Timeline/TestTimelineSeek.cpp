@@ -1,6 +1,7 @@
 // Seeking the timeline cells: where a time falls, the playable time, the refresh targets,
 // the next play time, and the seek itself with its stop and open tasks on the pool.
 #include "FakeTimelinePlayer.h"
+#include "TimelineTestDay.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "main/app/Timeline/TimelineSeek.h"
 #include "main/app/Timeline/TimelineView.h"
@@ -12,16 +13,7 @@
 #include <memory>
 
 namespace {
-constexpr int kDay = 1711843200;  // 2024-03-31 00:00 UTC
-constexpr int kDayEnd = kDay + 86400;
-
-RecordingSection Section(int start, int stop)
-{
-    RecordingSection section;
-    section.startTime = kDay + start;
-    section.stopTime = kDay + stop;
-    return section;
-}
+using namespace TimelineTestDay;
 
 // Four cells with tiles and fake players; the hooks record what the seek asked for.
 struct CellsFixture

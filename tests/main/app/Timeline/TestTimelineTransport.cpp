@@ -1,6 +1,7 @@
 // The timeline window's transport on fake players: rates, play and pause, section steps,
 // sync mode and the play tick across section ends.
 #include "FakeTimelinePlayer.h"
+#include "TimelineTestDay.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -10,16 +11,7 @@
 #include <memory>
 
 namespace {
-constexpr int kDay = 1711843200;  // 2024-03-31 00:00 UTC
-constexpr int kDayEnd = kDay + 86400;
-
-RecordingSection Section(int start, int stop)
-{
-    RecordingSection section;
-    section.startTime = kDay + start;
-    section.stopTime = kDay + stop;
-    return section;
-}
+using namespace TimelineTestDay;
 
 // A window whose first four cells play on fake players.
 struct WindowFixture

@@ -1,4 +1,5 @@
 // The timeline window: its cells after a layout change, and seeks parked while one runs.
+#include "TimelineTestDay.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -15,21 +16,13 @@
 #include <memory>
 
 namespace {
-constexpr int kDay = 1711843200;  // 2024-03-31 00:00 UTC
+using namespace TimelineTestDay;
 
 Json::Value J(const char* text)
 {
     Json::Value value;
     Parse(text, value, false);
     return value;
-}
-
-RecordingSection Section(int start, int stop)
-{
-    RecordingSection section;
-    section.startTime = kDay + start;
-    section.stopTime = kDay + stop;
-    return section;
 }
 
 const char* kLayouts = R"([
