@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kLabelSteps[TimelineScale::kZoomLevels] = {1, 2, 4, 6, 6, 12};
@@ -36,6 +38,61 @@ const TimeInfo* Time()
 {
     return GlobalStore::GetTimeInfo();
 }
+
+// The rows a bar fills. Its rectangles all span the bar's width, so a region is a sorted
+// list of disjoint row ranges, merged where they touch as QRegion merges them; built this
+// way a whole day of 100 cells costs a few passes instead of a region union per section.
+class BarRows
+{
+public:
+    void Add(int top, int bottom)
+    {
+        if (top >= bottom)
+            return;
+        if (m_ranges.empty() || top > m_ranges.back().second) {
+            m_ranges.push_back({top, bottom});
+            return;
+        }
+        if (top >= m_ranges.back().first) {
+            m_ranges.back().second = std::max(m_ranges.back().second, bottom);
+            return;
+        }
+        auto first = std::lower_bound(m_ranges.begin(), m_ranges.end(), top,
+                                      [](const Range& r, int value) { return r.second < value; });
+        auto last = first;
+        Range merged{top, bottom};
+        for (; last != m_ranges.end() && last->first <= bottom; ++last) {
+            merged.first = std::min(merged.first, last->first);
+            merged.second = std::max(merged.second, last->second);
+        }
+        m_ranges.insert(m_ranges.erase(first, last), merged);
+    }
+    void Add(const BarRows& other)
+    {
+        for (const Range& r : other.m_ranges)
+            Add(r.first, r.second);
+    }
+    bool Overlaps(int top, int bottom) const
+    {
+        const auto it = std::lower_bound(m_ranges.begin(), m_ranges.end(), top,
+                                         [](const Range& r, int value) { return r.second <= value; });
+        return it != m_ranges.end() && it->first < bottom && top < bottom;
+    }
+    QRegion ToRegion(int width) const
+    {
+        QVector<QRect> rects;
+        rects.reserve(int(m_ranges.size()));
+        for (const Range& r : m_ranges)
+            rects.append(QRect(0, r.first, width, r.second - r.first));
+        QRegion region;
+        region.setRects(rects.constData(), rects.size());
+        return region;
+    }
+
+private:
+    using Range = std::pair<int, int>;
+    std::vector<Range> m_ranges;
+};
 } // namespace
 
 TimelineScale::TimelineScale(TimelineHost* host, const TimelineStripWidgets& widgets, QObject* parent)
@@ -196,8 +253,8 @@ void TimelineScale::UpdateSegments()
     m_w.overallBar->ClearRegions();
     for (UlvoTimelineWidget* bar : m_w.viewBars)
         bar->ClearRegions();
-    QRegion recordings;
-    QRegion events[kEventKinds];
+    BarRows recordings;
+    BarRows events[kEventKinds];
 
     const int barHeight = StripHeight() - kBarMargin;
     const qint64 w0 = GetWindowStart();
@@ -209,7 +266,8 @@ void TimelineScale::UpdateSegments()
     for (int cell = 0; cell < cells; ++cell) {
         if (!m_host->GetCellChannel(cell).HasCamera())
             continue;
-        UlvoTimelineWidget* bar = m_w.viewBars[cell];
+        BarRows cellRecordings;
+        BarRows cellEvents[kEventKinds];
         for (const RecordingSection& section : m_host->GetCellSections(cell)) {
             if (section.stopTime <= w0)
                 continue;
@@ -224,10 +282,9 @@ void TimelineScale::UpdateSegments()
             if (length <= 0)
                 continue;
             const int h = std::max(1, Scale(length, barHeight, span));
-            const QRect rect = y + h > barHeight ? QRect(0, y, kBarWidth, barHeight - y) : QRect(0, y, kBarWidth, h + 1);
-            bar->AddRegion(0, rect);
-            recordings += rect;
+            cellRecordings.Add(y, y + h > barHeight ? barHeight : y + h + 1);
         }
+        recordings.Add(cellRecordings);
         qint64 g = 0;
         for (const EventSlotRun& run : m_host->GetCellEventRuns(cell)) {
             const qint64 runStart = g;
@@ -249,16 +306,19 @@ void TimelineScale::UpdateSegments()
             if (length <= 0)
                 continue;
             const int h = std::min(std::max(1, Scale(length, barHeight, span)), barHeight - y);
-            const QRect rect(0, y, kBarWidth, h);
-            if (!recordings.intersects(rect))
+            if (!recordings.Overlaps(y, y + h))
                 continue;
-            bar->AddRegion(run.kind, rect);
-            events[run.kind - 1] += rect;
+            cellEvents[run.kind - 1].Add(y, y + h);
+            events[run.kind - 1].Add(y, y + h);
         }
+        UlvoTimelineWidget* bar = m_w.viewBars[cell];
+        bar->AddRegion(0, cellRecordings.ToRegion(kBarWidth));
+        for (int kind = 0; kind < kEventKinds; ++kind)
+            bar->AddRegion(kind + 1, cellEvents[kind].ToRegion(kBarWidth));
     }
-    m_w.overallBar->AddRegion(0, recordings);
+    m_w.overallBar->AddRegion(0, recordings.ToRegion(kBarWidth));
     for (int kind = 0; kind < kEventKinds; ++kind)
-        m_w.overallBar->AddRegion(kind + 1, events[kind]);
+        m_w.overallBar->AddRegion(kind + 1, events[kind].ToRegion(kBarWidth));
     m_w.overallBar->update();
     for (UlvoTimelineWidget* bar : m_w.viewBars)
         bar->update();

@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(W().overallBar->GetRegion(1), W().viewBars[0]->GetRegion(1));
     }
 
+    void OverlappingSectionsMergeInAnyOrder()
+    {
+        const int day = m_scale->GetDayStart();
+        TimelineFakeHost::Cell& a = m_host.cells[2];
+        a.channel.id = 8;
+        a.sections = {Section(day + 1999, day + 3000), Section(day + 1000, day + 2000), Section(day + 5000, day + 5100),
+                      Section(day + 500, day + 1500)};
+        m_scale->UpdateSegments();
+        // Rows 19-30, 10-21 and 5-16 run together; 50-52 stands alone.
+        const QRegion expected = QRegion(0, 5, 10, 25) + QRegion(0, 50, 10, 2);
+        QCOMPARE(W().viewBars[2]->GetRegion(0), expected);
+        QCOMPARE(W().overallBar->GetRegion(0), expected);
+    }
+
     void SegmentsOfAZoomedWindow()
     {
         const int day = m_scale->GetDayStart();
