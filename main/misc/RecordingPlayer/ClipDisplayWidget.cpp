@@ -16,9 +16,20 @@ const char kGreyLabel[] = "QLabel{color: #6B7580; font-size: 12px;}";
 
 } // namespace
 
+// Registers the player's images once; a static library's bundle is not linked in by itself.
+static void InitRecPlayerImages()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(UlvoRecordingPlayer);
+        return true;
+    }();
+    (void)done;
+}
+
 ClipIntervalWidget::ClipIntervalWidget(QWidget* parent)
     : QWidget(parent)
 {
+    InitRecPlayerImages();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -9,6 +9,7 @@
 #include "main/misc/RecordingPlayer/DisplayTime.h"
 #include "main/misc/RecordingPlayer/UlvoDateTimeFieldWidget.h"
 #include <QLabel>
+#include <QPixmap>
 #include <QtTest>
 
 namespace {
@@ -166,6 +167,29 @@ private slots:
         display.clipEnd = start + 3900;
         display.Refresh();
         QCOMPARE(display.GetLengthText(), QStringLiteral("01:05:00"));
+    }
+
+    // The clip is bracketed by its two handle images, drawn at the clip's first and last tick.
+    void clipBarDrawsItsHandles()
+    {
+        for (const char* side : {"left", "right"})
+            for (const char* scale : {"1x", "2x"})
+                QVERIFY2(!QPixmap(QStringLiteral(":/RecordingPlayer/images/%1/ClipsDownload/clip_%2_normal.png")
+                                      .arg(QLatin1String(scale), QLatin1String(side)))
+                              .isNull(),
+                         side);
+        ClipIntervalWidget bar;
+        bar.resize(620, 25);  // 10 px per tick from x = 10
+        bar.SetClip(0, 600, 120, 90);
+        const QImage image = bar.grab().toImage();
+        // The grips are dark blue; the shaded clip between them is a light blue-grey.
+        auto isGrip = [&image](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c.blue() > c.red() + 60 && c.red() < 100;
+        };
+        QVERIFY(isGrip(132, 3));  // tick 12: left handle from x = 129
+        QVERIFY(isGrip(222, 3));  // tick 21: right handle from x = 219
+        QVERIFY(!isGrip(175, 3));
     }
 
     // Within one day only the times change; over midnight the two days stay selectable.
