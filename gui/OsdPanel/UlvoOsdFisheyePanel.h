@@ -40,6 +40,7 @@ public:
     void SetFocusedRegion(int index);
 
     int GetMode() const { return m_nMode; }
+    FisheyeMultiViewInfo* GetMultiViewInfo() const { return m_pViews; }
     bool IsDragging() const { return m_blDragging; }
     bool IsAutoHideActive() const { return m_AutoHideTimer.isActive(); }
     FisheyeRegion& GetRegion() { return m_Region; }

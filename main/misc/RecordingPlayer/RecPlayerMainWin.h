@@ -166,6 +166,7 @@ protected:
     void SetLoading(bool loading);
     void UpdateFocusFrame();
     void FocusSection(int index);
+    void UpdateFisheyeRegionOsd(int index);
     void FocusSectionAt(const QPoint& point);
     void FocusSectionOfPosition();
     void SetSectionMode(int mode);

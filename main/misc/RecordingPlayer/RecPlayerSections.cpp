@@ -70,9 +70,14 @@ void RecPlayerMainWin::UpdateFocusFrame()
 
 void RecPlayerMainWin::FocusSection(int index)
 {
-    if (index < 0 || index >= SECTION_COUNT || index == m_nCurrent)
+    if (index < 0 || index >= SECTION_COUNT)
         return;
-    SectionView* old = m_Sections[m_nCurrent];
+    if (index == m_nCurrent) {
+        UpdateFisheyeRegionOsd(index);
+        return;
+    }
+    const int oldIndex = m_nCurrent;
+    SectionView* old = m_Sections[oldIndex];
     old->SetFocused(false);
     if (UlvoOsdPanel* osd = old->GetOsdPanel())
         osd->SlotHideBtnPanel();
@@ -81,6 +86,21 @@ void RecPlayerMainWin::FocusSection(int index)
     if (UlvoOsdPanel* osd = m_Sections[index]->GetOsdPanel())
         osd->SlotShowBtnPanel();
     UpdateFocusFrame();
+    UpdateFisheyeRegionOsd(oldIndex);
+    UpdateFisheyeRegionOsd(index);
+}
+
+// In fisheye multi-view the whole picture (section 0) outlines the region of the focused
+// region section, and dragging the outline moves that region.
+void RecPlayerMainWin::UpdateFisheyeRegionOsd(int index)
+{
+    if (index < 1 || index >= SECTION_COUNT || m_nSectionMode != 2 || !IsFisheyeOriginalViewRow())
+        return;
+    SectionView* whole = m_Sections[0];
+    if (index == m_nCurrent)
+        whole->ConnectFisheyeOsd(m_Sections[index]);
+    else if (UlvoOsdPanel* osd = whole->GetOsdPanel())
+        osd->HideFisheyePanel();
 }
 
 void RecPlayerMainWin::FocusSectionAt(const QPoint& point)

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QApplication>
+#include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
 #include <QtTest>
 #include <memory>
 
@@ -99,6 +101,7 @@ private slots:
     void volumeChangeSaved();
     void pressElsewhereClosesSettings();
     void oddListReplyGivesRowsOrNothing();
+    void fisheyeWholePictureFollowsFocusedRegion();
     void failedInstantListEndsTheWindow();
     void instantPlaybackOpensFromTheReply();
     void downloadOpensTheClipWindow_data();
@@ -525,6 +528,33 @@ void TestRecPlayerWin::oddListReplyGivesRowsOrNothing()
     QCOMPARE(short_->data(ROLE_REC_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
     window.FillPlaylist(Json::Value("no object"));
     QCOMPARE(window.GetPlaylistModel()->rowCount(), 0);
+}
+
+// In fisheye multi-view the whole picture outlines the focused region section's view; a
+// focus elsewhere hides the outline.
+void TestRecPlayerWin::fisheyeWholePictureFollowsFocusedRegion()
+{
+    Json::Value record = RecordingRecord(1, kStart, 120);
+    record["fisheyeParam"] = "{\"radius_factor\":\"0.5\"}";
+    record["fisheye_origin_view"] = true;
+    Player p({record}, 0);
+    QVERIFY(p.WaitStarted());
+    QCOMPARE(p.window->GetSectionMode(), 2);
+    SectionView* whole = p.window->GetSection(0);
+    QVERIFY(whole->GetOsdPanel());
+    UlvoOsdFisheyePanel* outline = whole->GetOsdPanel()->GetFisheyePanel();
+    auto clickSection = [&p](int index) {
+        SectionView* section = p.window->GetSection(index);
+        QTest::mouseClick(p.window, Qt::LeftButton, {}, section->mapTo(p.window.data(), section->rect().center()));
+    };
+    clickSection(2);
+    QCOMPARE(outline->GetMultiViewInfo(), p.window->GetSection(2)->GetFisheyeView());
+    clickSection(1);
+    QCOMPARE(outline->GetMultiViewInfo(), p.window->GetSection(1)->GetFisheyeView());
+    QSignalSpy hidden(whole->GetOsdPanel(), &UlvoOsdPanel::SigHideOsdFisheyePanel);
+    clickSection(0);
+    QVERIFY(!hidden.isEmpty());
+    QVERIFY(!whole->GetOsdPanel()->IsFisheyePanelEnabled());
 }
 
 void TestRecPlayerWin::failedInstantListEndsTheWindow()
