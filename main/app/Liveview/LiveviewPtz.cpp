@@ -4,10 +4,9 @@
 #include "main/app/Liveview/LiveviewWidget.h"
 
 #include "gui/ComboBox/UlvoTreeComboBox.h"
-#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/Joystick/JoystickController.h"
-#include "main/app/Liveview/OsdActionHelper.h"
+#include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Liveview/PtzActionHelper.h"
 #include "main/app/Liveview/PtzControllerPanel.h"
 #include "main/misc/View/MediaView.h"
@@ -32,41 +31,15 @@ qint64 NowMs()
 PtzActionHelper* LiveviewWidget::FindPtzHelper(MediaView* view) const
 {
     UlvoOsdPanelContainer* tile = view ? view->GetOsdContainer() : nullptr;
-    UlvoOsdPanel* osd = tile ? tile->GetOsdPanel() : nullptr;
-    return osd ? osd->findChild<PtzActionHelper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return FindOsdPtzHelper(tile ? tile->GetOsdPanel() : nullptr);
 }
 
 PtzActionHelper* LiveviewWidget::GetPtzHelper(MediaView* view)
 {
+    UlvoOsdPanelContainer* tile = view ? view->GetOsdContainer() : nullptr;
     if (PtzActionHelper* helper = FindPtzHelper(view))
         return helper;
-    UlvoOsdPanelContainer* tile = view ? view->GetOsdContainer() : nullptr;
-    UlvoOsdPanel* osd = tile ? tile->GetOsdPanel() : nullptr;
-    if (!osd)
-        return nullptr;
-    // One pair of helpers per overlay, living with it; the overlay's own requests and its
-    // button bar's actions go there.
-    auto* ptz = new PtzActionHelper(osd, tile->GetOsdMediaInfo());
-    auto* actions = new OsdActionHelper(osd, tile->GetOsdMediaInfo());
-    connect(osd, &UlvoOsdPanel::SigPtzRequest, ptz, [ptz](int type, bool start) { ptz->SlotSendPtzReq(type, start, 0); });
-    connect(osd, &UlvoOsdPanel::SigPtzZoomRequest, ptz, &PtzActionHelper::SlotSendPtzZoom);
-    connect(osd, &UlvoOsdPanel::SigPtzHomeRequest, ptz, &PtzActionHelper::SlotSendPtzHome);
-    connect(osd, &UlvoOsdPanel::SigAutoPanRequest, ptz, &PtzActionHelper::SlotSendPtzAutoPan);
-    connect(osd, &UlvoOsdPanel::SigAbsRequest, ptz, &PtzActionHelper::SlotSendPtzAbsPos);
-    connect(actions, &OsdActionHelper::SigSendManualRecordingDone, osd, &UlvoOsdPanel::SlotSendManualRecordingDone);
-    if (auto* bar = dynamic_cast<UlvoOsdButtonPanel*>(osd->GetMainBar())) {
-        connect(bar, &UlvoOsdButtonPanel::SigIris, ptz, &PtzActionHelper::SlotSendPtzIris);
-        connect(bar, &UlvoOsdButtonPanel::SigFocus, ptz, &PtzActionHelper::SlotSendPtzFocus);
-        connect(bar, &UlvoOsdButtonPanel::SigAutoFocus, ptz, &PtzActionHelper::SlotSendPtzAutoFocus);
-        connect(bar, &UlvoOsdButtonPanel::SigAutoPan, ptz, &PtzActionHelper::SlotSendPtzAutoPan);
-        connect(bar, &UlvoOsdButtonPanel::SigObjTracking, ptz, &PtzActionHelper::SlotSendPtzObjTracking);
-        connect(bar, &UlvoOsdButtonPanel::SigManualRecording, actions, &OsdActionHelper::SlotSendManualRecording);
-        connect(bar, &UlvoOsdButtonPanel::SigLed, actions, &OsdActionHelper::SlotSendLed);
-        connect(bar, &UlvoOsdButtonPanel::SigWiper, actions, &OsdActionHelper::SlotSendWiper);
-        connect(bar, &UlvoOsdButtonPanel::SigSpeedDry, actions, &OsdActionHelper::SlotSendSpeedDry);
-        connect(bar, &UlvoOsdButtonPanel::SigDownload, actions, &OsdActionHelper::SlotDownloadRecording);
-    }
-    return ptz;
+    return tile ? AttachOsdHelperPair(tile->GetOsdPanel(), tile->GetOsdMediaInfo()) : nullptr;
 }
 
 PtzActionHelper* LiveviewWidget::GetFocusedPtzHelper()

@@ -1,0 +1,22 @@
+// One executable for the preview player: its tile, its window and openers, and the
+// joystick and patrol steering.
+#include "UlvoTestRunner.h"
+#include "lib/Text/TextKeyTable.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestPreviewTile();
+QObject* NewTestPreviewWindow();
+QObject* NewTestPreviewPtz();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitTextKeyTable();
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
+    std::unique_ptr<QObject> tile(NewTestPreviewTile()), window(NewTestPreviewWindow()), ptz(NewTestPreviewPtz());
+    return RunTestObjects(argc, argv, {tile.get(), window.get(), ptz.get()}) == 0 ? 0 : 1;
+}
