@@ -18,6 +18,7 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/desktop/ApplicationMenu/ApplicationMenu.h"
+#include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppFactories.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
@@ -254,6 +255,8 @@ void MainDialog::InstallProcessHooks()
     };
     liveview.topWindow = [winMgr]() -> QWidget* { return winMgr ? winMgr->GetTopWindow() : nullptr; };
     SetLiveviewShellHooks(liveview);
+    // Alert cards and lists name each alert's reason from its row.
+    InstallAlertTypeText();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     OptionsHooks options;
