@@ -40,6 +40,7 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/PreviewHooks.h"
 #include "main/desktop/TileHooks.h"
 
 #include <QDragEnterEvent>
@@ -259,6 +260,7 @@ void MainDialog::InstallProcessHooks()
     InstallAlertTypeText();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
+    InstallPreviewHooks(this, m_pWinMgr);
     OptionsHooks options;
     options.raiseWin = [self](UlvoBaseWindow* window) {
         if (self)
@@ -307,6 +309,7 @@ void MainDialog::RemoveProcessHooks()
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
     RemoveTileHooks();
+    RemovePreviewHooks();
     SetOptionsHooks({});
     ShortcutGroupWidget::SetBackdropHook({});
     SetLiveviewShellHooks({});

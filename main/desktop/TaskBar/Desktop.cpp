@@ -86,6 +86,11 @@ void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks)
     LaunchHooks() = hooks;
 }
 
+const DesktopLaunchHooks& GetDesktopLaunchHooks()
+{
+    return LaunchHooks();
+}
+
 Desktop::Desktop(QWidget* parent, UserSettingMgr* settings) : QWidget(parent), m_pSettings(settings)
 {
     m_moveTimer.setSingleShot(true);

@@ -40,6 +40,7 @@ struct DesktopLaunchHooks
     std::function<void(const QModelIndex& item, const Json::Value& params)> openSnapshotEditor;
 };
 void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks);
+const DesktopLaunchHooks& GetDesktopLaunchHooks();
 
 // The desktop after login: the wallpaper and the server's logo, a column-major grid of
 // shortcut icons (136 x 116 from (10, 9)) that open apps or items inside apps, shortcut

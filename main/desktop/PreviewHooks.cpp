@@ -1,0 +1,48 @@
+#include "main/desktop/PreviewHooks.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Joystick/JoystickThread.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/TaskBar/Desktop.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/PreviewPlayer/PreviewShellHooks.h"
+#include "media/common_lib/src/WindowUtilities.h"
+#include <QPointer>
+
+void InstallPreviewHooks(MainDialog* mainDialog, DesktopWinMgr* winMgr)
+{
+    QPointer<MainDialog> self(mainDialog);
+    QPointer<DesktopWinMgr> windows(winMgr);
+    PreviewShellHooks shell;
+    shell.topWindow = [windows]() -> QWidget* { return windows ? windows->GetTopWindow() : nullptr; };
+    shell.joystick = [self]() -> JoystickController* { return self ? self->GetJoystickController() : nullptr; };
+    shell.joystickWorker = [self]() -> JoystickWorker* { return self ? self->GetJoystickThread() : nullptr; };
+    shell.isJoystickPlugged = [self] { return self && self->IsJoystickPlugged(); };
+    SetPreviewShellHooks(shell);
+
+    DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    launch.openCamPreview = [](int camId, const QString& name) {
+        OpenPreviewPlayer(GetMainWidget(), camId, name, PreviewPlayerWidget::TYPE_CAMERA);
+    };
+    SetDesktopLaunchHooks(launch);
+
+    // The call panel knows the camera by its local id; the intercom panel of the window
+    // takes the id on the camera's own server.
+    IntercomAnimatedPanel::SetPreviewHook([](int hbId, int camId) {
+        UlvoSrcList* sources = GlobalStore::GetSrcList();
+        const QString name = sources ? sources->GetCamName(camId) : QString();
+        OpenIntercomPreviewPlayer(GetMainWidget(), hbId, camId, name, true);
+    });
+}
+
+void RemovePreviewHooks()
+{
+    SetPreviewShellHooks({});
+    DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    launch.openCamPreview = nullptr;
+    SetDesktopLaunchHooks(launch);
+    IntercomAnimatedPanel::SetPreviewHook({});
+}
