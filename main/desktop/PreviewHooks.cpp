@@ -2,6 +2,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Joystick/JoystickThread.h"
+#include "main/app/Liveview/AlertCtrlAgent.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -29,6 +30,16 @@ void InstallPreviewHooks(MainDialog* mainDialog, DesktopWinMgr* winMgr)
     };
     SetDesktopLaunchHooks(launch);
 
+    // Alerts pop up previews of the cameras concerned, owned by the window that asked while it lives.
+    AlertAgentHooks alerts = GetAlertAgentHooks();
+    alerts.openPreview = [](QObject* owner, int camId, const QString& name, int kind, const QString& key, int type,
+                            int extraId1, int extraId2) -> QWidget* {
+        QWidget* parent = qobject_cast<QWidget*>(owner);
+        return OpenPreviewPlayer(parent ? parent : GetMainWidget(), camId, name, type, kind, key, 0, 0, false, extraId1,
+                                 extraId2);
+    };
+    SetAlertAgentHooks(alerts);
+
     // The call panel knows the camera by its local id; the intercom panel of the window
     // takes the id on the camera's own server.
     IntercomAnimatedPanel::SetPreviewHook([](int hbId, int camId) {
@@ -45,4 +56,7 @@ void RemovePreviewHooks()
     launch.openCamPreview = nullptr;
     SetDesktopLaunchHooks(launch);
     IntercomAnimatedPanel::SetPreviewHook({});
+    AlertAgentHooks alerts = GetAlertAgentHooks();
+    alerts.openPreview = nullptr;
+    SetAlertAgentHooks(alerts);
 }
