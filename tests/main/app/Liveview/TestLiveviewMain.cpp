@@ -32,5 +32,6 @@ int main(int argc, char** argv)
     return RunTestObjects(argc, argv,
                           {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(),
                            alertPanel.get(), alertPages.get(), alertHistory.get()}) == 0
+               ? 0
                : 1;
 }
