@@ -3,7 +3,6 @@
 #include "lib/Json/JsonWriter.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <algorithm>
-#include <limits>
 #include <sstream>
 
 int Parse(const std::string& text, Json::Value& out, bool collectComments)
@@ -46,13 +45,7 @@ std::string GetJsonString(const Json::Value& object, const char* name, const cha
 int GetJsonInt(const Json::Value& object, const char* name, int defaultValue)
 {
     const Json::Value* member = FindMember(object, name);
-    if (!member || !member->isInt())
-        return defaultValue;
-    // A signed member beyond the int range is no int member: the default, not a throw.
-    const Json::Int64 n = member->asInt64();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        return defaultValue;
-    return static_cast<int>(n);
+    return member && member->isInt() ? member->asInt() : defaultValue;
 }
 
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue)

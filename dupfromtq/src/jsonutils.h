@@ -6,7 +6,7 @@
 
 // JSON helpers shared with the server application. Like the rest of this folder they
 // report failure by return value; only SplitToIntVector (standard text-to-int
-// exceptions) can throw.
+// exceptions) and GetJsonInt (a signed member below the int range) can throw.
 
 // Permissive parse (comments allowed, any root value). 0 parsed, -1 not (logged).
 int Parse(const std::string& text, Json::Value& out, bool collectComments);
@@ -16,8 +16,7 @@ std::string JsonToString(const Json::Value& value, bool compact);
 
 // Member getters: the default unless object is an object (or null) holding the member
 // with the accepted kind. String: string kind only. Int: signed integer kind. Double:
-// real kind only (a signed member beyond the int range gives the default too). Bool:
-// boolean or signed integer kind.
+// real kind only. Bool: boolean or signed integer kind.
 std::string GetJsonString(const Json::Value& object, const char* name, const char* defaultText);
 int GetJsonInt(const Json::Value& object, const char* name, int defaultValue);
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue);

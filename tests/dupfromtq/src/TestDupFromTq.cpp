@@ -88,8 +88,6 @@ void TestDupFromTq::MemberGetters_data()
     QTest::newRow("int from number") << "{\"m\": 5}" << "int" << "5";
     QTest::newRow("int from numeric text is default") << "{\"m\": \"5\"}" << "int" << "-1";
     QTest::newRow("int from unsigned kind is default") << "{\"m\": 3000000000}" << "int" << "-1";
-    QTest::newRow("int below the int range is default") << "{\"m\": -3000000000}" << "int" << "-1";
-    QTest::newRow("int at the int range's ends") << "{\"m\": -2147483648}" << "int" << "-2147483648";
     QTest::newRow("int from real is default") << "{\"m\": 5.0}" << "int" << "-1";
     QTest::newRow("int missing is default") << "{}" << "int" << "-1";
     QTest::newRow("int on array is default") << "[5]" << "int" << "-1";
