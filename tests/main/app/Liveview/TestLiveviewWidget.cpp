@@ -1200,9 +1200,10 @@ void TestLiveviewWidget::digitalOutputTrigger()
     QVERIFY(!window->GetDoTriggerButton()->isChecked());
     window->GetDoTriggerButton()->click();
     QVERIFY(!window->GetDoCombo()->isEnabled());
+    // The reply sets the cell's state; a focus refresh may enable the button before it comes.
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetViewLayout().GetChannel(0).DigitalOutMap[2].trigger_state, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetDoTriggerButton()->isEnabled(), 5000);
     QVERIFY(window->GetDoTriggerButton()->isChecked());
-    QVERIFY(window->GetViewLayout().GetChannel(0).DigitalOutMap[2].trigger_state);
     const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "Save");
     QCOMPARE(calls.size(), 1);
     const QJsonObject params = calls[0].toObject().value("params").toObject();
