@@ -17,6 +17,7 @@
 #include "main/misc/View/MediaView.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 
+#include <vector>
 #include <memory>
 
 namespace {
@@ -321,7 +322,25 @@ void LiveviewWidget::ReapplyCurrentLayout()
     const Json::Value layout = GetLayoutJson(m_nSelectedLayoutId);
     if (layout.isNull() || GetJsonInt(layout, "type", -1) == 0)
         return;
+    // Output states triggered since the layout was shown live only in the cells: a cell that
+    // still shows the same device keeps them through the reload.
+    const int count = m_Layout.GetViewCount();
+    std::vector<ChannelInfo> before;
+    for (int i = 0; i < count; ++i)
+        before.push_back(m_Layout.GetChannel(i));
     m_Layout.LoadLayout(layout, false);
+    for (int i = 0; i < count && i < m_Layout.GetViewCount(); ++i) {
+        ChannelInfo& channel = m_Layout.GetChannel(i);
+        const DeviceIdentifier was = before[size_t(i)].GetDeviceIdentifier();
+        const DeviceIdentifier now = channel.GetDeviceIdentifier();
+        if (was.ItemId != now.ItemId || was.HbId != now.HbId || was.ViewType != now.ViewType)
+            continue;
+        for (auto& [row, output] : channel.DigitalOutMap) {
+            const auto it = before[size_t(i)].DigitalOutMap.find(row);
+            if (it != before[size_t(i)].DigitalOutMap.end())
+                output.trigger_state = it->second.trigger_state;
+        }
+    }
     RefreshChangedTiles();
 }
 
