@@ -17,8 +17,8 @@
 #include "main/misc/View/MediaView.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace {
 const QString SETTING_API = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
@@ -331,9 +331,7 @@ void LiveviewWidget::ReapplyCurrentLayout()
     m_Layout.LoadLayout(layout, false);
     for (int i = 0; i < count && i < m_Layout.GetViewCount(); ++i) {
         ChannelInfo& channel = m_Layout.GetChannel(i);
-        const DeviceIdentifier was = before[size_t(i)].GetDeviceIdentifier();
-        const DeviceIdentifier now = channel.GetDeviceIdentifier();
-        if (was.ItemId != now.ItemId || was.HbId != now.HbId || was.ViewType != now.ViewType)
+        if (!(before[size_t(i)].GetDeviceIdentifier() == channel.GetDeviceIdentifier()))
             continue;
         for (auto& [row, output] : channel.DigitalOutMap) {
             const auto it = before[size_t(i)].DigitalOutMap.find(row);
