@@ -41,6 +41,9 @@ if [ -f "$dir/CMakeCache.txt" ]; then
     rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
   fi
 fi
-cmake -S "$top" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+# Extra configure arguments, e.g. ULVO_CMAKE_ARGS=-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON so that
+# several worktrees share ccache's objects (a precompiled header differs with each path).
+read -r -a extra <<<"${ULVO_CMAKE_ARGS:-}"
+cmake -S "$top" -B "$dir" -G Ninja "${flags[@]}" "${extra[@]}" >/dev/null
 jobs=${ULVO_JOBS:-$(nproc)}
 cmake --build "$dir" -j "$jobs" "${targets[@]}"
