@@ -12,6 +12,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/DoorView/DoorView.h"
 #include "main/misc/View/DoorView/IntercomView.h"
+#include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/SequenceView.h"
@@ -65,6 +66,8 @@ void LiveviewWidget::ConnectView(MediaView* view)
         connect(sequence, &SequenceView::SigUpdateItemAlert, m_pAlertAgent.get(), &AlertCtrlAgent::SlotUpdateItemAlert);
         connect(sequence, &SequenceView::SigUpdateItemAlert, m_pAlertPanel,
                 [this] { m_pAlertPanel->SlotAlertChanged(true); });
+        if (auto* inner = dynamic_cast<LiveviewView*>(sequence->GetOsdContainer()))
+            ConnectStreamController(inner);
         return;
     }
     auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer());
@@ -79,6 +82,16 @@ void LiveviewWidget::ConnectView(MediaView* view)
     connect(live, &LiveviewView::SigAnalyticsTrigger, this, &LiveviewWidget::SlotAnalyticsTrigger);
     connect(live, &LiveviewView::SigUpdateItemAlert, m_pAlertAgent.get(), &AlertCtrlAgent::SlotUpdateItemAlert);
     connect(live, &LiveviewView::SigUpdateItemAlert, m_pAlertPanel, [this] { m_pAlertPanel->SlotAlertChanged(true); });
+    ConnectStreamController(live);
+}
+
+void LiveviewWidget::ConnectStreamController(LiveviewView* live)
+{
+    MultiStreamController* controller = live->GetStreamController();
+    controller->SetLiveviewWindow(this);
+    // Reused tiles are connected again with each layout.
+    connect(controller, &MultiStreamController::SigUpdateCmbStreamProfile, this, &LiveviewWidget::SlotUpdateStreamCmb,
+            Qt::UniqueConnection);
 }
 
 void LiveviewWidget::SetLayout()
@@ -154,6 +167,9 @@ void LiveviewWidget::ResetViewsForLayoutChange()
             view->SetCamConnReady(false);
         }
         view->Clear();
+        // The next layout starts every tile on the camera's own profile.
+        if (auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer()))
+            live->GetStreamController()->SetStreamProfile(0);
         if (UlvoOsdPanelContainer* tile = view->GetOsdContainer()) {
             tile->SetFocused(location == m_IdxFocus);
             if (UlvoOsdPanel* osd = tile->GetOsdPanel())
@@ -325,7 +341,7 @@ void LiveviewWidget::OnSwitchOneScreenMode()
     update();
 }
 
-bool LiveviewWidget::IsTileShownAlone(QWidget* tile)
+bool LiveviewWidget::IsTileShownAlone(const QWidget* tile) const
 {
     if (m_IdxFocus < 0 || m_IdxFocus >= m_Views.size() || m_Views[m_IdxFocus]->GetWidget() != tile)
         return false;

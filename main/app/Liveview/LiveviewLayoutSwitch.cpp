@@ -8,6 +8,7 @@
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "main/app/Liveview/AlertPanel.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -17,6 +18,7 @@
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/ManualRecordConfirmWindow.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
 
@@ -176,9 +178,43 @@ void LiveviewWidget::SlotChangeLayout(int Idx)
     const bool contains = HasManualRecordingView();
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
              "Has manual record privilege = [%d], contain manual record view = [%d]", has, contains);
+    if (has && contains) {
+        auto* confirm = new ManualRecordConfirmWindow(1);
+        confirm->SetTargetIndex(id);
+        connect(confirm, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                &LiveviewWidget::SlotStopManualRecording);
+        connect(confirm, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                &LiveviewWidget::SlotConfirmLayoutChange);
+        connect(confirm, &ManualRecordConfirmWindow::SigCancel, this, &LiveviewWidget::SlotRevertLayoutChange);
+        connect(confirm, &ManualRecordConfirmWindow::SigKeepManualRecording, this,
+                &LiveviewWidget::SlotConfirmLayoutChange);
+        OpenDesktopWinOver(confirm, this);
+        return;
+    }
     m_nSelectedLayoutId = id;
     m_pLayoutCombo->Commit();
     QTimer::singleShot(5, Qt::PreciseTimer, this, [this] { DoChangeLayout(m_nSelectedLayoutId, false); });
+}
+
+void LiveviewWidget::SlotConfirmLayoutChange()
+{
+    m_pLayoutCombo->Commit();
+    auto* confirm = qobject_cast<ManualRecordConfirmWindow*>(sender());
+    m_nSelectedLayoutId = confirm ? confirm->GetTargetIndex() : 0;
+    const QSignalBlocker block(m_pLayoutCombo);
+    DoChangeLayout(m_nSelectedLayoutId, false);
+}
+
+void LiveviewWidget::SlotRevertLayoutChange()
+{
+    const QSignalBlocker block(m_pLayoutCombo);
+    m_pLayoutCombo->Revert();
+    // A layout shown by the default or a launch choice was selected without a commit: the
+    // combo goes back to the layout on show.
+    if (m_pLayoutCombo->CurrentData().toInt() != m_nSelectedLayoutId || !m_pLayoutCombo->CurrentData().isValid()) {
+        m_pLayoutCombo->SelectByData(m_nSelectedLayoutId, true);
+        m_pLayoutCombo->Commit();
+    }
 }
 
 bool LiveviewWidget::HasManualRecordingView()

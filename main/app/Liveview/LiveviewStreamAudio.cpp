@@ -2,6 +2,8 @@
 // tile. The audio widgets are driven by exactly one audio output at a time, the window's
 // do-nothing output whenever the focused tile offers none.
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/StreamInfoText.h"
+#include "main/misc/PlayerController/MultiStreamController.h"
 
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
@@ -96,23 +98,50 @@ void LiveviewWidget::FillAudioCombo()
     m_pAudioCombo->SetCurrentIndex(0, true);
 }
 
+MultiStreamController* LiveviewWidget::FocusedStreamController() const
+{
+    if (m_IdxFocus < 0 || m_IdxFocus >= m_Views.size())
+        return nullptr;
+    // A sequence cell answers with the live tile of the camera it currently shows.
+    auto* live = dynamic_cast<LiveviewView*>(m_Views[m_IdxFocus]->GetOsdContainer());
+    return live ? live->GetStreamController() : nullptr;
+}
+
 void LiveviewWidget::SlotStreamProfileChange(int Idx)
 {
     if (Idx < 0 || m_IdxFocus < 0 || m_IdxFocus >= m_Views.size() ||
         m_Views[m_IdxFocus]->GetItemType() == ChannelInfo::ITEM_GROUP)
         return;
-    // The switch without a gap belongs to the tile's stream controller, which the live
-    // tiles do not carry yet: nothing to start.
+    const int profile = m_pStreamCombo->ItemData(Idx).toInt();
+    if (MultiStreamController* controller = FocusedStreamController())
+        controller->StartSecondStream(profile, false);
 }
 
 void LiveviewWidget::SlotUpdateStreamCmb()
 {
     const QSignalBlocker block(m_pStreamCombo);
-    // Without a stream controller on the focused tile no stream is known.
     const int low = m_pStreamCombo->FindData(PROFILE_LOW_BANDWIDTH);
-    if (low >= 0)
+    MultiStreamController* controller = FocusedStreamController();
+    if (!controller) {
+        m_pStreamLabel->hide();
+        m_pStreamContent->adjustSize();
+        return;
+    }
+    if (controller->HasThirdStream() && low < 0)
+        m_pStreamCombo->AddItem(GetTextByKey(QStringLiteral("camera_profile_low_bandwidth")) + QStringLiteral(" (") +
+                                    GetText(1001) + QLatin1Char(')'),
+                                PROFILE_LOW_BANDWIDTH, false, true);
+    else if (!controller->HasThirdStream() && low >= 0)
         m_pStreamCombo->RemoveItem(low);
-    m_pStreamLabel->hide();
+    const int key = controller->GetCurrentKey();
+    m_pStreamCombo->SelectByData(key, true);
+    const StreamProfileInfo entry = controller->GetStreamEntry(key);
+    if (entry.resolution.width() >= 1 && entry.resolution.height() >= 1) {
+        m_pStreamLabel->setText(FormatStreamInfo(entry));
+        m_pStreamLabel->show();
+    } else {
+        m_pStreamLabel->hide();
+    }
     m_pStreamContent->adjustSize();
 }
 

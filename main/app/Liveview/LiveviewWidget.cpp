@@ -22,6 +22,7 @@
 #include "main/app/Liveview/PtzActionHelper.h"
 #include "main/app/Liveview/PtzControllerPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/ManualRecordConfirmWindow.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
 #include "main/misc/View/ViewFocusWidget.h"
@@ -592,8 +593,16 @@ void LiveviewWidget::SlotCheckClose()
     const bool contains = HasManualRecordingView();
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
              "Has manual record privilege = [%d], contain manual record view = [%d]", has, contains);
-    // The confirmation of running manual recordings joins with its window; until then the
-    // recordings keep running on the server and the window closes.
+    if (has && contains) {
+        // Cancel leaves the window open; stop and keep close it.
+        auto* confirm = new ManualRecordConfirmWindow(1);
+        connect(confirm, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                &LiveviewWidget::SlotStopManualRecording);
+        connect(confirm, &ManualRecordConfirmWindow::SigStopManualRecording, this, &LiveviewWidget::SlotClose);
+        connect(confirm, &ManualRecordConfirmWindow::SigKeepManualRecording, this, &LiveviewWidget::SlotClose);
+        OpenDesktopWinOver(confirm, this);
+        return;
+    }
     SlotClose();
 }
 

@@ -6,6 +6,7 @@
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
 #include "main/app/Liveview/JoyFocusAxis.h"
 #include "main/app/Liveview/LayoutSequence.h"
+#include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/View/ViewLayout.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include "media/src/ChannelInfo.h"
@@ -27,6 +28,7 @@ class QSlider;
 class UlvoAudioButton;
 class LayoutItemComboBox;
 class MediaView;
+class LiveviewView;
 class QLabel;
 class UlvoBaseButton;
 class UlvoButton;
@@ -40,7 +42,7 @@ class ViewFocusWidget;
 // grid of cells, a left column of six collapsible side panels over a clock, and the
 // layout choice with its sequences. The desktop drives its life cycle; everything runs on
 // the GUI thread, and replaced cells are destroyed by their own workers.
-class LiveviewWidget : public UlvoAppWindow
+class LiveviewWidget : public UlvoAppWindow, public MultiStreamWindow
 {
     Q_OBJECT
 public:
@@ -86,7 +88,8 @@ public:
     void UpdateViewGeometry();
     void PlaceFocusFrame();
     int GetOneScreenIndex();
-    bool IsTileShownAlone(QWidget* tile);
+    bool IsTileShownAlone(const QWidget* tile) const override;
+    MultiStreamController* FocusedStreamController() const;
 
     // Focus and input.
     void DoFocusView(int NewFocus, bool blForce);
@@ -227,6 +230,9 @@ public slots:
     void SlotReleaseChildWin(UlvoBaseWindow* pWin);
 
     void SlotChangeLayout(int Idx);
+    // The answers of the manual-recording question before a layout change.
+    void SlotConfirmLayoutChange();
+    void SlotRevertLayoutChange();
     void SlotChangeSeqLayout();
     void SlotNotifyUpdateLayout(QSet<QString> LayoutIdSet, FetchReasonSet ReasonSet);
     void SlotPreloadLayoutList();
@@ -314,6 +320,7 @@ private:
     void FillAudioCombo();
     bool IsFocusedAudioUsable() const;
     void ConnectView(MediaView* view);
+    void ConnectStreamController(LiveviewView* live);
     void StartCells(bool inSequence);
     void UpdateLayoutControls(int id, bool isSequence);
     void RaiseVisibleViews();

@@ -41,6 +41,8 @@ public:
     void EnableStreamSwitch(bool enable) { m_blEnabled = enable; }
     void SetLiveviewWindow(MultiStreamWindow* window) { m_pWindow = window; }
     void InitMultiStreamParam(UlvoOsdPanelContainer* tile, UlvoMpeg4Player* player, MediaInfo* mediaInfo);
+    // The tile let its main player go (it is stopped and deleted elsewhere).
+    void ForgetMainPlayer() { m_pMainPlayer.clear(); }
     QString GetStreamPath(int key);
     StreamProfileInfo GetStreamEntry(int key) const;
     bool HasThirdStream() const;

@@ -1,5 +1,6 @@
 #include "main/misc/View/LiveviewView.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "main/misc/PlayerController/MultiStreamController.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Widget/ViewStatusIcon.h"
@@ -133,6 +134,17 @@ LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
     connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SigPause);
     connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SlotPause);
     connect(osd, &UlvoOsdPanel::SigDewarpViewPtzHome, this, &UlvoOsdPanelContainer::SlotDewarpViewMoveHome);
+
+    m_pStreamCtrl = new MultiStreamController(this);
+    m_pStreamCtrl->EnableStreamSwitch(true);
+    connect(osd, &UlvoOsdPanel::SigStreamProfile, this, [this](int profile, bool pressed) {
+        if (pressed)
+            m_pStreamCtrl->StartSecondStream(profile, false);
+    });
+    connect(m_pStreamCtrl, &MultiStreamController::SigShowLoading, this, &LiveviewView::ShowStreamLoading);
+    connect(m_pStreamCtrl, &MultiStreamController::SigInitAnalyticsState, this, &LiveviewView::InitAnalyticsState);
+    connect(m_pStreamCtrl, &MultiStreamController::SigRelayoutView, this, &LiveviewView::ReLayoutViewPanel);
+    connect(m_pStreamCtrl, &MultiStreamController::SigSetPlayer, this, &LiveviewView::SetPlayer);
 }
 
 LiveviewView::~LiveviewView()
@@ -363,6 +375,11 @@ bool LiveviewView::CreatePlayer()
     if (!IsEngineVideoType(m_MediaInfo.VideoType))
         return false;
     auto* player = new UlvoMpeg4Player();
+    // A new player plays the profile the tile has chosen, not the camera's default.
+    m_pStreamCtrl->InitMultiStreamParam(this, player, &m_MediaInfo);
+    const QString chosenPath = m_pStreamCtrl->GetStreamPath(m_pStreamCtrl->GetCurrentKey());
+    if (!chosenPath.isEmpty())
+        m_MediaInfo.strCamPath = chosenPath;
     if (!player->Init(this, frameGeometry(), QString(), m_MediaInfo, 0, GetOsdPanel(), 1, GetFisheyeView(), true)) {
         delete player;
         return false;
@@ -395,6 +412,10 @@ void LiveviewView::ConnectPlayer(CMediaPlayer* player, bool on)
 
 void LiveviewView::ReleasePlayer()
 {
+    // A stream still starting must not take over a tile whose player is going, and the
+    // player going (deleted on the pool) is no longer the controller's.
+    m_pStreamCtrl->SlotSecondStreamStop();
+    m_pStreamCtrl->ForgetMainPlayer();
     if (!GetPlayer())
         return;
     StopAnalytics();
@@ -419,6 +440,8 @@ void LiveviewView::SetPlayer(CMediaPlayer* player)
         QMutexLocker lock(&m_PlayerMutex);
         ConnectPlayer(m_pPlayer, false);
         m_pPlayer = player;
+        // The stream controller may have connected the new player's status already.
+        ConnectPlayer(player, false);
         ConnectPlayer(player, true);
         if (auto* engine = dynamic_cast<UlvoMpeg4Player*>(player))
             renderType = engine->GetVideoView() ? engine->GetVideoView()->GetRenderType() : 0;
@@ -681,6 +704,19 @@ void LiveviewView::SlotShowWaitIcon(bool blShow)
         }
     } else if (m_nWaitCounter > 0 && --m_nWaitCounter == 0) {
         m_blWaitEnabled = false;
+        m_pSpinner->Stop();
+        m_pSpinnerHolder->lower();
+        m_pSpinnerHolder->hide();
+    }
+}
+
+void LiveviewView::ShowStreamLoading(bool show)
+{
+    if (show) {
+        m_pSpinner->Start();
+        m_pSpinnerHolder->raise();
+        m_pSpinnerHolder->show();
+    } else if (m_nWaitCounter == 0) {
         m_pSpinner->Stop();
         m_pSpinnerHolder->lower();
         m_pSpinnerHolder->hide();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+class MultiStreamController;
 class QLabel;
 class QMovie;
 class UlvoEmapPlayer;
@@ -71,6 +72,8 @@ public:
     bool IsCamConnReady() override { return m_blCamConnReady; }
     void SetCamConnReady(bool ready) override;
     int GetItemId() override { return m_nItemId; }
+    // Switches the tile's stream profile without a gap; lives as long as the tile.
+    MultiStreamController* GetStreamController() const { return m_pStreamCtrl; }
     int GetIdOnHost() override { return m_nIdOnHost; }
     void ClearImage() override {}
     void SetVideoSize(int width, int height) override;
@@ -113,6 +116,8 @@ public:
 
     void ReLayoutViewPanel();
     void InitAnalyticsState();
+    // The spinner while the stream controller starts another profile.
+    void ShowStreamLoading(bool show);
     void PlayWithUlvoPlayer(const sMediaInfo& info);
     void PlayWithEmapPlayer(const sMediaInfo& info);
     // Asks the e-map player to report its devices' status again.
@@ -207,6 +212,7 @@ private:
     QMutex m_PlayerMutex;
     QThreadPool m_WorkerPool;
     CMediaPlayer* m_pPlayer = nullptr;
+    MultiStreamController* m_pStreamCtrl = nullptr;
     int m_nPtzDirection = 0;
     int m_nPtzAutoPanType = 0;
     sMediaInfo m_MediaInfo;

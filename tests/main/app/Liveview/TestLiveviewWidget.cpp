@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"
@@ -34,7 +35,13 @@
 #include "main/misc/View/DoorView/DoorView.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
 #include "main/misc/View/DoorView/IntercomView.h"
+#include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/View/LiveviewView.h"
+#include "main/misc/View/ManualRecordConfirmWindow.h"
+#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoCheckBox.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/SequenceView.h"
 #include "main/misc/View/ViewFocusWidget.h"
@@ -146,6 +153,11 @@ private slots:
     void streamInfoText_data();
     void streamInfoText();
     void streamAndAudioPanels();
+    void streamChooserSwitchesStream();
+    void manualRecordingAsksBeforeLayoutChange_data();
+    void manualRecordingAsksBeforeLayoutChange();
+    void manualRecordingAsksBeforeClose_data();
+    void manualRecordingAsksBeforeClose();
     void ptzPadEnabling_data();
     void ptzPadEnabling();
     void ptzPadSendsThroughHelper();
@@ -1002,6 +1014,170 @@ void TestLiveviewWidget::streamAndAudioPanels()
     QVERIFY(!window->GetAudioButton()->isEnabled());
     QCOMPARE(window->GetAudioButton()->property("Incapable").toBool(), GetAudioDeviceCount(0) == 0);
     QCOMPARE(window->GetAudioCombo()->ItemText(0), GetText(282));
+}
+
+void TestLiveviewWidget::streamChooserSwitchesStream()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const QByteArray single =
+        "{\"id\":3,\"type\":1,\"isDefault\":true,\"appType\":0,\"name\":\"One\",\"Channels\":["
+        "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,\"name\":\"Cam 1\","
+        "\"defLiveProfile\":0,\"stm_info\":[{\"type\":0,\"resolution\":\"640x480\",\"fps\":30},"
+        "{\"type\":1,\"resolution\":\"320x240\",\"fps\":15}]}]}";
+    auto window = NewWindow(List({single, Layout(4, 4, {1, 2, 3, 4})}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    MediaView* view = window->GetViews().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer() && view->GetPlayer()->IsPlaying(), 15000);
+    auto* first = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
+    QVERIFY(first);
+    QVERIFY(first->GetUrl().contains("profileType=0"));
+    window->DoFocusView(0, true);
+
+    // The balanced profile: a second stream starts and takes the tile over once it shows.
+    UlvoTreeComboBox* streams = window->GetStreamCombo();
+    window->SlotStreamProfileChange(streams->FindData(2));
+    QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer() != first, 15000);
+    auto* second = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
+    QVERIFY(second);
+    QVERIFY(second->GetUrl().contains("profileType=1"));
+    QTRY_VERIFY_WITH_TIMEOUT(second->IsPlaying(), 15000);
+    QCOMPARE(streams->CurrentData().toInt(), 2);
+    QCOMPARE(window->GetStreamLabel()->text(), QString::fromUtf8("320\u00d7240 (15FPS)"));
+    QVERIFY(window->GetStreamLabel()->isVisibleTo(window.get()));
+
+    // The next layout starts the reused tile on the camera's own profile again.
+    LayoutItemComboBox* layouts = window->GetLayoutCombo();
+    QTRY_VERIFY_WITH_TIMEOUT(layouts->FindData(4) >= 0, 10000);
+    window->SlotChangeLayout(layouts->FindData(4));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetViewLayout().GetLayoutType(), 4, 5000);
+    auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(0)->GetOsdContainer());
+    QVERIFY(tile);
+    QCOMPARE(tile->GetStreamController()->GetCurrentKey(), 0);
+    MediaView* reused = window->GetViews().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(reused->GetPlayer() && reused->GetPlayer()->IsPlaying(), 15000);
+    QVERIFY(dynamic_cast<UlvoMpeg4Player*>(reused->GetPlayer())->GetUrl().contains("profileType=0"));
+    window->Deactivate();
+}
+
+namespace {
+// The window on its default 2 x 2 layout with manual recording running in cell 1, the
+// user's manual-recording right as given (advanced privilege bit 0 clear = granted).
+void StartManualRecording(LiveviewWidget* window, bool privileged)
+{
+    QVariantMap info;
+    info.insert(QStringLiteral("inaAdvancedPriv"), privileged ? 0 : 1);
+    GlobalStore::GetTqInfo()->SetInfo(info);
+    UlvoOsdPanel* osd = window->GetViews().at(1)->GetOsdContainer()->GetOsdPanel();
+    osd->SetBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING, true, true);
+    QVERIFY(osd->IsBtnChecked(UlvoOsdPanel::BTN_MANUAL_RECORDING));
+}
+
+// The manual-recording question the window has opened on the desktop and not yet closed.
+ManualRecordConfirmWindow* OpenQuestion(TestDesktopHost* host)
+{
+    for (const QPointer<UlvoBaseWindow>& window : host->m_opened) {
+        auto* confirm = qobject_cast<ManualRecordConfirmWindow*>(window.data());
+        if (confirm && confirm->isVisible())
+            return confirm;
+    }
+    return nullptr;
+}
+
+// Answers the open question: "stop", "keep" or "cancel".
+bool Answer(TestDesktopHost* host, const QString& answer)
+{
+    ManualRecordConfirmWindow* confirm = OpenQuestion(host);
+    if (!confirm)
+        return false;
+    if (answer == QLatin1String("cancel")) {
+        confirm->GetBottomBar()->GetButton(BOTTOM_BAR_CANCEL)->click();
+        return true;
+    }
+    (answer == QLatin1String("keep") ? confirm->GetKeepButton() : confirm->GetStopButton())->click();
+    confirm->GetBottomBar()->GetButton(BOTTOM_BAR_OK)->click();
+    return true;
+}
+} // namespace
+
+void TestLiveviewWidget::manualRecordingAsksBeforeLayoutChange_data()
+{
+    QTest::addColumn<bool>("privileged");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("layoutAfter");
+    QTest::newRow("cancel keeps the layout") << true << "cancel" << 4;
+    QTest::newRow("keep changes it") << true << "keep" << 5;
+    QTest::newRow("stop changes it") << true << "stop" << 5;
+    QTest::newRow("no right: no question") << false << QString() << 5;
+}
+
+void TestLiveviewWidget::manualRecordingAsksBeforeLayoutChange()
+{
+    QFETCH(bool, privileged);
+    QFETCH(QString, answer);
+    QFETCH(int, layoutAfter);
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 9, {1})}));
+    window->Activate();
+    LayoutItemComboBox* combo = window->GetLayoutCombo();
+    QTRY_VERIFY_WITH_TIMEOUT(combo->FindData(5) >= 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTest::qWait(300);
+    StartManualRecording(window.get(), privileged);
+
+    // The operator picks the other layout in the combo.
+    combo->SetCurrentIndex(combo->FindData(5), true);
+    window->SlotChangeLayout(combo->FindData(5));
+    QCOMPARE(OpenQuestion(m_pHost.get()) != nullptr, privileged);
+    if (privileged) {
+        // Nothing changes while the question is open.
+        QCOMPARE(window->GetSelectedLayoutId(), 4);
+        QCOMPARE(window->GetViewLayout().GetLayoutType(), 4);
+        QVERIFY(Answer(m_pHost.get(), answer));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), layoutAfter, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetViewLayout().GetLayoutType(), layoutAfter == 4 ? 4 : 9, 2000);
+    QCOMPARE(combo->CurrentData().toInt(), layoutAfter);
+    QTRY_VERIFY(!OpenQuestion(m_pHost.get()));
+    window->Deactivate();
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap());
+}
+
+void TestLiveviewWidget::manualRecordingAsksBeforeClose_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("closes");
+    QTest::newRow("cancel leaves it open") << "cancel" << 0;
+    QTest::newRow("keep closes") << "keep" << 1;
+    QTest::newRow("stop closes") << "stop" << 1;
+}
+
+void TestLiveviewWidget::manualRecordingAsksBeforeClose()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, closes);
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QSignalSpy closed(window.get(), &UlvoBaseWindow::SigClose);
+    window->SlotCheckClose();
+    QCOMPARE(closed.size(), 1);  // nothing running: closes at once
+    closed.clear();
+
+    StartManualRecording(window.get(), true);
+    window->SlotCheckClose();
+    QCOMPARE(closed.size(), 0);
+    QVERIFY(Answer(m_pHost.get(), answer));
+    QCOMPARE(closed.size(), closes);
+    window->Deactivate();
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap());
 }
 
 // A 2 x 2 layout whose first camera is a PTZ camera with the given capabilities.
