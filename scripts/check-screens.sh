@@ -2,13 +2,15 @@
 # End-to-end check of the start command: under a virtual X server it starts the demo site
 # and the live view alone with --auto-login, takes two screenshots a second apart and checks
 # that the four video cells of the default layout hold pictures that change between them.
-# Usage: check-screens.sh [client]; exits 77 (skipped) without Xvfb, ffmpeg or python3.
+# Then it plays a recording the way an operator does: the instant playback button of a cell
+# opens the recording player on that camera, whose video area must show a changing picture.
+# Usage: check-screens.sh [client]; exits 77 (skipped) without Xvfb, ffmpeg, xdotool or python3.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 client=${1:-"$top/build/test/main/desktop/tarnclient"}
 width=1600
 height=1000
-for tool in Xvfb ffmpeg python3 setsid; do
+for tool in Xvfb ffmpeg xdotool python3 setsid; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 [ -x "$client" ] || { echo "FAIL: no client at $client"; exit 1; }
@@ -102,3 +104,50 @@ done
 cat "$work/cells.txt"
 keep_shots
 echo "PASS: the live view shows four changing video cells"
+
+# Instant playback of the top-left cell's camera in the recording player.
+. "$top/scripts/instant-playback.sh"
+export DISPLAY=$display
+geometry=""
+for _ in $(seq 30); do
+  id=$(xdotool search --onlyvisible --name '^Tarnwatch Client' 2>/dev/null | tail -n 1)
+  [ -n "$id" ] && geometry=$(xdotool getwindowgeometry --shell "$id") && break
+  sleep 0.3
+done
+[ -n "$geometry" ] || fail "the live view's window could not be found"
+eval "$geometry"
+click_instant_playback "$X" "$Y" "$work/demo.log" ||
+  fail "the instant playback button did not make the player ask for the camera's recordings"
+wait_line "$work/demo.log" "recorded stream of event [0-9]*$" 30 ||
+  fail "the recording player did not fetch a recording"
+grab_rgb() {
+  timeout 20 ffmpeg -loglevel error -y -f x11grab -video_size "${width}x${height}" -i "$display" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 "$1" || fail "screenshot $1 could not be taken"
+}
+keep_player_shot() {
+  [ -n "${ULVO_SCREENS_DIR:-}" ] || return 0
+  ffmpeg -loglevel error -y -f rawvideo -pix_fmt rgb24 -video_size "${width}x${height}" -i "$work/second.rgb" \
+    "$ULVO_SCREENS_DIR/player.png"
+}
+# The player's window lies below the live view's top border; its first pictures may take a
+# few seconds on a busy machine.
+deadline=$((SECONDS + 40))
+while :; do
+  kill -0 "$run_pid" 2>/dev/null || fail "the client ended after opening the recording player"
+  grab_rgb "$work/first.rgb"
+  sleep 1
+  grab_rgb "$work/second.rgb"
+  python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" $((Y + 5)) \
+    >"$work/player.txt"
+  verdict=$?
+  [ "$verdict" -eq 0 ] && break
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    cat "$work/player.txt"
+    keep_player_shot
+    [ "$verdict" -eq 2 ] && fail "the recording player's window did not open"
+    fail "the recording player's video area does not show a changing picture"
+  fi
+done
+cat "$work/player.txt"
+keep_player_shot
+echo "PASS: instant playback plays a recording of the camera in the recording player"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the client on the demo site, for the documentation: the login window, the
 # one-time-code page, the desktop after login, the task queue's messages and their window,
-# and the live view playing. Each runs the start command with the given client under a
+# the live view playing, and the recording player that a cell's instant playback opens, in
+# single view and in time slicing. Each runs the start command with the given client under a
 # virtual X server of its own and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client]   (default docs/screens and the test tree's client)
 set -uo pipefail
@@ -152,4 +153,40 @@ while :; do
   [ "$SECONDS" -lt "$deadline" ] || break
 done
 shot liveview
+stop_client
+
+# The recording player from the top-left cell's instant playback button: one section, then
+# time slicing (the settings panel's section switch), with four sections 15 s apart.
+run_client --auto-login --standalone 1
+wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+read -r x y w h < <(window_geometry 30) || fail "no live view window"
+. "$top/scripts/instant-playback.sh"
+click_instant_playback "$x" "$y" "$work/demo.log" || fail "the instant playback button did not open the player"
+wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
+player=""
+deadline=$((SECONDS + 40))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  grab -f rawvideo -pix_fmt rgb24 "$work/first.rgb" || fail "screenshot failed"
+  sleep 1
+  grab -f rawvideo -pix_fmt rgb24 "$work/second.rgb" || fail "screenshot failed"
+  if player=$(python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" \
+      $((y + 5))); then
+    break
+  fi
+  player=""
+done
+[ -n "$player" ] || fail "the player shows no changing picture"
+shot recplayer
+# "player window at x LEFT..RIGHT, top TOP; ..."
+read -r left top < <(echo "$player" | sed -n 's/^player window at x \([0-9]*\)\.\.[0-9]*, top \([0-9]*\);.*/\1 \2/p')
+# The settings button is the second of the control bar's right group; the panel's second
+# row switches the sections; a second click on the button closes the panel again.
+xdotool mousemove $((left + 813)) $((top + 494)) click 1
+sleep 1
+xdotool mousemove $((left + 856)) $((top + 405)) click 1
+sleep 1
+xdotool mousemove $((left + 813)) $((top + 494)) click 1
+xdotool mousemove $((left + 400)) $((top + 30))
+sleep 5
+shot recplayer-slicing
 stop_client

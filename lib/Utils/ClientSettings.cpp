@@ -179,17 +179,10 @@ void LoadClientSettingsFromSys(ClientSettings& s)
 {
     ClientSettingsStore store;
 
-    QString downloadDefault = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (downloadDefault.isEmpty()) {
-        downloadDefault = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_NOTICE, "Download path is empty, use desktop path instead [%s]",
-                 qUtf8Printable(downloadDefault));
-    }
-
     const bool firstRun = !store.contains(kLoginLang);
 
     // An absent key keeps the record's value; the download folder's stands in for it here.
-    s.DownloadLocation = QDir::toNativeSeparators(downloadDefault);
+    s.DownloadLocation = DefaultDownloadFolder();
     for (const StoredKey& key : StoredKeys())
         std::visit(LoadField{store, s, key.name}, key.field);
 
@@ -200,6 +193,20 @@ void LoadClientSettingsFromSys(ClientSettings& s)
 
     if (firstRun)
         SaveClientSettings(s);
+}
+
+QString DefaultDownloadFolder()
+{
+    // Qt reads user-dirs.dirs but not the variable a session exports after reading it.
+    const QString exported = qEnvironmentVariable("XDG_DOWNLOAD_DIR");
+    QString folder = QDir::isAbsolutePath(exported) ? QDir::cleanPath(exported)
+                                                    : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_NOTICE, "Download path is empty, use desktop path instead [%s]",
+                 qUtf8Printable(folder));
+    }
+    return QDir::toNativeSeparators(folder);
 }
 
 void SaveClientSettings(const ClientSettings& s)

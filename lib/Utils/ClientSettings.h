@@ -74,6 +74,11 @@ QJsonDocument GetLoggingConfig();
 QJsonDocument GetDebugConfigJson();
 QJsonDocument GetLoggingConfigJson();
 
+// The folder downloads go to until the user picks one: the user's download folder
+// ($XDG_DOWNLOAD_DIR, as exported or as user-dirs.dirs names it, else ~/Downloads); the
+// desktop folder only where the system names no download folder. Native separators.
+QString DefaultDownloadFolder();
+
 // Where the entry that starts the client at log-on lives.
 QString GetStartupShortcutPath();
 

@@ -5,7 +5,9 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
+#include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/ChannelJsonReader.h"
 #include "media/common_lib/src/Emap/EmapWorker.h"
 #include <QPointer>
@@ -32,6 +34,13 @@ bool IsVideoRelayEnabled()
 {
     return CMSInfo::Instance()->IsVideoRelayEnabled();
 }
+
+// The player lists the camera's recordings on the server that holds it, and tells the user
+// itself when five player windows are open already.
+void OpenTilePlayback(QObject* owner, int camIdOnHost, int serverId)
+{
+    OpenInstantPlayback(qobject_cast<QWidget*>(owner), camIdOnHost, serverId);
+}
 } // namespace
 
 void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
@@ -47,10 +56,12 @@ void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
     SetOsdSnapshotHooks(snapshot);
     g_Settings = settings;
     SetPreservePlayRateSource(&IsPreservePlayRateSet);
+    SetInstantPlaybackOpener(&OpenTilePlayback);
 }
 
 void RemoveTileHooks()
 {
+    SetInstantPlaybackOpener(nullptr);
     SetPreservePlayRateSource(nullptr);
     g_Settings = nullptr;
     SetOsdSnapshotHooks(OsdSnapshotHooks());

@@ -319,8 +319,16 @@ class TestDemoSite(unittest.TestCase):
                                          {"eventId": events[0]["id"], "mountId": 0, "archId": 0, "recEvtType": 0},
                                          ch["hbId"]), 1 << 20)
         self.assertEqual(body[4:8], b"ftyp")
-        self.assertIn(b"moov", body[:4096])
+        # The players read a recording as a file: the movie box with the sample index leads,
+        # and a seek asks for a byte range.
+        self.assertEqual(body[36:40], b"moov")
         self.assertIn(b"mdat", body)
+        played = stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
+                            {"eventId": events[0]["id"], "mountId": 0, "archId": 0, "recEvtType": 0}, ch["hbId"])
+        with urllib.request.urlopen(urllib.request.Request(played, headers={"Range": "bytes=40-"}),
+                                    timeout=TIMEOUT) as reply:
+            self.assertEqual(reply.status, 206)
+            self.assertEqual(reply.read(64), body[40:104])
         check = data(self.base, "ULVO.Tarnwatch.Recording", "CheckEventValid", 5, eventId=events[0]["id"])
         self.assertEqual(check["itemStatus"], 0)
         flushed = data(self.base, "ULVO.Tarnwatch.Recording", "EventFlushHeader", 5, eventId=events[0]["id"],

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStackedLayout>
-#include <QStandardPaths>
 
 namespace {
 QString Key(const char* key)
@@ -151,10 +150,7 @@ UpdateTqcSelectDownloadPathPage::UpdateTqcSelectDownloadPathPage()
 
 void UpdateTqcSelectDownloadPathPage::InitializePage()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    SlotUpdateLocatText(folder);
+    SlotUpdateLocatText(QDir::fromNativeSeparators(DefaultDownloadFolder()));
 }
 
 void UpdateTqcSelectDownloadPathPage::SlotUpdateLocatText(QString strLocation)

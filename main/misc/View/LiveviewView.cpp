@@ -5,6 +5,7 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Widget/ViewStatusIcon.h"
 #include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -17,6 +18,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/GuiThreadCheck.h"
 #include "main/misc/View/ImgView.h"
+#include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/LiveTileStatus.h"
 #include "main/misc/View/ViewFocusWidget.h"
 #include "media/common_lib/src/CamStatusMgr.h"
@@ -134,6 +136,7 @@ LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
     connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SigPause);
     connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SlotPause);
     connect(osd, &UlvoOsdPanel::SigDewarpViewPtzHome, this, &UlvoOsdPanelContainer::SlotDewarpViewMoveHome);
+    connect(osd, &UlvoOsdPanel::SigPlayback, this, &LiveviewView::SlotInstantPlayback);
 
     m_pStreamCtrl = new MultiStreamController(this);
     m_pStreamCtrl->EnableStreamSwitch(true);
@@ -792,6 +795,13 @@ void LiveviewView::SlotUpdateRenderType(int Type)
     const ClientSettings settings;
     if (UlvoOsdPanel* osd = GetOsdPanel())
         osd->SetIconVisible(UlvoOsdPanel::ICON_HW_ACC, Type == 1 && settings.ShowHwLabel);
+}
+
+void LiveviewView::SlotInstantPlayback()
+{
+    // The app window that shows the tile owns the player; a tile outside one lends its top window.
+    QWidget* owner = GetParentAppWin(this);
+    OpenInstantPlaybackWindow(owner ? owner : window(), m_nIdOnHost, m_nServerId);
 }
 
 void LiveviewView::UpdateHwDecodeLoad(bool add)

@@ -168,6 +168,8 @@ public slots:
     void SlotPause(bool blPause);
     void SlotShowHwAccIcon(bool blShow);
     void SlotUpdateRenderType(int Type);
+    // Opens the recording player on this tile's camera, stuck to the window that shows the tile.
+    void SlotInstantPlayback();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -125,6 +125,54 @@ private slots:
         QTest::newRow("no installer language") << QVariant() << "enu";
     }
 
+    // Downloads go to the user's download folder, never the desktop, until the user picks one:
+    // a folder named by user-dirs.dirs or an exported XDG_DOWNLOAD_DIR, else ~/Downloads.
+    void DownloadFolderDefault_data()
+    {
+        QTest::addColumn<QString>("userDirsLine");
+        QTest::addColumn<QString>("exported");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing named") << QString() << QString() << "Downloads";
+        QTest::newRow("user-dirs names it") << "XDG_DOWNLOAD_DIR=\"$HOME/Fetched\"" << QString() << "Fetched";
+        QTest::newRow("exported variable") << QString() << "$HOME/Exported" << "Exported";
+        QTest::newRow("relative export ignored") << QString() << "Exported" << "Downloads";
+        QTest::newRow("user-dirs names only the desktop")
+            << "XDG_DESKTOP_DIR=\"$HOME/Desk\"" << QString() << "Downloads";
+    }
+
+    void DownloadFolderDefault()
+    {
+        QFETCH(QString, userDirsLine);
+        QFETCH(QString, exported);
+        QFETCH(QString, expected);
+        const QString home = QDir::homePath();
+        const QString userDirs =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs";
+        const QByteArray savedExport = qgetenv("XDG_DOWNLOAD_DIR");
+        qunsetenv("XDG_DOWNLOAD_DIR");
+        if (!userDirsLine.isEmpty()) {
+            QFile file(userDirs);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("# written by the test\n" + userDirsLine.toUtf8() + "\n");
+        }
+        if (!exported.isEmpty())
+            qputenv("XDG_DOWNLOAD_DIR", QString(exported).replace("$HOME", home).toUtf8());
+
+        const QString folder = DefaultDownloadFolder();
+        const ClientSettings firstRun;
+        const QString stored = ClientSettingsStore().value("DownloadLocation").toString();
+
+        QFile::remove(userDirs);
+        if (savedExport.isNull())
+            qunsetenv("XDG_DOWNLOAD_DIR");
+        else
+            qputenv("XDG_DOWNLOAD_DIR", savedExport);
+        const QString want = QDir::toNativeSeparators(home + "/" + expected);
+        QCOMPARE(folder, want);
+        QCOMPARE(firstRun.DownloadLocation, want);
+        QCOMPARE(stored, want);
+    }
+
     void FirstRunWritesEveryKey()
     {
         QFETCH(QVariant, installerLang);
@@ -140,8 +188,7 @@ private slots:
         QCOMPARE(settings.ProxyIP, QString("0.0.0.0"));
         QCOMPARE(settings.MaxGpuDecoderNum, 16);
         QVERIFY(settings.WinGeometry.isNull());
-        QCOMPARE(settings.DownloadLocation,
-                 QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+        QCOMPARE(settings.DownloadLocation, DefaultDownloadFolder());
         const QJsonObject history = QJsonDocument::fromJson(settings.DownloadHistory.toUtf8()).object();
         QCOMPARE(history.value("maximum_id").toInt(-1), 0);
         QVERIFY(history.value("record_list").isArray() && history.value("record_list").toArray().isEmpty());

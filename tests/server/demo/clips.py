@@ -1,8 +1,9 @@
 """The demo site's video, made once with Debian's ffmpeg and kept in a cache folder.
 
 Live clips are elementary streams with access unit delimiters and a key picture every
-second, looped by the live multipart route; recorded clips are progressive MP4 box
-streams (one picture per media-data box) as the server hands out recordings. A clip
+second, looped by the live multipart route; recorded clips are whole MP4 files with their
+movie box (the sample index) first, as the server hands out recordings to the players that
+seek in them and show their length. A clip
 whose file exists is not made again; a half-written one never takes its name.
 """
 import os
@@ -45,7 +46,9 @@ def live_file(clip, short=False):
 
 
 def recorded_file(clip, short=False):
-    return "%s_%ds.mp4" % (clip.name, SHORT_SECONDS if short else RECORDED_SECONDS)
+    # "indexed": the movie box leads; clips cached in the earlier fragmented form keep their
+    # own names and are not taken for these.
+    return "%s_%ds_indexed.mp4" % (clip.name, SHORT_SECONDS if short else RECORDED_SECONDS)
 
 
 def recorded_seconds(short=False):
@@ -73,7 +76,7 @@ def _live_args(clip, seconds):
 def _recorded_args(clip, seconds):
     return _source(clip, seconds) + [
         "-c:v", "libx264", "-preset", "veryfast", "-profile:v", "main", "-bf", "0", "-g", str(clip.fps),
-        "-x264-params", "scenecut=0", "-movflags", "frag_every_frame+empty_moov+default_base_moof", "-f", "mp4"]
+        "-x264-params", "scenecut=0", "-movflags", "+faststart", "-f", "mp4"]
 
 
 def _make(path, args, log):

@@ -211,10 +211,14 @@ async def demo_liveview(ctx):
 async def demo_event_stream(ctx):
     demo = _demo()
     recording = route_module("media_recording")
-    name = demo.recordings.file_of_event(_int(ctx.params.get("eventId"), -1))
+    event_id = _int(ctx.params.get("eventId"), -1)
+    name = demo.recordings.file_of_event(event_id)
     if name is None:
+        demo.say("recorded stream of event %d refused" % event_id)
         return {"success": False, "error": {"code": 400}}
-    return await recording.box_stream(_with_query(ctx, {"file": name}))
+    demo.say("recorded stream of event %d" % event_id)
+    # The players read a recording as a file: its length first, byte ranges when they seek.
+    return await recording.recording(_with_query(ctx, {"file": name}))
 
 
 @registry.handler("demo_download")
@@ -241,7 +245,12 @@ def _params(ctx):
 
 @registry.handler("demo_recording_list")
 async def demo_recording_list(ctx):
-    return {"success": True, "data": _demo().recordings.recording_list(_params(ctx))}
+    demo = _demo()
+    params = _params(ctx)
+    listed = demo.recordings.recording_list(params)
+    demo.say("recording list of cameras %s: %d of %d" % (params.get("cameraIds", "all"), len(listed["events"]),
+                                                         listed["total"]))
+    return {"success": True, "data": listed}
 
 
 @registry.handler("demo_flush_header")

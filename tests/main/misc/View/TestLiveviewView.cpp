@@ -1,8 +1,10 @@
 // The live tile: its status display by camera status, hints of channels it cannot play,
 // rebinding, the alert frame's pixels, the player's life on the tile's pool, and a
-// camera stream of the test server played into the tile.
+// camera stream of the test server played into the tile, and its instant playback button.
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
+#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Widget/ViewStatusIcon.h"
@@ -11,6 +13,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/DeviceStatus.h"
 #include "main/misc/View/ImgView.h"
+#include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/LiveviewView.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
@@ -55,6 +58,18 @@ private:
     std::atomic<bool>* m_pDeleted;
     std::atomic<bool>* m_pStoppedOffGui;
 };
+
+// What the recording player was asked to open, in place of the desktop's opener.
+struct PlaybackRequest {
+    QObject* owner;
+    int camIdOnHost;
+    int serverId;
+};
+QList<PlaybackRequest> g_PlaybackRequests;
+void RecordPlaybackRequest(QObject* owner, int camIdOnHost, int serverId)
+{
+    g_PlaybackRequests.append({owner, camIdOnHost, serverId});
+}
 } // namespace
 
 class TestLiveviewView : public QObject
@@ -79,6 +94,9 @@ private slots:
     void releaseWaitsForSlowStop();
     void playsTestServerStream();
     void playsEmapOfTheTestServer();
+    void instantPlaybackButtonOpensThePlayer_data();
+    void instantPlaybackButtonOpensThePlayer();
+    void instantPlaybackWithoutOpenerOpensNothing();
 
 private:
     UlvoTestServer m_Server;
@@ -457,6 +475,69 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     tile->MaskView(true);
     QVERIFY(tile->GetImgView()->isVisible());
     tile->Release();
+}
+
+
+void TestLiveviewView::instantPlaybackButtonOpensThePlayer_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("idOnHost");
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("camera of the logged-in server") << 7 << 7 << 0 << 1 << true;
+    // The player lists recordings by the camera's id on the logged-in server and the id of
+    // the recording server that holds them.
+    QTest::newRow("camera of a recording server") << 12 << 4 << 3 << 2 << true;
+    QTest::newRow("storage unavailable hides the button") << 7 << 7 << 0 << 7 << false;
+}
+
+// The tile's instant playback button asks for the player of the tile's own camera, owned by
+// the window that shows the tile.
+void TestLiveviewView::instantPlaybackButtonOpensThePlayer()
+{
+    QFETCH(int, camId);
+    QFETCH(int, idOnHost);
+    QFETCH(int, serverId);
+    QFETCH(int, status);
+    QFETCH(bool, opens);
+    QVERIFY(m_Server.Reset());
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    g_PlaybackRequests.clear();
+    SetInstantPlaybackOpener(&RecordPlaybackRequest);
+    QWidget window;
+    window.resize(340, 260);
+    auto* tile = new LiveviewView(&window, true, false);
+    tile->resize(320, 240);
+    window.show();
+    ChannelInfo channel = Camera(camId);
+    channel.IdOnHost = idOnHost;
+    channel.HBId = serverId;
+    tile->SetViewInfo(channel);
+    tile->SetCamStatus(1, camId);
+    tile->Play();
+    QVERIFY(tile->GetPlayer());
+    UlvoOsdButtonPanel* bar = tile->GetOsdPanel()->GetButtonPanel();
+    QVERIFY(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->IsAvailable(OSD_BTN_INSTANT_PLAYBACK), 5000);
+    tile->SetCamStatus(status, camId);
+    bar->ClickButton(OSD_BTN_INSTANT_PLAYBACK);
+    SetInstantPlaybackOpener(nullptr);
+    tile->Release();
+    QCOMPARE(g_PlaybackRequests.size(), opens ? 1 : 0);
+    if (!opens)
+        return;
+    QCOMPARE(g_PlaybackRequests.first().owner, &window);
+    QCOMPARE(g_PlaybackRequests.first().camIdOnHost, idOnHost);
+    QCOMPARE(g_PlaybackRequests.first().serverId, serverId);
+}
+
+void TestLiveviewView::instantPlaybackWithoutOpenerOpensNothing()
+{
+    SetInstantPlaybackOpener(nullptr);
+    QWidget owner;
+    QVERIFY(!OpenInstantPlaybackWindow(&owner, 7, 0));
 }
 
 QObject* NewTestLiveviewView()
