@@ -11,6 +11,7 @@ QObject* NewTestTimelineWidget();
 QObject* NewTestTimelineTransport();
 QObject* NewTestTimelineScale();
 QObject* NewTestTimelineDayLoad();
+QObject* NewTestTimelineWindow();
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
         layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()),
-        transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad());
+        transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad()),
+        windowUse(NewTestTimelineWindow());
     return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get(), scale.get(),
-                                       dayLoad.get()}) == 0 ? 0 : 1;
+                                       dayLoad.get(), windowUse.get()}) == 0 ? 0 : 1;
 }
