@@ -361,19 +361,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.Stream", "EventStream").isEmpty(), 10000);
         const QJsonArray streams = m_Server.Requests("ULVO.Tarnwatch.Stream", "EventStream");
         QCOMPARE(streams.first().toObject().value("params").toObject().value("eventId").toInt(), 12);
+        // Pictures of the recording show and move on; the cell's time and text follow.
         CMediaPlayer* player = window->GetView(0)->GetPlayer();
-        // The media engine ends the recorded stream at once here (status 4 about 200 ms after
-        // the start, no picture shown), so the cell moves on to its next section without
-        // showing a picture. Kept as a known fault until the engine plays it.
-        QEXPECT_FAIL("", "the recorded stream ends before its first picture", Continue);
-        QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(player->GetCurrentImage()) >= 0, 5000);
-        QVERIFY(window->GetController(0)->GetCurrentTime() >= kFirst);
+        QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(player->GetCurrentImage()) >= 0, 15000);
+        const int first = SecondOfPicture(player->GetCurrentImage());
+        QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(player->GetCurrentImage()) > first, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetController(0)->GetCurrentTime() > kFirst, 5000);
+        QVERIFY(window->GetView(0)->GetTimeText().startsWith(QStringLiteral("01:00:")));
 
-        // Pause shows the play button again.
-        window->SlotBtnPauseClicked();
+        // Pause holds the picture and shows the play button again.
+        controls->GetButton(PlaybackWidget::Pause)->click();
         QCOMPARE(window->GetPlayState(), 1);
         QVERIFY(!controls->GetButton(PlaybackWidget::Play)->isHidden());
-        QVERIFY(controls->GetButton(PlaybackWidget::Pause)->isHidden());
+        QTest::qWait(300);
+        const int held = SecondOfPicture(player->GetCurrentImage());
+        QTest::qWait(1200);
+        QCOMPARE(SecondOfPicture(player->GetCurrentImage()), held);
         window->Deactivate();
         QCOMPARE(window->GetView(0)->GetTimeText(), QStringLiteral("--:--:--"));
     }
