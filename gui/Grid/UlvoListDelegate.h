@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPersistentModelIndex>
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QVector>

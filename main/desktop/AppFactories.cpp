@@ -1,5 +1,6 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -7,4 +8,5 @@
 void RegisterAppFactories(DesktopWinMgr* winMgr)
 {
     winMgr->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<LiveviewWidget>(AppInstanceLimit(PW_LIVEVIEW)));
+    winMgr->RegisterAppFactory(PW_TIMELINE, new AppFactory<TimelineWidget>(AppInstanceLimit(PW_TIMELINE)));
 }

@@ -8,6 +8,7 @@
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
 #include "media/common_lib/src/WindowUtilities.h"
@@ -28,6 +29,7 @@ void InstallPreviewHooks(MainDialog* mainDialog, DesktopWinMgr* winMgr)
     launch.openCamPreview = [](int camId, const QString& name) {
         OpenPreviewPlayer(GetMainWidget(), camId, name, PreviewPlayerWidget::TYPE_CAMERA);
     };
+    launch.openEventPlayer = [](const Json::Value& params) { OpenEventPlayer(GetMainWidget(), params); };
     SetDesktopLaunchHooks(launch);
 
     // Alerts pop up previews of the cameras concerned, owned by the window that asked while it lives.
@@ -54,6 +56,7 @@ void RemovePreviewHooks()
     SetPreviewShellHooks({});
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
     launch.openCamPreview = nullptr;
+    launch.openEventPlayer = nullptr;
     SetDesktopLaunchHooks(launch);
     IntercomAnimatedPanel::SetPreviewHook({});
     AlertAgentHooks alerts = GetAlertAgentHooks();

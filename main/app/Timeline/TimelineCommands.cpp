@@ -7,7 +7,16 @@
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/LayoutItemComboBox.h"
+#include "gui/Field/UlvoDatePicker.h"
+#include "gui/Panel/UlvoPanel.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
+#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/UlvoTimelineWidget.h"
 #include "main/app/Timeline/TimelineLayoutList.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
@@ -15,7 +24,9 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #define TIMELINE_WIN_LOG(level, ...) ULVO_LOG(DebugLogger::TIMELINE, DebugLogger::level, __VA_ARGS__)
@@ -54,6 +65,8 @@ void TimelineWidget::SaveLayoutSetting()
 
 void TimelineWidget::SlotBtnInfoChecked(bool blChecked)
 {
+    m_pInfoButton->setToolTip(GetTextByKey(blChecked ? QStringLiteral("liveview_liveview_hide_cam_label")
+                                                     : QStringLiteral("liveview_liveview_show_cam_label")));
     m_Layout.GetLayoutConf().blShowInfo = blChecked;
     SaveLayoutSetting();
 }
@@ -67,8 +80,17 @@ void TimelineWidget::SlotBtnFixedRatioChecked(bool blChecked)
 void TimelineWidget::SlotSelectDefLayout()
 {
     const int id = GetDefLayoutId();
-    if (id >= 0)
-        ChangeLayout(id);
+    if (id < 0)
+        return;
+    m_pLayoutCombo->SelectByData(id, true);
+    ChangeLayout(id);
+}
+
+void TimelineWidget::SlotChangeLayout(int Index)
+{
+    const QVariant data = m_pLayoutCombo->ItemData(Index);
+    if (data.isValid() && data.toInt() != m_nCurrentLayoutId)
+        ChangeLayout(data.toInt());
 }
 
 void TimelineWidget::SlotPreloadLayoutList()
@@ -101,6 +123,7 @@ void TimelineWidget::ReloadLayoutList(bool silent)
     m_LayoutList = store ? store->GetLayout(kTimelineLayoutKey) : Json::Value();
     FilterLayoutChannels();
     const int id = IsLayoutListed(m_nCurrentLayoutId) ? m_nCurrentLayoutId : GetDefLayoutId();
+    m_pLayoutCombo->SetLayoutList(m_LayoutList, id);
     // A silent reload re-applies the layout only when it changed.
     if (!silent || GetLayoutJson(id) != old) {
         ChangeLayout(id);
@@ -118,6 +141,8 @@ void TimelineWidget::UpdateLoadingUI(bool blLoading)
     } else {
         emit SigUnmask();
     }
+    m_pFocusFrame->setVisible(!blLoading);
+    m_pStrip->setVisible(!blLoading);
 }
 
 void TimelineWidget::SlotArchivingDeleted(int ArchId)
@@ -130,6 +155,7 @@ void TimelineWidget::SlotPlayerMask(bool blMask)
 {
     for (TimelineView* view : m_Views)
         view->SlotSetVideoMask(blMask);
+    m_pFocusFrame->setVisible(!blMask);
 }
 
 void TimelineWidget::ResetState()
@@ -139,8 +165,10 @@ void TimelineWidget::ResetState()
         ReloadLayoutList(true);
     }
     const int id = GetDefLayoutId();
-    if (id >= 0)
+    if (id >= 0) {
+        m_pLayoutCombo->SelectByData(id, true);
         ChangeLayout(id);
+    }
     const int oldFocus = GetFocusedCell();
     SetFocusedCell(0);
     m_nSeekBackMode = 2;
@@ -157,6 +185,7 @@ void TimelineWidget::ResetState()
     QDateTime today = zone ? zone->GetServerNow() : QDateTime::currentDateTime();
     today.setTime(QTime(0, 0));
     SetDay(int(today.toSecsSinceEpoch()), int(today.addDays(1).toSecsSinceEpoch()));
+    m_pScale->SetZoomLevel(0);
     m_blBusy = false;
     m_CellIndices.clear();
     m_PendingSeeks.clear();
@@ -168,15 +197,47 @@ void TimelineWidget::ResetState()
     if (TimelineView* old = GetView(oldFocus))
         old->SetFocused(false);
     m_Views.at(0)->SetFocused(true);
-    {
-        const QSignalBlocker infoBlock(m_pInfoButton);
-        const QSignalBlocker ratioBlock(m_pFixedRatioButton);
-        m_pInfoButton->setChecked(false);
-        m_pFixedRatioButton->setChecked(false);
-    }
+    ResetControls();
+    UlvoAppWindow::ResetState();
+}
+
+void TimelineWidget::ResetControls()
+{
+    const QSignalBlocker scrollBlock(m_pScrollBar);
+    const QSignalBlocker dayBlock(m_pDayArea);
+    const QSignalBlocker calendarBlock(m_pCalendar);
+    const QSignalBlocker syncBlock(m_pSyncButton);
+    const QSignalBlocker infoBlock(m_pInfoButton);
+    const QSignalBlocker ratioBlock(m_pFixedRatioButton);
+    const QSignalBlocker gotoBlock(m_pGotoPanel);
+    for (int i = 0; i < m_ViewBars.size(); ++i)
+        m_ViewBars.at(i)->setVisible(i == GetFocusedCell());
+    m_pSlider->hide();
+    m_pSlider->setValue(0);
+    m_pTimeTip->hide();
+    m_pHoverLine->hide();
+    m_pStrip->update();
+    m_pScrollBar->setRange(1, 1);
+    m_pScrollBar->setValue(1);
+    m_pScale->UpdateHourLabels();
+    m_pScale->UpdateScaleBars();
+    m_pScale->UpdateSegments();
+    m_pScrollBar->hide();
+    m_pScale->UpdateSliderTime();
+    m_pCalendar->SetMarkedDatesOnly(true);
+    m_pCalendar->ClearMarkedDates();
+    m_pSyncButton->setChecked(m_SeekState.syncMode);
+    m_pSyncButton->setToolTip(GetTextByKey(QStringLiteral("event_non_sync_mode")));
+    m_pLayoutPanel->SetCollapsed(false);
+    m_pInfoButton->setChecked(false);
+    m_pInfoButton->setToolTip(GetTextByKey(QStringLiteral("liveview_liveview_show_cam_label")));
     for (auto& controller : m_Controllers)
         controller->SlotShowInfo(false);
-    UlvoAppWindow::ResetState();
+    m_pFixedRatioButton->setChecked(false);
+    m_pGotoPanel->SetCollapsed(true);
+    m_pGoButton->setEnabled(false);
+    SetGotoTime(0);
+    m_pSideContent->adjustSize();
 }
 
 void TimelineWidget::SetFocusView(int cell)
@@ -187,9 +248,27 @@ void TimelineWidget::SetFocusView(int cell)
             view->setCursor(GetAppCursor(0));
             view->SetFocused(false);
         }
+        if (UlvoTimelineWidget* bar = GetViewBar(old))
+            bar->hide();
+        if (UlvoTimelineWidget* bar = GetViewBar(cell))
+            bar->show();
+        if (!IsSyncMode()) {
+            m_pSlider->setVisible(CellPlayerState(cell) != 0);
+            m_pSlider->PlaceHandle(m_pScale->TimeToSliderValue(GetCellCurrentTime(cell)));
+        }
         SetFocusedCell(cell);
-        if (TimelineView* view = GetView(cell))
+        if (TimelineView* view = GetView(cell)) {
             view->SetFocused(true);
+            m_pFocusIcon->setToolTip(view->GetCamName());
+        }
+        UpdateControlStates();
+        m_pScale->ScrollToFocusedTime();
+        SetGotoTime(GetCellCurrentTime(cell));
+    }
+    if (TimelineView* view = GetView(cell)) {
+        m_pFocusFrame->AttachTo(view);
+        m_pFocusFrame->setVisible(view->isVisibleTo(GetContentWidget()));
+        m_pFocusFrame->raise();
     }
     UpdatePairedOsd(old);
     UpdatePairedOsd(cell);

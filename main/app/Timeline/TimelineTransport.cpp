@@ -1,6 +1,12 @@
 // The timeline window's transport: play, pause, rates, frame and section steps, sync
 // mode and the 500 ms play tick.
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Timeline/PlaybackWidget.h"
+#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/UlvoTlSlider.h"
 #include "main/app/Timeline/TimelineRates.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
@@ -64,6 +70,9 @@ void TimelineWidget::SlotBtnPlayClicked()
     }
     m_nPlayState = 0;
     UpdateTimeTexts();
+    m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
+    m_pPlayControls->SetMode(0);
+    UpdateControlStates();
 }
 
 void TimelineWidget::SlotBtnPauseClicked()
@@ -72,6 +81,9 @@ void TimelineWidget::SlotBtnPauseClicked()
         view->PauseVideo();
     m_nPlayState = 1;
     UpdateTimeTexts();
+    m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
+    m_pPlayControls->SetMode(1);
+    UpdateControlStates();
 }
 
 void TimelineWidget::SlotBtnSlowRateClicked()
@@ -208,20 +220,19 @@ void TimelineWidget::StepFrameSync(bool forward)
             return;
         }
     }
-    if (AnyPlayerActive())
-        UpdateTimeTexts();
-    else
-        StopAll(true);
+    RefreshPlayState();
 }
 
 void TimelineWidget::SlotBtnNextEventClicked()
 {
     StepSection(GetFocusedCell(), 1);
+    UpdateControlStates();
 }
 
 void TimelineWidget::SlotBtnPrevEventClicked()
 {
     StepSection(GetFocusedCell(), -1);
+    UpdateControlStates();
 }
 
 void TimelineWidget::StepSection(int cell, int direction)
@@ -244,10 +255,13 @@ void TimelineWidget::StepSection(int cell, int direction)
 
 void TimelineWidget::RefreshPlayState()
 {
-    if (AnyPlayerActive())
-        UpdateTimeTexts();
-    else
+    if (!AnyPlayerActive()) {
         StopAll(true);
+        return;
+    }
+    m_pScale->ScrollToFocusedTime();
+    m_pScale->UpdateSliderTime();
+    UpdateTimeTexts();
 }
 
 void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
@@ -264,6 +278,12 @@ void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
         QMutexLocker lock(&m_PlayClock.mutex);
         m_PlayClock.active = blChecked;
     }
+    if (m_nPlayState == 0 || m_nPlayState == 1) {
+        m_pPlayControls->GetButton(PlaybackWidget::PrevEvent)->setEnabled(!blChecked);
+        m_pPlayControls->GetButton(PlaybackWidget::NextEvent)->setEnabled(!blChecked);
+    }
+    m_pSyncButton->setToolTip(GetTextByKey(blChecked ? QStringLiteral("event_non_sync_mode")
+                                                     : QStringLiteral("event_switch_to_sync_mode")));
     if (m_nPlayState == 2)
         return;
     TimelineViewController* focused = GetController(GetFocusedCell());
@@ -289,21 +309,10 @@ void TimelineWidget::timerEvent(QTimerEvent* event)
 
 void TimelineWidget::StopWindow()
 {
-    m_nPlayState = 2;
-    UpdateTimeTexts();
-    ResetAllViews();
+    ShowStopped();
     for (auto& controller : m_Controllers) {
         controller->SetCurrentIndex(-1);
         controller->SetNextIndex(-1);
-    }
-}
-
-void TimelineWidget::UpdateCellTimes()
-{
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        const qint64 ms = CellPlayerState(i) != 0 ? GetPlayTimeMs(m_SeekState, i) : 0;
-        if (ms > 0)
-            GetController(i)->SetCurrentTime(ms / 1000);
     }
 }
 
@@ -312,9 +321,12 @@ void TimelineWidget::OnPlayTick()
     // A seek or a day load is under way: the cells are not to be touched.
     if (m_blBusy)
         return;
-    UpdateCellTimes();
+    m_pScale->UpdateSliderTime();
     if (m_nPlayState != 0) {
         UpdateTimeTexts();
+        m_pScale->UpdateHoverLabel();
+        if (m_nPlayState == 2)
+            m_pSlider->hide();
         return;
     }
     bool stoppedOne = false;
@@ -370,6 +382,8 @@ void TimelineWidget::OnPlayTick()
             StopWindow();
         return;
     }
-    Q_UNUSED(stoppedOne)
+    if (stoppedOne)
+        UpdateControlStates();
     UpdateTimeTexts();
+    m_pScale->UpdateHoverLabel();
 }

@@ -12,7 +12,20 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/LayoutItemComboBox.h"
+#include "gui/ComboBox/UlvoTimeField.h"
+#include "gui/Field/UlvoDatePicker.h"
+#include "gui/Panel/UlvoPanel.h"
+#include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/app/Timeline/PlaybackWidget.h"
+#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/TimelineMonthLoader.h"
+#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/misc/View/ViewFocusWidget.h"
 #include "main/app/Timeline/TimelineLayoutList.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
@@ -22,6 +35,7 @@
 #include "media/src/MediaUtils.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -102,21 +116,15 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
         return controller && OpenSection(controller->GetCurrentIndex(), offsetMs, cell);
     };
 
-    m_pInfoButton = new QPushButton(GetContentWidget());
-    m_pInfoButton->setObjectName(QStringLiteral("ActionInfo"));
-    m_pInfoButton->setCheckable(true);
-    m_pInfoButton->setFixedSize(32, 32);
-    m_pFixedRatioButton = new QPushButton(GetContentWidget());
-    m_pFixedRatioButton->setObjectName(QStringLiteral("ActionFixedRatio"));
-    m_pFixedRatioButton->setCheckable(true);
-    m_pFixedRatioButton->setFixedSize(32, 32);
-    connect(m_pInfoButton, &QPushButton::toggled, this, &TimelineWidget::SlotBtnInfoChecked);
-    connect(m_pFixedRatioButton, &QPushButton::toggled, this, &TimelineWidget::SlotBtnFixedRatioChecked);
-    for (auto& controller : m_Controllers) {
-        connect(m_pInfoButton, &QPushButton::toggled, controller.get(), &TimelineViewController::SlotShowInfo);
-        connect(m_pFixedRatioButton, &QPushButton::toggled, controller.get(),
-                &TimelineViewController::SlotSetFixedAspectRatio);
-    }
+    BuildSidePanel();
+    BuildStrip();
+    setMinimumSize(1280, 600);
+    SetIcon(GetAppTypeIconPath(APP_TYPE));
+    LayoutTimelineStrip();
+    LayoutSidePanel();
+    m_pFocusFrame->raise();
+    m_pTimeTip->raise();
+    WireControls();
     connect(m_pWorker.get(), &CallbackThread::SigDone, this, &TimelineWidget::SlotSliderSeekBack,
             Qt::QueuedConnection);
     m_pWorker->start();
@@ -124,12 +132,23 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
         connect(store, &UlvoLayoutInfo::SigLoadLayoutFinished, this, &TimelineWidget::SlotNotifyUpdateLayout);
     connect(AppSignaler::Instance(), &AppSignaler::SigArchivingDeleted, this, &TimelineWidget::SlotArchivingDeleted);
 
+    Retranslate();
+    ResetState();
     m_nPlayState = 2;
+    UpdateTimeTexts();
+    m_pPlayControls->SetMode(2);
+    m_pSlider->hide();
     ResetAllViews();
+    UpdateControlStates();
+    // The content area takes its new size after the window's own resize event.
+    GetContentWidget()->installEventFilter(this);
+    m_blConstructed = true;
 }
 
 TimelineWidget::~TimelineWidget()
 {
+    m_pDayLoader->Stop();
+    m_pMonthLoader->Stop();
     if (m_nCheckLayoutReq > 0)
         AbortReq(m_nCheckLayoutReq);
     if (m_nUiTimer)
@@ -151,14 +170,26 @@ void TimelineWidget::Activate()
 {
     if (m_blActive)
         return;
+    TimeInfo* zone = GlobalStore::GetTimeInfo();
+    {
+        // Today is where the operator starts; the layout's load picks the date up.
+        const QSignalBlocker block(m_pCalendar);
+        m_pCalendar->SetSelectedDate(zone ? zone->GetServerNow().date() : QDate::currentDate());
+    }
+    FitSidePanels(nullptr);
     m_blActive = true;
+    m_blBusy = true;
     if (m_nUiTimer)
         killTimer(m_nUiTimer);
     m_nUiTimer = startTimer(500, Qt::CoarseTimer);
-    m_Layout.SetLayoutRect(QRect(QPoint(0, 0), GetContentWidget()->size()));
+    RelayoutAll(false);
     PlaceViews(GetFocusedCell());
-    if (m_nArchId == 0)
+    if (m_nArchId == 0) {
+        m_pLayoutCombo->SetLayoutList(m_LayoutList, GetDefLayoutId());
         LoadLayoutSetting();
+    } else {
+        m_blBusy = false;
+    }
 }
 
 void TimelineWidget::Deactivate()
@@ -174,6 +205,8 @@ void TimelineWidget::Deactivate()
     if (m_nUiTimer)
         killTimer(m_nUiTimer);
     m_nUiTimer = 0;
+    m_pDayLoader->Stop();
+    m_pMonthLoader->Stop();
     const int playState = m_nPlayState;
     StopAll(true);
     m_nPlayState = playState;
@@ -187,6 +220,7 @@ void TimelineWidget::OnEvent(QObject*, QEvent*)
 void TimelineWidget::SetInitParam(const Json::Value& param)
 {
     m_nArchId = param.isObject() && param.isMember("archId") && param["archId"].isInt() ? param["archId"].asInt() : 0;
+    m_pLayoutCombo->SetArchId(m_nArchId);
 }
 
 // Layouts ---------------------------------------------------------------------------
@@ -288,7 +322,7 @@ void TimelineWidget::ChangeLayout(int layoutId)
         controller->SlotShowInfo(showInfo);
         m_CellIndices.append(i);
     }
-    SetSideContentEnabled(m_Layout.GetLayoutType() != LayoutConf::TYPE_NONE);
+    SetControlsEnabled(m_Layout.GetLayoutType() != LayoutConf::TYPE_NONE);
     if (m_Layout.IsOneScreenMode())
         m_Layout.ToggleOneScreenMode();
     PlaceViews(0);
@@ -301,6 +335,8 @@ void TimelineWidget::ChangeLayout(int layoutId)
         if (channel.blHwAcc)
             m_Views.at(i)->RegisterHwDecoding(true, channel);
     }
+    m_pMonthLoader->SlotLoadMonth();
+    m_pDayLoader->LoadDay(m_CellIndices, TimelineDayLoader::ModeLayout);
 }
 
 void TimelineWidget::SetViewChannel(int cell, const SrcItemInfo& channel, const ChannelInfo& layoutChannel)
@@ -312,12 +348,22 @@ void TimelineWidget::SetViewChannel(int cell, const SrcItemInfo& channel, const 
     TimelineView* view = m_Views.at(cell);
     view->SetTitle(channel.name, QString());
     view->SetTimeText(kNoTime);
+    if (cell == GetFocusedCell())
+        m_pFocusIcon->setToolTip(channel.name);
 }
 
 void TimelineWidget::SetSideContentEnabled(bool enabled)
 {
-    m_pInfoButton->setEnabled(enabled);
-    m_pFixedRatioButton->setEnabled(enabled);
+    m_pSideContent->setEnabled(enabled);
+}
+
+void TimelineWidget::SetControlsEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_pPlayControls->GetButton(PlaybackWidget::Play), m_pCalendar, m_pSyncButton, m_pLayoutCombo,
+             m_pInfoButton, m_pFixedRatioButton, m_pHourField, m_pMinuteField, m_pSecondField, m_pGoButton,
+             m_pSlider})
+        control->setEnabled(enabled);
 }
 
 // Cells -----------------------------------------------------------------------------
@@ -343,6 +389,10 @@ void TimelineWidget::SetDay(int dayStart, int dayEnd)
 {
     m_SeekState.dayStart = dayStart;
     m_SeekState.dayEnd = dayEnd;
+    if (m_pScale->GetDayStart() != dayStart || m_pScale->GetDayEnd() != dayEnd) {
+        m_pScale->SetDayBounds(dayStart, dayEnd);
+        m_pScale->UpdateDayLength();
+    }
 }
 
 void TimelineWidget::SeekAllViews(int time, int after)
@@ -355,6 +405,7 @@ void TimelineWidget::SeekAllViews(int time, int after)
 
 void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
 {
+    SetDay(m_pScale->GetDayStart(), m_pScale->GetDayEnd());
     const SeekTarget first = targets.isEmpty() ? SeekTarget{m_SeekState.dayEnd, true} : targets.first();
     const int common = FindPlayableTime(m_SeekState, first, -1, false);
     QMap<int, int> resolved;
@@ -373,15 +424,21 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
         } else {
             controller->SetCurrentTime(position);
         }
+        if (m_SeekState.syncMode || cell == GetFocusedCell()) {
+            m_pSlider->setVisible(!none);
+            m_pSlider->PlaceHandle(m_pScale->TimeToSliderValue(position));
+            SetGotoTime(none ? 0 : t);
+        }
         m_Views.at(cell)->SetTimeText(kNoTime);
         resolved.insert(cell, t);
         CMediaPlayer* player = m_Views.at(cell)->GetPlayer();
         if (!none || (player && player->GetState() != 0))
             anyPlayable = true;
     }
-    if (m_blSeekRunning) {
+    if (m_blSeekRunning || m_pDayLoader->GetPendingRequest() > 0) {
         // A push, a layout reload or another seek while a job runs: the job still holds the
-        // cells' sections, so the latest target per cell waits for SlotSliderSeekBack.
+        // cells' sections, so the latest target per cell waits for SlotSliderSeekBack (or
+        // for the day load in flight, which replaces the sections).
         for (auto it = targets.constBegin(); it != targets.constEnd(); ++it)
             m_PendingSeeks.insert(it.key(), it.value());
         return;
@@ -412,13 +469,14 @@ void TimelineWidget::SlotSliderSeekBack(int SeekRet)
         if (m_nSeekBackMode == 0) {
             m_nPlayState = 0;
             UpdateTimeTexts();
+            m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
+            m_pPlayControls->SetMode(0);
+            UpdateControlStates();
         } else if (m_nSeekBackMode == 1) {
             QTimer::singleShot(300, this, &TimelineWidget::SlotBtnPauseClicked);
         }
     } else if (NoViewActive(m_SeekState)) {
-        m_nPlayState = 2;
-        UpdateTimeTexts();
-        ResetAllViews();
+        ShowStopped();
     }
     SetSideContentEnabled(true);
     m_blBusy = false;
@@ -457,12 +515,25 @@ bool TimelineWidget::OpenSection(int sectionIndex, int offsetMs, int cell)
     return true;
 }
 
-void TimelineWidget::StopAll(bool)
+void TimelineWidget::StopAll(bool hideHover)
 {
+    if (hideHover) {
+        m_pTimeTip->hide();
+        m_pHoverLine->hide();
+        m_pStrip->update();
+    }
     StopView(-1);
+    ShowStopped();
+}
+
+void TimelineWidget::ShowStopped()
+{
     m_nPlayState = 2;
     UpdateTimeTexts();
+    m_pPlayControls->SetMode(2);
+    m_pSlider->hide();
     ResetAllViews();
+    UpdateControlStates();
 }
 
 void TimelineWidget::ResetAllViews()

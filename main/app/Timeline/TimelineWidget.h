@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Timeline/SeekTarget.h"
+#include "main/app/Timeline/TimelineHost.h"
 #include "main/app/Timeline/TimelineSeek.h"
 #include "main/misc/View/ViewLayout.h"
 #include "media/src/GlobalInfoBase.h"
@@ -15,18 +16,36 @@
 
 class ArchLayoutInfo;
 class CallbackThread;
+class LayoutItemComboBox;
+class PlaybackWidget;
+class QLabel;
 class QPushButton;
+class QScrollBar;
+class TimelineDayLoader;
+class TimelineMonthLoader;
+class TimelineScale;
 class TimelineView;
 class TimelineViewController;
+class UlvoBaseButton;
+class UlvoButton;
+class UlvoDatePicker;
 class UlvoMpeg4Player;
+class UlvoPanel;
+class UlvoTimeField;
+class UlvoTimelineWidget;
+class UlvoTlBarWidget;
+class UlvoTlSlider;
+class UlvoToggleButton;
+class ViewFocusWidget;
 
 // The timeline app (app type 2): plays the recordings of up to 100 cameras of one
 // timeline layout for one day side by side. The 100 tiles, their players and their
 // controllers are made once and re-targeted by every layout change. Seeks run one at a
 // time on the window's worker thread; seeks asked for meanwhile are parked and replayed
 // when the running one reports back. GUI thread, except what the seek job calls
-// (StopView, OpenSection).
-class TimelineWidget : public UlvoAppWindow
+// (StopView, OpenSection). The strip's time scale and the day and month loads reach the
+// window through TimelineHost.
+class TimelineWidget : public UlvoAppWindow, public TimelineHost
 {
     Q_OBJECT
 public:
@@ -76,7 +95,7 @@ public:
     TimelineViewController* GetController(int cell) const;
     UlvoMpeg4Player* GetPlayer(int cell) const;
     void SetViewChannel(int cell, const SrcItemInfo& channel, const ChannelInfo& layoutChannel);
-    int GetFocusedCell() const { return m_SeekState.focusedCell; }
+    int GetFocusedCell() const override { return m_SeekState.focusedCell; }
     void SetFocusedCell(int cell) { m_SeekState.focusedCell = cell; }
     void PlaceViews(int focusedCell);
     void SetFocusView(int cell);
@@ -88,24 +107,25 @@ public:
     void SaveLayoutSetting();
     void ReloadLayoutList(bool silent);
     void UpdateLoadingUI(bool blLoading);
+    void ResetControls();
 
     // Playback.
     TimelineSeekState& GetSeekState() { return m_SeekState; }
     TimeSourceRecord& GetPlayClock() { return m_PlayClock; }
     void SetDay(int dayStart, int dayEnd);
-    int GetPlayState() const { return m_nPlayState; }
+    int GetPlayState() const override { return m_nPlayState; }
     int GetRateLevel() const { return m_nRateLevel; }
-    bool IsSyncMode() const { return m_SeekState.syncMode; }
+    bool IsSyncMode() const override { return m_SeekState.syncMode; }
     bool IsSeekRunning() const { return m_blSeekRunning; }
-    bool IsBusy() const { return m_blBusy; }
+    bool IsBusy() const override { return m_blBusy; }
     const SeekTargetMap& GetPendingSeeks() const { return m_PendingSeeks; }
-    void SeekViews(const SeekTargetMap& targets, int after);
-    void SeekAllViews(int time, int after);
+    void SeekViews(const SeekTargetMap& targets, int after) override;
+    void SeekAllViews(int time, int after) override;
     // Any thread: stops the cell (-1: all) and masks its tile through the GUI thread.
     void StopView(int cell);
     // Seek job thread: opens the cell's section at the offset and plays it.
     bool OpenSection(int sectionIndex, int offsetMs, int cell);
-    void StopAll(bool hideHover);
+    void StopAll(bool hideHover) override;
     void UpdateTimeTexts();
     void SeekFocused(int time, bool focusedOnly);
     void ApplyRate();
@@ -113,6 +133,57 @@ public:
     void StepFrameSync(bool forward);
     void StepSection(int cell, int direction);
     void RefreshPlayState();
+    void UpdateControlStates() override;
+    // The go-to fields show t (0: all fields at their first entry).
+    void SetGotoTime(int t);
+
+    // The cells as the time scale and the day and month loads see them.
+    int GetCellCount() const override { return CELL_COUNT; }
+    TimelineCellChannel GetCellChannel(int cell) const override;
+    const RecordingSectionList& GetCellSections(int cell) const override;
+    const EventSlotRunList& GetCellEventRuns(int cell) const override;
+    RecordingSection GetCellCurrentSection(int cell) const override;
+    RecordingSection GetCellNextSection(int cell) const override;
+    void ClearCellSections(int cell) override;
+    void SetCellSections(int cell, const RecordingSectionList& sections, const EventSlotRunList& runs,
+                         QPair<int, int> iterators) override;
+    int GetCellCurrentTime(int cell) const override;
+    void SetCellCurrentTime(int cell, int time) override;
+    int GetCellSliderTime(int cell) const override;
+    void SetCellSliderTime(int cell, int time) override;
+    bool IsCellPlayerStopped(int cell) const override;
+    qint64 GetCellPlayTimeMs(int cell) const override;
+    int GetCellPlayerState(int cell) const override { return CellPlayerState(cell); }
+    QDate GetSelectedDate() const override;
+    SeekTargetMap GetRefreshSeekTargets(const QList<int>& cells) override;
+    SeekTargetMap TakePendingSeeks() override;
+    void SetViewLoading(int view, bool on) override;
+    void MarkLoadBusy() override;
+    void ShowReplyError(const Json::Value& reply) override;
+
+    // The side panel and the strip.
+    void RelayoutAll(bool refocus);
+    void LayoutSidePanel();
+    void LayoutTimelineStrip();
+    void Retranslate() override;
+    void RetranslateTooltips();
+    void OnViewDoubleClick(const QPoint& point);
+    TimelineScale* GetScale() const { return m_pScale; }
+    TimelineDayLoader* GetDayLoader() const { return m_pDayLoader; }
+    TimelineMonthLoader* GetMonthLoader() const { return m_pMonthLoader; }
+    UlvoDatePicker* GetCalendar() const { return m_pCalendar; }
+    PlaybackWidget* GetPlayControls() const { return m_pPlayControls; }
+    UlvoToggleButton* GetSyncButton() const { return m_pSyncButton; }
+    LayoutItemComboBox* GetLayoutCombo() const { return m_pLayoutCombo; }
+    QWidget* GetStrip() const { return m_pStrip; }
+    QWidget* GetSidePanel() const { return m_pSidePanel; }
+    UlvoTlSlider* GetSlider() const { return m_pSlider; }
+    QLabel* GetTimeTip() const { return m_pTimeTip; }
+    UlvoTimelineWidget* GetViewBar(int cell) const;
+    UlvoTimelineWidget* GetOverallBar() const { return m_pOverallBar; }
+    QPushButton* GetGoButton() const;
+    QList<UlvoTimeField*> GetGotoFields() const { return {m_pHourField, m_pMinuteField, m_pSecondField}; }
+
     // One tick of the 500 ms play timer: moves cells across section ends and stops the
     // window when nothing is left to play.
     void OnPlayTick();
@@ -139,26 +210,84 @@ public slots:
     void SlotNotifyUpdateLayout(QSet<QString> LayoutIdSet, FetchReasonSet ReasonSet);
     void SlotArchivingDeleted(int ArchId);
     void SlotPlayerMask(bool blMask);
+    void SlotChangeLayout(int Index);
+    void SlotBtnGotoClicked();
+    void SlotDateSelected(QDate SelectDate);
+    void SlotHandlePanelExpand();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool AnyPlayerActive() const;
     int CellPlayerState(int cell) const;
     void StopWindow();
-    // The cells' current times from their players' positions.
-    void UpdateCellTimes();
     void CheckLayoutDone(bool ok, const Json::Value& data);
+    // The column of side-panel controls while a load or seek runs.
     void SetSideContentEnabled(bool enabled);
+    // The controls that need a layout with cells.
+    void SetControlsEnabled(bool enabled);
     void ResetAllViews();
+    void BuildStrip();
+    void BuildSidePanel();
+    void WireControls();
+    void ShowStopped();
+    void FitSidePanels(UlvoPanel* panel);
+    QPoint MapFromContentArea(const QPoint& pos) const;
 
     std::unique_ptr<CallbackThread> m_pWorker;
     std::array<UlvoMpeg4Player*, CELL_COUNT> m_Players{};
     QList<TimelineView*> m_Views;
     std::vector<std::unique_ptr<TimelineViewController>> m_Controllers;
+    ViewFocusWidget* m_pFocusFrame = nullptr;
+    // The strip: bars, ticks, hour labels, time tip, slider, hover line, scroll bar.
+    QWidget* m_pStrip = nullptr;
+    QWidget* m_pStripShadow = nullptr;
+    UlvoTimelineWidget* m_pOverallBar = nullptr;
+    QList<UlvoTimelineWidget*> m_ViewBars;
+    QList<UlvoTlBarWidget*> m_LargeTicks;
+    QList<UlvoTlBarWidget*> m_SmallTicks;
+    QList<QLabel*> m_UnitsLabels;
+    QList<QLabel*> m_TensLabels;
+    QLabel* m_pTimeTip = nullptr;
+    UlvoTlSlider* m_pSlider = nullptr;
+    QWidget* m_pHoverLine = nullptr;
+    QScrollBar* m_pScrollBar = nullptr;
+    QWidget* m_pUnionIcon = nullptr;
+    QWidget* m_pFocusIcon = nullptr;
+    QWidget* m_pOverallBarBg = nullptr;
+    QWidget* m_pFocusBarBg = nullptr;
+    QWidget* m_pSplitLine = nullptr;
+    QPushButton* m_pZoomOutButton = nullptr;
+    QPushButton* m_pZoomInButton = nullptr;
+    // The side panel: day area (calendar, play controls, sync), layout panel, go-to panel.
+    QWidget* m_pSidePanel = nullptr;
+    QWidget* m_pSideShadow = nullptr;
+    QWidget* m_pSideContent = nullptr;
+    QWidget* m_pDayArea = nullptr;
+    UlvoPanel* m_pLayoutPanel = nullptr;
+    UlvoPanel* m_pGotoPanel = nullptr;
+    QList<UlvoPanel*> m_Panels;
+    LayoutItemComboBox* m_pLayoutCombo = nullptr;
+    PlaybackWidget* m_pPlayControls = nullptr;
+    UlvoDatePicker* m_pCalendar = nullptr;
+    UlvoToggleButton* m_pSyncButton = nullptr;
     QPushButton* m_pInfoButton = nullptr;
     QPushButton* m_pFixedRatioButton = nullptr;
+    UlvoTimeField* m_pHourField = nullptr;
+    UlvoTimeField* m_pMinuteField = nullptr;
+    UlvoTimeField* m_pSecondField = nullptr;
+    UlvoButton* m_pGoButton = nullptr;
+    TimelineScale* m_pScale = nullptr;
+    TimelineDayLoader* m_pDayLoader = nullptr;
+    TimelineMonthLoader* m_pMonthLoader = nullptr;
+    bool m_blConstructed = false;
     int m_nCurrentLayoutId = -1;
     bool m_blActive = false;
     bool m_blSeekRunning = false;

@@ -12,11 +12,13 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Login/LoginController.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -161,6 +163,22 @@ private slots:
         QVERIFY(!IsAppAvailable(1));
         QVERIFY(!GetDebugWidget());
         QVERIFY(debug.isNull());
+    }
+
+    void TimelineAndEventPlayerAreOffered()
+    {
+        QPointer<MainDialog> dialog = new MainDialog(false);
+        AppFactoryBase* factory = dialog->GetWinMgr()->GetAppFactory(PW_TIMELINE);
+        QVERIFY(factory);
+        QCOMPARE(factory->MaxInstances(), AppInstanceLimit(PW_TIMELINE));
+        QPointer<UlvoAppWindow> window = factory->Create(Json::Value());
+        QVERIFY(qobject_cast<TimelineWidget*>(window.data()));
+        QCOMPARE(window->GetAppType(), int(PW_TIMELINE));
+        delete window.data();
+        // The desktop's event player command opens the recording player.
+        QVERIFY(bool(GetDesktopLaunchHooks().openEventPlayer));
+        delete dialog.data();
+        QVERIFY(!GetDesktopLaunchHooks().openEventPlayer);
     }
 
     void LoginBuildsTheDesktopAndLogoutTakesItDown()

@@ -1,5 +1,7 @@
 // One executable for the timeline app: tiles, layouts, seeking, the window and its playback.
 #include "UlvoTestRunner.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include <QApplication>
 #include <memory>
@@ -11,14 +13,19 @@ QObject* NewTestTimelineWidget();
 QObject* NewTestTimelineTransport();
 QObject* NewTestTimelineScale();
 QObject* NewTestTimelineDayLoad();
+QObject* NewTestTimelineWindow();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
+    // Cells decode and show pictures as in the client.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
     std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
         layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()),
-        transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad());
+        transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad()),
+        windowUse(NewTestTimelineWindow());
     return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get(), scale.get(),
-                                       dayLoad.get()}) == 0 ? 0 : 1;
+                                       dayLoad.get(), windowUse.get()}) == 0 ? 0 : 1;
 }

@@ -1,0 +1,386 @@
+// The timeline window as the operator uses it: its side panel and strip, a day load that
+// fills the recording bars and the calendar, a click into the strip that seeks, the I and
+// F keys, and a cell that plays a recording of the test server.
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Field/UlvoDatePicker.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/app/Timeline/PlaybackWidget.h"
+#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/TimelineMonthLoader.h"
+#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/TimelineView.h"
+#include "main/app/Timeline/TimelineViewController.h"
+#include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/Timeline/UlvoTlSlider.h"
+#include "media/common_lib/src/UlvoTimelineWidget.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// 2024-06-12 in Berlin; the camera of cell 0 recorded from 01:00 for 64 s and from 03:00.
+const QDate kDate(2024, 6, 12);
+constexpr int kDay = 1718143200;
+constexpr int kFirst = kDay + 3600;
+constexpr int kSecond = kDay + 3 * 3600;
+constexpr int kLength = 64;
+
+const char* kLayouts = R"([{"id": 5, "type": 4, "isDefault": true, "Channels": [
+    {"location": 0, "id": 10, "itemType": 0, "name": "Gate"},
+    {"location": 1, "id": 11, "itemType": 0, "name": "Dock"}]}])";
+
+Json::Value J(const char* text)
+{
+    Json::Value value;
+    Parse(text, value, false);
+    return value;
+}
+
+QJsonObject Recording(int id, int start, int length = kLength)
+{
+    return {{"id", id}, {"startTime", start}, {"stopTime", start + length}, {"video_type", 3},
+            {"img_width", 320}, {"img_height", 240}};
+}
+
+// The day of camera 10 (cell 0); camera 11 recorded nothing. The second recording is
+// listed as an hour long, so that a pixel row of the strip falls inside it.
+QJsonObject DayReply()
+{
+    QJsonArray eventMap;
+    eventMap.append(QJsonArray{17280, 0});
+    const QJsonObject gate{{"hbId", 0}, {"camera_id", 10}, {"archId", 0}, {"total", 2},
+                           {"event", QJsonArray{Recording(13, kSecond, 3600), Recording(12, kFirst)}},
+                           {"event_map", eventMap}};
+    QJsonArray cameras;
+    cameras.append(QJsonArray{gate});
+    return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
+}
+
+// 64 s of 320x240 H.264 at 25 pictures a second whose flat grey luma is four times the
+// second it shows, so a picture tells where in the recording it comes from.
+bool MakeRecording(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-v", "error", "-y", "-f", "lavfi", "-i",
+                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
+                      .arg(kLength),
+                  "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p",
+                  "-movflags", "+faststart", path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+int SecondOfPicture(const QImage& image)
+{
+    if (image.isNull())
+        return -1;
+    const int red = qRed(image.pixel(image.width() / 2, image.height() / 2));
+    return qRound((red / 1.164 + 16.0) / 4.0);
+}
+
+void SendMouse(QWidget* window, QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::NoButton)
+{
+    QMouseEvent event(type, pos, window->mapToGlobal(pos), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+} // namespace
+
+class TestTimelineWindow : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_Server;
+    std::unique_ptr<TestDesktopHost> m_pHost;
+    QTemporaryDir m_Dir;
+    bool m_blHaveClip = false;
+
+    // The server's answers to an activation: the display settings, the sort order of the
+    // layout list, the day and the days with recordings.
+    void AddDayFixtures()
+    {
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
+                                     {"reply", DayReply()}}));
+        QJsonArray days;
+        for (int i = 0; i < 42; ++i)
+            days.append(i == 10 ? 1 : 0);
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
+                                     {"reply", QJsonObject{{"success", true},
+                                                           {"data", QJsonObject{{"available_day", days}}}}}}));
+    }
+
+    // A shown, active window on the default layout with the test day picked and loaded.
+    std::unique_ptr<TimelineWidget> OpenOnTestDay(bool sync = true)
+    {
+        auto window = std::make_unique<TimelineWidget>(Json::Value());
+        window->GetSyncButton()->setChecked(sync);
+        window->SetLayoutList(J(kLayouts));
+        window->resize(1400, 800);
+        window->show();
+        window->Activate();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(window->GetCurrentLayoutId(), 5, 10000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(window->GetDayLoader()->GetPendingRequest(), 0, 10000); }();
+        UlvoDatePicker* calendar = window->GetCalendar();
+        calendar->SetSelectedDate(kDate);
+        calendar->SlotDateSelected(kDate, true);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(window->GetDayLoader()->GetPendingRequest(), 0, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window->IsBusy(), 10000); }();
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TimeInfo* time = GlobalStore::GetTimeInfo();
+        time->SetUseClientTime(false);
+        time->ParseHbTimeZone(QStringLiteral("Berlin"));
+        QVERIFY(m_Dir.isValid());
+        m_blHaveClip = MakeRecording(m_Dir.filePath(QStringLiteral("tl64.mp4")));
+        qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
+        QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+        GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(),
+                                                  QStringLiteral("tester"), QString(), false);
+        m_pHost.reset(new TestDesktopHost(QSize(1600, 900)));
+    }
+    void cleanupTestCase()
+    {
+        m_pHost.reset();
+        qunsetenv("TARN_TEST_MEDIA_DIR");
+    }
+    void init() { QVERIFY(m_Server.Reset()); }
+
+    void SidePanelAndStripFollowTheWindow()
+    {
+        TimelineWidget window{Json::Value()};
+        window.resize(1400, 800);
+        window.show();
+        window.Activate();
+        QTRY_COMPARE(window.GetStrip()->x(), 200);
+        const int height = window.GetContentWidget()->height();
+        QCOMPARE(window.GetStrip()->geometry(), QRect(200, 3, 100, height - 3));
+        QCOMPARE(window.GetSidePanel()->geometry(), QRect(0, 3, 200, height - 3));
+        QCOMPARE(window.GetSlider()->geometry(), QRect(37, 21, 59, height - 52));
+        QCOMPARE(window.GetOverallBar()->geometry(), QRect(37, 28, 10, height - 67));
+        QCOMPARE(window.GetViewBar(0)->geometry(), QRect(63, 28, 10, height - 67));
+        // Stopped: play and the frame steps show, the frame steps disabled; no slider.
+        PlaybackWidget* controls = window.GetPlayControls();
+        QVERIFY(!controls->GetButton(PlaybackWidget::Play)->isHidden());
+        QVERIFY(controls->GetButton(PlaybackWidget::Pause)->isHidden());
+        QVERIFY(!controls->GetButton(PlaybackWidget::NextFrame)->isEnabled());
+        QVERIFY(!controls->GetButton(8));
+        QVERIFY(window.GetSlider()->isHidden());
+        // Nothing to play: the play button waits for recordings.
+        QVERIFY(!controls->GetButton(PlaybackWidget::Play)->isEnabled());
+
+        window.resize(1500, 700);
+        QTRY_COMPARE(window.GetStrip()->height(), window.GetContentWidget()->height() - 3);
+        window.Deactivate();
+    }
+
+    void PlayControlModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("eventNav");
+        QTest::addColumn<QString>("shown");    // buttons visible, by index
+        QTest::addColumn<QString>("enabled");  // of those, enabled
+        // The section steps keep what they had before.
+        QTest::newRow("playing") << 0 << true << "34567" << "34567";
+        QTest::newRow("paused with section steps") << 1 << true << "01237" << "01237";
+        QTest::newRow("paused in sync mode") << 1 << false << "01237" << "012";
+        QTest::newRow("stopped") << 2 << true << "01237" << "1";
+    }
+    void PlayControlModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, eventNav);
+        QFETCH(QString, shown);
+        QFETCH(QString, enabled);
+        QWidget parent;
+        PlaybackWidget controls(&parent);
+        controls.GetButton(PlaybackWidget::Play)->setEnabled(true);
+        controls.SetMode(0);
+        controls.SetEventNavEnabled(eventNav);
+        controls.SetMode(mode);
+        controls.SetMode(3);  // not a mode: changes nothing
+        QString visible;
+        QString active;
+        for (int i = 0; i < PlaybackWidget::ButtonCount; ++i) {
+            if (controls.GetButton(i)->isHidden())
+                continue;
+            visible += QString::number(i);
+            if (controls.GetButton(i)->isEnabled())
+                active += QString::number(i);
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(active, enabled);
+    }
+
+    void DayLoadFillsTheBarsAndTheCalendar()
+    {
+        AddDayFixtures();
+        std::unique_ptr<TimelineWidget> window = OpenOnTestDay();
+        QVERIFY(!QTest::currentTestFailed());
+        // Cell 0 has both recordings in time order; cell 1 none.
+        const RecordingSectionList& sections = window->GetController(0)->GetSections();
+        QCOMPARE(sections.size(), 2);
+        QCOMPARE(sections.at(0).startTime, kFirst);
+        QVERIFY(window->GetController(1)->GetSections().isEmpty());
+        // The request asked for the picked day of both cameras.
+        const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval");
+        QVERIFY(!calls.isEmpty());
+        const QJsonObject params = calls.last().toObject().value("params").toObject();
+        QCOMPARE(params.value("from").toVariant().toLongLong(), qint64(kDay));
+        QCOMPARE(params.value("to").toVariant().toLongLong(), qint64(kDay + 86400));
+        // The bars show the recordings: the focused cell's bar and the one of all cameras.
+        QVERIFY(!window->GetViewBar(0)->GetRegion(0).isEmpty() || !window->GetViewBar(0)->GetRegion(1).isEmpty());
+        QVERIFY(!window->GetOverallBar()->GetRegion(0).isEmpty() || !window->GetOverallBar()->GetRegion(1).isEmpty());
+        QVERIFY(window->GetViewBar(0)->isVisible());
+        QVERIFY(!window->GetViewBar(1)->isVisible());
+        // The days with recordings are marked; the month reply subscribed to pushes.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->GetCalendar()->GetMarkedDates().isEmpty(), 10000);
+        QVERIFY(window->GetMonthLoader()->IsPushSubscribed());
+        // With recordings the play and go buttons are enabled.
+        QVERIFY(window->GetPlayControls()->GetButton(PlaybackWidget::Play)->isEnabled());
+
+        window->Deactivate();
+        QCOMPARE(window->GetDayLoader()->GetPendingRequest(), 0);
+        QVERIFY(!window->GetDayLoader()->IsRefreshTimerActive());
+        QVERIFY(!window->GetMonthLoader()->IsPushSubscribed());
+    }
+
+    void StripClickSeeksTheFocusedCell()
+    {
+        AddDayFixtures();
+        std::unique_ptr<TimelineWidget> window = OpenOnTestDay();
+        QVERIFY(!QTest::currentTestFailed());
+        window->StopAll(true);
+        window->GetSyncButton()->setChecked(false);
+        QVERIFY(!window->IsSyncMode());
+        QSignalSpy posted(window.get(), &TimelineWidget::SigSeekPosted);
+
+        // A row of the strip over the bars, inside the second recording.
+        TimelineScale* scale = window->GetScale();
+        int row = 30;
+        while (row < window->GetStrip()->height() - 70 && scale->PosToTime(row) < kSecond + 600)
+            ++row;
+        const int target = scale->PosToTime(row);
+        QVERIFY(target >= kSecond && target < kSecond + 3600);
+        const QPoint onBars = window->GetStrip()->mapTo(window.get(), QPoint(41, row));
+        SendMouse(window.get(), QEvent::MouseMove, onBars);
+        QVERIFY(scale->IsHover());
+        QVERIFY(window->GetTimeTip()->isVisible());
+        QCOMPARE(window->GetTimeTip()->text(), GlobalStore::GetTimeInfo()->FormatTime(uint(target), "hh:mm:ss"));
+        SendMouse(window.get(), QEvent::MouseButtonPress, onBars, Qt::LeftButton);
+        QCOMPARE(posted.count(), 1);
+        QCOMPARE(int(window->GetController(0)->GetCurrentTime()), target);
+        // Outside sync mode only the focused cell moves.
+        QVERIFY(window->GetController(1)->GetCurrentTime() != target);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsSeekRunning(), 10000);
+
+        // Off the bars the tip goes away and a click does not seek.
+        const QPoint offBars = window->GetStrip()->mapTo(window.get(), QPoint(90, 5));
+        SendMouse(window.get(), QEvent::MouseMove, offBars);
+        QVERIFY(!scale->IsHover());
+        QVERIFY(!window->GetTimeTip()->isVisible());
+        SendMouse(window.get(), QEvent::MouseButtonPress, offBars, Qt::LeftButton);
+        QCOMPARE(posted.count(), 1);
+
+        // A click on a tile focuses it.
+        TimelineView* second = window->GetView(1);
+        SendMouse(window.get(), QEvent::MouseButtonPress,
+                  window->GetContentWidget()->mapTo(window.get(), second->geometry().center()), Qt::LeftButton);
+        QCOMPARE(window->GetFocusedCell(), 1);
+        QVERIFY(window->GetViewBar(1)->isVisible());
+        QVERIFY(!window->GetViewBar(0)->isVisible());
+        window->Deactivate();
+    }
+
+    void KeysToggleTheDisplayButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("info");
+        QTest::addColumn<bool>("fixedRatio");
+        QTest::newRow("I shows the information") << int(Qt::Key_I) << true << false;
+        QTest::newRow("F fixes the aspect ratio") << int(Qt::Key_F) << false << true;
+        QTest::newRow("other keys do nothing") << int(Qt::Key_G) << false << false;
+    }
+    void KeysToggleTheDisplayButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, info);
+        QFETCH(bool, fixedRatio);
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.ChangeLayout(5);
+        window.SetDisplayFlags(false, false);
+        window.ChangeLayout(5);
+        QTest::keyClick(&window, Qt::Key(key));
+        QCOMPARE(window.GetInfoButton()->isChecked(), info);
+        QCOMPARE(window.GetFixedRatioButton()->isChecked(), fixedRatio);
+        QCOMPARE(window.GetView(0)->IsShowInfo(), info);
+        // The change is kept for the user.
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").size(),
+                                  info || fixedRatio ? 1 : 0, 5000);
+    }
+
+    void CellPlaysARecordingOfTheServer_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::newRow("sync mode") << true;
+        QTest::newRow("cells on their own") << false;
+    }
+    void CellPlaysARecordingOfTheServer()
+    {
+        if (!m_blHaveClip)
+            QSKIP("ffmpeg could not make the recording");
+        AddDayFixtures();
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                                     {"handler", "recording_event_stream"}, {"file", "tl64.mp4"}}));
+        QFETCH(bool, sync);
+        std::unique_ptr<TimelineWidget> window = OpenOnTestDay(sync);
+        QVERIFY(!QTest::currentTestFailed());
+        // The picked day plays from its first recording.
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetPlayState(), 0, 15000);
+        PlaybackWidget* controls = window->GetPlayControls();
+        QVERIFY(!controls->GetButton(PlaybackWidget::Pause)->isHidden());
+        QVERIFY(controls->GetButton(PlaybackWidget::Play)->isHidden());
+        // The cell fetched its recording from the server.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.Stream", "EventStream").isEmpty(), 10000);
+        const QJsonArray streams = m_Server.Requests("ULVO.Tarnwatch.Stream", "EventStream");
+        QCOMPARE(streams.first().toObject().value("params").toObject().value("eventId").toInt(), 12);
+        // Pictures of the recording show and move on; the cell's time and text follow.
+        CMediaPlayer* player = window->GetView(0)->GetPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(player->GetCurrentImage()) >= 0, 15000);
+        const int first = SecondOfPicture(player->GetCurrentImage());
+        QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(player->GetCurrentImage()) > first, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetController(0)->GetCurrentTime() > kFirst, 5000);
+        QVERIFY(window->GetView(0)->GetTimeText().startsWith(QStringLiteral("01:00:")));
+
+        // Pause holds the picture and shows the play button again.
+        controls->GetButton(PlaybackWidget::Pause)->click();
+        QCOMPARE(window->GetPlayState(), 1);
+        QVERIFY(!controls->GetButton(PlaybackWidget::Play)->isHidden());
+        QTest::qWait(300);
+        const int held = SecondOfPicture(player->GetCurrentImage());
+        QTest::qWait(1200);
+        QCOMPARE(SecondOfPicture(player->GetCurrentImage()), held);
+        window->Deactivate();
+        QCOMPARE(window->GetView(0)->GetTimeText(), QStringLiteral("--:--:--"));
+    }
+};
+
+QObject* NewTestTimelineWindow() { return new TestTimelineWindow; }
+#include "TestTimelineWindow.moc"
