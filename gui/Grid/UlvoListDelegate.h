@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QPair>
 #include <QPersistentModelIndex>
-#include <QAbstractItemView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QVector>

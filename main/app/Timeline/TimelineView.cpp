@@ -17,7 +17,6 @@
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "platform/D3d9Device.h"
-#include <QPushButton>
 
 #include <QApplication>
 #include <QHBoxLayout>
