@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QModelIndex>
 #include <QSet>
 #include <QWidget>
 #include <functional>
