@@ -2,6 +2,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
+#include <QAbstractItemView>
 #include <QMap>
 #include <QPair>
 #include <QPersistentModelIndex>
