@@ -1,8 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
-class QTableView;
 
 // The base delegate of the grouped grids: a group row is one bar with an expand arrow and
 // a bold title; normal rows get the selected and hovered backgrounds (the hover band

@@ -5,8 +5,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
-
-class QTableView;
+#include <QTableView>
 
 // The table's horizontal header: 26 px high, thin grey section lines, dark titles elided
 // to fit, small sort arrows, sections whose click never sorts, and the detection of

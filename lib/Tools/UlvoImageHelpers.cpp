@@ -3,17 +3,39 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 
+namespace {
+// Pictures from the server declare their own size. One larger than any camera takes
+// would cost its full size in memory and decoding time before a single pixel of the
+// thumbnail exists, so it is refused.
+constexpr qint64 kMaxThumbnailSourcePixels = qint64(8192) * 8192;
+} // namespace
+
 QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const QSize& size)
 {
+    QByteArray data = QByteArray::fromBase64(base64);
+    QBuffer source(&data);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, format);
+    const QSize declared = reader.size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxThumbnailSourcePixels) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Thumbnail source of %d x %d refused.", declared.width(),
+                 declared.height());
+        return QByteArray();
+    }
+    // Readers that can decode at the thumbnail's size (JPEG) never hold the whole picture.
+    if (!size.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(size);
     QImage image;
-    if (!image.loadFromData(QByteArray::fromBase64(base64), format)) {
+    if (!reader.read(&image)) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to load thumbnail from base64.");
         return QByteArray();
     }
-    const QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to scale thumbnail.");
         return QByteArray();

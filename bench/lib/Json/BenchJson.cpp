@@ -2,9 +2,9 @@
 // through the client's JSON layer, against a raw parse with the library in the same
 // run. Prints milliseconds per reply (best of several rounds) and the ratios.
 #include "bench/lib/Json/BenchRawParse.h"
+#include "bench/support/BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/UlvoJson.h"
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -38,15 +38,7 @@ std::string MakeReply()
 template <typename F>
 double BestMsPerReply(F&& run)
 {
-    double best = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kRepeats; ++i)
-            run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6 / kRepeats);
-    }
-    return best;
+    return BestNsPerCall(kRounds, kRepeats, run) / 1e6;
 }
 
 long long g_sink = 0;

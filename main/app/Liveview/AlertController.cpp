@@ -3,7 +3,6 @@
 #include "main/app/Liveview/AlertController.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/DestructibleJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -11,47 +10,24 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/Liveview/AlertEnumReply.h"
 #include "main/app/Liveview/AlertRecordValues.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QSet>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 const QString ALERT_API = QStringLiteral("ULVO.Tarnwatch.Alert");
 
-const char* const AUINFO_RULE =
-    "{type: object, required: {auInfo: {type: object, required: {timestamp: number,deleteByRecordId: "
-    "{type: object, required: {data: {type: array, element: {type: object, required: {id: string}}}}}}}}}";
-
-QMap<QString, QString> AlertFieldTypes()
-{
-    return {{"devType", "int"},        {"archived", "bool"},
-            {"camera_name", "string"}, {"closing", "bool"},
-            {"hbId", "int"},           {"cameraId", "int"},
-            {"eventSize", "number"},   {"id", "string|int"},
-            {"mountId", "int"},        {"name", "string"},
-            {"reason", "int"},         {"recording", "bool"},
-            {"snapshot_medium", "string"}, {"startTime", "int"},
-            {"stopTime", "int"},       {"video_type", "int"},
-            {"blViewed", "bool"},      {"blFileDel", "bool"},
-            {"folder", "string"},      {"audio_format", "string"},
-            {"update_time", "number"}, {"resoW", "int"},
-            {"resoH", "int"},          {"volume", "all"},
-            {"event_name", "all"},     {"fisheye_origin_view", "bool"},
-            {"fisheyeParam", "object"}, {"pairedCamHbId", "all"},
-            {"pairedCamId", "all"},    {"pairedCamIdOnRec", "all"}};
-}
-
 void ConfigureStore(UlvoWebApiStore& store)
 {
     store.SetApi(ALERT_API, QStringLiteral("Enum"), 1);
     store.SetKeys(QStringLiteral("history"), QStringLiteral("total"), QStringLiteral("id"));
-    store.SetOptionalFields(AlertFieldTypes());
+    store.SetOptionalFields(AlertEventFieldTypes());
     store.SetTotalFromReply(true);
     store.SetFlag(false);
 }
@@ -78,25 +54,6 @@ QString JoinIds(const QList<int>& ids)
     for (int id : ids)
         parts << QString::number(id);
     return parts.join(',');
-}
-
-// The records that "deleteByRecordId" names, as (server id, record id), and whether the
-// whole list must be loaded again.
-QSet<QPair<int, int>> DeletedRecords(const Json::Value& extra, bool& reload)
-{
-    QSet<QPair<int, int>> gone;
-    for (const Json::Value& item : extra["auInfo"]["deleteByRecordId"]["data"]) {
-        std::vector<int> numbers;
-        const std::string text = GetJsonString(item, "id", "");
-        if (!JsonTryConvert(DebugLogger::LIVEVIEW, "deleted alert id", [&] { numbers = SplitToIntVector(text, "_"); }))
-            continue;
-        if (numbers.size() < 2)
-            continue;
-        if (numbers[1] == -1)
-            reload = true;
-        gone.insert(qMakePair(numbers[0], numbers[1]));
-    }
-    return gone;
 }
 } // namespace
 
@@ -174,24 +131,15 @@ void AlertController::SlotStoreApiCallback(const RecordPtrList& Records, bool bl
     callback->deleteLater();
 }
 
-void AlertController::ReadUpdateTimes(const RecordPtrList& records)
-{
-    for (const RecordPtr& record : records) {
-        const qint64 t = AlertRecordInt64(record, "update_time");
-        const int hbId = AlertRecordInt(record, "hbId");
-        m_lastUpdateTimes[hbId] = std::max(m_lastUpdateTimes.value(hbId, 0), t);
-    }
-}
-
 void AlertController::SlotEventLoaded(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
 {
     const Json::Value& extra = pStore->GetExtraData();
-    if (Validate(AUINFO_RULE, extra) != 0) {
+    if (!IsValidAlertAuInfo(extra)) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate auinfo");
         return;
     }
     m_lastUpdateTimes.clear();
-    ReadUpdateTimes(Records);
+    ReadAlertUpdateTimes(m_lastUpdateTimes, Records);
     m_actionTimestamp = AlertJsonInt64(extra["auInfo"]["timestamp"]);
     emit SigEventLoad(pStore, Records);
 }
@@ -225,20 +173,13 @@ void AlertController::SlotUpdateEventLoaded(const UlvoWebApiStore* pStore, const
         return;
     }
     const Json::Value& extra = pStore->GetExtraData();
-    if (Validate(AUINFO_RULE, extra) != 0) {
+    if (!IsValidAlertAuInfo(extra)) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate auinfo");
         return;
     }
-    ReadUpdateTimes(Records);
+    ReadAlertUpdateTimes(m_lastUpdateTimes, Records);
     m_actionTimestamp = AlertJsonInt64(extra["auInfo"]["timestamp"]);
-    MergeAlertEvents(list, Records);
-    bool reloadFlag = false;
-    RemoveDeletedAlertEvents(list, DeletedRecords(extra, reloadFlag));
-    while (list.size() > keep)
-        list.removeLast();
-    bool reload = reloadFlag;
-    if (list.size() != keep)
-        reload = list.size() < pStore->GetTotal() || reloadFlag;
+    const bool reload = ApplyAlertUpdate(list, Records, extra, keep, pStore->GetTotal());
     m_mainStore->SetTotal(pStore->GetTotal());
     emit SigEventLoad(m_mainStore.data(), list);
     if (reload)

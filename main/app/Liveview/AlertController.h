@@ -78,7 +78,6 @@ public slots:
 private:
     // {"camIdList", "ioModuleIdList", "deviceList"} of the current layout.
     Json::Value SourceParams() const;
-    void ReadUpdateTimes(const RecordPtrList& records);
     QList<int> RecordIds(const QList<int>& rows) const;
 
     QSharedPointer<UlvoWebApiStore> m_mainStore;

@@ -1,9 +1,9 @@
 // Whose alerts a layout wants: the cameras, I/O modules and POS devices of its channels
 // and of the e-maps it shows, with the server's e-map list behind them.
 #include "main/app/Liveview/AlertController.h"
+#include "main/app/Liveview/AlertEmapSources.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "dupfromtq/src/jsonvalidator.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -13,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-const char* const EMAP_RULE =
-    "{type: object, required: {emap: {type: array, element: {type: object, required: {id: int, item: {type: "
-    "array, element: {type: object, required: {uniqueId: int, name: string, hbId: int, type: int}}}}}}}}";
-
 QString Str(const Json::Value& object, const char* key)
 {
     return QString::fromStdString(GetJsonString(object, key, ""));
@@ -66,7 +62,7 @@ void AlertController::EmapCallback(bool ok, const Json::Value& data, const Json:
     m_blEmapRunning = false;
     if (!ok) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to get emap information");
-    } else if (Validate(EMAP_RULE, data) != 0) {
+    } else if (!IsValidAlertEmapList(data)) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate json: %s",
                  JsonToString(data, true).c_str());
     } else {
@@ -82,71 +78,17 @@ void AlertController::EmapCallback(bool ok, const Json::Value& data, const Json:
 
 Json::Value AlertController::FindEmap(int emapId, const Json::Value& emapList)
 {
-    Json::Value found;
-    if (!emapList.isArray())
-        return found;
-    for (const Json::Value& emap : emapList) {
-        if (GetJsonInt(emap, "id", -1) == emapId)
-            found = emap;
-    }
-    return found;
+    return FindAlertEmap(emapId, emapList);
 }
 
 QList<SrcItemInfo> AlertController::GetCamInfosFromEmap(int emapId, const Json::Value& emapList, int type)
 {
-    QList<SrcItemInfo> items;
-    if (type != 0 && type != 3) {
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Only camera and iomodule can be found");
-        return items;
-    }
-    const Json::Value emap = FindEmap(emapId, emapList);
-    if (emap.isNull()) {
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Cannot find emap %d", emapId);
-        return items;
-    }
-    const Json::Value& placed = emap["item"];
-    if (!placed.isArray())
-        return items;
-    for (const Json::Value& element : placed) {
-        if (GetJsonInt(element, "type", -1) != type)
-            continue;
-        SrcItemInfo item(Str(element, "name"));
-        item.id = GetJsonInt(element, "uniqueId", 0);
-        item.ownerHbId = GetJsonInt(element, "hbId", 0);
-        item.portIdx = GetJsonInt(element, "portIdx", -1);
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
-                 "Device on emap, hb id = [%d], id = [%d], name = [%s], port index = [%d]", item.ownerHbId, item.id,
-                 item.name.toUtf8().constData(), item.portIdx);
-        items << item;
-    }
-    return items;
+    return AlertEmapItems(emapId, emapList, type);
 }
 
 QList<PosDeviceInfo> AlertController::GetPosInfosFromEmap(int emapId, const Json::Value& emapList)
 {
-    QList<PosDeviceInfo> devices;
-    const Json::Value emap = FindEmap(emapId, emapList);
-    if (emap.isNull()) {
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Cannot find emap json for emap id [%d]", emapId);
-        return devices;
-    }
-    const Json::Value& placed = emap["item"];
-    if (!placed.isArray())
-        return devices;
-    for (const Json::Value& element : placed) {
-        if (GetJsonInt(element, "type", -1) != 4)
-            continue;
-        PosDeviceInfo device;
-        device.hbId = GetJsonInt(element, "hbId", 0);
-        device.id = GetJsonInt(element, "uniqueId", 0);
-        device.idOnRecServer = GetJsonInt(element, "id", 0);
-        device.name = Str(element, "name");
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
-                 "Pos on emap, hb id = [%d], id on host= [%d], id on rec = [%d], name = [%s]", device.hbId, device.id,
-                 device.idOnRecServer, device.name.toUtf8().constData());
-        devices << device;
-    }
-    return devices;
+    return AlertEmapPosDevices(emapId, emapList);
 }
 
 PosDeviceInfo AlertController::GetPosInfoFromPos(const Json::Value& channel)
@@ -164,7 +106,8 @@ PosDeviceInfo AlertController::GetPosInfoFromPos(const Json::Value& channel)
 QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
 {
     QList<SrcItemInfo> items;
-    if (m_layout.isNull() || m_emapList.isNull())
+    // A layout that is no object has no channels (and cannot be asked for any).
+    if (!m_layout.isObject() || m_emapList.isNull())
         return items;
     const Json::Value& channels = m_layout["Channels"];
     if (!channels.isArray())
@@ -200,7 +143,7 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
 QList<PosDeviceInfo> AlertController::GetPosInfos() const
 {
     QList<PosDeviceInfo> devices;
-    if (m_layout.isNull() || m_emapList.isNull())
+    if (!m_layout.isObject() || m_emapList.isNull())
         return devices;
     const Json::Value& channels = m_layout["Channels"];
     if (!channels.isArray())

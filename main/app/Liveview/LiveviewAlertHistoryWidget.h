@@ -4,6 +4,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QAbstractItemModel>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>

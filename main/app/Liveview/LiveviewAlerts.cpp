@@ -9,6 +9,7 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
+#include "main/app/Liveview/AlertCamSetting.h"
 #include "main/app/Liveview/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel.h"
 #include "main/app/Liveview/LayoutCells.h"
@@ -254,24 +255,10 @@ void LiveviewWidget::FetchCamAlertSetting()
 void LiveviewWidget::FetchCamAlertSettingDone(bool ok, const Json::Value& data)
 {
     const int index = FindLayoutIndex(m_nSelectedLayoutId);
-    if (!ok || !data.isArray() || index < 0)
+    if (!ok || index < 0)
         return;
-    Json::Value& channels = m_LayoutList[index]["Channels"];
-    if (!channels.isArray())
-        return;
-    for (const Json::Value& element : data) {
-        if (GetJsonInt(element, "eventId", 0) != 16)
-            continue;
-        const int camId = GetJsonInt(element, "camIdOnHost", -1);
-        const bool checked = GetJsonBool(element, "checked", false);
-        for (Json::Value& channel : channels) {
-            if (GetJsonInt(channel, "idOnHost", -2) != camId)
-                continue;
-            const int events = GetJsonInt(channel, "alertEvents", 0);
-            channel["alertEvents"] = checked ? (events | 0x10) : (events & ~0x10);
-        }
-    }
-    ReapplyCurrentLayout();
+    if (ApplyAnalyticsAlertSetting(m_LayoutList[index]["Channels"], data))
+        ReapplyCurrentLayout();
 }
 
 void LiveviewWidget::FetchAnalyticsSettings()

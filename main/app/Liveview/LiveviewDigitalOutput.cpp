@@ -27,13 +27,6 @@ public:
     int row;
     int focus;
 };
-
-bool SameDevice(const ChannelInfo& a, const ChannelInfo& b)
-{
-    const DeviceIdentifier x = a.GetDeviceIdentifier();
-    const DeviceIdentifier y = b.GetDeviceIdentifier();
-    return x.ItemId == y.ItemId && x.HbId == y.HbId && x.ViewType == y.ViewType;
-}
 } // namespace
 
 void LiveviewWidget::SlotDOChange(int Idx)
@@ -89,12 +82,12 @@ void LiveviewWidget::SlotDOTriggerDone(bool blApiSuccess, const Json::Value& jso
         m_pDoTriggerBtn->setEnabled(true);
         return;
     }
-    const bool sameDevice = SameDevice(holder->cell, m_FocusedChannel);
+    const bool sameDevice = holder->cell.GetDeviceIdentifier() == m_FocusedChannel.GetDeviceIdentifier();
     // The cell that was focused may show another device by now (the layout changed while
     // the request was out): only a cell still showing that device takes the new state.
     if (holder->focus >= 0 && holder->focus < m_Views.size() && !m_Views[holder->focus]->IsEmapItem()) {
         ChannelInfo& channel = m_Layout.GetChannel(holder->focus);
-        if (SameDevice(channel, holder->cell))
+        if (channel.GetDeviceIdentifier() == holder->cell.GetDeviceIdentifier())
             channel.DigitalOutMap[holder->row].trigger_state = holder->state;
     }
     if (sameDevice) {

@@ -23,10 +23,6 @@ int StatusValueOfCamStatus(int status)
     return 1;
 }
 
-bool SameDevice(const DeviceIdentifier& a, const DeviceIdentifier& b)
-{
-    return a.ItemId == b.ItemId && a.HbId == b.HbId && a.ViewType == b.ViewType;
-}
 } // namespace
 
 bool LiveviewWidget::UpdateFocusedChannel()
@@ -41,7 +37,7 @@ bool LiveviewWidget::UpdateFocusedChannel()
         // The selected item of an e-map cell joins with the e-map tiles; until then none.
         m_FocusedChannel = ChannelInfo();
     }
-    return !SameDevice(old, m_FocusedChannel.GetDeviceIdentifier());
+    return old != m_FocusedChannel.GetDeviceIdentifier();
 }
 
 bool LiveviewWidget::IsSequenceContext()

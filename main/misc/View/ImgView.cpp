@@ -74,11 +74,6 @@ bool Matches(const EmapItemInfo& item, const DeviceIdentifier& device)
     return item.hbId == device.HbId && item.id == device.ItemId && item.type == device.ViewType;
 }
 
-bool SameDevice(const DeviceIdentifier& a, const DeviceIdentifier& b)
-{
-    return a.HbId == b.HbId && a.ItemId == b.ItemId && a.ViewType == b.ViewType;
-}
-
 // Alert first, then selection, then the usable or disabled look.
 int MarkedState(const EmapItemInfo& item, bool disabled)
 {
@@ -249,7 +244,7 @@ bool ImgView::ContainsDevice(const DeviceIdentifier& device, bool cameraOnly)
 {
     QMutexLocker lock(&m_Mutex);
     if (m_Items.isEmpty())
-        return SameDevice(device, m_CameraDevice) || (!cameraOnly && SameDevice(device, m_LinkedDevice));
+        return device == m_CameraDevice || (!cameraOnly && device == m_LinkedDevice);
     return std::any_of(m_Items.cbegin(), m_Items.cend(),
                        [&](const EmapItemInfo& item) { return Matches(item, device); });
 }
@@ -258,9 +253,9 @@ bool ImgView::SetAlertMark(const DeviceIdentifier& device, bool value)
 {
     QMutexLocker lock(&m_Mutex);
     if (m_Items.isEmpty()) {
-        if (SameDevice(device, m_LinkedDevice))
+        if (device == m_LinkedDevice)
             m_blLinkedAlert = value;
-        if (SameDevice(device, m_CameraDevice))
+        if (device == m_CameraDevice)
             m_blCameraAlert = value;
         return false;
     }
@@ -296,9 +291,9 @@ void ImgView::SetAnalyticsMark(const DeviceIdentifier& device, bool value)
 {
     QMutexLocker lock(&m_Mutex);
     if (m_Items.isEmpty()) {
-        if (SameDevice(device, m_LinkedDevice))
+        if (device == m_LinkedDevice)
             m_blLinkedAnalytics = value;
-        if (SameDevice(device, m_CameraDevice))
+        if (device == m_CameraDevice)
             m_blCameraAnalytics = value;
         return;
     }

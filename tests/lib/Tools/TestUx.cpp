@@ -300,6 +300,45 @@ private slots:
         QVERIFY(ImageFromBase64("@@@", "PNG").isNull());
     }
 
+    // A server picture that declares a huge size (here in a 1 KB JPEG) is refused at its
+    // header; decoding it took minutes and gigabytes. A large real picture still gives
+    // a thumbnail of exactly the size asked for.
+    void thumbnailSourceSize_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<bool>("thumbnail");
+        QTest::newRow("ordinary snapshot") << QSize(640, 480) << true;
+        QTest::newRow("large snapshot") << QSize(2000, 1500) << true;
+        QTest::newRow("declares 20000 x 20000") << QSize(20000, 20000) << false;
+        QTest::newRow("declares 65535 x 65535") << QSize(65535, 65535) << false;
+    }
+
+    void thumbnailSourceSize()
+    {
+        QFETCH(QSize, declared);
+        QFETCH(bool, thumbnail);
+        QImage source(64, 48, QImage::Format_RGB32);
+        source.fill(Qt::blue);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(source.save(&buffer, "JPG"));
+        // The frame header (SOF0) holds the height and the width, big-endian.
+        const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+        QVERIFY(sof > 0);
+        jpeg[sof + 5] = char(declared.height() >> 8);
+        jpeg[sof + 6] = char(declared.height() & 0xff);
+        jpeg[sof + 7] = char(declared.width() >> 8);
+        jpeg[sof + 8] = char(declared.width() & 0xff);
+        const QByteArray thumb = CreateThumbnail(jpeg.toBase64(), "JPG", QSize(160, 120));
+        QCOMPARE(!thumb.isEmpty(), thumbnail);
+        if (thumbnail) {
+            QImage result;
+            QVERIFY(result.loadFromData(thumb, "JPG"));
+            QCOMPARE(result.size(), QSize(160, 120));
+        }
+    }
+
     void syncModelRowsFollowsRandomLists()
     {
         QStandardItemModel model;

@@ -11,6 +11,8 @@ An "Authorization: Basic Og==" header (empty user and password) is accepted like
       repeat the last one goes on being sent, else the stream stays open and silent;
       drop_after closes the connection after n parts; stall sends the head only;
       status answers with that HTTP status instead
+  POST /__test__/cam-status {"append": [...]}   more messages for the streams open now
+      (sent after theirs, the last one then repeated as before) and for later ones
   POST /__test__/cam-status {}   the script and every stream request so far
       ("path": the raw path and query as received, "open": still connected)
 """
@@ -49,7 +51,7 @@ async def cam_status_stream(ctx):
     request = ctx.request
     store = _store(ctx.state)
     script = dict(store["script"])
-    rec = {"path": request.raw_path, "open": True}
+    rec = {"path": request.raw_path, "open": True, "messages": list(script.get("messages", []))}
     store["streams"].append(rec)
     status = int(script.get("status", 200))
     if status != 200:
@@ -62,7 +64,7 @@ async def cam_status_stream(ctx):
         if script.get("stall"):
             while True:
                 await asyncio.sleep(1)
-        messages = list(script.get("messages", []))
+        messages = rec["messages"]
         interval = float(script.get("interval_ms", 250)) / 1000.0
         drop_after = script.get("drop_after")
         sent = 0
@@ -93,6 +95,12 @@ async def cam_status_stream(ctx):
 async def cam_status_control(ctx):
     body = ctx.body if isinstance(ctx.body, dict) else {}
     store = _store(ctx.state)
-    if body:
+    if "append" in body:
+        more = [str(m) for m in body["append"]]
+        for stream in store["streams"]:
+            if stream["open"]:
+                stream["messages"].extend(more)
+        store["script"]["messages"] = list(store["script"].get("messages", [])) + more
+    elif body:
         store["script"] = body
     return {"script": store["script"], "streams": [{"path": s["path"], "open": s["open"]} for s in store["streams"]]}

@@ -3,6 +3,7 @@
 // and the one-hour zoom, against a plain loop in the same run that computes the same
 // rectangles into a vector. Prints microseconds per rebuild (best of several rounds) and
 // the ratio.
+#include "bench/support/BenchTiming.h"
 #include "main/app/Timeline/TimelineHost.h"
 #include "main/app/Timeline/TimelineScale.h"
 #include "main/app/Timeline/UlvoTlBarWidget.h"
@@ -10,7 +11,6 @@
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRect>
 #include <QScrollBar>
@@ -116,15 +116,7 @@ long long PlainBars(const BenchHost& host, qint64 w0, int span, int barHeight)
 template <typename F>
 double BestUs(F&& run)
 {
-    double best = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kRepeats; ++i)
-            run();
-        best = std::min(best, timer.nsecsElapsed() / 1e3 / kRepeats);
-    }
-    return best;
+    return BestNsPerCall(kRounds, kRepeats, run) / 1e3;
 }
 } // namespace
 

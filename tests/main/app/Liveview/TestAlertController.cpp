@@ -6,6 +6,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "main/app/Liveview/AlertCamSetting.h"
 #include "main/app/Liveview/AlertController.h"
 #include "main/app/Liveview/AlertRecordValues.h"
 
@@ -63,6 +64,8 @@ private slots:
     void sourceLists_data();
     void sourceLists();
     void sourceServersAndItems();
+    void analyticsAlertSetting_data();
+    void analyticsAlertSetting();
     void mergeEvents_data();
     void mergeEvents();
     void loadWaitsForEmapList();
@@ -151,6 +154,8 @@ void TestAlertController::sourceLists_data()
     QTest::newRow("unknown e-map adds nothing") << R"({"Channels": [{"itemType": 1, "id": 7}]})" << twoMaps << ""
                                                 << "" << "[]";
     QTest::newRow("null layout") << "null" << twoMaps << "" << "" << "[]";
+    QTest::newRow("layout that is a list") << "[1, 2]" << twoMaps << "" << "" << "[]";
+    QTest::newRow("layout that is a number") << "4" << twoMaps << "" << "" << "[]";
 }
 
 void TestAlertController::sourceLists()
@@ -195,6 +200,46 @@ void TestAlertController::sourceServersAndItems()
     for (const RecServerInfo& s : controller.GetSourceServers())
         servers << s.id;
     QCOMPARE(servers.size(), 2);
+}
+
+void TestAlertController::analyticsAlertSetting_data()
+{
+    QTest::addColumn<QString>("channels");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("checked analytics sets the bit on every channel of the camera")
+        << R"([{"idOnHost":1,"alertEvents":3},{"idOnHost":2},{"idOnHost":1}])"
+        << R"([{"camIdOnHost":1,"eventId":16,"checked":true}])" << true
+        << R"([{"alertEvents":19,"idOnHost":1},{"idOnHost":2},{"alertEvents":16,"idOnHost":1}])";
+    QTest::newRow("unchecked clears only that bit") << R"([{"idOnHost":1,"alertEvents":19}])"
+                                                    << R"([{"camIdOnHost":1,"eventId":16,"checked":false}])" << true
+                                                    << R"([{"alertEvents":3,"idOnHost":1}])";
+    QTest::newRow("other events change nothing") << R"([{"idOnHost":1}])"
+                                                 << R"([{"camIdOnHost":1,"eventId":4,"checked":true}])" << true
+                                                 << R"([{"idOnHost":1}])";
+    // A malformed channel must neither stop the others nor be written to.
+    QTest::newRow("channels that are no objects are left alone")
+        << R"([7,"x",{"idOnHost":-2}])" << R"([{"camIdOnHost":-2,"eventId":16,"checked":true},5])" << true
+        << R"([7,"x",{"alertEvents":16,"idOnHost":-2}])";
+    QTest::newRow("channel without an id is no camera") << R"([{"itemType":1}])"
+                                                        << R"([{"camIdOnHost":-2,"eventId":16,"checked":true}])"
+                                                        << true << R"([{"itemType":1}])";
+    QTest::newRow("reply that is no list") << R"([{"idOnHost":1}])" << R"({"camIdOnHost":1,"eventId":16})" << false
+                                           << R"([{"idOnHost":1}])";
+    QTest::newRow("channels that are no list") << "{}" << R"([{"camIdOnHost":1,"eventId":16,"checked":true}])"
+                                               << false << "{}";
+}
+
+void TestAlertController::analyticsAlertSetting()
+{
+    QFETCH(QString, channels);
+    QFETCH(QString, reply);
+    QFETCH(bool, applied);
+    QFETCH(QString, expected);
+    Json::Value list = ParseJson(channels.toUtf8().constData());
+    QCOMPARE(ApplyAnalyticsAlertSetting(list, ParseJson(reply.toUtf8().constData())), applied);
+    QCOMPARE(QString::fromStdString(JsonToString(list, true)), expected);
 }
 
 void TestAlertController::mergeEvents_data()

@@ -17,6 +17,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Liveview/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel.h"
+#include "main/app/Liveview/AlertRows.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
@@ -24,6 +25,7 @@
 #include "lib/MediaInfo/AudioDeviceUtils.h"
 #include "lib/TwoWayAudio/NullAudioOut.h"
 #include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/Grid/AlertListView.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "media/src/StmInfo.h"
 #include "main/app/Liveview/PtzActionHelper.h"
@@ -36,6 +38,8 @@
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
 #include "main/misc/View/DoorView/IntercomView.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/ManualRecordConfirmWindow.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
@@ -49,8 +53,11 @@
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -99,14 +106,17 @@ Json::Value List(const QList<QByteArray>& layouts)
     return ParseJson("[" + QByteArrayList(layouts).join(',') + "]");
 }
 
-QString StatusMessage(const QList<int>& cameras, int status)
+// The cameras' status with an alert type for each camera listed in alerts; alertTime is
+// the server's time of its newest alert event.
+QString StatusMessage(const QList<int>& cameras, int status, const QMap<int, int>& alerts = {}, int alertTime = 0)
 {
     QStringList entries;
     for (int camera : cameras)
-        entries << QString("%1 %2 0 0 50 0 0 0").arg(camera).arg(status);
+        entries << QString("%1 %2 0 0 50 0 %3 0").arg(camera).arg(status).arg(alerts.value(camera, 0));
     return QStringLiteral("alertdetecttype= status=%1 doorStatus= iomoduleStatus= hbStatus= timestamp=0 "
-                          "camAlertDIs= posStatus= alertlasttime=0,0")
-        .arg(entries.join(' '));
+                          "camAlertDIs= posStatus= alertlasttime=%2,0")
+        .arg(entries.join(' '))
+        .arg(alertTime);
 }
 } // namespace
 
@@ -139,6 +149,7 @@ private slots:
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
+    void scriptedAlertBeepsFlashesPopsUpAndReloads();
     void pooledWindowResets();
     void comboChoosesLayout();
     void fullScreenToggle();
@@ -729,6 +740,117 @@ void TestLiveviewWidget::alertsFollowLayout()
     QTRY_COMPARE_WITH_TIMEOUT(window->GetViewLayout().GetLayoutType(), 4, 5000);
     QVERIFY(window->GetAlertAgent()->IsStopped());
     window->Deactivate();
+}
+
+// An alert the server's status stream reports for a camera of the layout reaches every
+// part of the live view: the agent beeps into the alarm output, the camera's tile flashes
+// its alert frame (and only that tile), an alert preview of the camera pops up, and the
+// alert panel fetches the new event.
+void TestLiveviewWidget::scriptedAlertBeepsFlashesPopsUpAndReloads()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Alert.Setting"},
+         {"method", "GetAdvSetting"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"enableBeep", true}, {"enableIconFlash", true}, {"frameType", 2},
+                                                    {"maxPopout", 2}}}}}}));
+    QVERIFY(!m_Server.Control("alert-events", QJsonObject{{"records", QJsonArray()}}).isNull());
+    const QList<int> cameras{1, 2, 3, 4};
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+
+    const AlertAgentHooks saved = GetAlertAgentHooks();
+    AlertAgentHooks hooks = saved;
+    QList<int> beeps;
+    QList<QPointer<PreviewPlayerWidget>> previews;
+    hooks.writeAlarm = [&beeps](const QByteArray& bytes) { beeps << bytes.size(); };
+    hooks.stopAlarm = [] {};
+    hooks.openPreview = [&previews](QObject* owner, int camId, const QString& name, int kind, const QString& key,
+                                    int type, int extra1, int extra2) -> QWidget* {
+        PreviewPlayerWidget* window = OpenPreviewPlayer(qobject_cast<QWidget*>(owner), camId, name, type, kind, key,
+                                                        0, 0, false, extra1, extra2);
+        previews << window;
+        return window;
+    };
+    SetAlertAgentHooks(hooks);
+    struct Restore
+    {
+        AlertAgentHooks hooks;
+        ~Restore()
+        {
+            SetAlertAgentHooks(hooks);
+            AlertCtrlAgent::ClearPreviewRequests();
+        }
+    } restore{saved};
+
+    auto window = NewWindow(List({Layout(4, 4, cameras, true)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetAlertAgent()->IsStopped(), 5000);
+    auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(1));
+    auto* other = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
+    QVERIFY(tile && other && tile->GetAlertFrame() && other->GetAlertFrame());
+    QTRY_COMPARE_WITH_TIMEOUT(tile->GetCamStatus(2), 1, 10000);
+    window->GetAlertPanelToggle()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").isEmpty(), 5000);
+    QTest::qWait(300);
+    // Starting the agent beeps once, finds nothing in alert and stays quiet.
+    QVERIFY(previews.isEmpty());
+    QVERIFY(!tile->GetAlertFrame()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!beeps.isEmpty(), 3000);
+    const int quiet = beeps.size();
+    QTest::qWait(1200);
+    QCOMPARE(beeps.size(), quiet);
+
+    // The server records a motion event of camera 2 and its status stream reports it.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(!m_Server.Control("alert-events", QJsonObject{{"upsert", QJsonArray{QJsonObject{
+                                                               {"id", 11}, {"hbId", 0}, {"devType", 1},
+                                                               {"cameraId", 2}, {"camera_name", "Cam 2"},
+                                                               {"startTime", now}, {"stopTime", now + 5},
+                                                               {"reason", 1}, {"recording", true}}}}})
+                 .isNull());
+    const int enumsBefore = m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").size();
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {{2, 1}}, 100)}}})
+                 .isNull());
+
+    // The tile flashes: its frame shows, goes and shows again; the other tiles stay plain.
+    QStringList frames;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 6000 && frames.join("") != "101") {
+        const QString state = tile->GetAlertFrame()->isVisible() ? "1" : "0";
+        if (frames.isEmpty() ? state == "1" : frames.last() != state)
+            frames << state;
+        QVERIFY(!other->GetAlertFrame()->isVisible());
+        QTest::qWait(20);
+    }
+    QCOMPARE(frames.join(""), QStringLiteral("101"));
+    // The whole alarm sound, once a second while the camera is in alert.
+    QTRY_VERIFY_WITH_TIMEOUT(beeps.size() >= quiet + 2, 3000);
+    for (int bytes : beeps)
+        QCOMPARE(bytes, window->GetAlertAgent()->Sound().size());
+    // One alert preview of camera 2 (a camera preview keyed by its id), opened on the desktop.
+    QTRY_COMPARE_WITH_TIMEOUT(previews.size(), 1, 3000);
+    QVERIFY(previews.first());
+    QCOMPARE(previews.first()->GetKey(), QStringLiteral("2"));
+    QCOMPARE(previews.first()->GetPreviewType(), 0);
+    QCOMPARE(previews.first()->GetWindowKind(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pHost->m_opened.contains(QPointer<UlvoBaseWindow>(previews.first().data())), 3000);
+    // The panel asked for what changed and lists the new event.
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").size() > enumsBefore, 3000);
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").last().toObject().value("params").toObject()
+                .contains("update"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetAlertPanel()->GetModel()->rowCount(), 1, 3000);
+    QCOMPARE(window->GetAlertPanel()->GetModel()->item(0)->data(AlertRole::Id).toInt(), 11);
+    QVERIFY(window->GetAlertPanel()->GetListView()->isVisible());
+
+    window->Deactivate();
+    for (const QPointer<PreviewPlayerWidget>& preview : previews)
+        delete preview.data();
 }
 
 void TestLiveviewWidget::pooledWindowResets()

@@ -1,0 +1,19 @@
+#pragma once
+#include <QElapsedTimer>
+#include <algorithm>
+
+// The best of `rounds` timings of `repeats` calls of run, in nanoseconds per call: the
+// figure least disturbed by the other work of a shared machine.
+template <typename F>
+double BestNsPerCall(int rounds, int repeats, F&& run)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < repeats; ++i)
+            run();
+        best = std::min(best, double(timer.nsecsElapsed()) / repeats);
+    }
+    return best;
+}
