@@ -2,6 +2,7 @@
 
 #include "main/app/Recording/RecordingRow.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPixmap>
 
