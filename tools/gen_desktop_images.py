@@ -5,7 +5,10 @@ list resources/desktop/UlvoDesktop.qrc:
   icon_btn_user_menu_<name>_<state>.png" (24 px at scale 1, 48 px at scale 2; states
   normal, hover, pressed, disabled), with the dotted variant of the update entry;
 - the program icon for the About window (":/SystemTray/images/app_icon_512.png") and the
-  tray (":/SystemTray/images/tray_icon.png"), drawn as gen_app_icon.py draws it.
+  tray (":/SystemTray/images/tray_icon.png"), drawn as gen_app_icon.py draws it;
+- the login window's pictures, the client logo ":/Login/images/<n>x/client_logo.png"
+  (232 x 198) and the maker's logo ":/Login/images/<n>x/ulvo_logo.png" (56 x 15), with
+  their names in a small block lettering.
 Uses the drawing helpers of gen_gui_images.py; standard library only."""
 import math
 import os
@@ -99,6 +102,57 @@ def gen_program_icons():
     save("SystemTray/tray_icon.png", img.png_bytes(gen_app_icon.draw(64)))
 
 
+# 5 x 7 block letters for the logos' names, one string of five columns per row.
+LETTERS = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "C": [".####", "#....", "#....", "#....", "#....", "#....", ".####"],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "V": ["#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+}
+
+
+def lettering(c, text, x0, y0, cell, rgb):
+    """Writes text in block letters, each pixel of a letter a cell x cell square."""
+    x = x0
+    for ch in text:
+        for row, bits in enumerate(LETTERS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "#":
+                    img.rect(c, x + col * cell, y0 + row * cell, x + (col + 1) * cell, y0 + (row + 1) * cell, rgb)
+        x += 6 * cell
+
+
+def gen_login():
+    icon = gen_app_icon.draw
+    for scale in (1, 2):
+        c = img.Canvas(232 * scale, 198 * scale)
+        mark = icon(128 * scale)
+        ox = (c.w - mark.w) // 2
+        for y in range(mark.h):
+            for x in range(mark.w):
+                r, g, b, a = mark.px[y][x]
+                c.blend(ox + x, 8 * scale + y, (r, g, b), a)
+        cell = 2 * scale
+        text = "TARNWATCH"
+        width = len(text) * 6 * cell - cell
+        lettering(c, text, (c.w - width) // 2, 160 * scale, cell, img.hexrgb("#1F3B57"))
+        save("Login/%dx/client_logo.png" % scale, img.png_bytes(c))
+        c = img.Canvas(56 * scale, 15 * scale)
+        text = "ULVOMARK"
+        width = len(text) * 6 * scale - scale
+        lettering(c, text, (c.w - width) // 2, 4 * scale, scale, img.hexrgb("#8A9299"))
+        save("Login/%dx/ulvo_logo.png" % scale, img.png_bytes(c))
+
+
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">']
     for prefix in sorted({p for p, _ in written}):
@@ -115,6 +169,7 @@ def write_qrc():
 def main():
     gen_menu()
     gen_program_icons()
+    gen_login()
     write_qrc()
     print("%d images written under %s" % (len(written), OUT), file=sys.stderr)
 

@@ -3,6 +3,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextKeyTable.h"
@@ -12,6 +13,7 @@
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/Login/LoginController.h"
 #include "main/desktop/Login/LoginWindow.h"
+#include "resources/gui/UlvoGuiResources.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -88,6 +90,24 @@ private slots:
         QCOMPARE(panel->GetHostEdit()->GetLineEdit()->GetPlaceholder(), Key("tq_client_login_host"));
         QCOMPARE(panel->GetPage(), 0);
         QCOMPARE(panel->GetLoginButton()->GetText(), Key("common_login"));
+    }
+
+    // Under the program's style sheet the left half shows the client logo, not the bare
+    // window background.
+    void LeftHalfShowsTheClientLogo()
+    {
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        LoginWindow window;
+        const QImage shot = window.grab().toImage();
+        qApp->setStyleSheet(QString());
+        const QRect logo = window.findChild<QLabel*>(QStringLiteral("ClientLogoLabel"))->geometry();
+        QCOMPARE(logo, QRect(56, 98, 232, 198));
+        const QColor background = shot.pixelColor(20, 20);
+        // The camera body in the middle of the logo is dark against the light window.
+        const QColor centre = shot.pixelColor(logo.center().x() - 40, logo.top() + 40);
+        QVERIFY2(qGray(centre.rgb()) < 100, qPrintable(centre.name()));
+        QVERIFY(qGray(background.rgb()) > 200);
     }
 
     void OtpFormIsCheckedOnlyOnItsPage_data()
