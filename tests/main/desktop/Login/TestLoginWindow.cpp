@@ -16,6 +16,8 @@
 #include "resources/gui/UlvoGuiResources.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTimeLine>
@@ -108,6 +110,27 @@ private slots:
         const QColor centre = shot.pixelColor(logo.center().x() - 40, logo.top() + 40);
         QVERIFY2(qGray(centre.rgb()) < 100, qPrintable(centre.name()));
         QVERIFY(qGray(background.rgb()) > 200);
+    }
+
+    // Every picture the style sheet names for the login window (logos, option and search
+    // buttons, field icons) is in the resources at both scales.
+    void LoginPicturesAreInTheResources()
+    {
+        InitGuiResources();
+        LoginWindow window;  // registers the bundle that holds the pictures
+        QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        const QRegularExpression url(QStringLiteral("url\\((:/Login/[^)]+)\\)"));
+        auto match = url.globalMatch(sheet);
+        int named = 0;
+        while (match.hasNext()) {
+            const QString path = match.next().captured(1);
+            ++named;
+            for (int scale : {1, 2})
+                QVERIFY2(QFile::exists(ScalePath(path, scale)), qPrintable(ScalePath(path, scale)));
+        }
+        QVERIFY(named >= 12);
     }
 
     void OtpFormIsCheckedOnlyOnItsPage_data()
