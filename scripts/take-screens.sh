@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the client on the demo site, for the documentation: the login window, the
 # one-time-code page, the desktop after login, the task queue's messages and their window,
+# the task bar's application and user menus with the About and Options windows they open,
 # the live view playing, and the recording player that a cell's instant playback opens, in
 # single view and in time slicing. Each runs the start command with the given client under a
 # virtual X server of its own and a home folder of its own.
@@ -139,6 +140,35 @@ shot taskqueue
 xdotool mousemove $((x + w - 257)) $((y + h - 23)) click 1
 settle 10
 shot taskqueue-window
+stop_client
+
+# The task bar's menus and their windows. The tray buttons sit right to left from 12 px
+# before the window's right edge, 32 px wide and 12 px apart: the application menu's
+# button is the last one, the user menu's the fourth from the right. Both menus drop
+# from the desktop's top right corner (40 px down, below the task bar): an entry is 36 px
+# high after a 33 px head and 3 px of separator and spacing.
+run_client --auto-login
+wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+# Until the desktop plays, the login window may still be the one found.
+wait_demo "live stream of camera" 60 || true
+settle 15
+read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+xdotool mousemove $((x + w - 28)) $((y + 19)) click 1
+settle 5
+shot application-menu
+# About is the fourth entry.
+xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 3 * 39 + 18)) click 1
+settle 5
+shot about
+xdotool key Escape
+settle 5
+xdotool mousemove $((x + w - 172)) $((y + 19)) click 1
+settle 5
+shot user-menu
+# Options is the first entry.
+xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 18)) click 1
+settle 10
+shot options
 stop_client
 
 # The live view alone, its four cells playing.

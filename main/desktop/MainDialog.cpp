@@ -82,6 +82,7 @@ MainDialog::MainDialog(bool autoLogin)
         m_pWinMgr->Retranslate();
     InitIdleTasks();
     m_pSessionServices = new SessionServices(this);
+    ConnectJoystickToTaskBar();
     InitDebugWidget();
     TaskQueue::Instance()->Retranslate();
     if (m_pLoadingMask)

@@ -171,6 +171,8 @@ private:
     void InitLoginWindow();
     void InitDesktop();
     void InitTrayIcon();
+    void InitTrayMenus();
+    void ConnectJoystickToTaskBar();
     void InitDebugWidget();
     void InstallShellHooks();
     void InitIdleTasks();

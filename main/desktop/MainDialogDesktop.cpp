@@ -10,14 +10,12 @@
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "lib/GlobalStore/UlvoUserInfo.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
-#include "main/desktop/ApplicationMenu/ApplicationMenu.h"
 #include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppFactories.h"
@@ -29,7 +27,6 @@
 #include "main/desktop/Options/AutoLogout.h"
 #include "main/desktop/Options/AutohideCursor.h"
 #include "main/desktop/Options/IdleTaskScheduler.h"
-#include "main/desktop/Options/OptionMenu.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/Options/OptionsHooks.h"
 #include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
@@ -127,23 +124,7 @@ void MainDialog::InitDesktop()
     if (messages->parentWidget() != m_pDesktopArea)
         messages->setParent(m_pDesktopArea);
 
-    // The user menu drops from the task bar's top right; asking for the options app
-    // type opens (or raises) the one options window through it.
-    auto* optionMenu = new OptionMenu(m_pDesktopArea);
-    optionMenu->hide();
-    optionMenu->SetUserSettingMgr(m_pWinMgr->GetUserSettingMgr());
-    connect(this, &MainDialog::SigCreateOptionWidget, optionMenu, &OptionMenu::SlotOptionClicked);
-    connect(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone, optionMenu, &OptionMenu::UpdateUserName);
-    // The client's own menu; its update entry shows a dot once a newer client is known.
-    auto* applicationMenu = new ApplicationMenu(m_pDesktopArea);
-    applicationMenu->hide();
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigHasNewClientUpdate, applicationMenu,
-            &ApplicationMenu::SetHasUpdate);
-    applicationMenu->SetOpenClientSettings([this] {
-        ClientSettingsDialog* dialog = GetClientSettingsDialog(this);
-        dialog->show();
-        dialog->raise();
-    });
+    InitTrayMenus();
     InitTrayIcon();
 
     InstallShellHooks();

@@ -5,6 +5,7 @@
 static void InitDesktopBundle()
 {
     Q_INIT_RESOURCE(UlvoDesktop);
+    Q_INIT_RESOURCE(UlvoDesktopWidgets);
 }
 
 void InitDesktopResources()

@@ -8793,7 +8793,7 @@
     </message>
     <message>
         <source>liveview_analytics_history_back</source>
-        <translation type="unfinished">History back</translation>
+        <translation type="unfinished">Back</translation>
     </message>
     <message>
         <source>liveview_analytics_history_clear_all_confirm_msg</source>
@@ -10817,7 +10817,7 @@
     </message>
     <message>
         <source>login_otp_lost_phone_desc</source>
-        <translation type="unfinished">OTP lost phone</translation>
+        <translation type="unfinished">Lost your phone?</translation>
     </message>
     <message>
         <source>login_otp_mail_success</source>

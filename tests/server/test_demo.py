@@ -205,6 +205,27 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(info["TarnClientMinVersion"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS", "GetInfo")["central_mode"], 1)
 
+    def test_connected_clients_list_the_sessions_and_end_another(self):
+        sid = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account="admin",
+                   passwd="tarnwatch-demo")["data"]["sid"]
+
+        def clients():
+            request = urllib.request.Request(
+                self.base + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Info%22&method=%22GetLoginInfo%22&version=1",
+                headers={"Cookie": "id=" + sid})
+            with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+                return json.loads(reply.read())["data"]["loginList"]
+        rows = clients()
+        # The caller's own session is marked; other clients logged in earlier.
+        self.assertIn(("admin", True), [(r["user"], r["me"]) for r in rows])
+        others = [r for r in rows if not r["me"] and r["user"] != "admin"]
+        self.assertGreaterEqual(len(others), 2)
+        now_us = time.time() * 1000000
+        for r in rows:
+            self.assertLessEqual(r["client_login_time"], now_us)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Info", "KillSession", 1, idList=str(others[0]["id"]))["success"])
+        self.assertNotIn(others[0]["id"], [r["id"] for r in clients()])
+
     def test_session_carries_the_server_clock(self):
         with urllib.request.urlopen(self.base + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Preload%22"
                                     "&method=%22GetSession%22&version=1", timeout=TIMEOUT) as reply:

@@ -62,7 +62,10 @@ void JoystickMenu::SlotItemChecked()
     else
         return;
     hide();
-    OpenJoystickSetting(type);
+    if (m_openSetting)
+        m_openSetting(type);
+    else
+        OpenJoystickSetting(type);
 }
 
 void JoystickMenu::paintEvent(QPaintEvent*)

@@ -1,5 +1,8 @@
 #pragma once
+#include "lib/Joystick/JoystickTypes.h"
+
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class UlvoBaseButton;
@@ -13,6 +16,10 @@ class JoystickMenu : public QWidget
     Q_OBJECT
 public:
     explicit JoystickMenu(QWidget* parent);
+
+    // What a model's entry opens; the settings window of that model unless the main
+    // window installs its own opener (which also tracks the task bar's button).
+    void SetOpenSetting(std::function<void(JOYSTICK_TYPE)> open) { m_openSetting = std::move(open); }
 
     UlvoBaseButton* GetModelButton(int type) const { return type == 1 ? m_pModel1 : type == 2 ? m_pModel2 : nullptr; }
     QLabel* GetTitle() const { return m_pTitle; }
@@ -28,4 +35,5 @@ private:
     QLabel* m_pTitle;
     UlvoBaseButton* m_pModel1;
     UlvoBaseButton* m_pModel2;
+    std::function<void(JOYSTICK_TYPE)> m_openSetting;
 };

@@ -1,4 +1,5 @@
 #include "main/desktop/Login/LoginWindow.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
@@ -348,6 +349,8 @@ LoginWindow::LoginWindow()
     , m_pDivider(new QWidget(this))
     , m_pInputPanel(new LoginInputPanel(this))
 {
+    // The logos come from the style sheet, out of the application core's bundle.
+    InitDesktopResources();
     setObjectName(QStringLiteral("LoginWindow"));
     setFixedSize(753, 412);
     setWindowTitle(Key("tq_client_app_name"));

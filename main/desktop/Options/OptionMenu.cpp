@@ -8,6 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/desktop/Options/OptionsHooks.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 #include "main/desktop/Options/OptionsWidget.h"
 
 #include <QLabel>
@@ -42,6 +43,8 @@ QWidget* Separator(QWidget* parent)
 
 OptionMenu::OptionMenu(QWidget* parent) : QWidget(parent)
 {
+    // The entries' icons live in the application core's bundle.
+    InitDesktopResources();
     new UlvoWidgetShadow(this);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setFocusPolicy(Qt::NoFocus);

@@ -1,4 +1,5 @@
 #include "main/desktop/Widgets/DesktopMiniWidget.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 
 #include "main/desktop/Widgets/MiniWidgetHeader.h"
 
@@ -10,6 +11,8 @@
 DesktopMiniWidget::DesktopMiniWidget(QWidget* parent, const QString& iconPath)
     : QWidget(parent), m_strIconPath(iconPath)
 {
+    // Its icon and buttons live in the application core's bundle.
+    InitDesktopResources();
     m_pHeader = new MiniWidgetHeader(this, iconPath);
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setContentsMargins(5, 5, 5, 5);

@@ -9,6 +9,7 @@
 #include "main/desktop/Widgets/ClientStatusMiniWidget.h"
 #include "main/desktop/Widgets/HomeModeMiniWidget.h"
 #include "main/desktop/Widgets/WidgetPanelHeader.h"
+#include "resources/desktop/UlvoDesktopResources.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ constexpr int kMinHeight = 200;
 DesktopWidgetPanel::DesktopWidgetPanel(const WidgetPanelSettings& settings)
     : UlvoBaseWindow(Json::Value()), m_settings(settings)
 {
+    // The header's buttons and the empty picture live in the application core's bundle.
+    InitDesktopResources();
     AddWindowFlags(0x08);
     SetResizeMode(1);
     GetBodyWidget()->setStyleSheet(QString());

@@ -445,6 +445,18 @@ private slots:
         delete dialog;
     }
 
+    // The one-time-code page's buttons read as words, not as their keys' words
+    // ("History back", "OTP lost phone").
+    void OtpPageButtonsReadAsWords()
+    {
+        InitTextKeyTable();
+        MainDialog* dialog = new MainDialog(false);
+        LoginInputPanel* panel = dialog->GetLoginWindow()->GetInputPanel();
+        QCOMPARE(panel->GetOtpBackButton()->GetText(), QStringLiteral("Back"));
+        QCOMPARE(panel->GetLostPhoneButton()->text(), QStringLiteral("Lost your phone?"));
+        delete dialog;
+    }
+
     void StandaloneWithALoginWaitsInItsDialog()
     {
         GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("u"), QString(),
@@ -1282,6 +1294,7 @@ int RunFatalChild(const QString& logDir)
 QObject* NewDesktopShellTest();
 QObject* NewTileHooksTest();
 QObject* NewCoreTablesTest();
+QObject* NewTrayMenusTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1319,8 +1332,10 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> shell(NewDesktopShellTest());
     std::unique_ptr<QObject> tileHooks(NewTileHooksTest());
     std::unique_ptr<QObject> coreTables(NewCoreTablesTest());
+    std::unique_ptr<QObject> trayMenus(NewTrayMenusTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
-           RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv);
+           RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
+           RunOwnFunctions(trayMenus.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

@@ -55,6 +55,9 @@ def _entries(demo):
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.CMS", "method": "GetInfo", "handler": "stores_reply", "reply_of": "cms"},
         {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "reply": {"success": True}},
+        # The connected clients of the desktop's client-status widget and the client app.
+        {"api": "ULVO.Tarnwatch.Info", "method": "GetLoginInfo", "handler": "demo_login_list"},
+        {"api": "ULVO.Tarnwatch.Info", "method": "KillSession", "handler": "demo_kill_session"},
         # Nothing to update and the transactions folder in place: no badges on the desktop.
         {"api": "ULVO.Tarnwatch.AddOns", "method": "GetUpdateInfo", "reply": {"success": True, "data": {"newUpdateCnt": 0}}},
         {"api": "ULVO.Tarnwatch.System", "method": "GetFirmwareInfo",
@@ -145,6 +148,43 @@ async def demo_login(ctx):
                                                      state=ctx.state))
     demo.say("login of %r %s" % (account, "accepted" if reply.get("success") else "refused"))
     return reply
+
+
+# Sessions of other clients that the demo site shows beside the real ones: a browser and a
+# second desktop client, connected a while before the demo started.
+_OTHER_SESSIONS = [
+    {"user": "operator", "ip": "127.0.0.5", "client_type": 0, "client_version": "", "minutes": 95},
+    {"user": "guard", "ip": "127.0.0.6", "client_type": 1, "client_version": "1.1.2-0384", "minutes": 12},
+]
+_STARTED_US = int(datetime.datetime.now(datetime.timezone.utc).timestamp() * 1000000)
+
+
+@registry.handler("demo_login_list")
+async def demo_login_list(ctx):
+    """Every session the server handed out, the caller's marked as its own, and the other clients."""
+    own = ctx.record["cookies"].get("id", "")
+    rows = []
+    for n, (sid, account) in enumerate(sorted(ctx.state.sessions.items()), 1):
+        rows.append({"id": n, "user": account, "me": sid == own, "ip": "127.0.0.1", "client_type": 1,
+                     "client_version": "1.1.2-0384", "client_login_time": _STARTED_US})
+    for n, other in enumerate(_OTHER_SESSIONS, 100):
+        if other.get("killed"):
+            continue
+        rows.append({"id": n, "user": other["user"], "me": False, "ip": other["ip"],
+                     "client_type": other["client_type"], "client_version": other["client_version"],
+                     "client_login_time": _STARTED_US - other["minutes"] * 60 * 1000000})
+    return {"success": True, "data": {"loginList": rows, "total": len(rows)}}
+
+
+@registry.handler("demo_kill_session")
+async def demo_kill_session(ctx):
+    """Ends one of the other clients' sessions; the demo's own sessions stay."""
+    for text in str(ctx.params.get("idList", "")).split(","):
+        index = _int(text, -1) - 100
+        if 0 <= index < len(_OTHER_SESSIONS):
+            _OTHER_SESSIONS[index]["killed"] = True
+            _demo().say("session of %r ended" % _OTHER_SESSIONS[index]["user"])
+    return {"success": True}
 
 
 @registry.handler("demo_user")

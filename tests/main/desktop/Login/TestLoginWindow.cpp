@@ -3,6 +3,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextKeyTable.h"
@@ -12,8 +13,11 @@
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/Login/LoginController.h"
 #include "main/desktop/Login/LoginWindow.h"
+#include "resources/gui/UlvoGuiResources.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTimeLine>
@@ -88,6 +92,45 @@ private slots:
         QCOMPARE(panel->GetHostEdit()->GetLineEdit()->GetPlaceholder(), Key("tq_client_login_host"));
         QCOMPARE(panel->GetPage(), 0);
         QCOMPARE(panel->GetLoginButton()->GetText(), Key("common_login"));
+    }
+
+    // Under the program's style sheet the left half shows the client logo, not the bare
+    // window background.
+    void LeftHalfShowsTheClientLogo()
+    {
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        LoginWindow window;
+        const QImage shot = window.grab().toImage();
+        qApp->setStyleSheet(QString());
+        const QRect logo = window.findChild<QLabel*>(QStringLiteral("ClientLogoLabel"))->geometry();
+        QCOMPARE(logo, QRect(56, 98, 232, 198));
+        const QColor background = shot.pixelColor(20, 20);
+        // The camera body in the middle of the logo is dark against the light window.
+        const QColor centre = shot.pixelColor(logo.center().x() - 40, logo.top() + 40);
+        QVERIFY2(qGray(centre.rgb()) < 100, qPrintable(centre.name()));
+        QVERIFY(qGray(background.rgb()) > 200);
+    }
+
+    // Every picture the style sheet names for the login window (logos, option and search
+    // buttons, field icons) is in the resources at both scales.
+    void LoginPicturesAreInTheResources()
+    {
+        InitGuiResources();
+        LoginWindow window;  // registers the bundle that holds the pictures
+        QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        const QRegularExpression url(QStringLiteral("url\\((:/Login/[^)]+)\\)"));
+        auto match = url.globalMatch(sheet);
+        int named = 0;
+        while (match.hasNext()) {
+            const QString path = match.next().captured(1);
+            ++named;
+            for (int scale : {1, 2})
+                QVERIFY2(QFile::exists(ScalePath(path, scale)), qPrintable(ScalePath(path, scale)));
+        }
+        QVERIFY(named >= 12);
     }
 
     void OtpFormIsCheckedOnlyOnItsPage_data()

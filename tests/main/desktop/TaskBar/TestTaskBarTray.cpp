@@ -14,6 +14,11 @@
 #include "lib/Network/WebApiSend.h"
 #include <QJsonArray>
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "resources/TaskBar/UlvoTaskBarResources.h"
+#include "resources/gui/UlvoGuiResources.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <QMouseEvent>
 #include <QtTest>
@@ -37,6 +42,7 @@ private slots:
     void DownloadButtonFollowsTasks();
     void JoystickButtonByPluggedModels();
     void JoystickPlugLoggedOnServer();
+    void TrayPicturesAreInTheResources();
 
 private:
     std::unique_ptr<TestDesktopHost> Host;
@@ -95,6 +101,9 @@ void TestTaskBarTray::BadgePicture()
     if (picture.isEmpty())
         return;
     QVERIFY(badge->styleSheet().contains(QStringLiteral("/Notification/%1.png").arg(picture)));
+    for (int scale : {1, 2})
+        QVERIFY(QFile::exists(
+            ScalePath(QStringLiteral(":/TaskBar/images/%x/Notification/%1.png").arg(picture), scale)));
     QCOMPARE(badge->pos(), Bar->GetTrayButton(TaskBar::TRAY_MESSAGE)->pos() + QPoint(16, 17));
 }
 
@@ -251,6 +260,40 @@ void TestTaskBarTray::JoystickPlugLoggedOnServer()
     QCOMPARE(params["param1"].toString(), QStringLiteral("CH Products - IPD-USB"));
     QCOMPARE(logs[0].toObject()["version"].toInt(), 3);
     AbortAllReq();
+}
+
+// Every tray button finds its pictures in the application style sheet, at both scales: a
+// button whose name has no rule, or a rule whose image is missing, draws as a blank square.
+void TestTaskBarTray::TrayPicturesAreInTheResources()
+{
+    InitGuiResources();
+    InitTaskBarResources();
+    QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    QStringList names;
+    for (int kind : {0, 1, 2, 3, 5, 6, 8})
+        names << Bar->GetTrayButton(kind)->objectName();
+    // The names the buttons take on later: full screen on, the other CMS lock state.
+    names << QStringLiteral("FullScreenOff") << QStringLiteral("CmsLock") << QStringLiteral("CmsUnlock")
+          << Bar->GetNonRecButton()->objectName();
+    names.removeDuplicates();
+    for (const QString& name : qAsConst(names)) {
+        const QRegularExpression rule(QStringLiteral("^TaskBar QPushButton#%1[ :\\[][^{]*\\{[^}]*url\\(([^)]+)\\)")
+                                          .arg(name),
+                                      QRegularExpression::MultilineOption);
+        auto match = rule.globalMatch(sheet);
+        QVERIFY2(match.hasNext(), qPrintable(name));
+        while (match.hasNext()) {
+            const QString url = match.next().captured(1);
+            for (int scale : {1, 2})
+                QVERIFY2(QFile::exists(ScalePath(url, scale)), qPrintable(ScalePath(url, scale)));
+        }
+    }
+    for (int scale : {1, 2}) {
+        QVERIFY(QFile::exists(ScalePath(QStringLiteral(":/TaskBar/images/%x/TaskBtn/tray_icon_download.gif"), scale)));
+        QVERIFY(QFile::exists(ScalePath(QStringLiteral(":/TaskBar/images/%x/Desktop/taskbar_shadow.png"), scale)));
+    }
 }
 
 QObject* CreateTaskBarTrayTests()

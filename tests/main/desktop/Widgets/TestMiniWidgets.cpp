@@ -22,6 +22,8 @@
 #include "main/desktop/Widgets/SwitchButton.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -56,6 +58,7 @@ private slots:
     void SessionsPagedByFour_data();
     void SessionsPagedByFour();
     void KillOtherAtOnceOwnAsks();
+    void EveryPictureIsInTheResources();
 
 private:
     bool LoadSessions(ClientStatusMiniWidget& widget, int count);
@@ -312,6 +315,31 @@ void TestMiniWidgets::KillOtherAtOnceOwnAsks()
     box->GetButton(MSG_BTN_NO)->click();
     QTest::qWait(100);
     QCOMPARE(kills().size(), 1);
+}
+
+// The pictures the widgets' style sheets name (kill button, separator, pager arrows, header
+// icon and close button) are all in the resources: without them the rows show no kill button
+// and the header a blank square.
+void TestMiniWidgets::EveryPictureIsInTheResources()
+{
+    ClientStatusMiniWidget client(nullptr);
+    HomeModeMiniWidget home(nullptr);
+    QVERIFY(LoadSessions(client, 2));
+    const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    int named = 0;
+    for (QWidget* root : {static_cast<QWidget*>(&client), static_cast<QWidget*>(&home)}) {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* widget : qAsConst(widgets)) {
+            auto match = url.globalMatch(widget->styleSheet());
+            while (match.hasNext()) {
+                const QString path = match.next().captured(1);
+                ++named;
+                QVERIFY2(QFile::exists(path), qPrintable(path));
+            }
+        }
+    }
+    QVERIFY(named > 10);
 }
 
 QObject* CreateMiniWidgetTests()

@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+"""Writes the task bar's images into resources/TaskBar/images and its resource list
+resources/TaskBar/UlvoTaskBar.qrc (the wallpaper already there is kept):
+- the tray buttons ":/TaskBar/images/<n>x/TaskBtn/tray_icon_<name>_<state>.png" (32 px at
+  scale 1, 64 px at scale 2; states normal, hover, checked, disabled) and the download
+  button's animation "tray_icon_download.gif";
+- the main-menu and show-desktop buttons ("TaskBtn/main_menu_<state>.png",
+  "TaskBtn/show_desktop_<state>.png");
+- the message badge "Notification/01.png" to "99.png" and "99_plus.png" (19 x 14);
+- the shadow strip under the bar "Desktop/taskbar_shadow.png" and the main menu's search
+  glass "MainMenu/icon_search.png".
+The style sheet (resources/gui/UlvoStyleSheet.qss) maps the buttons' object names and
+properties to these files. Uses the drawing helpers of gen_gui_images.py; standard library
+only."""
+import math
+import os
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import gen_gui_images as img  # noqa: E402
+
+OUT = os.path.join(img.ROOT, "resources", "TaskBar")
+KEEP = ["images/1x/Desktop/wallpaper_02.jpg", "images/2x/Desktop/wallpaper_02.jpg"]
+WHITE = img.hexrgb("#FFFFFF")
+DOT = img.hexrgb("#E04A3F")
+# Glyph colour and backing plate per state: the bar lies on the wallpaper, so the glyphs
+# are light and the pressed look is a darker plate.
+STATES = {
+    "normal": (WHITE, 235, None),
+    "hover": (WHITE, 255, (img.hexrgb("#FFFFFF"), 46)),
+    "checked": (WHITE, 255, (img.hexrgb("#000000"), 80)),
+    "disabled": (WHITE, 110, None),
+}
+written = []
+
+
+def save(rel, data):
+    path = os.path.join(OUT, "images", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    written.append("images/" + rel)
+
+
+# ---- glyphs, drawn on a 32 x 32 grid scaled by k -------------------------------------
+
+def full_screen_on(c, k, rgb, a):
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        cx, cy = 16 + sx * 8, 16 + sy * 8
+        img.line(c, [(cx * k, (cy - sy * 4.5) * k), (cx * k, cy * k), ((cx - sx * 4.5) * k, cy * k)], 2 * k, rgb, a)
+
+
+def full_screen_off(c, k, rgb, a):
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        cx, cy = 16 + sx * 3, 16 + sy * 3
+        img.line(c, [(cx * k, (cy + sy * 4.5) * k), (cx * k, cy * k), ((cx + sx * 4.5) * k, cy * k)], 2 * k, rgb, a)
+
+
+def joystick(c, k, rgb, a):
+    img.rrect(c, 8 * k, 20 * k, 24 * k, 25 * k, 2 * k, rgb, a)
+    img.line(c, [(16 * k, 20 * k), (16 * k, 12 * k)], 2 * k, rgb, a)
+    img.circle(c, 16 * k, 10 * k, 3.5 * k, rgb, a)
+
+
+def user(c, k, rgb, a):
+    img.circle(c, 16 * k, 11.5 * k, 4.5 * k, rgb, a)
+    c.shape(lambda x, y: y >= 18 * k and y < 25 * k and ((x - 16 * k) / (8.5 * k)) ** 2 + ((y - 25 * k) / (7 * k)) ** 2 <= 1,
+            rgb, a)
+
+
+def message(c, k, rgb, a):
+    img.line(c, [(8 * k, 9 * k), (24 * k, 9 * k), (24 * k, 20 * k), (14 * k, 20 * k), (10 * k, 24 * k),
+                 (10 * k, 20 * k), (8 * k, 20 * k), (8 * k, 9 * k)], 1.8 * k, rgb, a)
+    img.line(c, [(12 * k, 13.5 * k), (20 * k, 13.5 * k)], 1.6 * k, rgb, a)
+    img.line(c, [(12 * k, 16.5 * k), (18 * k, 16.5 * k)], 1.6 * k, rgb, a)
+
+
+def application(c, k, rgb, a):
+    for y in (10, 16, 22):
+        img.line(c, [(9 * k, y * k), (23 * k, y * k)], 2.2 * k, rgb, a)
+
+
+def application_dot(c, k, rgb, a):
+    application(c, k, rgb, a)
+    img.circle(c, 25 * k, 8 * k, 3.5 * k, DOT)
+
+
+def lock_body(c, k, rgb, a):
+    img.rrect(c, 9 * k, 15 * k, 23 * k, 25 * k, 1.5 * k, rgb, a)
+
+
+def cms_lock(c, k, rgb, a):
+    lock_body(c, k, rgb, a)
+    arc = [(16 * k + 4.5 * k * math.cos(math.radians(t)), 15 * k - 5 * k * math.sin(math.radians(t)))
+           for t in range(0, 181, 15)]
+    img.line(c, arc, 2 * k, rgb, a)
+
+
+def cms_unlock(c, k, rgb, a):
+    lock_body(c, k, rgb, a)
+    arc = [(16 * k + 4.5 * k * math.cos(math.radians(t)), 12 * k - 5 * k * math.sin(math.radians(t)))
+           for t in range(0, 181, 15)]
+    img.line(c, arc + [(11.5 * k, 14 * k)], 2 * k, rgb, a)
+
+
+def widget(c, k, rgb, a):
+    for x0, y0 in ((8, 8), (17, 8), (8, 17), (17, 17)):
+        img.rrect(c, x0 * k, y0 * k, (x0 + 7) * k, (y0 + 7) * k, 1.2 * k, rgb, a)
+
+
+def non_rec(c, k, rgb, a):
+    img.polygon(c, [(16 * k, 7 * k), (26 * k, 25 * k), (6 * k, 25 * k)], img.hexrgb("#F5A623"), max(a, 200))
+    img.line(c, [(16 * k, 12.5 * k), (16 * k, 19 * k)], 2 * k, WHITE)
+    img.circle(c, 16 * k, 22 * k, 1.2 * k, WHITE)
+
+
+def download(c, k, rgb, a, drop=0.0):
+    img.line(c, [(16 * k, (7 + drop) * k), (16 * k, (17 + drop) * k)], 2 * k, rgb, a)
+    img.polygon(c, [(11 * k, (13 + drop) * k), (21 * k, (13 + drop) * k), (16 * k, (19 + drop) * k)], rgb, a)
+    img.line(c, [(8.5 * k, 19 * k), (8.5 * k, 24 * k), (23.5 * k, 24 * k), (23.5 * k, 19 * k)], 2 * k, rgb, a)
+
+
+TRAY = {"full_screen_on": full_screen_on, "full_screen_off": full_screen_off, "joystick": joystick, "user": user,
+        "message": message, "application": application, "application_dot": application_dot, "cms_lock": cms_lock,
+        "cms_unlock": cms_unlock, "widget": widget, "non_rec": non_rec, "download": download}
+
+
+def plate(c, k, state):
+    back = STATES[state][2]
+    if back:
+        img.rrect(c, 0, 0, c.w, c.h, 3 * k, back[0], back[1])
+
+
+def gen_tray():
+    for k in (1, 2):
+        for name, draw in TRAY.items():
+            for state, (rgb, alpha, _) in STATES.items():
+                c = img.Canvas(32 * k, 32 * k)
+                plate(c, k, state)
+                draw(c, k, rgb, alpha)
+                save("%dx/TaskBtn/tray_icon_%s_%s.png" % (k, name, state), img.png_bytes(c))
+
+
+def download_gif(k, frames=6):
+    """The download arrow sinking into its tray, looping; index 0 transparent."""
+    size = 32 * k
+    palette = [(0, 0, 0)] + [(255, 255, 255)] * 255
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", size, size, 0xF7, 0, 0))
+    data += b"".join(struct.pack("3B", *p) for p in palette)
+    data += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for f in range(frames):
+        c = img.Canvas(size, size)
+        download(c, k, WHITE, 255, drop=-3 + 4.0 * f / (frames - 1))
+        idx = [0 if p[3] < 110 else 1 for row in c.px for p in row]
+        data += b"\x21\xf9\x04\x09" + struct.pack("<H", 12) + b"\x00\x00"
+        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, size, size, 0)
+        data += img.lzw_gif_data(idx)
+    data += b"\x3b"
+    return bytes(data)
+
+
+def gen_bar_buttons():
+    for k in (1, 2):
+        save("%dx/TaskBtn/tray_icon_download.gif" % k, download_gif(k))
+        for state, (rgb, alpha, back) in STATES.items():
+            if state == "disabled":
+                continue
+            c = img.Canvas(90 * k, 40 * k)
+            if back:
+                img.rect(c, 0, 0, c.w, c.h, back[0], back[1])
+            for i in range(3):
+                for j in range(3):
+                    x, y = (36 + 7 * i) * k, (11 + 7 * j) * k
+                    img.rrect(c, x, y, x + 5 * k, y + 5 * k, 1 * k, rgb, alpha)
+            save("%dx/TaskBtn/main_menu_%s.png" % (k, state), img.png_bytes(c))
+            c = img.Canvas(22 * k, 40 * k)
+            if back:
+                img.rect(c, 0, 0, c.w, c.h, back[0], back[1])
+            img.line(c, [(11 * k, 12 * k), (11 * k, 28 * k)], 1 * k, rgb, alpha * 0.6)
+            save("%dx/TaskBtn/show_desktop_%s.png" % (k, state), img.png_bytes(c))
+
+
+# ---- the message badge: a red pill with the count in segment digits -----------------
+
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+            "7": "abc", "8": "abcdefg", "9": "abcfgd"}
+
+
+def digit(c, x, y, w, h, ch, k):
+    pts = {"a": [(x, y), (x + w, y)], "b": [(x + w, y), (x + w, y + h / 2)], "c": [(x + w, y + h / 2), (x + w, y + h)],
+           "d": [(x, y + h), (x + w, y + h)], "e": [(x, y + h / 2), (x, y + h)], "f": [(x, y), (x, y + h / 2)],
+           "g": [(x, y + h / 2), (x + w, y + h / 2)]}
+    for s in SEGMENTS[ch]:
+        img.line(c, pts[s], 1.3 * k, WHITE)
+
+
+def badge(text, k):
+    c = img.Canvas(19 * k, 14 * k)
+    img.rrect(c, 0, 0, c.w, c.h, 7 * k, DOT)
+    w, h, gap = 3.2 * k, 7 * k, 1.6 * k
+    plus = text.endswith("+")
+    digits = text.rstrip("+")
+    total = len(digits) * w + (len(digits) - 1) * gap + (gap + 3 * k if plus else 0)
+    x = (c.w - total) / 2.0
+    for ch in digits:
+        digit(c, x, 3.5 * k, w, h, ch, k)
+        x += w + gap
+    if plus:
+        cx, cy = x + 1.2 * k, 7 * k
+        img.line(c, [(cx - 1.5 * k, cy), (cx + 1.5 * k, cy)], 1.1 * k, WHITE)
+        img.line(c, [(cx, cy - 1.5 * k), (cx, cy + 1.5 * k)], 1.1 * k, WHITE)
+    return c
+
+
+def gen_badges():
+    for k in (1, 2):
+        for n in range(1, 100):
+            save("%dx/Notification/%02d.png" % (k, n), img.png_bytes(badge(str(n), k)))
+        save("%dx/Notification/99_plus.png" % k, img.png_bytes(badge("99+", k)))
+
+
+def gen_misc():
+    for k in (1, 2):
+        c = img.Canvas(8 * k, 4 * k)
+        for y in range(c.h):
+            img.rect(c, 0, y, c.w, y + 1, (0, 0, 0), int(70 * (1 - y / float(c.h))))
+        save("%dx/Desktop/taskbar_shadow.png" % k, img.png_bytes(c))
+        c = img.Canvas(16 * k, 16 * k)
+        img.ring(c, 7 * k, 7 * k, 4.5 * k, 1.6 * k, img.hexrgb("#828A91"))
+        img.line(c, [(10.5 * k, 10.5 * k), (14 * k, 14 * k)], 2 * k, img.hexrgb("#828A91"))
+        save("%dx/MainMenu/icon_search.png" % k, img.png_bytes(c))
+
+
+def write_qrc():
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/TaskBar">']
+    for rel in sorted(set(written) | set(KEEP)):
+        lines.append("  <file>%s</file>" % rel)
+    lines += ["</qresource>", "</RCC>"]
+    with open(os.path.join(OUT, "UlvoTaskBar.qrc"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    gen_tray()
+    gen_bar_buttons()
+    gen_badges()
+    gen_misc()
+    write_qrc()
+    print("%d images written under %s" % (len(written), OUT), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
