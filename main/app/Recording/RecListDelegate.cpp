@@ -3,6 +3,7 @@
 #include "main/app/Recording/RecordingRow.h"
 
 #include <QPainter>
+#include <QAbstractItemView>
 #include <QPixmap>
 
 namespace {
