@@ -110,8 +110,8 @@ UlvoSrcListWidget::UlvoSrcListWidget(QWidget* parent, int mode, int hbId, int ar
 UlvoSrcListWidget::~UlvoSrcListWidget()
 {
     // Sub-menus live on the desktop area, not under their buttons.
-    for (UlvoRightMenuButton* menu : {m_pServerMenu, m_pSortMenu}) {
-        if (menu->GetSubMenu())
+    for (UlvoRightMenuButton* menu : {m_pServerMenu.data(), m_pSortMenu.data()}) {
+        if (menu && menu->GetSubMenu())
             menu->GetSubMenu()->deleteLater();
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tree/UlvoSrcItem.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QModelIndexList>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <vector>
@@ -17,7 +19,6 @@ class UlvoFilterTextBar;
 class UlvoListEmptyPanel;
 class UlvoLoadingMask;
 class UlvoMenuButton;
-class UlvoRightMenuButton;
 class UlvoSrcTreeWidget;
 class UlvoTickButton;
 
@@ -110,8 +111,9 @@ private:
     QAbstractButton* m_pCurrentEntry = nullptr;
     UlvoTickButton* m_pGroupEntry = nullptr;
     QList<QAbstractButton*> m_serverEntries;
-    UlvoRightMenuButton* m_pServerMenu = nullptr;
-    UlvoRightMenuButton* m_pSortMenu = nullptr;
+    // Held by the mode menu, which lives on the desktop area and may go before the panel.
+    QPointer<UlvoRightMenuButton> m_pServerMenu;
+    QPointer<UlvoRightMenuButton> m_pSortMenu;
     UlvoTickButton* m_pSortByNameEntry = nullptr;
     UlvoTickButton* m_pSortByTimeEntry = nullptr;
     UlvoTickButton* m_pAscendingEntry = nullptr;

@@ -26,7 +26,9 @@ UlvoLineEdit::UlvoLineEdit(QWidget* parent, int inputType, bool blankAllowed, in
     : QLineEdit(parent), m_blBlankAllowed(blankAllowed), m_nMaxLength(maxLength)
 {
     SetType(inputType);
-    SetLegal(true);
+    // Starts legal (m_blLegal) without a repolish: polishing inside this constructor would
+    // apply the plain line edit's style-sheet height to every subclass, and the subclass's
+    // own fixed height would be dropped at its first real polish.
     setContextMenuPolicy(Qt::NoContextMenu);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     if (UlvoAppEventRelay* relay = GetHostEventRelay())

@@ -2,6 +2,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "media/common_lib/src/Utilities.h"
+#include "platform/D3d9Device.h"
 #include <atomic>
 
 namespace {
@@ -32,4 +33,17 @@ bool sMediaInfo::IsPlayable(const sMediaInfo& info)
         host = server.ip;
     }
     return IsInLocalSubnet(host);
+}
+
+HwLoadInfo GetHwDecodeLoad(const sMediaInfo& info)
+{
+    HwLoadInfo load;
+    load.supported = true;
+    if (info.StmInfo.HasValidResolution()) {
+        info.StmInfo.GetMaxResolutionProfile(&load.fps, &load.area);
+    } else {
+        load.fps = 20;
+        load.area = info.ResoW * info.ResoH;
+    }
+    return load;
 }

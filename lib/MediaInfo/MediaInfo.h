@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+struct HwLoadInfo;
+
 // What a player plays: which server and camera, which stream and how to reach it, and
 // the camera's audio, PTZ, fisheye and analytics properties the tile overlays need. A
 // plain value record, copied into each player.
@@ -95,6 +97,11 @@ struct sMediaInfo
     // this machine's subnets. Players show their "unplayable" state otherwise.
     static bool IsPlayable(const sMediaInfo& info);
 };
+
+// The load a player of this media puts on the GPU decoder, as it registers for hardware
+// decoding: the largest stream profile's frame rate and pixel area, or the media's own
+// resolution at 20 frames a second when no profile states a resolution.
+HwLoadInfo GetHwDecodeLoad(const sMediaInfo& info);
 
 // The central management's video relay switch; its owner installs it at start-up
 // (off until then).

@@ -25,6 +25,7 @@
 #include "tools/gallery/GalleryFields.h"
 #include "tools/gallery/GalleryItemViews.h"
 #include "tools/gallery/GalleryPanels.h"
+#include "tools/gallery/GallerySources.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -276,6 +277,14 @@ int main(int argc, char** argv)
         panels->show();
         panels->raise();
         panels->SlotMoveWindow(QPoint(80, 60));
+    }
+
+    if (args.contains(QStringLiteral("--sources"))) {
+        UlvoWindow* sources = BuildSourceGallery();
+        sources->setGeometry(30, 30, 1040, 620);
+        sources->show();
+        sources->raise();
+        sources->SlotMoveWindow(QPoint(30, 30));
     }
 
     if (args.contains(QStringLiteral("--message")))

@@ -3,13 +3,15 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QListView>
+#include <QStandardItemModel>
 
 namespace {
 Json::Value ParseText(const char* text)
@@ -31,8 +33,9 @@ const char* const kGroups = R"({"data": [
   {"id": 7, "name": "Entrances", "ownerHbId": 0, "camList": [{"id": 1}, {"id": 6}]},
   {"id": 8, "name": "Outside", "ownerHbId": 0, "camList": [{"id": 4}, {"id": 5}]}]})";
 const char* const kEmaps = R"({"total": 1, "emap": [{"id": 30, "name": "Ground floor"}]})";
-const char* const kEventCounts = R"({"total": 97, "evt_cam": {"-1": 97, "1-Lobby": 31, "2-Atrium fisheye": 12,
-  "3-Loading dock": 40, "5-Car park west": 14}})";
+// Event cameras come one level deeper, per recording server (the logged-in one is "0").
+const char* const kEventCounts = R"({"total": 97, "evt_cam": {"-1": 97, "0": {"-1": 97, "1-Lobby": 31,
+  "2-Atrium fisheye": 12, "3-Loading dock": 40, "5-Car park west": 14}}})";
 
 // Counts the page would have loaded, given locally.
 class GalleryCategoryDelegate : public UlvoCategoryDelegate
@@ -57,6 +60,31 @@ public:
 private:
     UlvoCategory* m_pCategory;
 };
+// The second of five pages of the 97 counted events, framed by the category page with
+// its page bar (first and previous enabled, as are next and last).
+UlvoCategoryPage* BuildEventPage(QWidget* parent)
+{
+    auto* page = new UlvoCategoryPage(parent, false, true);
+    auto* list = new QListView(page);
+    // A stand-in for the page's own event list, in the lists' text size.
+    list->setStyleSheet(QStringLiteral("QListView{font-size: 12px; color: #575757; border: none;}"));
+    auto* model = new QStandardItemModel(list);
+    const QStringList cameras{QStringLiteral("Lobby"), QStringLiteral("Atrium fisheye"), QStringLiteral("Loading dock"),
+                              QStringLiteral("Car park west")};
+    for (int row = 0; row < 20; ++row) {
+        const int event = 20 + row;
+        model->appendRow(new QStandardItem(QStringLiteral("Motion %1  -  %2  -  10:%3:07")
+                                               .arg(event)
+                                               .arg(cameras.at(row % cameras.size()))
+                                               .arg(59 - row, 2, 10, QLatin1Char('0'))));
+    }
+    list->setModel(model);
+    page->AddContentWidget(list);
+    page->SetPageSize(20);
+    page->SetCurrentPage(1);
+    page->SetTotalCount(97);
+    return page;
+}
 } // namespace
 
 UlvoWindow* BuildPanelGallery()
@@ -86,9 +114,7 @@ UlvoWindow* BuildPanelGallery()
     category->SetStore(store);
     category->SetDelegate(delegate);
     category->SetCategoryKey(QStringLiteral("evt_cam"));
-    auto* list = new QLabel(QStringLiteral("The event list of the chosen camera shows here."), category);
-    list->setAlignment(Qt::AlignCenter);
-    category->AddContentWidget(list);
+    category->AddContentWidget(BuildEventPage(category));
     category->LoadCategory(false, false);
     layout->addWidget(category, 1);
 

@@ -234,6 +234,7 @@ double Replay(Control& control, const QJsonArray& records)
 {
     QElapsedTimer timer;
     timer.start();
+    QList<QNetworkReply*> streams;
     for (const QJsonValue& value : records) {
         const QJsonObject record = value.toObject();
         const QString path = record.value("path").toString();
@@ -261,13 +262,24 @@ double Replay(Control& control, const QJsonArray& records)
                                   QByteArrayLiteral("application/x-www-form-urlencoded"));
             } else {
                 body = record.value("body").toString().toUtf8();
-                request.setHeader(QNetworkRequest::ContentTypeHeader, record.value("content_type").toString());
+                request.setHeader(QNetworkRequest::ContentTypeHeader, record.value("content_type").toString().toUtf8());
             }
             reply = control.Manager().sendCustomRequest(request, method.toLatin1(), body);
         }
+        // A status stream stays open for the whole session, and the client does not wait
+        // for it before its desktop: the replay sends it the same way and goes on.
+        if (record.value("api_method").toString() == QLatin1String("SendData2Player")) {
+            streams.append(reply);
+            continue;
+        }
         control.Wait(reply);
     }
-    return timer.nsecsElapsed() / 1e6;
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    for (QNetworkReply* stream : streams) {
+        stream->abort();
+        stream->deleteLater();
+    }
+    return elapsed;
 }
 
 double Median(std::vector<double> values)

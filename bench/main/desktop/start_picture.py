@@ -22,7 +22,12 @@ import time
 
 TOP = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 sys.path.insert(0, os.path.join(TOP, "tests", "server"))
-from demo import clips  # noqa: E402
+try:
+    from demo import clips  # noqa: E402
+except ImportError as error:
+    # The demo server needs aiohttp, which Debian's interpreter has; another python3 first
+    # on PATH (a pyenv shim, say) does not.
+    sys.exit("cannot load the demo server (%s); run this script with /usr/bin/python3" % error)
 
 SERVER = os.path.join(TOP, "tests", "server", "tarn_test_server.py")
 PROTECT = os.path.join(TOP, "scripts", "protect-password.py")
@@ -133,18 +138,22 @@ def main():
     work = tempfile.mkdtemp(prefix="bench-start-picture-")
     xvfb, display = start_xvfb()
     server = None
+    done = False
     try:
         server, port = start_demo(work)
         clip_path = os.path.join(CACHE, clips.live_file(clips.LIVE[0]))
         ours = [client_run(client, display, port, work, n) for n in range(runs)]
         reference = [ffmpeg_run(clip_path) for _ in range(runs)]
+        done = True
     finally:
         if server:
             server.terminate()
             server.wait()
         xvfb.terminate()
         xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        # A failed run keeps its folder: the message names the client's log in it.
+        if done:
+            shutil.rmtree(work, ignore_errors=True)
     ours_s, ref_s = statistics.median(ours), statistics.median(reference)
     print("start to first decoded live picture (client, demo site, %d runs): median %.3f s  (%s)"
           % (runs, ours_s, ", ".join("%.3f" % v for v in ours)))

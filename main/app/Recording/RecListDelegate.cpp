@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QAbstractItemView>
 #include <QPixmap>
 
 namespace {

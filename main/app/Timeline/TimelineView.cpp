@@ -381,15 +381,7 @@ bool TimelineView::IsInOsdButtonRow(const QPoint& point)
 
 void TimelineView::RegisterHwDecoding(bool add, const ChannelInfo& channel)
 {
-    const sMediaInfo info = FillMediaInfoFromItem(channel);
-    HwLoadInfo load;
-    load.supported = true;
-    if (info.StmInfo.HasValidResolution()) {
-        info.StmInfo.GetMaxResolutionProfile(&load.fps, &load.area);
-    } else {
-        load.fps = 20;
-        load.area = info.ResoW * info.ResoH;
-    }
+    const HwLoadInfo load = GetHwDecodeLoad(FillMediaInfoFromItem(channel));
     if (D3d9Device* device = D3d9Device::GetInstance())
         device->UpdateHwAccCnt(this, &load, add);
 }

@@ -367,14 +367,7 @@ void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
     if (D3d9Device* device = D3d9Device::GetInstance(); device && device->IsInitialized()) {
         ClientSettings settings;
         LoadClientSettingsFromSys(settings);
-        HwLoadInfo load;
-        load.supported = true;
-        if (info.StmInfo.HasValidResolution()) {
-            info.StmInfo.GetMaxResolutionProfile(&load.fps, &load.area);
-        } else {
-            load.fps = 20;
-            load.area = info.ResoW * info.ResoH;
-        }
+        const HwLoadInfo load = GetHwDecodeLoad(info);
         const bool admitted = settings.AutoBalance
                                   ? qint64(load.area) * load.fps + device->GetCurHwLoad() <= device->GetMaxHwLoad()
                                   : device->GetCurHwCount() + 1 <= settings.MaxGpuDecoderNum &&

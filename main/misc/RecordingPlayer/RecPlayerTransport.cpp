@@ -15,6 +15,7 @@
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/WindowUtilities.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/RecordingPlayer/RecPlayerHwAdmission.h"
 #include "platform/D3d9Device.h"
@@ -211,14 +212,7 @@ void RecPlayerMainWin::RegisterHwDecoding(bool add, int section)
     SectionView* view = GetSection(section);
     if (!device || !view)
         return;
-    HwLoadInfo info;
-    info.supported = true;
-    if (m_MediaInfo.StmInfo.HasValidResolution()) {
-        m_MediaInfo.StmInfo.GetMaxResolutionProfile(&info.fps, &info.area);
-    } else {
-        info.fps = 20;
-        info.area = m_MediaInfo.ResoW * m_MediaInfo.ResoH;
-    }
+    const HwLoadInfo info = GetHwDecodeLoad(m_MediaInfo);
     device->UpdateHwAccCnt(view, &info, add);
 }
 

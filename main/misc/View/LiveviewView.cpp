@@ -806,15 +806,7 @@ void LiveviewView::SlotInstantPlayback()
 
 void LiveviewView::UpdateHwDecodeLoad(bool add)
 {
-    const sMediaInfo info = FillMediaInfoFromItem(m_Channel);
-    HwLoadInfo load;
-    load.supported = true;
-    if (info.StmInfo.HasValidResolution()) {
-        info.StmInfo.GetMaxResolutionProfile(&load.fps, &load.area);
-    } else {
-        load.area = info.ResoW * info.ResoH;
-        load.fps = 20;
-    }
+    const HwLoadInfo load = GetHwDecodeLoad(FillMediaInfoFromItem(m_Channel));
     if (D3d9Device* device = D3d9Device::GetInstance())
         device->UpdateHwAccCnt(GetWidget(), &load, add);
 }

@@ -91,6 +91,7 @@ private slots:
     void pressDuringClosingDoesNotReopen();
     void deletedWithItsButton();
     void searchBoxes();
+    void searchBoxKeepsItsHeightUnderTheStyleSheet();
 };
 
 void TestFilterWidget::columnsCreatedUpToIndex()
@@ -409,6 +410,32 @@ void TestFilterWidget::searchBoxes()
     QVERIFY(!QPixmap(ScalePath(QStringLiteral(":gui/images/%x/Filter/icon_search.png"))).isNull());
     UlvoFilterTextBar wide(nullptr, false, false);
     QVERIFY(wide.maximumWidth() > 200);
+}
+
+// The plain line edit's style-sheet height must not stick to a search box, whose own
+// height is 28: once shown in a laid-out row it is still 28 and not its text's height.
+void TestFilterWidget::searchBoxKeepsItsHeightUnderTheStyleSheet()
+{
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        QWidget row;
+        auto* bar = new UlvoFilterTextBar(&row, false, false);
+        auto* layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(6, 3, 6, 7);
+        layout->addWidget(bar);
+        row.setFixedSize(240, 38);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCOMPARE(bar->height(), 28);
+        QCOMPARE(bar->maximumHeight(), 28);
+        UlvoLineEdit plain(nullptr);
+        plain.ensurePolished();
+        // The plain edit still takes its height from the sheet.
+        QVERIFY(plain.maximumHeight() < QWIDGETSIZE_MAX);
+        QCOMPARE(plain.minimumHeight(), plain.maximumHeight());
+    }
+    qApp->setStyleSheet(previous);
 }
 
 int RunFilterWidgetTests(int argc, char** argv)

@@ -109,6 +109,7 @@ private slots:
     void drop();
     void noDropsUntilEnabled();
     void disabledPanelIsMasked();
+    void panelOutlivesTheDesktopArea();
 
 private:
     UlvoSrcListWidget* Loaded(QWidget* parent, int mode);
@@ -399,6 +400,19 @@ void TestSrcList::disabledPanelIsMasked()
     QVERIFY(!panel.GetLoadingMask()->GetLoadingWidget()->isVisible());
     panel.setEnabled(true);
     QVERIFY(!panel.GetLoadingMask()->isVisible());
+}
+
+// The mode menu and its sub-menus live on the desktop area; when the main window goes
+// first, the panel's own end must not reach into them.
+void TestSrcList::panelOutlivesTheDesktopArea()
+{
+    TestStoreAccess stores(qPrintable(CentralStores()));
+    auto* host = new TestDesktopHost;
+    QPointer<UlvoSrcListWidget> panel = Loaded(nullptr, 3);
+    QVERIFY(panel->GetServerMenu()->GetSubMenu());
+    delete host;
+    delete panel.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QObject* CreateSrcListTests()

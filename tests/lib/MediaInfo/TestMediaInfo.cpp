@@ -8,6 +8,7 @@
 #include "lib/MediaInfo/RecordingSegment.h"
 #include "media/src/AudioDeviceInfo.h"
 #include "media/src/ChannelInfo.h"
+#include "platform/D3d9Device.h"
 #include <QDateTime>
 #include <QUrlQuery>
 #include <QtTest>
@@ -96,6 +97,8 @@ private slots:
     void alertAddressPicksEventId();
     void audioDevicesFollowTheWatch_data();
     void audioDevicesFollowTheWatch();
+    void hwDecodeLoad_data();
+    void hwDecodeLoad();
 };
 
 void TestMediaInfo::audioDevicesFollowTheWatch_data()
@@ -457,6 +460,42 @@ void TestMediaInfo::alertAddressPicksEventId()
     QCOMPARE(query.queryItemValue(QStringLiteral("recEvtType")), QStringLiteral("1"));
     QCOMPARE(query.queryItemValue(QStringLiteral("writeHeader")), QStringLiteral("true"));
     QVERIFY(!QueryOf(MakeRecordingPath(0, 17, 0, 0)).hasQueryItem(QStringLiteral("writeHeader")));
+}
+
+void TestMediaInfo::hwDecodeLoad_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QList<int>>("rates");
+    QTest::addColumn<QSize>("media");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("area");
+    QTest::newRow("largest profile counts") << QList<QSize>{{1280, 720}, {1920, 1080}, {640, 360}}
+                                            << QList<int>{15, 25, 30} << QSize(800, 600) << 25 << 1920 * 1080;
+    QTest::newRow("largest profile without rate") << QList<QSize>{{1920, 1080}, {640, 360}} << QList<int>{0, 30}
+                                                  << QSize() << 20 << 1920 * 1080;
+    QTest::newRow("no profile resolution takes the media's") << QList<QSize>{QSize(), QSize()} << QList<int>{30, 15}
+                                                             << QSize(800, 600) << 20 << 800 * 600;
+    QTest::newRow("nothing known") << QList<QSize>() << QList<int>() << QSize(0, 0) << 20 << 0;
+}
+
+void TestMediaInfo::hwDecodeLoad()
+{
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QList<int>, rates);
+    QFETCH(QSize, media);
+    QFETCH(int, fps);
+    QFETCH(int, area);
+    sMediaInfo info;
+    info.ResoW = media.width();
+    info.ResoH = media.height();
+    for (int i = 0; i < sizes.size(); ++i) {
+        info.StmInfo.profiles[i + 1].resolution = sizes.at(i);
+        info.StmInfo.profiles[i + 1].frameRate = rates.at(i);
+    }
+    const HwLoadInfo load = GetHwDecodeLoad(info);
+    QVERIFY(load.supported);
+    QCOMPARE(load.fps, fps);
+    QCOMPARE(load.area, area);
 }
 
 QTEST_GUILESS_MAIN(TestMediaInfo)
