@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QAbstractItemView>
 #include <QPixmap>
 
 namespace {
