@@ -59,6 +59,8 @@ CamStatusWorker::CamStatusWorker(int hbId) : m_HbId(hbId), m_pTimer(new QTimer(t
     m_pTimer->setInterval(0);
     connect(m_pTimer, &QTimer::timeout, this, &CamStatusWorker::GetDataAndParse);
     connect(m_pThread, &QThread::finished, m_pThread, &QObject::deleteLater);
+    // The timer belongs to the worker's thread: it is stopped there, as the loop ends.
+    connect(m_pThread, &QThread::finished, m_pTimer, &QTimer::stop, Qt::DirectConnection);
     moveToThread(m_pThread);
     m_pThread->start(QThread::currentThread()->priority() == QThread::IdlePriority ? QThread::InheritPriority
                                                                                      : QThread::currentThread()->priority());
@@ -113,15 +115,11 @@ void CamStatusWorker::Quit()
         m_pTimer->stop();
         m_pThread->quit();
     } else {
-        // The timer belongs to the worker's thread: it is stopped there, right before the
-        // loop ends, once the aborted read has returned.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_pTimer->stop();
-                QThread::currentThread()->quit();
-            },
-            Qt::QueuedConnection);
+        // Ended directly rather than by a queued call: while the application object is being
+        // destroyed (its children, this manager's workers among them, go last) queued calls
+        // are no longer delivered, and the wait would never end. The aborted read returns,
+        // the loop ends and the thread stops the timer on its way out.
+        m_pThread->quit();
         m_pThread->wait();
     }
     STATUS_LOG(LOG_DEBUG, "Quit CamStatusWorker end...");

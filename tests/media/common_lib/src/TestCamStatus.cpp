@@ -9,6 +9,9 @@
 #include "media/common_lib/src/CamStatusWorker.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -94,6 +97,7 @@ private slots:
     void replayCurrentStatus();
     void subscriptionFilter();
     void recreateStreamOnServerUpdate();
+    void workerStillReadingWhenTheApplicationEnds();
 
 private:
     void Script(const QJsonObject& script) { QVERIFY(!m_Server.Control("cam-status", script).isNull()); }
@@ -400,6 +404,40 @@ void TestCamStatus::recreateStreamOnServerUpdate()
     CamStatusMgr::Instance()->RecreateMf(9);
     QTest::qWait(300);
     QCOMPARE(streams(), 4);
+}
+
+void TestCamStatus::workerStillReadingWhenTheApplicationEnds()
+{
+    // The child subscribes, lets its worker block in a read of a silent stream and ends with
+    // the subscription alive: the manager and its worker go with the application object.
+    Script({{"stall", true}});
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--status-worker-at-exit"), QString::number(m_Server.Port())});
+    QVERIFY(child.waitForStarted());
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the process did not end while a status worker was reading");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().size() >= 1);
+}
+
+int RunStatusWorkerAtExit(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), QString::fromLatin1(argv[2]).toInt(),
+                                              QString(), QString(), false);
+    RegisterDeviceStatusMetaTypes();
+    // Made after the manager, so destroyed after it: the worker is still there when it goes.
+    CamStatusSubscription* subscription = SubscribeCamStatus({DeviceIdentifier(0, 1, 0)});
+    subscription->setParent(&app);
+    QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    return app.exec();
 }
 
 QObject* NewTestCamStatus()

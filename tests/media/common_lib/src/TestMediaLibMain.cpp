@@ -17,9 +17,13 @@ QObject* NewTestLoginCrypto();
 QObject* NewTestWindowUtilities();
 QObject* NewTestAudioMixer();
 QObject* NewTestEmapPlayer();
+int RunStatusWorkerAtExit(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
+    // A child run of the camera status test: a worker still reading when the application ends.
+    if (argc == 3 && qstrcmp(argv[1], "--status-worker-at-exit") == 0)
+        return RunStatusWorkerAtExit(argc, argv);
     QApplication app(argc, argv);
     // Decoders and views get their extractors and renderers as in the client.
     InstallFrameExtractorFactory();
