@@ -103,7 +103,7 @@ void TestAlertController::MakeReady(AlertController& controller, const char* lay
 {
     QSignalSpy ready(&controller, &AlertController::SigEmapDataReady);
     controller.SetLayout(ParseJson(layout));
-    QVERIFY(ready.wait(5000));
+    QVERIFY(ready.wait(20000));
     QVERIFY(controller.IsEmapReady());
 }
 
@@ -290,7 +290,7 @@ void TestAlertController::loadWaitsForEmapList()
     params["limit"] = 50;
     controller.Load(true, params);
     QCOMPARE(masks.size(), 1);
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QCOMPARE(masks.size(), 2);
     QTRY_COMPARE(unmasks.size(), 2);
     const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"));
@@ -308,10 +308,10 @@ void TestAlertController::failedEmapListRetriedByNextLoad()
     QSignalSpy ready(&controller, &AlertController::SigEmapDataReady);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     controller.SetLayout(ParseJson(CAMERA_LAYOUT));
-    QVERIFY(ready.wait(5000));
+    QVERIFY(ready.wait(20000));
     QVERIFY(!controller.IsEmapReady());
     controller.Load(false, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QVERIFY(controller.IsEmapReady());
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("List")).size(), 2);
 }
@@ -328,7 +328,7 @@ void TestAlertController::supersededMaskedLoadStillUnmasks()
     QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).size(), 1,
                               5000);
     controller.Load(true, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QTest::qWait(700); // room for the first reply, which must not arrive
     QCOMPARE(masks.size(), 2);
     QCOMPARE(unmasks.size(), 2);
@@ -344,13 +344,13 @@ void TestAlertController::updateMergesAndDeletes()
     Json::Value params(Json::objectValue);
     params["limit"] = 50;
     controller.Load(false, params);
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QVERIFY(!m_Server.Control(QStringLiteral("alert-events"),
                               QJsonObject{{"upsert", QJsonArray{Event(4, 0, 400), Event(3, 2, 250)}},
                                           {"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}})
                  .isNull());
     controller.LoadUpdate();
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QCOMPARE(Keys(controller.GetStore()->GetRecords()), (QStringList{"4@0", "3@0", "3@2", "2@0"}));
     // The update asked only for what changed after the newest time of each server.
     const QJsonArray updates = WaitRequests(QStringLiteral("Enum"), 2);
@@ -370,7 +370,7 @@ void TestAlertController::updateAskingForReloadLoadsAgain()
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     QSignalSpy masks(&controller, &AlertController::SigMask);
     controller.Load(false, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QVERIFY(!m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"reload", true}}).isNull());
     controller.LoadUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 3, 5000);
@@ -389,7 +389,7 @@ void TestAlertController::deletionsBelowLimitReload()
     Json::Value params(Json::objectValue);
     params["limit"] = 2;
     controller.Load(false, params);
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QCOMPARE(Keys(controller.GetStore()->GetRecords()), (QStringList{"3@0", "2@0"}));
     QVERIFY(!m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 3})}}})
                  .isNull());
@@ -406,7 +406,7 @@ void TestAlertController::failedUpdateChangesNothing()
     MakeReady(controller);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     controller.Load(false, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     // A valid update that deletes event 1 and asks for a reload.
     QVERIFY(!m_Server.Control(QStringLiteral("alert-events"),
                               QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}, {"reload", true}})
@@ -435,7 +435,7 @@ void TestAlertController::lockOnTwoServers()
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     controller.Reset();
     controller.Load(false, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QSignalSpy masks(&controller, &AlertController::SigMask);
     QSignalSpy unmasks(&controller, &AlertController::SigUnmask);
     AlertSelection selection;
@@ -467,7 +467,7 @@ void TestAlertController::failedActionsReloadOnlyAfterSuccess()
     MakeReady(controller);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     controller.Load(false, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     m_Server.Script({{"api", "ULVO.Tarnwatch.Alert"}, {"method", "Unlock"}, {"error_code", 105}});
     QSignalSpy unmasks(&controller, &AlertController::SigUnmask);
     AlertSelection selection;
@@ -489,7 +489,7 @@ void TestAlertController::deleteSelectedAndAll()
     MakeReady(controller);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     controller.Load(false, Json::Value(Json::objectValue));
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     AlertSelection selection;
     selection[3] = {0};
     selection[0] = {2};

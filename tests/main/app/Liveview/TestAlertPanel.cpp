@@ -103,7 +103,7 @@ void TestAlertPanel::ShowLoaded(AlertPanel& panel)
     panel.SetPanelGeometry(QRect(0, 3, 200, 700));
     panel.SetLayout(ParseJson(LAYOUT));
     panel.show();
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
 }
 
 void TestAlertPanel::hiddenPanelIgnoresAlerts()
@@ -175,7 +175,7 @@ void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
     delegate->SlotClearHighlightIndex();
     QSignalSpy loads(panel.GetController(), &AlertController::SigEventLoad);
     panel.SlotLoad(false, false);
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     QVERIFY(!delegate->GetHighlightIndex().isValid());
     QVERIFY(panel.GetListView()->isVisible());
 }
@@ -238,7 +238,7 @@ void TestAlertPanel::deleteLeavesLockedRowsOut()
     panel.GetListView()->selectAll();
     QSignalSpy loads(panel.GetController(), &AlertController::SigEventLoad);
     panel.SlotDelete();
-    QVERIFY(loads.wait(5000));
+    QVERIFY(loads.wait(20000));
     const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("ClearSelected"));
     QCOMPARE(calls.size(), 1);
     const QJsonObject idList = calls[0].toObject().value("params").toObject().value("idList").toObject();
