@@ -3,13 +3,18 @@
 # one-time-code page, the desktop after login, the task queue's messages and their window,
 # the task bar's application and user menus with the About and Options windows they open,
 # the live view playing, and the recording player that a cell's instant playback opens, in
-# single view and in time slicing. Each runs the start command with the given client under a
+# single view and in time slicing, the live view's 4 x 4 layout with its PTZ and alert
+# panels and a tile in alert, and the timeline playing four cameras in sync at 2x. Each runs the start command with the given client under a
 # virtual X server of its own and a home folder of its own.
-# Usage: take-screens.sh [out-dir] [client]   (default docs/screens and the test tree's client)
+# Usage: take-screens.sh [out-dir] [client] [shot...]
+#   (default docs/screens, the test tree's client and every shot; a shot is named by its
+#   first file, e.g. "login" or "liveview-4x4-alerts")
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$top/docs/screens"}
 client=${2:-"$top/build/test/main/desktop/tarnclient"}
+shift $(($# < 2 ? $# : 2))
+only=("$@")
 width=1600
 height=1000
 for tool in Xvfb ffmpeg xdotool python3 setsid md5sum; do
@@ -108,115 +113,184 @@ shot() {
   grab "$out/$1.png" || fail "screenshot $1 could not be taken"
   echo "made $out/$1.png"
 }
+# True when the shot named $1 is asked for (all are when none is named).
+want() {
+  [ "${#only[@]}" -eq 0 ] && return 0
+  printf '%s\n' "${only[@]}" | grep -qx -- "$1"
+}
 
-# The login window, filled in with the demo administrator.
-run_client
-wait_demo "^demo: .* recording servers" 150 || fail "the demo server did not start"
-window_geometry 60 >/dev/null || fail "the login window did not open"
-settle 20
-shot login
-stop_client
+if want login; then
+  # The login window, filled in with the demo administrator.
+  run_client
+  wait_demo "^demo: .* recording servers" 150 || fail "the demo server did not start"
+  window_geometry 60 >/dev/null || fail "the login window did not open"
+  settle 20
+  shot login
+  stop_client
+fi
 
-# The one-time-code page: the second demo account needs a code after its password.
-sealed=$(printf '%s' "${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}" | python3 "$top/scripts/protect-password.py")
-run_client --auto-login --username operator --password "$sealed"
-wait_demo "login of 'operator' refused" 90 || fail "the client did not ask to log in as operator"
-settle 20
-shot otp
-stop_client
+if want otp; then
+  # The one-time-code page: the second demo account needs a code after its password.
+  sealed=$(printf '%s' "${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}" | python3 "$top/scripts/protect-password.py")
+  run_client --auto-login --username operator --password "$sealed"
+  wait_demo "login of 'operator' refused" 90 || fail "the client did not ask to log in as operator"
+  settle 20
+  shot otp
+  stop_client
+fi
 
-# The desktop after login, the task queue's messages column and the window of all messages.
-run_client --auto-login
-wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
-wait_demo "live stream of camera" 60 || true
-settle 15
-read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-shot desktop
-# The Messages button is the first of the task bar's buttons at the right.
-xdotool mousemove $((x + w - 218)) $((y + 18)) click 1
-settle 10
-shot taskqueue
-# "Show all" at the foot of the messages column opens the window of all messages.
-xdotool mousemove $((x + w - 257)) $((y + h - 23)) click 1
-settle 10
-shot taskqueue-window
-stop_client
+if want desktop; then
+  # The desktop after login, the task queue's messages column and the window of all messages.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  shot desktop
+  # The Messages button is the first of the task bar's buttons at the right.
+  xdotool mousemove $((x + w - 218)) $((y + 18)) click 1
+  settle 10
+  shot taskqueue
+  # "Show all" at the foot of the messages column opens the window of all messages.
+  xdotool mousemove $((x + w - 257)) $((y + h - 23)) click 1
+  settle 10
+  shot taskqueue-window
+  stop_client
+fi
 
-# The task bar's menus and their windows. The tray buttons sit right to left from 12 px
-# before the window's right edge, 32 px wide and 12 px apart: the application menu's
-# button is the last one, the user menu's the fourth from the right. Both menus drop
-# from the desktop's top right corner (40 px down, below the task bar): an entry is 36 px
-# high after a 33 px head and 3 px of separator and spacing.
-run_client --auto-login
-wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
-# Until the desktop plays, the login window may still be the one found.
-wait_demo "live stream of camera" 60 || true
-settle 15
-read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-xdotool mousemove $((x + w - 28)) $((y + 19)) click 1
-settle 5
-shot application-menu
-# About is the fourth entry.
-xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 3 * 39 + 18)) click 1
-settle 5
-shot about
-xdotool key Escape
-settle 5
-xdotool mousemove $((x + w - 172)) $((y + 19)) click 1
-settle 5
-shot user-menu
-# Options is the first entry.
-xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 18)) click 1
-settle 10
-shot options
-stop_client
+if want application-menu; then
+  # The task bar's menus and their windows. The tray buttons sit right to left from 12 px
+  # before the window's right edge, 32 px wide and 12 px apart: the application menu's
+  # button is the last one, the user menu's the fourth from the right. Both menus drop
+  # from the desktop's top right corner (40 px down, below the task bar): an entry is 36 px
+  # high after a 33 px head and 3 px of separator and spacing.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  # Until the desktop plays, the login window may still be the one found.
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  xdotool mousemove $((x + w - 28)) $((y + 19)) click 1
+  settle 5
+  shot application-menu
+  # About is the fourth entry.
+  xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 3 * 39 + 18)) click 1
+  settle 5
+  shot about
+  xdotool key Escape
+  settle 5
+  xdotool mousemove $((x + w - 172)) $((y + 19)) click 1
+  settle 5
+  shot user-menu
+  # Options is the first entry.
+  xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 18)) click 1
+  settle 10
+  shot options
+  stop_client
+fi
 
-# The live view alone, its four cells playing.
-run_client --auto-login --standalone 1
-wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
-deadline=$((SECONDS + 90))
-while :; do
-  grab -f rawvideo -pix_fmt gray "$work/first.gray" || fail "screenshot failed"
-  sleep 1
-  grab -f rawvideo -pix_fmt gray "$work/second.gray" || fail "screenshot failed"
-  python3 "$top/scripts/screen-cells.py" "$work/first.gray" "$work/second.gray" "$width" "$height" >/dev/null && break
-  [ "$SECONDS" -lt "$deadline" ] || break
-done
-shot liveview
-stop_client
+if want liveview; then
+  # The live view alone, its four cells playing.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  deadline=$((SECONDS + 90))
+  while :; do
+    grab -f rawvideo -pix_fmt gray "$work/first.gray" || fail "screenshot failed"
+    sleep 1
+    grab -f rawvideo -pix_fmt gray "$work/second.gray" || fail "screenshot failed"
+    python3 "$top/scripts/screen-cells.py" "$work/first.gray" "$work/second.gray" "$width" "$height" >/dev/null && break
+    [ "$SECONDS" -lt "$deadline" ] || break
+  done
+  shot liveview
+  stop_client
+fi
 
-# The recording player from the top-left cell's instant playback button: one section, then
-# time slicing (the settings panel's section switch), with four sections 15 s apart.
-run_client --auto-login --standalone 1
-wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
-read -r x y w h < <(window_geometry 30) || fail "no live view window"
-. "$top/scripts/instant-playback.sh"
-click_instant_playback "$x" "$y" "$work/demo.log" || fail "the instant playback button did not open the player"
-wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
-player=""
-deadline=$((SECONDS + 40))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  grab -f rawvideo -pix_fmt rgb24 "$work/first.rgb" || fail "screenshot failed"
-  sleep 1
-  grab -f rawvideo -pix_fmt rgb24 "$work/second.rgb" || fail "screenshot failed"
-  if player=$(python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" \
-      $((y + 5))); then
-    break
-  fi
+if want recplayer; then
+  # The recording player from the top-left cell's instant playback button: one section, then
+  # time slicing (the settings panel's section switch), with four sections 15 s apart.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  . "$top/scripts/instant-playback.sh"
+  click_instant_playback "$x" "$y" "$work/demo.log" || fail "the instant playback button did not open the player"
+  wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
   player=""
-done
-[ -n "$player" ] || fail "the player shows no changing picture"
-shot recplayer
-# "player window at x LEFT..RIGHT, top TOP; ..."
-read -r left top < <(echo "$player" | sed -n 's/^player window at x \([0-9]*\)\.\.[0-9]*, top \([0-9]*\);.*/\1 \2/p')
-# The settings button is the second of the control bar's right group; the panel's second
-# row switches the sections; a second click on the button closes the panel again.
-xdotool mousemove $((left + 813)) $((top + 494)) click 1
-sleep 1
-xdotool mousemove $((left + 856)) $((top + 405)) click 1
-sleep 1
-xdotool mousemove $((left + 813)) $((top + 494)) click 1
-xdotool mousemove $((left + 400)) $((top + 30))
-sleep 5
-shot recplayer-slicing
-stop_client
+  deadline=$((SECONDS + 40))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    grab -f rawvideo -pix_fmt rgb24 "$work/first.rgb" || fail "screenshot failed"
+    sleep 1
+    grab -f rawvideo -pix_fmt rgb24 "$work/second.rgb" || fail "screenshot failed"
+    if player=$(python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" \
+        $((y + 5))); then
+      break
+    fi
+    player=""
+  done
+  [ -n "$player" ] || fail "the player shows no changing picture"
+  shot recplayer
+  # "player window at x LEFT..RIGHT, top TOP; ..."
+  read -r left ptop < <(echo "$player" | sed -n 's/^player window at x \([0-9]*\)\.\.[0-9]*, top \([0-9]*\);.*/\1 \2/p')
+  # The settings button is the second of the control bar's right group; the panel's second
+  # row switches the sections; a second click on the button closes the panel again.
+  xdotool mousemove $((left + 813)) $((ptop + 494)) click 1
+  sleep 1
+  xdotool mousemove $((left + 856)) $((ptop + 405)) click 1
+  sleep 1
+  xdotool mousemove $((left + 813)) $((ptop + 494)) click 1
+  xdotool mousemove $((left + 400)) $((ptop + 30))
+  sleep 5
+  shot recplayer-slicing
+  stop_client
+fi
+
+if want liveview-4x4-alerts; then
+  # The live view on the 16-cell layout with the PTZ panel (the control disc at the top of
+  # the left column), the alert panel open and the first cell's camera in alert: the demo
+  # pushes a motion notice on it and its status stream then reports it in alert. Positions
+  # are from the window's top left: the layout list at (99, 282); in it the layouts stand
+  # in name order below it, "All areas" first at (55, 320); once picked, the Alert section's head
+  # sits at (65, 348) and, opened, its Panel button at (99, 348).
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  xdotool mousemove $((x + 99)) $((y + 282)) click 1
+  sleep 1
+  seen=$(grep -c -- "live stream of camera" "$work/demo.log")
+  xdotool mousemove $((x + 55)) $((y + 320)) click 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 12)) || fail "the 4 x 4 layout did not ask for its streams"
+  settle 10
+  xdotool mousemove $((x + 65)) $((y + 348)) click 1
+  sleep 1
+  xdotool mousemove $((x + 99)) $((y + 348)) click 1
+  sleep 1
+  # Off the cells, so no tile shows its bar.
+  xdotool mousemove $((x + 60)) $((y + 500))
+  seen=$(grep -c -- "pushed: motion on" "$work/demo.log")
+  wait_demo "pushed: motion on" 120 $((seen + 1)) || fail "the demo pushed no motion notice"
+  # The tile's frame flashes; take it while shown (the status stream's next cycle, then
+  # the frame's own period).
+  sleep 2
+  shot liveview-4x4-alerts
+  stop_client
+fi
+
+if want timeline-sync-2x; then
+  # The timeline alone on the four-cell layout, in sync mode, all cells playing at 2x. From
+  # the window's top left: the play button is the middle one of the row under the calendar
+  # at (99, 225), the faster button (shown while playing) right of it at (140, 225), one
+  # step from 1x to 2x; sync mode is on from the start. The shot is taken only once every
+  # cell has asked for its recording: a timeline that does not play is not pictured.
+  run_client --auto-login --standalone 2
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  read -r x y w h < <(window_geometry 30) || fail "no timeline window"
+  settle 15
+  xdotool mousemove $((x + 99)) $((y + 225)) click 1
+  wait_demo "recorded stream of event [0-9]*$" 30 4 || fail "the timeline's play button started no playback"
+  xdotool mousemove $((x + 140)) $((y + 225)) click 1
+  # Off the cells, so no tile shows its bar.
+  xdotool mousemove $((x + 60)) $((y + 600))
+  sleep 5
+  shot timeline-sync-2x
+  stop_client
+fi

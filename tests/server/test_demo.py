@@ -443,12 +443,14 @@ class TestDemoSite(unittest.TestCase):
 
     def test_status_stream_reports_cameras_and_servers(self):
         layout = self.layouts()[1]["Channels"]
-        for ch in layout:
+        for n, ch in enumerate(layout):
             with self.subTest(camera=ch["name"]):
                 message = self.status_messages(ch["hbId"], [ch["id"], 999], 1)[0]
-                self.assertIn("status=%d 1 0 0 50 0 0 0,999 0 0 0 50 0 0 0 doorStatus=" % ch["id"], message)
+                # The first cell's camera is in alert while the motion notice holds.
+                alert = "[01]" if n == 0 else "0"
+                self.assertRegex(message, "status=%d 1 0 0 50 0 %s 0,999 0 0 0 50 0 0 0 doorStatus=" % (ch["id"], alert))
                 self.assertIn("hbStatus=1 0,2 0,3 0 timestamp=", message)
-                self.assertTrue(message.endswith("alertlasttime=0,0"))
+                self.assertRegex(message, r"alertlasttime=\d+,0$")
 
     def test_push_socket_gets_notices(self):
         async def listen():
@@ -470,6 +472,21 @@ class TestDemoSite(unittest.TestCase):
         seen = states(self.status_messages(flaky["hbId"], [flaky["id"]], 40, lambda m: len(states(m)) == 2))
         # Notices every 0.3 s and a message every 0.1 s: both states within 4 s.
         self.assertEqual(seen, {0, 1})
+
+
+    def test_camera_named_by_the_motion_notice_reads_in_alert_for_a_while(self):
+        watched = self.layouts()[1]["Channels"][0]
+        other = self.layouts()[1]["Channels"][1]
+
+        def alerts(messages, ch):
+            return {int(m.split("status=%d " % ch["id"])[1].split(" ")[5]) for m in messages}
+        messages = self.status_messages(watched["hbId"], [watched["id"]], 40, lambda m: len(alerts(m, watched)) == 2)
+        self.assertEqual(alerts(messages, watched), {0, 1})
+        self.assertTrue(all(int(m.rsplit("alertlasttime=", 1)[1].split(",")[0]) > 0
+                            for m in messages if alerts([m], watched) == {1}))
+        # Only that camera: another cell's stays calm through a whole round of notices.
+        calm = self.status_messages(other["hbId"], [other["id"]], 20, lambda m: False)
+        self.assertEqual(alerts(calm, other), {0})
 
 
 class TestDemoParts(unittest.TestCase):

@@ -80,6 +80,10 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.PersonalSettings.Layout", "method": "SaveSetting", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.Layout", "method": "CheckLayoutValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "Enum", "handler": "demo_alert_enum"},
+        # A camera in alert flashes its tile's frame and icon; no sound, no pop-up.
+        {"api": "ULVO.Tarnwatch.Alert.Setting", "method": "GetAdvSetting",
+         "reply": {"success": True, "data": {"enableBeep": False, "enableIconFlash": True, "frameType": 2,
+                                             "maxPopout": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},

@@ -36,18 +36,28 @@ def notices(demo):
     layout = demo.stores["layouts"]["layout"][1]["Channels"] if len(demo.stores["layouts"]["layout"]) > 1 else []
     flaky = _flaky_camera(demo, cameras)
     watched = layout[0] if layout else None
+    # The watched cell's camera record (a channel names it by server and camera id).
+    alerted = next((c for c in cameras if watched is not None
+                    and (c["ownerHbId"], c["id"]) == (watched["hbId"], watched["idOnHost"])), None)
     out = []
+
+    def alert(alert_type):
+        if alerted is not None:
+            demo.status.set_alert(alerted, alert_type)
+
     if flaky is not None:
         out.append(("camera %r goes offline" % flaky["name"], _camera_update(flaky, OFFLINE),
                     lambda: demo.status.set_camera(flaky, DISCONNECTED)))
     if watched is not None:
         out.append(("motion on %r" % watched["name"], {"liveviewAlertUpdate": {
             "alerts": [{"camId": watched["idOnHost"], "hbId": watched["hbId"], "reason": "motion",
-                        "type": MOTION, "time": None}]}}, None))
+                        "type": MOTION, "time": None}]}},
+                    lambda: alert(MOTION)))
     if flaky is not None:
         out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE),
                     lambda: demo.status.set_camera(flaky, ONLINE)))
-    out.append(("task-queue notice", {"taskqueueUpdate": {"hbTimezone": "Beijing", "hbTime": None}}, None))
+    # The camera in alert stays so until the last notice of the round.
+    out.append(("task-queue notice", {"taskqueueUpdate": {"hbTimezone": "Beijing", "hbTime": None}}, lambda: alert(0)))
     return out
 
 

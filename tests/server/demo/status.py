@@ -1,6 +1,7 @@
 """The device status stream of the demo site: one text status message per cycle with the
 state of the cameras, I/O modules and POS devices that the stream asks for, and of the
-recording servers. A camera that the pushed notices take offline reads disconnected here
+recording servers. A camera that the pushed motion notice names reads in alert until the
+last notice of their round. A camera that the pushed notices take offline reads disconnected here
 until they bring it back."""
 import asyncio
 import json
@@ -31,18 +32,35 @@ class StatusTable:
             key = (cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])
             self.cameras[key] = DELETED if cam["deleted"] else cam["camStatus"]
         self.servers = {s["id"]: s["status"] for s in stores["slavehb"]["slavehb"]}
+        # Alert-type bits of the cameras in alert now, and the time of the newest alert.
+        self.alerts = {}
+        self.alert_time = 0
+
+    @staticmethod
+    def _key(cam):
+        return (cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])
 
     def set_camera(self, cam, status):
-        self.cameras[(cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])] = status
+        self.cameras[self._key(cam)] = status
+
+    def set_alert(self, cam, alert_type):
+        """Puts a camera in alert (a nonzero alert-type bit set) or out of it (0)."""
+        if alert_type:
+            self.alerts[self._key(cam)] = alert_type
+            self.alert_time = int(time.time())
+        else:
+            self.alerts.pop(self._key(cam), None)
 
     def message(self, hb_id, cam_ids, module_ids, pos_ids):
-        cams = ",".join("%d %d 0 0 %d 0 0 0" % (i, self.cameras.get((hb_id, i), DISCONNECTED), DEFAULT_VOLUME)
+        cams = ",".join("%d %d 0 0 %d 0 %d 0" % (i, self.cameras.get((hb_id, i), DISCONNECTED), DEFAULT_VOLUME,
+                                                 self.alerts.get((hb_id, i), 0))
                         for i in cam_ids)
         modules = ",".join("{%d 0 0}" % i for i in module_ids)
         pos = ",".join("{%d 0 0}" % i for i in pos_ids)
         servers = ",".join("%d %d" % item for item in sorted(self.servers.items()))
         return ("alertdetecttype= status=%s doorStatus= iomoduleStatus=%s hbStatus=%s timestamp=%d "
-                "camAlertDIs= posStatus=%s alertlasttime=0,0" % (cams, modules, servers, int(time.time()), pos))
+                "camAlertDIs= posStatus=%s alertlasttime=%d,0" % (cams, modules, servers, int(time.time()), pos,
+                                                                 self.alert_time))
 
 
 def _part(text):
