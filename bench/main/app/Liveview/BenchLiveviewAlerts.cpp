@@ -8,6 +8,7 @@
 //    cameras in alert, icon flashing and the flashing frame on, into the window's tiles,
 //    against an empty loop over the same 64 entries.
 // Prints microseconds per message and per cycle (best of several rounds) and the ratios.
+#include "BenchLayoutList.h"
 #include "bench/support/BenchTiming.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -31,31 +32,6 @@ constexpr int kRounds = 7;
 constexpr int kRepeats = 200;
 
 long long g_sink = 0;
-
-Json::Value Layout64()
-{
-    Json::Value layout(Json::objectValue);
-    layout["id"] = 1;
-    layout["type"] = 64;
-    layout["isDefault"] = true;
-    layout["appType"] = 0;
-    layout["name"] = "Bench";
-    Json::Value channels(Json::arrayValue);
-    for (int i = 0; i < kCameras; ++i) {
-        Json::Value channel(Json::objectValue);
-        channel["location"] = i;
-        channel["id"] = i + 1;
-        channel["idOnHost"] = i + 1;
-        channel["itemType"] = 0;
-        channel["videoType"] = 3;
-        channel["name"] = "Cam " + std::to_string(i + 1);
-        channels.append(channel);
-    }
-    layout["Channels"] = channels;
-    Json::Value list(Json::arrayValue);
-    list.append(layout);
-    return list;
-}
 
 // Both statuses show no video, so the tiles change state without starting players.
 QString Message(int status, int alertType)
@@ -107,7 +83,7 @@ int main(int argc, char** argv)
 
     LiveviewWidget window{Json::Value()};
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.SetLayoutList(Layout64());
+    window.SetLayoutList(BenchLayoutList(1, kCameras));
     window.resize(1920, 1040);
     window.show();
     window.DoChangeLayout(1, false);

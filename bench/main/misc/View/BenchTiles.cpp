@@ -6,22 +6,21 @@
 // run, and the ratio of CPU per stream. Nothing is asserted.
 //
 //   bench_view_tiles [--seconds S] [--grid 4|8]
+#include "BenchHeadless.h"
 #include "BenchInputs.h"
+#include "BenchPictureCounter.h"
 #include "PlainFfmpegDecode.h"
-#include "PoolPicSink.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/misc/View/LiveviewView.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/QWidgetView.h"
-#include "media/src/MediaAgent.h"
 #include "media/src/MediaUtils.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -29,21 +28,6 @@
 namespace {
 constexpr QSize WINDOW(1920, 1080);
 constexpr int FPS = 30;
-
-// Counts the pictures a player hands to its tile and the ones it shows.
-class PictureCounter : public CMediaDataProcess
-{
-public:
-    int ProcessPicture(VideoPic*) override
-    {
-        ++delivered;
-        return 1;
-    }
-    void OnPictureShown(VideoPic*) override { ++shown; }
-    std::atomic<int> delivered{0};
-    std::atomic<int> shown{0};
-};
-
 
 struct Grid
 {
@@ -150,34 +134,10 @@ TileFigures PlayTiles(RouteServer& server, const Grid& grid, int seconds)
 double PlayHeadless(RouteServer& server, const Grid& grid, int seconds, double* shownPerStream)
 {
     const int count = grid.side * grid.side;
-    std::vector<std::unique_ptr<PoolPicSink>> sinks;
-    std::vector<std::unique_ptr<MediaAgent>> agents;
-    for (int i = 0; i < count; ++i) {
-        sinks.emplace_back(new PoolPicSink());
-        agents.emplace_back(new MediaAgent());
-        agents.back()->SetPicCtrl(sinks.back().get());
-        agents.back()->SetMediaURL(server.Url(QStringLiteral("file=%1&fps=%2&audio=0").arg(grid.file).arg(FPS)), 0);
-        agents.back()->Play(0, 0);
-    }
-    Spin(3000);
-    std::vector<int> before;
-    for (auto& s : sinks)
-        before.push_back(s->Shown());
-    const double cpu0 = ProcessCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Spin(seconds * 1000);
-    const double secs = wall.elapsed() / 1000.0;
-    const double cpu = ProcessCpuSeconds() - cpu0;
-    double shown = 0;
-    for (size_t i = 0; i < sinks.size(); ++i)
-        shown += (sinks[i]->Shown() - before[i]) / secs / count;
-    for (auto& a : agents) {
-        a->CheckStsDone();
-        a->Stop();
-    }
-    *shownPerStream = shown;
-    return cpu / secs / count;
+    const HeadlessRun run = PlayHeadlessStreams(
+        server.Url(QStringLiteral("file=%1&fps=%2&audio=0").arg(grid.file).arg(FPS)), count, 3000, seconds);
+    *shownPerStream = run.pictures / run.seconds / count;
+    return run.cpuSeconds / run.seconds / count;
 }
 
 void RunGrid(RouteServer& server, const Grid& grid, int seconds)
