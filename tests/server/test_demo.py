@@ -378,6 +378,8 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual((entry["hbId"], entry["camera_id"]), (ch["hbId"], ch["id"]))
         self.assertEqual(entry["total"], len(entry["event"]))
         self.assertGreater(entry["total"], 0)
+        starts = [e["startTime"] for e in entry["event"]]
+        self.assertEqual(starts, sorted(starts, reverse=True))
         self.assertEqual(sum(run[0] for run in entry["event_map"]), recordings.DAY_SLOTS)
         self.assertIn(recordings.KIND_MOTION, {run[1] for run in entry["event_map"]})
         days = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate", 1, day_count=42,

@@ -142,7 +142,9 @@ class Recordings:
                 index = self.find_camera(hb_id, int(camera_id))
                 if index is None:
                     continue
-                events = self.events(index, day_start, day_end)
+                # Newest first, as a recording server lists a day: the client reads the list
+                # backwards into the oldest-first order its seeking walks.
+                events = self.events(index, day_start, day_end)[::-1]
                 entries.append({"hbId": hb_id, "camera_id": int(camera_id), "archId": int(source.get("archId", 0)),
                                 "filePrefix": self.cameras[index][0]["name"], "total": len(events),
                                 "event": events, "event_map": self.event_map(index, day_start)})
