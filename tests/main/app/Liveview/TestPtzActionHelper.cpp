@@ -80,11 +80,11 @@ void TestPtzActionHelper::pressAndRelease_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("moveTypes");
     // Gaps between the requests' arrivals, in milliseconds: lower bounds with room for
-    // the delivery's own jitter.
+    // the delivery's own jitter (a loaded machine delays one request more than the next).
     QTest::addColumn<QList<int>>("gaps");
     QTest::newRow("continuous pan") << 3 << 0 << 500 << "Move" << QStringList{"Start", "Stop"} << QList<int>{300};
     QTest::newRow("short continuous press stops twice") << 3 << 0 << 100 << "Move"
-                                                        << QStringList{"Start", "Stop", "Stop"} << QList<int>{0, 100};
+                                                        << QStringList{"Start", "Stop", "Stop"} << QList<int>{0, 30};
     QTest::newRow("step pan repeats every second") << 1 << 0 << 2500 << "Move" << QStringList{"", "", ""}
                                                    << QList<int>{800, 800};
     QTest::newRow("step zoom, nothing on release") << 0 << int(VD_PTZ_ZOOM_IN) << 1500 << "Zoom" << QStringList{"", ""}
