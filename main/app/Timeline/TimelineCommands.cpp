@@ -65,8 +65,7 @@ void TimelineWidget::SaveLayoutSetting()
 
 void TimelineWidget::SlotBtnInfoChecked(bool blChecked)
 {
-    m_pInfoButton->setToolTip(GetTextByKey(blChecked ? QStringLiteral("liveview_liveview_hide_cam_label")
-                                                     : QStringLiteral("liveview_liveview_show_cam_label")));
+    UpdateToggleTips();
     m_Layout.GetLayoutConf().blShowInfo = blChecked;
     SaveLayoutSetting();
 }
@@ -227,10 +226,9 @@ void TimelineWidget::ResetControls()
     m_pCalendar->SetMarkedDatesOnly(true);
     m_pCalendar->ClearMarkedDates();
     m_pSyncButton->setChecked(m_SeekState.syncMode);
-    m_pSyncButton->setToolTip(GetTextByKey(QStringLiteral("event_non_sync_mode")));
     m_pLayoutPanel->SetCollapsed(false);
     m_pInfoButton->setChecked(false);
-    m_pInfoButton->setToolTip(GetTextByKey(QStringLiteral("liveview_liveview_show_cam_label")));
+    UpdateToggleTips();
     for (auto& controller : m_Controllers)
         controller->SlotShowInfo(false);
     m_pFixedRatioButton->setChecked(false);

@@ -68,22 +68,14 @@ void TimelineWidget::SlotBtnPlayClicked()
         m_PlayClock.anchorPosMs = GetController(GetFocusedCell())->GetCurrentTime() * 1000;
         m_PlayClock.anchorWallMs = GetCurrentMSecs();
     }
-    m_nPlayState = 0;
-    UpdateTimeTexts();
-    m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
-    m_pPlayControls->SetMode(0);
-    UpdateControlStates();
+    ShowPlayState(0);
 }
 
 void TimelineWidget::SlotBtnPauseClicked()
 {
     for (TimelineView* view : m_Views)
         view->PauseVideo();
-    m_nPlayState = 1;
-    UpdateTimeTexts();
-    m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
-    m_pPlayControls->SetMode(1);
-    UpdateControlStates();
+    ShowPlayState(1);
 }
 
 void TimelineWidget::SlotBtnSlowRateClicked()
@@ -282,8 +274,7 @@ void TimelineWidget::SlotBtnSyncChecked(bool blChecked)
         m_pPlayControls->GetButton(PlaybackWidget::PrevEvent)->setEnabled(!blChecked);
         m_pPlayControls->GetButton(PlaybackWidget::NextEvent)->setEnabled(!blChecked);
     }
-    m_pSyncButton->setToolTip(GetTextByKey(blChecked ? QStringLiteral("event_non_sync_mode")
-                                                     : QStringLiteral("event_switch_to_sync_mode")));
+    UpdateToggleTips();
     if (m_nPlayState == 2)
         return;
     TimelineViewController* focused = GetController(GetFocusedCell());

@@ -134,12 +134,7 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
 
     Retranslate();
     ResetState();
-    m_nPlayState = 2;
-    UpdateTimeTexts();
-    m_pPlayControls->SetMode(2);
-    m_pSlider->hide();
-    ResetAllViews();
-    UpdateControlStates();
+    ShowStopped();
     // The content area takes its new size after the window's own resize event.
     GetContentWidget()->installEventFilter(this);
     m_blConstructed = true;
@@ -467,11 +462,7 @@ void TimelineWidget::SlotSliderSeekBack(int SeekRet)
     }
     if (SeekRet == 1) {
         if (m_nSeekBackMode == 0) {
-            m_nPlayState = 0;
-            UpdateTimeTexts();
-            m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
-            m_pPlayControls->SetMode(0);
-            UpdateControlStates();
+            ShowPlayState(0);
         } else if (m_nSeekBackMode == 1) {
             QTimer::singleShot(300, this, &TimelineWidget::SlotBtnPauseClicked);
         }
@@ -524,6 +515,15 @@ void TimelineWidget::StopAll(bool hideHover)
     }
     StopView(-1);
     ShowStopped();
+}
+
+void TimelineWidget::ShowPlayState(int state)
+{
+    m_nPlayState = state;
+    UpdateTimeTexts();
+    m_pPlayControls->SetEventNavEnabled(!m_SeekState.syncMode);
+    m_pPlayControls->SetMode(state);
+    UpdateControlStates();
 }
 
 void TimelineWidget::ShowStopped()

@@ -167,6 +167,8 @@ public:
     void LayoutTimelineStrip();
     void Retranslate() override;
     void RetranslateTooltips();
+    // The sync and info buttons' tool tips say what a press would do.
+    void UpdateToggleTips();
     void OnViewDoubleClick(const QPoint& point);
     TimelineScale* GetScale() const { return m_pScale; }
     TimelineDayLoader* GetDayLoader() const { return m_pDayLoader; }
@@ -237,6 +239,8 @@ private:
     void BuildStrip();
     void BuildSidePanel();
     void WireControls();
+    // Playing (0) or paused (1): the state, the time texts and the play controls.
+    void ShowPlayState(int state);
     void ShowStopped();
     void FitSidePanels(UlvoPanel* panel);
     QPoint MapFromContentArea(const QPoint& pos) const;

@@ -312,6 +312,14 @@ void TimelineWidget::RelayoutAll(bool refocus)
         PlaceViews(GetFocusedCell());
 }
 
+void TimelineWidget::UpdateToggleTips()
+{
+    m_pSyncButton->setToolTip(GetTextByKey(IsSyncMode() ? QStringLiteral("event_non_sync_mode")
+                                                        : QStringLiteral("event_switch_to_sync_mode")));
+    m_pInfoButton->setToolTip(GetTextByKey(m_pInfoButton->isChecked() ? QStringLiteral("liveview_liveview_hide_cam_label")
+                                                                      : QStringLiteral("liveview_liveview_show_cam_label")));
+}
+
 void TimelineWidget::RetranslateTooltips()
 {
     m_pFixedRatioButton->setToolTip(GetTextByKey(QStringLiteral("liveview_fix_aspect_ratio")));
@@ -328,10 +336,7 @@ void TimelineWidget::Retranslate()
     m_pGotoPanel->SetTitle(GetTextByKey(QStringLiteral("liveview_liveview_search")));
     m_pCalendar->Retranslate();
     m_pSyncButton->SetElidedText(GetTextByKey(QStringLiteral("event_sync_mode")));
-    m_pSyncButton->setToolTip(GetTextByKey(IsSyncMode() ? QStringLiteral("event_non_sync_mode")
-                                                        : QStringLiteral("event_switch_to_sync_mode")));
-    m_pInfoButton->setToolTip(GetTextByKey(m_pInfoButton->isChecked() ? QStringLiteral("liveview_liveview_hide_cam_label")
-                                                                      : QStringLiteral("liveview_liveview_show_cam_label")));
+    UpdateToggleTips();
     m_pGoButton->setText(GetTextByKey(QStringLiteral("liveview_seek")));
     for (TimelineView* view : m_Views)
         view->RetranslateUnsupportHint();
