@@ -318,7 +318,7 @@ void LiveviewWidget::ReapplyCurrentLayout()
     m_Layout.LoadLayout(layout, false);
     for (int i = 0; i < count && i < m_Layout.GetViewCount(); ++i) {
         ChannelInfo& channel = m_Layout.GetChannel(i);
-        if (!(before[size_t(i)].GetDeviceIdentifier() == channel.GetDeviceIdentifier()))
+        if (before[size_t(i)].GetDeviceIdentifier() != channel.GetDeviceIdentifier())
             continue;
         for (auto& [row, output] : channel.DigitalOutMap) {
             const auto it = before[size_t(i)].DigitalOutMap.find(row);

@@ -700,13 +700,21 @@ void LiveviewView::SlotShowWaitIcon(bool blShow)
         return;
     MaskView(blShow);
     if (blShow) {
-        if (m_nWaitCounter++ == 0) {
-            m_pSpinner->Start();
-            m_pSpinnerHolder->raise();
-            m_pSpinnerHolder->show();
-        }
+        if (m_nWaitCounter++ == 0)
+            ShowSpinner(true);
     } else if (m_nWaitCounter > 0 && --m_nWaitCounter == 0) {
         m_blWaitEnabled = false;
+        ShowSpinner(false);
+    }
+}
+
+void LiveviewView::ShowSpinner(bool show)
+{
+    if (show) {
+        m_pSpinner->Start();
+        m_pSpinnerHolder->raise();
+        m_pSpinnerHolder->show();
+    } else {
         m_pSpinner->Stop();
         m_pSpinnerHolder->lower();
         m_pSpinnerHolder->hide();
@@ -715,15 +723,9 @@ void LiveviewView::SlotShowWaitIcon(bool blShow)
 
 void LiveviewView::ShowStreamLoading(bool show)
 {
-    if (show) {
-        m_pSpinner->Start();
-        m_pSpinnerHolder->raise();
-        m_pSpinnerHolder->show();
-    } else if (m_nWaitCounter == 0) {
-        m_pSpinner->Stop();
-        m_pSpinnerHolder->lower();
-        m_pSpinnerHolder->hide();
-    }
+    // The player's own wait keeps the spinner while it lasts.
+    if (show || m_nWaitCounter == 0)
+        ShowSpinner(show);
 }
 
 // OSD --------------------------------------------------------------------------------

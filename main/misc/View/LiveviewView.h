@@ -118,6 +118,7 @@ public:
     void InitAnalyticsState();
     // The spinner while the stream controller starts another profile.
     void ShowStreamLoading(bool show);
+    void ShowSpinner(bool show);
     void PlayWithUlvoPlayer(const sMediaInfo& info);
     void PlayWithEmapPlayer(const sMediaInfo& info);
     // Asks the e-map player to report its devices' status again.
