@@ -74,18 +74,22 @@ wait_line "$work/client.log" "^demo server on" 150 || fail "the demo server did 
 wait_line "$work/demo.log" "login of 'admin' accepted" 60 || fail "the client did not log in to the demo site"
 wait_line "$work/demo.log" "live stream of camera [0-9]* on server [0-9]*$" 60 4 ||
   fail "the live view did not ask for the four cameras' streams"
-# ULVO_SCREENS_DIR keeps the last two screenshots as PNG files for a look.
-keep_shots() {
+# ULVO_SCREENS_DIR keeps screenshots as PNG files for a look: keep_png raw-file pixel-format name.
+keep_png() {
   [ -n "${ULVO_SCREENS_DIR:-}" ] || return 0
   mkdir -p "$ULVO_SCREENS_DIR"
+  ffmpeg -loglevel error -y -f rawvideo -pix_fmt "$2" -video_size "${width}x${height}" -i "$1" \
+    "$ULVO_SCREENS_DIR/$3"
+}
+keep_shots() {
   for name in first second; do
-    ffmpeg -loglevel error -y -f rawvideo -pix_fmt gray -video_size "${width}x${height}" -i "$work/$name.gray" \
-      "$ULVO_SCREENS_DIR/$name.png"
+    keep_png "$work/$name.gray" gray "$name.png"
   done
 }
+# One raw screenshot of the virtual display: shot file [pixel-format, gray by default].
 shot() {
   timeout 20 ffmpeg -loglevel error -y -f x11grab -video_size "${width}x${height}" -i "$display" \
-    -frames:v 1 -f rawvideo -pix_fmt gray "$1" || fail "screenshot $1 could not be taken"
+    -frames:v 1 -f rawvideo -pix_fmt "${2:-gray}" "$1" || fail "screenshot $1 could not be taken"
 }
 # Pairs of screenshots a second apart until the four cells show changing pictures: the
 # first pictures take a few seconds to be decoded and painted on a busy machine.
@@ -120,34 +124,25 @@ click_instant_playback "$X" "$Y" "$work/demo.log" ||
   fail "the instant playback button did not make the player ask for the camera's recordings"
 wait_line "$work/demo.log" "recorded stream of event [0-9]*$" 30 ||
   fail "the recording player did not fetch a recording"
-grab_rgb() {
-  timeout 20 ffmpeg -loglevel error -y -f x11grab -video_size "${width}x${height}" -i "$display" \
-    -frames:v 1 -f rawvideo -pix_fmt rgb24 "$1" || fail "screenshot $1 could not be taken"
-}
-keep_player_shot() {
-  [ -n "${ULVO_SCREENS_DIR:-}" ] || return 0
-  ffmpeg -loglevel error -y -f rawvideo -pix_fmt rgb24 -video_size "${width}x${height}" -i "$work/second.rgb" \
-    "$ULVO_SCREENS_DIR/player.png"
-}
 # The player's window lies below the live view's top border; its first pictures may take a
 # few seconds on a busy machine.
 deadline=$((SECONDS + 40))
 while :; do
   kill -0 "$run_pid" 2>/dev/null || fail "the client ended after opening the recording player"
-  grab_rgb "$work/first.rgb"
+  shot "$work/first.rgb" rgb24
   sleep 1
-  grab_rgb "$work/second.rgb"
+  shot "$work/second.rgb" rgb24
   python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" $((Y + 5)) \
     >"$work/player.txt"
   verdict=$?
   [ "$verdict" -eq 0 ] && break
   if [ "$SECONDS" -ge "$deadline" ]; then
     cat "$work/player.txt"
-    keep_player_shot
+    keep_png "$work/second.rgb" rgb24 player.png
     [ "$verdict" -eq 2 ] && fail "the recording player's window did not open"
     fail "the recording player's video area does not show a changing picture"
   fi
 done
 cat "$work/player.txt"
-keep_player_shot
+keep_png "$work/second.rgb" rgb24 player.png
 echo "PASS: instant playback plays a recording of the camera in the recording player"
