@@ -29,11 +29,7 @@ written = []
 
 
 def save(rel, data):
-    path = os.path.join(OUT, "images", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
-    written.append((rel.split("/")[0], "images/" + rel))
+    img.save_bundle("desktop", rel, data, written)
 
 
 def gear(c, k, rgb):
@@ -215,9 +211,9 @@ def gen_login():
 
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">']
-    for prefix in sorted({p for p, _ in written}):
+    for prefix in sorted({path.split("/")[1] for path in written}):
         lines.append('<qresource prefix="/%s">' % prefix)
-        for _, rel in sorted(r for r in written if r[0] == prefix):
+        for rel in sorted(path for path in written if path.split("/")[1] == prefix):
             # images/<prefix>/<path> is served as :/<prefix>/images/<path>.
             lines.append('  <file alias="images/%s">%s</file>' % (rel[len("images/%s/" % prefix):], rel))
         lines.append("</qresource>")

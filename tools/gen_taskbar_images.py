@@ -38,11 +38,7 @@ written = []
 
 
 def save(rel, data):
-    path = os.path.join(OUT, "images", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
-    written.append("images/" + rel)
+    img.save_bundle("TaskBar", rel, data, written)
 
 
 # ---- glyphs, drawn on a 32 x 32 grid scaled by k -------------------------------------
@@ -235,12 +231,7 @@ def gen_misc():
 
 
 def write_qrc():
-    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/TaskBar">']
-    for rel in sorted(set(written) | set(KEEP)):
-        lines.append("  <file>%s</file>" % rel)
-    lines += ["</qresource>", "</RCC>"]
-    with open(os.path.join(OUT, "UlvoTaskBar.qrc"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+    img.write_bundle_qrc("TaskBar", "UlvoTaskBar.qrc", set(written) | set(KEEP))
 
 
 def main():

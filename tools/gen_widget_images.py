@@ -20,11 +20,7 @@ written = []
 
 
 def save(rel, canvas):
-    path = os.path.join(OUT, "images", "Widgets", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(img.png_bytes(canvas))
-    written.append(rel)
+    img.save_bundle("desktop", "Widgets/" + rel, img.png_bytes(canvas), written)
 
 
 # ---- 24 px glyphs, k the scale -------------------------------------------------------
@@ -138,8 +134,9 @@ def gen_icons():
 
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Widgets">']
-    for rel in sorted(written):
-        lines.append('  <file alias="images/%s">images/Widgets/%s</file>' % (rel, rel))
+    for path in sorted(written):
+        # images/Widgets/<path> is served as :/Widgets/images/<path>.
+        lines.append('  <file alias="images/%s">%s</file>' % (path[len("images/Widgets/"):], path))
     lines += ["</qresource>", "</RCC>"]
     with open(os.path.join(OUT, "UlvoDesktopWidgets.qrc"), "w") as f:
         f.write("\n".join(lines) + "\n")
