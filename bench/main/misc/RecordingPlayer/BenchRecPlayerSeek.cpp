@@ -8,7 +8,10 @@
 // The recording is made with Debian's ffmpeg: H.264 at 25 pictures a second, a key
 // picture every second, the movie box first; every picture is a flat grey whose luma is
 // four times its second (recordings up to 63 s), so a shown picture tells which second it belongs to.
+#include "BenchRecording.h"
 #include "BenchTestServer.h"
+#include "BenchTiming.h"
+#include "PlainFfmpegSeek.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
@@ -22,121 +25,26 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 namespace {
 constexpr int kStart = 1700000000;
 
-bool MakeRecording(const QString& path, const QString& size, int length)
+QString GreyPerSecond(const QString& size, int length)
 {
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("color=c=black:s=%1:r=25:d=%2,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
-                      .arg(size)
-                      .arg(length),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-                  QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-bf"), QStringLiteral("0"),
-                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
-                  QStringLiteral("+faststart"), path});
-    return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
+    return QStringLiteral("color=c=black:s=%1:r=25:d=%2,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
+        .arg(size)
+        .arg(length);
 }
 
 int SecondOfLuma(int red)
 {
     return qRound((red / 1.164 + 16.0) / 4.0);
-}
-
-bool Post(int port, const char* name, const QJsonObject& body)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(port).arg(QLatin1String(name))));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-    QElapsedTimer t;
-    t.start();
-    while (!reply->isFinished() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
-    delete reply;
-    return ok;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Plain FFmpeg: one open, then for each target a seek to the key picture before it and
-// decoding (with BGRA conversion) up to the target picture.
-std::vector<double> PlainSeeks(const QString& url, const std::vector<int>& targetsMs)
-{
-    std::vector<double> result;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, url.toUtf8().constData(), nullptr, nullptr) < 0)
-        return result;
-    avformat_find_stream_info(format, nullptr);
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    AVStream* stream = format->streams[index];
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(ctx, stream->codecpar);
-    avcodec_open2(ctx, codec, nullptr);
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* pkt = av_packet_alloc();
-    SwsContext* sws = nullptr;
-    std::vector<uint8_t> bgra;
-    for (int target : targetsMs) {
-        QElapsedTimer clock;
-        clock.start();
-        const int64_t ts = av_rescale_q(int64_t(target), AVRational{1, 1000}, stream->time_base);
-        av_seek_frame(format, index, ts, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(ctx);
-        bool done = false;
-        while (!done && av_read_frame(format, pkt) >= 0) {
-            if (pkt->stream_index == index && avcodec_send_packet(ctx, pkt) >= 0) {
-                while (avcodec_receive_frame(ctx, frame) >= 0) {
-                    sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format),
-                                               frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
-                                               nullptr, nullptr);
-                    bgra.resize(size_t(frame->width) * 4 * size_t(frame->height));
-                    uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
-                    const int dstStride[4] = {frame->width * 4, 0, 0, 0};
-                    sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
-                    if (frame->best_effort_timestamp >= ts)
-                        done = true;
-                }
-            }
-            av_packet_unref(pkt);
-        }
-        result.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    sws_freeContext(sws);
-    av_packet_free(&pkt);
-    av_frame_free(&frame);
-    avcodec_free_context(&ctx);
-    avformat_close_input(&format);
-    return result;
 }
 } // namespace
 
@@ -162,7 +70,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("bench.mp4"));
     std::printf("making a %s recording of %d s...\n", qPrintable(size), length);
-    if (!MakeRecording(clip, size, length)) {
+    if (!MakeH264Recording(clip, GreyPerSecond(size, length), 25)) {
         std::fprintf(stderr, "ffmpeg could not make the recording\n");
         return 1;
     }
@@ -170,11 +78,11 @@ int main(int argc, char** argv)
     BenchTestServer server;
     const int port = server.Start();
     if (port == 0 ||
-        !Post(port, "fixture",
-              QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+        !server.Control(QStringLiteral("fixture"),
+                        QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
                           {"handler", "recording_event_stream"}, {"file", "bench.mp4"}}) ||
-        !Post(port, "fixture",
-              QJsonObject{{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+        !server.Control(QStringLiteral("fixture"),
+                        QJsonObject{{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}})) {
         std::fprintf(stderr, "test server did not start\n");
         return 1;
@@ -261,18 +169,25 @@ int main(int argc, char** argv)
     }
     delete window;
 
-    const std::vector<double> plain = PlainSeeks(url, targets);
-    const double ourMedian = Median(ours);
-    const double plainMedian = Median(plain);
+    // Plain FFmpeg: one open, then the same seeks one after the other.
+    std::vector<double> plain;
+    PlainSeekStream stream(url);
+    for (int target : targets) {
+        const double ms = stream.SeekTo(target);
+        if (ms >= 0)
+            plain.push_back(ms);
+    }
+    const double ourMedian = MedianOf(ours);
+    const double plainMedian = MedianOf(plain);
     std::printf("seek latency, %s H.264 recording of %d s over HTTP from the local test server, %d seeks\n",
                 qPrintable(size), length, seeks);
     std::printf("  player window (release to first picture of the new second): median %.1f ms, worst %.1f ms%s\n",
-                ourMedian, ours.empty() ? 0.0 : *std::max_element(ours.begin(), ours.end()),
+                ourMedian, MaxOf(ours),
                 missed ? qPrintable(QStringLiteral(", %1 seeks never showed their second").arg(missed)) : "");
     if (nextSecond)
         std::printf("  (%d of the player's seeks showed the next second first)\n", nextSecond);
     std::printf("  plain FFmpeg (av_seek_frame, decode and BGRA to the target): median %.1f ms, worst %.1f ms\n",
-                plainMedian, plain.empty() ? 0.0 : *std::max_element(plain.begin(), plain.end()));
+                plainMedian, MaxOf(plain));
     std::printf("  ratio %.2f (goal at most 1.5)\n", plainMedian > 0 ? ourMedian / plainMedian : 0.0);
     return 0;
 }
