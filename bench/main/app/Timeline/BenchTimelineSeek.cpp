@@ -162,15 +162,20 @@ void Report(const char* title, const OurFigures& ours, const PlainFigures& plain
 {
     std::printf("%s, %d seeks of the 16 cells\n", title, seeks);
     int slowest = 0;
+    int fastest = 0;
     for (int cell = 1; cell < kCells; ++cell) {
-        if (MedianOf(ours.cell[size_t(cell)]) > MedianOf(ours.cell[size_t(slowest)]))
+        const double median = MedianOf(ours.cell[size_t(cell)]);
+        if (median > MedianOf(ours.cell[size_t(slowest)]))
             slowest = cell;
+        if (median < MedianOf(ours.cell[size_t(fastest)]))
+            fastest = cell;
     }
     std::printf("  timeline (go button to the new picture in every cell): median %.1f ms, worst %.1f ms\n",
                 MedianOf(ours.allCells), MaxOf(ours.allCells));
     std::printf("    slowest cell: %d, median %.1f ms, worst %.1f ms%s\n", slowest,
                 MedianOf(ours.cell[size_t(slowest)]), MaxOf(ours.cell[size_t(slowest)]),
                 ours.missed ? qPrintable(QStringLiteral("; %1 cell pictures never came").arg(ours.missed)) : "");
+    std::printf("    fastest cell: %d, median %.1f ms\n", fastest, MedianOf(ours.cell[size_t(fastest)]));
     if (ours.late)
         std::printf("    %d of %d cell pictures came more than 1.5 s of media past the target (the cell opened after "
                     "the shared clock had moved on)\n",
