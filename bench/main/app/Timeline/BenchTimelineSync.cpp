@@ -31,6 +31,10 @@ struct Spread
     std::vector<double> self;   // per sample: max - min over 16 reads of cell 0, ms
     std::vector<double> behind; // per sample: how far the last cell is behind the shared clock, ms
     int skipped = 0;            // samples with a cell showing nothing readable
+    // Media advanced per wall time over the sampling, as a share of the asked speed, of the
+    // slowest cell: below 1 when a cell's decoding does not keep up.
+    double slowestPace = 0;
+    int slowestCell = 0;
 };
 
 // Media time of a cell's shown picture in ms from the start of cell 0's recording; the
@@ -55,16 +59,21 @@ Spread Sample(TimelineWidget& window, int seconds, int speed)
     Spread s;
     QElapsedTimer run;
     run.start();
+    std::vector<double> media(kCells, 0), firstMedia;
+    double firstWall = 0, lastWall = 0;
+    std::vector<double> lastMedia;
     while (run.elapsed() < seconds * 1000) {
         QElapsedTimer tick;
         tick.start();
         double low = 1e18, high = -1e18;
         bool readable = !window.IsBusy();
+        const double wall = run.nsecsElapsed() / 1e6;
         for (int cell = 0; cell < kCells && readable; ++cell) {
             const int frame = BenchFramePattern::ShownFrame(window.GetView(cell)->GetPlayer());
             readable = frame >= 0;
-            low = std::min(low, MediaMs(cell, frame));
-            high = std::max(high, MediaMs(cell, frame));
+            media[size_t(cell)] = MediaMs(cell, frame);
+            low = std::min(low, media[size_t(cell)]);
+            high = std::max(high, media[size_t(cell)]);
         }
         double selfLow = 1e18, selfHigh = -1e18;
         for (int read = 0; read < kCells && readable; ++read) {
@@ -74,6 +83,12 @@ Spread Sample(TimelineWidget& window, int seconds, int speed)
             selfHigh = std::max(selfHigh, MediaMs(0, frame));
         }
         if (readable) {
+            if (firstMedia.empty()) {
+                firstMedia = media;
+                firstWall = wall;
+            }
+            lastMedia = media;
+            lastWall = wall;
             s.behind.push_back(ClockMs(window, speed) - low);
             s.cells.push_back(high - low);
             s.self.push_back(selfHigh - selfLow);
@@ -82,6 +97,17 @@ Spread Sample(TimelineWidget& window, int seconds, int speed)
         }
         while (tick.elapsed() < kSampleMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, kSampleMs - int(tick.elapsed()));
+    }
+    if (!firstMedia.empty() && lastWall > firstWall) {
+        s.slowestPace = 1e18;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const double pace =
+                (lastMedia[size_t(cell)] - firstMedia[size_t(cell)]) / ((lastWall - firstWall) * speed);
+            if (pace < s.slowestPace) {
+                s.slowestPace = pace;
+                s.slowestCell = cell;
+            }
+        }
     }
     return s;
 }
@@ -92,8 +118,9 @@ void Report(const char* rate, const Spread& s, double frameMs)
     std::printf("  %s: spread of the 16 cells median %.1f ms, max %.1f ms over %d samples%s\n", rate,
                 MedianOf(s.cells), worst, int(s.cells.size()),
                 s.skipped ? qPrintable(QStringLiteral(" (%1 skipped: a cell showed nothing)").arg(s.skipped)) : "");
-    std::printf("    the last cell behind the shared clock: median %.1f ms, max %.1f ms\n", MedianOf(s.behind),
-                MaxOf(s.behind));
+    std::printf("    the last cell behind the shared clock: median %.1f ms, max %.1f ms; the slowest cell (%d) "
+                "played at %.2f of the asked speed\n",
+                MedianOf(s.behind), MaxOf(s.behind), s.slowestCell, s.slowestPace);
     std::printf("    reference: cell 0 read 16 times median %.1f ms, max %.1f ms; frame interval %.1f ms\n",
                 MedianOf(s.self), MaxOf(s.self), frameMs);
     std::printf("    ratio of the median spread to the frame interval %.2f, of the max %.2f (goal: spread at most "
