@@ -339,6 +339,11 @@ void LiveviewWidget::OnSwitchOneScreenMode()
     UpdateViewGeometry();
     RaiseVisibleViews();
     update();
+    // Whether a tile is shown alone is itself an event for the stream choice.
+    for (MediaView* view : m_Views) {
+        if (auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer()))
+            live->RecheckStreamByEvt();
+    }
 }
 
 bool LiveviewWidget::IsTileShownAlone(const QWidget* tile) const

@@ -1130,6 +1130,26 @@ void LiveviewView::resizeEvent(QResizeEvent* event)
     m_pAudioIcon->setGeometry(m_pCentral->width() - ICON_WIDTH, 2, ICON_WIDTH, ICON_HEIGHT);
     if (m_pAlertFrame && m_pAlertFrame->isVisible())
         m_pAlertFrame->AttachTo(this);
+    // A profile chosen by size may no longer fit the new cell.
+    m_pStreamCtrl->CheckStreamBySize();
+}
+
+bool LiveviewView::UpdateStreamByEvt(DeviceIdentifier device, int bits)
+{
+    if (!ContainsDevice(device, true))
+        return false;
+    m_LastEvtDevice = device;
+    m_nLastEvtBits = bits;
+    return m_pStreamCtrl->UpdateStreamByEvt(uint32_t(bits));
+}
+
+bool LiveviewView::RecheckStreamByEvt()
+{
+    if (IsEmapItem() || m_Channel.CamId <= 0)
+        return false;
+    const DeviceIdentifier camera = OwnDevice();
+    // Events of a camera the tile showed before do not count for the one it shows now.
+    return UpdateStreamByEvt(camera, m_LastEvtDevice == camera ? m_nLastEvtBits : 0);
 }
 
 void LiveviewView::moveEvent(QMoveEvent* event)
