@@ -185,7 +185,9 @@ void LiveviewWidget::RefreshChangedTiles()
 {
     const bool sequence = IsSequenceSelected();
     for (int location = 0; location < m_Views.size() && location < VisibleCellCount(); ++location) {
-        auto* live = dynamic_cast<LiveviewView*>(m_Views[location]->GetOsdContainer());
+        // The cell itself, not the tile inside a camera group cell: that one shows the
+        // group's current camera, never the group's own channel.
+        auto* live = dynamic_cast<LiveviewView*>(m_Views[location]);
         if (!live)
             continue;
         const ChannelInfo& channel = m_Layout.GetChannel(location);

@@ -352,6 +352,12 @@ bool MultiStreamController::UpdateStreamByEvt(uint32_t bits)
     return true;
 }
 
+void MultiStreamController::ForgetEvents()
+{
+    m_SwitchBackTimer.stop();
+    m_EventBits = 0;
+}
+
 void MultiStreamController::CheckStreamBySize()
 {
     if (!m_pMainPlayer || !m_pMainPlayer->IsPlaying() || m_nCurrentKey != 0)

@@ -52,6 +52,8 @@ public:
     // switch-back wait started).
     bool UpdateStreamByEvt(uint32_t bits);
     void CheckStreamBySize();
+    // The tile shows another camera: the events of the one before no longer count.
+    void ForgetEvents();
     void UpdateStreamOsdButton();
 
     int GetCurrentKey() const { return m_nCurrentKey; }

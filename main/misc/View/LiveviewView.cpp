@@ -258,6 +258,13 @@ void LiveviewView::SetViewInfo(const ChannelInfo& channel)
     m_nPtzDirection = channel.PTZDirection;
     m_nPtzAutoPanType = channel.PtzAutoPanType;
     m_blDirectAccessCam = channel.blDirectAccessCam;
+    if (OwnDevice() != m_LastEvtDevice) {
+        // The events of the camera shown before must not pick the new camera's stream;
+        // the status stream reports the new one's own when it has any.
+        m_pStreamCtrl->ForgetEvents();
+        m_LastEvtDevice = OwnDevice();
+        m_nLastEvtBits = 0;
+    }
     TileAnalyticsSetting* setting = GetAnalyticsSetting();
     setting->Enabled = channel.AnalyticsType != 0;
     setting->DwellSec = channel.AnalyticsDwellTime;

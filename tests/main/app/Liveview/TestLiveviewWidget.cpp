@@ -173,6 +173,7 @@ private slots:
     void streamChooserSwitchesStream();
     void triggeredEventSwitchesToEventStream();
     void oneScreenModeWeighsTheShownAloneEvent();
+    void groupCellForgetsTheEventsOfItsLastCamera();
     void manualRecordingAsksBeforeLayoutChange_data();
     void manualRecordingAsksBeforeLayoutChange();
     void manualRecordingAsksBeforeClose_data();
@@ -1328,6 +1329,48 @@ void TestLiveviewWidget::oneScreenModeWeighsTheShownAloneEvent()
     QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1)}}}).isNull());
     QTRY_VERIFY_WITH_TIMEOUT(PlayerUrl(tile).contains("profileType=0"), 15000);
     QCOMPARE(other->GetPlayer(), otherPlayer);
+    window->Deactivate();
+}
+
+// A camera group cell plays its first camera (the layout's later refresh of changed cells
+// leaves the group's inner tile alone), and when that camera is in motion and the cell moves
+// on, the next camera starts on its default profile: the motion was not its own.
+void TestLiveviewWidget::groupCellForgetsTheEventsOfItsLastCamera()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    const QList<int> cameras{1, 2};
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const QByteArray layout = QString("{\"id\":9,\"type\":1,\"interval\":600,\"isDefault\":true,\"appType\":0,"
+                                      "\"name\":\"Group\",\"Channels\":[{\"location\":0,\"id\":50,\"itemType\":3,"
+                                      "\"videoType\":3,\"grpCamList\":[%1,%2]}]}")
+                                  .arg(EventCameraChannel(0, 1, false), EventCameraChannel(0, 2, false))
+                                  .toUtf8();
+    auto window = NewWindow(List({layout}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 9, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    auto* group = dynamic_cast<SequenceView*>(window->GetViews().at(0));
+    QVERIFY(group);
+    auto* tile = dynamic_cast<LiveviewView*>(group->GetOsdContainer());
+    QVERIFY(tile);
+    QTRY_COMPARE_WITH_TIMEOUT(tile->GetItemId(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
+    QVERIFY(!m_Server.Control("cam-status",
+                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+                 .isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(PlayerUrl(tile).contains("profileType=1"), 15000);
+    const CMediaPlayer* eventPlayer = tile->GetPlayer();
+
+    group->SlotPlayNextCam();
+    QCOMPARE(tile->GetItemId(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer() != eventPlayer && tile->GetPlayer()->IsPlaying(),
+                             15000);
+    QCOMPARE(tile->GetStreamController()->GetEventBits(), 0u);
+    QVERIFY(PlayerUrl(tile).contains("profileType=0"));
     window->Deactivate();
 }
 
