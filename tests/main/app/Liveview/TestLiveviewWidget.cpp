@@ -174,6 +174,7 @@ private slots:
     void triggeredEventSwitchesToEventStream();
     void oneScreenModeWeighsTheShownAloneEvent();
     void groupCellForgetsTheEventsOfItsLastCamera();
+    void resizedTileTakesTheProfileOfItsSize();
     void manualRecordingAsksBeforeLayoutChange_data();
     void manualRecordingAsksBeforeLayoutChange();
     void manualRecordingAsksBeforeClose_data();
@@ -1371,6 +1372,42 @@ void TestLiveviewWidget::groupCellForgetsTheEventsOfItsLastCamera()
                              15000);
     QCOMPARE(tile->GetStreamController()->GetEventBits(), 0u);
     QVERIFY(PlayerUrl(tile).contains("profileType=0"));
+    window->Deactivate();
+}
+
+// A camera whose profile follows the tile's size plays its smaller profile (800 x 600, type 1)
+// in a grid cell and, once its cell is shown alone and grows past that, its full one.
+void TestLiveviewWidget::resizedTileTakesTheProfileOfItsSize()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const QByteArray layout =
+        "{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,\"name\":\"Sized\",\"Channels\":["
+        "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,\"name\":\"Cam 1\","
+        "\"defLiveProfile\":0,\"enableAdvLive\":true,\"advLiveTrigAuto\":true,"
+        "\"stm_info\":[{\"type\":0,\"resolution\":\"1920x1080\",\"fps\":30},"
+        "{\"type\":1,\"resolution\":\"800x600\",\"fps\":15}]}]}";
+    auto window = NewWindow(List({layout}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
+    QVERIFY(tile);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
+    QVERIFY2(tile->width() <= 800 && tile->height() <= 600, qPrintable(QString::number(tile->width())));
+    QVERIFY(PlayerUrl(tile).contains("profileType=1"));
+    const CMediaPlayer* small = tile->GetPlayer();
+
+    window->DoFocusView(0, true);
+    window->OnSwitchOneScreenMode();
+    QVERIFY(tile->width() > 800);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() != small, 15000);
+    QVERIFY(PlayerUrl(tile).contains("profileType=0"));
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer()->IsPlaying(), 15000);
     window->Deactivate();
 }
 
