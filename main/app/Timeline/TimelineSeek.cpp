@@ -34,6 +34,16 @@ QList<int> CellsOf(const TimelineSeekState& state, int cell)
     return cells;
 }
 
+// A cell outside the seek whose player is playing or paused.
+bool OtherCellActive(const TimelineSeekState& state, const QMap<int, int>& times)
+{
+    for (int i = 0; i < state.controllers.size(); ++i) {
+        if (!times.contains(i) && PlayerState(state.controllers.at(i)) != 0)
+            return true;
+    }
+    return false;
+}
+
 qint64 NowMs(const TimelineSeekState& state)
 {
     return state.nowMs ? state.nowMs() : QDateTime::currentMSecsSinceEpoch();
@@ -125,7 +135,11 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
 
     if (!sought)
         return false;
-    if (!times.isEmpty() && state.clock) {
+    // Cells that join in sync mode while others play on (a recording that begins after a
+    // gap) follow the clock the playing cells keep: anchoring it at the joining cells' whole
+    // second would hold every playing cell until that second came round again.
+    const bool joining = state.syncMode && OtherCellActive(state, times);
+    if (!times.isEmpty() && state.clock && !joining) {
         QMutexLocker lock(&state.clock->mutex);
         state.clock->anchorWallMs = NowMs(state);
         state.clock->anchorPosMs = qint64(times.first()) * 1000;
