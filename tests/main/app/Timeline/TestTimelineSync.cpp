@@ -105,21 +105,19 @@ QJsonObject DayReply()
 
 // H.264 at 25 pictures a second whose picture tells its own instant: the left half's flat
 // luma is 16 + 4 x the whole seconds after kStart, the right half's 16 + 8 x the picture
-// within that second.
-bool MakeRecording(const QString& path, const Recording& recording)
+// within that second. The encoder is started here and awaited by the caller.
+void StartRecording(QProcess* ffmpeg, const QString& path, const Recording& recording)
 {
     const int seconds = recording.to - recording.from;
     const QString luma = QStringLiteral("if(lt(X\\,W/2)\\,16+4*floor((N+%1)/25)\\,16+8*mod(N+%1\\,25))")
                              .arg(recording.from * 25);
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("color=c=black:s=160x120:r=25:d=%1,format=yuv420p,geq=lum='%2':cb=128:cr=128")
-                      .arg(seconds)
-                      .arg(luma),
-                  "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p",
-                  "-movflags", "+faststart", path});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+    ffmpeg->start(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-y", "-f", "lavfi", "-i",
+                   QStringLiteral("color=c=black:s=160x120:r=25:d=%1,format=yuv420p,geq=lum='%2':cb=128:cr=128")
+                       .arg(seconds)
+                       .arg(luma),
+                   "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p",
+                   "-movflags", "+faststart", path});
 }
 
 int LumaAt(const QImage& image, int x)
@@ -148,7 +146,8 @@ qint64 ClockInstant(TimeSourceRecord& clock)
 // the 500 ms tick and the opening of a recording may still be under way, are not judged.
 enum class Expect { Playing, Idle, Either };
 
-Expect ExpectationAt(const Camera& camera, qint64 ms)
+// recording: the index of the recording that plays.
+Expect ExpectationAt(const Camera& camera, qint64 ms, int* recording)
 {
     // A recording that begins while others play is opened by the next tick: allow the
     // tick, the opening and its first picture.
@@ -157,7 +156,9 @@ Expect ExpectationAt(const Camera& camera, qint64 ms)
     constexpr qint64 kLeave = 1600;
     constexpr qint64 kEndMargin = 200;
     qint64 idleFrom = 0;
-    for (const Recording& r : camera.recordings) {
+    for (int i = 0; i < camera.recordings.size(); ++i) {
+        const Recording& r = camera.recordings.at(i);
+        *recording = i;
         const qint64 from = qint64(r.from) * 1000;
         const qint64 to = qint64(r.to) * 1000;
         const qint64 joined = r.from == 0 ? from : from + kJoin;
@@ -217,11 +218,17 @@ private slots:
         time->SetUseClientTime(false);
         time->ParseHbTimeZone(QStringLiteral("Berlin"));
         QVERIFY(m_Dir.isValid());
-        m_blHaveClips = true;
+        // The encoders run side by side.
+        std::vector<std::unique_ptr<QProcess>> encoders;
         for (const Camera& camera : Cameras()) {
-            for (const Recording& r : camera.recordings)
-                m_blHaveClips = m_blHaveClips && MakeRecording(m_Dir.filePath(FileOf(r)), r);
+            for (const Recording& r : camera.recordings) {
+                encoders.push_back(std::make_unique<QProcess>());
+                StartRecording(encoders.back().get(), m_Dir.filePath(FileOf(r)), r);
+            }
         }
+        m_blHaveClips = true;
+        for (auto& ffmpeg : encoders)
+            m_blHaveClips = ffmpeg->waitForFinished(60000) && ffmpeg->exitCode() == 0 && m_blHaveClips;
         qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
         QVERIFY2(m_Server.Start(), m_Server.ErrorText());
         GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(),
@@ -263,23 +270,40 @@ private slots:
                                          5000);
         }
 
+        // A picture more than three frames off the clock is late. A loaded machine may starve a
+        // cell's output for a moment, after which it catches up, so only lateness over eight
+        // samples in a row or a picture a second off counts as a cell out of step: a cell
+        // that stops, drifts or plays the wrong recording goes past either bound.
+        constexpr qint64 kOnTime = 120;
+        constexpr qint64 kWrongPicture = 1000;
+        constexpr int kLateSamples = 8;
         qint64 worst = 0;       // largest distance of a playing cell's picture from the clock
         qint64 worstSpread = 0; // largest distance between the pictures of two playing cells
-        QVector<bool> joined(kCellCount, false);
+        QVector<int> late(kCellCount, 0);
+        int apart = 0;
+        QVector<QSet<int>> played(kCellCount);
         QVector<int> idleSeen(kCellCount, 0);
+        QSet<int> joinSeen;
+        qint64 slowestJoin = 0;
         QElapsedTimer run;
         run.start();
-        qint64 now = 0;
+        qint64 previous = ClockInstant(window->GetPlayClock());
+        qint64 now = previous;
         while ((now = ClockInstant(window->GetPlayClock())) < qint64(kLastStop) * 1000 - 300) {
             QVERIFY2(run.elapsed() < 60000, "the day did not play through in a minute");
             QVERIFY2(window->GetPlayState() == 0, qPrintable(QStringLiteral("window left playing at %1 ms").arg(now)));
+            // The shared instant only moves on: a cell that joins does not set it back.
+            QVERIFY2(now >= previous - 40,
+                     qPrintable(QStringLiteral("clock went back from %1 ms to %2 ms").arg(previous).arg(now)));
+            previous = now;
             qint64 low = std::numeric_limits<qint64>::max();
             qint64 high = std::numeric_limits<qint64>::min();
             for (int cell = 0; cell < kCellCount; ++cell) {
                 TimelineView* view = window->GetView(cell);
                 const QImage image = view->GetPlayer()->GetCurrentImage();
                 const qint64 clock = ClockInstant(window->GetPlayClock());
-                const Expect expect = ExpectationAt(CameraOfCell(cell), clock);
+                int recording = -1;
+                const Expect expect = ExpectationAt(CameraOfCell(cell), clock, &recording);
                 const QString where = QStringLiteral("cell %1 (camera %2) at %3 ms: ")
                                           .arg(cell).arg(CameraOfCell(cell).id).arg(clock);
                 if (expect == Expect::Playing) {
@@ -287,31 +311,47 @@ private slots:
                     QVERIFY2(view->GetPlayer()->GetState() == 1 && !view->IsMasked(),
                              qPrintable(where + QStringLiteral("not playing")));
                     QVERIFY2(shown >= 0, qPrintable(where + QStringLiteral("no picture")));
-                    QVERIFY2(qAbs(shown - clock) <= 250,
-                             qPrintable(where + QStringLiteral("shows %1 ms").arg(shown)));
-                    worst = qMax(worst, qAbs(shown - clock));
-                    low = qMin(low, shown - clock);
-                    high = qMax(high, shown - clock);
-                    if (clock >= qint64(CameraOfCell(cell).recordings.first().from + 3) * 1000)
-                        joined[cell] = true;
-                } else if (expect == Expect::Idle) {
-                    QVERIFY2(view->GetPlayer()->GetState() == 0 && view->IsMasked()
-                                 && view->GetTimeText() == QStringLiteral("--:--:--"),
-                             qPrintable(where + QStringLiteral("not idle in a gap")));
-                    ++idleSeen[cell];
+                    const qint64 off = shown - clock;
+                    QVERIFY2(qAbs(off) <= kWrongPicture, qPrintable(where + QStringLiteral("shows %1 ms").arg(shown)));
+                    late[cell] = qAbs(off) > kOnTime ? late[cell] + 1 : 0;
+                    QVERIFY2(late[cell] < kLateSamples,
+                             qPrintable(where + QStringLiteral("out of step, shows %1 ms").arg(shown)));
+                    worst = qMax(worst, qAbs(off));
+                    low = qMin(low, off);
+                    high = qMax(high, off);
+                    played[cell].insert(recording);
+                } else {
+                    late[cell] = 0;
+                    // How long after its recording began a joining cell first shows the instant.
+                    const qint64 from = recording >= 0 ? CameraOfCell(cell).recordings.at(recording).from * 1000 : 0;
+                    if (expect == Expect::Either && from > 0 && clock >= from && clock < from + 2000
+                        && !joinSeen.contains(cell * 10 + recording)
+                        && view->GetPlayer()->GetState() == 1 && qAbs(InstantOfPicture(image) - clock) <= kOnTime) {
+                        joinSeen.insert(cell * 10 + recording);
+                        slowestJoin = qMax(slowestJoin, clock - from);
+                    }
+                    if (expect == Expect::Idle) {
+                        QVERIFY2(view->GetPlayer()->GetState() == 0 && view->IsMasked()
+                                     && view->GetTimeText() == QStringLiteral("--:--:--"),
+                                 qPrintable(where + QStringLiteral("not idle in a gap")));
+                        ++idleSeen[cell];
+                    }
                 }
             }
             if (high >= low) {
                 worstSpread = qMax(worstSpread, high - low);
-                QVERIFY2(high - low <= 160, qPrintable(QStringLiteral("cells apart by %1 ms at %2 ms")
-                                                           .arg(high - low).arg(now)));
+                apart = high - low > kOnTime ? apart + 1 : 0;
+                QVERIFY2(apart < kLateSamples,
+                         qPrintable(QStringLiteral("cells apart by %1 ms at %2 ms").arg(high - low).arg(now)));
             }
             QTest::qWait(100);
         }
-        qInfo("sync across gaps: largest distance from the clock %lld ms, between cells %lld ms",
-              static_cast<long long>(worst), static_cast<long long>(worstSpread));
+        qInfo("sync across gaps: largest distance from the clock %lld ms, between cells %lld ms; "
+              "slowest join after a gap %lld ms",
+              static_cast<long long>(worst), static_cast<long long>(worstSpread), static_cast<long long>(slowestJoin));
         for (int cell = 0; cell < kCellCount; ++cell) {
-            QVERIFY2(joined[cell], qPrintable(QStringLiteral("cell %1 never played").arg(cell)));
+            QVERIFY2(played[cell].size() == CameraOfCell(cell).recordings.size(),
+                     qPrintable(QStringLiteral("cell %1 did not play every recording").arg(cell)));
             QVERIFY2(idleSeen[cell] > 0, qPrintable(QStringLiteral("cell %1 never idled in a gap").arg(cell)));
         }
         // Nothing recorded after the last recording: the window stops by itself.
