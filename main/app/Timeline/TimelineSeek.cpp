@@ -159,7 +159,7 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
     // Cells that join in sync mode while others play on (a recording that begins after a
     // gap) follow the clock the playing cells keep: anchoring it at the joining cells' whole
     // second would hold every playing cell until that second came round again.
-    const bool joining = state.syncMode && (joinMs > 0 || OtherCellActive(state, times));
+    const bool joining = state.syncMode && OtherCellActive(state, times);
     if (!times.isEmpty() && state.clock && !joining) {
         QMutexLocker lock(&state.clock->mutex);
         state.clock->anchorWallMs = NowMs(state);
