@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <algorithm>
 
@@ -81,8 +82,23 @@ SectionSpot LocateSection(const RecordingSectionList& sections, int time)
     return spot;
 }
 
+namespace {
+// Opening a recording waits on the network, not on a core: with the pool sized by the core
+// count, 16 cells on a 2-core machine would open in eight waves one after another. The pool
+// gets room for every cell of the seek (threads left idle expire on their own).
+void MakeRoomForCells(int cells)
+{
+    constexpr int kMostOpeningThreads = 64;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int wanted = qMin(cells, kMostOpeningThreads);
+    if (pool->maxThreadCount() < wanted)
+        pool->setMaxThreadCount(wanted);
+}
+} // namespace
+
 bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
 {
+    MakeRoomForCells(times.size());
     // Cells that join in sync mode while others play on open where the playing cells are,
     // to the millisecond, rather than at the start of the whole second asked for, which
     // would leave them behind until they caught up.
