@@ -174,10 +174,14 @@ void UlvoPanel::UpdateContentGeometry()
         m_pContentArea->setFixedSize(m_pContent->size());
     adjustSize();
 
+    // Resizes come here while a fold slides too: the animations keep their target then (a
+    // running animation refuses a new property name).
     m_pPosAnimation->setTargetObject(m_pContent);
-    m_pPosAnimation->setPropertyName("pos");
+    if (m_pPosAnimation->propertyName() != "pos")
+        m_pPosAnimation->setPropertyName("pos");
     m_pHeightAnimation->setTargetObject(m_pContentArea);
-    m_pHeightAnimation->setPropertyName("minimumHeight");
+    if (m_pHeightAnimation->propertyName() != "minimumHeight")
+        m_pHeightAnimation->setPropertyName("minimumHeight");
 
     const int h = m_pContent->height();
     if (IsCollapsed()) {

@@ -18,6 +18,22 @@ QWidget* GetHostMainWidget() { return g_pHost ? g_pHost->GetMainWidget() : nullp
 QWidget* GetHostDesktopArea() { return g_pHost ? g_pHost->GetDesktopArea() : nullptr; }
 UlvoAppEventRelay* GetHostEventRelay() { return g_pHost ? g_pHost->GetEventRelay() : nullptr; }
 bool IsHostStandaloneApp() { return g_pHost && g_pHost->IsStandaloneApp(); }
+bool IsHostAppFullScreen() { return g_pHost && g_pHost->IsAppFullScreen(); }
+
+void ShowHostAppFullScreen(bool on)
+{
+    if (g_pHost)
+        g_pHost->ShowAppFullScreen(on);
+}
+
+bool UlvoDesktopHost::IsAppFullScreen() const
+{
+    return false;
+}
+
+void UlvoDesktopHost::ShowAppFullScreen(bool)
+{
+}
 
 void UlvoDesktopHost::RaiseDesktopWin(UlvoBaseWindow* window)
 {

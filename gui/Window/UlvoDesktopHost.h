@@ -40,6 +40,11 @@ public:
     // button to the main window.
     virtual void ConnectStandaloneButtons(QAbstractButton* messageButton, QAbstractButton* fullScreenButton,
                                           QObject* header) = 0;
+    // Whether the client shows an app full screen (its task bar hidden); false by default.
+    virtual bool IsAppFullScreen() const;
+    // An app window asks the client to enter (on) or leave full screen: the task bar hides
+    // or shows and the main window follows. Does nothing by default.
+    virtual void ShowAppFullScreen(bool on);
 };
 
 void SetDesktopHost(UlvoDesktopHost* host);
@@ -49,6 +54,8 @@ QWidget* GetHostMainWidget();
 QWidget* GetHostDesktopArea();
 UlvoAppEventRelay* GetHostEventRelay();
 bool IsHostStandaloneApp();
+bool IsHostAppFullScreen();
+void ShowHostAppFullScreen(bool on);
 // Opens the window through the desktop as a modal child of the base window that holds
 // `over` (the owner masks itself while it shows); without a host the window just shows.
 // Brings an open window to the front through the desktop (raised directly without a host).

@@ -143,6 +143,21 @@ QSize UlvoAppWindow::GetContentSize() const
     return GetContentWidget()->size();
 }
 
+bool UlvoAppWindow::ApplyFullScreenFrame(bool on)
+{
+    SetHeaderHidden(on);
+    ShowResizeRegions(on || IsMaximized());
+    const QSize oldSize = size();
+    QWidget* area = GetHostDesktopArea();
+    const QSize desktop = area ? area->size() : (parentWidget() ? parentWidget()->size() : size());
+    setMaximumSize(desktop);
+    if (on || IsMaximized())
+        setGeometry(QRect(QPoint(0, 0), desktop));
+    else if (GetNormalGeometry().isValid())
+        setGeometry(GetNormalGeometry());
+    return size() != oldSize;
+}
+
 void UlvoAppWindow::MakeStandalone()
 {
     SetMaximized(true);

@@ -60,6 +60,11 @@ public:
     QSize GetContentSize() const;
     void MakeStandalone();
     QWidget* GetMainWindow() const { return m_pMainWindow; }
+    // The window's own share of entering or leaving the client's full screen: header and
+    // resize regions hidden while on; the window fills the desktop area (on, or when
+    // maximised) or returns to its normal geometry. True when its size changed, so that its
+    // resize handling lays it out; false when the caller has to lay it out itself.
+    bool ApplyFullScreenFrame(bool on);
 
 signals:
     void SigForceClose();

@@ -365,14 +365,20 @@ void MainDialog::ShowMaskLoading(const QString& strKey, bool blShow, int maskSty
     }
 }
 
-void MainDialog::SetTaskBarHidden(bool hidden)
+void MainDialog::ShowAppFullScreen(bool on)
 {
-    m_taskBarHidden = hidden;
+    SetAppFullScreen(on);
+    SlotAppShowFullScreen(on);
+}
+
+void MainDialog::SetAppFullScreen(bool on)
+{
+    m_taskBarHidden = on;
     if (IsStandaloneApp())
         return;
     if (m_pTaskBar)
-        m_pTaskBar->setVisible(!hidden);
-    if (hidden) {
+        m_pTaskBar->setVisible(!on);
+    if (on) {
         const QScreen* screen = this->screen();
         const QSize size = screen ? screen->geometry().size() : this->size();
         m_pDesktopArea->setGeometry(0, 0, size.width(), size.height());

@@ -93,7 +93,10 @@ public:
     QMap<QString, int> GetMaskCounts() const { return m_maskCounts; }
     UlvoLoadingMask* GetLoadingMask() const { return m_pLoadingMask; }
     LoginWindow* GetLoginWindow() const { return m_pLoginWindow; }
-    void SetTaskBarHidden(bool hidden);
+    // Hides the task bar and gives the desktop area the whole screen (on), or shows the
+    // task bar again with the desktop area below it; the flag is kept in a process of one
+    // app too, where there is no task bar to hide.
+    void SetAppFullScreen(bool on);
     void CloseAllMessages();
     void ResetDesktop();
     void ShowMainWindow();
@@ -110,6 +113,8 @@ public:
     UlvoAppEventRelay* GetEventRelay() const override { return m_pEventRelay; }
     void ConnectStandaloneButtons(QAbstractButton* messageButton, QAbstractButton* fullScreenButton,
                                   QObject* header) override;
+    bool IsAppFullScreen() const override { return IsFullScreen(); }
+    void ShowAppFullScreen(bool on) override;
 
 signals:
     void SigQEvent(QObject* pTarget, QEvent* pEvent);

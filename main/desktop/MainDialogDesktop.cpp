@@ -233,7 +233,7 @@ void MainDialog::InstallProcessHooks()
     liveview.isFullScreen = [self] { return self && self->IsFullScreen(); };
     liveview.showFullScreen = [self](bool on) {
         if (self)
-            self->SlotAppShowFullScreen(on);
+            self->ShowAppFullScreen(on);
     };
     liveview.topWindow = [winMgr]() -> QWidget* { return winMgr ? winMgr->GetTopWindow() : nullptr; };
     SetLiveviewShellHooks(liveview);

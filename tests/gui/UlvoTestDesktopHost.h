@@ -49,6 +49,12 @@ public:
         m_pMessageButton = message;
         m_pFullScreenButton = fullScreen;
     }
+    bool IsAppFullScreen() const override { return m_blFullScreen; }
+    void ShowAppFullScreen(bool on) override
+    {
+        m_fullScreenAsked.append(on);
+        m_blFullScreen = on;
+    }
 
     QWidget* m_pMain;
     QWidget* m_pArea;
@@ -59,4 +65,6 @@ public:
     QList<QPointer<UlvoBaseWindow>> m_raised;
     QAbstractButton* m_pMessageButton = nullptr;
     QAbstractButton* m_pFullScreenButton = nullptr;
+    bool m_blFullScreen = false;
+    QList<bool> m_fullScreenAsked;
 };

@@ -401,19 +401,9 @@ void LiveviewWidget::SlotCollapsePanel()
 
 void LiveviewWidget::SetFullScreen(bool on)
 {
-    SetHeaderHidden(on);
-    ShowResizeRegions(on || IsMaximized());
     if (GetLiveviewShellHooks().showFullScreen)
         GetLiveviewShellHooks().showFullScreen(on);
-    const QSize oldSize = size();
-    QWidget* area = GetHostDesktopArea();
-    const QSize desktop = area ? area->size() : (parentWidget() ? parentWidget()->size() : size());
-    setMaximumSize(desktop);
-    if (on || IsMaximized())
-        setGeometry(QRect(QPoint(0, 0), desktop));
-    else if (GetNormalGeometry().isValid())
-        setGeometry(GetNormalGeometry());
-    if (size() == oldSize) {
+    if (!ApplyFullScreenFrame(on)) {
         QCoreApplication::processEvents();
         UpdateLayoutArea();
         PlaceLeftColumn();

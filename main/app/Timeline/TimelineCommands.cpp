@@ -1,5 +1,6 @@
 // The timeline window's commands: display settings kept per user, layout-list reloads,
-// reset, archive deletion, the player mask, focus and placement of the tiles.
+// reset, archive deletion, the player mask, focus and placement of the tiles, full screen,
+// and the layout editor and smart search it opens.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -21,8 +22,11 @@
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/Timeline/TimelineOpeners.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "gui/Window/UlvoDesktopHost.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
@@ -234,6 +238,7 @@ void TimelineWidget::ResetControls()
     m_pFixedRatioButton->setChecked(false);
     m_pGotoPanel->SetCollapsed(true);
     m_pGoButton->setEnabled(false);
+    m_pSmartSearchButton->setEnabled(false);
     SetGotoTime(0);
     m_pSideContent->adjustSize();
 }
@@ -310,4 +315,124 @@ void TimelineWidget::PlaceViews(int focusedCell)
     if (TimelineView* focused = GetView(focusedCell))
         focused->UpdateOsdBtnPosition();
     SetFocusView(focusedCell);
+}
+
+// Full screen ---------------------------------------------------------------------------
+
+void TimelineWidget::SetFullScreen(bool on)
+{
+    // The main window first: entering full screen gives its desktop area the whole screen.
+    ShowHostAppFullScreen(on);
+    if (ApplyFullScreenFrame(on))
+        return;
+    // Same size, so no resize event follows: lay out here, after the header has gone.
+    QCoreApplication::processEvents();
+    RelayoutAll(true);
+}
+
+void TimelineWidget::SlotToggleFullScreen()
+{
+    const bool fullScreen = IsHostAppFullScreen();
+    // The side panel goes first, so that the layout below already has the room.
+    m_pSidePanel->setVisible(fullScreen);
+    m_pSideShadow->setVisible(fullScreen);
+    SetFullScreen(!fullScreen);
+}
+
+void TimelineWidget::LeaveFullScreen()
+{
+    if (!IsHostAppFullScreen())
+        return;
+    m_pSidePanel->show();
+    m_pSideShadow->show();
+    SetFullScreen(false);
+}
+
+void TimelineWidget::Abort()
+{
+    LeaveFullScreen();
+}
+
+// The apps the side panel opens --------------------------------------------------------
+
+QPushButton* TimelineWidget::GetLayoutEditorButton() const
+{
+    return m_pLayoutEditorButton;
+}
+
+QPushButton* TimelineWidget::GetSmartSearchButton() const
+{
+    return m_pSmartSearchButton;
+}
+
+void TimelineWidget::UpdateOpenerButtons()
+{
+    m_pLayoutEditorButton->setVisible(bool(GetTimelineOpeners().layoutEditor));
+    m_pSmartSearchButton->setVisible(m_nArchId == 0 && bool(GetTimelineOpeners().smartSearch));
+}
+
+void TimelineWidget::SlotOpenLayoutEditor()
+{
+    const TimelineLayoutEditorOpener& opener = GetTimelineOpeners().layoutEditor;
+    if (!opener)
+        return;
+    if (m_pLayoutEditorWin) {
+        // One editor per window: a second press brings the open one to the front.
+        RaiseHostDesktopWin(m_pLayoutEditorWin);
+        return;
+    }
+    TimelineLayoutEditorRequest request;
+    request.owner = this;
+    const QVariant picked = m_pLayoutCombo->CurrentData();
+    request.layoutId = picked.isValid() && picked.toInt() >= 0 ? picked.toInt() : m_nCurrentLayoutId;
+    request.archId = m_nArchId;
+    request.archLayouts = m_nArchId > 0 ? m_pArchLayouts : nullptr;
+    request.fixedRatio = m_Layout.GetLayoutConf().blFixedRatio;
+    QPointer<TimelineWidget> self = this;
+    request.sortInfoChanged = [self] {
+        if (self)
+            self->SlotReloadLayoutCmbSortInfo();
+    };
+    const TimelineLayoutEditor editor = opener(request);
+    if (!editor.window)
+        return;
+    m_pLayoutEditorWin = editor.window;
+    m_LayoutEditorEvents = editor.onEvent;
+    editor.window->SetTitle(GetTextByKey(QStringLiteral("event_timeline_layout_win_title")));
+    connect(editor.window, &UlvoBaseWindow::SigClose, this, &TimelineWidget::SlotReleaseChildWin);
+    editor.window->SetParentAppWin(this);
+    editor.window->SetParentModalWin(this);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(editor.window);
+    else
+        editor.window->show();
+}
+
+void TimelineWidget::SlotReleaseChildWin(UlvoBaseWindow* pWin)
+{
+    if (pWin && pWin == m_pLayoutEditorWin) {
+        m_pLayoutEditorWin = nullptr;
+        m_LayoutEditorEvents = nullptr;
+    }
+}
+
+void TimelineWidget::SlotReloadLayoutCmbSortInfo()
+{
+    const int id = IsLayoutListed(m_nCurrentLayoutId) ? m_nCurrentLayoutId : GetDefLayoutId();
+    m_pLayoutCombo->SetLayoutList(m_LayoutList, id);
+}
+
+void TimelineWidget::SlotRunSmartSearch()
+{
+    const TimelineSmartSearchOpener& opener = GetTimelineOpeners().smartSearch;
+    if (!opener || !CanSmartSearch(m_SeekState))
+        return;
+    TimelineViewController* controller = GetController(GetFocusedCell());
+    const ChannelInfo& channel = controller->GetLayoutChannel();
+    Json::Value params(Json::objectValue);
+    params["HbId"] = channel.HBId;
+    params["CamId"] = channel.IdOnHost;
+    params["MountId"] = channel.MountId;
+    params["StartTime"] = Json::Int64(controller->GetCurrentTime());
+    opener(this, params);
 }

@@ -173,6 +173,7 @@ void TimelineWidget::UpdateControlStates()
     }
     const bool hasSections = IsSyncMode() ? anySections : !GetCellSections(GetFocusedCell()).isEmpty();
     m_pGoButton->setEnabled(hasSections);
+    m_pSmartSearchButton->setEnabled(hasSections && CanSmartSearch(m_SeekState));
     const int zoom = m_pScale->GetZoomLevel();
     m_pZoomOutButton->setEnabled(zoom > 0);
     m_pZoomInButton->setEnabled(zoom < TimelineScale::kZoomLevels - 1);

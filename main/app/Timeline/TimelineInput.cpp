@@ -1,9 +1,11 @@
 // The timeline window's pointer and key input: the time tip over the strip, a click into
 // the strip seeks, a click on a tile focuses it, the wheel scrolls a zoomed scale, I and F
-// toggle the display buttons; and the relayout when the content area changes size.
+// toggle the display buttons, a right click or Escape leaves full screen; and the relayout
+// when the content area changes size.
 #include "main/app/Timeline/TimelineScale.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QKeyEvent>
@@ -26,6 +28,10 @@ void TimelineWidget::mouseMoveEvent(QMouseEvent* event)
 
 void TimelineWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (m_blConstructed && event->button() == Qt::RightButton && IsHostAppFullScreen()) {
+        LeaveFullScreen();
+        return;
+    }
     if (!m_blConstructed || event->button() != Qt::LeftButton) {
         UlvoAppWindow::mousePressEvent(event);
         return;
@@ -58,6 +64,8 @@ void TimelineWidget::keyPressEvent(QKeyEvent* event)
             m_pFixedRatioButton->toggle();
         else if (event->key() == Qt::Key_I)
             m_pInfoButton->toggle();
+        else if (event->key() == Qt::Key_Escape)
+            LeaveFullScreen();
     }
     UlvoAppWindow::keyPressEvent(event);
 }

@@ -135,6 +135,7 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
     Retranslate();
     ResetState();
     ShowStopped();
+    UpdateOpenerButtons();
     // The content area takes its new size after the window's own resize event.
     GetContentWidget()->installEventFilter(this);
     m_blConstructed = true;
@@ -171,7 +172,13 @@ void TimelineWidget::Activate()
         const QSignalBlocker block(m_pCalendar);
         m_pCalendar->SetSelectedDate(zone ? zone->GetServerNow().date() : QDate::currentDate());
     }
+    // The window opens with its panels already fitted: no sliding then; the operator's own
+    // folding and unfolding slides.
+    for (UlvoPanel* panel : m_Panels)
+        panel->SetAnimated(false);
     FitSidePanels(nullptr);
+    for (UlvoPanel* panel : m_Panels)
+        panel->SetAnimated(true);
     m_blActive = true;
     m_blBusy = true;
     if (m_nUiTimer)
@@ -205,17 +212,22 @@ void TimelineWidget::Deactivate()
     const int playState = m_nPlayState;
     StopAll(true);
     m_nPlayState = playState;
+    LeaveFullScreen();
     m_blActive = false;
 }
 
-void TimelineWidget::OnEvent(QObject*, QEvent*)
+void TimelineWidget::OnEvent(QObject* target, QEvent* event)
 {
+    m_pLayoutCombo->OnQEvent(target, event);
+    if (m_pLayoutEditorWin && m_pLayoutEditorWin->isVisible() && m_LayoutEditorEvents)
+        m_LayoutEditorEvents(target, event);
 }
 
 void TimelineWidget::SetInitParam(const Json::Value& param)
 {
     m_nArchId = param.isObject() && param.isMember("archId") && param["archId"].isInt() ? param["archId"].asInt() : 0;
     m_pLayoutCombo->SetArchId(m_nArchId);
+    UpdateOpenerButtons();
 }
 
 // Layouts ---------------------------------------------------------------------------
@@ -355,10 +367,11 @@ void TimelineWidget::SetSideContentEnabled(bool enabled)
 void TimelineWidget::SetControlsEnabled(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             m_pPlayControls->GetButton(PlaybackWidget::Play), m_pCalendar, m_pSyncButton, m_pLayoutCombo,
-             m_pInfoButton, m_pFixedRatioButton, m_pHourField, m_pMinuteField, m_pSecondField, m_pGoButton,
-             m_pSlider})
+             m_pPlayControls->GetButton(PlaybackWidget::Play), m_pCalendar, m_pSyncButton, m_pLayoutEditorButton,
+             m_pLayoutCombo, m_pInfoButton, m_pFixedRatioButton, m_pFullScreenButton, m_pHourField, m_pMinuteField,
+             m_pSecondField, m_pGoButton, m_pSlider})
         control->setEnabled(enabled);
+    m_pSmartSearchButton->setEnabled(enabled && CanSmartSearch(m_SeekState));
 }
 
 // Cells -----------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
+#include <functional>
 #include <array>
 #include <memory>
 
@@ -64,8 +66,8 @@ public:
     bool IsCloseBlocked() override { return false; }
     void ResetState() override;
     void PreloadData() override;
-    // Logout: the window keeps no full-screen state of its own yet, so nothing is left to undo.
-    void Abort() override {}
+    // Logout: a window left in full screen gives the screen back.
+    void Abort() override;
     // Opens the layout a desktop shortcut names ("param"."itemId") once the server allows it.
     void HandleLaunchParam(const Json::Value& param) override;
     bool IsActive() const { return m_blActive; }
@@ -89,6 +91,10 @@ public:
     void SetDisplayFlags(bool showInfo, bool fixedRatio);
     QPushButton* GetInfoButton() const { return m_pInfoButton; }
     QPushButton* GetFixedRatioButton() const { return m_pFixedRatioButton; }
+    QPushButton* GetFullScreenButton() const { return m_pFullScreenButton; }
+    QPushButton* GetLayoutEditorButton() const;
+    QPushButton* GetSmartSearchButton() const;
+    UlvoBaseWindow* GetLayoutEditorWindow() const { return m_pLayoutEditorWin; }
 
     // Cells.
     TimelineView* GetView(int cell) const;
@@ -170,6 +176,11 @@ public:
     // The sync and info buttons' tool tips say what a press would do.
     void UpdateToggleTips();
     void OnViewDoubleClick(const QPoint& point);
+    // Full screen of the client for this window: the strip moves to the left edge while
+    // the client is full screen; the side panel is hidden by the toggle and shown again
+    // by every way out (the toggle, a right click, Escape, deactivation, logout).
+    void SetFullScreen(bool on);
+    void LeaveFullScreen();
     TimelineScale* GetScale() const { return m_pScale; }
     TimelineDayLoader* GetDayLoader() const { return m_pDayLoader; }
     TimelineMonthLoader* GetMonthLoader() const { return m_pMonthLoader; }
@@ -216,6 +227,11 @@ public slots:
     void SlotBtnGotoClicked();
     void SlotDateSelected(QDate SelectDate);
     void SlotHandlePanelExpand();
+    void SlotToggleFullScreen();
+    void SlotOpenLayoutEditor();
+    void SlotReleaseChildWin(UlvoBaseWindow* pWin);
+    void SlotReloadLayoutCmbSortInfo();
+    void SlotRunSmartSearch();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -244,6 +260,9 @@ private:
     void ShowStopped();
     void FitSidePanels(UlvoPanel* panel);
     QPoint MapFromContentArea(const QPoint& pos) const;
+    // The layout editor's and the smart-search buttons show only while their app's opener
+    // is installed (the smart search also not for an archive task's recordings).
+    void UpdateOpenerButtons();
 
     std::unique_ptr<CallbackThread> m_pWorker;
     std::array<UlvoMpeg4Player*, CELL_COUNT> m_Players{};
@@ -284,6 +303,11 @@ private:
     UlvoToggleButton* m_pSyncButton = nullptr;
     QPushButton* m_pInfoButton = nullptr;
     QPushButton* m_pFixedRatioButton = nullptr;
+    QPushButton* m_pFullScreenButton = nullptr;
+    UlvoButton* m_pLayoutEditorButton = nullptr;
+    UlvoButton* m_pSmartSearchButton = nullptr;
+    QPointer<UlvoBaseWindow> m_pLayoutEditorWin;
+    std::function<void(QObject*, QEvent*)> m_LayoutEditorEvents;
     UlvoTimeField* m_pHourField = nullptr;
     UlvoTimeField* m_pMinuteField = nullptr;
     UlvoTimeField* m_pSecondField = nullptr;

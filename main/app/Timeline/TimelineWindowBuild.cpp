@@ -168,6 +168,9 @@ void TimelineWidget::BuildSidePanel()
     // Layout panel: the layout choice and the display buttons.
     m_pLayoutPanel = new UlvoPanel(m_pSideContent);
     auto* layoutArea = new QWidget(m_pLayoutPanel);
+    m_pLayoutEditorButton = new UlvoButton(layoutArea);
+    m_pLayoutEditorButton->setObjectName(QStringLiteral("BtnLayoutManagement"));
+    m_pLayoutEditorButton->setFixedWidth(kAreaWidth);
     m_pLayoutCombo = new LayoutItemComboBox(layoutArea, GetHostMainWidget(), APP_TYPE);
     m_pLayoutCombo->SetFixedWidth(kAreaWidth);
     auto* actionRow = new QWidget(layoutArea);
@@ -179,22 +182,26 @@ void TimelineWidget::BuildSidePanel()
     m_pFixedRatioButton->setObjectName(QStringLiteral("ActionFixedRatio"));
     m_pFixedRatioButton->setCheckable(true);
     m_pFixedRatioButton->setFixedSize(32, 32);
+    m_pFullScreenButton = new UlvoBaseButton(actionRow);
+    m_pFullScreenButton->setObjectName(QStringLiteral("ActionFullScreen"));
+    m_pFullScreenButton->setFixedSize(32, 32);
     auto* actionBox = new QHBoxLayout(actionRow);
     actionBox->setContentsMargins(0, 0, 0, 12);
     actionBox->setSpacing(0);
     actionBox->addWidget(m_pInfoButton);
     actionBox->addWidget(ActionSeparator(actionRow));
     actionBox->addWidget(m_pFixedRatioButton);
+    actionBox->addWidget(ActionSeparator(actionRow));
+    actionBox->addWidget(m_pFullScreenButton);
     actionBox->addStretch(1);
     auto* layoutBox = new QVBoxLayout(layoutArea);
     layoutBox->setContentsMargins(0, 10, 0, 0);
     layoutBox->setSpacing(10);
+    layoutBox->addWidget(m_pLayoutEditorButton);
     layoutBox->addWidget(m_pLayoutCombo);
     layoutBox->addWidget(actionRow);
     m_pLayoutPanel->SetContentWidget(layoutArea);
     m_pLayoutPanel->SetCollapsible(true);
-    // The fitting rules fold and unfold both panels at once: no sliding.
-    m_pLayoutPanel->SetAnimated(false);
 
     // Go-to panel: hour : minute : second and the go button.
     m_pGotoPanel = new UlvoPanel(m_pSideContent);
@@ -206,6 +213,8 @@ void TimelineWidget::BuildSidePanel()
     m_pSecondField = new UlvoTimeField(gotoArea);
     m_pSecondField->SetTimeFormat("s");
     m_pGoButton = new UlvoButton(gotoArea);
+    m_pSmartSearchButton = new UlvoButton(gotoArea);
+    m_pSmartSearchButton->setObjectName(QStringLiteral("BtnSmartSearch"));
     auto* grid = new QGridLayout(gotoArea);
     grid->setContentsMargins(0, 10, 0, 10);
     grid->setHorizontalSpacing(0);
@@ -222,9 +231,9 @@ void TimelineWidget::BuildSidePanel()
     for (int stretchColumn : {1, 3, 5, 7})
         grid->setColumnStretch(stretchColumn, 1);
     grid->addWidget(m_pGoButton, 2, 0, 1, 9);
+    grid->addWidget(m_pSmartSearchButton, 3, 0, 1, 9);
     m_pGotoPanel->SetContentWidget(gotoArea);
     m_pGotoPanel->SetCollapsible(true);
-    m_pGotoPanel->SetAnimated(false);
     m_Panels = {m_pLayoutPanel, m_pGotoPanel};
 
     auto* sideBox = new QVBoxLayout(m_pSideContent);
@@ -256,7 +265,10 @@ void TimelineWidget::WireControls()
         connect(panel, &UlvoPanel::SigBeforeExpand, this, &TimelineWidget::SlotHandlePanelExpand);
     connect(m_pInfoButton, &QPushButton::toggled, this, &TimelineWidget::SlotBtnInfoChecked);
     connect(m_pFixedRatioButton, &QPushButton::toggled, this, &TimelineWidget::SlotBtnFixedRatioChecked);
+    connect(m_pFullScreenButton, &QPushButton::clicked, this, &TimelineWidget::SlotToggleFullScreen);
     connect(m_pGoButton, &QPushButton::clicked, this, &TimelineWidget::SlotBtnGotoClicked);
+    connect(m_pSmartSearchButton, &QPushButton::clicked, this, &TimelineWidget::SlotRunSmartSearch);
+    connect(m_pLayoutEditorButton, &QPushButton::clicked, this, &TimelineWidget::SlotOpenLayoutEditor);
     connect(m_pLayoutCombo, &UlvoTreeComboBox::SigActive, this, &TimelineWidget::SlotChangeLayout);
     for (auto& controller : m_Controllers) {
         connect(m_pInfoButton, &QPushButton::toggled, controller.get(), &TimelineViewController::SlotShowInfo);
@@ -276,7 +288,7 @@ void TimelineWidget::LayoutSidePanel()
 void TimelineWidget::LayoutTimelineStrip()
 {
     const int h = GetContentWidget()->height();
-    m_pStrip->setGeometry(m_pSidePanel->isVisible() || !isVisible() ? kSideWidth : 0, 3, kStripWidth, h - 3);
+    m_pStrip->setGeometry(IsHostAppFullScreen() ? 0 : kSideWidth, 3, kStripWidth, h - 3);
     m_pScrollBar->setGeometry(88, 27, 8, h - 65);
     m_pStripShadow->setGeometry(96, 0, 4, h - 3);
     m_pUnionIcon->move(33, 0);
@@ -323,6 +335,7 @@ void TimelineWidget::UpdateToggleTips()
 void TimelineWidget::RetranslateTooltips()
 {
     m_pFixedRatioButton->setToolTip(GetTextByKey(QStringLiteral("liveview_fix_aspect_ratio")));
+    m_pFullScreenButton->setToolTip(GetTextByKey(QStringLiteral("liveview_liveview_full_screen")));
     m_pZoomOutButton->setToolTip(GetTextByKey(QStringLiteral("tq_common_timespan_increase")));
     m_pZoomInButton->setToolTip(GetTextByKey(QStringLiteral("tq_common_timespan_decrease")));
     m_pUnionIcon->setToolTip(GetTextByKey(QStringLiteral("tq_privilege_all_cameras")));
@@ -335,9 +348,11 @@ void TimelineWidget::Retranslate()
     m_pLayoutPanel->SetTitle(GetTextByKey(QStringLiteral("liveview_liveview_layout")));
     m_pGotoPanel->SetTitle(GetTextByKey(QStringLiteral("liveview_liveview_search")));
     m_pCalendar->Retranslate();
+    m_pLayoutEditorButton->setText(GetTextByKey(QStringLiteral("event_event_management")));
     m_pSyncButton->SetElidedText(GetTextByKey(QStringLiteral("event_sync_mode")));
     UpdateToggleTips();
     m_pGoButton->setText(GetTextByKey(QStringLiteral("liveview_seek")));
+    m_pSmartSearchButton->setText(GetTextByKey(QStringLiteral("liveview_liveview_smartsearch")));
     for (TimelineView* view : m_Views)
         view->RetranslateUnsupportHint();
     RetranslateTooltips();

@@ -1,6 +1,7 @@
 // The timeline window as the operator uses it: its side panel and strip, a day load that
 // fills the recording bars and the calendar, a click into the strip that seeks, the I and
-// F keys, and a cell that plays a recording of the test server.
+// F keys, full screen and its ways out, the layout editor and smart-search buttons with
+// their openers, and a cell that plays a recording of the test server.
 #include "UlvoTestServer.h"
 #include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -12,8 +13,11 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Timeline/PlaybackWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "gui/Window/UlvoWindow.h"
 #include "main/app/Timeline/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineMonthLoader.h"
+#include "main/app/Timeline/TimelineOpeners.h"
 #include "main/app/Timeline/TimelineScale.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
@@ -41,7 +45,7 @@ constexpr int kSecond = kDay + 3 * 3600;
 constexpr int kLength = 64;
 
 const char* kLayouts = R"([{"id": 5, "type": 4, "isDefault": true, "Channels": [
-    {"location": 0, "id": 10, "itemType": 0, "name": "Gate"},
+    {"location": 0, "id": 10, "idOnHost": 10, "itemType": 0, "name": "Gate"},
     {"location": 1, "id": 11, "itemType": 0, "name": "Dock"}]}])";
 
 Json::Value J(const char* text)
@@ -92,6 +96,13 @@ int SecondOfPicture(const QImage& image)
     const int red = qRed(image.pixel(image.width() / 2, image.height() / 2));
     return qRound((red / 1.164 + 16.0) / 4.0);
 }
+
+// The layout editor's stand-in: any desktop window will do.
+class FakeLayoutEditor : public UlvoWindow
+{
+public:
+    FakeLayoutEditor() : UlvoWindow(Json::Value()) {}
+};
 
 void SendMouse(QWidget* window, QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::NoButton)
 {
@@ -338,6 +349,178 @@ private slots:
         // The change is kept for the user.
         QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").size(),
                                   info || fixedRatio ? 1 : 0, 5000);
+    }
+
+    // The ways out of full screen; each shows the side panel again.
+    void FullScreenPutsTheStripAtTheEdge_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the button again") << "button";
+        QTest::newRow("a right click") << "right click";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("deactivation") << "deactivate";
+        QTest::newRow("logout") << "abort";
+    }
+    void FullScreenPutsTheStripAtTheEdge()
+    {
+        QFETCH(QString, way);
+        m_pHost->m_blFullScreen = false;
+        m_pHost->m_fullScreenAsked.clear();
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.resize(1400, 800);
+        window.show();
+        window.Activate();
+        QTRY_COMPARE(window.GetCurrentLayoutId(), 5);
+        QTRY_COMPARE(window.GetStrip()->x(), 200);
+        const int cellLeft = window.GetView(0)->geometry().left();
+        QVERIFY(cellLeft > 300);
+        QPushButton* button = window.GetFullScreenButton();
+        QTRY_VERIFY(button->isEnabled());
+        QCOMPARE(button->objectName(), QStringLiteral("ActionFullScreen"));
+        QCOMPARE(button->size(), QSize(32, 32));
+        QVERIFY(!button->toolTip().isEmpty());
+        // A right click outside full screen asks nothing of the main window.
+        SendMouse(&window, QEvent::MouseButtonPress, QPoint(700, 400), Qt::RightButton);
+        QVERIFY(m_pHost->m_fullScreenAsked.isEmpty());
+
+        button->click();
+        QCOMPARE(m_pHost->m_fullScreenAsked, QList<bool>{true});
+        QVERIFY(window.GetSidePanel()->isHidden());
+        QVERIFY(window.GetHeader()->isHidden());
+        QCOMPARE(window.geometry(), QRect(QPoint(0, 0), m_pHost->m_pArea->size()));
+        QTRY_COMPARE(window.GetStrip()->x(), 0);
+        QTRY_COMPARE(window.GetStrip()->height(), window.GetContentWidget()->height() - 3);
+        // The cells start right of the strip.
+        QTRY_COMPARE(window.GetView(0)->geometry().left(), cellLeft - 200);
+
+        if (way == QLatin1String("button"))
+            button->click();
+        else if (way == QLatin1String("right click"))
+            SendMouse(&window, QEvent::MouseButtonPress, QPoint(700, 400), Qt::RightButton);
+        else if (way == QLatin1String("escape"))
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else if (way == QLatin1String("deactivate"))
+            window.Deactivate();
+        else
+            window.Abort();
+        QCOMPARE(m_pHost->m_fullScreenAsked, (QList<bool>{true, false}));
+        QVERIFY(!window.GetSidePanel()->isHidden());
+        QVERIFY(!window.GetHeader()->isHidden());
+        QTRY_COMPARE(window.GetStrip()->x(), 200);
+        QTRY_COMPARE(window.GetView(0)->geometry().left(), cellLeft);
+        // Out of full screen, Escape and logout ask nothing more.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        window.Abort();
+        QCOMPARE(m_pHost->m_fullScreenAsked.size(), 2);
+        window.Deactivate();
+    }
+
+    void OpenerButtonsHideWithoutTheirApps()
+    {
+        SetTimelineOpeners({});
+        {
+            TimelineWidget window{Json::Value()};
+            QVERIFY(window.GetLayoutEditorButton()->isHidden());
+            QVERIFY(window.GetSmartSearchButton()->isHidden());
+            // Nothing installed: a press (by code) opens nothing and does not fail.
+            window.SlotOpenLayoutEditor();
+            window.SlotRunSmartSearch();
+            QVERIFY(!window.GetLayoutEditorWindow());
+        }
+        TimelineOpeners openers;
+        openers.layoutEditor = [](const TimelineLayoutEditorRequest&) { return TimelineLayoutEditor(); };
+        openers.smartSearch = [](UlvoAppWindow*, const Json::Value&) {};
+        SetTimelineOpeners(openers);
+        {
+            TimelineWidget window{Json::Value()};
+            QVERIFY(!window.GetLayoutEditorButton()->isHidden());
+            QVERIFY(!window.GetSmartSearchButton()->isHidden());
+            // An archive task's recordings are not searched.
+            window.SetInitParam(J(R"({"archId": 3})"));
+            QVERIFY(window.GetSmartSearchButton()->isHidden());
+            QVERIFY(!window.GetLayoutEditorButton()->isHidden());
+            window.SetInitParam(J("{}"));
+            QVERIFY(!window.GetSmartSearchButton()->isHidden());
+        }
+        SetTimelineOpeners({});
+    }
+
+    void LayoutEditorOpensOnce()
+    {
+        QList<TimelineLayoutEditorRequest> requests;
+        QPointer<FakeLayoutEditor> editor;
+        TimelineOpeners openers;
+        openers.layoutEditor = [&](const TimelineLayoutEditorRequest& request) {
+            requests.append(request);
+            editor = new FakeLayoutEditor;
+            return TimelineLayoutEditor{editor, nullptr};
+        };
+        SetTimelineOpeners(openers);
+        m_pHost->m_opened.clear();
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.ChangeLayout(5);
+        window.SetDisplayFlags(true, true);
+        window.GetLayoutEditorButton()->click();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().owner, static_cast<UlvoAppWindow*>(&window));
+        QCOMPARE(requests.first().layoutId, 5);
+        QCOMPARE(requests.first().archId, 0);
+        QVERIFY(requests.first().fixedRatio);
+        QVERIFY(editor);
+        QCOMPARE(window.GetLayoutEditorWindow(), static_cast<UlvoBaseWindow*>(editor.data()));
+        QCOMPARE(editor->GetParentAppWin(), static_cast<UlvoBaseWindow*>(&window));
+        QCOMPARE(editor->GetParentModalWin(), static_cast<UlvoBaseWindow*>(&window));
+        QCOMPARE(m_pHost->m_opened.size(), 1);
+        QCOMPARE(m_pHost->m_opened.first().data(), static_cast<UlvoBaseWindow*>(editor.data()));
+        // A second press while it is open makes no second editor.
+        window.GetLayoutEditorButton()->click();
+        QCOMPARE(requests.size(), 1);
+        // Once it closes, the next press opens a new one.
+        FakeLayoutEditor* first = editor;
+        emit first->SigClose(first);
+        QVERIFY(!window.GetLayoutEditorWindow());
+        window.GetLayoutEditorButton()->click();
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(editor && editor != first);
+        delete first;
+        delete editor.data();
+        QVERIFY(!window.GetLayoutEditorWindow());
+        SetTimelineOpeners({});
+    }
+
+    void SmartSearchOpensForTheFocusedCamera()
+    {
+        AddDayFixtures();
+        QList<Json::Value> launches;
+        QList<UlvoAppWindow*> owners;
+        TimelineOpeners openers;
+        openers.smartSearch = [&](UlvoAppWindow* owner, const Json::Value& params) {
+            owners.append(owner);
+            launches.append(params);
+        };
+        SetTimelineOpeners(openers);
+        std::unique_ptr<TimelineWidget> window = OpenOnTestDay(false);
+        QVERIFY(!QTest::currentTestFailed());
+        QPushButton* button = window->GetSmartSearchButton();
+        // Cell 0's camera recorded this day.
+        QTRY_VERIFY(button->isEnabled());
+        const qint64 time = window->GetController(0)->GetCurrentTime();
+        QVERIFY(time >= kDay && time < kDay + 86400);
+        button->click();
+        QCOMPARE(launches.size(), 1);
+        QCOMPARE(owners.first(), static_cast<UlvoAppWindow*>(window.get()));
+        const Json::Value& params = launches.first();
+        QCOMPARE(params["HbId"].asInt(), 0);
+        QCOMPARE(params["CamId"].asInt(), 10);
+        QCOMPARE(params["MountId"].asInt(), 0);
+        QCOMPARE(params["StartTime"].asInt64(), time);
+        // Cell 1's camera has nothing on this day: no search from there.
+        window->SetFocusView(1);
+        QVERIFY(!button->isEnabled());
+        window->Deactivate();
+        SetTimelineOpeners({});
     }
 
     void CellPlaysARecordingOfTheServer_data()
