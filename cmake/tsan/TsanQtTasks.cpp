@@ -5,6 +5,8 @@
 // QThread::wait learns of the thread's end after them: a handler connected last, when
 // our code starts the thread, releases the thread object that the wait acquires.
 //
+// A function started on a thread pool acquires what the start released before it runs.
+//
 // QtConcurrent::run gives its task to the thread pool and takes the result back through
 // the future's private state: the pool start releases one process-wide address that the
 // task's first call (isCanceled) acquires, and whatever a task reports (results, end,
@@ -14,6 +16,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QVariant>
+#include <functional>
 
 #include "TsanOriginal.h"
 #include <sanitizer/tsan_interface.h>
@@ -39,6 +42,20 @@ void QThreadPool::start(QRunnable* runnable, int priority)
     static const auto original = Original<void (*)(QThreadPool*, QRunnable*, int)>("_ZN11QThreadPool5startEP9QRunnablei");
     __tsan_release(&g_taskStart);
     original(this, runnable, priority);
+}
+
+// A plain function handed to the pool has no future: it acquires the start itself.
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    static const auto original =
+        Original<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    // The wrapper is made before the release, so that its own copy of the function is ordered too.
+    std::function<void()> wrapper = [function = std::move(functionToRun)] {
+        __tsan_acquire(&g_taskStart);
+        function();
+    };
+    __tsan_release(&g_taskStart);
+    original(this, std::move(wrapper), priority);
 }
 
 bool QFutureInterfaceBase::isCanceled() const

@@ -51,10 +51,37 @@ void TimelineDayLoader::Stop()
 {
     m_refreshTimer.stop();
     AbortPending();
+    DropParkedLoad();
+}
+
+void TimelineDayLoader::DropParkedLoad()
+{
+    m_parkedViews.clear();
+    m_parkedMode = -1;
+}
+
+void TimelineDayLoader::RunParkedLoad()
+{
+    if (m_parkedMode < 0)
+        return;
+    const QList<int> views = m_parkedViews;
+    const int mode = m_parkedMode;
+    DropParkedLoad();
+    LoadDay(views, mode);
 }
 
 void TimelineDayLoader::LoadDay(const QList<int>& views, int mode)
 {
+    if (m_host->IsSeekRunning()) {
+        // A date or layout load clears the sections anyway: a refresh never downgrades it.
+        if (m_parkedMode < 0 || mode != ModeRefresh)
+            m_parkedMode = mode;
+        for (int cell : views) {
+            if (!m_parkedViews.contains(cell))
+                m_parkedViews.append(cell);
+        }
+        return;
+    }
     if (m_dayRequest > 0) {
         m_host->SetViewLoading(-1, false);
         AbortPending();

@@ -37,7 +37,12 @@ public:
     TimelineDayLoader(TimelineHost* host, TimelineScale* scale, QObject* parent = nullptr);
     ~TimelineDayLoader() override;
 
+    // While a seek job runs the load waits (the job reads the sections a load replaces);
+    // RunParkedLoad starts it once the job has reported back.
     void LoadDay(const QList<int>& views, int mode);
+    bool HasParkedLoad() const { return m_parkedMode >= 0; }
+    void RunParkedLoad();
+    void DropParkedLoad();
     void LoadDayCallback(bool blApiSuccess, const Json::Value& data, DestructiblePtr custom);
     void ApplyDayLoad(const LoadDayInfo& info, SeekTargetMap targets);
     // Deactivation: no refresh and no reply any more.
@@ -64,4 +69,7 @@ private:
     TimelineScale* m_scale;
     int m_dayRequest = 0;
     QTimer m_refreshTimer;
+    // A load asked for during a seek job: its cells and mode (-1: none).
+    QList<int> m_parkedViews;
+    int m_parkedMode = -1;
 };

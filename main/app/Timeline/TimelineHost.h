@@ -49,6 +49,8 @@ public:
     virtual int GetPlayState() const = 0;
     // A load or seek is under way: the refresh timers skip their turn.
     virtual bool IsBusy() const = 0;
+    // A seek job runs on the worker thread and reads the cells' sections meanwhile.
+    virtual bool IsSeekRunning() const = 0;
     // The calendar's chosen date.
     virtual QDate GetSelectedDate() const = 0;
 

@@ -105,7 +105,8 @@ private:
     void RedrawEnhanced();
 
     bool m_blShowInfo = true;
-    int m_nRateIndex = 3;
+    // Set by Play on a seek task and by the rate buttons on the GUI thread.
+    std::atomic<int> m_nRateIndex{3};
     QRect m_DisplayRect;
     QString m_strCamName;
     QString m_strLocation;

@@ -303,6 +303,13 @@ void TimelineWidget::SetDisplayFlags(bool showInfo, bool fixedRatio)
 
 void TimelineWidget::ChangeLayout(int layoutId)
 {
+    if (m_blSeekRunning) {
+        // The job still reads the cells' channels and sections and pairs their tiles: a
+        // layout pushed or picked meanwhile waits for SlotSliderSeekBack.
+        m_blLayoutParked = true;
+        m_nParkedLayoutId = layoutId;
+        return;
+    }
     const Json::Value layout = GetLayoutJson(layoutId);
     const bool showInfo = m_Layout.GetLayoutConf().blShowInfo;
     const bool fixedRatio = m_Layout.GetLayoutConf().blFixedRatio;
@@ -471,8 +478,29 @@ void TimelineWidget::SlotSliderSeekBack(int SeekRet)
     if (!pending.isEmpty()) {
         m_PendingSeeks.clear();
         SeekViews(pending, m_nSeekBackMode);
+    } else {
+        ShowSeekResult(SeekRet);
+    }
+    RunParkedChanges();
+}
+
+void TimelineWidget::RunParkedChanges()
+{
+    // A replayed seek may have posted another job: the changes wait for that one too.
+    if (m_blSeekRunning)
+        return;
+    if (m_blLayoutParked) {
+        m_blLayoutParked = false;
+        // The new layout loads its own day, which makes any parked refresh moot.
+        m_pDayLoader->DropParkedLoad();
+        ChangeLayout(m_nParkedLayoutId);
         return;
     }
+    m_pDayLoader->RunParkedLoad();
+}
+
+void TimelineWidget::ShowSeekResult(int SeekRet)
+{
     if (SeekRet == 1) {
         if (m_nSeekBackMode == 0) {
             ShowPlayState(0);
@@ -571,7 +599,7 @@ void TimelineWidget::UpdateTimeTexts()
             const QString clock = zone ? zone->FormatTime(t, QStringLiteral("hh:mm:ss"))
                                        : QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss"));
             text = m_nRateLevel == 3 ? clock
-                                     : QStringLiteral("%1 x%2").arg(clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel, 6)]));
+                                     : QStringLiteral("%1 x%2").arg(clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel.load(), 6)]));
         }
         m_Views.at(i)->SetTimeText(text);
     }

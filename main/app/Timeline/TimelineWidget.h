@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 #include <array>
+#include <atomic>
 #include <memory>
 
 class ArchLayoutInfo;
@@ -122,7 +123,7 @@ public:
     int GetPlayState() const override { return m_nPlayState; }
     int GetRateLevel() const { return m_nRateLevel; }
     bool IsSyncMode() const override { return m_SeekState.syncMode; }
-    bool IsSeekRunning() const { return m_blSeekRunning; }
+    bool IsSeekRunning() const override { return m_blSeekRunning; }
     bool IsBusy() const override { return m_blBusy; }
     const SeekTargetMap& GetPendingSeeks() const { return m_PendingSeeks; }
     void SeekViews(const SeekTargetMap& targets, int after) override;
@@ -258,6 +259,10 @@ private:
     // Playing (0) or paused (1): the state, the time texts and the play controls.
     void ShowPlayState(int state);
     void ShowStopped();
+    // After a seek job: the play state its result leads to, side content back, not busy.
+    void ShowSeekResult(int SeekRet);
+    // The layout change or day load held back while the job ran.
+    void RunParkedChanges();
     void FitSidePanels(UlvoPanel* panel);
     QPoint MapFromContentArea(const QPoint& pos) const;
     // The layout editor's and the smart-search buttons show only while their app's opener
@@ -319,9 +324,13 @@ private:
     int m_nCurrentLayoutId = -1;
     bool m_blActive = false;
     bool m_blSeekRunning = false;
+    // A layout change asked for while a seek job ran; applied when the job reports back.
+    bool m_blLayoutParked = false;
+    int m_nParkedLayoutId = 0;
     int m_nPlayState = 2;
     int m_nSeekBackMode = 2;
-    int m_nRateLevel = 3;
+    // Changed on the GUI thread, read by the seek tasks that open sections.
+    std::atomic<int> m_nRateLevel{3};
     bool m_blBusy = false;
     QList<int> m_CellIndices;
     SeekTargetMap m_PendingSeeks;

@@ -114,7 +114,8 @@ private:
 
     bool m_blFixedRatio = false;
     int m_nIndex = 0;
-    int m_nRateLevel = 0;
+    // Set on the GUI thread; the tile base asks whether sound may play from the player's threads.
+    std::atomic<int> m_nRateLevel{0};
     QRect m_SectionRect;
     QRect m_VideoRect;
     mutable QMutex m_GeometryMutex;

@@ -92,11 +92,12 @@ public:
     MediaInfo Source;
     QRect DisplayRect;
     QList<int> Seeks;
-    int PlayCalls = 0;
-    int StopCalls = 0;
-    int PrevCalls = 0;
-    int NextCalls = 0;
-    int RateCalls = 0;
+    // Counted on the seek tasks' threads and read by the test on the GUI thread.
+    std::atomic<int> PlayCalls{0};
+    std::atomic<int> StopCalls{0};
+    std::atomic<int> PrevCalls{0};
+    std::atomic<int> NextCalls{0};
+    std::atomic<int> RateCalls{0};
     int Volume = 0;
     bool Muted = false;
     bool RefuseRates = false;

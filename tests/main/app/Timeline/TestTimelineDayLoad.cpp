@@ -434,6 +434,44 @@ private slots:
         QVERIFY(m_host.pendingSeeks.isEmpty());
     }
 
+    void LoadsWaitForARunningSeek_data()
+    {
+        QTest::addColumn<QList<int>>("modes");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("refresh") << QList<int>{TimelineDayLoader::ModeRefresh} << false;
+        QTest::newRow("refresh after a layout load")
+            << QList<int>{TimelineDayLoader::ModeLayout, TimelineDayLoader::ModeRefresh} << true;
+        QTest::newRow("date after a refresh")
+            << QList<int>{TimelineDayLoader::ModeRefresh, TimelineDayLoader::ModeDate} << true;
+    }
+
+    void LoadsWaitForARunningSeek()
+    {
+        QFETCH(QList<int>, modes);
+        QFETCH(bool, clears);
+        m_host.cells[0].channel = Camera(5);
+        m_host.cells[0].sections = {Recording(5, 3, kDay)};
+        m_host.seekRunning = true;
+        for (int mode : modes)
+            m_day->LoadDay({0}, mode);
+        // The job still reads the sections: nothing is cleared, sent or marked busy.
+        QVERIFY(m_day->HasParkedLoad());
+        QCOMPARE(m_day->GetPendingRequest(), 0);
+        QCOMPARE(m_host.cells[0].sections.size(), 1);
+        QVERIFY(!m_host.busy);
+
+        m_host.seekRunning = false;
+        m_day->RunParkedLoad();
+        QVERIFY(!m_day->HasParkedLoad());
+        QVERIFY(m_day->GetPendingRequest() > 0);
+        // One load, in the strongest mode asked for.
+        QCOMPARE(m_host.busy, clears);
+        QCOMPARE(m_host.cells[0].sections.isEmpty(), clears);
+        QTRY_COMPARE_WITH_TIMEOUT(m_day->GetPendingRequest(), 0, 15000);
+        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval").size(), 1);
+        QCOMPARE(RecordingIds(m_host.cells[0].sections), (QList<int>{11, 12}));
+    }
+
     void FailedRefreshKeepsTheSections_data()
     {
         QTest::addColumn<QString>("how");

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(f.WaitIdle());
         QCOMPARE(f.window->GetPlayState(), 0);
         // Sync mode: every cell at the first playable instant of any cell.
-        QCOMPARE(f.players[0]->PlayCalls, 1);
+        QCOMPARE(f.players[0]->PlayCalls.load(), 1);
         QCOMPARE(f.players[0]->Source.SeekPosMs, qint64(1));
         QCOMPARE(f.players[1]->GetState(), 0);
         QCOMPARE(f.window->GetController(1)->GetNextIndex(), 0);
@@ -86,7 +86,7 @@ private slots:
         f.window->SlotBtnPlayClicked();
         QCOMPARE(f.window->GetPlayState(), 0);
         QCOMPARE(f.players[0]->GetState(), 1);
-        QCOMPARE(f.players[0]->PlayCalls, 1);
+        QCOMPARE(f.players[0]->PlayCalls.load(), 1);
         QCOMPARE(f.window->GetPlayClock().anchorPosMs, qint64(kDay + 120) * 1000);
     }
 
@@ -112,9 +112,9 @@ private slots:
         // Sync mode: no section steps.
         f.window->SlotBtnSyncChecked(true);
         QVERIFY(f.WaitIdle());
-        const int opened = f.players[0]->PlayCalls;
+        const int opened = f.players[0]->PlayCalls.load();
         f.window->SlotBtnNextEventClicked();
-        QCOMPARE(f.players[0]->PlayCalls, opened);
+        QCOMPARE(f.players[0]->PlayCalls.load(), opened);
     }
 
     void TickMovesAStoppedCellToItsNextSection()
@@ -128,7 +128,7 @@ private slots:
         // The player reached the section's end.
         f.players[0]->PlayTimeMs = 100 * 1000;
         f.window->OnPlayTick();
-        QCOMPARE(f.players[0]->StopCalls > 0, true);
+        QCOMPARE(f.players[0]->StopCalls.load() > 0, true);
         QVERIFY(f.WaitIdle());
         QCOMPARE(f.window->GetController(0)->GetCurrentIndex(), 1);
         QCOMPARE(f.players[0]->GetState(), 1);

@@ -98,7 +98,7 @@ private slots:
         TileFixture f;
         f.player.SetState(0);
         QVERIFY(f.view->SetPlayRate(3));
-        QCOMPARE(f.player.RateCalls, 0);
+        QCOMPARE(f.player.RateCalls.load(), 0);
     }
 
     void PlayStartsAtTheRequestedRate()
@@ -108,7 +108,7 @@ private slots:
         info.VideoType = 0;
         f.view->SetMediaInfo(info);
         f.view->Play(5);
-        QCOMPARE(f.player.PlayCalls, 1);
+        QCOMPARE(f.player.PlayCalls.load(), 1);
         QCOMPARE(f.player.Source.VideoType, 2);
         QCOMPARE(f.view->GetRateIndex(), 5);
         QCOMPARE(f.player.GetRate(), 4);

@@ -1,4 +1,5 @@
-// The timeline window: its cells after a layout change, and seeks parked while one runs.
+// The timeline window: its cells after a layout change, and seeks, pushes and layout
+// changes held back while a seek job runs.
 #include "TimelineTestDay.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -6,10 +7,14 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/TimelineMonthLoader.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QtTest>
@@ -30,6 +35,48 @@ const char* kLayouts = R"([
     {"location": 0, "id": 10, "itemType": 0, "name": "Gate"},
     {"location": 1, "id": 11, "itemType": 0, "name": "Dock", "regionId": 2, "regionName": "North"}]},
   {"id": 6, "type": 4, "Channels": [{"location": 2, "id": 12, "itemType": 0, "name": "Yard"}]}])";
+// A seek job of cell 0 whose opening waits until the test lets it go. The opening notes
+// what it finds of the cell, on the job's own thread: the recordings of its list and its
+// camera.
+struct HeldSeek
+{
+    QSemaphore release;
+    QMutex mutex;
+    QList<int> recordingIds;
+    int cameraId = 0;
+
+    void Start(TimelineWidget& window, int dayStart)
+    {
+        window.SetDay(dayStart, dayStart + 86400);
+        TimelineSeekState& state = window.GetSeekState();
+        state.syncMode = false;
+        state.stopView = [](int) {};
+        state.openSection = [this, &window](int cell, int) {
+            release.acquire();
+            TimelineViewController* controller = window.GetController(cell);
+            QMutexLocker lock(&mutex);
+            for (const RecordingSection& section : controller->GetSections())
+                recordingIds.append(section.recordingId);
+            cameraId = controller->GetChannel().id;
+            return true;
+        };
+        RecordingSection section;
+        section.cameraId = 10;
+        section.recordingId = 11;
+        section.startTime = dayStart + 100;
+        section.stopTime = dayStart + 200;
+        window.GetController(0)->SetSections({section});
+        window.SeekViews({{0, SeekTarget{dayStart + 110, false}}}, 0);
+    }
+};
+
+QList<int> RecordingIds(const TimelineViewController* controller)
+{
+    QList<int> ids;
+    for (const RecordingSection& section : controller->GetSections())
+        ids.append(section.recordingId);
+    return ids;
+}
 } // namespace
 
 class TestTimelineWidget : public QObject {
@@ -187,6 +234,66 @@ private slots:
         QVERIFY(opened.contains(qMakePair(0, 30000)));
         QVERIFY(opened.contains(qMakePair(1, 1)));
         QCOMPARE(window.GetPlayState(), 0);
+    }
+
+    void PushDuringASeekWaitsForIt()
+    {
+        HeldSeek held;
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.ChangeLayout(5);
+        // A failing check must not leave the job waiting while the window goes away.
+        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release, [](QSemaphore* s) { s->release(100); });
+        const int dayStart = TimelineDayLoader::DayStartOf(window.GetSelectedDate());
+        // The refreshed day lists another recording of cell 0's camera.
+        QJsonArray eventMap;
+        eventMap.append(QJsonArray{17280, 0});
+        const QJsonObject camera{{"hbId", 0}, {"camera_id", 10}, {"archId", 0}, {"total", 1},
+                                 {"event", QJsonArray{QJsonObject{{"id", 57}, {"startTime", dayStart + 1000},
+                                                                  {"stopTime", dayStart + 2000}, {"video_type", 3}}}},
+                                 {"event_map", eventMap}};
+        QJsonArray cameras;
+        cameras.append(QJsonArray{camera});
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"version", 1},
+                                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
+        held.Start(window, dayStart);
+        QVERIFY(window.IsSeekRunning());
+
+        window.GetMonthLoader()->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(14), J(R"({"event": [{"refresh": 1}]})"));
+        // Time enough for a load that did not wait to be answered and applied.
+        QTest::qWait(1500);
+        QCOMPARE(RecordingIds(window.GetController(0)), QList<int>{11});
+
+        held.release.release(100);
+        QTRY_VERIFY_WITH_TIMEOUT(RecordingIds(window.GetController(0)) == QList<int>{57}, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsSeekRunning() && !window.IsBusy(), 10000);
+        QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval").size(), 1);
+        QMutexLocker lock(&held.mutex);
+        QCOMPARE(held.recordingIds.mid(0, 1), QList<int>{11});
+    }
+
+    void LayoutChangeDuringASeekWaitsForIt()
+    {
+        HeldSeek held;
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(J(kLayouts));
+        window.ChangeLayout(5);
+        // A failing check must not leave the job waiting while the window goes away.
+        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release, [](QSemaphore* s) { s->release(100); });
+        held.Start(window, TimelineDayLoader::DayStartOf(window.GetSelectedDate()));
+        QVERIFY(window.IsSeekRunning());
+
+        window.ChangeLayout(6);
+        QCOMPARE(window.GetCurrentLayoutId(), 5);
+        QCOMPARE(window.GetController(0)->GetChannel().id, 10);
+
+        held.release.release(100);
+        QTRY_COMPARE_WITH_TIMEOUT(window.GetCurrentLayoutId(), 6, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsSeekRunning() && !window.IsBusy(), 10000);
+        QVERIFY(!window.GetController(0)->HasCamera());
+        QCOMPARE(window.GetController(2)->GetChannel().id, 12);
+        QMutexLocker lock(&held.mutex);
+        QCOMPARE(held.cameraId, 10);
     }
 
     void InfoToggleSavesTheSettings()

@@ -57,6 +57,7 @@ public:
     bool IsSyncMode() const override { return sync; }
     int GetPlayState() const override { return playState; }
     bool IsBusy() const override { return busy; }
+    bool IsSeekRunning() const override { return seekRunning; }
     QDate GetSelectedDate() const override { return selectedDate; }
     void UpdateControlStates() override { ++controlUpdates; }
     void SeekViews(const SeekTargetMap& targets, int seekBackMode) override
@@ -105,6 +106,7 @@ public:
     int stops = 0;
     SeekTargetMap pendingSeeks;
     bool busy = false;
+    bool seekRunning = false;
     int errorsShown = 0;
 
 private:

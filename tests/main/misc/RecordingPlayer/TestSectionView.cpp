@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,7 @@ private slots:
     void hwAllowed();
     void stopDuringSlowOpenDoesNotWait();
     void deletedWhileOpening();
+    void deletedWithItsStartQueued();
 
 private:
     UlvoTestServer m_Server;
@@ -298,6 +301,42 @@ void TestSectionView::deletedWhileOpening()
     // The opening finishes on the pool against the job, not the freed section (the
     // sanitizers watch this).
     QTest::qWait(2500);
+}
+
+void TestSectionView::deletedWithItsStartQueued()
+{
+    m_Server.Reset();
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    // Every pool thread is taken, so the section's start waits in the pool's queue.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore busy;
+    QSemaphore running;
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        pool->start([&busy, &running] {
+            running.release();
+            busy.acquire();
+        });
+    QVERIFY(running.tryAcquire(threads, 10000));
+    auto* parent = new QWidget;
+    parent->resize(800, 600);
+    auto* section = new SectionView(parent);
+    section->SetSectionInfo(0, QRect(), 0, 3);
+    parent->show();
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    MediaInfo row = Row();
+    row.strCamPath = MakeRecordingPath(0, 12, 0, 0);
+    section->SetMediaInfo(row, SectionParam());
+    section->StartPlay();
+    delete parent;
+    busy.release(threads);
+    QVERIFY(pool->waitForDone(10000));
+    // The player is deleted on this thread after its stop on the pool.
+    QTest::qWait(300);
+    QVERIFY(pool->waitForDone(10000));
+    // The queued start ran after the section was gone: it gave up instead of opening.
+    QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).size(), 0);
 }
 
 QObject* NewTestSectionView()
