@@ -6,7 +6,9 @@ with the widget library's generator:
 - PTZ/: the PTZ pad (its panel names these files in its own style sheet);
 - Action/icon_btn_<info|emap|fixed_ratio|full_screen>_<state>.png: the action bar under the
   layout choice (32 px; normal, hover, pressed, disabled, and checked for the info and
-  fixed-ratio toggles), the same glyphs and look as the timeline's action buttons.
+  fixed-ratio toggles), the same glyphs and look as the timeline's action buttons;
+- InfoBar/: the tile info bar's camera-connecting animation (28 x 20, a camera with three dots
+  lighting in turn) and the audio icon (28 x 20, a speaker) for "AudioIcon".
 
 The pad is a 170-unit disc; the eight direction buttons (56 units) carry an arrow pointing
 their way, the zoom rocker halves (38 x 76) a minus and a plus, home (36) a house. States:
@@ -91,6 +93,39 @@ def gen(scale):
         save(folder + "home_%s.png" % state, c)
 
 
+INFO_BLUE = g.hexrgb("#0079BC")
+
+
+def connecting_gif(scale):
+    """The camera being connected: a small camera, then three dots lit one after the other."""
+    s = scale
+    frames = []
+    for lit in range(4):
+        c = g.Canvas(28 * s, 20 * s)
+        pg.camera(c, s, 2, 6, 1.0, INFO_BLUE)
+        for i in range(3):
+            g.circle(c, (19.5 + 3 * i) * s, 10 * s, 1.2 * s, INFO_BLUE, 255 if i < lit else 70)
+        frames.append(c)
+    return g.mono_gif(28 * s, 20 * s, INFO_BLUE, frames, delay=25)
+
+
+def audio_icon(scale):
+    """The speaker of a camera with sound, 20 px in the middle of the 28 x 20 info-bar slot."""
+    c = g.Canvas(28 * scale, 20 * scale)
+    pg.paste(c, pg.draw(pg.volume_on, 20, scale, "normal"), 4 * scale, 0)
+    return c
+
+
+def gen_info_bar(scale):
+    g.save_bundle(BUNDLE, "%dx/InfoBar/icon_info_camera_connecting.gif" % scale, connecting_gif(scale), written)
+    save("%dx/InfoBar/icon_info_audio.png" % scale, audio_icon(scale))
+
+
+def qss_rules():
+    return pg.action_button_rules("LiveviewWidget", PREFIX + "Action/", ACTIONS) + [
+        "QLabel#ViewInfoBar QWidget#AudioIcon { border-image: url(%sInfoBar/icon_info_audio.png); }" % PREFIX]
+
+
 def gen_actions(scale):
     for _name, word, glyph, checkable in ACTIONS:
         for state in pg.action_button_states(checkable):
@@ -102,6 +137,7 @@ if __name__ == "__main__":
         for scale in (1, 2):
             gen(scale)
             gen_actions(scale)
+            gen_info_bar(scale)
         g.write_bundle_qrc(BUNDLE, "UlvoLiveviewImages.qrc", written)
-    g.write_qss_section(QSS_BEGIN, QSS_END, pg.action_button_rules("LiveviewWidget", PREFIX + "Action/", ACTIONS))
+    g.write_qss_section(QSS_BEGIN, QSS_END, qss_rules())
     print("%d images" % len(written))

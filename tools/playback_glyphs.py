@@ -246,18 +246,21 @@ def draw(glyph, size, scale, state, rgb=None):
 ACTION_PLATE = g.hexrgb("#D5E8F5")
 
 
+def paste(dst, src, ox, oy):
+    """Blends the src canvas over dst with its top left corner at (ox, oy)."""
+    for y in range(src.h):
+        for x in range(src.w):
+            r, gg, b, a = src.px[y][x]
+            dst.blend(x + ox, y + oy, (r, gg, b), a)
+
+
 def action_button(glyph, scale, state):
     """A 32 px action button: the glyph at 24 px in the middle; checked adds a light blue plate."""
     px = 32 * scale
     c = g.Canvas(px, px)
     if state == "checked":
         g.rrect(c, 1 * scale, 1 * scale, 31 * scale, 31 * scale, 3 * scale, ACTION_PLATE)
-    inner = draw(glyph, 24, scale, state)
-    off = 4 * scale
-    for y in range(inner.h):
-        for x in range(inner.w):
-            r, gg, b, a = inner.px[y][x]
-            c.blend(x + off, y + off, (r, gg, b), a)
+    paste(c, draw(glyph, 24, scale, state), 4 * scale, 4 * scale)
     return c
 
 

@@ -1,14 +1,17 @@
-// The live-view window's pictures: the action bar under the layout choice and the PTZ pad
-// draw from the live-view bundle, and every picture their style sheets name is there.
+// The live-view window's pictures: the action bar under the layout choice, the PTZ pad and
+// the tiles' info bar draw from the live-view bundle, and every picture their style sheets
+// name is there.
 #include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/app/Liveview/PtzControllerPanel.h"
+#include "main/misc/View/LiveviewView.h"
 #include "resources/gui/UlvoGuiResources.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -96,6 +99,38 @@ private slots:
             button->setEnabled(false);
         QString detail;
         QVERIFY2(UlvoTestSheet::ShowsPicture(button, ScalePath(picture), &detail), qPrintable(detail));
+    }
+
+    // The tile's info bar: the connecting animation plays at both scales, and a camera with
+    // sound shows its speaker instead of an empty slot.
+    void infoBarPictures()
+    {
+        InitGuiResources();
+        for (const char* scale : {"1x", "2x"}) {
+            QImageReader reader(QStringLiteral(":/Liveview/images/%1/InfoBar/icon_info_camera_connecting.gif").arg(scale));
+            QVERIFY2(reader.supportsAnimation(), scale);
+            int frames = 0;
+            for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+                ++frames;
+            QVERIFY2(frames > 1, qPrintable(reader.errorString()));
+        }
+        UlvoTestSheet::AppSheetScope scope(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        QWidget parent;
+        auto* tile = new LiveviewView(&parent, true, false);
+        parent.resize(400, 300);
+        tile->resize(400, 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        tile->SetInfoBarVisible(true);
+        tile->SetAudioType(1);
+        auto* icon = tile->findChild<QWidget*>(QStringLiteral("AudioIcon"));
+        QVERIFY(icon);
+        QVERIFY(!icon->isHidden());
+        QCOMPARE(icon->size(), QSize(28, 20));
+        QString detail;
+        QVERIFY2(UlvoTestSheet::ShowsPicture(icon, ScalePath(QStringLiteral(":/Liveview/images/%x/InfoBar/icon_info_audio.png")),
+                                             &detail),
+                 qPrintable(detail));
     }
 };
 
