@@ -639,12 +639,25 @@ def lzw_gif_data(indices, min_code=8):
     return bytes(blocks + b"\x00")
 
 
-def spinner_gif(size, rgb, frames=8):
-    """An arc of dots turning around the centre; palette 0 transparent, 1..255 shades over white."""
+def mono_gif(w, h, rgb, canvases, delay=8):
+    """A looping GIF of the canvases in one colour: each pixel's alpha picks a shade of the
+    colour over white; palette 0 is transparent."""
     palette = [(255, 255, 255)] + [tuple(int(round(255 + (c - 255) * i / 254.0)) for c in rgb) for i in range(255)]
-    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", size, size, 0xF7, 0, 0))
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", w, h, 0xF7, 0, 0))
     data += b"".join(struct.pack("3B", *p) for p in palette)
     data += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for c in canvases:
+        idx = [0 if p[3] < 8 else max(1, min(255, p[3])) for row in c.px for p in row]
+        data += b"\x21\xf9\x04\x09" + struct.pack("<H", delay) + b"\x00\x00"
+        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, w, h, 0)
+        data += lzw_gif_data(idx)
+    data += b"\x3b"
+    return bytes(data)
+
+
+def spinner_gif(size, rgb, frames=8):
+    """An arc of dots turning around the centre."""
+    canvases = []
     for f in range(frames):
         c = Canvas(size, size)
         for i in range(8):
@@ -652,12 +665,8 @@ def spinner_gif(size, rgb, frames=8):
             a = 40 + 215 * i / 7.0
             circle(c, size / 2 + math.cos(ang) * size * 0.33, size / 2 + math.sin(ang) * size * 0.33,
                    size * 0.09, rgb, a)
-        idx = [0 if p[3] < 8 else max(1, min(255, p[3])) for row in c.px for p in row]
-        data += b"\x21\xf9\x04\x09" + struct.pack("<H", 8) + b"\x00\x00"
-        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, size, size, 0)
-        data += lzw_gif_data(idx)
-    data += b"\x3b"
-    return bytes(data)
+        canvases.append(c)
+    return mono_gif(size, size, rgb, canvases)
 
 
 def gen_gifs():

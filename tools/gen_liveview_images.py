@@ -1,7 +1,14 @@
 #!/usr/bin/python3
-"""Writes the live-view window's PTZ pad images into resources/Liveview/images/{1x,2x}/PTZ
-and their resource list resources/Liveview/UlvoLiveviewImages.qrc (prefix /Liveview), drawn
-with the widget library's generator.
+"""Writes the live-view window's images into resources/Liveview/images/{1x,2x}, their
+resource list resources/Liveview/UlvoLiveviewImages.qrc (prefix /Liveview) and the window's
+rules in the application style sheet (between the "Live-view window" comment lines), drawn
+with the widget library's generator:
+- PTZ/: the PTZ pad (its panel names these files in its own style sheet);
+- Action/icon_btn_<info|emap|fixed_ratio|full_screen>_<state>.png: the action bar under the
+  layout choice (32 px; normal, hover, pressed, disabled, and checked for the info and
+  fixed-ratio toggles), the same glyphs and look as the timeline's action buttons;
+- InfoBar/: the tile info bar's camera-connecting animation (28 x 20, a camera with three dots
+  lighting in turn) and the audio icon (28 x 20, a speaker) for "AudioIcon".
 
 The pad is a 170-unit disc; the eight direction buttons (56 units) carry an arrow pointing
 their way, the zoom rocker halves (38 x 76) a minus and a plus, home (36) a house. States:
@@ -14,8 +21,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_gui_images as g  # noqa: E402
+import playback_glyphs as pg  # noqa: E402
 
-OUT = os.path.join(g.ROOT, "resources", "Liveview")
+BUNDLE = "Liveview"
+PREFIX = ":/Liveview/images/%x/"
+QSS_BEGIN = "/* Live-view window: written by tools/gen_liveview_images.py */"
+QSS_END = "/* Live-view window: end */"
+# Object name, file word, glyph, checkable.
+ACTIONS = [
+    ("ActionInfo", "info", pg.info, True),
+    ("ActionEmap", "emap", pg.emap, False),
+    ("ActionFixedRatio", "fixed_ratio", pg.fixed_ratio, True),
+    ("ActionFullScreen", "full_screen", pg.full_screen, False),
+]
 WHITE = (255, 255, 255)
 GLYPH = {"normal": g.hexrgb("#5A5A5A"), "hover": g.hexrgb("#40BCFB"), "pressed": g.hexrgb("#0079BC"),
          "disabled": g.hexrgb("#C8C8C8"), "sibling_pressed": g.hexrgb("#0079BC")}
@@ -29,11 +47,7 @@ ARROWS = {"right": 0, "upright": 45, "up": 90, "upleft": 135, "left": 180, "down
 
 
 def save(rel, canvas):
-    path = os.path.join(OUT, "images", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(g.png_bytes(canvas))
-    written.append("images/" + rel)
+    g.save_bundle(BUNDLE, rel, g.png_bytes(canvas), written)
 
 
 def arrow(c, size, degrees, rgb):
@@ -79,16 +93,51 @@ def gen(scale):
         save(folder + "home_%s.png" % state, c)
 
 
-def write_qrc():
-    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Liveview">']
-    lines += ["  <file>%s</file>" % f for f in sorted(written)]
-    lines += ["</qresource>", "</RCC>", ""]
-    with open(os.path.join(OUT, "UlvoLiveviewImages.qrc"), "w") as f:
-        f.write("\n".join(lines))
+INFO_BLUE = g.hexrgb("#0079BC")
+
+
+def connecting_gif(scale):
+    """The camera being connected: a small camera, then three dots lit one after the other."""
+    s = scale
+    frames = []
+    for lit in range(4):
+        c = g.Canvas(28 * s, 20 * s)
+        pg.camera(c, s, 2, 6, 1.0, INFO_BLUE)
+        for i in range(3):
+            g.circle(c, (19.5 + 3 * i) * s, 10 * s, 1.2 * s, INFO_BLUE, 255 if i < lit else 70)
+        frames.append(c)
+    return g.mono_gif(28 * s, 20 * s, INFO_BLUE, frames, delay=25)
+
+
+def audio_icon(scale):
+    """The speaker of a camera with sound, 20 px in the middle of the 28 x 20 info-bar slot."""
+    c = g.Canvas(28 * scale, 20 * scale)
+    pg.paste(c, pg.draw(pg.volume_on, 20, scale, "normal"), 4 * scale, 0)
+    return c
+
+
+def gen_info_bar(scale):
+    g.save_bundle(BUNDLE, "%dx/InfoBar/icon_info_camera_connecting.gif" % scale, connecting_gif(scale), written)
+    save("%dx/InfoBar/icon_info_audio.png" % scale, audio_icon(scale))
+
+
+def qss_rules():
+    return pg.action_button_rules("LiveviewWidget", PREFIX + "Action/", ACTIONS) + [
+        "QLabel#ViewInfoBar QWidget#AudioIcon { border-image: url(%sInfoBar/icon_info_audio.png); }" % PREFIX]
+
+
+def gen_actions(scale):
+    for _name, word, glyph, checkable in ACTIONS:
+        for state in pg.action_button_states(checkable):
+            save("%dx/Action/icon_btn_%s_%s.png" % (scale, word, state), pg.action_button(glyph, scale, state))
 
 
 if __name__ == "__main__":
-    for scale in (1, 2):
-        gen(scale)
-    write_qrc()
+    if "--qss" not in sys.argv:
+        for scale in (1, 2):
+            gen(scale)
+            gen_actions(scale)
+            gen_info_bar(scale)
+        g.write_bundle_qrc(BUNDLE, "UlvoLiveviewImages.qrc", written)
+    g.write_qss_section(QSS_BEGIN, QSS_END, qss_rules())
     print("%d images" % len(written))

@@ -40,22 +40,6 @@ ACTIONS = [
 ]
 ZOOMS = [("BtnTimespanPlus", "plus", pg.zoom("+")), ("BtnTimespanMinus", "minus", pg.zoom("-"))]
 ICONS = [("IconCameraUnion", "union", pg.camera_union), ("IconCameraFocus", "focus", pg.camera_focus)]
-PLATE = g.hexrgb("#D5E8F5")
-
-
-def action(glyph, scale, state):
-    """A 32 px action button: the glyph at 24 px in the middle; checked adds a light blue plate."""
-    px = 32 * scale
-    c = g.Canvas(px, px)
-    if state == "checked":
-        g.rrect(c, 1 * scale, 1 * scale, 31 * scale, 31 * scale, 3 * scale, PLATE)
-    inner = pg.draw(glyph, 24, scale, state)
-    off = 4 * scale
-    for y in range(inner.h):
-        for x in range(inner.w):
-            r, gg, b, a = inner.px[y][x]
-            c.blend(x + off, y + off, (r, gg, b), a)
-    return c
 
 
 def gen_images(listing):
@@ -66,8 +50,8 @@ def gen_images(listing):
             for st in STATES:
                 save("%dx/Playback/icon_btn_panel_%s_%s.png" % (s, word, st), pg.draw(glyph, size, s, st))
         for _name, word, glyph, checkable in ACTIONS:
-            for st in STATES + (("checked",) if checkable else ()):
-                save("%dx/Action/icon_btn_%s_%s.png" % (s, word, st), action(glyph, s, st))
+            for st in pg.action_button_states(checkable):
+                save("%dx/Action/icon_btn_%s_%s.png" % (s, word, st), pg.action_button(glyph, s, st))
         for _name, word, glyph in ZOOMS:
             for st in STATES:
                 save("%dx/Strip/icon_btn_timespan_%s_%s.png" % (s, word, st), pg.draw(glyph, 20, s, st))
@@ -76,16 +60,7 @@ def gen_images(listing):
 
 
 def qss_rules():
-    rules = []
-    for name, word, _glyph, checkable in ACTIONS:
-        sel = "TimelineWidget QPushButton#%s" % name
-        base = PREFIX + "Action/icon_btn_" + word + "_"
-        rules += ["%s { border-image: url(%snormal.png); background: none; border: none; padding: 0px; }" % (sel, base),
-                  "%s:hover:!pressed { border-image: url(%shover.png); }" % (sel, base),
-                  "%s:pressed { border-image: url(%spressed.png); }" % (sel, base)]
-        if checkable:
-            rules.append("%s:checked { border-image: url(%schecked.png); }" % (sel, base))
-        rules.append("%s:disabled { border-image: url(%sdisabled.png); }" % (sel, base))
+    rules = pg.action_button_rules("TimelineWidget", PREFIX + "Action/", ACTIONS)
     for name, word, _glyph in ZOOMS:
         sel = "TimelineWidget QPushButton#%s" % name
         base = PREFIX + "Strip/icon_btn_timespan_" + word + "_"

@@ -176,15 +176,27 @@ def info(c, u, rgb):
 
 
 def fixed_ratio(c, u, rgb):
-    # A 16:9 frame with its corners marked: the picture keeps its proportions.
-    g.line(c, [(4 * u, 7 * u), (20 * u, 7 * u), (20 * u, 17 * u), (4 * u, 17 * u), (4 * u, 7 * u)], 1.5 * u, rgb)
-    g.line(c, [(7 * u, 12 * u), (7 * u, 10 * u), (9.5 * u, 10 * u)], 1.5 * u, rgb)
-    g.line(c, [(17 * u, 12 * u), (17 * u, 14 * u), (14.5 * u, 14 * u)], 1.5 * u, rgb)
+    # A 16:9 frame with its corners marked: the picture keeps its proportions. The strokes run
+    # on pixel centres so that the 24 px picture stays sharp.
+    g.line(c, [(4.5 * u, 7.5 * u), (19.5 * u, 7.5 * u), (19.5 * u, 16.5 * u), (4.5 * u, 16.5 * u), (4.5 * u, 7.5 * u)],
+           1.5 * u, rgb)
+    g.line(c, [(7.5 * u, 12.5 * u), (7.5 * u, 10.5 * u), (10.5 * u, 10.5 * u)], 1.5 * u, rgb)
+    g.line(c, [(16.5 * u, 11.5 * u), (16.5 * u, 13.5 * u), (13.5 * u, 13.5 * u)], 1.5 * u, rgb)
 
 
 def full_screen(c, u, rgb):
     for (ax, ay, dx, dy) in ((5, 5, 1, 1), (19, 5, -1, 1), (5, 19, 1, -1), (19, 19, -1, -1)):
         g.line(c, [(ax * u, (ay + 5 * dy) * u), (ax * u, ay * u), ((ax + 5 * dx) * u, ay * u)], 2 * u, rgb)
+
+
+def emap(c, u, rgb):
+    # A map folded in three panels with a location pin standing on it.
+    g.line(c, [(3 * u, 11.5 * u), (8.5 * u, 10 * u), (15.5 * u, 11.5 * u), (21 * u, 10 * u), (21 * u, 20 * u),
+               (15.5 * u, 21.5 * u), (8.5 * u, 20 * u), (3 * u, 21.5 * u), (3 * u, 11.5 * u)], 1.4 * u, rgb)
+    g.line(c, [(8.5 * u, 10 * u), (8.5 * u, 20 * u)], 1.1 * u, rgb)
+    g.line(c, [(15.5 * u, 15 * u), (15.5 * u, 21.5 * u)], 1.1 * u, rgb)
+    g.ring(c, 12 * u, 6.5 * u, 2.9 * u, 2.4 * u, rgb)
+    g.polygon(c, [(8.6 * u, 8 * u), (15.4 * u, 8 * u), (12 * u, 15 * u)], rgb)
 
 
 def zoom(sign):
@@ -229,3 +241,44 @@ def draw(glyph, size, scale, state, rgb=None):
     else:
         glyph(c, u, colour)
     return c
+
+
+ACTION_PLATE = g.hexrgb("#D5E8F5")
+
+
+def paste(dst, src, ox, oy):
+    """Blends the src canvas over dst with its top left corner at (ox, oy)."""
+    for y in range(src.h):
+        for x in range(src.w):
+            r, gg, b, a = src.px[y][x]
+            dst.blend(x + ox, y + oy, (r, gg, b), a)
+
+
+def action_button(glyph, scale, state):
+    """A 32 px action button: the glyph at 24 px in the middle; checked adds a light blue plate."""
+    px = 32 * scale
+    c = g.Canvas(px, px)
+    if state == "checked":
+        g.rrect(c, 1 * scale, 1 * scale, 31 * scale, 31 * scale, 3 * scale, ACTION_PLATE)
+    paste(c, draw(glyph, 24, scale, state), 4 * scale, 4 * scale)
+    return c
+
+
+def action_button_states(checkable):
+    return ("normal", "hover", "pressed", "disabled") + (("checked",) if checkable else ())
+
+
+def action_button_rules(scope, prefix, actions):
+    """Style rules of action buttons (object name, file word, glyph, checkable) under a window
+    class: prefix + "icon_btn_<word>_<state>.png" for each state."""
+    rules = []
+    for name, word, _glyph, checkable in actions:
+        sel = "%s QPushButton#%s" % (scope, name)
+        base = prefix + "icon_btn_" + word + "_"
+        rules += ["%s { border-image: url(%snormal.png); background: none; border: none; padding: 0px; }" % (sel, base),
+                  "%s:hover:!pressed { border-image: url(%shover.png); }" % (sel, base),
+                  "%s:pressed { border-image: url(%spressed.png); }" % (sel, base)]
+        if checkable:
+            rules.append("%s:checked { border-image: url(%schecked.png); }" % (sel, base))
+        rules.append("%s:disabled { border-image: url(%sdisabled.png); }" % (sel, base))
+    return rules

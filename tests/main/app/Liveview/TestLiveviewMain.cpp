@@ -9,6 +9,7 @@
 
 QObject* NewTestAppLiveview();
 QObject* NewTestLiveviewWidget();
+QObject* NewTestLiveviewPictures();
 QObject* NewTestPtzActionHelper();
 QObject* NewTestAlertController();
 QObject* NewTestAlertCtrlAgent();
@@ -25,12 +26,12 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget()),
-        ptz(NewTestPtzActionHelper());
+        pictures(NewTestLiveviewPictures()), ptz(NewTestPtzActionHelper());
     std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent()),
         alertPanel(NewTestAlertPanel());
     std::unique_ptr<QObject> alertPages(NewTestAlertPages()), alertHistory(NewTestAlertHistory());
     return RunTestObjects(argc, argv,
-                          {texts.get(), window.get(), ptz.get(), alertController.get(), alertAgent.get(),
+                          {texts.get(), window.get(), pictures.get(), ptz.get(), alertController.get(), alertAgent.get(),
                            alertPanel.get(), alertPages.get(), alertHistory.get()}) == 0
                ? 0
                : 1;

@@ -592,7 +592,9 @@ private slots:
         // The full-screen button is checked by its name, whether or not this window has it yet.
         for (const char* name : {"ActionInfo", "ActionFixedRatio", "ActionFullScreen", "BtnTimespanPlus",
                                  "BtnTimespanMinus", "IconCameraUnion", "IconCameraFocus"}) {
-            const QStringList pictures = UlvoTestSheet::PicturesFor(sheet, QLatin1String(name));
+            // The live view's buttons of the same names have rules of their own.
+            const QStringList pictures = UlvoTestSheet::PicturesFor(sheet, QLatin1String(name))
+                                             .filter(QRegularExpression(QStringLiteral("^:/Timeline/")));
             QVERIFY2(!pictures.isEmpty(), name);
             const QStringList missing = UlvoTestSheet::MissingAtEitherScale(pictures);
             QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
