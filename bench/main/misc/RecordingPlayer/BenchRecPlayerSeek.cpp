@@ -5,86 +5,26 @@
 //
 //   bench_recplayer_seek [--size WxH] [--length seconds] [--seeks n]
 //
-// The recording is made with Debian's ffmpeg: H.264 at 25 pictures a second, a key
-// picture every second, the movie box first; every picture is a flat grey whose luma is
-// four times its second (recordings up to 63 s), so a shown picture tells which second it belongs to.
-#include "BenchTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "lib/MediaInfo/MediaInfoBuilder.h"
-#include "main/app/Recording/RecordingRow.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+// The recording is the grey one of RecPlayerBenchSite: a shown picture tells which second
+// it belongs to.
+#include "BenchStats.h"
+#include "PlainUrlDecode.h"
+#include "RecPlayerBenchSite.h"
+#include "ShownPictureTap.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
-#include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 namespace {
-constexpr int kStart = 1700000000;
-
-bool MakeRecording(const QString& path, const QString& size, int length)
+int SecondOfImage(const QImage& image)
 {
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("color=c=black:s=%1:r=25:d=%2,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
-                      .arg(size)
-                      .arg(length),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-                  QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-bf"), QStringLiteral("0"),
-                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
-                  QStringLiteral("+faststart"), path});
-    return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
-}
-
-int SecondOfLuma(int red)
-{
-    return qRound((red / 1.164 + 16.0) / 4.0);
-}
-
-bool Post(int port, const char* name, const QJsonObject& body)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(port).arg(QLatin1String(name))));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-    QElapsedTimer t;
-    t.start();
-    while (!reply->isFinished() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
-    delete reply;
-    return ok;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return ShownPictureTap::SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
 }
 
 // Plain FFmpeg: one open, then for each target a seek to the key picture before it and
@@ -92,50 +32,18 @@ double Median(std::vector<double> values)
 std::vector<double> PlainSeeks(const QString& url, const std::vector<int>& targetsMs)
 {
     std::vector<double> result;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, url.toUtf8().constData(), nullptr, nullptr) < 0)
+    PlainUrlInput input;
+    if (!input.Open(url))
         return result;
-    avformat_find_stream_info(format, nullptr);
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    AVStream* stream = format->streams[index];
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(ctx, stream->codecpar);
-    avcodec_open2(ctx, codec, nullptr);
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* pkt = av_packet_alloc();
-    SwsContext* sws = nullptr;
-    std::vector<uint8_t> bgra;
     for (int target : targetsMs) {
         QElapsedTimer clock;
         clock.start();
-        const int64_t ts = av_rescale_q(int64_t(target), AVRational{1, 1000}, stream->time_base);
-        av_seek_frame(format, index, ts, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(ctx);
-        bool done = false;
-        while (!done && av_read_frame(format, pkt) >= 0) {
-            if (pkt->stream_index == index && avcodec_send_packet(ctx, pkt) >= 0) {
-                while (avcodec_receive_frame(ctx, frame) >= 0) {
-                    sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format),
-                                               frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
-                                               nullptr, nullptr);
-                    bgra.resize(size_t(frame->width) * 4 * size_t(frame->height));
-                    uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
-                    const int dstStride[4] = {frame->width * 4, 0, 0, 0};
-                    sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
-                    if (frame->best_effort_timestamp >= ts)
-                        done = true;
-                }
-            }
-            av_packet_unref(pkt);
+        input.SeekBefore(target);
+        int64_t ms = 0;
+        while (input.NextPicture(&ms) && ms < target) {
         }
         result.push_back(clock.nsecsElapsed() / 1e6);
     }
-    sws_freeContext(sws);
-    av_packet_free(&pkt);
-    av_frame_free(&frame);
-    avcodec_free_context(&ctx);
-    avformat_close_input(&format);
     return result;
 }
 } // namespace
@@ -144,78 +52,22 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString size = QStringLiteral("640x360");
-    int length = 60;
-    int seeks = 20;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--size"))
-            size = args[++i];
-        else if (args[i] == QLatin1String("--length"))
-            length = args[++i].toInt();
-        else if (args[i] == QLatin1String("--seeks"))
-            seeks = args[++i].toInt();
-    }
-    length = qBound(20, length, 63);
-    InstallFrameExtractorFactory();
-    InstallVideoOutFactory();
-    QTemporaryDir dir;
-    const QString clip = dir.filePath(QStringLiteral("bench.mp4"));
-    std::printf("making a %s recording of %d s...\n", qPrintable(size), length);
-    if (!MakeRecording(clip, size, length)) {
-        std::fprintf(stderr, "ffmpeg could not make the recording\n");
+    const int seeks = qMax(1, OptionValue(args, QStringLiteral("--seeks"), QStringLiteral("20")).toInt());
+    RecPlayerBenchSite site;
+    if (!site.Start(args))
         return 1;
-    }
-    qputenv("TARN_TEST_MEDIA_DIR", QFile::encodeName(dir.path()));
-    BenchTestServer server;
-    const int port = server.Start();
-    if (port == 0 ||
-        !Post(port, "fixture",
-              QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                          {"handler", "recording_event_stream"}, {"file", "bench.mp4"}}) ||
-        !Post(port, "fixture",
-              QJsonObject{{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
-                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}})) {
-        std::fprintf(stderr, "test server did not start\n");
-        return 1;
-    }
-    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(),
-                                              false);
+    const int length = site.Length();
 
     // Targets spread over the recording, away from its ends, each on a second's middle.
     std::vector<int> targets;
     for (int k = 0; k < seeks; ++k)
         targets.push_back((6 + (k * 37) % (length - 10)) * 1000 + 500);
 
-    Json::Value record;
-    record["id"] = 12;
-    record["cameraId"] = 1;
-    record["camera_name"] = "Bench";
-    record["startTime"] = kStart;
-    record["stopTime"] = kStart + length;
-    record["video_type"] = "H.264";
-    record["is_complete"] = true;
-    QStandardItemModel rows(0, 1);
-    auto* item = new QStandardItem;
-    FillRecordingRow(item, record, false, false);
-    rows.appendRow(item);
-    const QString url = item->data(ROLE_REC_STREAM_PATH).toString();
-
-    auto* window = new RecPlayerMainWin(0, false);
-    window->resize(1000, 700);
-    window->InitPlayback();
-    window->CopyPlaylist(&rows);
-    window->SetPlaylistMode(3);
-    window->show();
-    window->StartPlay(-1, QModelIndex());
-    QElapsedTimer wait;
-    wait.start();
-    while (window->GetState() != RecPlayerMainWin::STATE_PLAYING && wait.elapsed() < 20000)
-        app.processEvents(QEventLoop::AllEvents, 5);
-    if (window->GetState() != RecPlayerMainWin::STATE_PLAYING) {
-        std::fprintf(stderr, "the player did not start\n");
+    RecPlayerMainWin* window = site.OpenPlaying();
+    if (!window)
         return 1;
-    }
+    const QString url = site.Url();
     SectionView* section = window->GetSection(0);
     std::vector<double> ours;
     int missed = 0;
@@ -231,8 +83,7 @@ int main(int argc, char** argv)
             CMediaPlayer* player = section->GetPlayer();
             const QImage image = player ? player->GetCurrentImage() : QImage();
             // The first picture of the target second, or of the key picture after it.
-            const int second =
-                image.isNull() ? -1 : SecondOfLuma(qRed(image.pixel(image.width() / 2, image.height() / 2)));
+            const int second = SecondOfImage(image);
             if (second == target / 1000 || second == target / 1000 + 1) {
                 seen = true;
                 if (second != target / 1000)
@@ -254,10 +105,7 @@ int main(int argc, char** argv)
                                                         .arg(window->GetSectionTime(0))));
         }
         // Let the player settle before the next seek.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 300)
-            app.processEvents(QEventLoop::AllEvents, 10);
+        ProcessEventsFor(300);
     }
     delete window;
 
@@ -265,7 +113,7 @@ int main(int argc, char** argv)
     const double ourMedian = Median(ours);
     const double plainMedian = Median(plain);
     std::printf("seek latency, %s H.264 recording of %d s over HTTP from the local test server, %d seeks\n",
-                qPrintable(size), length, seeks);
+                qPrintable(site.Size()), length, seeks);
     std::printf("  player window (release to first picture of the new second): median %.1f ms, worst %.1f ms%s\n",
                 ourMedian, ours.empty() ? 0.0 : *std::max_element(ours.begin(), ours.end()),
                 missed ? qPrintable(QStringLiteral(", %1 seeks never showed their second").arg(missed)) : "");
