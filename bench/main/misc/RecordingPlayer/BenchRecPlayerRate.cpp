@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     std::printf("  reference: plain FFmpeg decodes the same address at %.0f pictures/s (%d pictures in %.2f s, one "
                 "thread, BGRA)\n",
                 plainFps, plain.frames, plain.wallSeconds);
-    std::printf("  %-5s %6s %8s %9s %8s %7s | %8s %8s %8s %8s | %9s %6s %s\n", "rate", "wall s", "shown", "measured",
+    std::printf("  %-5s %6s %11s %9s %8s %7s | %8s %8s %8s %8s | %9s %6s %s\n", "rate", "wall s", "shown", "measured",
                 "error %", "ratio", "ideal ms", "median", "p95", "max", "needs /s", "keeps", "goal");
     int met = 0;
     int judged = 0;
@@ -199,7 +199,7 @@ int main(int argc, char** argv)
         const double needs = 1000.0 / f.ideal;
         const bool keepsUp = plainFps >= needs;
         if (!f.started || f.refused || f.pictures < 2) {
-            std::printf("  %-5s %6.1f %8d   %s\n", qPrintable(LevelName(f.level)), f.wallS, f.pictures,
+            std::printf("  %-5s %6.1f %11d   %s\n", qPrintable(LevelName(f.level)), f.wallS, f.pictures,
                         !f.started ? "never showed the place sought"
                                    : (f.refused ? "the window refused the rate" : "stalled: fewer than 2 pictures shown"));
             if (keepsUp)
@@ -211,7 +211,7 @@ int main(int argc, char** argv)
             ++judged;
             met += goal ? 1 : 0;
         }
-        std::printf("  %-5s %6.1f %4d/%-3d %8.3fx %+8.2f %7.3f | %8.1f %8.1f %8.1f %8.1f | %9.0f %6s %s\n",
+        std::printf("  %-5s %6.1f %5d/%-5d %8.3fx %+8.2f %7.3f | %8.1f %8.1f %8.1f %8.1f | %9.0f %6s %s\n",
                     qPrintable(LevelName(f.level)), f.spanMs / 1000, f.pictures, f.expected, f.measured, f.errorPct,
                     f.measured / f.asked, f.ideal, f.median, f.p95, f.max, needs, keepsUp ? "yes" : "no",
                     keepsUp ? (goal ? "met" : "MISSED") : "n/a");
