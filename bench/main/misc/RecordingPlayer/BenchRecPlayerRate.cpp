@@ -1,8 +1,8 @@
 // Rate accuracy of the recording player: at every rate level (1/8 to 8) the player window
 // plays a recording of the local test server for a few seconds of wall time; every shown
 // picture is logged as it is shown (its media time and wall time), giving the media time
-// advanced against the wall time (a least-squares slope; error in %) and the spread of the intervals between
-// shown pictures against the ideal interval. The reference in the same run is plain FFmpeg
+// advanced against the wall time (the median slope over pairs of pictures; error in %)
+// and the spread of the intervals between shown pictures against the ideal interval. The reference in the same run is plain FFmpeg
 // (libavformat over HTTP on the same address, one decoding thread, BGRA conversion)
 // decoding the whole recording as fast as it can: a level whose picture rate is below
 // that is one where decoding keeps up, the condition of the goal (rate error at most 2 %).
@@ -80,26 +80,23 @@ bool SeekAndWait(RecPlayerMainWin* window, ShownPictureTap* tap, int ms)
     return false;
 }
 
-// The slope of media time over wall time by least squares over every shown picture: one
-// picture shown late (a busy machine) moves it far less than it moves the two ends.
+// The rate the player keeps: the median of the slopes (media time over wall time) between
+// every two shown pictures. A player shows a picture on time or late, never early, and
+// pictures shown late now and then (a busy machine) barely move this median, while they
+// can move a fit through the two ends or by least squares by a few per cent; they show
+// in the spread of the intervals instead.
 double MediaPerWall(const QVector<ShownPictureTap::Picture>& shown)
 {
-    double meanWall = 0;
-    double meanMedia = 0;
-    for (const ShownPictureTap::Picture& p : shown) {
-        meanWall += p.WallNs / 1e6;
-        meanMedia += double(p.MediaMs);
+    std::vector<double> slopes;
+    slopes.reserve(size_t(shown.size()) * size_t(shown.size() - 1) / 2);
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const double wall = (shown[j].WallNs - shown[i].WallNs) / 1e6;
+            if (wall > 0)
+                slopes.push_back(double(shown[j].MediaMs - shown[i].MediaMs) / wall);
+        }
     }
-    meanWall /= shown.size();
-    meanMedia /= shown.size();
-    double covariance = 0;
-    double variance = 0;
-    for (const ShownPictureTap::Picture& p : shown) {
-        const double wall = p.WallNs / 1e6 - meanWall;
-        covariance += wall * (double(p.MediaMs) - meanMedia);
-        variance += wall * wall;
-    }
-    return variance > 0 ? covariance / variance : 0;
+    return Median(slopes);
 }
 
 LevelFigures MeasureLevel(RecPlayerMainWin* window, ShownPictureTap* tap, int level, double wallS)
