@@ -60,7 +60,8 @@ QString LevelName(int level)
 }
 
 // Moves the player to ms the way the slider does, and waits for the first picture of
-// the new place (at most 10 s).
+// the new place (at most 10 s), known by its grey: a picture of the old place shown just
+// after the seek already carries the new media time.
 bool SeekAndWait(RecPlayerMainWin* window, ShownPictureTap* tap, int ms)
 {
     QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
@@ -72,7 +73,7 @@ bool SeekAndWait(RecPlayerMainWin* window, ShownPictureTap* tap, int ms)
     while (wait.elapsed() < 10000) {
         const QVector<ShownPictureTap::Picture> shown = tap->Shown();
         if (std::any_of(shown.begin(), shown.end(), [ms](const ShownPictureTap::Picture& p) {
-                return p.MediaMs >= ms - 1000 && p.MediaMs < ms + 2000;
+                return ShownPictureTap::SecondOfGrey(p.Grey) == ms / 1000;
             }))
             return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
