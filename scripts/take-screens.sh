@@ -82,11 +82,13 @@ wait_demo() {
 }
 # The geometry of the client's visible top window as X Y WIDTH HEIGHT, waiting up to $1 s.
 window_geometry() {
-  local deadline=$((SECONDS + $1)) id
+  local deadline=$((SECONDS + $1)) id geometry
   while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name '^Tarnwatch Client' 2>/dev/null | tail -n 1)
-    if [ -n "$id" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
+    # The window found may close before its geometry is read (the login window after an
+    # automatic login): then look again.
+    if [ -n "$id" ] && geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) && [ -n "$geometry" ]; then
+      eval "$geometry"
       echo "$X $Y $WIDTH $HEIGHT"
       return 0
     fi

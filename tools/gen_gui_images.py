@@ -792,6 +792,22 @@ def write_bundle_qrc(bundle, name, listing):
         f.write("\n".join(lines))
 
 
+def write_qss_section(begin, end, rules):
+    """Puts the rules between the begin and end comment lines of the application style sheet:
+    in place when the section is there already, else at the end."""
+    path = os.path.join(OUT, "UlvoStyleSheet.qss")
+    with open(path) as f:
+        text = f.read()
+    block = "\n".join([begin] + rules + [end]) + "\n"
+    if begin in text and end in text:
+        head, rest = text.split(begin, 1)
+        text = head + block + rest.split(end, 1)[1].lstrip("\n")
+    else:
+        text = text.rstrip("\n") + "\n" + block
+    with open(path, "w") as f:
+        f.write(text)
+
+
 def gen_item_view_bundles():
     camera, recording = [], []
 

@@ -16,7 +16,14 @@ inline double Percentile(const std::vector<double>& values, double p)
     return order[index];
 }
 
+// The middle value by the same rank (the lower one of an even count); 0 for none.
 inline double Median(const std::vector<double>& values)
 {
     return Percentile(values, 0.5);
+}
+
+// The largest value; 0 for none.
+inline double MaxOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }

@@ -1,7 +1,13 @@
 #include "BenchTestServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QThread>
 
 BenchTestServer::BenchTestServer(const QStringList& extraArgs) : m_args(extraArgs) {}
@@ -34,4 +40,23 @@ int BenchTestServer::Start()
             m_port = file.readAll().trimmed().toInt();
     }
     return m_port;
+}
+
+bool BenchTestServer::Control(const QString& name, const QJsonValue& body) const
+{
+    if (m_port == 0)
+        return false;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(m_port).arg(name)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QByteArray bytes = body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+                                            : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+    QNetworkReply* reply = manager.post(request, bytes);
+    QElapsedTimer waited;
+    waited.start();
+    while (!reply->isFinished() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    delete reply;
+    return ok;
 }

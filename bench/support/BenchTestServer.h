@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonValue>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +17,9 @@ public:
     // Starts the server and waits (at most 15 s) for its port; 0 when it did not come up.
     int Start();
     int Port() const { return m_port; }
+    // Posts body to the control call /__test__/<name> (fixture, reset, script...) and waits
+    // at most 5 s for the answer; false when it did not come or was an error.
+    bool Control(const QString& name, const QJsonValue& body) const;
 
 private:
     QTemporaryDir m_dir;

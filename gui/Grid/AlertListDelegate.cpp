@@ -5,6 +5,7 @@
 #include "lib/Tools/UlvoRecordingIcons.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,6 +31,18 @@ void SetAlertTypeTextProvider(UlvoAlertTypeTextProvider provider)
 QString AlertTypeText(const QModelIndex& index, const QString& separator)
 {
     return Provider() ? Provider()(index, separator) : QString();
+}
+
+QFont AlertListDelegate::TimeFont(QFont font, const QString& text)
+{
+    // The strip is sized for Arial; the fonts that stand in for it where it is missing run
+    // wider, and a centred time too wide for the strip loses its first and last digits.
+    constexpr int kSmallest = 8;
+    font.setFamily(QStringLiteral("Arial"));
+    const int width = kTimeStrip.width() - 2;
+    while (font.pixelSize() > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 AlertListDelegate::AlertListDelegate(QObject* parent) : QStyledItemDelegate(parent)
@@ -86,11 +99,11 @@ void AlertListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         PainterStyleGuard guard(painter, QFont::Normal, 12, QColor());
         const QRect strip = kTimeStrip.translated(origin);
         painter->fillRect(strip, QColor(0, 0, 0, 153));
-        QFont font = painter->font();
-        font.setFamily(QStringLiteral("Arial"));
-        painter->setFont(font);
+        const QRect textRect = strip.adjusted(1, 1, -1, -1);
+        const QString time = index.data(ALERT_ROLE_TIME_TEXT).toString();
+        painter->setFont(TimeFont(painter->font(), time));
         painter->setPen(QColor(0xF2, 0xF2, 0xF2));
-        painter->drawText(strip.adjusted(1, 1, -1, -1), Qt::AlignCenter, index.data(ALERT_ROLE_TIME_TEXT).toString());
+        painter->drawText(textRect, Qt::AlignCenter, time);
     }
     if (hovered && m_nHoverPart != PART_NONE && index.data(ALERT_ROLE_PLAYABLE).toBool())
         DrawPlayBtn(painter, kPlay.translated(origin));

@@ -33,6 +33,10 @@ public:
 
     explicit AlertListDelegate(QObject* parent);
 
+    // The font of the time printed on the thumbnail: the given font in Arial, smaller when
+    // the text would not fit the time strip otherwise.
+    static QFont TimeFont(QFont font, const QString& text);
+
     void SetHighlightIndex(const QModelIndex& index);
     QModelIndex GetHighlightIndex() const { return m_highlightIndex; }
     QModelIndex GetHoverIndex() const { return m_hoverIndex; }

@@ -4,6 +4,7 @@ with a believable site, streams live and recorded video and pushes notices.
 
 Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-short."""
 import asyncio
+import base64
 import json
 import os
 import subprocess
@@ -396,6 +397,10 @@ class TestDemoSite(unittest.TestCase):
                                                                     recordings.REASON_ALARM}, set())
         self.assertIsInstance(reply["auInfo"]["timestamp"], int)
         self.assertEqual(reply["auInfo"]["deleteByRecordId"]["data"], [])
+        # Each carries a picture of its camera, as the alert panel's thumbnail.
+        for alert in reply["history"]:
+            picture = base64.b64decode(alert["snapshot_medium"])
+            self.assertEqual(picture[:3], b"\xff\xd8\xff")
         # An alert plays from its recorded part.
         _, body = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
                                          {"eventId": reply["history"][0]["id"], "recEvtType": 1, "writeHeader": True}),

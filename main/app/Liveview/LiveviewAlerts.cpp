@@ -15,6 +15,7 @@
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 
@@ -136,10 +137,14 @@ void LiveviewWidget::SlotHideAllAlertIconFrame()
 
 void LiveviewWidget::SlotDeviceTriggeredEvent(DeviceIdentifier Item, int TriggeredEvt)
 {
-    // The tiles switch to an event stream through their stream controllers, which the
-    // live tiles do not hold yet; the event is logged.
-    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG2, "Triggered events [%d] of device [%d] on server [%d]",
-             TriggeredEvt, Item.ItemId, Item.HbId);
+    // Each tile of the camera may switch to its event stream; a sequence cell answers
+    // through the tile of the camera it shows now.
+    for (MediaView* view : m_Views) {
+        if (view->IsEmapItem())
+            continue;
+        if (auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer()))
+            live->UpdateStreamByEvt(Item, TriggeredEvt);
+    }
 }
 
 void LiveviewWidget::SlotAcapInfoChanged(DeviceIdentifier Item, AcapDetectInfoVecType Infos)

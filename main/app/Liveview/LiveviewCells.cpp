@@ -185,7 +185,9 @@ void LiveviewWidget::RefreshChangedTiles()
 {
     const bool sequence = IsSequenceSelected();
     for (int location = 0; location < m_Views.size() && location < VisibleCellCount(); ++location) {
-        auto* live = dynamic_cast<LiveviewView*>(m_Views[location]->GetOsdContainer());
+        // The cell itself, not the tile inside a camera group cell: that one shows the
+        // group's current camera, never the group's own channel.
+        auto* live = dynamic_cast<LiveviewView*>(m_Views[location]);
         if (!live)
             continue;
         const ChannelInfo& channel = m_Layout.GetChannel(location);
@@ -339,6 +341,11 @@ void LiveviewWidget::OnSwitchOneScreenMode()
     UpdateViewGeometry();
     RaiseVisibleViews();
     update();
+    // Whether a tile is shown alone is itself an event for the stream choice.
+    for (MediaView* view : m_Views) {
+        if (auto* live = dynamic_cast<LiveviewView*>(view->GetOsdContainer()))
+            live->RecheckStreamByEvt();
+    }
 }
 
 bool LiveviewWidget::IsTileShownAlone(const QWidget* tile) const

@@ -2,6 +2,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "resources/Timeline/UlvoTimelineResources.h"
 
 #include <QHBoxLayout>
 
@@ -33,6 +34,8 @@ QString ButtonStyle(const char* icon)
 
 PlaybackWidget::PlaybackWidget(QWidget* parent) : QWidget(parent)
 {
+    // The buttons' own style sheets and the window's action buttons draw from this bundle.
+    InitTimelineResources();
     for (const ButtonLook& look : kLooks) {
         auto* button = new UlvoBaseButton(this);
         button->setFixedSize(look.size, look.size);

@@ -367,7 +367,10 @@ void TimelineScale::UpdateSliderTime()
     if (sync) {
         int p = 0;
         for (int cell = 0; cell < cells; ++cell) {
-            if (!m_host->IsCellPlayerStopped(cell)) {
+            // A cell whose recording has ended, or that is still opening one, has no position
+            // until the tick stops or starts it; taking its 0 would hold every cell's time,
+            // and with it the cells waiting to join after a gap, for a tick or two.
+            if (!m_host->IsCellPlayerStopped(cell) && m_host->GetCellPlayTimeMs(cell) > 0) {
                 p = CellPosition(cell);
                 break;
             }

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <algorithm>
 
@@ -34,6 +35,29 @@ QList<int> CellsOf(const TimelineSeekState& state, int cell)
     return cells;
 }
 
+// A cell outside the seek whose player is playing or paused.
+bool OtherCellActive(const TimelineSeekState& state, const QMap<int, int>& times)
+{
+    for (int i = 0; i < state.controllers.size(); ++i) {
+        if (!times.contains(i) && PlayerState(state.controllers.at(i)) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The play position (ms since the epoch) of the first cell outside the seek that plays; 0
+// when none does.
+qint64 PlayingPositionMs(const TimelineSeekState& state, const QMap<int, int>& times)
+{
+    for (int i = 0; i < state.controllers.size(); ++i) {
+        if (times.contains(i) || PlayerState(state.controllers.at(i)) == 0)
+            continue;
+        if (const qint64 ms = GetPlayTimeMs(state, i))
+            return ms;
+    }
+    return 0;
+}
+
 qint64 NowMs(const TimelineSeekState& state)
 {
     return state.nowMs ? state.nowMs() : QDateTime::currentMSecsSinceEpoch();
@@ -58,8 +82,27 @@ SectionSpot LocateSection(const RecordingSectionList& sections, int time)
     return spot;
 }
 
+namespace {
+// Opening a recording waits on the network, not on a core: with the pool sized by the core
+// count, 16 cells on a 2-core machine would open in eight waves one after another. The pool
+// gets room for every cell of the seek (threads left idle expire on their own).
+void MakeRoomForCells(int cells)
+{
+    constexpr int kMostOpeningThreads = 64;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int wanted = qMin(cells, kMostOpeningThreads);
+    if (pool->maxThreadCount() < wanted)
+        pool->setMaxThreadCount(wanted);
+}
+} // namespace
+
 bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
 {
+    MakeRoomForCells(times.size());
+    // Cells that join in sync mode while others play on open where the playing cells are,
+    // to the millisecond, rather than at the start of the whole second asked for, which
+    // would leave them behind until they caught up.
+    const qint64 joinMs = state.syncMode ? PlayingPositionMs(state, times) : 0;
     std::atomic<bool> sought{false};
     QList<QFuture<void>> tasks;
     QList<int> soughtCells;
@@ -89,7 +132,11 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
         }
         controller->SetCurrentIndex(spot.index);
         controller->SetNextIndex(spot.index + 1);
-        const int offset = spot.offsetMs;
+        int offset = spot.offsetMs;
+        const RecordingSection& section = controller->GetSections().at(spot.index);
+        if (joinMs >= qint64(entry.value()) * 1000 && joinMs < qint64(entry.value() + 2) * 1000
+            && joinMs < qint64(section.stopTime) * 1000)
+            offset = int(qMax<qint64>(1, joinMs - qint64(section.startTime) * 1000));
         tasks.append(QtConcurrent::run([&state, &sought, cell, offset] {
             if (state.stopView)
                 state.stopView(cell);
@@ -125,7 +172,11 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
 
     if (!sought)
         return false;
-    if (!times.isEmpty() && state.clock) {
+    // Cells that join in sync mode while others play on (a recording that begins after a
+    // gap) follow the clock the playing cells keep: anchoring it at the joining cells' whole
+    // second would hold every playing cell until that second came round again.
+    const bool joining = state.syncMode && OtherCellActive(state, times);
+    if (!times.isEmpty() && state.clock && !joining) {
         QMutexLocker lock(&state.clock->mutex);
         state.clock->anchorWallMs = NowMs(state);
         state.clock->anchorPosMs = qint64(times.first()) * 1000;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <limits>
+
 #define STREAM_LOG(level, ...) ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::level, __VA_ARGS__)
 
 namespace {
@@ -326,25 +328,34 @@ void MultiStreamController::SlotSecondStreamStop()
     emit SigShowLoading(false);
 }
 
-void MultiStreamController::UpdateStreamByEvt(uint32_t bits)
+bool MultiStreamController::UpdateStreamByEvt(uint32_t bits)
 {
     if (!IsAdvLiveByEvent() || IsHomeModeStream())
-        return;
+        return false;
     if (m_pWindow && m_pTile && m_pWindow->IsTileShownAlone(m_pTile))
         bits |= SHOWN_ALONE_BIT;
     else
         bits &= ~SHOWN_ALONE_BIT;
     bits &= uint32_t(m_pMediaInfo->StmInfo.advLiveTrigEvt);
     if (bits == m_EventBits)
-        return;
+        return false;
     const uint32_t old = m_EventBits;
     m_EventBits = bits;
     if (bits == 0 && !(old & SHOWN_ALONE_BIT)) {
-        m_SwitchBackTimer.start(m_pMediaInfo->StmInfo.advLiveMinDuration * 1000);
+        // The server's duration is in seconds; a huge one must not wrap to a negative time.
+        const qint64 ms = qint64(qMax(0, m_pMediaInfo->StmInfo.advLiveMinDuration)) * 1000;
+        m_SwitchBackTimer.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
     } else {
         m_SwitchBackTimer.stop();
         StartSecondStream(m_nCurrentKey, true);
     }
+    return true;
+}
+
+void MultiStreamController::ForgetEvents()
+{
+    m_SwitchBackTimer.stop();
+    m_EventBits = 0;
 }
 
 void MultiStreamController::CheckStreamBySize()

@@ -48,8 +48,12 @@ public:
     bool HasThirdStream() const;
     void SetStreamProfile(int key);
     void StartSecondStream(int key, bool fromEvent);
-    void UpdateStreamByEvt(uint32_t bits);
+    // True when the camera's events changed what the controller holds (a switch or the
+    // switch-back wait started).
+    bool UpdateStreamByEvt(uint32_t bits);
     void CheckStreamBySize();
+    // The tile shows another camera: the events of the one before no longer count.
+    void ForgetEvents();
     void UpdateStreamOsdButton();
 
     int GetCurrentKey() const { return m_nCurrentKey; }

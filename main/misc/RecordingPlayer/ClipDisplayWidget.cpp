@@ -1,6 +1,7 @@
 #include "main/misc/RecordingPlayer/ClipDisplayWidget.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "main/misc/RecordingPlayer/DisplayTime.h"
+#include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -15,16 +16,6 @@ const int kTextClipLength = 1569;
 const char kGreyLabel[] = "QLabel{color: #6B7580; font-size: 12px;}";
 
 } // namespace
-
-// Registers the player's images once; a static library's bundle is not linked in by itself.
-static void InitRecPlayerImages()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(UlvoRecordingPlayer);
-        return true;
-    }();
-    (void)done;
-}
 
 ClipIntervalWidget::ClipIntervalWidget(QWidget* parent)
     : QWidget(parent)

@@ -1,4 +1,5 @@
 #include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
+#include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
@@ -12,6 +13,7 @@
 
 FadeOutImageLabel::FadeOutImageLabel(QWidget* parent) : QWidget(parent)
 {
+    InitRecPlayerImages();
     m_pNameLabel = new QLabel(this);
     m_pNameLabel->setObjectName(QStringLiteral("SectionViewCamName"));
     m_pNameLabel->setAlignment(Qt::AlignCenter);

@@ -1,4 +1,5 @@
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
+#include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
@@ -32,6 +33,7 @@ const char* const kResetTimeText = "<span style=\"font-size: 12px; color:#36434D
 
 RecPlayerCtrlPanel::RecPlayerCtrlPanel(QWidget* parent) : QWidget(parent)
 {
+    InitRecPlayerImages();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(46);
     setMouseTracking(true);

@@ -1,4 +1,5 @@
 #include "main/misc/RecordingPlayer/RecPlayerSetting.h"
+#include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/ImageEnhancePanel.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -119,6 +120,7 @@ void AnimationWidget::paintEvent(QPaintEvent*)
 
 RecPlayerSetting::RecPlayerSetting(QWidget* parent) : QWidget(parent)
 {
+    InitRecPlayerImages();
     setObjectName(QStringLiteral("RecPlayerSetting"));
     // Enhancement page.
     m_pEnhancePage = new QWidget(this);

@@ -1,4 +1,5 @@
 #include "main/misc/RecordingPlayer/SectionView.h"
+#include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -84,6 +85,7 @@ void StopJobAsync(const std::shared_ptr<SectionPlayJob>& job)
 
 SectionView::SectionView(QWidget* parent) : UlvoOsdPanelContainer(parent)
 {
+    InitRecPlayerImages();
     setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 

@@ -258,6 +258,13 @@ void LiveviewView::SetViewInfo(const ChannelInfo& channel)
     m_nPtzDirection = channel.PTZDirection;
     m_nPtzAutoPanType = channel.PtzAutoPanType;
     m_blDirectAccessCam = channel.blDirectAccessCam;
+    if (OwnDevice() != m_LastEvtDevice) {
+        // The events of the camera shown before must not pick the new camera's stream;
+        // the status stream reports the new one's own when it has any.
+        m_pStreamCtrl->ForgetEvents();
+        m_LastEvtDevice = OwnDevice();
+        m_nLastEvtBits = 0;
+    }
     TileAnalyticsSetting* setting = GetAnalyticsSetting();
     setting->Enabled = channel.AnalyticsType != 0;
     setting->DwellSec = channel.AnalyticsDwellTime;
@@ -1130,6 +1137,26 @@ void LiveviewView::resizeEvent(QResizeEvent* event)
     m_pAudioIcon->setGeometry(m_pCentral->width() - ICON_WIDTH, 2, ICON_WIDTH, ICON_HEIGHT);
     if (m_pAlertFrame && m_pAlertFrame->isVisible())
         m_pAlertFrame->AttachTo(this);
+    // A profile chosen by size may no longer fit the new cell.
+    m_pStreamCtrl->CheckStreamBySize();
+}
+
+bool LiveviewView::UpdateStreamByEvt(DeviceIdentifier device, int bits)
+{
+    if (!ContainsDevice(device, true))
+        return false;
+    m_LastEvtDevice = device;
+    m_nLastEvtBits = bits;
+    return m_pStreamCtrl->UpdateStreamByEvt(uint32_t(bits));
+}
+
+bool LiveviewView::RecheckStreamByEvt()
+{
+    if (IsEmapItem() || m_Channel.CamId <= 0)
+        return false;
+    const DeviceIdentifier camera = OwnDevice();
+    // Events of a camera the tile showed before do not count for the one it shows now.
+    return UpdateStreamByEvt(camera, m_LastEvtDevice == camera ? m_nLastEvtBits : 0);
 }
 
 void LiveviewView::moveEvent(QMoveEvent* event)

@@ -74,6 +74,13 @@ public:
     int GetItemId() override { return m_nItemId; }
     // Switches the tile's stream profile without a gap; lives as long as the tile.
     MultiStreamController* GetStreamController() const { return m_pStreamCtrl; }
+    // Hands the triggered-event bits of a device to the stream controller when this tile
+    // shows that camera; returns the controller's answer, else false.
+    bool UpdateStreamByEvt(DeviceIdentifier device, int bits);
+    // The window's one-screen mode changed: the controller weighs the shown-alone bit again,
+    // with the events the tile's camera reported last, which the status stream does not
+    // repeat while they last.
+    bool RecheckStreamByEvt();
     int GetIdOnHost() override { return m_nIdOnHost; }
     void ClearImage() override {}
     void SetVideoSize(int width, int height) override;
@@ -216,6 +223,9 @@ private:
     QThreadPool m_WorkerPool;
     CMediaPlayer* m_pPlayer = nullptr;
     MultiStreamController* m_pStreamCtrl = nullptr;
+    // The last triggered-event bits reported, and for which camera.
+    DeviceIdentifier m_LastEvtDevice;
+    int m_nLastEvtBits = 0;
     int m_nPtzDirection = 0;
     int m_nPtzAutoPanType = 0;
     sMediaInfo m_MediaInfo;

@@ -121,6 +121,8 @@ private slots:
     void expandedRowFollowsModel();
     void alertCard_data();
     void alertCard();
+    void alertTimeFitsItsStrip_data();
+    void alertTimeFitsItsStrip();
     void alertPlayAndHover();
     void alertMenuBlockedByRecording_data();
     void alertMenuBlockedByRecording();
@@ -303,6 +305,64 @@ void TestViews::alertCard()
     QVERIFY2(Near(image.pixel(30, 30), thumb), qPrintable(QColor(image.pixel(30, 30)).name()));
     QVERIFY(Near(image.pixel(100, 175), QColor("#CCCCCC")));  // the separator
     QVERIFY(Near(image.pixel(60, 110), QColor(0, 0, 0)) || !Near(image.pixel(60, 110), thumb));  // time strip
+}
+
+void TestViews::alertTimeFitsItsStrip_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::newRow("an evening time") << QStringLiteral("2026/12/17 22:42:05");
+    QTest::newRow("wide digits throughout") << QStringLiteral("2028/08/28 08:08:08");
+}
+
+namespace {
+// Columns of the rectangle holding a pixel of the light time text.
+int InkColumns(const QImage& image, const QRect& rect)
+{
+    int columns = 0;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        bool ink = false;
+        for (int y = rect.top(); y <= rect.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) > 0xB0;
+        columns += ink ? 1 : 0;
+    }
+    return columns;
+}
+} // namespace
+
+// The time printed on the thumbnail is whole whatever font stands in for Arial: its font
+// fits the strip, and the card shows as much of it as the same text drawn with room to spare.
+void TestViews::alertTimeFitsItsStrip()
+{
+    QFETCH(QString, time);
+    QFont base;
+    base.setPixelSize(12);
+    base.setWeight(QFont::Normal);
+    const QFont font = AlertListDelegate::TimeFont(base, time);
+    const QRect text(60, 109, 113, 15);  // the time strip less a pixel on every side
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(time) <= text.width(), qPrintable(font.toString()));
+
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), time, ALERT_ROLE_TIME_TEXT);
+    AlertListDelegate delegate(nullptr);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 200, AlertListDelegate::CARD_HEIGHT);
+    QImage card(200, 176, QImage::Format_ARGB32);
+    card.fill(Qt::black);
+    {
+        QPainter painter(&card);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    QImage whole(400, 40, QImage::Format_ARGB32);
+    whole.fill(card.pixel(text.topLeft()));  // the strip's own shade, for the same edge pixels
+    {
+        QPainter painter(&whole);
+        painter.setFont(font);
+        painter.setPen(QColor(0xF2, 0xF2, 0xF2));
+        painter.drawText(whole.rect(), Qt::AlignCenter, time);
+    }
+    const int shown = InkColumns(card, text);
+    const int full = InkColumns(whole, whole.rect());
+    QVERIFY2(full > 40 && qAbs(shown - full) <= 3, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(full)));
 }
 
 void TestViews::alertPlayAndHover()

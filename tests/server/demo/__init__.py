@@ -9,6 +9,7 @@ answers the stores' calls, streams live video for every camera that is online, p
 the recorded parts of the last hour, answers PTZ commands (each printed on the server's
 error output) and now and then pushes a notice to every open push socket.
 """
+import base64
 import os
 import sys
 
@@ -56,6 +57,17 @@ def _recorded_sizes(args):
             if os.path.isfile(os.path.join(args.demo_cache, n))}
 
 
+def _snapshots(args):
+    """Base64 text of each recorded clip's snapshot, by the clip's file name."""
+    out = {}
+    for c in clips.RECORDED:
+        path = os.path.join(args.demo_cache, clips.snapshot_file(c))
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                out[clips.recorded_file(c, args.demo_short)] = base64.b64encode(f.read()).decode("ascii")
+    return out
+
+
 def start(state, port, args, log=sys.stderr):
     """Builds the site for the bound port and installs it; returns the push task's stopper."""
     gs = handlers.route_module("global_stores")
@@ -64,7 +76,8 @@ def start(state, port, args, log=sys.stderr):
                          if (c["ownerHbId"], site.channel_id(c)) in streams]
     demo = handlers.Demo(
         stores=stores, streams=streams, short=args.demo_short,
-        recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args)),
+        recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args),
+                                        snapshots=_snapshots(args)),
         accounts={ADMIN: args.demo_password},
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},

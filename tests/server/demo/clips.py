@@ -51,6 +51,11 @@ def recorded_file(clip, short=False):
     return "%s_%ds_indexed.mp4" % (clip.name, SHORT_SECONDS if short else RECORDED_SECONDS)
 
 
+def snapshot_file(clip):
+    """The picture an alert event of a recorded clip carries as its snapshot."""
+    return "%s_snapshot.jpg" % clip.name
+
+
 def recorded_seconds(short=False):
     return SHORT_SECONDS if short else RECORDED_SECONDS
 
@@ -77,6 +82,14 @@ def _recorded_args(clip, seconds):
     return _source(clip, seconds) + [
         "-c:v", "libx264", "-preset", "veryfast", "-profile:v", "main", "-bf", "0", "-g", str(clip.fps),
         "-x264-params", "scenecut=0", "-movflags", "+faststart", "-f", "mp4"]
+
+
+def _snapshot_args(clip):
+    # A medium picture, as a server keeps with each event: the clip's first frame at half size.
+    graph = _SOURCES[clip.source].format(w=clip.width, h=clip.height, qw=clip.width // 4, qh=clip.height // 4,
+                                         fps=clip.fps)
+    return ["-f", "lavfi", "-i", graph, "-frames:v", "1", "-vf", "scale=%d:%d" % (clip.width // 2, clip.height // 2),
+            "-pix_fmt", "yuvj420p", "-q:v", "5", "-f", "image2"]
 
 
 def _make(path, args, log):
@@ -107,6 +120,7 @@ def prepare(folder, short=False, log=sys.stderr):
     seconds_rec = recorded_seconds(short)
     jobs = [(os.path.join(folder, live_file(c, short)), _live_args(c, seconds_live), c) for c in LIVE]
     jobs += [(os.path.join(folder, recorded_file(c, short)), _recorded_args(c, seconds_rec), c) for c in RECORDED]
+    jobs += [(os.path.join(folder, snapshot_file(c)), _snapshot_args(c), c) for c in RECORDED]
     missing = [j for j in jobs if not os.path.isfile(j[0])]
     if not missing:
         return folder

@@ -20,10 +20,12 @@ EVENT_ID_STRIDE = 100000
 
 
 class Recordings:
-    def __init__(self, cameras, short=False, now=None, clock=time.time, sizes=None):
+    def __init__(self, cameras, short=False, now=None, clock=time.time, sizes=None, snapshots=None):
         """cameras: (camera record, live clip) of every camera that records, in a fixed order;
-        sizes: bytes of each recorded clip file, by name."""
+        sizes: bytes of each recorded clip file, by name; snapshots: base64 text of a JPEG
+        picture of each recorded clip file, by name."""
         self.sizes = dict(sizes or {})
+        self.snapshots = dict(snapshots or {})
         self.clock = clock
         self.part = clips.recorded_seconds(short)
         self.short = short
@@ -174,7 +176,8 @@ class Recordings:
                                                   "startTime", "stopTime", "video_type", "audio_format",
                                                   "resoW", "resoH", "eventSize", "reason", "update_time",
                                                   "archived", "closing", "mountId")})
-                alerts[-1].update({"devType": 1, "recording": False, "blViewed": False, "blFileDel": False})
+                alerts[-1].update({"devType": 1, "recording": False, "blViewed": False, "blFileDel": False,
+                                   "snapshot_medium": self.snapshots.get(self._file(n), "")})
         alerts.sort(key=lambda a: (-a["startTime"], a["id"]))
         first = max(0, int(params.get("start", 0) or 0))
         limit = int(params.get("limit", 0) or 0)

@@ -30,13 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -52,24 +48,6 @@ struct Grid
     int side;
     QSize video;
 };
-
-QJsonValue Control(int port, const QString& name, const QJsonValue& body)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(port).arg(name)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QByteArray bytes = body.isObject() ? QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact)
-                                             : QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = manager.post(request, bytes);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonValue answer = reply->error() == QNetworkReply::NoError
-                                  ? QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("ok"))
-                                  : QJsonValue();
-    reply->deleteLater();
-    return answer;
-}
 
 // Every camera of the layout connected and without alerts.
 QString StatusMessage(int count)
@@ -119,14 +97,15 @@ int WaitForPlayers(LiveviewWidget& window, int cells, int ms)
     return playing;
 }
 
-WindowFigures PlayWindow(int port, const Grid& grid, int seconds)
+WindowFigures PlayWindow(const BenchTestServer& server, const Grid& grid, int seconds)
 {
     const int count = grid.side * grid.side;
-    Control(port, QStringLiteral("reset"), QJsonObject());
-    Control(port, QStringLiteral("fixture"),
-            QJsonObject{{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}});
-    Control(port, QStringLiteral("cam-status"),
-            QJsonObject{{"messages", QJsonArray{StatusMessage(count)}}, {"interval_ms", 1000}});
+    server.Control(QStringLiteral("reset"), QJsonObject());
+    server.Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"},
+                                                          {"method", "Play"},
+                                                          {"handler", "liveview_play"}});
+    server.Control(QStringLiteral("cam-status"),
+                   QJsonObject{{"messages", QJsonArray{StatusMessage(count)}}, {"interval_ms", 1000}});
 
     WindowFigures f;
     LiveviewWidget window{Json::Value()};
@@ -191,7 +170,7 @@ bool RunGrid(const QString& clipDir, const Grid& grid, int seconds)
                                               false);
     std::printf("\n%d x %d layout of %dx%d cameras at %d fps, window 1920x1080 (%d s):\n", grid.side, grid.side,
                 grid.video.width(), grid.video.height(), FPS, seconds);
-    const WindowFigures w = PlayWindow(port, grid, seconds);
+    const WindowFigures w = PlayWindow(server, grid, seconds);
     // The same streams through the engine alone into picture sinks, from the same route.
     const HeadlessRun h = PlayHeadlessStreams(QStringLiteral("http://127.0.0.1:%1/media/live?fps=%2").arg(port).arg(FPS),
                                               count, 4000, seconds);

@@ -13,8 +13,9 @@
 //
 // The recording is the grey one of RecPlayerBenchSite; a picture whose grey does not
 // belong to its media time is counted as a mismatch.
+#include "BenchInputs.h"
 #include "BenchStats.h"
-#include "PlainUrlDecode.h"
+#include "PlainFfmpegSeek.h"
 #include "RecPlayerBenchSite.h"
 #include "ShownPictureTap.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
@@ -111,16 +112,16 @@ LevelFigures MeasureLevel(RecPlayerMainWin* window, ShownPictureTap* tap, int le
     if (!f.started)
         return f;
     // The rate changes while the recording plays, as when the user clicks the buttons.
-    ProcessEventsFor(200);
+    Spin(200);
     for (int click = 0; click < 6 && window->GetRateLevel() != level; ++click)
         QMetaObject::invokeMethod(window, window->GetRateLevel() > level ? "SlotRateSlow" : "SlotRateFast");
     f.refused = window->GetRateLevel() != level;
     if (f.refused)
         return f;
     // The new rate takes over from the next picture: a few ideal intervals pass first.
-    ProcessEventsFor(int(std::max(300.0, 3 * f.ideal)));
+    Spin(int(std::max(300.0, 3 * f.ideal)));
     tap->Clear();
-    ProcessEventsFor(int(wallS * 1000));
+    Spin(int(wallS * 1000));
     const QVector<ShownPictureTap::Picture> shown = tap->Shown();
     f.pictures = shown.size();
     if (shown.size() < 2)
@@ -151,7 +152,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const double seconds = qBound(1.0, OptionValue(args, QStringLiteral("--seconds"), QStringLiteral("4")).toDouble(), 60.0);
+    const double seconds = qBound(1.0, TextOption(args, QStringLiteral("--seconds"), QStringLiteral("4")).toDouble(), 60.0);
     RecPlayerBenchSite site;
     if (!site.Start(args))
         return 1;

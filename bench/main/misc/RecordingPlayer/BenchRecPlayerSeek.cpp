@@ -7,8 +7,9 @@
 //
 // The recording is the grey one of RecPlayerBenchSite: a shown picture tells which second
 // it belongs to.
+#include "BenchInputs.h"
 #include "BenchStats.h"
-#include "PlainUrlDecode.h"
+#include "PlainFfmpegSeek.h"
 #include "RecPlayerBenchSite.h"
 #include "ShownPictureTap.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
@@ -26,26 +27,6 @@ int SecondOfImage(const QImage& image)
 {
     return ShownPictureTap::SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
 }
-
-// Plain FFmpeg: one open, then for each target a seek to the key picture before it and
-// decoding (with BGRA conversion) up to the target picture.
-std::vector<double> PlainSeeks(const QString& url, const std::vector<int>& targetsMs)
-{
-    std::vector<double> result;
-    PlainUrlInput input;
-    if (!input.Open(url))
-        return result;
-    for (int target : targetsMs) {
-        QElapsedTimer clock;
-        clock.start();
-        input.SeekBefore(target);
-        int64_t ms = 0;
-        while (input.NextPicture(&ms) && ms < target) {
-        }
-        result.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    return result;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +34,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int seeks = qMax(1, OptionValue(args, QStringLiteral("--seeks"), QStringLiteral("20")).toInt());
+    const int seeks = qMax(1, IntOption(args, QStringLiteral("--seeks"), 20));
     RecPlayerBenchSite site;
     if (!site.Start(args))
         return 1;
@@ -105,22 +86,32 @@ int main(int argc, char** argv)
                                                         .arg(window->GetSectionTime(0))));
         }
         // Let the player settle before the next seek.
-        ProcessEventsFor(300);
+        Spin(300);
     }
     delete window;
 
-    const std::vector<double> plain = PlainSeeks(url, targets);
+    // Plain FFmpeg: one open, then the same seeks one after the other.
+    std::vector<double> plain;
+    PlainSeekStream stream(url);
+    for (int target : targets) {
+        const double ms = stream.SeekTo(target);
+        if (ms >= 0)
+            plain.push_back(ms);
+    }
     const double ourMedian = Median(ours);
     const double plainMedian = Median(plain);
     std::printf("seek latency, %s H.264 recording of %d s over HTTP from the local test server, %d seeks\n",
                 qPrintable(site.Size()), length, seeks);
     std::printf("  player window (release to first picture of the new second): median %.1f ms, worst %.1f ms%s\n",
-                ourMedian, ours.empty() ? 0.0 : *std::max_element(ours.begin(), ours.end()),
+                ourMedian, MaxOf(ours),
                 missed ? qPrintable(QStringLiteral(", %1 seeks never showed their second").arg(missed)) : "");
     if (nextSecond)
         std::printf("  (%d of the player's seeks showed the next second first)\n", nextSecond);
-    std::printf("  plain FFmpeg (av_seek_frame, decode and BGRA to the target): median %.1f ms, worst %.1f ms\n",
-                plainMedian, plain.empty() ? 0.0 : *std::max_element(plain.begin(), plain.end()));
+    std::printf("  plain FFmpeg (av_seek_frame, decode and BGRA to the target): median %.1f ms, worst %.1f ms%s\n",
+                plainMedian, MaxOf(plain),
+                plain.size() < targets.size()
+                    ? qPrintable(QStringLiteral(", %1 seeks never reached their picture").arg(targets.size() - plain.size()))
+                    : "");
     std::printf("  ratio %.2f (goal at most 1.5)\n", plainMedian > 0 ? ourMedian / plainMedian : 0.0);
     return 0;
 }

@@ -40,8 +40,3 @@ private:
     QString m_strSize;
     int m_nLength = 0;
 };
-
-// Runs the event loop for ms milliseconds.
-void ProcessEventsFor(int ms);
-// The value after the option name (e.g. "--size") on the command line, or the fallback.
-QString OptionValue(const QStringList& args, const QString& name, const QString& fallback);

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -64,6 +65,7 @@ private slots:
     void hiddenPanelIgnoresAlerts();
     void reloadThrottle();
     void loadShowsRowsAndHighlightsNewestRecording();
+    void servedSnapshotIsTheThumbnail();
     void menuRules_data();
     void menuRules();
     void deleteLeavesLockedRowsOut();
@@ -178,6 +180,30 @@ void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
     QVERIFY(loads.wait(20000));
     QVERIFY(!delegate->GetHighlightIndex().isValid());
     QVERIFY(panel.GetListView()->isVisible());
+}
+
+// The server's snapshot of an event (a green picture here) is what the card shows in its
+// thumbnail, not the empty grey frame.
+void TestAlertPanel::servedSnapshotIsTheThumbnail()
+{
+    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{Event(1, 0, 100)}}})
+                .isObject());
+    AlertPanel panel(m_pHost.get());
+    ShowLoaded(panel);
+    QCOMPARE(panel.GetModel()->rowCount(), 1);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 200, AlertListDelegate::CARD_HEIGHT);
+    QImage card(option.rect.size(), QImage::Format_ARGB32);
+    card.fill(Qt::black);
+    {
+        QPainter painter(&card);
+        panel.GetListView()->GetAlertDelegate()->paint(&painter, option, panel.GetModel()->index(0, 0));
+    }
+    // Points of the thumbnail (19, 10, 160, 120) clear of the time strip and the icons.
+    for (const QPoint& point : {QPoint(25, 15), QPoint(99, 70), QPoint(170, 100)}) {
+        const QColor colour(card.pixel(point));
+        QVERIFY2(colour.green() > 200 && colour.red() < 60 && colour.blue() < 60, qPrintable(colour.name()));
+    }
 }
 
 void TestAlertPanel::menuRules_data()

@@ -106,13 +106,19 @@ Json::Value List(const QList<QByteArray>& layouts)
     return ParseJson("[" + QByteArrayList(layouts).join(',') + "]");
 }
 
-// The cameras' status with an alert type for each camera listed in alerts; alertTime is
-// the server's time of its newest alert event.
-QString StatusMessage(const QList<int>& cameras, int status, const QMap<int, int>& alerts = {}, int alertTime = 0)
+// The cameras' status with an alert type for each camera listed in alerts and the
+// triggered-event bits of each camera listed in triggered; alertTime is the server's time
+// of its newest alert event.
+QString StatusMessage(const QList<int>& cameras, int status, const QMap<int, int>& alerts = {}, int alertTime = 0,
+                      const QMap<int, int>& triggered = {})
 {
     QStringList entries;
     for (int camera : cameras)
-        entries << QString("%1 %2 0 0 50 0 %3 0").arg(camera).arg(status).arg(alerts.value(camera, 0));
+        entries << QString("%1 %2 0 0 50 0 %3 %4")
+                       .arg(camera)
+                       .arg(status)
+                       .arg(alerts.value(camera, 0))
+                       .arg(triggered.value(camera, 0));
     return QStringLiteral("alertdetecttype= status=%1 doorStatus= iomoduleStatus= hbStatus= timestamp=0 "
                           "camAlertDIs= posStatus= alertlasttime=%2,0")
         .arg(entries.join(' '))
@@ -165,6 +171,10 @@ private slots:
     void streamInfoText();
     void streamAndAudioPanels();
     void streamChooserSwitchesStream();
+    void triggeredEventSwitchesToEventStream();
+    void oneScreenModeWeighsTheShownAloneEvent();
+    void groupCellForgetsTheEventsOfItsLastCamera();
+    void resizedTileTakesTheProfileOfItsSize();
     void manualRecordingAsksBeforeLayoutChange_data();
     void manualRecordingAsksBeforeLayoutChange();
     void manualRecordingAsksBeforeClose_data();
@@ -1185,6 +1195,219 @@ void TestLiveviewWidget::streamChooserSwitchesStream()
     MediaView* reused = window->GetViews().at(0);
     QTRY_VERIFY_WITH_TIMEOUT(reused->GetPlayer() && reused->GetPlayer()->IsPlaying(), 15000);
     QVERIFY(dynamic_cast<UlvoMpeg4Player*>(reused->GetPlayer())->GetUrl().contains("profileType=0"));
+    window->Deactivate();
+}
+
+namespace {
+// A camera cell whose advanced live view switches to its second profile (type 1, 320 x 240)
+// on motion (bit 0), and with shownAlone also while its cell is shown alone; the event
+// profile stays a second after the last event.
+QString EventCameraChannel(int location, int camera, bool shownAlone)
+{
+    return QString("{\"location\":%1,\"id\":%2,\"idOnHost\":%2,\"itemType\":0,\"videoType\":3,"
+                   "\"name\":\"Cam %2\",\"defLiveProfile\":0,\"enableAdvLive\":true,\"advLiveTrigEvt\":1,"
+                   "\"advLiveTrigSingle\":%3,\"advLiveProfile\":1,\"advLiveMinDuration\":1,"
+                   "\"stm_info\":[{\"type\":0,\"resolution\":\"640x480\",\"fps\":30},"
+                   "{\"type\":1,\"resolution\":\"320x240\",\"fps\":15}]}")
+        .arg(location)
+        .arg(camera)
+        .arg(shownAlone ? "true" : "false");
+}
+
+QString PlayerUrl(MediaView* view)
+{
+    auto* player = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
+    return player ? player->GetUrl() : QString();
+}
+} // namespace
+
+// A triggered event in the status stream moves the tile of that camera, and no other, to
+// the camera's event profile through a second player; when the event ends the event
+// profile stays for the camera's minimum duration, then the default profile comes back.
+void TestLiveviewWidget::triggeredEventSwitchesToEventStream()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    const QList<int> cameras{1, 2};
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    // Both cameras have the same settings: only the device in the event tells them apart.
+    const QByteArray layout = QString("{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,"
+                                      "\"name\":\"Events\",\"Channels\":[%1,%2]}")
+                                  .arg(EventCameraChannel(0, 1, false), EventCameraChannel(1, 2, false))
+                                  .toUtf8();
+    auto window = NewWindow(List({layout}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    auto* evented = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
+    auto* other = dynamic_cast<LiveviewView*>(window->GetViews().at(1));
+    QVERIFY(evented && other);
+    QTRY_VERIFY_WITH_TIMEOUT(evented->GetPlayer() && evented->GetPlayer()->IsPlaying(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(other->GetPlayer() && other->GetPlayer()->IsPlaying(), 15000);
+    CMediaPlayer* first = evented->GetPlayer();
+    CMediaPlayer* otherPlayer = other->GetPlayer();
+    QVERIFY(PlayerUrl(evented).contains("profileType=0"));
+    QVERIFY(PlayerUrl(other).contains("profileType=0"));
+
+    QVERIFY(!m_Server.Control("cam-status",
+                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+                 .isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(evented->GetPlayer() != first, 15000);
+    CMediaPlayer* eventPlayer = evented->GetPlayer();
+    QVERIFY(PlayerUrl(evented).contains("profileType=1"));
+    QTRY_VERIFY_WITH_TIMEOUT(eventPlayer->IsPlaying(), 15000);
+    QCOMPARE(evented->GetStreamController()->GetEventBits(), 1u);
+    QCOMPARE(other->GetPlayer(), otherPlayer);
+    QVERIFY(!other->GetStreamController()->GetSecondPlayer());
+    QCOMPARE(other->GetStreamController()->GetEventBits(), 0u);
+
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1)}}}).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(evented->GetStreamController()->IsSwitchBackPending(), 5000);
+    QCOMPARE(evented->GetPlayer(), eventPlayer);
+    QTRY_VERIFY_WITH_TIMEOUT(evented->GetPlayer() != eventPlayer, 15000);
+    QVERIFY(PlayerUrl(evented).contains("profileType=0"));
+    QTRY_VERIFY_WITH_TIMEOUT(evented->GetPlayer()->IsPlaying(), 15000);
+    QCOMPARE(other->GetPlayer(), otherPlayer);
+    window->Deactivate();
+}
+
+// Showing a cell alone is an event of its own for a camera set to switch on it, and
+// leaving one-screen mode while the camera still reports motion keeps the event profile:
+// the status stream does not repeat an event that goes on.
+void TestLiveviewWidget::oneScreenModeWeighsTheShownAloneEvent()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    const QList<int> cameras{1, 2};
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const QByteArray layout = QString("{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,"
+                                      "\"name\":\"Events\",\"Channels\":[%1,%2]}")
+                                  .arg(EventCameraChannel(0, 1, true), EventCameraChannel(1, 2, true))
+                                  .toUtf8();
+    auto window = NewWindow(List({layout}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
+    auto* other = dynamic_cast<LiveviewView*>(window->GetViews().at(1));
+    QVERIFY(tile && other);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(other->GetPlayer() && other->GetPlayer()->IsPlaying(), 15000);
+    CMediaPlayer* otherPlayer = other->GetPlayer();
+    window->DoFocusView(0, true);
+    QVERIFY(PlayerUrl(tile).contains("profileType=0"));
+
+    // Alone on screen: the event profile at once.
+    window->OnSwitchOneScreenMode();
+    QVERIFY(window->GetViewLayout().IsOneScreenMode());
+    QCOMPARE(tile->GetStreamController()->GetEventBits(), MultiStreamController::SHOWN_ALONE_BIT);
+    QTRY_VERIFY_WITH_TIMEOUT(PlayerUrl(tile).contains("profileType=1"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer()->IsPlaying(), 15000);
+    CMediaPlayer* eventPlayer = tile->GetPlayer();
+    QCOMPARE(other->GetStreamController()->GetEventBits(), 0u);
+
+    // Motion starts while alone, and goes on after the grid comes back.
+    QVERIFY(!m_Server.Control("cam-status",
+                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+                 .isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(tile->GetStreamController()->GetEventBits(),
+                              MultiStreamController::SHOWN_ALONE_BIT | 1u, 5000);
+    window->OnSwitchOneScreenMode();
+    QVERIFY(!window->GetViewLayout().IsOneScreenMode());
+    QCOMPARE(tile->GetStreamController()->GetEventBits(), 1u);
+    QVERIFY(!tile->GetStreamController()->IsSwitchBackPending());
+    QTest::qWait(1500);
+    QCOMPARE(tile->GetPlayer(), eventPlayer);
+    QVERIFY(!tile->GetStreamController()->GetSecondPlayer());
+
+    // The motion ends: the default profile after the minimum duration.
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1)}}}).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(PlayerUrl(tile).contains("profileType=0"), 15000);
+    QCOMPARE(other->GetPlayer(), otherPlayer);
+    window->Deactivate();
+}
+
+// A camera group cell plays its first camera (the layout's later refresh of changed cells
+// leaves the group's inner tile alone), and when that camera is in motion and the cell moves
+// on, the next camera starts on its default profile: the motion was not its own.
+void TestLiveviewWidget::groupCellForgetsTheEventsOfItsLastCamera()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    const QList<int> cameras{1, 2};
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const QByteArray layout = QString("{\"id\":9,\"type\":1,\"interval\":600,\"isDefault\":true,\"appType\":0,"
+                                      "\"name\":\"Group\",\"Channels\":[{\"location\":0,\"id\":50,\"itemType\":3,"
+                                      "\"videoType\":3,\"grpCamList\":[%1,%2]}]}")
+                                  .arg(EventCameraChannel(0, 1, false), EventCameraChannel(0, 2, false))
+                                  .toUtf8();
+    auto window = NewWindow(List({layout}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 9, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    auto* group = dynamic_cast<SequenceView*>(window->GetViews().at(0));
+    QVERIFY(group);
+    auto* tile = dynamic_cast<LiveviewView*>(group->GetOsdContainer());
+    QVERIFY(tile);
+    QTRY_COMPARE_WITH_TIMEOUT(tile->GetItemId(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
+    QVERIFY(!m_Server.Control("cam-status",
+                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+                 .isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(PlayerUrl(tile).contains("profileType=1"), 15000);
+    const CMediaPlayer* eventPlayer = tile->GetPlayer();
+
+    group->SlotPlayNextCam();
+    QCOMPARE(tile->GetItemId(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer() != eventPlayer && tile->GetPlayer()->IsPlaying(),
+                             15000);
+    QCOMPARE(tile->GetStreamController()->GetEventBits(), 0u);
+    QVERIFY(PlayerUrl(tile).contains("profileType=0"));
+    window->Deactivate();
+}
+
+// A camera whose profile follows the tile's size plays its smaller profile (800 x 600, type 1)
+// in a grid cell and, once its cell is shown alone and grows past that, its full one.
+void TestLiveviewWidget::resizedTileTakesTheProfileOfItsSize()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const QByteArray layout =
+        "{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,\"name\":\"Sized\",\"Channels\":["
+        "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,\"name\":\"Cam 1\","
+        "\"defLiveProfile\":0,\"enableAdvLive\":true,\"advLiveTrigAuto\":true,"
+        "\"stm_info\":[{\"type\":0,\"resolution\":\"1920x1080\",\"fps\":30},"
+        "{\"type\":1,\"resolution\":\"800x600\",\"fps\":15}]}]}";
+    auto window = NewWindow(List({layout}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
+    QVERIFY(tile);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
+    QVERIFY2(tile->width() <= 800 && tile->height() <= 600, qPrintable(QString::number(tile->width())));
+    QVERIFY(PlayerUrl(tile).contains("profileType=1"));
+    const CMediaPlayer* small = tile->GetPlayer();
+
+    window->DoFocusView(0, true);
+    window->OnSwitchOneScreenMode();
+    QVERIFY(tile->width() > 800);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() != small, 15000);
+    QVERIFY(PlayerUrl(tile).contains("profileType=0"));
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer()->IsPlaying(), 15000);
     window->Deactivate();
 }
 

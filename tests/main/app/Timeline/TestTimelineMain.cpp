@@ -14,6 +14,7 @@ QObject* NewTestTimelineTransport();
 QObject* NewTestTimelineScale();
 QObject* NewTestTimelineDayLoad();
 QObject* NewTestTimelineWindow();
+QObject* NewTestTimelineSync();
 
 int main(int argc, char** argv)
 {
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
         layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()),
         transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad()),
-        windowUse(NewTestTimelineWindow());
+        windowUse(NewTestTimelineWindow()), sync(NewTestTimelineSync());
     return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get(), scale.get(),
-                                       dayLoad.get(), windowUse.get()}) == 0 ? 0 : 1;
+                                       dayLoad.get(), windowUse.get(), sync.get()}) == 0 ? 0 : 1;
 }

@@ -416,6 +416,14 @@ private slots:
         m_scale->UpdateSliderTime();
         QVERIFY(W().slider->isHidden());
         QCOMPARE(b.currentTime, day + 200);
+
+        // A first cell whose recording ended before the tick stopped it has no position: the
+        // next cell that plays gives every cell's time.
+        a.playTimeMs = 0;
+        m_scale->UpdateSliderTime();
+        for (const TimelineFakeHost::Cell& cell : m_host.cells)
+            QCOMPARE(cell.currentTime, day + 43200);
+        QVERIFY(!W().slider->isHidden());
     }
 
     void DraggedSliderIsLeftAlone()

@@ -186,6 +186,38 @@ private slots:
         QCOMPARE(f.opened.value(1, -1), 20000);
     }
 
+    // In sync mode a cell that comes out of a gap while another cell plays on joins it where
+    // it plays and keeps the clock it follows; a seek of every active cell sets the clock.
+    void JoiningCellKeepsTheClock_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("otherState");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("sync, another cell playing") << true << 1 << true;
+        QTest::newRow("sync, another cell paused") << true << 2 << true;
+        QTest::newRow("sync, no other cell active") << true << 0 << false;
+        QTest::newRow("cells on their own") << false << 1 << false;
+    }
+    void JoiningCellKeepsTheClock()
+    {
+        QFETCH(bool, sync);
+        QFETCH(int, otherState);
+        QFETCH(bool, kept);
+        CellsFixture f;
+        f.state.syncMode = sync;
+        f.clock.anchorPosMs = qint64(kDay + 130) * 1000 + 700;
+        f.clock.anchorWallMs = 4300;
+        f.controllers[0]->SetSections({Section(100, 200)}, 0, -1);
+        f.players[0]->SetState(otherState);
+        f.players[0]->PlayTimeMs = 31700;
+        f.controllers[2]->SetSections({Section(120, 180)}, -1, 0);
+        QVERIFY(SeekViewsInThread(f.state, {{2, kDay + 131}}));
+        // It opens where the other cell plays, not at the start of the second.
+        QCOMPARE(f.opened.value(2, -1), kept ? 11700 : 11000);
+        QCOMPARE(f.clock.anchorPosMs, kept ? qint64(kDay + 130) * 1000 + 700 : qint64(kDay + 131) * 1000);
+        QCOMPARE(f.clock.anchorWallMs, kept ? qint64(4300) : qint64(5000));
+    }
+
     void FailedOpenLeavesTheClock()
     {
         CellsFixture f;

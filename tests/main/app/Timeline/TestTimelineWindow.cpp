@@ -2,10 +2,12 @@
 // fills the recording bars and the calendar, a click into the strip that seeks, the I and
 // F keys, and a cell that plays a recording of the test server.
 #include "UlvoTestServer.h"
+#include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Field/UlvoDatePicker.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -18,12 +20,14 @@
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Timeline/UlvoTlSlider.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
+#include "resources/gui/UlvoGuiResources.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -379,6 +383,82 @@ private slots:
         QCOMPARE(SecondOfPicture(player->GetCurrentImage()), held);
         window->Deactivate();
         QCOMPARE(window->GetView(0)->GetTimeText(), QStringLiteral("--:--:--"));
+    }
+
+    // The play row's buttons name their pictures in their own style sheets; the action buttons,
+    // the zoom buttons and the two bar headers get theirs from the application style sheet.
+    // Every one of those pictures is in the resources at both scales.
+    void ButtonPicturesAreInTheResources()
+    {
+        InitGuiResources();
+        QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        TimelineWidget window{Json::Value()};
+        const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+        const QRegularExpression scaleFolder(QStringLiteral("/[12]x/"));
+        for (int i = 0; i < PlaybackWidget::ButtonCount; ++i) {
+            QStringList pictures;
+            auto match = url.globalMatch(window.GetPlayControls()->GetButton(i)->styleSheet());
+            while (match.hasNext())
+                pictures << match.next().captured(1).replace(scaleFolder, QStringLiteral("/%x/"));
+            QCOMPARE(pictures.size(), 4);
+            const QStringList missing = UlvoTestSheet::MissingAtEitherScale(pictures);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        }
+        // The full-screen button is checked by its name, whether or not this window has it yet.
+        for (const char* name : {"ActionInfo", "ActionFixedRatio", "ActionFullScreen", "BtnTimespanPlus",
+                                 "BtnTimespanMinus", "IconCameraUnion", "IconCameraFocus"}) {
+            const QStringList pictures = UlvoTestSheet::PicturesFor(sheet, QLatin1String(name));
+            QVERIFY2(!pictures.isEmpty(), name);
+            const QStringList missing = UlvoTestSheet::MissingAtEitherScale(pictures);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        }
+    }
+
+    void ButtonsShowTheirPictures_data()
+    {
+        QTest::addColumn<QString>("name");  // object name, or the play row's index
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("picture");
+        const QString row = QStringLiteral(":/Timeline/images/%x/Playback/icon_btn_panel_");
+        const QString action = QStringLiteral(":/Timeline/images/%x/Action/icon_btn_");
+        const QString strip = QStringLiteral(":/Timeline/images/%x/Strip/");
+        // Stopped with nothing to play: play and the frame steps are disabled.
+        QTest::newRow("play waiting") << "1" << "" << row + "play_disabled.png";
+        QTest::newRow("play") << "1" << "enable" << row + "play_normal.png";
+        QTest::newRow("previous event") << "3" << "enable" << row + "prev_xs_normal.png";
+        QTest::newRow("next frame waiting") << "2" << "" << row + "next_frame_xs_disabled.png";
+        QTest::newRow("info") << "ActionInfo" << "" << action + "info_normal.png";
+        QTest::newRow("info checked") << "ActionInfo" << "check" << action + "info_checked.png";
+        QTest::newRow("fixed ratio checked") << "ActionFixedRatio" << "check" << action + "fixed_ratio_checked.png";
+        QTest::newRow("zoom in") << "BtnTimespanPlus" << "" << strip + "icon_btn_timespan_plus_normal.png";
+        QTest::newRow("zoom out at the widest span")
+            << "BtnTimespanMinus" << "" << strip + "icon_btn_timespan_minus_disabled.png";
+        QTest::newRow("all cameras") << "IconCameraUnion" << "" << strip + "icon_camera_union.png";
+        QTest::newRow("focused camera") << "IconCameraFocus" << "" << strip + "icon_camera_focus.png";
+    }
+
+    // Rendered with the application style sheet, each button and icon shows its picture for
+    // its state, not a blank square.
+    void ButtonsShowTheirPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, setup);
+        QFETCH(QString, picture);
+        InitGuiResources();
+        UlvoTestSheet::AppSheetScope scope(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        TimelineWidget window{Json::Value()};
+        bool isIndex = false;
+        const int index = name.toInt(&isIndex);
+        QWidget* widget = isIndex ? window.GetPlayControls()->GetButton(index) : window.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        if (setup == QLatin1String("enable"))
+            widget->setEnabled(true);
+        if (setup == QLatin1String("check"))
+            qobject_cast<QAbstractButton*>(widget)->setChecked(true);
+        QString detail;
+        QVERIFY2(UlvoTestSheet::ShowsPicture(widget, ScalePath(picture), &detail), qPrintable(detail));
     }
 };
 

@@ -1,12 +1,17 @@
 // The passive widgets of the recording player: control panel, progress slider, settings
 // panel and stop overlay.
+#include "UlvoTestSheet.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
 #include "main/misc/RecordingPlayer/RecPlayerSetting.h"
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
+#include "resources/gui/UlvoGuiResources.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -28,7 +33,19 @@ private slots:
     void enhancePageKeepsBottomRight();
     void panelReopensOnMenuPage();
     void overlayPlayNeedsPressAndReleaseInside();
+    void everyPictureIsInTheResources();
+    void buttonsShowTheirPictures_data();
+    void buttonsShowTheirPictures();
 };
+
+namespace {
+QString AppSheet()
+{
+    InitGuiResources();
+    QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
 
 void TestRecPlayerWidgets::loopButtonCycles()
 {
@@ -226,6 +243,80 @@ void TestRecPlayerWidgets::overlayPlayNeedsPressAndReleaseInside()
     QTRY_COMPARE_WITH_TIMEOUT(overlay.GetShadeOpacity(), 0.5, 3000);
     overlay.hide();
     QCOMPARE(overlay.GetShadeOpacity(), 0.0);
+}
+
+// Every button of the control bar, the settings panel's arrows, the stop overlay's play
+// button and the time-slice markers have rules in the application style sheet, and every
+// picture those rules name is in the resources at both scales.
+void TestRecPlayerWidgets::everyPictureIsInTheResources()
+{
+    const QString sheet = AppSheet();
+    QVERIFY(!sheet.isEmpty());
+    RecPlayerCtrlPanel panel;
+    QStringList names;
+    for (int type = 0; type < RecPlayerCtrlPanel::BTN_COUNT; ++type)
+        names << panel.GetButton(type)->objectName();
+    names << QStringLiteral("BtnVolumeOn") << QStringLiteral("BtnVolumeOff") << QStringLiteral("BtnImgEnhance")
+          << QStringLiteral("BtnSettingBackward") << QStringLiteral("ButtonPlay");
+    for (int i = 0; i < 4; ++i)
+        names << QStringLiteral("SectionIcon_%1").arg(i);
+    for (const QString& name : qAsConst(names)) {
+        const QStringList pictures = UlvoTestSheet::PicturesFor(sheet, name);
+        QVERIFY2(!pictures.isEmpty(), qPrintable(name));
+        const QStringList missing = UlvoTestSheet::MissingAtEitherScale(pictures);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    }
+    // Each repeat mode has its own picture.
+    for (int mode = 0; mode < 3; ++mode)
+        QVERIFY(sheet.contains(QStringLiteral("#BtnLoop[PropertyLoop=\"%1\"] {").arg(mode)));
+}
+
+void TestRecPlayerWidgets::buttonsShowTheirPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("picture");
+    const QString bar = QStringLiteral(":/RecordingPlayer/images/%x/CtrlPanel/btn_");
+    QTest::newRow("play") << "BtnPlay" << "" << bar + "play_normal.png";
+    QTest::newRow("previous record") << "BtnPrevRec" << "" << bar + "prev_rec_normal.png";
+    QTest::newRow("next frame") << "BtnNextFrame" << "" << bar + "next_frame_normal.png";
+    QTest::newRow("sound on") << "BtnVolumeOn" << "" << bar + "volume_on_normal.png";
+    QTest::newRow("download disabled") << "BtnDownload" << "disabled" << bar + "download_disabled.png";
+    QTest::newRow("settings checked") << "BtnSetting" << "checked" << bar + "setting_pressed.png";
+    QTest::newRow("playlist checked") << "BtnShowList" << "checked" << bar + "show_list_pressed.png";
+    QTest::newRow("no repeat") << "BtnLoop" << "" << bar + "repeat_none_normal.png";
+    QTest::newRow("repeat all") << "BtnLoop" << "loop" << bar + "repeat_all_normal.png";
+    QTest::newRow("repeat one") << "BtnLoop" << "loop loop" << bar + "repeat_one_normal.png";
+    QTest::newRow("image enhancement arrow")
+        << "BtnImgEnhance" << "" << ":/RecordingPlayer/images/%x/Setting/btn_arrow_right_normal.png";
+    QTest::newRow("stop overlay play") << "ButtonPlay" << "" << ":/RecordingPlayer/images/%x/Overlay/btn_play_normal.png";
+}
+
+// Rendered with the application style sheet, each button shows its own picture for its state,
+// not the plain button face.
+void TestRecPlayerWidgets::buttonsShowTheirPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, setup);
+    QFETCH(QString, picture);
+    const QString sheet = AppSheet();
+    QVERIFY(!sheet.isEmpty());
+    UlvoTestSheet::AppSheetScope scope(ScalePath(sheet));
+    QWidget holder;
+    auto* panel = new RecPlayerCtrlPanel(&holder);
+    new RecPlayerSetting(&holder);
+    new FadeOutImageLabel(&holder);
+    auto* widget = holder.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    if (setup == QLatin1String("disabled"))
+        widget->setEnabled(false);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (setup == QLatin1String("checked"))
+        button->setChecked(true);
+    for (int i = 0; i < setup.count(QStringLiteral("loop")); ++i)
+        panel->GetButton(RecPlayerCtrlPanel::BTN_LOOP)->click();
+    QString detail;
+    QVERIFY2(UlvoTestSheet::ShowsPicture(widget, ScalePath(picture), &detail), qPrintable(detail));
 }
 
 QObject* NewTestRecPlayerWidgets()
