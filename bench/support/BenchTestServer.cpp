@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QThread>
 
@@ -42,11 +43,12 @@ int BenchTestServer::Start()
     return m_port;
 }
 
-bool BenchTestServer::Control(const QString& name, const QJsonValue& body) const
+bool BenchTestServer::Control(const QString& name, const QJsonValue& body, QJsonObject* answer) const
 {
     if (m_port == 0)
         return false;
     QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(m_port).arg(name)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QByteArray bytes = body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
@@ -57,6 +59,8 @@ bool BenchTestServer::Control(const QString& name, const QJsonValue& body) const
     while (!reply->isFinished() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    if (ok && answer)
+        *answer = QJsonDocument::fromJson(reply->readAll()).object();
     delete reply;
     return ok;
 }

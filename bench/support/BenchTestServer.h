@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
 #include <QStringList>
@@ -18,8 +19,9 @@ public:
     int Start();
     int Port() const { return m_port; }
     // Posts body to the control call /__test__/<name> (fixture, reset, script...) and waits
-    // at most 5 s for the answer; false when it did not come or was an error.
-    bool Control(const QString& name, const QJsonValue& body) const;
+    // at most 5 s for the answer, kept in *answer when given; false when it did not come or
+    // was an error. The call goes straight to the server, past any proxy the benchmark set.
+    bool Control(const QString& name, const QJsonValue& body, QJsonObject* answer = nullptr) const;
 
 private:
     QTemporaryDir m_dir;

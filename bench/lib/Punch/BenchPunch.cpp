@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -35,21 +34,6 @@ double ProcessCpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-QJsonObject Control(int port, const QString& name, const QJsonObject& body)
-{
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(port).arg(name)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    delete reply;
-    return answer;
 }
 
 struct Download {
@@ -128,12 +112,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const int peerPort = portLine.mid(5).toInt();
-    const int echoPort = Control(port, QStringLiteral("echo-site"),
-                                 QJsonObject{{"host", "127.0.0.2"}, {"reply", QJsonObject{{"ip", "127.0.0.3"}, {"port", peerPort}}}})
-                             .value("port").toInt();
-    Control(port, QStringLiteral("relay"),
-            QJsonObject{{"command", "get_echo_list"},
-                        {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
+    QJsonObject echoSite;
+    server.Control(QStringLiteral("echo-site"),
+                   QJsonObject{{"host", "127.0.0.2"}, {"reply", QJsonObject{{"ip", "127.0.0.3"}, {"port", peerPort}}}},
+                   &echoSite);
+    const int echoPort = echoSite.value("port").toInt();
+    server.Control(QStringLiteral("relay"),
+                   QJsonObject{{"command", "get_echo_list"},
+                               {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
 
     LibPunch::PunchConfig config;
     config.punchTimeoutMs = 30000;
@@ -148,7 +134,9 @@ int main(int argc, char** argv)
     QJsonArray seen;
     while (seen.size() < 2 && wait.elapsed() < 20000) {
         QThread::msleep(50);
-        seen = Control(port, QStringLiteral("echo-seen"), QJsonObject{{"port", echoPort}}).value("seen").toArray();
+        QJsonObject echoSeen;
+        server.Control(QStringLiteral("echo-seen"), QJsonObject{{"port", echoPort}}, &echoSeen);
+        seen = echoSeen.value("seen").toArray();
     }
     if (seen.size() >= 2) {
         peer.write("rendezvous 127.0.0.1 " + QByteArray::number(seen[0].toObject().value("port").toInt()) + "\n");

@@ -5,6 +5,7 @@
 // requests the server saw are replayed by a bare QNetworkAccessManager loop in the same run;
 // the ratio is the client's time over the replay's.
 //   bench_login [rounds]        (default 5; the median is printed)
+#include "BenchStats.h"
 #include "BenchTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Window/UlvoScaleInfo.h"
@@ -280,14 +281,6 @@ double Replay(Control& control, const QJsonArray& records)
         stream->deleteLater();
     }
     return elapsed;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Round

@@ -64,11 +64,16 @@ std::unique_ptr<RouteServer> ServeLiveClip(const QString& path)
     return server;
 }
 
-int IntOption(const QStringList& args, const QString& name, int fallback)
+QString TextOption(const QStringList& args, const QString& name, const QString& fallback)
 {
     const int at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+}
+
+int IntOption(const QStringList& args, const QString& name, int fallback)
+{
     bool ok = false;
-    const int value = at >= 0 ? args.value(at + 1).toInt(&ok) : 0;
+    const int value = TextOption(args, name).toInt(&ok);
     return ok ? value : fallback;
 }
 

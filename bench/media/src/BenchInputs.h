@@ -32,6 +32,9 @@ bool MakeClip(const QString& path, int seconds, int gop, int fps = 30, const QSi
 // failed, when either does not work.
 std::unique_ptr<RouteServer> ServeLiveClip(const QString& path);
 
+// The word after `name` on the command line (e.g. "640x360" after "--size"); `fallback`
+// without one.
+QString TextOption(const QStringList& args, const QString& name, const QString& fallback = QString());
 // The whole number after `name` on the command line; `fallback` without one.
 int IntOption(const QStringList& args, const QString& name, int fallback);
 

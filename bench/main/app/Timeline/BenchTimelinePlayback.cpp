@@ -34,11 +34,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int seeks = qBound(1, IntOption(args, QStringLiteral("--seeks"), 12), 200);
     const int seconds = qBound(1, IntOption(args, QStringLiteral("--seconds"), 10), 60);
-    const int onlyAt = args.indexOf(QStringLiteral("--only"));
-    const QString only = onlyAt > 0 ? args.value(onlyAt + 1) : QString();
+    const QString only = TextOption(args, QStringLiteral("--only"));
     QSize size(640, 360);
-    const int sizeAt = args.indexOf(QStringLiteral("--size"));
-    const QStringList wh = sizeAt > 0 ? args.value(sizeAt + 1).split(QLatin1Char('x')) : QStringList();
+    const QStringList wh = TextOption(args, QStringLiteral("--size")).split(QLatin1Char('x'));
     if (wh.size() == 2 && wh[0].toInt() >= 64 && wh[1].toInt() >= 64)
         size = QSize(wh[0].toInt(), wh[1].toInt());
     InitGuiTest();

@@ -3,7 +3,7 @@
 #include "BenchFramePattern.h"
 #include "BenchInputs.h"
 #include "BenchTimelineDay.h"
-#include "BenchTiming.h"
+#include "BenchStats.h"
 #include "PlainFfmpegSeek.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -164,32 +164,32 @@ void Report(const char* title, const OurFigures& ours, const PlainFigures& plain
     int slowest = 0;
     int fastest = 0;
     for (int cell = 1; cell < kCells; ++cell) {
-        const double median = MedianOf(ours.cell[size_t(cell)]);
-        if (median > MedianOf(ours.cell[size_t(slowest)]))
+        const double median = Median(ours.cell[size_t(cell)]);
+        if (median > Median(ours.cell[size_t(slowest)]))
             slowest = cell;
-        if (median < MedianOf(ours.cell[size_t(fastest)]))
+        if (median < Median(ours.cell[size_t(fastest)]))
             fastest = cell;
     }
     std::printf("  timeline (go button to the new picture in every cell): median %.1f ms, worst %.1f ms\n",
-                MedianOf(ours.allCells), MaxOf(ours.allCells));
+                Median(ours.allCells), MaxOf(ours.allCells));
     std::printf("    slowest cell: %d, median %.1f ms, worst %.1f ms%s\n", slowest,
-                MedianOf(ours.cell[size_t(slowest)]), MaxOf(ours.cell[size_t(slowest)]),
+                Median(ours.cell[size_t(slowest)]), MaxOf(ours.cell[size_t(slowest)]),
                 ours.missed ? qPrintable(QStringLiteral("; %1 cell pictures never came").arg(ours.missed)) : "");
-    std::printf("    fastest cell: %d, median %.1f ms\n", fastest, MedianOf(ours.cell[size_t(fastest)]));
+    std::printf("    fastest cell: %d, median %.1f ms\n", fastest, Median(ours.cell[size_t(fastest)]));
     if (ours.late)
         std::printf("    %d of %d cell pictures came more than 1.5 s of media past the target (the cell opened after "
                     "the shared clock had moved on)\n",
                     ours.late, seeks * kCells);
     std::printf("  plain FFmpeg, 16 threads (one per stream, until the last target picture): median %.1f ms, "
                 "worst %.1f ms\n",
-                MedianOf(plain.parallel), MaxOf(plain.parallel));
+                Median(plain.parallel), MaxOf(plain.parallel));
     std::printf("  plain FFmpeg, the 16 streams one after another: median %.1f ms, worst %.1f ms%s\n",
-                MedianOf(plain.sequential), MaxOf(plain.sequential),
+                Median(plain.sequential), MaxOf(plain.sequential),
                 plain.failed ? qPrintable(QStringLiteral("; %1 seeks failed").arg(plain.failed)) : "");
-    const double reference = MedianOf(plain.parallel);
+    const double reference = Median(plain.parallel);
     std::printf("  ratio to 16 threads %.2f (goal at most 1.5), to one after another %.2f\n",
-                reference > 0 ? MedianOf(ours.allCells) / reference : 0.0,
-                MedianOf(plain.sequential) > 0 ? MedianOf(ours.allCells) / MedianOf(plain.sequential) : 0.0);
+                reference > 0 ? Median(ours.allCells) / reference : 0.0,
+                Median(plain.sequential) > 0 ? Median(ours.allCells) / Median(plain.sequential) : 0.0);
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "BenchInputs.h"
 #include "BenchTimelineDay.h"
 #include "BenchTimelineSeek.h"
-#include "BenchTiming.h"
+#include "BenchStats.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "main/app/Timeline/PlaybackWidget.h"
 #include "main/app/Timeline/TimelineView.h"
@@ -116,16 +116,16 @@ void Report(const char* rate, const Spread& s, double frameMs)
 {
     const double worst = MaxOf(s.cells);
     std::printf("  %s: spread of the 16 cells median %.1f ms, max %.1f ms over %d samples%s\n", rate,
-                MedianOf(s.cells), worst, int(s.cells.size()),
+                Median(s.cells), worst, int(s.cells.size()),
                 s.skipped ? qPrintable(QStringLiteral(" (%1 skipped: a cell showed nothing)").arg(s.skipped)) : "");
     std::printf("    the last cell behind the shared clock: median %.1f ms, max %.1f ms; the slowest cell (%d) "
                 "played at %.2f of the asked speed\n",
-                MedianOf(s.behind), MaxOf(s.behind), s.slowestCell, s.slowestPace);
+                Median(s.behind), MaxOf(s.behind), s.slowestCell, s.slowestPace);
     std::printf("    reference: cell 0 read 16 times median %.1f ms, max %.1f ms; frame interval %.1f ms\n",
-                MedianOf(s.self), MaxOf(s.self), frameMs);
+                Median(s.self), MaxOf(s.self), frameMs);
     std::printf("    ratio of the median spread to the frame interval %.2f, of the max %.2f (goal: spread at most "
                 "40 ms)\n",
-                MedianOf(s.cells) / frameMs, worst / frameMs);
+                Median(s.cells) / frameMs, worst / frameMs);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "BenchTimelineTick.h"
 
-#include "BenchTiming.h"
+#include "BenchStats.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -189,7 +189,7 @@ std::pair<double, double> TimeCalls(Place place, Tick tick)
         tick();
         us.push_back(clock.nsecsElapsed() / 1e3);
     }
-    return {MedianOf(us), *std::min_element(us.begin(), us.end())};
+    return {Median(us), *std::min_element(us.begin(), us.end())};
 }
 
 void Report(const char* title, std::pair<double, double> ours, std::pair<double, double> plain)

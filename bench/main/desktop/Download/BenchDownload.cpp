@@ -15,10 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,20 +25,6 @@
 namespace {
 constexpr qint64 kSize = 64LL * 1024 * 1024;
 constexpr int kRounds = 3;
-
-bool Control(int port, const char* name, const QJsonObject& body)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/%2").arg(port).arg(name)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const bool ok = reply->error() == QNetworkReply::NoError;
-    reply->deleteLater();
-    return ok;
-}
 
 double QueueRound(const QString& url, const QString& folder, int round)
 {
@@ -95,7 +78,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     BenchTestServer server;
     const int port = server.Start();
-    if (port == 0 || !Control(port, "download", {{"size", double(kSize)}})) {
+    if (port == 0 || !server.Control(QStringLiteral("download"), QJsonObject{{"size", double(kSize)}})) {
         std::fprintf(stderr, "test server did not start\n");
         return 1;
     }

@@ -2,6 +2,7 @@
 // shown, the progress moves, pause holds it, a seek lands where the slider was let go,
 // a faster rate shows in the time text, and a stop leaves the last frame.
 #include "RecPlayerTestRows.h"
+#include "ShownPictureTap.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -43,11 +44,10 @@ bool MakeRecording(const QString& path)
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
-// The second of the recording a shown picture comes from (limited-range luma, 4 a second).
+// The second of the recording a shown picture comes from.
 int SecondOfPicture(const QImage& image)
 {
-    const int red = qRed(image.pixel(image.width() / 2, image.height() / 2));
-    return qRound((red / 1.164 + 16.0) / 4.0);
+    return ShownPictureTap::SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
 }
 } // namespace
 
@@ -125,15 +125,32 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     const int resumed = window->GetSectionTime(0);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > resumed + 300, 5000);
 
-    // Letting the slider go at 12 s plays from there.
+    // Letting the slider go at 12.5 s plays from there.
     QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
     const int shownBefore = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
-    window->GetSlider()->setValue(12500);
-    QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
-    QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
-    // The first new picture is one of the target's second, not of the key picture after it.
-    QTRY_VERIFY_WITH_TIMEOUT(SecondOfPicture(section->GetPlayer()->GetCurrentImage()) != shownBefore, 5000);
-    QCOMPARE(SecondOfPicture(section->GetPlayer()->GetCurrentImage()), 12);
+    // The paused place must lie well apart from the target second and the key picture after it.
+    QVERIFY2(shownBefore >= 0 && shownBefore < 10, qPrintable(QString::number(shownBefore)));
+    {
+        // Every picture shown after the release is logged as it is shown, so a busy machine
+        // cannot make the check miss the first one.
+        ShownPictureTap tap(section);
+        QVERIFY(tap.IsInstalled());
+        window->GetSlider()->setValue(12500);
+        QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
+        QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
+        // A picture of the paused place may still come out between the resume and the seek.
+        const auto firstNewSecond = [&tap, shownBefore] {
+            for (const ShownPictureTap::Picture& picture : tap.Shown()) {
+                const int second = ShownPictureTap::SecondOfGrey(picture.Grey);
+                if (second >= 0 && qAbs(second - shownBefore) > 1)
+                    return second;
+            }
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstNewSecond() != -1, 5000);
+        // The first new picture is one of the target's second, not of the key picture after it.
+        QCOMPARE(firstNewSecond(), 12);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= 11900 && window->GetSectionTime(0) < 16000, 8000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= 11900, 3000);
 
