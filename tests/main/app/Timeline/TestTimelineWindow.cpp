@@ -267,8 +267,8 @@ private slots:
         // The days with recordings are marked; the month reply subscribed to pushes.
         QTRY_VERIFY_WITH_TIMEOUT(!window->GetCalendar()->GetMarkedDates().isEmpty(), 10000);
         QVERIFY(window->GetMonthLoader()->IsPushSubscribed());
-        // With recordings the play and go buttons are enabled.
-        QVERIFY(window->GetPlayControls()->GetButton(PlaybackWidget::Play)->isEnabled());
+        // With recordings the play and go buttons are enabled (once the first seek reported back).
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetPlayControls()->GetButton(PlaybackWidget::Play)->isEnabled(), 10000);
 
         window->Deactivate();
         QCOMPARE(window->GetDayLoader()->GetPendingRequest(), 0);
