@@ -9,6 +9,7 @@
 // per shown picture to CPU per decoded picture. Nothing is asserted.
 //
 //   bench_liveview_window [--seconds S] [--grid 4|8]
+#include "BenchGuiRun.h"
 #include "BenchHeadless.h"
 #include "BenchInputs.h"
 #include "BenchLayoutList.h"
@@ -199,11 +200,8 @@ bool RunGrid(const QString& clipDir, const Grid& grid, int seconds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    // The window keeps client settings: keep them out of the user's own.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    PrepareGuiBenchRun(dir);
     QApplication app(argc, argv);
     InitGuiTest();
     RegisterDeviceStatusMetaTypes();

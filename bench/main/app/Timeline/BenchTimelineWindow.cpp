@@ -4,6 +4,7 @@
 // on plain widgets), and the floor of the same widget count, a plain QWidget with as many
 // plain child widgets. Prints milliseconds per window (the first one apart, then the best
 // of seven rounds) and the ratios. Nothing is asserted.
+#include "BenchGuiRun.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -85,11 +85,8 @@ double MakePlainWidgets(int count)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window reads client settings: keep them out of the user's own.
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    PrepareGuiBenchRun(dir);
     QApplication app(argc, argv);
     InitGuiTest();
     InstallFrameExtractorFactory();

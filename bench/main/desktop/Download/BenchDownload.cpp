@@ -1,6 +1,7 @@
 // MB/s of one file through FileDownloadMgr (queue, worker thread, partial file, final
 // rename) against the local test server, beside /usr/bin/curl writing the same address
 // to a file, measured in the same run, best of three rounds each.
+#include "BenchGuiRun.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -71,10 +72,9 @@ double CurlRound(const QString& url, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The download history is a client setting: the run keeps it in a scratch folder.
     QTemporaryDir dir;
-    // The download history is a client setting: keep it out of the user's own.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    PrepareGuiBenchRun(dir);
     QApplication app(argc, argv);
     BenchTestServer server;
     const int port = server.Start();
