@@ -92,7 +92,7 @@ int BlockFifo::Put(Block* chain, bool waitWhenFull)
     if (!chain)
         return 0;
     QMutexLocker lock(&m_Mutex);
-    while (m_Count >= m_MaxCount && !(m_Flags & ANY_STOP)) {
+    while (m_Count >= m_MaxCount && !(m_Flags & (ANY_STOP | PASS_ONCE))) {
         if (waitWhenFull || !m_pHead) {
             m_SpaceCond.wait(&m_Mutex);
             continue;
@@ -123,7 +123,7 @@ int BlockFifo::Put(Block* chain, bool waitWhenFull)
             delete oldest;
         }
     }
-    m_Flags &= ~static_cast<uint32_t>(WOKEN);
+    m_Flags &= ~static_cast<uint32_t>(WOKEN | PASS_ONCE);
     int added = 0;
     *m_ppTail = chain;
     for (Block* b = chain; b; b = b->m_pNext) {
@@ -186,6 +186,13 @@ void BlockFifo::Abort(uint32_t flag)
     QMutexLocker lock(&m_Mutex);
     m_Flags |= flag | WOKEN;
     m_DataCond.wakeAll();
+    m_SpaceCond.wakeAll();
+}
+
+void BlockFifo::ReleaseWaitingPut()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Flags |= PASS_ONCE;
     m_SpaceCond.wakeAll();
 }
 

@@ -55,7 +55,8 @@ public:
 class BlockFifo
 {
 public:
-    enum Flags : uint32_t { WOKEN = 0x1, CLOSING = 0x2, INTERRUPTED = 0x4, ANY_STOP = 0x7 };
+    // PASS_ONCE is not a stop: it lets one Put that finds the queue full in over the limit.
+    enum Flags : uint32_t { WOKEN = 0x1, CLOSING = 0x2, INTERRUPTED = 0x4, ANY_STOP = 0x7, PASS_ONCE = 0x8 };
 
     BlockFifo();
     ~BlockFifo();
@@ -66,6 +67,9 @@ public:
     void SetLimits(int threshold, int maximum);
     void SetCodec(uint32_t fourcc);
     void Abort(uint32_t flag);
+    // A writer waiting for room (or the next one to find the queue full) puts its block in
+    // anyway, so that a demuxer held by a full queue gets round to a new request at once.
+    void ReleaseWaitingPut();
     void Flush();
     int GetCount();
     int GetBytes();

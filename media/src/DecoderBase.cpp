@@ -84,6 +84,13 @@ int64_t DecoderBase::GetSeekTarget()
     return m_SeekTarget;
 }
 
+bool DecoderBase::IsBeforeSeekTarget(int64_t timeMs)
+{
+    // A picture less than 200 ms before the target already counts as reaching it.
+    QMutexLocker lock(&m_Mutex);
+    return (m_DecFlags & DEC_SEEK) && timeMs < m_SeekTarget - 200;
+}
+
 void DecoderBase::ClearDecFlags(uint32_t bits)
 {
     QMutexLocker lock(&m_Mutex);
@@ -239,7 +246,7 @@ void DecoderVideoThread::Execute()
                 ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Seek: %lld/%lld, Session: %d/%d",
                          static_cast<long long>(block->m_Time), static_cast<long long>(target), lastSession,
                          block->m_Session);
-                if (pic->m_Session == lastSession || block->m_Time < target - 200)
+                if (pic->m_Session == lastSession || dec->IsBeforeSeekTarget(block->m_Time))
                     keep = false;
                 else
                     dec->ClearDecFlags(DecoderBase::DEC_SEEK);

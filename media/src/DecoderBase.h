@@ -41,6 +41,8 @@ public:
     bool IsStepPending();
     uint32_t GetDecFlags();
     int64_t GetSeekTarget();
+    // A picture of this time would be dropped by the seek in progress.
+    bool IsBeforeSeekTarget(int64_t timeMs);
     void ClearDecFlags(uint32_t bits);
     // The next block of the new session. With dropEarly, blocks more than 200 ms before
     // the seek target go too (sound); pictures keep them, since every picture after the

@@ -369,6 +369,14 @@ OutPicture* DecoderVideoFFMpeg::PictureOfFrame(OutPicture* pic, const Block* blo
         m_pVideoOut->Release(pic);
         return nullptr;
     }
+    // On the way from the key picture to a seek's target, pictures before the target are
+    // decoded only to reach it: converting them for display would be thrown away. A block
+    // the codec has not taken yet must still go through, so it is only skipped once sent.
+    if (IsBeforeSeekTarget(block->m_Time) && block->m_Position >= block->m_Length) {
+        av_frame_unref(m_State.frame);
+        m_pVideoOut->Release(pic);
+        return nullptr;
+    }
     if (timed) {
         pic->m_Time = times.time;
         pic->m_Pts = times.pts;

@@ -1021,6 +1021,14 @@ int DemuxAVI::ThreadStop()
     return DemuxBase::ThreadStop();
 }
 
+void DemuxAVI::ReleaseWaitingPut()
+{
+    for (Track& tk : m_Tracks) {
+        if (tk.es)
+            tk.es->GetQueue()->ReleaseWaitingPut();
+    }
+}
+
 int DemuxAVI::StopDownstream()
 {
     for (Track& tk : m_Tracks)

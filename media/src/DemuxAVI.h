@@ -51,6 +51,7 @@ public:
     int Close() override;
     int ThreadStop() override;
     int StopDownstream() override;
+    void ReleaseWaitingPut() override;
     int64_t GetLength() override { return m_MovieLengthMs; }
     int64_t GetTimeMs() override { return m_Time / 1000; }
     bool HasSentAll() override { return MovieDataEnded(); }

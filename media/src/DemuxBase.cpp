@@ -64,6 +64,11 @@ int DemuxBase::SetCurTimeMS(int64_t ms)
         m_pClock->SeekTimeMS(ms);
     m_SeekTarget = ms;
     m_DemuxFlags |= DMX_SEEK;
+    // A paused demuxer takes up the position when it is stepped or resumed.
+    if (!(m_DemuxFlags & DMX_PAUSED)) {
+        ReleaseWaitingPut();
+        m_pThread->SignalEvent();
+    }
     return MediaStatus::DEMUX_OK;
 }
 

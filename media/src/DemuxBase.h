@@ -40,6 +40,10 @@ public:
     // Every block of the stream was sent; what is left is waiting until the last picture
     // was shown, so the demux thread need not call again at once.
     virtual bool HasSentAll() { return false; }
+    // Lets a demux thread that waits for room in its streams' queues go on, so that it
+    // takes up a new position now rather than when the decoder next makes room (a picture
+    // interval later while playing). Called from the controlling thread.
+    virtual void ReleaseWaitingPut() {}
 
     int Pause();
     int Play();

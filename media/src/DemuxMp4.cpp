@@ -415,6 +415,14 @@ int DemuxMp4::ThreadStop()
     return DemuxBase::ThreadStop();
 }
 
+void DemuxMp4::ReleaseWaitingPut()
+{
+    for (Mp4Track& t : m_Tracks) {
+        if (t.es)
+            t.es->GetQueue()->ReleaseWaitingPut();
+    }
+}
+
 int DemuxMp4::StopDownstream()
 {
     for (Mp4Track& t : m_Tracks)

@@ -21,6 +21,7 @@ public:
     int Close() override;
     int ThreadStop() override;
     int StopDownstream() override;
+    void ReleaseWaitingPut() override;
     int64_t GetLength() override { return m_Length; }
     int64_t GetTimeMs() override;
     bool HasSentAll() override { return m_SentAll; }

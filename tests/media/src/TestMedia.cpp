@@ -161,6 +161,7 @@ private slots:
     void clockSeekDiscardsAndCaps();
 
     void fileQueueWaitsAndAbortReleases();
+    void fileQueueLetsOneWaitingWriterIn();
     void networkQueueDropRules_data();
     void networkQueueDropRules();
     void keyPictureTests_data();
@@ -476,6 +477,41 @@ void TestMedia::fileQueueWaitsAndAbortReleases()
     q.Abort(BlockFifo::CLOSING);
     QCOMPARE(q.WaitFill(), int(MediaStatus::BLOCK_ABORTED));
     QVERIFY(q.Get() == nullptr);
+}
+
+void TestMedia::fileQueueLetsOneWaitingWriterIn()
+{
+    BlockFifo q;
+    q.SetLimits(0, 2);
+    q.Put(MakeBlock("a"), true);
+    q.Put(MakeBlock("b"), true);
+    std::atomic<int> put{0};
+    QFuture<void> writer = QtConcurrent::run([&] {
+        q.Put(MakeBlock("c"), true);
+        ++put;
+        q.Put(MakeBlock("d"), true);
+        ++put;
+    });
+    const auto release = qScopeGuard([&] {
+        q.Abort(BlockFifo::CLOSING);
+        writer.waitForFinished();
+    });
+    QTest::qWait(50);
+    QCOMPARE(put.load(), 0);
+    q.ReleaseWaitingPut();
+    QTRY_COMPARE_WITH_TIMEOUT(put.load(), 1, 5000);
+    // Only the one writer goes over the limit; the next waits for room as before.
+    QTest::qWait(50);
+    QCOMPARE(put.load(), 1);
+    QCOMPARE(q.GetCount(), 3);
+    // Nothing was dropped and the queue is no stop: readers get every block in order.
+    for (const char* expected : {"a", "b", "c"}) {
+        std::unique_ptr<Block> b(q.Get());
+        QVERIFY(b);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(b->m_pData), b->m_Length), QByteArray(expected));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(put.load(), 2, 5000);
+    QCOMPARE(q.GetFlags() & BlockFifo::ANY_STOP, 0u);
 }
 
 void TestMedia::networkQueueDropRules_data()

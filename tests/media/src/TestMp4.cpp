@@ -242,6 +242,7 @@ private slots:
     void PlaysEveryPictureInOrder_data();
     void PlaysEveryPictureInOrder();
     void RecordingOverHttpSeeksBothWays();
+    void SeekShowsNothingBeforeItsTarget();
 
 private:
     QTemporaryDir m_Dir;
@@ -1088,6 +1089,38 @@ void TestMp4::RecordingOverHttpSeeksBothWays()
         }
     }
     QVERIFY(ranged);
+}
+
+void TestMp4::SeekShowsNothingBeforeItsTarget()
+{
+    if (!m_Clips)
+        QSKIP("ffmpeg could not make the clips");
+    RecordingPicSink sink;
+    MediaAgent agent;
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(m_Server.BaseUrl() + QStringLiteral("/media/recording?file=long.mp4"), 1);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 5, 15000);
+    const int before = sink.ShownPictures().size();
+    // The key picture before 8.6 s lies at 8.16 s: the decoder starts there and must not
+    // show the pictures it decodes on the way (200 ms early counts as the target, and with
+    // B-pictures a picture may come out with a later block, so 8.3 s is the bound).
+    QCOMPARE(agent.SetCurTimeMS(8600), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownPictures().last().time >= 8300, 15000);
+    agent.Stop();
+    const QList<RecordingPicSink::Shown> shown = sink.ShownPictures();
+    bool reached = false;
+    for (int i = before; i < shown.size(); ++i) {
+        const int64_t t = shown[i].time;
+        if (!reached && t >= 8300) {
+            reached = true;
+            QVERIFY2(t <= 8650, qPrintable(QString::number(t))); // the target's own picture, not later
+        }
+        // Pictures of the old position may still come out; none between the two.
+        QVERIFY2(t < 4000 || t >= 8300, qPrintable(QString::number(t)));
+        QVERIFY(!shown[i].size.isEmpty());
+    }
+    QVERIFY(reached);
 }
 
 int RunMp4Tests(int argc, char** argv)
