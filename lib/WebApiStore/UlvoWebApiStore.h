@@ -34,6 +34,8 @@ public:
     void SetOptionalFieldNames(const std::set<std::string>& names);
     void SetOptionalFields(const QMap<QString, QString>& fields);
     void SetTotalFromReply(bool totalFromReply);
+    // The whole record shape at once, for a list whose shape is described elsewhere too.
+    void SetShape(const WebApiListShape& shape) { m_shape = shape; }
     void SetFlag(bool dropExtraData);
     void Init(QSharedPointer<UlvoWebApiStore> self);
 

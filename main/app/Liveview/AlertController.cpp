@@ -26,9 +26,7 @@ const QString ALERT_API = QStringLiteral("ULVO.Tarnwatch.Alert");
 void ConfigureStore(UlvoWebApiStore& store)
 {
     store.SetApi(ALERT_API, QStringLiteral("Enum"), 1);
-    store.SetKeys(QStringLiteral("history"), QStringLiteral("total"), QStringLiteral("id"));
-    store.SetOptionalFields(AlertEventFieldTypes());
-    store.SetTotalFromReply(true);
+    store.SetShape(AlertEventListShape());
     store.SetFlag(false);
 }
 

@@ -13,7 +13,6 @@ namespace {
 const char* const AUINFO_RULE =
     "{type: object, required: {auInfo: {type: object, required: {timestamp: number,deleteByRecordId: "
     "{type: object, required: {data: {type: array, element: {type: object, required: {id: string}}}}}}}}}";
-} // namespace
 
 QMap<QString, QString> AlertEventFieldTypes()
 {
@@ -33,6 +32,7 @@ QMap<QString, QString> AlertEventFieldTypes()
             {"fisheyeParam", "object"}, {"pairedCamHbId", "all"},
             {"pairedCamId", "all"},    {"pairedCamIdOnRec", "all"}};
 }
+} // namespace
 
 WebApiListShape AlertEventListShape()
 {

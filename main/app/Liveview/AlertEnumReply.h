@@ -11,9 +11,8 @@
 // "auInfo" part it must carry, and how an update reply changes a list loaded before.
 // No network and no event loop: the controller and the fuzz target share these.
 
-// Members of an event record and their rule types.
-QMap<QString, QString> AlertEventFieldTypes();
-// The list shape of the reply ("history" records, "total", "id").
+// The list shape of the reply ("history" records, "total", "id", the members of an event
+// record and their rule types).
 WebApiListShape AlertEventListShape();
 
 // Whether the reply's other members hold a well-formed "auInfo" (action timestamp and
