@@ -18,6 +18,7 @@
 #include "PlainFfmpegSeek.h"
 #include "RecPlayerBenchSite.h"
 #include "ShownPictureTap.h"
+#include "UlvoGreyRecording.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
@@ -74,7 +75,7 @@ bool SeekAndWait(RecPlayerMainWin* window, ShownPictureTap* tap, int ms)
     while (wait.elapsed() < 10000) {
         const QVector<ShownPictureTap::Picture> shown = tap->Shown();
         if (std::any_of(shown.begin(), shown.end(), [ms](const ShownPictureTap::Picture& p) {
-                return ShownPictureTap::SecondOfGrey(p.Grey) == ms / 1000;
+                return SecondOfGrey(p.Grey) == ms / 1000;
             }))
             return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -130,7 +131,7 @@ LevelFigures MeasureLevel(RecPlayerMainWin* window, ShownPictureTap* tap, int le
     for (int i = 1; i < shown.size(); ++i)
         intervals.push_back((shown[i].WallNs - shown[i - 1].WallNs) / 1e6);
     for (const ShownPictureTap::Picture& p : shown) {
-        const int second = ShownPictureTap::SecondOfGrey(p.Grey);
+        const int second = SecondOfGrey(p.Grey);
         // A picture's grey names its second; its media time may sit at the edge of it.
         if (second < 0 || std::abs(p.MediaMs - second * 1000 - 500) > 540)
             ++f.mismatched;

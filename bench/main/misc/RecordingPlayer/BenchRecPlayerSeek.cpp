@@ -12,6 +12,7 @@
 #include "PlainFfmpegSeek.h"
 #include "RecPlayerBenchSite.h"
 #include "ShownPictureTap.h"
+#include "UlvoGreyRecording.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
@@ -25,7 +26,7 @@
 namespace {
 int SecondOfImage(const QImage& image)
 {
-    return ShownPictureTap::SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
+    return SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // fills the recording bars and the calendar, a click into the strip that seeks, the I and
 // F keys, full screen and its ways out, the layout editor and smart-search buttons with
 // their openers, and a cell that plays a recording of the test server.
+#include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
 #include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -30,7 +31,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,26 +75,10 @@ QJsonObject DayReply()
     return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
 }
 
-// 64 s of 320x240 H.264 at 25 pictures a second whose flat grey luma is four times the
-// second it shows, so a picture tells where in the recording it comes from.
-bool MakeRecording(const QString& path)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
-                      .arg(kLength),
-                  "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p",
-                  "-movflags", "+faststart", path});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
-}
-
+// The second of the grey recording a shown picture comes from.
 int SecondOfPicture(const QImage& image)
 {
-    if (image.isNull())
-        return -1;
-    const int red = qRed(image.pixel(image.width() / 2, image.height() / 2));
-    return qRound((red / 1.164 + 16.0) / 4.0);
+    return SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
 }
 
 // The layout editor's stand-in: any desktop window will do.
@@ -163,7 +147,7 @@ private slots:
         time->SetUseClientTime(false);
         time->ParseHbTimeZone(QStringLiteral("Berlin"));
         QVERIFY(m_Dir.isValid());
-        m_blHaveClip = MakeRecording(m_Dir.filePath(QStringLiteral("tl64.mp4")));
+        m_blHaveClip = MakeGreySecondsRecording(m_Dir.filePath(QStringLiteral("tl64.mp4")), kLength);
         qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
         QVERIFY2(m_Server.Start(), m_Server.ErrorText());
         GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(),

@@ -58,10 +58,6 @@ public:
         return m_Log;
     }
 
-    // The second of a grey recording a picture comes from, when every picture is one flat
-    // grey whose limited-range luma is four times its second.
-    static int SecondOfGrey(int grey) { return grey < 0 ? -1 : qRound((grey / 1.164 + 16.0) / 4.0); }
-
     int ProcessPicture(VideoPic* picture) override
     {
         const int visible = m_pNext->ProcessPicture(picture);

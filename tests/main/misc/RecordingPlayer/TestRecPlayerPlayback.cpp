@@ -3,6 +3,7 @@
 // a faster rate shows in the time text, and a stop leaves the last frame.
 #include "RecPlayerTestRows.h"
 #include "ShownPictureTap.h"
+#include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -17,7 +18,6 @@
 #include <QAbstractButton>
 #include <QJsonObject>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,29 +25,10 @@ namespace {
 constexpr int kStart = 1700000000;
 constexpr int kLength = 64;
 
-// 64 s of 320x240 H.264 at 25 pictures a second, a key picture every second, the
-// movie box first, as the server hands out recordings. Every picture is one flat grey
-// whose luma is four times its second in the recording, so a shown picture tells where
-// it comes from.
-bool MakeRecording(const QString& path)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1,geq=lum='mod(floor(N/25)*4\\,256)':cb=128:cr=128")
-                      .arg(kLength),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                  QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-bf"),
-                  QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
-                  QStringLiteral("+faststart"), path});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
-}
-
 // The second of the recording a shown picture comes from.
 int SecondOfPicture(const QImage& image)
 {
-    return ShownPictureTap::SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
+    return SecondOfGrey(image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2)));
 }
 } // namespace
 
@@ -69,7 +50,7 @@ private:
 void TestRecPlayerPlayback::initTestCase()
 {
     QVERIFY(m_Dir.isValid());
-    m_blHaveClip = MakeRecording(m_Dir.filePath(QStringLiteral("rec64.mp4")));
+    m_blHaveClip = MakeGreySecondsRecording(m_Dir.filePath(QStringLiteral("rec64.mp4")), kLength);
     qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
     GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
@@ -141,7 +122,7 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
         // A picture of the paused place may still come out between the resume and the seek.
         const auto firstNewSecond = [&tap, shownBefore] {
             for (const ShownPictureTap::Picture& picture : tap.Shown()) {
-                const int second = ShownPictureTap::SecondOfGrey(picture.Grey);
+                const int second = SecondOfGrey(picture.Grey);
                 if (second >= 0 && qAbs(second - shownBefore) > 1)
                     return second;
             }
