@@ -61,42 +61,33 @@ int PicCtrlGate::PicLock(uint8_t** data, int* stride, int width, int height, int
     return rc;
 }
 
-int PicCtrlGate::PicUnlock()
+template <typename Call>
+int PicCtrlGate::Forward(int lentChange, Call call)
 {
     PicCtrlIF* target = Enter(false);
     if (!target)
         return MediaStatus::VOUT_NO_PICCTRL;
-    const int rc = target->PicUnlock();
-    Leave(-1);
+    const int rc = call(target);
+    Leave(lentChange);
     return rc;
+}
+
+int PicCtrlGate::PicUnlock()
+{
+    return Forward(-1, [](PicCtrlIF* t) { return t->PicUnlock(); });
 }
 
 int PicCtrlGate::PicDisplay(bool show)
 {
-    PicCtrlIF* target = Enter(false);
-    if (!target)
-        return MediaStatus::VOUT_NO_PICCTRL;
-    const int rc = target->PicDisplay(show);
-    Leave(0);
-    return rc;
+    return Forward(0, [show](PicCtrlIF* t) { return t->PicDisplay(show); });
 }
 
 int PicCtrlGate::PicClear()
 {
-    PicCtrlIF* target = Enter(false);
-    if (!target)
-        return MediaStatus::VOUT_NO_PICCTRL;
-    const int rc = target->PicClear();
-    Leave(0);
-    return rc;
+    return Forward(0, [](PicCtrlIF* t) { return t->PicClear(); });
 }
 
 int PicCtrlGate::PicDropLast()
 {
-    PicCtrlIF* target = Enter(false);
-    if (!target)
-        return MediaStatus::VOUT_NO_PICCTRL;
-    const int rc = target->PicDropLast();
-    Leave(0);
-    return rc;
+    return Forward(0, [](PicCtrlIF* t) { return t->PicDropLast(); });
 }

@@ -30,6 +30,9 @@ private:
     PicCtrlIF* Enter(bool lock);
     // The call has ended; lentChange counts a picture lent (+1) or given back (-1).
     void Leave(int lentChange);
+    // One call of the target other than a lock; fails without target.
+    template <typename Call>
+    int Forward(int lentChange, Call call);
 
     QMutex m_Mutex;
     QWaitCondition m_Idle;
