@@ -108,11 +108,6 @@ class TestAppCamera : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        InitGuiTest();
-        InitCameraResources();
-    }
     void cancelIconPath_data();
     void cancelIconPath();
     void clickOnIconChecksEditableCells();
@@ -244,5 +239,8 @@ void TestAppCamera::groupTableTakesTheHeader()
     SetGroupTableHeaderHooks({});
 }
 
-QTEST_MAIN(TestAppCamera)
+QObject* NewTestAppCamera()
+{
+    return new TestAppCamera;
+}
 #include "TestAppCamera.moc"
