@@ -6,6 +6,8 @@
 #include "main/app/Camera/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QHash>
+
 namespace {
 // One line under the map's own name.
 void MapLog(int level, const char* function, const QString& text)
@@ -16,6 +18,19 @@ void MapLog(int level, const char* function, const QString& text)
 
 #define MAP_ERROR(...) MapLog(DebugLogger::LOG_ERROR, __func__, QString::asprintf(__VA_ARGS__))
 #define MAP_INFO(...) MapLog(DebugLogger::LOG_INFO, __func__, QString::asprintf(__VA_ARGS__))
+
+// The texts of the batch under way on this thread, by key; null outside a batch.
+thread_local QHash<const char*, QString>* t_batch = nullptr;
+
+QString Translated(const char* key)
+{
+    if (!t_batch)
+        return TranslateTextKey(key);
+    auto it = t_batch->constFind(key);
+    if (it == t_batch->constEnd())
+        it = t_batch->insert(key, TranslateTextKey(key));
+    return *it;
+}
 
 // A display text: a UI text key, the same in brackets, or a literal.
 struct Shown
@@ -28,8 +43,8 @@ struct Shown
     QString Text() const
     {
         switch (kind) {
-        case KEY: return TranslateTextKey(text);
-        case BRACKETED_KEY: return QStringLiteral("[%1]").arg(TranslateTextKey(text));
+        case KEY: return Translated(text);
+        case BRACKETED_KEY: return QStringLiteral("[%1]").arg(Translated(text));
         case LITERAL: return QString::fromUtf8(text);
         }
         return QString();
@@ -109,9 +124,23 @@ const Shown kRotate[] = {{0, "0\u00b0", Shown::LITERAL}, {1, "90\u00b0", Shown::
 
 QString ByCameraSettings()
 {
-    return TranslateTextKey("camera_by_camera_settings");
+    return Translated("camera_by_camera_settings");
 }
 } // namespace
+
+CamTextBatch::CamTextBatch() : m_owner(t_batch == nullptr)
+{
+    if (m_owner)
+        t_batch = new QHash<const char*, QString>;
+}
+
+CamTextBatch::~CamTextBatch()
+{
+    if (!m_owner)
+        return;
+    delete t_batch;
+    t_batch = nullptr;
+}
 
 // Value to display text --------------------------------------------------------------
 
@@ -154,7 +183,7 @@ QString MapEdgeRetrieve(int value)
 
 QString MapEnable(bool value)
 {
-    return TranslateTextKey(value ? "camera_cam_param_enable" : "camera_cam_param_disable");
+    return Translated(value ? "camera_cam_param_enable" : "camera_cam_param_disable");
 }
 
 QString MapExpoCtrl(int value)

@@ -9,6 +9,21 @@ class QComboBox;
 // longer maps back. A value or text a map does not know gives the map's fallback and a
 // CAMERA log line. Free functions, GUI thread.
 
+// While one lives on a thread, the maps there look each display text up once: for a batch
+// of conversions during which the language cannot change (a settings copy).
+class CamTextBatch
+{
+public:
+    CamTextBatch();
+    ~CamTextBatch();
+    CamTextBatch(const CamTextBatch&) = delete;
+    CamTextBatch& operator=(const CamTextBatch&) = delete;
+
+private:
+    // The outermost batch of the thread owns the texts; a nested one shares them.
+    bool m_owner;
+};
+
 // Enums of the camera record; plain ints.
 enum CAM_AUDIO_TYPE { CAM_AUDIO_NONE = 0, CAM_AUDIO_PCM, CAM_AUDIO_G711, CAM_AUDIO_G726, CAM_AUDIO_AAC, CAM_AUDIO_AMR,
                       CAM_AUDIO_USER_DEFINE };

@@ -11,6 +11,7 @@
 #include "main/app/Camera/CamInfoRead.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <climits>
 #include <exception>
 
 #define CAM_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
@@ -287,8 +288,9 @@ QList<QList<int>> CamInfo::ParseScheduleList(const Json::Value& array)
     // before the first int it is 0.
     int cell = 0;
     for (int i = 0; i < int(array.size()); ++i) {
-        Json::Value row;
-        if (GetJsonArray(row, array, i) != 0) {
+        int code = 0;
+        const Json::Value& row = RefJsonArray(array, i, &code);
+        if (code != 0) {
             grid.append(QList<int>());
             continue;
         }
@@ -297,7 +299,11 @@ QList<QList<int>> CamInfo::ParseScheduleList(const Json::Value& array)
         QList<int> cells;
         cells.reserve(int(row.size()));
         for (int j = 0; j < int(row.size()); ++j) {
-            GetInt(cell, row, j);
+            const Json::Value& value = row[j];
+            if (value.type() == Json::intValue && value.asInt64() >= INT_MIN && value.asInt64() <= INT_MAX)
+                cell = int(value.asInt64());
+            else
+                GetInt(cell, row, j);  // logs why the cell repeats the one before
             cells.append(cell);
         }
         grid.append(cells);

@@ -9,6 +9,7 @@
 #include "main/app/Camera/CamInfoRead.h"
 #include "main/app/Camera/CameraUtils.h"
 
+#include <charconv>
 #include <climits>
 
 using namespace CamInfoRead;
@@ -32,14 +33,26 @@ int IntMemberOr(const Json::Value& object, const char* key, int defaultValue)
                                                                                           : defaultValue;
 }
 
+// A weekly grid as one text of its cells in decimal, without separators.
 std::string Grid(const QList<QList<int>>& grid)
 {
-    return Utf8(JoinIntListsToString(grid, QString()));
+    std::string text;
+    text.reserve(7 * 48);
+    char digits[16];
+    for (const QList<int>& row : grid) {
+        for (int cell : row) {
+            const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, cell);
+            text.append(digits, end.ptr);
+        }
+    }
+    return text;
 }
 } // namespace
 
 void CamInfo::FillCopyParams(Json::Value& p) const
 {
+    // The language cannot change while the copy runs: each display text is looked up once.
+    const CamTextBatch texts;
     if (p.type() != Json::objectValue)
         p = Json::Value(Json::objectValue);
     p["camIP"] = Utf8(GetHost());

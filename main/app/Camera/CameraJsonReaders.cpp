@@ -25,12 +25,16 @@ bool IsValidIndex(const Json::Value& array, int index)
     return index >= 0 && Json::ArrayIndex(index) < array.size();
 }
 
-// The member of an object, or null: the caller has checked the container's kind.
+// The member of an object, or null when there is none (the container's kind included).
+// One lookup for a present member; a null one is told from a missing one with a second.
 const Json::Value* FindMember(const Json::Value& json, const char* key)
 {
-    if (json.type() != Json::objectValue || !json.isMember(key))
+    if (json.type() != Json::objectValue)
         return nullptr;
-    return &json[key];
+    const Json::Value& member = json[key];
+    if (member.type() == Json::nullValue && !json.isMember(key))
+        return nullptr;
+    return &member;
 }
 
 const Json::Value& NullValue()
@@ -180,23 +184,31 @@ int GetInt(int& out, const Json::Value& array, int index)
     return 0;
 }
 
-int GetJsonArray(Json::Value& out, const Json::Value& array, int index)
+const Json::Value& RefJsonArray(const Json::Value& array, int index, int* code)
 {
+    int result = 0;
     if (array.isNull()) {
         CAM_LOG(LOG_ERROR, "Getting array of index: '%d' with null json array", index);
-        return -1;
-    }
-    if (array.type() != Json::arrayValue || !IsValidIndex(array, index)) {
+        result = -1;
+    } else if (array.type() != Json::arrayValue || !IsValidIndex(array, index)) {
         CAM_LOG(LOG_WARN, "Index '%d' is not in json array", index);
-        return -2;
-    }
-    const Json::Value& element = array[index];
-    if (!IsArrayKind(element)) {
+        result = -2;
+    } else if (!IsArrayKind(array[index])) {
         CAM_LOG(LOG_WARN, "Index '%d' in json array is not an array", index);
-        return -3;
+        result = -3;
     }
-    out = element;
-    return 0;
+    if (code)
+        *code = result;
+    return result == 0 ? array[index] : NullValue();
+}
+
+int GetJsonArray(Json::Value& out, const Json::Value& array, int index)
+{
+    int code = 0;
+    const Json::Value& found = RefJsonArray(array, index, &code);
+    if (code == 0)
+        out = found;
+    return code;
 }
 
 int GetJsonObject(Json::Value& out, const Json::Value& array, int index)

@@ -43,6 +43,8 @@ int GetJsonObject(Json::Value& out, const Json::Value& array, int index);
 // log lines as GetJsonObject / GetJsonArray by key); code receives the reader's code.
 const Json::Value& RefJsonObject(const Json::Value& json, const char* key, int* code = nullptr);
 const Json::Value& RefJsonArray(const Json::Value& json, const char* key, int* code = nullptr);
+// The same for an element of an array, as GetJsonArray by index reads it.
+const Json::Value& RefJsonArray(const Json::Value& array, int index, int* code = nullptr);
 
 // A camera's state as a list shows it.
 struct CamStatusDisplay

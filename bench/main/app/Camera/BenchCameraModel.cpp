@@ -14,6 +14,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonValuePtr.h"
+#include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextKeyTable.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamInfo.h"
@@ -21,6 +22,7 @@
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/RbCameraSelector.h"
 #include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "resources/translations/TranslationResources.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -105,8 +108,8 @@ void RuledSelection()
     RbCameraSelector selector;
     selector.SetCameraEdit(&edit);
     UlvoFakeExtEngine* engine = selector.GetEngine();
-    const QJSValue parse = engine->evaluate(QStringLiteral("JSON.parse"));
-    const QJSValue stringify = engine->evaluate(QStringLiteral("JSON.stringify"));
+    QJSValue parse = engine->evaluate(QStringLiteral("JSON.parse"));
+    QJSValue stringify = engine->evaluate(QStringLiteral("JSON.stringify"));
     const QJSValue json = engine->evaluate(QStringLiteral("JSON"));
     std::vector<double> ours;
     std::vector<double> reference;
@@ -235,14 +238,19 @@ void SettingsCopy(BenchTestServer& server)
         std::printf("settings copy: the camera did not load\n");
         return;
     }
-    const double ours = BestNsPerCall(7, 2000, [&] {
-        Json::Value params;
-        info.FillCopyParams(params);
-    });
-    const double reference = BestNsPerCall(7, 2000, [&] {
-        Json::Value params(Json::objectValue);
-        PlainWalk(camera, params);
-    });
+    // Rounds of each side in turn, so that the load of the machine falls on both alike.
+    double ours = 1e300;
+    double reference = 1e300;
+    for (int round = 0; round < 15; ++round) {
+        ours = std::min(ours, BestNsPerCall(1, 1000, [&] {
+            Json::Value params;
+            info.FillCopyParams(params);
+        }));
+        reference = std::min(reference, BestNsPerCall(1, 1000, [&] {
+            Json::Value params(Json::objectValue);
+            PlainWalk(camera, params);
+        }));
+    }
     std::printf("settings copy of one camera (%d keys):\n", int(sizeof kCopied / sizeof kCopied[0]));
     std::printf("  ours       %.1f us\n", ours / 1000);
     std::printf("  reference  %.1f us  (a plain jsoncpp walk of the same keys)\n", reference / 1000);
@@ -274,18 +282,22 @@ void ModelPreload(BenchTestServer& server)
     Json::Value reply;
     Parse(text, reply, false);
     const int models = int(reply["data"]["cameraModel"].size());
-    const double reference = BestNsPerCall(5, 3, [&] {
-        Json::Value parsed;
-        Parse(text, parsed, false);
-    });
-    const double ours = BestNsPerCall(5, 3, [&] {
-        Json::Value parsed;
-        Parse(text, parsed, false);
-        CameraVendorInfo vendors;
-        vendors.PreloadCallback(true, parsed["data"]);
-        UpnpCapInfo source(nullptr);
-        source.PreloadCap(vendors);
-    });
+    double reference = 1e300;
+    double ours = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        reference = std::min(reference, BestNsPerCall(1, 2, [&] {
+            Json::Value parsed;
+            Parse(text, parsed, false);
+        }));
+        ours = std::min(ours, BestNsPerCall(1, 2, [&] {
+            Json::Value parsed;
+            Parse(text, parsed, false);
+            CameraVendorInfo vendors;
+            vendors.PreloadCallback(true, parsed["data"]);
+            UpnpCapInfo source(nullptr);
+            source.PreloadCap(vendors);
+        }));
+    }
     std::printf("preload reply of %d models (%d KB):\n", models, int(body.size() / 1024));
     std::printf("  ours       %.2f ms  (parse, validation, vendor and model lists, the source taking every pair)\n",
                 ours / 1e6);
@@ -300,6 +312,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitTextKeyTable();
     RegisterJsonMetaTypes();
+    // Display texts come from the installed language, as in the client.
+    InitTranslationResources();
+    LanguageTranslator translator(QStringLiteral("enu"));
+    QCoreApplication::installTranslator(&translator);
     RuledSelection();
     BenchTestServer server;
     const int port = server.Start();

@@ -466,19 +466,33 @@ void TestCapSources::noPasswordInTheLog()
 {
     QVERIFY(CameraTest::Reset());
     UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
+    // Every category at its most talkative: the request road logs the bodies too.
+    DebugLogger::Instance()->SetAllLevels(DebugLogger::LOG_DEBUG3);
     FakeCameraEdit edit;
     ShowModel(edit, "Vivex", "VX-3200");
     ShowConnection(edit, "127.0.3.4", "80", "probe-secret");
+    edit.Line(AbstractCameraEdit::EDITOR_SOURCE_PATH, "/live");
+    edit.Combo(AbstractCameraEdit::EDITOR_VIDEO_TYPE, QStringList{"H.264"});
     OnvifCapInfo probe(&edit);
     UpnpCapInfo list(&edit);
-    QSignalSpy probed(&probe, &CameraCapInfo::SigRefreshed), listed(&list, &CameraCapInfo::SigRefreshed);
+    UserDefinedCapInfo user(&edit);
+    CamInfo record(nullptr, 0);
+    QSignalSpy probed(&probe, &CameraCapInfo::SigRefreshed), listed(&list, &CameraCapInfo::SigRefreshed),
+        measured(&user, &CameraCapInfo::SigRefreshed), loaded(&record, &CamInfo::SigCamInfoRefresh);
     probe.Refetch();
     list.Refetch();
-    QVERIFY(CameraTest::WaitFor([&] { return !probed.isEmpty() && !listed.isEmpty(); }));
+    user.Refetch();
+    record.SetCamId(1);
+    record.Refresh(true);
+    QVERIFY(CameraTest::WaitFor(
+        [&] { return !probed.isEmpty() && !listed.isEmpty() && !measured.isEmpty() && !loaded.isEmpty(); }));
     list.Refetch();
     const QString text = log.Text();
+    DebugLogger::Instance()->SetAllLevels(DebugLogger::LOG_NOTICE);
     QVERIFY(text.contains("Cap retrieved = '") && text.contains("Sending camera cap web api"));
-    QVERIFY2(!text.contains("probe-secret") && !text.contains("vivex-factory"), qPrintable(text));
+    QVERIFY(text.contains("Cam info = '"));
+    for (const char* secret : {"probe-secret", "vivex-factory", "cam-secret-1"})
+        QVERIFY2(!text.contains(secret), secret);
 }
 
 QObject* NewTestCapSources()
