@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     static FuzzEditor editor;
-    static RbCameraSelector* selector = [] {
-        auto* made = new RbCameraSelector;
-        made->SetCameraEdit(&editor);
-        return made;
-    }();
+    // A selector (and engine) per input: the engine's heap goes with it, so what one input
+    // leaves in the engine never meets the next.
+    RbCameraSelector owned;
+    RbCameraSelector* selector = &owned;
+    selector->SetCameraEdit(&editor);
 
     const QString capability = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     for (int action : {RbCameraSelector::SEL_MODEL, RbCameraSelector::SEL_RESOLUTION}) {

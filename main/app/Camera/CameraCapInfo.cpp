@@ -4,6 +4,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
+#include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamCapUtils.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -14,9 +15,15 @@ namespace {
 const QString kCapApi = QStringLiteral("ULVO.Tarnwatch.CameraCap");
 } // namespace
 
-CameraCapInfo::CameraCapInfo(QObject* parent) : QObject(parent)
+CameraCapInfo::CameraCapInfo(QObject* parent)
+    : QObject(parent), editor(dynamic_cast<AbstractCameraEdit*>(parent))
 {
     qRegisterMetaType<CAMERA_CAP_REFETCH_STATE>("CAMERA_CAP_REFETCH_STATE");
+}
+
+void CameraCapInfo::SetCameraEdit(AbstractCameraEdit* cameraEdit)
+{
+    editor = cameraEdit;
 }
 
 CameraCapInfo::~CameraCapInfo() = default;

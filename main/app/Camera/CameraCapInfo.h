@@ -28,7 +28,9 @@ public:
     explicit CameraCapInfo(QObject* parent);
     ~CameraCapInfo() override;
 
-    virtual void SetCameraEdit(AbstractCameraEdit* editor) = 0;
+    // The editor whose widgets LoadParams() reads: the parent when it is a camera editor,
+    // until this replaces it.
+    virtual void SetCameraEdit(AbstractCameraEdit* cameraEdit);
     // The streaming protocol of a video type from the cap's "videoCapList"; "" when unlisted.
     virtual QString GetVideoStmProtocol(const QString& videoType);
     // A reply for the current parameters is kept.
@@ -101,6 +103,7 @@ protected:
     // member that does not convert counts as 0 and is logged.
     int CapMemberAsInt(const char* key);
 
+    AbstractCameraEdit* editor = nullptr;
     int pendingReqId = 0;
     Json::Value params;
     const Json::Value nullCap;

@@ -24,7 +24,6 @@ class UpnpCapInfo : public CameraCapInfo
 public:
     explicit UpnpCapInfo(QObject* parent);
 
-    void SetCameraEdit(AbstractCameraEdit* editor) override;
     bool IsJsonFetched() override;
     bool IsDataReady() override;
     int GetCapType() const override { return CAM_CAP_TYPE_MODEL_LIST; }
@@ -47,7 +46,6 @@ private:
     using ModelKey = QPair<QString, QString>;
     void Preload(const PreloadedCap& preloaded, const QString& vendor, const QString& model);
 
-    AbstractCameraEdit* editor = nullptr;
     QString vendor;
     QString model;
     QString channel;
@@ -64,7 +62,6 @@ class OnvifCapInfo : public CameraCapInfo
 public:
     explicit OnvifCapInfo(QObject* parent);
 
-    void SetCameraEdit(AbstractCameraEdit* editor) override;
     bool IsJsonFetched() override;
     bool IsDataReady() override;
     int GetCapType() const override { return CAM_CAP_TYPE_PROBE; }
@@ -77,7 +74,6 @@ public:
     void SetCapJson(const Json::Value& reply) override;
 
 private:
-    AbstractCameraEdit* editor = nullptr;
     const int camCapCmd = 0;
     QString vendor;
     QString model;
@@ -94,7 +90,6 @@ class UserDefinedCapInfo : public CameraCapInfo
 public:
     explicit UserDefinedCapInfo(QObject* parent);
 
-    void SetCameraEdit(AbstractCameraEdit* editor) override;
     QString GetVideoStmProtocol(const QString& videoType) override;
     bool IsJsonFetched() override { return false; }
     bool IsDataReady() override { return true; }
@@ -116,7 +111,6 @@ public:
     void NotifyRefetched();
 
 private:
-    AbstractCameraEdit* editor = nullptr;
     Json::Value capJson;
 };
 

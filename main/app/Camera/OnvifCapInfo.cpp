@@ -7,14 +7,8 @@
 
 #define CAP_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
-OnvifCapInfo::OnvifCapInfo(QObject* parent)
-    : CameraCapInfo(parent), editor(dynamic_cast<AbstractCameraEdit*>(parent))
+OnvifCapInfo::OnvifCapInfo(QObject* parent) : CameraCapInfo(parent)
 {
-}
-
-void OnvifCapInfo::SetCameraEdit(AbstractCameraEdit* cameraEdit)
-{
-    editor = cameraEdit;
 }
 
 bool OnvifCapInfo::IsJsonFetched()

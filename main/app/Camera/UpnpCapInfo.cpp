@@ -39,14 +39,8 @@ void ParseVendorModelPair(const Json::Value& cap, QString& vendor, QString& mode
     model = id.mid(blank + 1);
 }
 
-UpnpCapInfo::UpnpCapInfo(QObject* parent)
-    : CameraCapInfo(parent), editor(dynamic_cast<AbstractCameraEdit*>(parent))
+UpnpCapInfo::UpnpCapInfo(QObject* parent) : CameraCapInfo(parent)
 {
-}
-
-void UpnpCapInfo::SetCameraEdit(AbstractCameraEdit* cameraEdit)
-{
-    editor = cameraEdit;
 }
 
 bool UpnpCapInfo::IsJsonFetched()

@@ -17,17 +17,11 @@ const char kParamsRule[] =
     "camUser: string, camPass: string, camSourcePath: string, camVdoType: string}}";
 } // namespace
 
-UserDefinedCapInfo::UserDefinedCapInfo(QObject* parent)
-    : CameraCapInfo(parent), editor(dynamic_cast<AbstractCameraEdit*>(parent))
+UserDefinedCapInfo::UserDefinedCapInfo(QObject* parent) : CameraCapInfo(parent)
 {
     deviceCap.audioCap = true;
     deviceCap.defAudio = CAM_AUDIO_USER_DEFINE;
     deviceCap.audioList = QStringList{AudioDisableEntry(), TranslateTextKey("camera_camera_field_disable_msg")};
-}
-
-void UserDefinedCapInfo::SetCameraEdit(AbstractCameraEdit* cameraEdit)
-{
-    editor = cameraEdit;
 }
 
 QString UserDefinedCapInfo::GetVideoStmProtocol(const QString& videoType)

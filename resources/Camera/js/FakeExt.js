@@ -1,6 +1,23 @@
 // The small framework the camera rule scripts are written against: namespaces, property
 // copying and two tests, plus indexOf and remove on arrays. CreateGlobalNamespace and print
 // are supplied by the host.
+// The argument checks of apply and applyIf: two arguments, both of type "object".
+function ExtPairOk(argCount, DstObj, SrcObj) {
+    if (argCount !== 2) {
+        print("ERROR: mismatched argument numbers");
+        return false;
+    }
+    if (typeof DstObj !== "object") {
+        print("ERROR: DstObj is not an object");
+        return false;
+    }
+    if (typeof SrcObj !== "object") {
+        print("ERROR: SrcObj is not an object");
+        return false;
+    }
+    return true;
+}
+
 var Ext = {
     namespace: function (strNamespacePath) {
         if (arguments.length !== 1) {
@@ -15,16 +32,7 @@ var Ext = {
     },
 
     apply: function (DstObj, SrcObj) {
-        if (arguments.length !== 2) {
-            print("ERROR: mismatched argument numbers");
-            return;
-        }
-        if (typeof DstObj !== "object") {
-            print("ERROR: DstObj is not an object");
-            return;
-        }
-        if (typeof SrcObj !== "object") {
-            print("ERROR: SrcObj is not an object");
+        if (!ExtPairOk(arguments.length, DstObj, SrcObj)) {
             return;
         }
         for (var key in SrcObj) {
@@ -34,16 +42,7 @@ var Ext = {
 
     // Fills what DstObj lacks from SrcObj, depth first; a copied object is shared, not cloned.
     applyIf: function (DstObj, SrcObj) {
-        if (arguments.length !== 2) {
-            print("ERROR: mismatched argument numbers");
-            return;
-        }
-        if (typeof DstObj !== "object") {
-            print("ERROR: DstObj is not an object");
-            return;
-        }
-        if (typeof SrcObj !== "object") {
-            print("ERROR: SrcObj is not an object");
+        if (!ExtPairOk(arguments.length, DstObj, SrcObj)) {
             return;
         }
         for (var key in SrcObj) {
