@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git lld
   # Qt 5.15
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-  qtmultimedia5-dev libqt5websockets5-dev qtscript5-dev libqt5opengl5-dev
+  qtmultimedia5-dev libqt5websockets5-dev qtdeclarative5-dev libqt5opengl5-dev
   # media, data and network libraries
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libjsoncpp-dev libxapian-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libudt-dev libsdl2-dev

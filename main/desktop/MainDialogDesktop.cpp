@@ -18,6 +18,7 @@
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LiveviewAlertWidget.h"
@@ -336,6 +337,8 @@ void MainDialog::InstallProcessHooks()
     SetLiveviewShellHooks(liveview);
     // Alert cards and lists name each alert's reason from its row.
     InstallAlertTypeText();
+    // The global store makes, clears and loads the login's camera vendor list through these.
+    InstallCameraVendorInfoHooks();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);

@@ -323,6 +323,31 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual((cams[0]["mute"], cams[0]["volume"]), (False, 50))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds="99999")["cameras"], [])
 
+    def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+        ids = [c["id"] for c in cameras]
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=",".join(map(str, ids)))
+        self.assertEqual(len(described["cameras"]), len(ids))
+        for cam in described["cameras"]:
+            with self.subTest(camera=cam["name"]):
+                detail = cam["detailInfo"]
+                self.assertEqual(len(detail["camSchedule"]), 7)
+                self.assertTrue(all(len(row) == 48 for row in detail["camSchedule"]))
+                self.assertIn(detail["camVideoType"], ("H.264", "H.265", "MJPEG"))
+        preload = data(self.base, "ULVO.Tarnwatch.Preload", "CamModelCapPreload")
+        pairs = {(m["vendor"], m["model_no"]) for m in preload["cameraModel"]}
+        self.assertTrue({(c["vendor"], c["model"]) for c in cameras} <= pairs)
+        self.assertIn(("ONVIF", "Generic_ONVIF"), pairs)
+        ruled = [c for c in preload["camCap"] if any("ruleInfoList" in s for s in c.get("stmCapList", []))]
+        self.assertTrue(ruled, "no model with stream rules")
+        cam = cameras[0]
+        cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=cam["vendor"], model=cam["model"],
+                   firmware="default_firmware", channel="1")
+        self.assertEqual((cap["result"], cap["camCap"][0]["id"]), (0, "%s %s" % (cam["vendor"], cam["model"])))
+        shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", blIncldMigrating=True)
+        self.assertEqual(shares["total"], len(shares["sharelist"]))
+        self.assertGreater(shares["total"], 1)
+
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
                                                   {"camera": 9999, "profileType": 0}), 200)[1])

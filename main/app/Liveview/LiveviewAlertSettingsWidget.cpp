@@ -22,7 +22,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraStatusText.h"
+#include "main/app/Camera/CameraUtils.h"
 #include "main/app/Liveview/AlertTypeText.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -86,7 +86,7 @@ int DevTypeOf(const Json::Value& entry)
     return IntMember(entry, "devType", 1);
 }
 
-CamStatusText StatusOf(const Json::Value& entry, bool nonRecMode)
+CamStatusDisplay StatusOf(const Json::Value& entry, bool nonRecMode)
 {
     const int status = nonRecMode ? 13 : IntMember(entry, "camStatus", 0);
     return GetCamStatusTextColor(status, IntMember(entry, "status_flags", 0), IntMember(entry, "camRecStorageStatus", 0),
@@ -417,10 +417,10 @@ void LiveviewAlertSettingsWidget::BuildModel()
             const QString server = hbId == 0 ? GetText(3571) : GetRecServerName(hbId);
             const QString text = StringMember(entry, "camName") + QStringLiteral(" [") + server + QLatin1Char(']');
             group->setText(text);
-            const CamStatusText status = StatusOf(entry, m_blNonRecMode);
-            group->setData(status.color, RoleStatusColor);
+            const CamStatusDisplay status = StatusOf(entry, m_blNonRecMode);
+            group->setData(status.color.name(QColor::HexRgb), RoleStatusColor);
             QString search = text;
-            if (status.code != 1 || IntMember(entry, "camRecStorageStatus", 0) != 0) {
+            if (status.status != 1 || IntMember(entry, "camRecStorageStatus", 0) != 0) {
                 group->setData(status.text, RoleStatusText);
                 search += QStringLiteral(" - ") + status.text;
             }

@@ -7,7 +7,7 @@ import sys
 import zoneinfo
 from types import SimpleNamespace
 
-from demo import clips, site, status
+from demo import camera_data, clips, site, status
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -66,6 +66,11 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
+        # The camera editor's data: capabilities, the vendor list, share folders, I/O modules.
+        {"api": "ULVO.Tarnwatch.CameraCap", "handler": "demo_camera_cap"},
+        {"api": "ULVO.Tarnwatch.Preload", "method": "CamModelCapPreload", "handler": "demo_camera_preload"},
+        {"api": "ULVO.Tarnwatch.Share", "method": "ListRecShare", "handler": "demo_share_list"},
+        {"api": "ULVO.Tarnwatch.IOModule", "method": "Enum", "handler": "demo_io_modules"},
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "handler": "demo_download"},
@@ -93,6 +98,7 @@ def _entries(demo):
 
 def install(state, demo):
     _DEMO["site"] = demo
+    demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     _install_into(state)
 
 
@@ -328,3 +334,27 @@ async def demo_ptz(ctx):
     shown = {k: v for k, v in ctx.params.items() if k not in ("_sid", "api", "method", "version")}
     _demo().say("PTZ %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
     return {"success": True}
+
+
+@registry.handler("demo_camera_cap")
+async def demo_camera_cap(ctx):
+    model = route_module("camera_model")
+    inner = ctx.record.get("inner") or {}
+    method = inner.get("api_method") or ctx.record.get("api_method")
+    return model.cap_reply(_demo().stores["camera_caps"], method, ctx.params, 0)
+
+
+@registry.handler("demo_camera_preload")
+async def demo_camera_preload(ctx):
+    _demo().say("camera vendor and model list")
+    return route_module("camera_model").preload_reply(_demo().stores["camera_caps"], 0)
+
+
+@registry.handler("demo_share_list")
+async def demo_share_list(ctx):
+    return route_module("camera_model").share_reply({}, _server_of(ctx))
+
+
+@registry.handler("demo_io_modules")
+async def demo_io_modules(ctx):
+    return route_module("camera_model").io_module_reply(_demo().stores["iomodules"]["modules"], ctx.params)

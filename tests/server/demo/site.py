@@ -5,8 +5,9 @@ address), a few dozen cameras of mixed vendors, statuses and groups, layouts of 
 9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
 """
 import random
+import sys
 
-from demo import clips
+from demo import camera_data, clips
 
 CAMERA_COUNT = 36
 SERVER_COUNT = 3
@@ -152,15 +153,22 @@ def build(gs, seed, port, https):
     return state, streams
 
 
+def detailed(cam, caps):
+    """The camera with the editor's settings (camera_data.with_detail), when the route is there."""
+    model_module = sys.modules.get("tarn_routes_camera_model")
+    return camera_data.with_detail(model_module, caps, cam) if model_module and caps else cam
+
+
 def camera_info(stores, streams, ids):
     """Camera descriptions by id on the logged-in server, deleted ones too; those that stream
     tell their live video."""
     every = stores["cameras"]["cameras"] + stores["cameras"]["delcam"]
+    caps = stores.get("camera_caps", {})
     out = []
     for cam in every:
         if cam["id"] not in ids:
             continue
-        record = dict(cam, mute=False, volume=50)
+        record = dict(detailed(cam, caps), mute=False, volume=50)
         clip = streams.get((cam["ownerHbId"], channel_id(cam))) if "camIdOnRecServer" in cam else None
         if clip is not None:
             record["additional"] = {"video": {"liveResolution": "%dx%d" % (clip.width, clip.height),

@@ -111,11 +111,6 @@ class TestAppCamera : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        InitGuiTest();
-        InitCameraResources();
-    }
     void cancelIconPath_data();
     void cancelIconPath();
     void clickOnIconChecksEditableCells();
@@ -285,5 +280,8 @@ void TestAppCamera::snapshotUrl()
     GlobalStore::GetLoginInfo()->Reset();
 }
 
-QTEST_MAIN(TestAppCamera)
+QObject* NewTestAppCamera()
+{
+    return new TestAppCamera;
+}
 #include "TestAppCamera.moc"
