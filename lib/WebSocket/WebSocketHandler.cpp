@@ -63,8 +63,7 @@ void WebSocketHandler::Open()
     }
     const QNetworkRequest request = MakePushRequest();
     Socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
-    // Checked against each frame's header and the message so far: a larger one is
-    // refused (the socket closes) before its bytes are held.
+    // A larger frame or message closes the socket; its bytes are never held.
     Socket->setMaxAllowedIncomingFrameSize(quint64(kMaxMessageBytes));
     Socket->setMaxAllowedIncomingMessageSize(quint64(kMaxMessageBytes));
     connect(Socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);

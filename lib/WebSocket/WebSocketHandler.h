@@ -14,8 +14,9 @@ class QWebSocket;
 // one socket at a time; a released socket is deleted through the event loop. A
 // socket whose handshake does not finish within the handshake time limit, and an
 // open one that does not answer a ping in time (UlvoRequestLimits), counts as gone.
-// A message larger than kMaxMessageBytes closes the socket (Qt refuses it from its
-// frame header on, before reading it), so the channel falls back to polling.
+// A message larger than kMaxMessageBytes closes the socket (Qt passes over its bytes
+// without keeping them), so the channel falls back to polling; one that never ends is
+// caught by the ping, whose pong cannot come through it.
 // GUI thread only.
 class WebSocketHandler : public QObject
 {

@@ -72,8 +72,19 @@ void RunGzipBombBench(const BenchTestServer& server)
     server.Control(QStringLiteral("fixture"),
                    QJsonObject{{"api", kBombApi}, {"handler", "gzip_bomb"}, {"inflated_mb", kInflatedMiB}});
     const qint64 limit = GetRequestLimits().BodyLimitBytes;
-    double warmGrowth = 0;
-    PlainRound(limit, &warmGrowth);  // the server makes its bomb once
+    {
+        // The server makes its bomb once, before its first answer: a request dropped at
+        // its first bytes has it made, and inflates nothing here.
+        QNetworkAccessManager manager;
+        QNetworkRequest request = BombRequest();
+        request.setRawHeader("Accept-Encoding", "identity");
+        QNetworkReply* reply = manager.post(request, QByteArray());
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, &QNetworkReply::abort);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        delete reply;
+    }
 
     BombReceiver receiver;
     ResetPeakMemory();

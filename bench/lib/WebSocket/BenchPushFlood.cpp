@@ -1,8 +1,9 @@
-// A hostile server pushes one 100 MiB frame down the push socket. The push socket's
-// handler refuses it from its header on and gives the socket up (the channel then
-// polls): the figures are the time until it is given up, the longest stall of this
-// (GUI) thread meanwhile and the peak memory growth. The reference, measured in the
-// same run, is a plain QWebSocket without a size bound taking the same frame whole.
+// A hostile server pushes one 100 MiB frame (another size as the first argument, in
+// MiB) down the push socket. The push socket's handler refuses it, keeping none of it,
+// and gives the socket up (the channel then polls): the figures are the time until it
+// is given up, the longest stall of this (GUI) thread meanwhile and the peak memory
+// growth. The reference, measured in the same run, is a plain QWebSocket without a
+// size bound taking the same frame whole.
 #include "BenchMemory.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -20,7 +21,7 @@
 #include <functional>
 
 namespace {
-constexpr int kFrameMiB = 100;
+int kFrameMiB = 100;
 
 struct Figures
 {
@@ -81,6 +82,8 @@ void PushFlood(const BenchTestServer& server)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1)
+        kFrameMiB = QByteArray(argv[1]).toInt();
     BenchTestServer server;
     const int port = server.Start();
     if (port == 0) {

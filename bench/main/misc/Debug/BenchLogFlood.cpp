@@ -20,6 +20,20 @@
 namespace {
 constexpr qint64 kFloodBytes = 500ll << 20;
 constexpr int kLineChars = 1000;
+
+// Bytes this process has written so far (/proc/self/io): what reached the log files,
+// whatever rotation deleted since.
+qint64 WrittenBytes()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return 0;
+}
 }
 
 void RunLogFloodBench()
@@ -35,6 +49,7 @@ void RunLogFloodBench()
 
     ResetPeakMemory();
     const double base = ResidentMiB();
+    const qint64 writtenBefore = WrittenBytes();
     QElapsedTimer timer;
     timer.start();
     for (qint64 i = 0; i < lines; ++i)
@@ -43,11 +58,13 @@ void RunLogFloodBench()
     logger->FlushNow();
     const double drainedMs = timer.nsecsElapsed() / 1e6;
     const double growth = PeakResidentMiB() - base;
+    const qint64 written = WrittenBytes() - writtenBefore;
     logger->SetEnable(false);
 
+    // The files rotation kept: the largest, and the share of dropped lines they report.
     qint64 largest = 0;
-    qint64 written = 0;
-    qint64 dropped = 0;
+    qint64 keptLines = 0;
+    qint64 keptDropped = 0;
     static const QRegularExpression note(QStringLiteral(" (\\d+) log lines dropped"));
     for (const QFileInfo& info : QDir(dir.path()).entryInfoList({QStringLiteral("tarnc.log*")}, QDir::Files)) {
         if (info.fileName().endsWith(QLatin1String(".lock")))
@@ -57,12 +74,11 @@ void RunLogFloodBench()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         while (!file.atEnd()) {
-            const QByteArray line = file.readLine();
-            const QRegularExpressionMatch match = note.match(QString::fromUtf8(line));
+            const QRegularExpressionMatch match = note.match(QString::fromUtf8(file.readLine()));
             if (match.hasMatch())
-                dropped += match.captured(1).toLongLong();
+                keptDropped += match.captured(1).toLongLong();
             else
-                ++written;
+                ++keptLines;
         }
     }
 
@@ -84,11 +100,11 @@ void RunLogFloodBench()
 
     std::printf("log flood: %lld lines of %d characters (500 MB), buffered\n", static_cast<long long>(lines),
                 kLineChars);
-    std::printf("  logger: calls %8.0f ms, drained %8.0f ms, peak growth %6.1f MiB, largest file %lld bytes "
-                "(limit %lld), %lld lines written, %lld dropped\n",
-                logMs, drainedMs, growth, static_cast<long long>(largest),
-                static_cast<long long>(LogWriter::kRotateAboveBytes), static_cast<long long>(written),
-                static_cast<long long>(dropped));
+    std::printf("  logger: calls %8.0f ms, drained %8.0f ms, peak growth %6.1f MiB, %lld MB written, largest file "
+                "%lld bytes (limit %lld); the kept files hold %lld lines and report %lld dropped\n",
+                logMs, drainedMs, growth, static_cast<long long>(written / 1000000), static_cast<long long>(largest),
+                static_cast<long long>(LogWriter::kRotateAboveBytes), static_cast<long long>(keptLines),
+                static_cast<long long>(keptDropped));
     std::printf("  plain fwrite of every line (reference): %8.0f ms, peak growth %6.1f MiB\n", plainMs, plainGrowth);
     std::printf("  ratio of time logger calls / plain write: %.2f\n", logMs / plainMs);
 }
