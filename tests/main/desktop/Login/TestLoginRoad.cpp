@@ -308,9 +308,9 @@ void TestLoginRoad::hostileTokensFailLogin_data()
     QTest::addColumn<QJsonValue>("did");
     QTest::newRow("sid with line break") << QJsonValue("s1\r\nX-Injected: 1") << QJsonValue();
     QTest::newRow("sid with semicolon") << QJsonValue("s1; injected=1") << QJsonValue();
-    QTest::newRow("sid of 16 MB") << QJsonValue(QString(16 << 20, 'a')) << QJsonValue();
+    QTest::newRow("sid past 256 characters") << QJsonValue(QString(4096, 'a')) << QJsonValue();
     QTest::newRow("did with line break") << QJsonValue("s1") << QJsonValue("d\r\nX-Injected: 1");
-    QTest::newRow("did of 16 MB") << QJsonValue("s1") << QJsonValue(QString(16 << 20, 'd'));
+    QTest::newRow("did past 256 characters") << QJsonValue("s1") << QJsonValue(QString(4096, 'd'));
 }
 
 void TestLoginRoad::hostileTokensFailLogin()
