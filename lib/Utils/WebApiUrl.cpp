@@ -1,4 +1,5 @@
 #include "lib/Utils/WebApiUrl.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Utils/LogMasking.h"
 #include "lib/Utils/SessionToken.h"
@@ -130,6 +131,11 @@ QString UrlHostText(const QString& host)
         return QLatin1Char('[') + host + QLatin1Char(']');
     return host;
 }
+
+ULVO_REGISTER_HOOK("SetRecServerAddressLookup", [] {
+    QMutexLocker lock(&g_lookupMutex);
+    return bool(g_lookup);
+});
 
 void SetRecServerAddressLookup(RecServerAddressLookup lookup)
 {
