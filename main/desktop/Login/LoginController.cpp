@@ -115,6 +115,8 @@ void LoginController::BuildStateMachine()
     otpInput->addTransition(source, SIGNAL(SigCancelOtp()), input);
     otpLoggingIn->addTransition(this, &LoginController::SigOk, final);
     otpLoggingIn->addTransition(this, &LoginController::SigFailed, otpInput);
+    // The server asks for the code again (a wrong or expired one): back to the code page.
+    otpLoggingIn->addTransition(this, &LoginController::SigOtpRequired, otpInput);
     otpLoggingIn->addTransition(this, &LoginController::SigCanceled, otpInput);
     otpLoggingIn->addTransition(source, SIGNAL(SigCancelLogin()), otpInput);
     otpMail->addTransition(this, &LoginController::SigMailDone, otpInput);
@@ -402,6 +404,9 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
     const int code = auth.Code;
     if (code == 403) {
         LOGIN_LOG(LOG_DEBUG, "OTP is required.");
+        // Asked again on the code page: the code sent was not taken.
+        if (m_view->GetPage() == 1)
+            ShowLoginError(QStringLiteral("login_error_otp_failed"));
         emit SigOtpRequired();
         return;
     }

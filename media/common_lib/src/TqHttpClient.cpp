@@ -1,5 +1,6 @@
 #include "media/common_lib/src/TqHttpClient.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/Utils/SessionToken.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/TqSocket.h"
 #include "media/common_lib/src/Utilities.h"
@@ -34,6 +35,20 @@ QByteArray Directive(const QByteArray& header, const char* name)
         value.chop(1);
     return value;
 }
+
+// The request's cookie header, or nothing when the cookie text is not a plain
+// "name=value" (IsPlainCookie): a value holding a line break or ";" never adds a
+// header or a cookie.
+QByteArray CookieLine(const QString& cookie)
+{
+    if (cookie.isEmpty())
+        return QByteArray();
+    if (!IsPlainCookie(cookie)) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "The cookie is no plain token: sent without it.");
+        return QByteArray();
+    }
+    return "Cookie: " + cookie.toLatin1() + "\r\n";
+}
 } // namespace
 
 TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveBasic)
@@ -42,8 +57,9 @@ TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveB
 {
     // Requests to the login host carry the session of the login record.
     const QString loginHost = GetLoginHost();
-    if (!loginHost.isEmpty() && info.host.compare(loginHost, Qt::CaseInsensitive) == 0)
-        m_Info.cookie = QStringLiteral("id=") + GetSessionId();
+    const QString sessionId = GetSessionId();
+    if (!loginHost.isEmpty() && info.host.compare(loginHost, Qt::CaseInsensitive) == 0 && IsSessionToken(sessionId))
+        m_Info.cookie = QStringLiteral("id=") + sessionId;
     while (m_Info.path.startsWith(QLatin1Char('/')))
         m_Info.path.remove(0, 1);
 }
@@ -159,7 +175,7 @@ int TqHttpClient::SendGet()
     if (!WritePiece(RequestLine()) || !WritePiece("Host: " + m_Info.host.toUtf8() + "\r\n") ||
         !WritePiece("Connection: close\r\n"))
         return IO_FAILED;
-    if (!m_Info.cookie.isEmpty() && !WritePiece("Cookie: " + m_Info.cookie.toUtf8() + "\r\n"))
+    if (!m_Info.cookie.isEmpty() && !WritePiece(CookieLine(m_Info.cookie)))
         return IO_FAILED;
     if (!m_PendingAuth.isEmpty()) {
         const QByteArray auth = m_PendingAuth.toUtf8() + "\r\n";
@@ -210,8 +226,7 @@ int TqHttpClient::SendRange(uint64_t offset)
                "-\r\nIcy-MetaData: 1\r\n";
     request += "Host: " + m_Info.host.toUtf8() + "\r\n";
     request += "Connection: close\r\n";
-    if (!m_Info.cookie.isEmpty())
-        request += "Cookie: " + m_Info.cookie.toUtf8() + "\r\n";
+    request += CookieLine(m_Info.cookie);
     request += "\r\n";
     if (!WritePiece(request))
         return IO_FAILED;
@@ -230,8 +245,7 @@ int TqHttpClient::OpenRawDataUpload()
     QString text = QStringLiteral("POST /") + m_Info.path + QStringLiteral(" HTTP/1.1\r\n");
     text += QStringLiteral("Host: ") + m_Info.host + QLatin1Char(':') + QString::number(m_Info.port) +
             QStringLiteral("\r\n");
-    if (!m_Info.cookie.isEmpty())
-        text += QStringLiteral("Cookie: ") + m_Info.cookie + QStringLiteral("\r\n");
+    text += QString::fromLatin1(CookieLine(m_Info.cookie));
     text += QStringLiteral(
         "Content-Type: multipart/form-data; boundary=-----------ULVOMULTIPART_BOUNDARY-----------\r\n"
         "Content-Length: 4294967296\r\n"

@@ -6,6 +6,7 @@
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiSend.h"
 
 #include <QSignalSpy>
@@ -64,6 +65,10 @@ void TestNetworkMgr::initTestCase()
 
 void TestNetworkMgr::init()
 {
+    // The pool of ten as such: no request counts as stalled here, however slow.
+    UlvoRequestLimits limits;
+    limits.StallMs = 0;
+    SetRequestLimits(limits);
     QVERIFY(Server.Reset());
     NetworkTestSupport::LoginTo(Server);
     QVERIFY(Server.AddFixture({{"api", kSlowApi}, {"reply", QJsonObject{{"success", true}}}}));
@@ -72,6 +77,7 @@ void TestNetworkMgr::init()
 
 void TestNetworkMgr::cleanup()
 {
+    SetRequestLimits(UlvoRequestLimits());
     AbortAllReq();
     NetworkTestSupport::FlushDeferredDeletes();
 }
