@@ -13,7 +13,7 @@ import base64
 import os
 import sys
 
-from demo import clips, handlers, push, recordings, site, status
+from demo import clips, handlers, messages, push, recordings, site, status
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
@@ -82,6 +82,7 @@ def start(state, port, args, log=sys.stderr):
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
         status=status.StatusTable(stores),
+        messages=messages.MessageQueue(),
         log=log)
     handlers.install(state, demo)
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"
