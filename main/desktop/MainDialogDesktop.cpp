@@ -165,6 +165,8 @@ void MainDialog::InstallShellHooks()
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
     hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
     TaskBar* taskBar = m_pTaskBar;
+    // Stored while the panel still shows as the operator left it, before the windows close.
+    hooks.closeDesktopWidgetPanel = [taskBar](bool store) { taskBar->CloseDesktopWidgetPanel(!store); };
     hooks.filterEvent = [winMgr, taskBar](QObject* target, QEvent* event) {
         taskBar->HandleGlobalEvent(target, event);
         winMgr->HandleMainEvent(target, event);
