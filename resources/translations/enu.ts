@@ -12657,19 +12657,19 @@
     </message>
     <message>
         <source>tq_client_download_task_canceled</source>
-        <translation>Task canceled</translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>tq_client_download_task_downloading</source>
-        <translation>Task downloading</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>tq_client_download_task_finished</source>
-        <translation>Task finished</translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>tq_client_download_task_paused</source>
-        <translation>Task paused</translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>tq_client_download_time_left</source>

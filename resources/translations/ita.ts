@@ -12657,19 +12657,19 @@
     </message>
     <message>
         <source>tq_client_download_task_canceled</source>
-        <translation type="unfinished">Task canceled</translation>
+        <translation type="unfinished">Canceled</translation>
     </message>
     <message>
         <source>tq_client_download_task_downloading</source>
-        <translation type="unfinished">Task downloading</translation>
+        <translation type="unfinished">Downloading</translation>
     </message>
     <message>
         <source>tq_client_download_task_finished</source>
-        <translation type="unfinished">Task finished</translation>
+        <translation type="unfinished">Completed</translation>
     </message>
     <message>
         <source>tq_client_download_task_paused</source>
-        <translation type="unfinished">Task paused</translation>
+        <translation type="unfinished">Paused</translation>
     </message>
     <message>
         <source>tq_client_download_time_left</source>

@@ -313,6 +313,12 @@ void TestDownloadList::FailedRowSaysWhy()
     QCOMPARE(model->index(1, 1).data().toString(), QString());
     QTest::qWait(600);
     QCOMPARE(model->index(1, 2).data().toString(), QString());
+    // The other statuses read as the list names them.
+    const QStringList words{"Waiting", "Completed", "Downloading", "Paused", "Canceled"};
+    for (int status = DOWNLOAD_WAITING; status <= DOWNLOAD_CANCELED; ++status) {
+        emit mgr->SigStatusChanged(1, DOWNLOAD_TASK_STATUS(status));
+        QCOMPARE(model->index(1, 4).data().toString(), words.at(status - 1));
+    }
     // A reason of no known form adds nothing to the status.
     SetDownloadRecordFailReason(2, QStringLiteral("nonsense"));
     window.RefreshList();
