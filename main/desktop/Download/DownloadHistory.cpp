@@ -276,10 +276,12 @@ void DownloadHistory::OnStatusChanged(int id, int status)
         if (DownloadTaskInfo::FromJson(records[i]).Id == id)
             reason = GetDownloadRecordFailReason(records[i]);
     SetStatusItem(row, status, reason);
-    // A failed task neither moves nor has time left.
+    // A failed task neither moves nor has time left, and shows no progress, as after a refresh.
     m_progress.remove(row);
     SetSpeedText(row, 0, false);
     SetTimeLeftText(row, 0, 0, 0);
+    m_model->item(row, ColProgress)->setText(QString());
+    m_model->item(row, ColProgress)->setToolTip(QString());
 }
 
 void DownloadHistory::OnTimer()

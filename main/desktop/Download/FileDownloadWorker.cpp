@@ -258,7 +258,8 @@ void FileDownloadWorker::SlotReadProgress(QNetworkReply* pReply, qint64 BytesRea
         FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
-    if (TotalBytes <= 0)
+    // A held reply may be an error object rather than the file: no progress or size of it.
+    if (TotalBytes <= 0 || m_holdBody)
         return;
     m_writtenBytes = BytesRead + m_startOffset;
     m_totalBytes = TotalBytes + m_startOffset;

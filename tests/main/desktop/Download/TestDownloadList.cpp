@@ -311,6 +311,7 @@ void TestDownloadList::FailedRowSaysWhy()
              failed + QStringLiteral("%1 (HTTP 500)").arg(GetTextByKey("common_error_contact_support")));
     QCOMPARE(model->index(1, 2).data().toString(), QString());
     QCOMPARE(model->index(1, 1).data().toString(), QString());
+    QCOMPARE(model->index(1, 3).data().toString(), QString());
     QTest::qWait(600);
     QCOMPARE(model->index(1, 2).data().toString(), QString());
     // The other statuses read as the list names them.

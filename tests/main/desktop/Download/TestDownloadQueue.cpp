@@ -353,6 +353,8 @@ void TestDownloadQueue::RepliesThatMustFail()
         if (DownloadTaskInfo::FromJson(records[i]).Id == id)
             reason = GetDownloadRecordFailReason(records[i]);
     QVERIFY2(FormatDownloadFailReason(reason).startsWith(why), qPrintable(reason));
+    // What came was no part of the file: the task reports no size of it.
+    QVERIFY(Record(id).FileSizeByte == 0 || config.contains("drop_after"));
     DownloadHistory list;
     QCOMPARE(list.GetModel()->index(0, DownloadHistory::ColStatus).data().toString(),
              QStringLiteral("%1: %2").arg(GetText(1362), FormatDownloadFailReason(reason)));
