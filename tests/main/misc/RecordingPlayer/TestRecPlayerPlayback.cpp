@@ -44,6 +44,9 @@ private slots:
     void timeSlicingPlaysFourQuarters();
 
 private:
+    // A shown player window that starts playing the 64 s recording of the test server.
+    RecPlayerMainWin* OpenRecording(QObject* owner);
+
     UlvoTestServer m_Server;
     QTemporaryDir m_Dir;
     bool m_blHaveClip = false;
@@ -64,24 +67,34 @@ void TestRecPlayerPlayback::cleanupTestCase()
     qunsetenv("TARN_TEST_MEDIA_DIR");
 }
 
-void TestRecPlayerPlayback::playsRecordingFromServer()
+RecPlayerMainWin* TestRecPlayerPlayback::OpenRecording(QObject* owner)
 {
-    if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
                          {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
-    QObject owner;
-    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
-    QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, owner);
+    auto* window = new RecPlayerMainWin(0, false);
     window->resize(900, 600);
     window->InitPlayback();
     window->CopyPlaylist(rows);
     window->SetPlaylistMode(3);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
     window->StartPlay(-1, QModelIndex());
+    return window;
+}
+
+void TestRecPlayerPlayback::playsRecordingFromServer()
+{
+    if (!m_blHaveClip)
+        QSKIP("ffmpeg could not make the recording");
+    QObject owner;
+    QPointer<RecPlayerMainWin> window = OpenRecording(&owner);
+    QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
     SectionView* section = window->GetSection(0);
     QTRY_VERIFY_WITH_TIMEOUT(section->GetShownPictureCount() > 10, 10000);
@@ -185,21 +198,10 @@ void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
 {
     if (!m_blHaveClip)
         QSKIP("ffmpeg could not make the recording");
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
-                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
     QObject owner;
-    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
-    std::unique_ptr<RecPlayerMainWin> window(new RecPlayerMainWin(0, false));
-    window->resize(900, 600);
-    window->InitPlayback();
-    window->CopyPlaylist(rows);
-    window->SetPlaylistMode(3);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    std::unique_ptr<RecPlayerMainWin> window(OpenRecording(&owner));
+    QVERIFY(window);
     QCOMPARE(window->GetCtrlPanel()->GetLoopMode(), 0);
-    window->StartPlay(-1, QModelIndex());
     QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
     // Close to the end, then let it run out.
     QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
