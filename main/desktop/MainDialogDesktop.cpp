@@ -235,6 +235,7 @@ void MainDialog::InstallShellHooks()
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
     hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
     TaskBar* taskBar = m_pTaskBar;
+    // Stored while the panel still shows as the operator left it, before the windows close.
     hooks.closeDesktopWidgetPanel = [taskBar](bool store) { taskBar->CloseDesktopWidgetPanel(!store); };
     // A logout leaves full screen: the button shows "off" again and the window follows it.
     hooks.resetTaskBar = [taskBar] {

@@ -5441,7 +5441,7 @@
     </message>
     <message>
         <source>edge_storage_task_failed</source>
-        <translation type="unfinished">Task failed</translation>
+        <translation type="unfinished">Failed</translation>
     </message>
     <message>
         <source>edge_storage_task_finished</source>
@@ -10721,7 +10721,7 @@
     </message>
     <message>
         <source>login_error_cantlogin</source>
-        <translation type="unfinished">Unable to log in. Please try again later.</translation>
+        <translation type="unfinished">Incorrect username or password.</translation>
     </message>
     <message>
         <source>login_error_expired</source>
@@ -12657,19 +12657,19 @@
     </message>
     <message>
         <source>tq_client_download_task_canceled</source>
-        <translation type="unfinished">Task canceled</translation>
+        <translation type="unfinished">Canceled</translation>
     </message>
     <message>
         <source>tq_client_download_task_downloading</source>
-        <translation type="unfinished">Task downloading</translation>
+        <translation type="unfinished">Downloading</translation>
     </message>
     <message>
         <source>tq_client_download_task_finished</source>
-        <translation type="unfinished">Task finished</translation>
+        <translation type="unfinished">Completed</translation>
     </message>
     <message>
         <source>tq_client_download_task_paused</source>
-        <translation type="unfinished">Task paused</translation>
+        <translation type="unfinished">Paused</translation>
     </message>
     <message>
         <source>tq_client_download_time_left</source>
@@ -15273,11 +15273,11 @@
     </message>
     <message>
         <source>tq_log_msg_cam_conn_lost</source>
-        <translation type="unfinished">Camera connection lost</translation>
+        <translation type="unfinished">Camera {0} lost its connection.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_recovered</source>
-        <translation type="unfinished">Camera connection recovered</translation>
+        <translation type="unfinished">Camera {0} is connected again.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_stream_error</source>

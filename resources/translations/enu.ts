@@ -5441,7 +5441,7 @@
     </message>
     <message>
         <source>edge_storage_task_failed</source>
-        <translation>Task failed</translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>edge_storage_task_finished</source>
@@ -10721,7 +10721,7 @@
     </message>
     <message>
         <source>login_error_cantlogin</source>
-        <translation>Unable to log in. Please try again later.</translation>
+        <translation>Incorrect username or password.</translation>
     </message>
     <message>
         <source>login_error_expired</source>
@@ -12657,19 +12657,19 @@
     </message>
     <message>
         <source>tq_client_download_task_canceled</source>
-        <translation>Task canceled</translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>tq_client_download_task_downloading</source>
-        <translation>Task downloading</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>tq_client_download_task_finished</source>
-        <translation>Task finished</translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>tq_client_download_task_paused</source>
-        <translation>Task paused</translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>tq_client_download_time_left</source>
@@ -15273,11 +15273,11 @@
     </message>
     <message>
         <source>tq_log_msg_cam_conn_lost</source>
-        <translation>Camera connection lost</translation>
+        <translation>Camera {0} lost its connection.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_recovered</source>
-        <translation>Camera connection recovered</translation>
+        <translation>Camera {0} is connected again.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_stream_error</source>

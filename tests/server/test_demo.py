@@ -392,6 +392,38 @@ class TestDemoSite(unittest.TestCase):
                                                     {"eventId": 987654321}), 200)[1])
         self.assertFalse(refused["success"])
 
+    def test_posted_download_resumes_from_a_byte_offset(self):
+        # The client posts the download call as a form, the server's own or forwarded to a
+        # recording server; a form read from the body must not keep the file from being sent.
+        ch = self.layouts()[1]["Channels"][0]
+        event = data(self.base, "ULVO.Tarnwatch.Recording", "List", 4, cameraIds=ch["idOnHost"], fromTime=-86400,
+                     toTime=0, start=0, limit=1)["events"][0]
+        whole = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Recording", "Download", {"eventId": event["id"]}),
+                            8 << 20)[1]
+        self.assertEqual(whole[4:8], b"ftyp")
+        inner = {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "version": 4, "eventId": event["id"]}
+        forms = {
+            "direct": {"api": _json("ULVO.Tarnwatch.Recording"), "method": _json("Download"), "version": "4",
+                       "eventId": _json(event["id"])},
+            "forwarded": {"api": _json("ULVO.Tarnwatch.CMS"), "method": _json("Redirect"), "version": "1",
+                          "hbId": str(ch["hbId"] or 1), "webAPI": _json(inner)},
+        }
+        for name, form in forms.items():
+            for offset in (0, 1000):
+                with self.subTest(form=name, offset=offset):
+                    headers = {"Content-Type": "application/x-www-form-urlencoded"}
+                    if offset:
+                        headers["Range"] = "bytes=%d-" % offset
+                    request = urllib.request.Request(self.base + "/webapi/entry.cgi", data=_encode(form).encode(),
+                                                     headers=headers, method="POST")
+                    with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+                        self.assertEqual(reply.status, 206 if offset else 200)
+                        if offset:
+                            self.assertEqual(reply.headers["Content-Range"],
+                                             "bytes %d-%d/%d" % (offset, len(whole) - 1, len(whole)))
+                        self.assertEqual(reply.read(), whole[offset:])
+        self.assertNotIn("Cannot clone request", self.server.log_text())
+
     def test_timeline_day_holds_recordings_and_event_marks(self):
         ch = self.layouts()[1]["Channels"][1]
         # A day that holds at least half of the recorded hour.
@@ -434,7 +466,16 @@ class TestDemoSite(unittest.TestCase):
 
     def test_ptz_commands_reach_the_server_log(self):
         ch = self.layouts()[0]["Channels"][0]
-        self.assertEqual(ch["ptz"], 1)
+        # Every control of the pad is there (pan 1, tilt 2, zoom 4, home 8, eight directions with
+        # the diagonals) and moves while held: continuous pan and tilt (bits 0 and 1) and zoom (bit 2).
+        self.assertEqual(ch["ptz"] & 15, 15)
+        self.assertEqual(ch["ptzDirection"], 8)
+        self.assertEqual(ch["ptzContinuous"] & 7, 7)
+        # The camera list describes the camera alike.
+        cams = {c["id"]: c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]}
+        camera = cams[ch["idOnHost"]]
+        self.assertEqual((camera["ptzCap"], camera["ptzDirection"], camera["ptzContinuous"]),
+                         (ch["ptz"], ch["ptzDirection"], ch["ptzContinuous"]))
         reply = call(self.base, "ULVO.Tarnwatch.PTZ", "Move", 1, cameraId=ch["id"], direction="up", speed=3)
         self.assertTrue(reply["success"])
         deadline = time.time() + 5
@@ -496,6 +537,32 @@ class TestDemoSite(unittest.TestCase):
             return names
         names = asyncio.run(listen())
         self.assertEqual(names, {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"})
+
+    def test_task_queue_lists_the_messages_of_the_notices(self):
+        flaky = self.layouts()[3]["Channels"][-1]
+        deadline = time.monotonic() + 10
+        keys = set()
+        while keys < {"msg_cam_conn_lost", "msg_cam_conn_recovered"} and time.monotonic() < deadline:
+            time.sleep(0.1)
+            queue = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=False, nonRecMode=False)
+            keys = {m["logKey"] for m in queue["msgqueue"]}
+        self.assertEqual(keys, {"msg_cam_conn_lost", "msg_cam_conn_recovered"})
+        # Each message as the client's task queue checks it, naming the camera of the notice.
+        for m in queue["msgqueue"]:
+            self.assertEqual({k: type(m[k]) for k in ("hbId", "id", "logKey", "time", "hasRead")},
+                             {"hbId": int, "id": int, "logKey": str, "time": int, "hasRead": bool})
+            self.assertEqual((m["param1"], m["hbId"], m["grpType"]), (flaky["name"], flaky["hbId"], 2))
+            self.assertLessEqual(abs(m["time"] - time.time()), 60)
+        for key in ("blCMSLosthost", "localCamCnt", "nonRecMode", "recServerMask"):
+            self.assertIn(key, queue)
+        ids = [m["id"] for m in queue["msgqueue"]]
+        self.assertEqual(len(set(ids)), len(ids))
+        # Reading marks them read; Clear empties the queue until the next notice.
+        read = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=True, nonRecMode=False)
+        self.assertTrue(all(m["hasRead"] for m in read["msgqueue"]))
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.TaskQueue", "Clear", 1, isReading=False)["success"])
+        after = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=False)["msgqueue"]
+        self.assertFalse(set(ids) & {m["id"] for m in after})
 
     def test_camera_taken_offline_by_a_notice_reads_disconnected(self):
         flaky = self.layouts()[3]["Channels"][-1]

@@ -53,8 +53,8 @@ private:
 
     void CreateTable();
     UlvoFlatButton* AddButton(const char* objectName, int toolTipId, void (DownloadHistory::*slot)());
-    void AppendRecord(const DownloadTaskInfo& task);
-    void SetStatusItem(int row, int status);
+    void AppendRecord(const DownloadTaskInfo& task, const QString& failReason);
+    void SetStatusItem(int row, int status, const QString& failReason = QString());
     void SetProgressText(int row, qint64 written, qint64 total);
     void SetSpeedText(int row, double bps, bool shown);
     void SetTimeLeftText(int row, double bps, qint64 written, qint64 total);

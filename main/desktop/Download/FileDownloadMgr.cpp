@@ -152,6 +152,9 @@ void FileDownloadMgr::CreateDownloader(DownloadTaskInfo& task, bool record)
             [downloader](qint64 size) { SetDownloadRecordFileSize(downloader->GetId(), size); });
     connect(downloader, &FileDownloader::SigFileNameChanged, this,
             [downloader](const QString& name) { SetDownloadRecordFileName(downloader->GetId(), name); });
+    // Arrives before the failed status, so the list finds the reason when the status comes.
+    connect(downloader, &FileDownloader::SigFailReason, this,
+            [downloader](const QString& reason) { SetDownloadRecordFailReason(downloader->GetId(), reason); });
     m_waiting.append(downloader);
 }
 

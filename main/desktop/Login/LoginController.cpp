@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int kDefaultAttemptTimeLimitMs = 120000;
+// The server refused the account or its password.
+constexpr int kAuthRefusedCode = 400;
 
 } // namespace
 
@@ -96,7 +98,13 @@ void LoginController::BuildStateMachine()
     QState* otpMail = AddState(STATE_OTP_MAIL, false, false, 1, false);
     auto* final = new QFinalState(m_machine);
     m_states.append(final);
-    connect(input, &QState::entered, this, [this] { m_view->SetInputEnabled(true); });
+    connect(input, &QState::entered, this, [this] {
+        m_view->SetInputEnabled(true);
+        // A refused password is typed again: the field takes the focus with its text selected.
+        if (m_blRetypePassword)
+            m_view->FocusPassword();
+        m_blRetypePassword = false;
+    });
     connect(otpInput, &QState::entered, this, [this] { m_view->SetInputEnabled(true); });
     connect(final, &QState::entered, this, [this] {
         m_view->SetLoginButtonEnabled(false);
@@ -418,6 +426,7 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
     }
     LOGIN_LOG(LOG_DEBUG, "Auth Error: %d", code);
     m_view->ShowError(GetTextByKey(QStringLiteral("tq_client_login_failed")), GetLoginErrorText(code), true);
+    m_blRetypePassword = code == kAuthRefusedCode;
     emit SigFailed();
 }
 

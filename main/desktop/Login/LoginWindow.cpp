@@ -389,7 +389,14 @@ bool LoginWindow::IsTrustDeviceChecked() const { return m_pInputPanel->GetTrustC
 void LoginWindow::SetHost(const QString& host) { m_pInputPanel->GetHostEdit()->GetLineEdit()->setText(host); }
 void LoginWindow::SetUser(const QString& user) { m_pInputPanel->GetUserEdit()->GetLineEdit()->setText(user); }
 void LoginWindow::SetHttpsChecked(bool checked) { m_pInputPanel->GetHttpsCheck()->setChecked(checked); }
-void LoginWindow::FocusPassword() { m_pInputPanel->GetPasswordEdit()->GetLineEdit()->setFocus(); }
+void LoginWindow::FocusPassword()
+{
+    // Typing replaces what the field holds.
+    QLineEdit* edit = m_pInputPanel->GetPasswordEdit()->GetLineEdit();
+    edit->setFocus();
+    edit->selectAll();
+}
+
 void LoginWindow::FocusUser() { m_pInputPanel->GetUserEdit()->GetLineEdit()->setFocus(); }
 void LoginWindow::SetInputEnabled(bool enabled) { m_pInputPanel->SetInputEnabled(enabled); }
 void LoginWindow::SetPage(int page) { m_pInputPanel->SetPage(page); }
@@ -413,7 +420,8 @@ void LoginWindow::ShowError(const QString& title, const QString& detail, bool sh
     m_pInputPanel->GetInfoLabel()->ShowError(title, detail);
     if (!showBox)
         return;
-    auto* box = new UlvoDialogMsgBox(this, detail, MSG_BUTTONS_OK, MSG_ICON_QUESTION);
+    // An error, not a question: the box carries the warning sign.
+    auto* box = new UlvoDialogMsgBox(this, detail, MSG_BUTTONS_OK, MSG_ICON_WARNING);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->raise();
     box->show();

@@ -304,6 +304,10 @@ MiniWidgetPanelState DesktopWidgetPanel::CurrentState() const
 
 void DesktopWidgetPanel::StoreUserSetting()
 {
+    // A panel that never showed was never given the saved state: what it holds is no
+    // choice of the operator's and must not replace the saved one.
+    if (m_blRestorePending)
+        return;
     if (m_settings.set)
         m_settings.set(CurrentState());
 }

@@ -337,7 +337,10 @@ void RecPlayerMainWin::SlotNextRec()
 void RecPlayerMainWin::OnItemEnd()
 {
     switch (m_pCtrlPanel->GetLoopMode()) {
-    case 0: SlotStop(); break;
+    case 0:
+        SlotStop();
+        ShowRowEnd();
+        break;
     case 1: PlayNeighbour(+1); break;
     case 2:
         Stop();

@@ -31,7 +31,7 @@ def route_module(name):
 
 class Demo(SimpleNamespace):
     """stores, streams, recordings, accounts, otp_accounts, servers (access token -> id), log, short,
-    status (the device states the status stream reports)."""
+    status (the device states the status stream reports), messages (the task-queue messages)."""
 
     def say(self, text):
         print("demo: " + text, file=self.log, flush=True)
@@ -90,6 +90,9 @@ def _entries(demo):
          "reply": {"success": True, "data": {"enableBeep": False, "enableIconFlash": True, "frameType": 2,
                                              "maxPopout": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
+        # The messages of the pushed notices, for the desktop's Messages column.
+        {"api": "ULVO.Tarnwatch.TaskQueue", "method": "List", "handler": "demo_task_queue"},
+        {"api": "ULVO.Tarnwatch.TaskQueue", "method": "Clear", "handler": "demo_task_queue_clear"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
@@ -216,10 +219,23 @@ async def demo_session(ctx):
     return await gs.stores_session_script(ctx)
 
 
+class _AskedFor:
+    """The request as if it had asked for another query; everything else (headers, the
+    connection that the reply goes out on) is the request's own. aiohttp's clone() cannot
+    stand in: it refuses a request whose body was read, as a posted form's is."""
+
+    def __init__(self, request, query):
+        self._request = request
+        self.rel_url = request.rel_url.with_query(query)
+        self.query = self.rel_url.query
+
+    def __getattr__(self, name):
+        return getattr(self._request, name)
+
+
 def _with_query(ctx, query):
     """The same request as if it had asked for query (the media routes read only that)."""
-    request = ctx.request.clone(rel_url=ctx.request.rel_url.with_query(query))
-    return SimpleNamespace(request=request, state=ctx.state, record=ctx.record)
+    return SimpleNamespace(request=_AskedFor(ctx.request, query), state=ctx.state, record=ctx.record)
 
 
 def _id_list(value):
@@ -324,6 +340,24 @@ async def demo_enum_interval(ctx):
 @registry.handler("demo_available_days")
 async def demo_available_days(ctx):
     return {"success": True, "data": _demo().recordings.search_available_days(_params(ctx))}
+
+
+def _truthy(value):
+    return value is True or (isinstance(value, str) and value.lower() == "true") or value == 1
+
+
+@registry.handler("demo_task_queue")
+async def demo_task_queue(ctx):
+    demo = _demo()
+    cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
+    return {"success": True, "data": demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))}
+
+
+@registry.handler("demo_task_queue_clear")
+async def demo_task_queue_clear(ctx):
+    _demo().messages.clear()
+    _demo().say("task-queue messages cleared")
+    return {"success": True}
 
 
 @registry.handler("demo_ptz")

@@ -24,6 +24,10 @@ DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
 CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
+# The turning camera: pan, tilt, zoom and a home position (capability bits 1, 2, 4, 8), eight
+# directions, and pan, tilt and zoom that move while a button is held (continuous bits 0, 1, 2),
+# so every control of the PTZ pad moves it until released.
+PTZ_CAMERA = {"ptzCap": 15, "ptzDirection": 8, "ptzContinuous": 7}
 
 
 def recording_host(server_id):
@@ -83,9 +87,9 @@ def _channel(cam, clip, location):
           "resolution": res, "enableInstPlay": True, "hasAudio": clip.audio, "audioType": 1 if clip.audio else 0,
           "deviceType": 1, "stmFisheyeType": 0,
           "stm_info": [{"type": 0, "resolution": res, "fps": clip.fps}], "defLiveProfile": 0}
-    if cam.get("ptz"):
-        ch.update({"ptz": 1, "ptzDirection": 8, "ptzContinuous": 1, "presetNum": 2,
-                   "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
+    if cam.get("ptzCap"):
+        ch.update({"ptz": cam["ptzCap"], "ptzDirection": cam["ptzDirection"], "ptzContinuous": cam["ptzContinuous"],
+                   "presetNum": 2, "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
     return ch
 
 
@@ -101,7 +105,7 @@ def build(gs, seed, port, https):
     shown = [c for c in live if "fisheyeParam" not in c][:16]
     for cam in shown:
         cam["camStatus"] = ONLINE
-    shown[0]["ptz"] = True
+    shown[0].update(PTZ_CAMERA)
 
     # The 4-cell layout shows every kind of clip; the other online cameras take them in turn.
     streams = {}

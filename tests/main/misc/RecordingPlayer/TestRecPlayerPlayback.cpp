@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 constexpr int kStart = 1700000000;
@@ -39,9 +40,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void playsRecordingFromServer();
+    void endOfRowShowsItsEndAndAClickPlays();
     void timeSlicingPlaysFourQuarters();
 
 private:
+    // A shown player window that starts playing the 64 s recording of the test server.
+    RecPlayerMainWin* OpenRecording(QObject* owner);
+
     UlvoTestServer m_Server;
     QTemporaryDir m_Dir;
     bool m_blHaveClip = false;
@@ -62,24 +67,34 @@ void TestRecPlayerPlayback::cleanupTestCase()
     qunsetenv("TARN_TEST_MEDIA_DIR");
 }
 
-void TestRecPlayerPlayback::playsRecordingFromServer()
+RecPlayerMainWin* TestRecPlayerPlayback::OpenRecording(QObject* owner)
 {
-    if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
                          {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
-    QObject owner;
-    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
-    QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, owner);
+    auto* window = new RecPlayerMainWin(0, false);
     window->resize(900, 600);
     window->InitPlayback();
     window->CopyPlaylist(rows);
     window->SetPlaylistMode(3);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
     window->StartPlay(-1, QModelIndex());
+    return window;
+}
+
+void TestRecPlayerPlayback::playsRecordingFromServer()
+{
+    if (!m_blHaveClip)
+        QSKIP("ffmpeg could not make the recording");
+    QObject owner;
+    QPointer<RecPlayerMainWin> window = OpenRecording(&owner);
+    QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
     SectionView* section = window->GetSection(0);
     QTRY_VERIFY_WITH_TIMEOUT(section->GetShownPictureCount() > 10, 10000);
@@ -175,6 +190,41 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     QVERIFY(!section->GetLastFrame().isNull());
     delete window.data();
     QTest::qWait(500);
+}
+
+// A row played to its end shows its end in the time text and on the strip, and a click on
+// the strip plays it again from there.
+void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
+{
+    if (!m_blHaveClip)
+        QSKIP("ffmpeg could not make the recording");
+    QObject owner;
+    std::unique_ptr<RecPlayerMainWin> window(OpenRecording(&owner));
+    QVERIFY(window);
+    QCOMPARE(window->GetCtrlPanel()->GetLoopMode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    // Close to the end, then let it run out.
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
+    window->GetSlider()->setValue((kLength - 2) * 1000);
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderReleased");
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_STOPPED), 15000);
+    // The time of the row's last moment (the second before its end, as while playing) and its length.
+    const QString ended = window->GetCtrlPanel()->GetTimeText();
+    QCOMPARE(ended, RecPlayerMainWin::FormatTimeHtml(window->GetSection(0)->TimeText(kLength * 1000, false)));
+    QVERIFY2(ended.contains(QStringLiteral(">1:03</span>")) && ended.contains(QStringLiteral("> / 1:04<")),
+             qPrintable(ended));
+    QVERIFY(window->GetSlider()->isEnabled());
+    QCOMPARE(window->GetSlider()->value(), kLength * 1000);
+
+    // A click on the strip at 30 s plays from there.
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
+    window->GetSlider()->setValue(30000);
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderReleased");
+    QVERIFY(window->GetState() != int(RecPlayerMainWin::STATE_STOPPED));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > 30000, 8000);
+    QVERIFY2(window->GetSectionTime(0) < 40000, qPrintable(QString::number(window->GetSectionTime(0))));
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral(">0:3")), 3000);
 }
 
 void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
