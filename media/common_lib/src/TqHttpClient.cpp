@@ -40,9 +40,8 @@ TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveB
     : m_pSocket(new TqSocket(info.host, info.port, timeoutSec, info.secure)), m_Info(info),
       m_PreemptiveBasic(preemptiveBasic)
 {
-    // Requests to the login host carry the session of the login record.
-    const QString loginHost = GetLoginHost();
-    if (!loginHost.isEmpty() && info.host.compare(loginHost, Qt::CaseInsensitive) == 0)
+    // Requests to the login server carry the session of the login record.
+    if (IsLoginServer(info.host, info.port))
         m_Info.cookie = QStringLiteral("id=") + GetSessionId();
     while (m_Info.path.startsWith(QLatin1Char('/')))
         m_Info.path.remove(0, 1);
