@@ -4,6 +4,7 @@
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessBase.h"
 #include "media/src/Block.h"
@@ -926,7 +927,7 @@ void TestMp4::ClipsOpen_data()
 void TestMp4::ClipsOpen()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, clip);
     QFETCH(QByteArray, video);
     QFETCH(QByteArray, audio);
@@ -952,7 +953,7 @@ void TestMp4::ClipsOpen()
 void TestMp4::EveryPictureInDecodingOrder()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFile f(Clip("moov_last.mp4"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     BytesStream s(f.readAll());
@@ -998,7 +999,7 @@ void TestMp4::EveryPictureInDecodingOrder()
 void TestMp4::SeekRequest()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFile f(Clip("long.mp4"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     BytesStream s(f.readAll());
@@ -1041,7 +1042,7 @@ void TestMp4::PlaysEveryPictureInOrder_data()
 void TestMp4::PlaysEveryPictureInOrder()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, clip);
     QFETCH(bool, http);
     const QString url = http ? QString(m_Server.BaseUrl() + QStringLiteral("/media/recording?file=") + clip)
@@ -1064,7 +1065,7 @@ void TestMp4::PlaysEveryPictureInOrder()
 void TestMp4::RecordingOverHttpSeeksBothWays()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     m_Server.Reset();
     RecordingPicSink sink;
     MediaAgent agent;
@@ -1094,7 +1095,7 @@ void TestMp4::RecordingOverHttpSeeksBothWays()
 void TestMp4::SeekShowsNothingBeforeItsTarget()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
