@@ -482,7 +482,10 @@ void TestAvi::ScanWithoutIndex()
     QVERIFY(index.size() >= 8);
     for (const DemuxAVI::IndexEntry& e : index)
         QCOMPARE(e.flags & DemuxAVI::kKeyFlag, DemuxAVI::kKeyFlag); // scanned pictures are key pictures
-    QVERIFY(file.demux->GetTracks()[0].es->GetQueue()->GetCount() >= 8);
+    // The scanned pictures were read and handed on. Their count in the queue would race the
+    // decoder's thread, which takes them out from the third one on: the demuxer's own read
+    // position tells instead.
+    QVERIFY(file.demux->GetTracks()[0].currentEntry >= 8);
 }
 
 void TestAvi::FirstPictureIsRead()
