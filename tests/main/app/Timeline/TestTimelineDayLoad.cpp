@@ -68,6 +68,17 @@ QJsonObject DayReply(const QJsonArray& events)
     return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
 }
 
+// Reads the data of a day reply for one cell that shows camera 5.
+bool ParseCameraFiveDay(const QByteArray& data, QList<DayCameraRecords>* records)
+{
+    const Json::Value content = FromText(R"([{"hbId": 0, "mountId": 0, "camList": [5]}])");
+    QVector<TimelineCellChannel> channels(1);
+    channels[0] = Camera(5);
+    TimelineDayMap dayMap;
+    GroupTimelineCells({0}, channels, nullptr, &dayMap);
+    return ParseDayReply(content, FromText(data.constData()), dayMap, channels, kDayEnd, records);
+}
+
 QList<int> RecordingIds(const RecordingSectionList& sections)
 {
     QList<int> ids;
@@ -204,14 +215,9 @@ private slots:
         for (int id : listed)
             events.append(Event(id, kDay + id * 3600, kDay + id * 3600 + 600));
         const QJsonObject reply = DayReply(events);
-        const Json::Value content = FromText(R"([{"hbId": 0, "mountId": 0, "camList": [5]}])");
-        QVector<TimelineCellChannel> channels(1);
-        channels[0] = Camera(5);
-        TimelineDayMap dayMap;
-        GroupTimelineCells({0}, channels, nullptr, &dayMap);
         QList<DayCameraRecords> records;
-        const QByteArray data = QJsonDocument(reply.value("data").toObject()).toJson(QJsonDocument::Compact);
-        QVERIFY(ParseDayReply(content, FromText(data.constData()), dayMap, channels, kDayEnd, &records));
+        QVERIFY(ParseCameraFiveDay(QJsonDocument(reply.value("data").toObject()).toJson(QJsonDocument::Compact),
+                                   &records));
         QCOMPARE(records.size(), 1);
         QCOMPARE(RecordingIds(records[0].sections), (QList<int>{1, 2, 3}));
     }
@@ -244,13 +250,8 @@ private slots:
         QFETCH(QString, data);
         QFETCH(bool, ok);
         QFETCH(int, sections);
-        const Json::Value content = FromText(R"([{"hbId": 0, "mountId": 0, "camList": [5]}])");
-        QVector<TimelineCellChannel> channels(1);
-        channels[0] = Camera(5);
-        TimelineDayMap dayMap;
-        GroupTimelineCells({0}, channels, nullptr, &dayMap);
         QList<DayCameraRecords> records;
-        QCOMPARE(ParseDayReply(content, FromText(data.toUtf8().constData()), dayMap, channels, kDayEnd, &records), ok);
+        QCOMPARE(ParseCameraFiveDay(data.toUtf8(), &records), ok);
         int count = 0;
         for (const DayCameraRecords& r : records)
             count += r.sections.size();
