@@ -42,7 +42,7 @@ struct TextPart
 };
 
 // The list view's time texts come from the server-time formatter of the stores, which sit
-// above this library; the stores install it at start-up (time, time only) -> text.
+// above this library; the program installs it at start-up (time, time only) -> text.
 using UlvoListTimeFormatter = std::function<QString(time_t, bool)>;
 void SetListTimeFormatter(UlvoListTimeFormatter formatter);
 

@@ -1,4 +1,5 @@
 #include "lib/Utils/WebApiUrl.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Utils/LogMasking.h"
 
@@ -129,6 +130,11 @@ QString UrlHostText(const QString& host)
         return QLatin1Char('[') + host + QLatin1Char(']');
     return host;
 }
+
+ULVO_REGISTER_HOOK("SetRecServerAddressLookup", [] {
+    QMutexLocker lock(&g_lookupMutex);
+    return bool(g_lookup);
+});
 
 void SetRecServerAddressLookup(RecServerAddressLookup lookup)
 {

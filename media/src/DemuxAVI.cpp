@@ -296,6 +296,13 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
         tk.sampleSize = strh->strh[STRH_SAMPLE_SIZE];
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "stream[%d] rate:%d scale:%d samplesize:%d", i, tk.rate,
                  tk.scale, int(tk.sampleSize));
+        if (tk.rate <= 0 || tk.scale <= 0) {
+            // Without a rate nothing of the stream has a time: it would never fall due, and
+            // the file would play nothing for ever.
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "stream[%d] has no rate: not played", i);
+            tk.activated = false;
+            continue;
+        }
         const auto* f = reinterpret_cast<const uint8_t*>(strf->format.constData());
         const uint32_t type = strh->strh[STRH_TYPE];
         EsFormat fmt;
@@ -396,7 +403,12 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
             tk.activated = false;
         }
     }
-    return MediaStatus::DEMUX_OK;
+    for (const Track& tk : m_Tracks) {
+        if (tk.es && (tk.category == 1 || tk.category == 2))
+            return MediaStatus::DEMUX_OK;
+    }
+    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "no stream of the file can be played");
+    return MediaStatus::DEMUX_ERROR;
 }
 
 void DemuxAVI::IndexLoad()
@@ -804,7 +816,7 @@ void DemuxAVI::UpdateSeekpoint()
 
 bool DemuxAVI::CheckEnd()
 {
-    const bool atEnd = MovieDataEnded() && m_pRegistry && m_pRegistry->GetLastFrameNo() == m_LastFrameNo;
+    const bool atEnd = (MovieDataEnded() || SourceFailed()) && LastPictureShown(m_LastFrameNo);
     if (!atEnd) {
         m_EndSeen = false;
         return false;
@@ -815,7 +827,10 @@ bool DemuxAVI::CheckEnd()
     }
     if (!m_Tracks.empty())
         m_Tracks[0].eof = true;
-    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");
+    if (SourceFailed())
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread: the file could not be read whole");
+    else
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");
     return true;
 }
 
@@ -823,10 +838,11 @@ void DemuxAVI::SendEndMarkers()
 {
     // A decoder holding pictures back (B-pictures) hands them out once the movie data has
     // ended; the end is reported when the last of them was shown.
-    if (m_LastFrameNo == 0 || (GetDemuxFlags() & DMX_SEEK) || !MovieDataEnded())
+    if (m_LastFrameNo == 0 || (GetDemuxFlags() & DMX_SEEK) || !(MovieDataEnded() || SourceFailed()))
         return;
     for (Track& tk : m_Tracks) {
-        if (tk.category == 1 && tk.es && tk.activated && !tk.endSent && tk.currentEntry >= tk.index.size() &&
+        if (tk.category == 1 && tk.es && tk.activated && !tk.endSent &&
+            (tk.currentEntry >= tk.index.size() || SourceFailed()) &&
             SendEndMarker(tk.es, &m_LastFrameNo))
             tk.endSent = true;
     }
@@ -915,7 +931,7 @@ int DemuxAVI::Demux()
     UpdateSeekpoint();
     SendEndMarkers();
     if (CheckEnd())
-        return MediaStatus::DEMUX_EOF;
+        return SourceFailed() ? MediaStatus::DEMUX_ERROR : MediaStatus::DEMUX_EOF;
     bool any = false;
     for (size_t i = 0; i < m_Tracks.size(); ++i) {
         Track& tk = m_Tracks[i];
@@ -972,7 +988,7 @@ int DemuxAVI::Demux()
                     return MediaStatus::DEMUX_OK;
             }
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "all tracks have failed, exiting...");
-            return MediaStatus::DEMUX_EOF;
+            return SourceFailed() ? MediaStatus::DEMUX_ERROR : MediaStatus::DEMUX_EOF;
         }
         if (chosen < 0) {
             unsigned found = 0;

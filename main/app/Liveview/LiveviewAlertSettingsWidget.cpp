@@ -1,4 +1,5 @@
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -69,6 +70,17 @@ AlertEventAppOpener& Opener()
     return opener;
 }
 
+AlertEventAppCheck& Handles()
+{
+    static AlertEventAppCheck handles;
+    return handles;
+}
+
+bool HasAppFor(int devType)
+{
+    return Opener() && (!Handles() || Handles()(devType));
+}
+
 int DevTypeOf(const Json::Value& entry)
 {
     return IntMember(entry, "devType", 1);
@@ -87,9 +99,12 @@ bool IsGroupAt(const QModelIndex& index)
 }
 } // namespace
 
-void SetAlertEventAppOpener(AlertEventAppOpener opener)
+ULVO_REGISTER_HOOK("SetAlertEventAppOpener", [] { return bool(Opener()); });
+
+void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles)
 {
     Opener() = std::move(opener);
+    Handles() = std::move(handles);
 }
 
 QStandardItem* CreateCheckItem(int groupId, bool expanded)
@@ -617,7 +632,9 @@ void LiveviewAlertSettingsWidget::SlotExpandAll()
 
 void LiveviewAlertSettingsWidget::SlotUpdateBtnEditState()
 {
-    m_pOpenAppButton->setEnabled(m_pTable->selectionModel() && m_pTable->selectionModel()->hasSelection());
+    const QModelIndexList rows =
+        m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedRows(kColEvent) : QModelIndexList();
+    m_pOpenAppButton->setEnabled(!rows.isEmpty() && HasAppFor(rows.first().data(RoleDevType).toInt()));
 }
 
 void LiveviewAlertSettingsWidget::SlotOpenApp()
@@ -636,6 +653,8 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
     target.deviceId = row.data(RoleDeviceId).toInt();
     target.eventId = row.data(RoleEventId).toInt();
     target.devType = row.data(RoleDevType).toInt();
+    if (!HasAppFor(target.devType))
+        return;
     bool found = false;
     int camStatus = 0;
     QString statusText;
@@ -654,8 +673,7 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
         UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    if (Opener())
-        Opener()(window(), target);
+    Opener()(window(), target);
 }
 
 void LiveviewAlertSettingsWidget::UpdateEventEntry(int deviceId, int eventId, const Json::Value& changes)

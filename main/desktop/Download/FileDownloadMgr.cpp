@@ -1,4 +1,5 @@
 #include "main/desktop/Download/FileDownloadMgr.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -49,6 +50,9 @@ FileDownloadMgr* FileDownloadMgr::Instance()
     return GetOrCreateUnderLock(g_instance, g_instanceMutex,
                                 [] { return new FileDownloadMgr(QCoreApplication::instance()); });
 }
+
+ULVO_REGISTER_SEAM("FileDownloadMgr::SetNewTaskPanelHook");
+ULVO_REGISTER_SEAM("FileDownloadMgr::SetSaveDialogHook");
 
 FileDownloadMgr::FileDownloadMgr(QObject* parent) : QObject(parent), m_saveDialog(AskSaveFile)
 {

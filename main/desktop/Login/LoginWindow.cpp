@@ -376,6 +376,7 @@ LoginWindow::~LoginWindow()
 {
     if (m_pNewWinDialog)
         delete m_pNewWinDialog.data();
+    SetServerSelectionMaker({});
 }
 
 QString LoginWindow::GetHost() const { return m_pInputPanel->GetHostEdit()->GetLineEdit()->text(); }

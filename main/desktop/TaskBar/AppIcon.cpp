@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/AppIcon.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Widget/UlvoDragItems.h"
 #include "gui/Widget/UlvoShadow.h"
@@ -27,6 +28,10 @@ AppIconNames& Names()
 
 const QString kTitleStyle = QStringLiteral("QLabel{font-size: 12px; color: %1; background: transparent;}");
 } // namespace
+
+ULVO_REGISTER_HOOK("SetAppIconNames.nameTextId", [] { return bool(Names().nameTextId); });
+ULVO_REGISTER_HOOK("SetAppIconNames.resourceFolder", [] { return bool(Names().resourceFolder); });
+ULVO_HOOK_SET_SIZE(AppIconNames, 2);
 
 void SetAppIconNames(const AppIconNames& names)
 {

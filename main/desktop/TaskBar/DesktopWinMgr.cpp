@@ -90,8 +90,9 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     m_iconToolTip = [](int type) { return QString::fromStdString(AppTypeToString(type)); };
     m_iconPath = [](int) { return QString(); };
     m_pSettings->SetAppAllowedCheck([this](int type) {
-        // Until the client services answer the user's rights, an app is usable when it is built.
-        return type == 11 || (IsFactoryType(type) && HasAppFactory(type));
+        // Until the client services answer the user's rights, an app is usable when it is built:
+        // an app without its window shows neither in the main menu nor on the desktop.
+        return IsFactoryType(type) && HasAppFactory(type);
     });
 
     m_pShowDesktopBtn = new TaskbarIcon(mainWindow);
@@ -431,6 +432,8 @@ UlvoAppWindow* DesktopWinMgr::CreateAppInst(int appType, TaskbarIcon* icon, cons
 
 void DesktopWinMgr::AddHelpButton(UlvoBaseWindow* window)
 {
+    if (!m_helpAvailable || !m_helpAvailable())
+        return;
     window->AddWindowFlags(WIN_FLAG_HELP);
     connect(window, &UlvoBaseWindow::SigHelpClicked, this, &DesktopWinMgr::SlotOpenHelp, Qt::UniqueConnection);
 }

@@ -70,6 +70,8 @@ public:
     void SetPinnedPanelQuery(std::function<QWidget*()> query) { m_pinnedPanel = std::move(query); }
     // Texts and pictures of the apps' task-bar buttons.
     void SetAppIconInfo(std::function<QString(int)> toolTip, std::function<QString(int)> iconPath);
+    // Whether help can open: windows get their help button only then (unset: never).
+    void SetHelpAvailable(std::function<bool()> available) { m_helpAvailable = std::move(available); }
 
     UlvoAppWindow* CreateApp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo = nullptr);
     UlvoBaseWindow* GetTopWindow() const;
@@ -245,6 +247,7 @@ private:
     std::function<QWidget*()> m_pinnedPanel;
     std::function<QString(int)> m_iconToolTip;
     std::function<QString(int)> m_iconPath;
+    std::function<bool()> m_helpAvailable;
     QPointer<TaskbarIcon> m_pPendingClick;
     bool m_blClickScheduled = false;
     TaskbarIcon* m_pShowDesktopBtn = nullptr;

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "main/desktop/TaskQueue/TaskQueueAllWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -429,6 +430,8 @@ void TaskQueue::UncheckButtonAndHide()
         m_button->setChecked(false);
     hide();
 }
+
+ULVO_REGISTER_SEAM("TaskQueue::SetShowAllHook");
 
 void TaskQueue::SlotShowAll(bool)
 {

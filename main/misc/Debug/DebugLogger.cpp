@@ -1,4 +1,5 @@
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "main/misc/Debug/LogConfigStore.h"
 #include "main/misc/Debug/LogFolder.h"
@@ -194,6 +195,8 @@ void DebugLogger::SetAllLevels(int level)
     }
     SaveConfig();
 }
+
+ULVO_REGISTER_HOOK("DebugLogger::SetConfigStore", [] { return g_configStore.load() != nullptr; });
 
 void DebugLogger::SetConfigStore(LogConfigStore* store)
 {

@@ -38,7 +38,7 @@ QByteArray Directive(const QByteArray& header, const char* name)
 
 TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveBasic)
     : m_pSocket(new TqSocket(info.host, info.port, timeoutSec, info.secure)), m_Info(info),
-      m_PreemptiveBasic(preemptiveBasic)
+      m_PreemptiveBasic(preemptiveBasic), m_TimeoutSec(timeoutSec)
 {
     // Requests to the login server carry the session of the login record.
     if (IsLoginServer(info.host, info.port))
@@ -108,7 +108,47 @@ bool TqHttpClient::WritePiece(const QByteArray& piece)
     return true;
 }
 
+void TqHttpClient::BeginRequest()
+{
+    if (m_TimeoutSec <= 0)
+        return;
+    const QDeadlineTimer request(qint64(m_TimeoutSec) * 1000);
+    m_pSocket->SetDeadline(request.deadlineNSecs() < m_Deadline.deadlineNSecs() ? request : m_Deadline);
+}
+
+void TqHttpClient::EndRequest()
+{
+    m_pSocket->SetDeadline(m_Deadline);
+}
+
+void TqHttpClient::SetDeadline(const QDeadlineTimer& deadline)
+{
+    m_Deadline = deadline;
+    m_pSocket->SetDeadline(deadline);
+}
+
+qint64 TqHttpClient::RangeStart(const QByteArray& contentRange)
+{
+    const QByteArray v = contentRange.trimmed();
+    if (!v.startsWith("bytes "))
+        return -1;
+    const int dash = v.indexOf('-', 6);
+    if (dash <= 6)
+        return -1;
+    bool ok = false;
+    const qint64 start = v.mid(6, dash - 6).trimmed().toLongLong(&ok);
+    return ok && start >= 0 ? start : -1;
+}
+
 int TqHttpClient::SendRequestByGet()
+{
+    BeginRequest();
+    const int rc = SendGet();
+    EndRequest();
+    return rc;
+}
+
+int TqHttpClient::SendGet()
 {
     m_ChunkRemaining = 0;
     if (m_pSocket->BuildConnect() != 0) {
@@ -150,6 +190,14 @@ int TqHttpClient::SendRequest()
 }
 
 int TqHttpClient::SendFileRequest(uint64_t offset)
+{
+    BeginRequest();
+    const int rc = SendRange(offset);
+    EndRequest();
+    return rc;
+}
+
+int TqHttpClient::SendRange(uint64_t offset)
 {
     m_ChunkRemaining = 0;
     if (m_pSocket->BuildConnect() != 0) {
@@ -268,6 +316,8 @@ int TqHttpClient::ParseHeaders()
                 m_Headers.insert(CONTENT_TYPE, value.trimmed());
         } else if (name.compare("content-length", Qt::CaseInsensitive) == 0) {
             m_Headers.insert(CONTENT_LENGTH, value.trimmed());
+        } else if (name.compare("content-range", Qt::CaseInsensitive) == 0) {
+            m_Headers.insert(CONTENT_RANGE, value.trimmed());
         } else if (name.left(16).compare("WWW-Authenticate", Qt::CaseInsensitive) == 0) {
             m_Authenticate = value;
         } else if (name.left(17).compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
@@ -287,7 +337,7 @@ int TqHttpClient::GetResponseStatus(int* status) const
 
 int TqHttpClient::GetHeader(int key, QByteArray* value) const
 {
-    if (key > CONTENT_LENGTH || key < 0)
+    if (key > CONTENT_RANGE || key < 0)
         return BAD_KEY;
     if (m_State != 2)
         return BAD_STATE;

@@ -1298,6 +1298,7 @@ QObject* NewDesktopShellTest();
 QObject* NewTileHooksTest();
 QObject* NewCoreTablesTest();
 QObject* NewTrayMenusTest();
+QObject* NewWiringTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1343,9 +1344,11 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> tileHooks(NewTileHooksTest());
     std::unique_ptr<QObject> coreTables(NewCoreTablesTest());
     std::unique_ptr<QObject> trayMenus(NewTrayMenusTest());
+    // Last: it installs the program's own hooks for the rest of the run.
+    std::unique_ptr<QObject> wiring(NewWiringTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
-           RunOwnFunctions(trayMenus.get(), argc, argv);
+           RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

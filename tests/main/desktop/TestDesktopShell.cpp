@@ -1,6 +1,7 @@
 // The desktop inside the main window against the test server: a login through the
 // login window builds the task bar and the desktop from the user's settings, a logout
 // takes every piece of that session down again, and the window's hooks leave with it.
+#include "DesktopLogin.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -67,31 +68,6 @@ public:
 namespace {
 const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
 
-// A server that lets "admin" in and answers what a login loads.
-bool PrepareLogin(UlvoTestServer& server)
-{
-    const QJsonObject info{{"userPriv", 1},
-                           {"version", QJsonObject{{"major", 9}, {"minor", 1}, {"small", 0}, {"build", 5448}}},
-                           {"HBModelName", "TW-1600"},
-                           {"hostname", "shell-host"},
-                           {"TarnClientMinVersion", "1.1.2-0384"}};
-    return server.Reset() &&
-           !server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 5}, {"override", QJsonObject{{"info", info}}}})
-                .isNull() &&
-           server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
-                              {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", "pw"}}}}) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
-                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}}) &&
-           // The poll finds the server as the login left it (a changed CMS mode restarts).
-           server.AddFixture({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
-                              {"reply", QJsonObject{{"success", true},
-                                                    {"data", QJsonObject{{"taskqueue", QJsonArray()},
-                                                                         {"msgqueue", QJsonArray()},
-                                                                         {"nonRecMode", false},
-                                                                         {"camNonRecCnt", 0}}}}}});
-}
-
 MainDialog* MakeMainDialog()
 {
     auto* dialog = new MainDialog(false);
@@ -101,19 +77,9 @@ MainDialog* MakeMainDialog()
     return dialog;
 }
 
-// Logs in through the login window the way the operator does.
 bool LogIn(MainDialog* dialog, const UlvoTestServer& server)
 {
-    dialog->SlotCheckLoginStatus();
-    LoginWindow* login = dialog->GetLoginWindow();
-    login->SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
-    login->SetUser(QStringLiteral("admin"));
-    login->SetPassword(QStringLiteral("pw"));
-    if (!QTest::qWaitFor([login] { return login->GetController()->IsRunning(); }, 5000))
-        return false;
-    login->GetInputPanel()->GetLoginButton()->GetButton()->click();
-    return QTest::qWaitFor([dialog] { return dialog->isVisible() && dialog->GetWinMgr()->IsDesktopInitialized(); },
-                           30000);
+    return LogInThroughLoginWindow(dialog, server);
 }
 } // namespace
 
@@ -134,7 +100,7 @@ private slots:
         settings.AutoLogin = false;
         settings.RememberPassword = false;
         SaveClientSettings(settings);
-        QVERIFY(PrepareLogin(Server));
+        QVERIFY(PrepareDesktopLogin(Server));
     }
 
     void ShellIsBuiltWithTheMainWindow()

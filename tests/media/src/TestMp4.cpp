@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -244,6 +245,8 @@ private slots:
     void PlaysEveryPictureInOrder();
     void RecordingOverHttpSeeksBothWays();
     void SeekShowsNothingBeforeItsTarget();
+    void SeekOnABrokenRangeShowsTheTargetOrFails_data();
+    void SeekOnABrokenRangeShowsTheTargetOrFails();
 
 private:
     QTemporaryDir m_Dir;
@@ -1122,6 +1125,42 @@ void TestMp4::SeekShowsNothingBeforeItsTarget()
         QVERIFY(!shown[i].size.isEmpty());
     }
     QVERIFY(reached);
+}
+
+void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::newRow("200 with the whole file") << "ignore_range";
+    QTest::newRow("206 for another range") << "wrong_range";
+}
+
+// The server does not answer the ranges asked for. The file's bytes are never taken from
+// the wrong place: the player shows the seek's target (read from the whole file up to it)
+// or stops with an error; it shows nothing between the old position and the target and
+// does not play on from elsewhere.
+void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails()
+{
+    if (!m_Clips)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
+    QFETCH(QString, caseName);
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(m_Server.BaseUrl() + QStringLiteral("/media/hostile?file=long.mp4&case=") + caseName, 1);
+    QCOMPARE(agent.Play(0, 0), 0);
+    auto failed = [&] { return agent.GetStatus() == MAGENT_STOPPED && agent.GetEndReason() == MAGENT_END_ERROR; };
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 5 || failed(), 20000);
+    if (failed())
+        return;
+    const int before = sink.ShownPictures().size();
+    QCOMPARE(agent.SetCurTimeMS(8000), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(failed() || sink.ShownPictures().last().time >= 7500, 20000);
+    agent.Stop();
+    QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
+    const QList<RecordingPicSink::Shown> shown = sink.ShownPictures();
+    for (int i = before; i < shown.size(); ++i)
+        QVERIFY2(shown[i].time < 4000 || shown[i].time >= 7500, qPrintable(QString::number(shown[i].time)));
 }
 
 int RunMp4Tests(int argc, char** argv)

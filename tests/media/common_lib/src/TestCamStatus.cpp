@@ -92,6 +92,7 @@ private slots:
     void serverStatusHidesCameras();
     void streamRequestAndMessages();
     void threeFailedReads();
+    void tricklingStreamReconnects();
     void sharedWorkersAndCounts();
     void separateWorkersPerBatch();
     void replayCurrentStatus();
@@ -307,6 +308,23 @@ void TestCamStatus::threeFailedReads()
     QCOMPARE(CamStatusMgr::GetPosStatus(0, 2), 9);
     QVERIFY(status.count() >= 2); // camera 0 and POS 9 carry status signals
     QVERIFY(m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().size() >= 3);
+}
+
+// The server sends its status parts one byte a second: no part ever completes, though
+// bytes keep coming. The worker gives the stream up once a part has taken its whole read
+// time-out and asks again, as it does for a silent stream.
+void TestCamStatus::tricklingStreamReconnects()
+{
+    Script({{"messages", QJsonArray{Message(QStringLiteral("1 1 0 0 50 0 0 0"))}}, {"trickle", true}});
+    std::unique_ptr<CamStatusSubscription> sub(SubscribeCamStatus({DeviceIdentifier(0, 1, 0)}));
+    auto streams = [this] {
+        return m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, 10000);
+    QElapsedTimer t;
+    t.start();
+    QTRY_VERIFY_WITH_TIMEOUT(streams() >= 2, 40000);
+    QVERIFY2(t.elapsed() < 35000, qPrintable(QString::number(t.elapsed())));
 }
 
 void TestCamStatus::sharedWorkersAndCounts()
