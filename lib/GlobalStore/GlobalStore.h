@@ -67,3 +67,7 @@ private:
 QString GetLoginHost();
 int GetLoginPort();
 QString GetSessionId();
+// Whether host and port name the server of the login (the host compared without case).
+// Only that server takes the login's session: a recording server behind the same address
+// on another port keeps sessions of its own.
+bool IsLoginServer(const QString& host, int port);

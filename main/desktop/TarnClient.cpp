@@ -81,7 +81,7 @@ int TarnClient::Exec(int argc, char** argv)
     // or, before there is one, just ends the loop.
     QuitOnTerminationSignals(app.get(), [&shownDialog] {
         if (shownDialog)
-            shownDialog->close();
+            shownDialog->CloseOnTerminationSignal();
         else
             QCoreApplication::quit();
     });

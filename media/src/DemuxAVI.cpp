@@ -54,6 +54,24 @@ int64_t BytesFor(const DemuxAVI::Track& t, int64_t us)
     return int64_t(t.sampleSize) * (us * t.rate / t.scale / 1000000);
 }
 
+// MPEG-4 Part 2 video comes under many tags ("FMP4" as ffmpeg writes it, "XVID", DivX 5's
+// "DX50"...); the decoder's codec map knows the family as "mp4v". Tags it knows itself
+// ("DIVX", "MP4S", "M4S2" and their lower-case forms) stay as they are.
+uint32_t VideoCodecOfTag(uint32_t tag)
+{
+    static const char kMpeg4Tags[][5] = {"FMP4", "XVID", "XVIX", "DX50", "3IV2", "FVFW", "RMP4", "SMP4",
+                                         "UMP4", "WV1F", "DM4V", "M4CC", "HDX4", "BLZ0", "DXGM", "SEDG",
+                                         "MP4V"};
+    char upper[4];
+    for (int i = 0; i < 4; ++i)
+        upper[i] = char(std::toupper(int((tag >> (8 * i)) & 0xFF)));
+    for (const char* known : kMpeg4Tags) {
+        if (std::memcmp(upper, known, 4) == 0)
+            return FourCC::MP4V;
+    }
+    return tag;
+}
+
 int64_t TimeOfUnits(const DemuxAVI::Track& t, int64_t n)
 {
     if (t.rate == 0)
@@ -335,7 +353,7 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
                 fmt.codec = compression;
             } else {
                 fmt.Init(VIDEO_ES);
-                fmt.codec = compression;
+                fmt.codec = VideoCodecOfTag(compression);
                 if (compression == 0) {
                     switch (bitCount) {
                     case 8: fmt.codec = MakeFourCC('G', 'R', 'E', 'Y'); break;

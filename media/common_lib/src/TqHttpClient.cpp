@@ -55,10 +55,10 @@ TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveB
     : m_pSocket(new TqSocket(info.host, info.port, timeoutSec, info.secure)), m_Info(info),
       m_PreemptiveBasic(preemptiveBasic), m_TimeoutSec(timeoutSec)
 {
-    // Requests to the login host carry the session of the login record.
-    const QString loginHost = GetLoginHost();
+    // Requests to the login server carry the session of the login record, and only a
+    // plain token ever becomes their cookie.
     const QString sessionId = GetSessionId();
-    if (!loginHost.isEmpty() && info.host.compare(loginHost, Qt::CaseInsensitive) == 0 && IsSessionToken(sessionId))
+    if (IsLoginServer(info.host, info.port) && IsSessionToken(sessionId))
         m_Info.cookie = QStringLiteral("id=") + sessionId;
     while (m_Info.path.startsWith(QLatin1Char('/')))
         m_Info.path.remove(0, 1);

@@ -51,7 +51,10 @@ struct DialogSeen
     QStringList filters;
 };
 
-// Answers the next modal file dialog: picks `path`, or cancels when it is empty.
+// Answers the next modal file dialog: picks `path`, or cancels when it is empty. The dialog
+// lists folders on a thread of its own, and a listing that comes in after the pick can put
+// another entry in its place; so the pick is made again on each tick until the dialog
+// holds it, and only then accepted.
 void AnswerNextFileDialog(const QString& path, DialogSeen* seen)
 {
     auto* timer = new QTimer;
@@ -59,22 +62,28 @@ void AnswerNextFileDialog(const QString& path, DialogSeen* seen)
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen, tries] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const bool gaveUp = ++*tries > 1500;
         if (!dialog) {
-            if (++*tries > 500)
+            if (gaveUp)
                 timer->deleteLater();
             return;
         }
-        timer->stop();
-        timer->deleteLater();
-        seen->opened = true;
-        seen->folder = dialog->directory().absolutePath();
-        seen->dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-        seen->filters = dialog->nameFilters();
+        if (!seen->opened) {
+            seen->opened = true;
+            seen->folder = dialog->directory().absolutePath();
+            seen->dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+            seen->filters = dialog->nameFilters();
+        }
         if (path.isEmpty()) {
+            timer->deleteLater();
             dialog->reject();
             return;
         }
         dialog->selectFile(path);
+        const QString held = dialog->selectedFiles().value(0);
+        if (QDir(held).canonicalPath() != QDir(path).canonicalPath() && !gaveUp)
+            return;
+        timer->deleteLater();
         QMetaObject::invokeMethod(dialog, "accept");
     });
     timer->start();

@@ -1,6 +1,7 @@
 // The request manager: ids, the ten handlers and the queue behind them, aborts.
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
@@ -155,8 +156,9 @@ void TestNetworkMgr::AbortQueued()
         QCOMPARE(call.Form, 0);
     QTest::qWait(200);
     QCOMPARE(Server.Requests(kSlowApi).size(), 10);
-    NetworkTestSupport::FlushDeferredDeletes();
-    QCOMPARE(CountedContext::Alive, 0);
+    // The context is let go on the network thread and deleted on this one some time after
+    // the request's end: wait for that, not for a fixed number of rounds.
+    QVERIFY(UlvoTestWait::Until([] { return CountedContext::Alive == 0; }));
 }
 
 void TestNetworkMgr::AbortRunning()

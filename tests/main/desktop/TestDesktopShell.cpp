@@ -2,6 +2,7 @@
 // login window builds the task bar and the desktop from the user's settings, a logout
 // takes every piece of that session down again, and the window's hooks leave with it.
 #include "DesktopLogin.h"
+#include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoDragLabels.h"
@@ -27,10 +28,15 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TerminationSignals.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 // App windows of two types, so that the user's saved windows, default app and pins
 // have something to open.
@@ -312,6 +318,91 @@ private slots:
         }
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();
+    }
+
+    // Each of the signals that ask a program to end reaches the client's handler on the
+    // event loop, instead of ending the process on the spot.
+    void TerminationSignalsReachTheHandler_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void TerminationSignalsReachTheHandler()
+    {
+        QFETCH(int, signalNumber);
+        struct sigaction before = {};
+        QCOMPARE(::sigaction(signalNumber, nullptr, &before), 0);
+        int calls = 0;
+        {
+            QObject context;
+            QuitOnTerminationSignals(&context, [&calls] { ++calls; });
+            QCOMPARE(::raise(signalNumber), 0);
+            QTRY_COMPARE(calls, 1);
+        }
+        // The test run's own handler comes back.
+        QCOMPARE(::sigaction(signalNumber, &before, nullptr), 0);
+    }
+
+    // The whole client in a process of its own, logged in to the test server, asked to end
+    // by a signal: it ends as a closed window does, its session logged out on the server
+    // (the answer to the logout waited for, though it comes late) and its settings stored.
+    void TerminationSignalLogsOutAndEnds()
+    {
+        QVERIFY(Server.Script({{"api", "ULVO.API.Auth"}, {"method", "Logout"}, {"delay_ms", 1500}}));
+        QTemporaryDir home;
+        const QString settingsFile = home.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf");
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Ulvomark")));
+        // The update check stays on this machine: a closed loopback port answers at once.
+        QSettings(settingsFile, QSettings::IniFormat)
+            .setValue(QStringLiteral("UpdateServerUrl"), QStringLiteral("https://127.0.0.1:1/query"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The password key is the per-user key file, as with the start script: no keyring.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        QProcess seal;
+        seal.setProcessEnvironment(environment);
+        seal.start(QStringLiteral("/usr/bin/python3"),
+                   {UlvoTestPaths::SourceDir() + QStringLiteral("/scripts/protect-password.py")});
+        seal.write("pw");
+        seal.closeWriteChannel();
+        QVERIFY(seal.waitForFinished(30000) && seal.exitCode() == 0);
+        const QString password = QString::fromLatin1(seal.readAllStandardOutput().trimmed());
+
+        QProcess client;
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.start(UlvoTestPaths::BinaryDir() + QStringLiteral("/main/desktop/tarnclient"),
+                     {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                      QString::number(Server.Port()), QStringLiteral("--username"), QStringLiteral("admin"),
+                      QStringLiteral("--password"), password, QStringLiteral("--auto-login")});
+        QVERIFY(client.waitForStarted());
+        // Logged in: the session's task-queue poll has begun.
+        const bool loggedIn = QTest::qWaitFor(
+            [this, &client] {
+                return client.state() != QProcess::Running ||
+                       !Server.Requests(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("List")).isEmpty();
+            },
+            240000);
+        QVERIFY(loggedIn && client.state() == QProcess::Running);
+        QVERIFY(Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")).isEmpty());
+
+        QCOMPARE(::kill(pid_t(client.processId()), SIGTERM), 0);
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        // The logout reached the server with the session, and the window's state was stored.
+        const QJsonArray logouts = Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout"));
+        QCOMPARE(logouts.size(), 1);
+        QVERIFY(!logouts.first().toObject()["cookies"].toObject()["id"].toString().isEmpty());
+        // The client waited for the answer before it ended.
+        QVERIFY(logouts.first().toObject()["answered"].toBool());
+        QVERIFY(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("WinStates")));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessBase.h"
 #include "media/src/Block.h"
@@ -929,7 +930,7 @@ void TestMp4::ClipsOpen_data()
 void TestMp4::ClipsOpen()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, clip);
     QFETCH(QByteArray, video);
     QFETCH(QByteArray, audio);
@@ -955,7 +956,7 @@ void TestMp4::ClipsOpen()
 void TestMp4::EveryPictureInDecodingOrder()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFile f(Clip("moov_last.mp4"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     BytesStream s(f.readAll());
@@ -1001,7 +1002,7 @@ void TestMp4::EveryPictureInDecodingOrder()
 void TestMp4::SeekRequest()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFile f(Clip("long.mp4"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     BytesStream s(f.readAll());
@@ -1044,7 +1045,7 @@ void TestMp4::PlaysEveryPictureInOrder_data()
 void TestMp4::PlaysEveryPictureInOrder()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, clip);
     QFETCH(bool, http);
     const QString url = http ? QString(m_Server.BaseUrl() + QStringLiteral("/media/recording?file=") + clip)
@@ -1067,7 +1068,7 @@ void TestMp4::PlaysEveryPictureInOrder()
 void TestMp4::RecordingOverHttpSeeksBothWays()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     m_Server.Reset();
     RecordingPicSink sink;
     MediaAgent agent;
@@ -1097,7 +1098,7 @@ void TestMp4::RecordingOverHttpSeeksBothWays()
 void TestMp4::SeekShowsNothingBeforeItsTarget()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
@@ -1140,7 +1141,7 @@ void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails_data()
 void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, caseName);
     RecordingPicSink sink;
     MediaAgent agent;

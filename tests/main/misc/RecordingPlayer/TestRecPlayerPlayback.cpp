@@ -5,6 +5,7 @@
 #include "ShownPictureTap.h"
 #include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Recording/RecordingRow.h"
@@ -91,7 +92,7 @@ RecPlayerMainWin* TestRecPlayerPlayback::OpenRecording(QObject* owner)
 void TestRecPlayerPlayback::playsRecordingFromServer()
 {
     if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
     QObject owner;
     QPointer<RecPlayerMainWin> window = OpenRecording(&owner);
     QVERIFY(window);
@@ -121,17 +122,20 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     const int resumed = window->GetSectionTime(0);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > resumed + 300, 5000);
 
-    // Letting the slider go at 12.5 s plays from there.
+    // Letting the slider go half a second into a later second plays from there. The target
+    // lies eight seconds past the paused place, wherever a busy machine let the playback
+    // get to by now, so it is well apart from that place and from the key picture after it.
     QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
     const int shownBefore = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
-    // The paused place must lie well apart from the target second and the key picture after it.
-    QVERIFY2(shownBefore >= 0 && shownBefore < 10, qPrintable(QString::number(shownBefore)));
+    QVERIFY2(shownBefore >= 0 && shownBefore < 30, qPrintable(QString::number(shownBefore)));
+    const int targetSecond = shownBefore + 8;
+    const int targetMs = targetSecond * 1000 + 500;
     {
         // Every picture shown after the release is logged as it is shown, so a busy machine
         // cannot make the check miss the first one.
         ShownPictureTap tap(section);
         QVERIFY(tap.IsInstalled());
-        window->GetSlider()->setValue(12500);
+        window->GetSlider()->setValue(targetMs);
         QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
         QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
         // A picture of the paused place may still come out between the resume and the seek.
@@ -143,20 +147,24 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
             }
             return -1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(firstNewSecond() != -1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstNewSecond() != -1, 10000);
         // The first new picture is one of the target's second, not of the key picture after it.
-        QCOMPARE(firstNewSecond(), 12);
+        QCOMPARE(firstNewSecond(), targetSecond);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= 11900 && window->GetSectionTime(0) < 16000, 8000);
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= 11900, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= targetMs - 600 && window->GetSectionTime(0) < targetMs + 8000,
+                             8000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= targetMs - 600, 3000);
 
     // The picture shown is the one of the position (once pictures of the new place flow).
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > 12300, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > targetMs - 200, 5000);
     window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PAUSE)->click();
-    QTest::qWait(300);
-    const int pausedAt = window->GetSectionTime(0);
-    const int second = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
-    QVERIFY2(qAbs(second - pausedAt / 1000) <= 1, qPrintable(QStringLiteral("%1 ms shows second %2").arg(pausedAt).arg(second)));
+    // Paused, the last picture out is the one of the held position.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        qAbs(SecondOfPicture(section->GetPlayer()->GetCurrentImage()) - window->GetSectionTime(0) / 1000) <= 1,
+        qPrintable(QStringLiteral("%1 ms shows second %2")
+                       .arg(window->GetSectionTime(0))
+                       .arg(SecondOfPicture(section->GetPlayer()->GetCurrentImage()))),
+        5000);
     window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PLAY)->click();
 
     // Every rate plays, and the rate shows in the time text.
@@ -197,7 +205,7 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
 void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
 {
     if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
     QObject owner;
     std::unique_ptr<RecPlayerMainWin> window(OpenRecording(&owner));
     QVERIFY(window);
@@ -230,7 +238,7 @@ void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
 void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
 {
     if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
     QObject owner;
     QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
     QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);

@@ -1,4 +1,6 @@
 #include "ScriptedHttpServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "media/common_lib/src/BaseThread.h"
 #include "media/common_lib/src/FPSCalculator.h"
 #include "media/common_lib/src/ImgProcess/FisheyeAngleTables.h"
@@ -145,6 +147,8 @@ private slots:
     void encodeQueryValues();
 
     void requestLineKeepsPath();
+    void sessionOnlyForTheLoginServer_data();
+    void sessionOnlyForTheLoginServer();
     void longRequestWrittenWhole();
     void sessionCookieOnlyAsToken_data();
     void sessionCookieOnlyAsToken();
@@ -395,11 +399,11 @@ void TestMediaLib::sessionCookieOnlyAsToken()
 {
     QFETCH(QString, sessionId);
     QFETCH(QByteArray, cookieLine);
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("u"), QString(), false);
-    login->SetSessionId(sessionId);
     const QByteArray reply("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
     ScriptedHttpServer server({reply, reply});
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("u"), QString(), false);
+    login->SetSessionId(sessionId);
     TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 5, false);
     QCOMPARE(client.SendRequest(), 0);
     TqHttpClient file(LocalUrl(server.Port(), QStringLiteral("y")), 5, false);
@@ -414,6 +418,32 @@ void TestMediaLib::sessionCookieOnlyAsToken()
         if (!cookieLine.isEmpty())
             QVERIFY(request.contains(cookieLine));
     }
+}
+
+void TestMediaLib::sessionOnlyForTheLoginServer_data()
+{
+    QTest::addColumn<bool>("loginPort");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("the login server") << true << true;
+    QTest::newRow("another server behind the login address") << false << false;
+}
+
+void TestMediaLib::sessionOnlyForTheLoginServer()
+{
+    QFETCH(bool, loginPort);
+    QFETCH(bool, sent);
+    ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    // A site that reaches its central and recording servers through one address: the
+    // login went to another port than the one the request goes to.
+    const int port = loginPort ? server.Port() : (server.Port() == 5000 ? 5001 : 5000);
+    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("login-sid"));
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 5, false);
+    QCOMPARE(client.SendRequest(), 0);
+    login->Reset();
+    const QByteArray request = server.Requests().value(0);
+    QCOMPARE(request.contains("Cookie: id=login-sid\r\n"), sent);
 }
 
 void TestMediaLib::longRequestWrittenWhole()
