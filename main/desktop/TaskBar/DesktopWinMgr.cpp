@@ -87,7 +87,8 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     : QObject(mainWindow), m_pTaskBar(taskBar), m_pMainWindow(mainWindow), m_pSettings(new UserSettingMgr)
 {
     qRegisterMetaType<PINNABLE_WINDOW>("PINNABLE_WINDOW");
-    m_iconToolTip = [](int type) { return QString::fromStdString(AppTypeToString(type)); };
+    // An app's button is titled with the app's name, the text its window header shows.
+    m_iconToolTip = [](int type) { return GetTaskbarIconTooltip(type); };
     m_iconPath = [](int) { return QString(); };
     m_pSettings->SetAppAllowedCheck([this](int type) {
         // Until the client services answer the user's rights, an app is usable when it is built.
