@@ -206,6 +206,17 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(info["TarnClientMinVersion"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS", "GetInfo")["central_mode"], 1)
 
+    def test_desktop_opens_on_live_view_with_the_widgets_under_the_windows(self):
+        desktop = data(self.base, "ULVO.Tarnwatch.PersonalSettings.Image", "Load")["data"]
+        self.assertEqual(desktop["Desktop"]["defaultApp"], "ULVO.TQ.App.Liveview.Instance")
+        self.assertTrue(desktop["Desktop"]["enableDefApp"])
+        # No other app comes back from the last session to play behind it.
+        self.assertEqual([r["className"] for r in desktop["Desktop"]["restoreParams"]],
+                         ["ULVO.TQ.App.Liveview.Instance"])
+        panel = desktop["ULVO.UXB._Widget.Instance"]
+        self.assertFalse(panel["restoreParams"]["windowState"]["docked"])
+        self.assertEqual(panel["restoreSizePos"]["dockPos"], 1)
+
     def test_connected_clients_list_the_sessions_and_end_another(self):
         sid = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account="admin",
                    passwd="tarnwatch-demo")["data"]["sid"]
@@ -335,6 +346,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertGreater(listed["total"], 50)
         events = listed["events"]
         self.assertEqual(len(events), 50)
+        # Each part comes with its picture, a JPEG of the recorded clip.
+        for e in events:
+            self.assertEqual(base64.b64decode(e["snapshot_medium"])[:3], b"\xff\xd8\xff")
         self.assertGreaterEqual(events[0]["startTime"], time.time() - 3600)
         self.assertEqual([e["startTime"] for e in events], sorted((e["startTime"] for e in events), reverse=True))
         _, body = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",

@@ -1,4 +1,5 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
+import copy
 import datetime
 import importlib.util
 import json
@@ -96,11 +97,28 @@ def install(state, demo):
     _install_into(state)
 
 
+def desktop_document():
+    """The demo administrator's desktop settings: the tests' seeded document, but the desktop
+    opens on Live View alone (also its remembered window) and the widget panel waits in the
+    bottom-right corner under the app windows instead of being kept on top of them."""
+    doc = copy.deepcopy(route_module("personal_settings").SEED_DOCUMENT)
+    desktop = doc["Desktop"]
+    desktop["defaultApp"] = "ULVO.TQ.App.Liveview.Instance"
+    desktop["restoreParams"] = [r for r in desktop["restoreParams"]
+                                if r["className"] == "ULVO.TQ.App.Liveview.Instance"]
+    panel = doc["ULVO.UXB._Widget.Instance"]
+    panel["restoreParams"]["windowState"]["docked"] = False
+    panel["restoreSizePos"]["dockPos"] = 1
+    return doc
+
+
 def _install_into(state):
     demo = _DEMO.get("site")
     if demo is None:
         return
     state.extensions[STATE_KEY] = demo.stores
+    ps = route_module("personal_settings")
+    state.extensions.setdefault(ps.KEY, desktop_document())
     state.add_entries(_entries(demo))
 
 
