@@ -744,6 +744,7 @@ void DesktopWinMgr::MinimizeWin(UlvoBaseWindow* window)
             continue;
         StartIconAnimation(w, 0);
         w->hide();
+        DeactivateHidden(w);
         m_stack.removeAll(w);
         m_minimized.append(w);
     }
@@ -791,10 +792,20 @@ DesktopAnimationWidget* DesktopWinMgr::StartIconAnimation(UlvoBaseWindow* window
     return animation;
 }
 
+void DesktopWinMgr::DeactivateHidden(UlvoBaseWindow* window)
+{
+    // A window no one sees plays and polls nothing: its app stops as when it goes back to
+    // its pool, and the next BringToFront activates it again.
+    if (auto* app = qobject_cast<UlvoAppWindow*>(window))
+        app->Deactivate();
+}
+
 void DesktopWinMgr::HideAllWindows()
 {
-    for (UlvoBaseWindow* w : qAsConst(m_stack))
+    for (UlvoBaseWindow* w : qAsConst(m_stack)) {
         w->hide();
+        DeactivateHidden(w);
+    }
     if (m_pMainWindow)
         m_pMainWindow->update();
     m_blShowDesktop = true;
@@ -1370,6 +1381,13 @@ void DesktopWinMgr::ResizeDesktop(const QSize& size)
     m_pDesktop->resize(size);
     m_pMainMenu->resize(size);
     RenderWallpaper();
+}
+
+void DesktopWinMgr::RepositionWidgetPanel()
+{
+    DesktopWidgetPanel* panel = m_pTaskBar ? m_pTaskBar->GetExistingWidgetPanel() : nullptr;
+    if (panel && panel->isVisible())
+        panel->Redock();
 }
 
 void DesktopWinMgr::RenderWallpaper()
