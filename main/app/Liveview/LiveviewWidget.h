@@ -350,6 +350,9 @@ private:
     QList<MediaView*> m_Views;
     bool m_blDigitalZoom = false;
     bool m_blActive = false;
+    // Deactivate stopped the cells of the shown layout while the window was only hidden
+    // (minimised, or the desktop shown): the next Activate plays the same layout again.
+    bool m_blCellsStopped = false;
     bool m_blPlayersMasked = false;
     int m_IdxFocus = -1;
     int m_nSelectedLayoutId = -1;

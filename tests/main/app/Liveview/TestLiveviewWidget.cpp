@@ -152,6 +152,7 @@ private slots:
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
     void cellsPendingUntilFirstStatus();
+    void shownAgainPlaysItsLayout();
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
@@ -636,6 +637,38 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
         QVERIFY(!view->GetPlayer());
         QCOMPARE(view->GetCamStatus(0), -1);
     }
+}
+
+void TestLiveviewWidget::shownAgainPlaysItsLayout()
+{
+    // Minimised (the desktop deactivates what it hides), the window plays nothing; shown
+    // again, it plays the layout the operator had chosen, not the default one.
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 1, {3})}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    window->DoChangeLayout(5, false);
+    MediaView* cell = window->GetViews().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cell->GetPlayer() && cell->GetPlayer()->IsPlaying(), 15000);
+    window->Deactivate();
+    QVERIFY(!cell->GetPlayer());
+    const int plays = m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size();
+    const int sorts = m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size();
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(),
+                             15000);
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    QCOMPARE(window->GetViews().at(0)->GetItemId(), 3);
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size() > plays);
+    // The layout list's reply comes and goes without switching back to the default.
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size() > sorts, 5000);
+    QTest::qWait(300);
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    window->Deactivate();
 }
 
 void TestLiveviewWidget::cellsPendingUntilFirstStatus()
