@@ -59,6 +59,7 @@
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QSignalSpy>
+#include <QListWidget>
 #include <QtTest>
 #include <memory>
 
@@ -1060,6 +1061,21 @@ void TestLiveviewWidget::arrowKeysAndThrottle()
     QCOMPARE(window->GetFocusIndex(), 1);
     QTest::keyClick(window.get(), Qt::Key_Down);
     QCOMPARE(window->GetFocusIndex(), 3);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    // With the layout list open the keys walk the list, not the cells.
+    LayoutItemComboBox* combo = window->GetLayoutCombo();
+    combo->AddItem(QStringLiteral("Layout 4"), 4, true, true);
+    combo->AddItem(QStringLiteral("Layout 5"), 5, true, true);
+    combo->GetList()->setCurrentRow(0);
+    combo->SlotPressed();
+    QVERIFY(combo->IsPopupVisible());
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    QCOMPARE(combo->GetList()->currentRow(), 1);
+    combo->HidePopup();
+    QTest::qWait(320);
     QTest::keyClick(window.get(), Qt::Key_Right);
     QCOMPARE(window->GetFocusIndex(), 3);
     // F right after an arrow key is ignored; two F within 300 ms toggle once.
