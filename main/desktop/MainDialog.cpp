@@ -579,7 +579,7 @@ void MainDialog::resizeEvent(QResizeEvent* event)
         if (window->GetHeader() && (window->GetHeader()->GetFlags() & kHeaderMaxButtonBit))
             window->setMaximumSize(areaSize);
         if (window->IsMaximized())
-            window->resize(areaSize);
+            window->FitMaximizedInto(areaSize);
     }
     if (!m_restoringMaximized)
         KeepWindowsInDesktop();
