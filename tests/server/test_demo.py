@@ -432,6 +432,24 @@ class TestDemoSite(unittest.TestCase):
         self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
                       self.server.log_text())
 
+    def test_building_layout_has_a_door_intercom(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        self.assertEqual(door["deviceType"], 128)
+        self.assertGreater(door["idOnHost"], 0)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Intercom", "GetDoorSts", 1, cameraId=door["id"])["status"], 1)
+        log = data(self.base, "ULVO.Tarnwatch.Camera.Intercom", "EnumLog", 1, cameraId=door["id"], start=0, limit=50)
+        rows = log["data"]
+        self.assertGreaterEqual(len(rows), 3)
+        self.assertEqual([r["timestamp"] for r in rows], sorted((r["timestamp"] for r in rows), reverse=True))
+        self.assertEqual({r["camera_id"] for r in rows}, {door["id"]})
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Intercom", "DoorControl", 1, cameraId=door["id"],
+                             operation=1)["success"])
+        deadline = time.time() + 5
+        while "intercom door" not in self.server.log_text() and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
+
     def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
         """The first count messages of the device status stream, asked as the client asks;
         fewer once enough(messages so far) holds."""

@@ -87,6 +87,10 @@ def _entries(demo):
                                              "maxPopout": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
+        # The door intercom: its door is locked, its log tells who came and went.
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "GetDoorSts", "reply": {"success": True, "data": {"status": 1}}},
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "EnumLog", "handler": "demo_intercom_log"},
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "DoorControl", "handler": "demo_intercom_control"},
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
     return [normalize_entry(e, "demo site") for e in entries]
@@ -345,4 +349,27 @@ async def demo_ptz(ctx):
     method = inner.get("api_method") or ctx.record.get("api_method")
     shown = {k: v for k, v in ctx.params.items() if k not in ("_sid", "api", "method", "version")}
     _demo().say("PTZ %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
+    return {"success": True}
+
+
+# Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.
+_INTERCOM_LOG = [(3, "guard", 240), (2, "admin", 1500), (1, "admin", 1560), (3, "operator", 4200)]
+
+
+@registry.handler("demo_intercom_log")
+async def demo_intercom_log(ctx):
+    demo = _demo()
+    camera = _int(ctx.params.get("cameraId"))
+    now = int(demo.recordings.clock())
+    snapshot = next(iter(demo.recordings.snapshots.values()), "")
+    rows = [{"id": n + 1, "camera_id": camera, "timestamp": now - age, "log_user": user, "type": kind,
+             "is_from_host": False, "snapshot_medium": snapshot} for n, (kind, user, age) in enumerate(_INTERCOM_LOG)]
+    return {"success": True, "data": {"data": rows, "total": len(rows)}}
+
+
+@registry.handler("demo_intercom_control")
+async def demo_intercom_control(ctx):
+    """Door commands change nothing here; each is printed, as the PTZ commands are."""
+    _demo().say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), _server_of(ctx),
+                                                               ctx.params.get("cameraId")))
     return {"success": True}
