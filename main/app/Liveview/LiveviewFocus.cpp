@@ -140,13 +140,16 @@ void LiveviewWidget::keyPressEvent(QKeyEvent* event)
     for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
                                     m_pAudioCombo, m_pDoCombo, m_pStreamCombo}) {
         if (combo->IsPopupVisible()) {
-            QCoreApplication::sendEvent(combo->GetList(), event);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                combo->OnActivated(combo->GetList()->currentIndex());
+            else
+                QCoreApplication::sendEvent(combo->GetList(), event);
             return;
         }
     }
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
         MoveFocusByKey(key);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = m_keyClock ? m_keyClock() : QDateTime::currentMSecsSinceEpoch();
     if (now - m_nLastKeyMs <= KEY_THROTTLE_MS)
         return;
     switch (key) {

@@ -1051,17 +1051,24 @@ void TestLiveviewWidget::digitalOutputRows()
 void TestLiveviewWidget::arrowKeysAndThrottle()
 {
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    // The throttle reads this clock, so a busy machine cannot stretch 300 ms.
+    qint64 now = 100000;
+    window->SetKeyClock([&now] { return now; });
+    const auto key = [&](Qt::Key k, int after) {
+        now += after;
+        QTest::keyClick(window.get(), k);
+    };
     window->DoChangeLayout(4, false);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Left);
+    key(Qt::Key_Left, 1000);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Up);
+    key(Qt::Key_Up, 10);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    key(Qt::Key_Right, 10);
     QCOMPARE(window->GetFocusIndex(), 1);
-    QTest::keyClick(window.get(), Qt::Key_Down);
+    key(Qt::Key_Down, 10);
     QCOMPARE(window->GetFocusIndex(), 3);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    key(Qt::Key_Right, 10);
     QCOMPARE(window->GetFocusIndex(), 3);
     // With the layout list open the keys walk the list, not the cells.
     LayoutItemComboBox* combo = window->GetLayoutCombo();
@@ -1070,24 +1077,27 @@ void TestLiveviewWidget::arrowKeysAndThrottle()
     combo->GetList()->setCurrentRow(0);
     combo->SlotPressed();
     QVERIFY(combo->IsPopupVisible());
-    QTest::keyClick(window.get(), Qt::Key_Left);
-    QTest::keyClick(window.get(), Qt::Key_Down);
+    key(Qt::Key_Left, 1000);
+    key(Qt::Key_Down, 1000);
     QCOMPARE(window->GetFocusIndex(), 3);
     QCOMPARE(combo->GetList()->currentRow(), 1);
-    combo->HidePopup();
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    // Return chooses the row, which closes the list; the cells keep their focus.
+    QSignalSpy chosen(combo, &UlvoTreeComboBox::SigActive);
+    combo->GetList()->setCurrentRow(0);
+    key(Qt::Key_Return, 1000);
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!combo->IsPopupVisible());
+    QVERIFY(!window->GetViewLayout().IsOneScreenMode());
+    key(Qt::Key_Right, 1000);
     QCOMPARE(window->GetFocusIndex(), 3);
     // F right after an arrow key is ignored; two F within 300 ms toggle once.
     UlvoBaseButton* fixedRatio = window->GetActionButton(2);
-    QTest::keyClick(window.get(), Qt::Key_F);
+    key(Qt::Key_F, 100);
     QVERIFY(!fixedRatio->isChecked());
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_F);
-    QTest::keyClick(window.get(), Qt::Key_F);
+    key(Qt::Key_F, 320);
+    key(Qt::Key_F, 100);
     QVERIFY(fixedRatio->isChecked());
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    key(Qt::Key_Return, 320);
     QVERIFY(window->GetViewLayout().IsOneScreenMode());
     QVERIFY(window->GetViews().at(3)->GetWidget()->isVisible());
     QVERIFY(!window->GetViews().at(0)->GetWidget()->isVisible());
