@@ -107,6 +107,7 @@ public:
     int GetHoverRow() const { return m_nHoverRow; }
     void SetHoverRow(int row) { m_nHoverRow = row; }
     void SetShowDeleteButton(bool show) { m_blShowDeleteButton = show; }
+    bool IsDeleteButtonShown() const { return m_blShowDeleteButton; }
     void SetMouseOverSelection(bool over) { m_blMouseOverSelection = over; }
     bool IsMouseOverSelection() const { return m_blMouseOverSelection; }
     bool IsPlayOnSelection() const { return m_nStyleFlags & STYLE_PLAY_ON_SELECTION; }

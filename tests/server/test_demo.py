@@ -206,6 +206,17 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(info["TarnClientMinVersion"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS", "GetInfo")["central_mode"], 1)
 
+    def test_desktop_opens_on_live_view_with_the_widgets_under_the_windows(self):
+        desktop = data(self.base, "ULVO.Tarnwatch.PersonalSettings.Image", "Load")["data"]
+        self.assertEqual(desktop["Desktop"]["defaultApp"], "ULVO.TQ.App.Liveview.Instance")
+        self.assertTrue(desktop["Desktop"]["enableDefApp"])
+        # No other app comes back from the last session to play behind it.
+        self.assertEqual([r["className"] for r in desktop["Desktop"]["restoreParams"]],
+                         ["ULVO.TQ.App.Liveview.Instance"])
+        panel = desktop["ULVO.UXB._Widget.Instance"]
+        self.assertFalse(panel["restoreParams"]["windowState"]["docked"])
+        self.assertEqual(panel["restoreSizePos"]["dockPos"], 1)
+
     def test_connected_clients_list_the_sessions_and_end_another(self):
         sid = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account="admin",
                    passwd="tarnwatch-demo")["data"]["sid"]
@@ -360,6 +371,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertGreater(listed["total"], 50)
         events = listed["events"]
         self.assertEqual(len(events), 50)
+        # Each part comes with its picture, a JPEG of the recorded clip.
+        for e in events:
+            self.assertEqual(base64.b64decode(e["snapshot_medium"])[:3], b"\xff\xd8\xff")
         self.assertGreaterEqual(events[0]["startTime"], time.time() - 3600)
         self.assertEqual([e["startTime"] for e in events], sorted((e["startTime"] for e in events), reverse=True))
         _, body = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
@@ -483,6 +497,24 @@ class TestDemoSite(unittest.TestCase):
             time.sleep(0.05)
         self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
                       self.server.log_text())
+
+    def test_building_layout_has_a_door_intercom(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        self.assertEqual(door["deviceType"], 128)
+        self.assertGreater(door["idOnHost"], 0)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Intercom", "GetDoorSts", 1, cameraId=door["id"])["status"], 1)
+        log = data(self.base, "ULVO.Tarnwatch.Camera.Intercom", "EnumLog", 1, cameraId=door["id"], start=0, limit=50)
+        rows = log["data"]
+        self.assertGreaterEqual(len(rows), 3)
+        self.assertEqual([r["timestamp"] for r in rows], sorted((r["timestamp"] for r in rows), reverse=True))
+        self.assertEqual({r["camera_id"] for r in rows}, {door["id"]})
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Intercom", "DoorControl", 1, cameraId=door["id"],
+                             operation=1)["success"])
+        deadline = time.time() + 5
+        while "intercom door" not in self.server.log_text() and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
 
     def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
         """The first count messages of the device status stream, asked as the client asks;

@@ -8,13 +8,17 @@
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/Download/DownloadListFormat.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "platform/DesktopShell.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,11 +70,20 @@ DownloadHistory::DownloadHistory() : QWidget(nullptr)
     AddButton("BtnClearCompleted", 3259, &DownloadHistory::SlotClearCompletedAndCanceledItems);
     CreateTable();
 
+    // A way out that does not depend on the window's frame: Close under the list, and Escape.
+    m_pBottomBar = new UlvoBottomBar(this);
+    m_pBottomBar->AddRight(BOTTOM_BAR_CLOSE);
+    m_pBottomBar->RetranslateButtons();
+    connect(m_pBottomBar->GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
     layout->addWidget(m_table);
+    layout->addWidget(m_pBottomBar);
 
     RefreshList();
 
@@ -96,13 +109,31 @@ DownloadHistory* DownloadHistory::ShowWindow()
         if (window)
             break;
     }
-    if (!window)
+    if (!window) {
         window = new DownloadHistory;
+        window->PlaceOverMainWindow();
+    }
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void DownloadHistory::PlaceOverMainWindow()
+{
+    // Opened over the client's own window, in the middle of it, and inside the screen.
+    QWidget* main = GetHostMainWidget();
+    QScreen* screen = main && main->isVisible() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(minimumSize().expandedTo(sizeHint()).boundedTo(available.size()));
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(main && main->isVisible() ? main->frameGeometry().center() : available.center());
+    frame.moveLeft(qBound(available.left(), frame.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() + 1 - frame.height()));
+    move(frame.topLeft());
 }
 
 DownloadHistory* ShowDownloadHistory()

@@ -7,6 +7,7 @@
 class QMenu;
 class QStandardItemModel;
 class QTimer;
+class UlvoBottomBar;
 class UlvoButtonBar;
 class UlvoFlatButton;
 class UlvoTable;
@@ -70,7 +71,10 @@ private:
     QString RowFilePath(int row, bool partial) const;
     void PostRefresh();
 
+    void PlaceOverMainWindow();
+
     UlvoButtonBar* m_buttonBar = nullptr;
+    UlvoBottomBar* m_pBottomBar = nullptr;
     QList<UlvoFlatButton*> m_buttons;
     UlvoTable* m_table = nullptr;
     QStandardItemModel* m_model = nullptr;

@@ -80,6 +80,7 @@ LoginInputPanel::LoginInputPanel(QWidget* parent)
     m_pTrustLabel->SetLineHeight(24);
     m_pTrustLabel->SetText(Key("login_trust_device"));
     m_pTrustLabel->setObjectName(QStringLiteral("TrustDeviceLabel"));
+    m_pTrustCheck->setObjectName(QStringLiteral("TrustDeviceCheck"));
     m_pOptionButton->setFixedSize(24, 24);
     m_pOptionButton->setObjectName(QStringLiteral("OptionButton"));
     m_pLostPhoneButton->SetElidedText(Key("login_otp_lost_phone_desc"));

@@ -40,7 +40,9 @@ void SetAppIconNames(const AppIconNames& names)
 
 int AppNameTextId(int appType)
 {
-    return Names().nameTextId ? Names().nameTextId(appType) : -1;
+    // The app's name is the text of its task-bar button, so the menu, the shortcuts and the
+    // window headers spell it alike.
+    return Names().nameTextId ? Names().nameTextId(appType) : GetTaskbarIconTooltipStringId(appType);
 }
 
 QString AppResourceFolder(int appType)
@@ -121,6 +123,14 @@ QString AppIconBase::BadgeNumStyleSheet(int n)
 QString AppIconBase::BadgeAlertStyleSheet()
 {
     return ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/badge_alert.png);}"));
+}
+
+QString AppIconBase::ButtonStyleSheet()
+{
+    // A light blue that reads on the dark main menu and on light and dark wallpapers alike.
+    return QStringLiteral("QPushButton{background: transparent; border: 1px solid transparent; border-radius: 6px;}"
+                          "QPushButton:hover{background: rgba(121, 185, 233, 70); border-color: rgba(121, 185, 233, 160);}"
+                          "QPushButton:pressed{background: rgba(121, 185, 233, 110);}");
 }
 
 void AppIconBase::SlotClick()
@@ -301,7 +311,7 @@ AppViewIcon::AppViewIcon(QWidget* parent, int appType) : AppIconBase(parent, app
         QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_xl.png); background: transparent;}"));
     m_badgePos = QPoint(82, 78);
     setFixedSize(152, 136);
-    setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
+    setStyleSheet(ButtonStyleSheet());
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(0, 16, 0, 0);
     m_pImage->setFixedSize(72, 72);

@@ -138,6 +138,8 @@ public:
     // The wallpaper behind the task bar and the desktop, painted again for the new size
     // of the desktop area.
     void ResizeDesktop(const QSize& size);
+    // The shown widget panel goes back to its corner of the resized desktop.
+    void RepositionWidgetPanel();
     void RenderWallpaper();
     // Texts of the buttons, the open app windows and the pooled ones in the new language.
     void Retranslate();
@@ -213,6 +215,7 @@ public slots:
                           DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper);
 
 private:
+    void DeactivateHidden(UlvoBaseWindow* window);
     UlvoAppWindow* OpenApp(int appType, const Json::Value& request);
     bool CheckAppLimit(int appType);
     TaskbarIcon* CreateTaskbarIcon(int appType, UlvoBaseWindow* window, const Json::Value& launchParam);

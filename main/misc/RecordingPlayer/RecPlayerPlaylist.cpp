@@ -535,6 +535,11 @@ void RecPlayerMainWin::SlotToggleList()
     const bool show = m_pPlaylistPanel->isHidden();
     const int listWidth = m_blWide ? 350 : 260;
     m_pPlaylistPanel->setVisible(show);
+    // The list button reads checked exactly while the list is open.
+    if (QAbstractButton* button = m_pCtrlPanel->GetButton(RecPlayerCtrlPanel::BTN_SHOW_LIST)) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(show);
+    }
     setMinimumWidth(show ? 640 + listWidth : 640);
     if (IsMaximized())
         Relayout();

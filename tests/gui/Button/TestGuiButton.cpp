@@ -4,6 +4,7 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "UlvoTestLog.h"
@@ -26,6 +27,7 @@ private slots:
     void elidedText_data();
     void elidedText();
     void baseGeometry();
+    void toggleShowsItsStateByMoreThanTextColour();
     void iconStateNames_data();
     void iconStateNames();
     void initMenuTwiceKeepsFirst();
@@ -389,6 +391,30 @@ void TestGuiButton::fileButtonsShareTheStartFolder()
     QVERIFY(seenSecond.opened);
     QCOMPARE(QDir(seenSecond.folder).canonicalPath(), QDir(other.path()).canonicalPath());
     UlvoFileButton::SetDefaultPath(QString());
+}
+
+void TestGuiButton::toggleShowsItsStateByMoreThanTextColour()
+{
+    // An "on" toggle (Sync Mode, the alert panel) reads as on at a glance: its face and edge
+    // change too, not only the colour of its words.
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        UlvoToggleButton button;
+        button.setText(QStringLiteral("Sync Mode"));
+        button.resize(176, 28);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        // A point of the face away from the words, and one of the left edge.
+        const QPoint face(6, 14);
+        const QPoint edge(0, 14);
+        const QImage off = button.grab().toImage();
+        button.setChecked(true);
+        const QImage on = button.grab().toImage();
+        QVERIFY(off.pixel(face) != on.pixel(face));
+        QVERIFY(off.pixel(edge) != on.pixel(edge));
+    }
+    qApp->setStyleSheet(previous);
 }
 
 QTEST_MAIN(TestGuiButton)

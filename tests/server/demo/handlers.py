@@ -1,4 +1,5 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
+import copy
 import datetime
 import importlib.util
 import json
@@ -94,6 +95,10 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.TaskQueue", "method": "List", "handler": "demo_task_queue"},
         {"api": "ULVO.Tarnwatch.TaskQueue", "method": "Clear", "handler": "demo_task_queue_clear"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
+        # The door intercom: its door is locked, its log tells who came and went.
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "GetDoorSts", "reply": {"success": True, "data": {"status": 1}}},
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "EnumLog", "handler": "demo_intercom_log"},
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "DoorControl", "handler": "demo_intercom_control"},
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
     return [normalize_entry(e, "demo site") for e in entries]
@@ -105,11 +110,28 @@ def install(state, demo):
     _install_into(state)
 
 
+def desktop_document():
+    """The demo administrator's desktop settings: the tests' seeded document, but the desktop
+    opens on Live View alone (also its remembered window) and the widget panel waits in the
+    bottom-right corner under the app windows instead of being kept on top of them."""
+    doc = copy.deepcopy(route_module("personal_settings").SEED_DOCUMENT)
+    desktop = doc["Desktop"]
+    desktop["defaultApp"] = "ULVO.TQ.App.Liveview.Instance"
+    desktop["restoreParams"] = [r for r in desktop["restoreParams"]
+                                if r["className"] == "ULVO.TQ.App.Liveview.Instance"]
+    panel = doc["ULVO.UXB._Widget.Instance"]
+    panel["restoreParams"]["windowState"]["docked"] = False
+    panel["restoreSizePos"]["dockPos"] = 1
+    return doc
+
+
 def _install_into(state):
     demo = _DEMO.get("site")
     if demo is None:
         return
     state.extensions[STATE_KEY] = demo.stores
+    ps = route_module("personal_settings")
+    state.extensions.setdefault(ps.KEY, desktop_document())
     state.add_entries(_entries(demo))
 
 
@@ -392,3 +414,26 @@ async def demo_share_list(ctx):
 @registry.handler("demo_io_modules")
 async def demo_io_modules(ctx):
     return route_module("camera_model").io_module_reply(_demo().stores["iomodules"]["modules"], ctx.params)
+
+
+# Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.
+_INTERCOM_LOG = [(3, "guard", 240), (2, "admin", 1500), (1, "admin", 1560), (3, "operator", 4200)]
+
+
+@registry.handler("demo_intercom_log")
+async def demo_intercom_log(ctx):
+    demo = _demo()
+    camera = _int(ctx.params.get("cameraId"))
+    now = int(demo.recordings.clock())
+    snapshot = next(iter(demo.recordings.snapshots.values()), "")
+    rows = [{"id": n + 1, "camera_id": camera, "timestamp": now - age, "log_user": user, "type": kind,
+             "is_from_host": False, "snapshot_medium": snapshot} for n, (kind, user, age) in enumerate(_INTERCOM_LOG)]
+    return {"success": True, "data": {"data": rows, "total": len(rows)}}
+
+
+@registry.handler("demo_intercom_control")
+async def demo_intercom_control(ctx):
+    """Door commands change nothing here; each is printed, as the PTZ commands are."""
+    _demo().say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), _server_of(ctx),
+                                                               ctx.params.get("cameraId")))
+    return {"success": True}

@@ -1,8 +1,8 @@
 """The demo site: the stores' seeded generator cut down to what a laptop opens quickly.
 
 Three recording servers behind the logged-in one (all reached at this server's own
-address), a few dozen cameras of mixed vendors, statuses and groups, layouts of 1, 4,
-9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
+address), a few dozen cameras of mixed vendors, statuses and groups (one a door intercom),
+layouts of 1, 4, 9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
 """
 import random
 import sys
@@ -20,6 +20,9 @@ PLACES = ["Lobby", "Main entrance", "Reception", "Parking north", "Parking south
           "Cafeteria", "Back door", "Roof", "Garden", "Bike shed", "Office 1", "Office 2", "Meeting room",
           "Lift hall", "Storage", "Workshop", "Yard"]
 GRID_TYPES = [(1, "Lobby"), (4, "Entrances"), (9, "Building overview"), (16, "All areas")]
+# The camera of the building layout's last cell is a door intercom: its tile shows the door.
+INTERCOM_CELL = 8
+INTERCOM_DEVICE_TYPE = 128
 DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
@@ -85,7 +88,7 @@ def _channel(cam, clip, location):
           "name": cam["name"], "itemName": cam["name"], "location": location, "regionId": 0, "archId": 0,
           "mountId": 0, "videoType": VIDEO_TYPE[clip.codec], "status": cam["camStatus"], "privilege": 3,
           "resolution": res, "enableInstPlay": True, "hasAudio": clip.audio, "audioType": 1 if clip.audio else 0,
-          "deviceType": 1, "stmFisheyeType": 0,
+          "deviceType": cam.get("deviceType", 1), "stmFisheyeType": 0,
           "stm_info": [{"type": 0, "resolution": res, "fps": clip.fps}], "defLiveProfile": 0}
     if cam.get("ptzCap"):
         ch.update({"ptz": cam["ptzCap"], "ptzDirection": cam["ptzDirection"], "ptzContinuous": cam["ptzContinuous"],
@@ -106,6 +109,7 @@ def build(gs, seed, port, https):
     for cam in shown:
         cam["camStatus"] = ONLINE
     shown[0].update(PTZ_CAMERA)
+    shown[INTERCOM_CELL]["deviceType"] = INTERCOM_DEVICE_TYPE
 
     # The 4-cell layout shows every kind of clip; the other online cameras take them in turn.
     streams = {}

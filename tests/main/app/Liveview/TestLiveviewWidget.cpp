@@ -63,6 +63,7 @@
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QSignalSpy>
+#include <QListWidget>
 #include <QtTest>
 #include <memory>
 
@@ -156,6 +157,7 @@ private slots:
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
     void cellsPendingUntilFirstStatus();
+    void shownAgainPlaysItsLayout();
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
@@ -645,6 +647,38 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
     }
 }
 
+void TestLiveviewWidget::shownAgainPlaysItsLayout()
+{
+    // Minimised (the desktop deactivates what it hides), the window plays nothing; shown
+    // again, it plays the layout the operator had chosen, not the default one.
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 1, {3})}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    window->DoChangeLayout(5, false);
+    MediaView* cell = window->GetViews().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cell->GetPlayer() && cell->GetPlayer()->IsPlaying(), 15000);
+    window->Deactivate();
+    QVERIFY(!cell->GetPlayer());
+    const int plays = m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size();
+    const int sorts = m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size();
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(),
+                             15000);
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    QCOMPARE(window->GetViews().at(0)->GetItemId(), 3);
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size() > plays);
+    // The layout list's reply comes and goes without switching back to the default.
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size() > sorts, 5000);
+    QTest::qWait(300);
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    window->Deactivate();
+}
+
 void TestLiveviewWidget::cellsPendingUntilFirstStatus()
 {
     QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"stall", true}}).isNull());
@@ -1024,28 +1058,53 @@ void TestLiveviewWidget::digitalOutputRows()
 void TestLiveviewWidget::arrowKeysAndThrottle()
 {
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    // The throttle reads this clock, so a busy machine cannot stretch 300 ms.
+    qint64 now = 100000;
+    window->SetKeyClock([&now] { return now; });
+    const auto key = [&](Qt::Key k, int after) {
+        now += after;
+        QTest::keyClick(window.get(), k);
+    };
     window->DoChangeLayout(4, false);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Left);
+    key(Qt::Key_Left, 1000);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Up);
+    key(Qt::Key_Up, 10);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    key(Qt::Key_Right, 10);
     QCOMPARE(window->GetFocusIndex(), 1);
-    QTest::keyClick(window.get(), Qt::Key_Down);
+    key(Qt::Key_Down, 10);
     QCOMPARE(window->GetFocusIndex(), 3);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    key(Qt::Key_Right, 10);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    // With the layout list open the keys walk the list, not the cells.
+    LayoutItemComboBox* combo = window->GetLayoutCombo();
+    combo->AddItem(QStringLiteral("Layout 4"), 4, true, true);
+    combo->AddItem(QStringLiteral("Layout 5"), 5, true, true);
+    combo->GetList()->setCurrentRow(0);
+    combo->SlotPressed();
+    QVERIFY(combo->IsPopupVisible());
+    key(Qt::Key_Left, 1000);
+    key(Qt::Key_Down, 1000);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    QCOMPARE(combo->GetList()->currentRow(), 1);
+    // Return chooses the row, which closes the list; the cells keep their focus.
+    QSignalSpy chosen(combo, &UlvoTreeComboBox::SigActive);
+    combo->GetList()->setCurrentRow(0);
+    key(Qt::Key_Return, 1000);
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!combo->IsPopupVisible());
+    QVERIFY(!window->GetViewLayout().IsOneScreenMode());
+    key(Qt::Key_Right, 1000);
     QCOMPARE(window->GetFocusIndex(), 3);
     // F right after an arrow key is ignored; two F within 300 ms toggle once.
     UlvoBaseButton* fixedRatio = window->GetActionButton(2);
-    QTest::keyClick(window.get(), Qt::Key_F);
+    key(Qt::Key_F, 100);
     QVERIFY(!fixedRatio->isChecked());
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_F);
-    QTest::keyClick(window.get(), Qt::Key_F);
+    key(Qt::Key_F, 320);
+    key(Qt::Key_F, 100);
     QVERIFY(fixedRatio->isChecked());
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    key(Qt::Key_Return, 320);
     QVERIFY(window->GetViewLayout().IsOneScreenMode());
     QVERIFY(window->GetViews().at(3)->GetWidget()->isVisible());
     QVERIFY(!window->GetViews().at(0)->GetWidget()->isVisible());

@@ -2,11 +2,14 @@
 // each selection enables, progress of paused tasks, clearing, and the file manager
 // and file openings it asks the desktop for.
 #include "gui/Grid/UlvoTable.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "lib/Text/TextLookup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextKeyTable.h"
-#include "lib/Text/TextLookup.h"
 #include "resources/translations/TranslationResources.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/desktop/Download/DownloadHistory.h"
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +57,8 @@ private slots:
     void LiveProgressAndStatus();
     void FailedRowSaysWhy();
     void OneWindowOnly();
+    void OpensOverTheClientAndCloses_data();
+    void OpensOverTheClientAndCloses();
 
 private:
     void Prepare(const QList<Row>& rows);
@@ -335,6 +341,39 @@ void TestDownloadList::OneWindowOnly()
     QVERIFY(first->isVisible());
     first->close();
     QTRY_VERIFY(first.isNull());
+}
+
+void TestDownloadList::OpensOverTheClientAndCloses_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void TestDownloadList::OpensOverTheClientAndCloses()
+{
+    QFETCH(bool, escape);
+    Prepare({});
+    TestDesktopHost host(QSize(1300, 800));
+    host.m_pMain->move(150, 100);
+    QPointer<DownloadHistory> window = ShowDownloadHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // In the middle of the client's window as far as the screen allows, not at its corner.
+    const QRect screen = window->screen()->availableGeometry();
+    QRect expected(QPoint(0, 0), window->frameGeometry().size());
+    expected.moveCenter(host.m_pMain->frameGeometry().center());
+    expected.moveLeft(qBound(screen.left(), expected.left(), screen.right() + 1 - expected.width()));
+    expected.moveTop(qBound(screen.top(), expected.top(), screen.bottom() + 1 - expected.height()));
+    QCOMPARE(window->frameGeometry().topLeft(), expected.topLeft());
+    if (escape) {
+        QTest::keyClick(window.data(), Qt::Key_Escape);
+    } else {
+        auto* close = window->findChild<UlvoBottomBar*>()->GetButton(BOTTOM_BAR_CLOSE);
+        QVERIFY(close->isVisible());
+        QCOMPARE(close->text(), GetText(3363));
+        close->click();
+    }
+    QTRY_VERIFY(window.isNull());
 }
 
 QObject* MakeDownloadListTests()

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTimeLine>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -113,6 +114,41 @@ private slots:
         const QColor centre = shot.pixelColor(logo.center().x() - 40, logo.top() + 40);
         QVERIFY2(qGray(centre.rgb()) < 100, qPrintable(centre.name()));
         QVERIFY(qGray(background.rgb()) > 200);
+    }
+
+    // The one-time-code page under the program's style sheet: the trust box stands apart
+    // from its words, on their line, and "Lost your phone?" is a link without a button face.
+    void OtpPageReadsAsDrawn()
+    {
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        {
+            LoginWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.SetPage(1);
+            QCoreApplication::processEvents();
+            LoginInputPanel* panel = window.GetInputPanel();
+            QCheckBox* check = panel->GetTrustCheck();
+            QStyleOptionButton option;
+            option.initFrom(check);
+            const QRect indicator = check->style()
+                                        ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
+                                        .translated(check->mapTo(panel, QPoint(0, 0)));
+            const QRect label = panel->GetTrustLabel()->geometry();
+            QVERIFY2(label.left() - indicator.right() >= 5,
+                     qPrintable(QStringLiteral("box ends at %1, words start at %2").arg(indicator.right()).arg(label.left())));
+            // The label's first line is 24 high, its words in the middle of it.
+            QVERIFY(qAbs(indicator.center().y() - (label.top() + 12)) <= 3);
+
+            QPushButton* lost = panel->GetLostPhoneButton();
+            const QImage shot = window.grab().toImage();
+            const QPoint corner = lost->mapTo(&window, QPoint(0, 0));
+            QCOMPARE(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(0, 3)));
+            QCOMPARE(shot.pixelColor(corner + QPoint(lost->width() - 1, lost->height() - 1)),
+                     shot.pixelColor(corner - QPoint(0, 3)));
+        }
+        qApp->setStyleSheet(QString());
     }
 
     // Every picture the style sheet names for the login window (logos, option and search
