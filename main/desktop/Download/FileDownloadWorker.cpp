@@ -23,7 +23,9 @@ constexpr qint64 kHeldBodyLimit = 1024 * 1024;
 constexpr int kDrainChunk = 64 * 1024;
 // What the reply may hold unread: Qt reads the socket in pieces of about this size as
 // the file takes them, and a slow disk holds the download back rather than filling memory.
-constexpr qint64 kReplyBufferSize = 256 * 1024;
+// Kept under the C library's mmap threshold (128 KiB), so those pieces reuse heap memory
+// instead of mapping and faulting in fresh pages each time.
+constexpr qint64 kReplyBufferSize = 64 * 1024;
 
 struct DownloadRequest
 {
