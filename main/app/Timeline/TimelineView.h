@@ -96,8 +96,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildOsdPanel();
     int FeatureMask();
     void UpdateVideoRect();
     void ElideTitle();
@@ -105,6 +107,7 @@ private:
     void RedrawEnhanced();
 
     bool m_blShowInfo = true;
+    bool m_blOsdBuilt = false;
     // Set by Play on a seek task and by the rate buttons on the GUI thread.
     std::atomic<int> m_nRateIndex{3};
     QRect m_DisplayRect;
