@@ -73,6 +73,7 @@ void TimelineView::showEvent(QShowEvent* event)
     UlvoOsdPanelContainer::showEvent(event);
     if (!m_blOsdBuilt)
         BuildOsdPanel();
+    ShowTimeText();
 }
 
 void TimelineView::BuildOsdPanel()
@@ -336,17 +337,28 @@ void TimelineView::SetTimeText(const QString& text)
 {
     // Only camera cells show a recording time.
     const QString shown = m_nItemType != 0 ? QString() : text;
-    if (shown != m_pTimeLabel->text()) {
-        m_pTimeLabel->setText(shown);
-        if (!shown.isEmpty())
-            PlaceTimeLabel();
-    }
+    if (shown == m_strTimeText)
+        return;
+    m_strTimeText = shown;
+    // Laying texts out costs more than the rest of a play tick: a hidden tile (most of the
+    // hundred are) takes its text when it is shown.
+    if (isVisible())
+        ShowTimeText();
+}
+
+void TimelineView::ShowTimeText()
+{
+    if (m_pTimeLabel->text() == m_strTimeText)
+        return;
+    m_pTimeLabel->setText(m_strTimeText);
+    if (!m_strTimeText.isEmpty())
+        PlaceTimeLabel();
     ElideTitle();
 }
 
 QString TimelineView::GetTimeText() const
 {
-    return m_pTimeLabel->text();
+    return m_strTimeText;
 }
 
 void TimelineView::resizeEvent(QResizeEvent* event)

@@ -100,6 +100,7 @@ protected:
 
 private:
     void BuildOsdPanel();
+    void ShowTimeText();
     int FeatureMask();
     void UpdateVideoRect();
     void ElideTitle();
@@ -115,6 +116,8 @@ private:
     QString m_strLocation;
     int m_nItemType = -1;
     QLabel* m_pTimeLabel = nullptr;
+    // The time text; the label takes it while the tile is shown.
+    QString m_strTimeText;
     QLabel* m_pInfoBar = nullptr;
     QWidget* m_pLoadingArea = nullptr;
     UlvoMovieWidget* m_pSpinner = nullptr;
