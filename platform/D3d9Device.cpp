@@ -46,7 +46,9 @@ void D3d9Device::Destroy()
 
 void D3d9Device::Init()
 {
-    m_adapterDesc = GetText(undetectableTextId);
+    // No adapter answers here: the description stays empty and reads as the "undetectable"
+    // text of the language current when it is shown, not of the start (before any language).
+    m_adapterDesc.clear();
     // There is no Direct3D 9 or DXVA2 library to load on this system.
     m_hintTextId = noHardwareLibraryHintId;
     m_initialized = false;
@@ -60,7 +62,7 @@ bool D3d9Device::IsInitialized() const
 
 QString D3d9Device::GetAdapterDesc() const
 {
-    return m_adapterDesc;
+    return m_adapterDesc.isEmpty() ? GetText(undetectableTextId) : m_adapterDesc;
 }
 
 QString D3d9Device::GetAdapterVendor() const

@@ -1,4 +1,5 @@
 #include "platform/DesktopShell.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -51,6 +52,8 @@ bool RevealInFolder(const QString& path)
         return true;
     return Run({ActionKind::OpenUrl, QUrl::fromLocalFile(file.absolutePath())});
 }
+
+ULVO_REGISTER_SEAM("DesktopShell::SetActionHandler");
 
 void SetActionHandler(std::function<bool(const Action&)> handler)
 {

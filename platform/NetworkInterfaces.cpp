@@ -1,4 +1,5 @@
 #include "platform/NetworkInterfaces.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -41,6 +42,8 @@ QList<NetInterfaceAddress> ListIPv4()
     }
     return current ? current() : SystemList();
 }
+
+ULVO_REGISTER_SEAM("NetworkInterfaces::SetProvider");
 
 void SetProvider(std::function<QList<NetInterfaceAddress>()> newProvider)
 {

@@ -1,8 +1,6 @@
 #include "platform/NetworkStartup.h"
 #include "platform/UdtStartup.h"
 
-#include <QtGlobal>
-
 #include <atomic>
 #include <cerrno>
 
@@ -14,8 +12,7 @@ namespace NetworkStartup {
 
 bool Start()
 {
-    // An environment switch lets a test make a whole client process fail here.
-    return !failForTest.load() && qEnvironmentVariableIsEmpty("ULVO_TEST_FAIL_NETWORK_STARTUP");
+    return !failForTest.load();
 }
 
 void Stop()

@@ -4,14 +4,20 @@
 # that the four video cells of the default layout hold pictures that change between them.
 # Then it plays a recording the way an operator does: the instant playback button of a cell
 # opens the recording player on that camera, whose video area must show a changing picture.
-# Usage: check-screens.sh [client]; exits 77 (skipped) without Xvfb, ffmpeg, xdotool or python3.
+# Usage: check-screens.sh [client]; exits 77 (skipped) without Xvfb, ffmpeg, xdotool or python3,
+# unless ULVO_REQUIRE_TOOLS=1 (the full test command, which installs them): then a missing
+# tool fails the check.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 client=${1:-"$top/build/test/main/desktop/tarnclient"}
 width=1600
 height=1000
 for tool in Xvfb ffmpeg xdotool python3 setsid; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  if ! command -v "$tool" >/dev/null; then
+    [ "${ULVO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is not installed (this run requires it)"; exit 1; }
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
 done
 [ -x "$client" ] || { echo "FAIL: no client at $client"; exit 1; }
 

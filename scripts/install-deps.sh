@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git lld
   # Qt 5.15
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-  qtmultimedia5-dev libqt5websockets5-dev qtscript5-dev libqt5opengl5-dev
+  qtmultimedia5-dev libqt5websockets5-dev qtdeclarative5-dev libqt5opengl5-dev
   # media, data and network libraries
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libjsoncpp-dev libxapian-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libudt-dev libsdl2-dev
@@ -20,6 +20,8 @@ packages=(
   fonts-dejavu-core fonts-roboto-unhinted
   # test server, headless display (and clicks in it for the screenshots), fuzzing
   python3 python3-aiohttp python3-cryptography xvfb xauth xdotool clang libclang-rt-14-dev
+  # a small window manager for the screenshots, so window frames and placement show as on a desktop
+  openbox x11-utils
   # RTSP test cameras (GStreamer's RTSP server), zone data for time tests, curl for the download benchmark
   gir1.2-gst-rtsp-server-1.0 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools python3-gi

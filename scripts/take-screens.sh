@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the client on the demo site, for the documentation: the login window, the
 # one-time-code page, the desktop after login, the task queue's messages and their window,
-# the task bar's application and user menus with the About and Options windows they open,
-# the live view playing, and the recording player that a cell's instant playback opens, in
-# single view and in time slicing, the live view's 4 x 4 layout with its PTZ and alert
-# panels and a tile in alert, and the timeline playing four cameras in sync at 2x. Each runs the start command with the given client under a
-# virtual X server of its own and a home folder of its own.
+# the main menu, the task bar with three windows, the task bar's application and user menus
+# with the About and Options windows they open, the client's own Options window (General and
+# GPU pages), the live view playing, and the recording player that a cell's instant playback
+# opens, in single view and in time slicing, the live view's 4 x 4 layout with its PTZ and
+# alert panels and a tile in alert, its 3 x 3 layout with a door intercom tile, and the
+# timeline playing four cameras in sync at 2x. Each runs the start command with the given
+# client under a virtual X server of its own (1920 x 1080, with a small window manager) and
+# a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
 #   (default docs/screens, the test tree's client and every shot; a shot is named by its
 #   first file, e.g. "login" or "liveview-4x4-alerts")
@@ -15,9 +18,9 @@ out=${1:-"$top/docs/screens"}
 client=${2:-"$top/build/test/main/desktop/tarnclient"}
 shift $(($# < 2 ? $# : 2))
 only=("$@")
-width=1600
-height=1000
-for tool in Xvfb ffmpeg xdotool python3 setsid md5sum; do
+width=1920
+height=1080
+for tool in Xvfb openbox xwininfo ffmpeg xdotool python3 setsid md5sum; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 [ -x "$client" ] || { echo "FAIL: no client at $client"; exit 1; }
@@ -25,6 +28,7 @@ mkdir -p "$out"
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 run_pid=""
 stop_client() {
   [ -n "$run_pid" ] || return 0
@@ -36,6 +40,7 @@ stop_client() {
 }
 cleanup() {
   stop_client
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -61,6 +66,12 @@ mkdir -p "$HOME"
 mkdir -p "$XDG_CONFIG_HOME/Ulvomark"
 printf '[General]\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' \
   >"$XDG_CONFIG_HOME/Ulvomark/Tarnwatch Client.conf"
+# A small window manager, as an operator's desktop has one: window frames, maximising, full
+# screen and the placement of top-level windows show as they would there.
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+[ -e "$work/wm-ready" ] || fail "the window manager did not start"
 
 # Starts the start command with the given options in its own process group.
 run_client() {
@@ -86,10 +97,11 @@ window_geometry() {
   while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name '^Tarnwatch Client' 2>/dev/null | tail -n 1)
     # The window found may close before its geometry is read (the login window after an
-    # automatic login): then look again.
-    if [ -n "$id" ] && geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) && [ -n "$geometry" ]; then
-      eval "$geometry"
-      echo "$X $Y $WIDTH $HEIGHT"
+    # automatic login): then look again. xwininfo gives the position on the screen of a
+    # window inside the window manager's frame, where xdotool counts the frame twice.
+    if [ -n "$id" ] && geometry=$(xwininfo -id "$id" 2>/dev/null) && [ -n "$geometry" ]; then
+      echo "$geometry" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+        /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x+0, y+0, w+0, h+0}'
       return 0
     fi
     sleep 0.3
@@ -114,6 +126,15 @@ settle() {
 shot() {
   grab "$out/$1.png" || fail "screenshot $1 could not be taken"
   echo "made $out/$1.png"
+}
+# Moves the pointer to ($1, $2) in a few steps, so the widget under it sees it arrive (its
+# hover look and tool tip need motion inside it, not a jump).
+move_slowly() {
+  local i
+  for i in 8 4 2 1 0; do
+    xdotool mousemove $(($1 - i * 6)) $(($2 - i * 3))
+    sleep 0.15
+  done
 }
 # True when the shot named $1 is asked for (all are when none is named).
 want() {
@@ -160,6 +181,40 @@ if want desktop; then
   stop_client
 fi
 
+if want main-menu; then
+  # The main menu over the desktop with the pointer on its Live View icon, then the task bar
+  # with three windows: the Timeline opened from the menu and the user's settings from the
+  # user menu beside Live View, the pointer on the Timeline's button showing its title. The
+  # menu's grid of 152 x 136 icons (at most 8 a row) is centred with the margins the menu
+  # computes from its width, its first row 51 px below the task bar; the window buttons are
+  # 62 px wide from x 121.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  move_slowly $((x + side + 152 + 76)) $((y + 40 + 51 + 68))
+  settle 5
+  shot main-menu
+  seen=$(grep -c -- "recorded stream of event" "$work/demo.log")
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "recorded stream of event [0-9]*$" 30 $((seen + 1)) || true
+  xdotool mousemove $((x + w - 172)) $((y + 19)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 18)) click 1
+  settle 10
+  move_slowly $((x + 121 + 62 + 31)) $((y + 20))
+  sleep 2
+  shot taskbar-three-windows
+  stop_client
+fi
+
 if want application-menu; then
   # The task bar's menus and their windows. The tray buttons sit right to left from 12 px
   # before the window's right edge, 32 px wide and 12 px apart: the application menu's
@@ -188,6 +243,29 @@ if want application-menu; then
   xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 18)) click 1
   settle 10
   shot options
+  stop_client
+fi
+
+if want client-options; then
+  # The client's own Options window from the application menu's first entry: its General
+  # page, then its GPU page (the fourth tab, 303 px in and 24 px down in the window).
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  xdotool mousemove $((x + w - 28)) $((y + 19)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 18)) click 1
+  settle 10
+  shot client-options
+  dialog=$(xdotool search --onlyvisible --name '^Options$' 2>/dev/null | tail -n 1)
+  [ -n "$dialog" ] || fail "the Options window did not open"
+  read -r dx dy _ < <(xwininfo -id "$dialog" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+    END {print x+0, y+0}')
+  xdotool mousemove $((dx + 303)) $((dy + 24)) click 1
+  settle 5
+  shot client-options-gpu
   stop_client
 fi
 
@@ -274,6 +352,27 @@ if want liveview-4x4-alerts; then
   # the frame's own period).
   sleep 2
   shot liveview-4x4-alerts
+  stop_client
+fi
+
+if want liveview-door; then
+  # The live view alone on the 9-cell layout, whose last cell is the demo's door intercom:
+  # its tile shows the camera with the door's side panel (lock, unlock, access). In the
+  # layout list, below the list at (99, 282), "Building overview" is the second row, 28 px
+  # under the first at (55, 317).
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  xdotool mousemove $((x + 99)) $((y + 282)) click 1
+  sleep 1
+  seen=$(grep -c -- "live stream of camera" "$work/demo.log")
+  xdotool mousemove $((x + 55)) $((y + 345)) click 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 9)) || fail "the 3 x 3 layout did not ask for its streams"
+  # Off the cells, so no tile shows its bar.
+  xdotool mousemove $((x + 60)) $((y + 600))
+  settle 15
+  shot liveview-door
   stop_client
 fi
 

@@ -292,6 +292,7 @@ def gen_icons():
         return c
     both("MsgWidget", "icon_information.png", lambda s: info_icon(s, 48, "i", "#2DA3FF"))
     both("MsgWidget", "icon_question.png", lambda s: info_icon(s, 48, "?", "#2DA3FF"))
+    both("MsgWidget", "icon_warning.png", lambda s: info_icon(s, 48, "!", "#FA4B4B"))
     both("Info", "icon_indicator_status_info.png", lambda s: info_icon(s, 24, "i", "#8C9AA5"))
     both("Info", "icon_indicator_status_warn.png", lambda s: info_icon(s, 24, "!", "#FA4B4B"))
     both("Info", "icon_indicator_status_tick.png", lambda s: info_icon(s, 24, "tick", "#1CA600"))

@@ -6,7 +6,7 @@ UlvoRecordingPlayer.qrc and its rules in the application style sheet
   download window's bar (6 x 22, the bar's height less its border);
 - CtrlPanel/btn_<name>_<state>.png: the control panel's buttons (24 px, play and pause 32 px)
   in the states normal, hover, pressed and disabled; a checked button shows its pressed
-  picture; the loop button has one picture set per repeat mode ("PropertyLoop" 0, 1, 2);
+  picture on a light patch; the loop button has one picture set per repeat mode ("PropertyLoop" 0, 1, 2);
 - Setting/btn_arrow_<right|left>_<state>.png: the settings panel's arrows (22 px);
 - Overlay/btn_play_<state>.png: the stop overlay's large play button (108 px);
 - Section/section_marker_<n>.png: the time-slice markers of the four sections (45 x 20).
@@ -126,7 +126,9 @@ def button_rules(sel, folder, word, checkable):
              "%s:hover:!pressed { border-image: url(%shover.png); }" % (sel, base),
              "%s:pressed { border-image: url(%spressed.png); }" % (sel, base)]
     if checkable:
-        rules.append("%s:checked { border-image: url(%spressed.png); }" % (sel, base))
+        # Its pressed picture on a light patch: an open list or settings panel shows at a glance.
+        rules.append("%s:checked { border-image: url(%spressed.png); background: #C6DBEC; border-radius: 3px; }"
+                     % (sel, base))
     rules.append("%s:disabled { border-image: url(%sdisabled.png); }" % (sel, base))
     return rules
 

@@ -4,19 +4,40 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 // Data and rules from outside can nest deeply, and a class may name itself without
 // consuming any data ({class: a, type: a}); both would otherwise recurse until the
 // stack is gone. Past these limits the check fails instead. A rule may also branch
 // ({class: a, type: a|array, element: a} tries two ways at every step), which takes
-// time exponential in the depth of the data: a run also stops after a fixed number
-// of checks, and the frames of one run (data levels and class hops together) are
-// bounded, whatever mix of the two a rule makes.
+// time exponential in the depth of the data: a run also stops after a number of
+// checks that grows with the data (a rule that does not branch checks each value a
+// few times at most, so any list loads, however long), and the frames of one run
+// (data levels and class hops together) are bounded, whatever mix of the two a rule
+// makes.
 constexpr int kMaxDepth = 400;
 constexpr int kMaxClassHops = 32;
 constexpr int kMaxFrames = 512;
-constexpr long kMaxChecks = 200000;
+constexpr long kBaseChecks = 200000;
+constexpr long kChecksPerValue = 8;
+
+// Every value of the data, containers and members alike; walked without recursion.
+long CountValues(const Json::Value& data)
+{
+    long count = 0;
+    std::vector<const Json::Value*> stack{&data};
+    while (!stack.empty()) {
+        const Json::Value* value = stack.back();
+        stack.pop_back();
+        ++count;
+        if (value->type() == Json::arrayValue || value->type() == Json::objectValue) {
+            for (auto it = value->begin(); it != value->end(); ++it)
+                stack.push_back(&*it);
+        }
+    }
+    return count;
+}
 
 Json::Value NormaliseRule(const Json::Value& rule, int depth)
 {
@@ -126,6 +147,7 @@ void JsonRuleChecker::CollectClasses(const Json::Value& rule, int depth)
 
 int JsonRuleChecker::Check(const Json::Value& value)
 {
+    m_maxChecks = kBaseChecks + kChecksPerValue * CountValues(value);
     if (CheckByType(value, m_rule, 0, 0))
         return 0;
     if (m_exhausted)
@@ -141,7 +163,7 @@ bool JsonRuleChecker::CheckByType(const Json::Value& value, const Json::Value& r
 {
     if (m_exhausted)
         return false;
-    if (++m_checks > kMaxChecks) {
+    if (++m_checks > m_maxChecks) {
         m_exhausted = true;
         return false;
     }
@@ -156,9 +178,18 @@ bool JsonRuleChecker::CheckByType(const Json::Value& value, const Json::Value& r
     return valid;
 }
 
+const std::vector<std::string>& JsonRuleChecker::Alternatives(const Json::Value& rule)
+{
+    // Rule objects stay where they are during a run: split each one's type once.
+    auto found = m_alternatives.find(&rule);
+    if (found == m_alternatives.end())
+        found = m_alternatives.emplace(&rule, StringSplit(TypeText(rule), "|")).first;
+    return found->second;
+}
+
 bool JsonRuleChecker::CheckAlternatives(const Json::Value& value, const Json::Value& rule, int depth, int classHops)
 {
-    for (const std::string& alternative : StringSplit(TypeText(rule), "|")) {
+    for (const std::string& alternative : Alternatives(rule)) {
         if (alternative == "all")
             return true;
         auto kind = m_kinds.find(alternative);
@@ -205,7 +236,8 @@ bool JsonRuleChecker::CheckObject(const Json::Value& value, const Json::Value& r
     Json::Value::Members requiredNames;
     if (rule.isMember("required")) {
         const Json::Value& required = rule["required"];
-        for (const std::string& name : required.getMemberNames()) {
+        requiredNames = required.getMemberNames();
+        for (const std::string& name : requiredNames) {
             if (!value.isMember(name)) {
                 ULVO_LOG(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG, "Missing required member: %s",
                          name.c_str());
@@ -217,7 +249,6 @@ bool JsonRuleChecker::CheckObject(const Json::Value& value, const Json::Value& r
                 return false;
             }
         }
-        requiredNames = required.getMemberNames();
     }
     if (rule.isMember("optional")) {
         const Json::Value& optional = rule["optional"];

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 // Checks the shape of a JSON value against a rule written in JSON (or in its quote-free
 // shorthand, "{type: object, required: {code: int}}"). A rule names the kind
@@ -48,11 +50,15 @@ private:
     bool CheckArray(const Json::Value& value, const Json::Value& rule, int depth);
     bool CheckObject(const Json::Value& value, const Json::Value& rule, int depth);
     void CollectClasses(const Json::Value& rule, int depth);
+    const std::vector<std::string>& Alternatives(const Json::Value& rule);
 
     Json::Value m_rule;
     std::map<std::string, Json::Value> m_classes;
     JsonKindTable m_kinds;
-    // The work of this run: checks made, frames open now, and whether the budget ran out.
+    std::unordered_map<const Json::Value*, std::vector<std::string>> m_alternatives;
+    // The work of this run: checks allowed (set by the data's size) and made, frames
+    // open now, and whether the budget ran out.
+    long m_maxChecks = 0;
     long m_checks = 0;
     int m_frames = 0;
     bool m_exhausted = false;

@@ -13,9 +13,11 @@
 #include <QScrollBar>
 
 namespace {
+// The rows keep their own heights (28, a separator 11), which the pop-up's height counts:
+// a row height in the style would leave the last rows under the pop-up's edge.
 const char kPopupStyleHover[] =
     "QListView{background: #F0F5FA; border: 1px solid #B2B2B2; padding: 4px;}QListView::item{color: #575757; "
-    "height:32px; border:0px; padding-left:8px;}QListView::item:hover{color: #FFFFFF; background: #0079BC; border: "
+    "border:0px; padding-left:8px;}QListView::item:hover{color: #FFFFFF; background: #0079BC; border: "
     "0px;}";
 const char kPopupSelectedRule[] = "QListView::item:selected{color: #FFFFFF; background: #0079BC; border: 0px;}";
 const QString kButtonPadding8 = QStringLiteral("QPushButton{padding-left: 8px;}");
@@ -152,7 +154,9 @@ void UlvoTreeComboBox::UpdateItem(int row, bool enabled, bool noRefresh)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "requested item not found");
         return;
     }
-    item->setSizeHint(QSize(m_pList->gridSize().width(), kRowHeight));
+    // The grid has no width of its own (-1): a width of 0 keeps the hint valid, so the row is
+    // 28 high as the pop-up's height counts it.
+    item->setSizeHint(QSize(qMax(0, m_pList->gridSize().width()), kRowHeight));
     if (enabled) {
         item->setForeground(kMemberColour);
     } else {

@@ -1,4 +1,5 @@
 #include "gui/Grid/AlertListDelegate.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
@@ -22,6 +23,8 @@ UlvoAlertTypeTextProvider& Provider()
     return provider;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetAlertTypeTextProvider", [] { return bool(Provider()); });
 
 void SetAlertTypeTextProvider(UlvoAlertTypeTextProvider provider)
 {

@@ -1,4 +1,5 @@
 #include "gui/Grid/CompositeTableDelegate.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -34,6 +35,8 @@ QRect TipRect(QTableView* table, QRect rect)
     return rect;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetCancelIconPathProvider", [] { return bool(CancelIconPath()); });
 
 void SetCancelIconPathProvider(UlvoCancelIconPathProvider provider)
 {

@@ -1,4 +1,5 @@
 #include "gui/Grid/UlvoGroupTable.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGridRoles.h"
@@ -34,6 +35,10 @@ void VisitDepthFirst(const QAbstractItemModel* model, const QModelIndex& parent,
     }
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetGroupTableHeaderHooks.create", [] { return bool(Hooks().create); });
+ULVO_REGISTER_HOOK("SetGroupTableHeaderHooks.updateChecks", [] { return bool(Hooks().updateChecks); });
+ULVO_HOOK_SET_SIZE(UlvoGroupTableHeaderHooks, 2);
 
 void SetGroupTableHeaderHooks(const UlvoGroupTableHeaderHooks& hooks)
 {

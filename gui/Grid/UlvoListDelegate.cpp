@@ -1,4 +1,5 @@
 #include "gui/Grid/UlvoListDelegate.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoGridPaint.h"
@@ -36,6 +37,8 @@ UlvoScheduleDelegate& SharedSchedule()
 }
 
 } // namespace
+
+ULVO_REGISTER_HOOK("SetListTimeFormatter", [] { return bool(TimeFormatter()); });
 
 void SetListTimeFormatter(UlvoListTimeFormatter formatter)
 {

@@ -42,7 +42,7 @@ struct TextPart
 };
 
 // The list view's time texts come from the server-time formatter of the stores, which sit
-// above this library; the stores install it at start-up (time, time only) -> text.
+// above this library; the program installs it at start-up (time, time only) -> text.
 using UlvoListTimeFormatter = std::function<QString(time_t, bool)>;
 void SetListTimeFormatter(UlvoListTimeFormatter formatter);
 
@@ -107,6 +107,7 @@ public:
     int GetHoverRow() const { return m_nHoverRow; }
     void SetHoverRow(int row) { m_nHoverRow = row; }
     void SetShowDeleteButton(bool show) { m_blShowDeleteButton = show; }
+    bool IsDeleteButtonShown() const { return m_blShowDeleteButton; }
     void SetMouseOverSelection(bool over) { m_blMouseOverSelection = over; }
     bool IsMouseOverSelection() const { return m_blMouseOverSelection; }
     bool IsPlayOnSelection() const { return m_nStyleFlags & STYLE_PLAY_ON_SELECTION; }

@@ -1,4 +1,5 @@
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdResources.h"
@@ -51,6 +52,9 @@ void Repolish(QWidget* widget)
 // The order in which UpdateButtons decides the bar buttons.
 const int UPDATE_ORDER[] = {0, 1, 2, 51, 3, 4, 5, 10, 11, 14, 31, 17, 19, 22, 23, 24, 27, 33, 32, 18, 34, 39, 44, 47, 50};
 } // namespace
+
+ULVO_REGISTER_HOOK("SetOsdNonRecModeHook", [] { return g_NonRecModeHook != nullptr; });
+ULVO_REGISTER_SEAM("SetOsdCamStatusHook");
 
 void SetOsdNonRecModeHook(OsdNonRecModeHook hook)
 {

@@ -1,4 +1,5 @@
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoBaseWindow.h"
@@ -50,6 +51,13 @@ void Repolish(QWidget* widget)
     widget->style()->polish(widget);
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetOsdSnapshotHooks.dispSnapshot", [] { return bool(g_Hooks.dispSnapshot); });
+ULVO_REGISTER_HOOK("SetOsdSnapshotHooks.dispDuration", [] { return bool(g_Hooks.dispDuration); });
+ULVO_REGISTER_HOOK("SetOsdSnapshotHooks.download", [] { return bool(g_Hooks.download); });
+ULVO_REGISTER_HOOK("SetOsdSnapshotHooks.edit", [] { return bool(g_Hooks.edit); });
+ULVO_REGISTER_HOOK("SetOsdSnapshotHooks.listChanged", [] { return bool(g_Hooks.listChanged); });
+ULVO_HOOK_SET_SIZE(OsdSnapshotHooks, 5);
 
 void SetOsdSnapshotHooks(const OsdSnapshotHooks& hooks)
 {

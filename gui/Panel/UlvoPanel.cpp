@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
@@ -103,6 +104,7 @@ void UlvoPanel::SetContentWidget(QWidget* widget)
     delete m_pContent;
     m_pContent = widget;
     m_pContent->setParent(m_pContentArea);
+    m_pContent->installEventFilter(this);
     m_pContent->show();
     UpdateContentGeometry();
 }
@@ -226,6 +228,19 @@ void UlvoPanel::SlotAdjustSize(QVariant)
 {
     adjustSize();
     emit SigSizeChanged();
+}
+
+bool UlvoPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pContent && event->type() == QEvent::LayoutRequest &&
+        m_pPosAnimation->state() != QAbstractAnimation::Running &&
+        m_pHeightAnimation->state() != QAbstractAnimation::Running) {
+        const int before = m_pContent->height();
+        UpdateContentGeometry();
+        if (m_pContent->height() != before)
+            emit SigSizeChanged();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UlvoPanel::resizeEvent(QResizeEvent* event)

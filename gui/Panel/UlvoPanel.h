@@ -59,6 +59,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Content that grows or shrinks after it was set (a row shown, a style applied) takes
+    // the room it asks for, instead of running under whatever lies below the panel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The header's height, and the left offset of the sub-title and info icon.
     int m_nHeaderHeight = 28;

@@ -1,4 +1,5 @@
 #include "gui/Widget/UlvoDragExec.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include <QDrag>
 
@@ -9,6 +10,8 @@ UlvoDragExecHook& Hook()
     return hook;
 }
 } // namespace
+
+ULVO_REGISTER_SEAM("SetDragExecHook");
 
 void SetDragExecHook(UlvoDragExecHook hook)
 {

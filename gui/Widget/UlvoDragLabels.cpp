@@ -1,4 +1,5 @@
 #include "gui/Widget/UlvoDragLabels.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Widget/UlvoDragItems.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -44,6 +45,8 @@ private:
 
 UlvoDragLabels* g_labels = nullptr;
 } // namespace
+
+ULVO_REGISTER_HOOK("SetDragLabels", [] { return g_labels != nullptr; });
 
 void SetDragLabels(UlvoDragLabels* labels)
 {

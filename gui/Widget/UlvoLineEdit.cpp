@@ -32,11 +32,18 @@ UlvoLineEdit::UlvoLineEdit(QWidget* parent, int inputType, bool blankAllowed, in
     setContextMenuPolicy(Qt::NoContextMenu);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoLineEdit::SlotQEvent);
+        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoLineEdit::SlotQEvent);
     if (m_nMaxLength == -1)
         m_nMaxLength = UlvoLineEditRules::DefaultMaxLength(m_nInputType);
     if (shadow)
         UlvoDropShadowEffect::ApplyEffect(this, 2, true);
+}
+
+UlvoLineEdit::~UlvoLineEdit()
+{
+    // The widget base goes on sending events (focus, hide) while it is destroyed; they
+    // must not reach this already destroyed field through the application's relay.
+    disconnect(m_eventConnection);
 }
 
 void UlvoLineEdit::SetType(int type)

@@ -26,6 +26,7 @@ class UlvoLineEdit : public QLineEdit, public UlvoRevertable, public UlvoVarName
 public:
     UlvoLineEdit(QWidget* parent, int inputType = 0, bool blankAllowed = true, int maxLength = -1,
                  bool shadow = false);
+    ~UlvoLineEdit() override;
 
     void SetType(int type);
     int GetType() const { return m_nInputType; }
@@ -72,6 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QMetaObject::Connection m_eventConnection;
     int RunChecks();
     int CheckEmailList();
     void SetRightTextMargin();

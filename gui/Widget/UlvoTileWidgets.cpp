@@ -34,6 +34,7 @@ QString UlvoUnsupportLabel::TypeText(int type)
     case 6: return GetTextByKey(QStringLiteral("camera_camera_deleted"));
     case 7: return GetTextByKey(QStringLiteral("axis_access_controller_no_paired_camera"));
     case 8: return GetTextByKey(QStringLiteral("liveview_unplayable_setting"));
+    case 9: return GetTextByKey(QStringLiteral("tq_common_error_system"));
     default: return QString();
     }
 }

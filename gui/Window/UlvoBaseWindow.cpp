@@ -210,26 +210,42 @@ void UlvoBaseWindow::SetMaximized(bool maximised)
     if (!IsMaximizable())
         return;
     m_blMaximized = maximised;
-    QRect geom;
     if (maximised) {
         m_normalGeometry = geometry();
         QWidget* area = GetHostDesktopArea();
         if (!area)
             area = parentWidget();
-        geom = QRect(QPoint(0, 0), area ? area->size() : size());
+        FitMaximizedInto(area ? area->size() : size());
     } else {
-        geom = m_normalGeometry;
+        if (m_ownMinimumSize.isValid()) {
+            setMinimumSize(m_ownMinimumSize);
+            m_ownMinimumSize = QSize();
+        }
+        setGeometry(m_normalGeometry);
     }
-    setGeometry(geom);
     if (m_pHeader)
         m_pHeader->SetMaximized(maximised);
     ShowResizeRegions(maximised);
     emit SigUpdateGeom(this, m_normalGeometry);
 }
 
+void UlvoBaseWindow::FitMaximizedInto(const QSize& area)
+{
+    if (!m_blMaximized || area.isEmpty())
+        return;
+    if (!m_ownMinimumSize.isValid())
+        m_ownMinimumSize = minimumSize();
+    setMinimumSize(m_ownMinimumSize.boundedTo(area));
+    setGeometry(QRect(QPoint(0, 0), area));
+}
+
 void UlvoBaseWindow::ClearMaximizedFlag()
 {
     m_blMaximized = false;
+    if (m_ownMinimumSize.isValid()) {
+        setMinimumSize(m_ownMinimumSize);
+        m_ownMinimumSize = QSize();
+    }
     if (m_pHeader)
         m_pHeader->SetMaximized(false);
     ShowResizeRegions(false);

@@ -64,6 +64,9 @@ public:
     int GetWindowFlags() const;
     bool IsMaximizable() const;
     void SetMaximized(bool maximised);
+    // A maximised window takes exactly the desktop area of the given size, even one smaller
+    // than the window's own minimum (which comes back when the window is restored).
+    void FitMaximizedInto(const QSize& area);
     bool IsMaximized() const { return m_blMaximized; }
     QRect GetNormalGeometry() const { return m_normalGeometry; }
     void SetResizeMode(int mode);
@@ -117,6 +120,8 @@ private:
     bool m_blPinnable = true;
     int m_nResizeMode = 0;
     QRect m_normalGeometry;
+    // The window's own minimum size while a maximised window fills a smaller desktop.
+    QSize m_ownMinimumSize;
     UlvoWindowHeader* m_pHeader;
     QWidget* m_pBody;
     QWidget* m_pContent;

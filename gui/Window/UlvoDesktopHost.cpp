@@ -1,4 +1,5 @@
 #include "gui/Window/UlvoDesktopHost.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoBaseWindow.h"
 
@@ -11,6 +12,8 @@ UlvoDesktopHost::~UlvoDesktopHost()
     if (g_pHost == this)
         g_pHost = nullptr;
 }
+
+ULVO_REGISTER_HOOK("SetDesktopHost", [] { return g_pHost != nullptr; });
 
 void SetDesktopHost(UlvoDesktopHost* host) { g_pHost = host; }
 UlvoDesktopHost* GetDesktopHost() { return g_pHost; }

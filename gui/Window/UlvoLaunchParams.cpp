@@ -1,4 +1,5 @@
 #include "gui/Window/UlvoLaunchParams.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {
 RecServerNameLookup& NameLookup()
@@ -7,6 +8,8 @@ RecServerNameLookup& NameLookup()
     return lookup;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetRecServerNameLookup", [] { return bool(NameLookup()); });
 
 void SetRecServerNameLookup(RecServerNameLookup lookup)
 {

@@ -126,8 +126,10 @@ void UlvoMsgWidget::Fill(int iconKind, int buttonSet, const QString& text, bool 
         connect(m_pProgressTimer, &QTimer::timeout, this, &UlvoMsgWidget::SlotUpdateProg);
         m_pProgressTimer->start();
     }
-    if (iconKind == MSG_ICON_QUESTION || iconKind == MSG_ICON_INFO) {
-        m_pIcon->setObjectName(iconKind == MSG_ICON_QUESTION ? QStringLiteral("IconQuestion") : QStringLiteral("IconInfo"));
+    if (HasIcon()) {
+        m_pIcon->setObjectName(iconKind == MSG_ICON_QUESTION ? QStringLiteral("IconQuestion")
+                               : iconKind == MSG_ICON_INFO ? QStringLiteral("IconInfo")
+                                                           : QStringLiteral("IconWarning"));
         RepolishOnce(m_pIcon);
         m_pIcon->show();
     } else {
@@ -197,6 +199,11 @@ void UlvoMsgWidget::AddExtraWidget(QWidget* widget)
     UpdateSize();
 }
 
+bool UlvoMsgWidget::HasIcon() const
+{
+    return m_nIconKind == MSG_ICON_QUESTION || m_nIconKind == MSG_ICON_INFO || m_nIconKind == MSG_ICON_WARNING;
+}
+
 void UlvoMsgWidget::UpdateSize()
 {
     UpdateWidth();
@@ -205,7 +212,7 @@ void UlvoMsgWidget::UpdateSize()
 
 void UlvoMsgWidget::UpdateWidth()
 {
-    const bool hasIcon = m_nIconKind == MSG_ICON_QUESTION || m_nIconKind == MSG_ICON_INFO;
+    const bool hasIcon = HasIcon();
     const int iconArea = hasIcon ? 104 : 40;
     int c = 0;
     const QString text = m_pTextLabel->text();
@@ -231,7 +238,7 @@ void UlvoMsgWidget::UpdateWidth()
 
 void UlvoMsgWidget::UpdateHeight()
 {
-    const bool hasIcon = m_nIconKind == MSG_ICON_QUESTION || m_nIconKind == MSG_ICON_INFO;
+    const bool hasIcon = HasIcon();
     const int labelWidth = m_pTextLabel->width();
     int h = m_pTextLabel->text().isEmpty() ? 0 : m_pTextLabel->heightForWidth(labelWidth);
     h = qMax(h, 28);

@@ -13,7 +13,8 @@ class QTimer;
 class QVBoxLayout;
 class UlvoProgressBar;
 
-enum MsgBoxIcon { MSG_ICON_QUESTION = 0, MSG_ICON_INFO = 1, MSG_ICON_NONE = 2 };
+// MSG_ICON_WARNING: an error the user has to act on (a refused login).
+enum MsgBoxIcon { MSG_ICON_QUESTION = 0, MSG_ICON_INFO = 1, MSG_ICON_NONE = 2, MSG_ICON_WARNING = 3 };
 enum MsgBoxButtonSet {
     MSG_BUTTONS_OK = 0, MSG_BUTTONS_YES_NO, MSG_BUTTONS_OK_CANCEL, MSG_BUTTONS_SAVE_CANCEL,
     MSG_BUTTONS_CONTINUE_CANCEL, MSG_BUTTONS_NONE
@@ -71,6 +72,7 @@ private:
     void SetOwner(QObject* parent);
     void BuildButtons();
     void UpdateWidth();
+    bool HasIcon() const;
     void UpdateHeight();
 
     QWidget* m_pOwner = nullptr;

@@ -1,4 +1,5 @@
 #include "lib/ConnectionFinder/ConnCandidates.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IpAddressText.h"
@@ -77,6 +78,8 @@ const ConnCandidate& AddLiteral(const char* ip, int parsedPort, unsigned int def
 }
 
 }
+
+ULVO_REGISTER_SEAM("SetNameResolver");
 
 void SetNameResolver(NameResolver resolver)
 {

@@ -47,3 +47,10 @@ QString GetSessionId()
 {
     return GlobalStore::GetLoginInfo()->GetSessionId();
 }
+
+bool IsLoginServer(const QString& host, int port)
+{
+    const UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    const QString loginHost = login->GetHost();
+    return !loginHost.isEmpty() && host.compare(loginHost, Qt::CaseInsensitive) == 0 && port == login->GetPort();
+}

@@ -15,6 +15,7 @@ class UlvoAppsStatus;
 class UlvoArchivingInfo;
 class UlvoMulticastStreamInfo;
 class TimeInfo;
+class CameraVendorInfo;
 
 // The one holder of the stores of server-side state for the current login.
 // It exists for the whole run once first asked for; its members are never null.
@@ -45,6 +46,9 @@ public:
     static UlvoArchivingInfo* GetArchivingInfo();
     static UlvoMulticastStreamInfo* GetMulticastStreamInfo();
     static TimeInfo* GetTimeInfo();
+    // The camera vendor and model list of the login, made through the hooks of
+    // lib/GlobalStore/CameraVendorStore.h; null while they are not installed.
+    static CameraVendorInfo* GetCameraVendorInfo();
 
     // Wires the task-queue manager's change signals to the reloads; the main window
     // calls it once from its constructor.
@@ -63,3 +67,7 @@ private:
 QString GetLoginHost();
 int GetLoginPort();
 QString GetSessionId();
+// Whether host and port name the server of the login (the host compared without case).
+// Only that server takes the login's session: a recording server behind the same address
+// on another port keeps sessions of its own.
+bool IsLoginServer(const QString& host, int port);

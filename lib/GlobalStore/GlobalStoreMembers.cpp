@@ -1,5 +1,6 @@
 // The holder's stores: built once, in a fixed order, parented to the holder.
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -61,7 +62,40 @@ StoreMembers* Members()
 }
 
 constexpr int kLocalHostTextId = 3571;
+
+// The camera vendor list and its hooks; GUI thread, as the list itself.
+CameraVendorInfoHooks& VendorHooks()
+{
+    static CameraVendorInfoHooks hooks;
+    return hooks;
+}
+
+// The list, once made: a child of the holder, which lives for the whole run.
+CameraVendorInfo*& VendorInfo()
+{
+    static CameraVendorInfo* info = nullptr;
+    return info;
+}
 } // namespace
+
+void SetCameraVendorInfoHooks(CameraVendorInfoHooks hooks)
+{
+    VendorHooks() = std::move(hooks);
+}
+
+CameraVendorInfo* GlobalStore::GetCameraVendorInfo()
+{
+    if (!VendorInfo() && VendorHooks().create)
+        VendorInfo() = VendorHooks().create(Instance());
+    return VendorInfo();
+}
+
+void PreloadCameraVendorInfo()
+{
+    CameraVendorInfo* info = GlobalStore::GetCameraVendorInfo();
+    if (info && VendorHooks().preload)
+        VendorHooks().preload(info);
+}
 
 UlvoServerList* GlobalStore::GetServerList()
 {
@@ -157,6 +191,8 @@ void GlobalStore::ClearAll()
     // Not in the list the holder clears by itself, but a login's layouts must not answer
     // the next login (a failed first fetch would hand them out again).
     m->layoutInfo->Clear();
+    if (VendorInfo() && VendorHooks().clear)
+        VendorHooks().clear(VendorInfo());
 }
 
 RecServerInfo GetServerInfo(int id)

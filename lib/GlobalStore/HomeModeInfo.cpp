@@ -1,4 +1,5 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -35,6 +36,8 @@ public:
     int reqId = 0;
 };
 } // namespace
+
+ULVO_REGISTER_HOOK("HomeModeInfo::SetOpenServerIdsHook", [] { return bool(OpenServerIds()); });
 
 void HomeModeInfo::SetOpenServerIdsHook(OpenServerIdsHook hook)
 {

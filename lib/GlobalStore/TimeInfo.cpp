@@ -1,4 +1,5 @@
 #include "lib/GlobalStore/TimeInfo.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSessionData.h"
 #include "lib/Text/TextLookup.h"
@@ -55,6 +56,8 @@ QTimeZone TimeInfo::GetDisplayZone() const
 {
     return m_useClientTime ? QTimeZone::systemTimeZone() : m_serverZone;
 }
+
+ULVO_REGISTER_SEAM("TimeInfo::SetClock");
 
 void TimeInfo::SetClock(Clock clock)
 {

@@ -1,4 +1,5 @@
 #include "lib/Joystick/JoystickController.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include <cmath>
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -31,6 +32,11 @@ const char* const JoystickController::GET_RULE =
 const char* const JoystickController::PATTERN_RULE =
     "{type: object,required: {total: int,audioPattern: {type: array,element: {type: object,required: {name: "
     "string}}}}}";
+
+ULVO_REGISTER_HOOK("JoystickController::SetSettingWindowHooks.isOpen", [] { return bool(Hooks().isOpen); });
+ULVO_REGISTER_HOOK("JoystickController::SetSettingWindowHooks.open", [] { return bool(Hooks().open); });
+ULVO_REGISTER_HOOK("JoystickController::SetSettingWindowHooks.closeChecked", [] { return bool(Hooks().closeChecked); });
+ULVO_HOOK_SET_SIZE(JoystickSettingWindowHooks, 3);
 
 void JoystickController::SetSettingWindowHooks(JoystickSettingWindowHooks hooks)
 {

@@ -1,4 +1,5 @@
 #include "lib/Joystick/JoystickThread.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/Joystick/JoystickWorker.h"
@@ -29,6 +30,9 @@ bool IsJoystickAppEnabled()
     return status && status->IsAppEnabled(JoystickThread::JOYSTICK_APP_TYPE);
 }
 } // namespace
+
+ULVO_REGISTER_SEAM("JoystickThread::SetAppEnabledCheck");
+ULVO_REGISTER_HOOK("JoystickThread::SetCloseSettingWindow", [] { return bool(CloseSettingWindow()); });
 
 void JoystickThread::SetAppEnabledCheck(std::function<bool()> check)
 {

@@ -1,4 +1,5 @@
 #include "lib/MediaInfo/MediaInfo.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "media/common_lib/src/Utilities.h"
@@ -8,6 +9,8 @@
 namespace {
 std::atomic<VideoRelaySource> g_VideoRelay{nullptr};
 }
+
+ULVO_REGISTER_HOOK("SetVideoRelaySource", [] { return g_VideoRelay.load() != nullptr; });
 
 void SetVideoRelaySource(VideoRelaySource source)
 {

@@ -26,7 +26,7 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
 {
     auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
     Json::Value root;
-    const int result = ParseJsonResponse(reply, root);
+    const int result = HasReadBody ? ParseJsonResponse(reply, ReadBody, root) : ParseJsonResponse(reply, root);
     param->Ok = (result == 0);
     param->Data = JsonValuePtr::create(ExtractReplyData(root));
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))

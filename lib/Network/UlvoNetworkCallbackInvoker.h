@@ -2,6 +2,7 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Network/UlvoRequestToken.h"
 
+#include <QByteArray>
 #include <QObject>
 
 class QNetworkReply;
@@ -18,6 +19,13 @@ public:
     ~UlvoNetworkCallbackInvoker() override;
 
     virtual void ProcessReply(QNetworkReply* reply) = 0;
+    // The body the handler read from the reply as it arrived (decoded); the reply's own
+    // data is then gone, and ProcessReply parses this instead.
+    void SetReadBody(const QByteArray& body)
+    {
+        ReadBody = body;
+        HasReadBody = true;
+    }
     // True when the callback takes over the reply and the handler must not delete it.
     virtual bool KeepsReply() const = 0;
     // The request's abort token travels with the parameter to the callback's thread.
@@ -32,4 +40,6 @@ public slots:
 protected:
     UlvoNetworkCallbackPtr Callback;
     UlvoCallbackParam* Param = nullptr;
+    QByteArray ReadBody;
+    bool HasReadBody = false;
 };

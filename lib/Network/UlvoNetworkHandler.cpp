@@ -5,6 +5,7 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
 #include "lib/Network/UlvoRequestLimits.h"
+#include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Utils/LogMasking.h"
@@ -17,6 +18,8 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QTimer>
+
+#include <chrono>
 
 namespace {
 enum HandlerState { kRunning = 0, kAbortRequested = 1, kIdle = 2 };
@@ -33,6 +36,12 @@ QString NormalizedHost(QString host)
 QByteArray PemText(const QSslCertificate& cert)
 {
     return cert.isNull() ? QByteArray() : cert.toPem();
+}
+
+qint64 SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 }
 
@@ -117,8 +126,19 @@ void UlvoNetworkHandler::SendGet(QNetworkRequest request, DestructiblePtr custom
     emit SigRequestReady(request, custom, callback);
 }
 
+void UlvoNetworkHandler::NoteActivity()
+{
+    LastActivityMs.store(SteadyMs());
+}
+
+qint64 UlvoNetworkHandler::QuietMs() const
+{
+    return SteadyMs() - LastActivityMs.load();
+}
+
 void UlvoNetworkHandler::StartRequest()
 {
+    NoteActivity();
     QMutexLocker lock(&Mutex);
     State = kRunning;
     Token = UlvoRequestTokenPtr::create();
@@ -153,6 +173,8 @@ void UlvoNetworkHandler::ClearRawHeaders()
 void UlvoNetworkHandler::DropPreviousReply()
 {
     LimitTimer->stop();
+    BodyReader.reset();
+    ReadsBody = false;
     QNetworkReply* previous = nullptr;
     UlvoNetworkCallbackInvoker* invoker = nullptr;
     {
@@ -199,16 +221,19 @@ void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam
     const QUrl url(strUrl);
     QNetworkReply* reply = nullptr;
     if (pMultiPart) {
-        const QNetworkRequest request = MakeNetworkRequest(
+        QNetworkRequest request = MakeNetworkRequest(
             url, QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(pMultiPart->boundary()), true);
+        PrepareBodyRead(request);
         reply = Manager->post(request, pMultiPart);
     } else {
         QNetworkRequest request = MakeNetworkRequest(url, QStringLiteral("application/x-www-form-urlencoded"), true);
         for (const auto& header : qAsConst(RawHeaders))
             request.setRawHeader(header.first, header.second);
+        PrepareBodyRead(request);
         reply = Manager->post(request, MakeUrlEncodedBody(*pJsonParam));
     }
     Reply = reply;
+    NoteActivity();
     ConnectReply(reply);
     StartLimits(reply);
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
@@ -233,12 +258,26 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
     }
     for (const auto& header : qAsConst(RawHeaders))
         Request.setRawHeader(header.first, header.second);
+    PrepareBodyRead(Request);
     Reply = Manager->get(Request);
+    NoteActivity();
     ConnectReply(Reply);
     StartLimits(Reply);
     // A GET's query may hold the login's credentials or an encrypted envelope: never logged.
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (GET): url=[%s]",
              UrlWithoutQueryForLog(Request.url()).constData());
+}
+
+void UlvoNetworkHandler::PrepareBodyRead(QNetworkRequest& request)
+{
+    // Called with Mutex held, after the invoker was made. Qt inflates a compressed body
+    // whole before anyone may look at it (a 1 MiB reply can become gigabytes); with the
+    // encodings asked for here, it leaves that to the body reader. The server sees the
+    // same header as Qt would send.
+    BodyReader.reset();
+    ReadsBody = Invoker && !Invoker->KeepsReply();
+    if (ReadsBody)
+        request.setRawHeader("Accept-Encoding", "gzip, deflate");
 }
 
 void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
@@ -249,6 +288,8 @@ void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
     connect(reply, &QNetworkReply::errorOccurred, this, &UlvoNetworkHandler::SigRequestError);
     connect(reply, &QObject::destroyed, this, &UlvoNetworkHandler::SlotResetReply);
     connect(reply, &QNetworkReply::downloadProgress, this, &UlvoNetworkHandler::SlotRequestProgress);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this] { NoteActivity(); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { NoteActivity(); });
     if (GlobalStore::GetLoginInfo()->IsHttps()) {
         connect(reply, &QNetworkReply::encrypted, this, &UlvoNetworkHandler::SlotHandleEncrypted);
         connect(reply, &QNetworkReply::sslErrors, this, &UlvoNetworkHandler::SlotHandleSslErrors);
@@ -264,9 +305,9 @@ void UlvoNetworkHandler::StartLimits(QNetworkReply* reply)
         LimitTimer->start(limits.TimeLimitMs);
     // Only a reply read whole into memory here (a JSON reply) is bounded in size; a
     // raw reply belongs to its receiver, which reads it as it likes.
-    BodyLimit = (Invoker && !Invoker->KeepsReply()) ? limits.BodyLimitBytes : 0;
-    if (BodyLimit > 0)
-        connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotCheckBodySize);
+    BodyLimit = ReadsBody ? limits.BodyLimitBytes : 0;
+    if (ReadsBody)
+        connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotReadBody);
 }
 
 void UlvoNetworkHandler::SlotTimeLimitReached()
@@ -280,14 +321,44 @@ void UlvoNetworkHandler::SlotTimeLimitReached()
         EndOverLimit(reply, "took longer than its time limit");
 }
 
-void UlvoNetworkHandler::SlotCheckBodySize()
+void UlvoNetworkHandler::SlotReadBody()
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply || BodyLimit <= 0 || !reply->isRunning())
+    if (!reply || !ReadsBody || !reply->isRunning())
         return;
-    // bytesAvailable counts what Qt has decompressed so far, which is what memory holds.
-    if (reply->bytesAvailable() > BodyLimit)
+    if (!BodyReader)
+        BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
+    switch (BodyReader->Add(reply->readAll())) {
+    case ReplyBodyReader::Result::Ok:
+        break;
+    case ReplyBodyReader::Result::TooLarge:
         EndOverLimit(reply, "reply body is larger than its limit");
+        break;
+    case ReplyBodyReader::Result::Undecodable:
+        EndOverLimit(reply, "reply body cannot be decoded");
+        break;
+    }
+}
+
+void UlvoNetworkHandler::FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbackInvoker* invoker)
+{
+    QByteArray body;
+    if (reply->error() == QNetworkReply::NoError) {
+        if (!BodyReader)
+            BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
+        ReplyBodyReader::Result result = BodyReader->Add(reply->readAll());
+        if (result == ReplyBodyReader::Result::Ok)
+            result = BodyReader->Finish();
+        if (result == ReplyBodyReader::Result::Ok)
+            body = BodyReader->Body();
+        else
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply body %s. Url=[%s]",
+                     result == ReplyBodyReader::Result::TooLarge ? "is larger than its limit" : "cannot be decoded",
+                     UrlWithoutQueryForLog(reply->url()).constData());
+    }
+    BodyReader.reset();
+    if (invoker)
+        invoker->SetReadBody(body);
 }
 
 void UlvoNetworkHandler::EndOverLimit(QNetworkReply* reply, const char* why)
@@ -334,16 +405,21 @@ void UlvoNetworkHandler::SlotPostProcess()
         } else {
             emit SigRequestFinished();
         }
+        if (ReadsBody)
+            FinishBodyRead(reply, invoker);
         if (invoker)
             invoker->ProcessReply(reply);
         if (!keepsReply)
             reply->deleteLater();
     }
+    BodyReader.reset();
+    ReadsBody = false;
     emit SigFinished();
 }
 
 void UlvoNetworkHandler::SlotRequestProgress(qint64 BytesReceived, qint64 BytesTotal)
 {
+    NoteActivity();
     QNetworkReply* reply = nullptr;
     {
         QMutexLocker lock(&Mutex);
@@ -351,6 +427,7 @@ void UlvoNetworkHandler::SlotRequestProgress(qint64 BytesReceived, qint64 BytesT
     }
     if (reply)
         emit SigRequestProgress(reply, BytesReceived, BytesTotal);
+    // The bytes on the wire count as well, whatever they inflate to.
     if (reply && BodyLimit > 0 && reply->isRunning() && BytesReceived > BodyLimit)
         EndOverLimit(reply, "reply body is larger than its limit");
 }

@@ -10,9 +10,13 @@
 #include <QPair>
 #include <QSslError>
 
+#include <atomic>
+#include <memory>
+
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QTimer;
+class ReplyBodyReader;
 class UlvoNetworkCallbackInvoker;
 
 // Turns one request into one HTTP exchange and hands the reply to the request's
@@ -22,7 +26,8 @@ class UlvoNetworkCallbackInvoker;
 // Every request with a callback (and, on the manager's pool, every request) ends
 // within the time limit of UlvoRequestLimits, and a JSON reply fails once its body
 // passes the size limit; a direct user streaming a download without a callback is
-// bounded by neither.
+// bounded by neither. A JSON reply's body is read here as it arrives, a compressed one
+// inflated piece by piece (ReplyBodyReader), so the limit holds before the bytes do.
 //
 // Threads: every slot and reply signal runs on the handler's own thread; Abort
 // and the Send functions may be called from others. Mutex guards State, Reply and
@@ -52,6 +57,9 @@ public:
     UlvoRequestTokenPtr CurrentToken();
     // Pool handlers bound every request, also those without a callback.
     void SetLimitAll(bool limitAll) { LimitAll = limitAll; }
+    // How long the running request has shown no life: nothing sent or received since
+    // it started or since its last bytes went either way. Any thread.
+    qint64 QuietMs() const;
 
     // Extra headers for this handler's following GETs and form POSTs (not multipart).
     void AddRawHeader(const QByteArray& name, const QByteArray& value);
@@ -78,7 +86,7 @@ private slots:
     void SlotHandleEncrypted();
     void SlotHandleSslErrors(const QList<QSslError>& SslErrors);
     void SlotTimeLimitReached();
-    void SlotCheckBodySize();
+    void SlotReadBody();
 
 private:
     void DoSendWebApi(int kind, const QString& api, const QString& method, int version, int serverId,
@@ -90,6 +98,11 @@ private:
     void StartLimits(QNetworkReply* reply);
     void EndOverLimit(QNetworkReply* reply, const char* why);
     void ConnectReply(QNetworkReply* reply);
+    // For a reply whose body the invoker parses: asks for the encodings the body
+    // reader knows, which turns off Qt's own unbounded inflation.
+    void PrepareBodyRead(QNetworkRequest& request);
+    // The rest of the body once the reply ended; hands it to the invoker.
+    void FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbackInvoker* invoker);
     // True when the peer certificate is the one accepted at login (or the reply
     // is for another host, which is not checked here).
     bool CheckLoginCertificate(QNetworkReply* reply, const QList<QSslError>& errors);
@@ -104,4 +117,10 @@ private:
     QTimer* LimitTimer = nullptr;
     qint64 BodyLimit = 0;  // of the running reply; 0 none
     bool LimitAll = false;
+    void NoteActivity();
+
+    std::atomic<qint64> LastActivityMs{0};
+    // The running reply's body as read so far; only for a JSON reply.
+    std::unique_ptr<ReplyBodyReader> BodyReader;
+    bool ReadsBody = false;
 };

@@ -3,9 +3,11 @@
 #include "lib/Network/PendingTask.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMutexLocker>
+#include <QTimerEvent>
 
 namespace {
 constexpr int kLastReqId = 0x7FFFFFFE;
@@ -19,9 +21,7 @@ UlvoNetworkMgrThread::UlvoNetworkMgrThread()
     RegisterNetworkMetaTypes();
     moveToThread(this);
     for (int i = 0; i < kHandlerCount; ++i) {
-        auto* handler = new UlvoNetworkHandler;
-        handler->SetLimitAll(true);
-        connect(handler, &UlvoNetworkHandler::SigFinished, this, &UlvoNetworkMgrThread::SlotReqFinished);
+        UlvoNetworkHandler* handler = MakeHandler();
         handler->moveToThread(this);
         Pool.append(handler);
         Idle.append(handler);
@@ -55,6 +55,60 @@ UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
 void UlvoNetworkMgrThread::run()
 {
     exec();
+}
+
+UlvoNetworkHandler* UlvoNetworkMgrThread::MakeHandler()
+{
+    auto* handler = new UlvoNetworkHandler;
+    handler->SetLimitAll(true);
+    connect(handler, &UlvoNetworkHandler::SigFinished, this, &UlvoNetworkMgrThread::SlotReqFinished);
+    return handler;
+}
+
+void UlvoNetworkMgrThread::MakeRoomForWaiting()
+{
+    const int stallMs = GetRequestLimits().StallMs;
+    if (Pending.isEmpty() || !Idle.isEmpty() || stallMs <= 0) {
+        if (StallTimerId != 0 && Pending.isEmpty()) {
+            killTimer(StallTimerId);
+            StallTimerId = 0;
+        }
+        return;
+    }
+    int freed = 0;
+    for (auto it = Executing.constBegin(); it != Executing.constEnd() && freed < Pending.size(); ++it) {
+        UlvoNetworkHandler* stalled = it.value();
+        if (SetAside.contains(stalled) || stalled->QuietMs() < stallMs)
+            continue;
+        UlvoNetworkHandler* fresh = nullptr;
+        if (!Spare.isEmpty())
+            fresh = Spare.takeFirst();
+        else if (Pool.size() < kMaxHandlers)
+            fresh = MakeHandler();  // made here, on the network thread it serves
+        else
+            break;
+        if (!Pool.contains(fresh))
+            Pool.append(fresh);
+        SetAside.insert(stalled);
+        Idle.append(fresh);
+        ++freed;
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE,
+                 "Request %d silent for %lld ms: its place goes to a waiting request.", it.key(),
+                 static_cast<long long>(stalled->QuietMs()));
+        emit SigProcessPending();
+    }
+    if (StallTimerId == 0)
+        StallTimerId = startTimer(qMax(50, stallMs / 4));
+}
+
+void UlvoNetworkMgrThread::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != StallTimerId) {
+        QThread::timerEvent(event);
+        return;
+    }
+    QMutexLocker lock(&Mutex);
+    MakeRoomForWaiting();
 }
 
 void UlvoNetworkMgrThread::SetNextReqId(int reqId)
@@ -116,8 +170,10 @@ void UlvoNetworkMgrThread::SlotProcessQueue()
         QMutexLocker lock(&Mutex);
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2, "Process queue - idler:%d, executer:%d, pending task:%d",
                  Idle.size(), Executing.size(), Pending.size());
-        if (Idle.isEmpty() || Pending.isEmpty())
+        if (Idle.isEmpty() || Pending.isEmpty()) {
+            MakeRoomForWaiting();
             return;
+        }
         task = Pending.takeFirst();
         UlvoNetworkHandler* handler = Idle.takeFirst();
         task->Execute(handler);
@@ -150,7 +206,11 @@ void UlvoNetworkMgrThread::SlotReqFinished()
     if (UlvoRequestTokenPtr token = handler->CurrentToken())
         Delivering.insert(reqId, token.toWeakRef());
     emit SigReqRemoved(reqId);
-    Idle.append(handler);
+    // A set-aside request's place was taken meanwhile: its handler waits as a spare.
+    if (SetAside.remove(handler))
+        Spare.append(handler);
+    else
+        Idle.append(handler);
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2, "Request finished - idler:%d, executer:%d, pending task:%d",
              Idle.size(), Executing.size(), Pending.size());
     emit SigProcessPending();

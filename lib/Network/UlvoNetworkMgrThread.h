@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSharedPointer>
 #include <QThread>
 
@@ -16,14 +17,21 @@ class UlvoNetworkHandler;
 // The network thread of the request manager with its pool of ten handlers.
 // The thread object lives in the thread it runs, so its slots run there.
 //
+// While requests wait and every place is taken, a running request that has shown no
+// life for UlvoRequestLimits::StallMs is set aside: a further handler takes its place
+// (up to kMaxHandlers in all), so stalled calls never block unrelated ones. When a
+// set-aside request ends its handler is kept spare, and the pool is ten places again.
+//
 // Threads: the send and abort functions run on any caller's thread; dispatch and
-// completion on the network thread. Mutex guards Executing, Idle, Pending,
-// Delivering and the request-id counter. Lock order: Mutex before a handler's own mutex.
+// completion on the network thread. Mutex guards Executing, Idle, Pending, Pool,
+// SetAside, Spare, Delivering and the request-id counter. Lock order: Mutex before a
+// handler's own mutex.
 class UlvoNetworkMgrThread : public QThread
 {
     Q_OBJECT
 public:
     static constexpr int kHandlerCount = 10;
+    static constexpr int kMaxHandlers = 40;
 
     UlvoNetworkMgrThread();
     ~UlvoNetworkMgrThread() override;
@@ -51,15 +59,25 @@ public slots:
 
 protected:
     void run() override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     int Enqueue(QSharedPointer<BasePendingTask> task, const char* logText);
+    UlvoNetworkHandler* MakeHandler();
+    // With Mutex held, on the network thread: sets aside stalled requests while others
+    // wait, and keeps a check running until none waits.
+    void MakeRoomForWaiting();
 
     QMutex Mutex;
     QHash<int, UlvoNetworkHandler*> Executing;
     QList<UlvoNetworkHandler*> Idle;
     QList<QSharedPointer<BasePendingTask>> Pending;
     QList<UlvoNetworkHandler*> Pool;
+    // Handlers whose stalled request no longer holds a place, and handlers free but
+    // beyond the ten places.
+    QSet<UlvoNetworkHandler*> SetAside;
+    QList<UlvoNetworkHandler*> Spare;
+    int StallTimerId = 0;
     // Requests whose handler has finished but whose reply may still be on its way to
     // the callback's thread: an abort then stops it there. Entries lapse by
     // themselves once the reply was delivered and released.

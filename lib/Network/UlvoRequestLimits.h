@@ -11,9 +11,18 @@ struct UlvoRequestLimits
 {
     int TimeLimitMs = 120000;               // 0: no time limit
     qint64 BodyLimitBytes = 128ll << 20;    // of the body after decompression; 0: none
+    // A running request that has shown no life (no bytes either way) for this long
+    // no longer holds one of the pool's ten places while others wait: a stalled call
+    // never blocks unrelated ones. 0: the pool's ten places only.
+    int StallMs = 1000;
     // A push socket whose handshake has not finished by then is given up like a lost
     // one, so the channel falls back to polling. 0: no limit.
     int HandshakeTimeLimitMs = 15000;
+    // An open push socket is pinged at this interval; one whose pong has not come back
+    // within the pong time limit counts as gone, so a dead connection that nobody
+    // closed still ends in polling. 0: no pings.
+    int PushPingIntervalMs = 30000;
+    int PushPongTimeLimitMs = 15000;
 };
 
 UlvoRequestLimits GetRequestLimits();

@@ -35,6 +35,12 @@ int JudgeWebApiReply(const Json::Value& root)
 
 int ParseJsonResponse(QNetworkReply* reply, Json::Value& root)
 {
+    return ParseJsonResponse(reply, reply && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray(),
+                             root);
+}
+
+int ParseJsonResponse(QNetworkReply* reply, const QByteArray& body, Json::Value& root)
+{
     root = Json::Value();
     if (!reply)
         return -1;
@@ -42,7 +48,7 @@ int ParseJsonResponse(QNetworkReply* reply, Json::Value& root)
         ULVO_LOG_TEXT(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, QStringLiteral("Failed to request: ") + reply->errorString());
         return -1;
     }
-    if (ParseWebApiBody(reply->readAll(), root) != 0) {
+    if (ParseWebApiBody(body, root) != 0) {
         root = Json::Value();
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Failed to parse json.");
         return -1;

@@ -12,6 +12,8 @@ class QNetworkReply;
 // Reads, parses and judges a finished reply: 0 success, -1 failure. `root` holds
 // the parsed body whenever it parsed, whatever the verdict.
 int ParseJsonResponse(QNetworkReply* reply, Json::Value& root);
+// The same for a reply whose body was read already (`body`).
+int ParseJsonResponse(QNetworkReply* reply, const QByteArray& body, Json::Value& root);
 
 // Parses a reply body (comments allowed, any root value): 0 or -1.
 int ParseWebApiBody(const QByteArray& body, Json::Value& root);

@@ -1,4 +1,5 @@
 #include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Tools/UlvoStaticTables.h"
 
@@ -48,6 +49,8 @@ QCursor BuildCursor(int cursorType, int imageScale)
 }
 
 } // namespace
+
+ULVO_REGISTER_HOOK("SetCursorImageScaleHook", [] { return s_scaleHook != nullptr; });
 
 void SetCursorImageScaleHook(CursorImageScaleHook hook)
 {

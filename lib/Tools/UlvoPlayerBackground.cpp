@@ -1,4 +1,5 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Tools/AppSignaler.h"
 
@@ -25,6 +26,8 @@ void ApplyColor(QWidget* widget, const char* property, int color)
     widget->style()->polish(widget);
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetVideoBgColorSource", [] { return bool(ColorSource()); });
 
 void SetVideoBgColorSource(VideoBgColorSource source)
 {

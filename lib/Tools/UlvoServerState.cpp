@@ -1,4 +1,5 @@
 #include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -135,6 +136,8 @@ QList<QPair<QString, int>> GetServerChoices()
     return choices;
 }
 
+ULVO_REGISTER_HOOK("SetAppFactoryCheck", [] { return bool(FactoryCheck()); });
+
 void SetAppFactoryCheck(AppFactoryCheck check)
 {
     FactoryCheck() = std::move(check);
@@ -148,11 +151,11 @@ bool IsAppAvailable(int appType)
     if ((appType == 25 && !admin) || (appType == 17 && !HasAdvancedPriv(33))
         || (appType == 26 && !HasAdvancedPriv(50)))
         return false;
+    // An app whose window the client does not have is offered nowhere.
+    const bool built = !(appType >= 1 && appType <= 27) || (FactoryCheck() && FactoryCheck()(appType));
     if (appType == 11 && admin)
-        return true;
+        return built;
     if (!GlobalStore::GetAppsStatus()->IsAppEnabled(appType))
         return false;
-    if (appType >= 1 && appType <= 27)
-        return FactoryCheck() && FactoryCheck()(appType);
-    return true;
+    return built;
 }

@@ -1,4 +1,5 @@
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include <QPointer>
 #include <QTimeZone>
@@ -78,6 +79,8 @@ bool UlvoStoreAccess::HasAdvancedPriv(int) const
 {
     return true;  // no mask known: nothing is withheld
 }
+
+ULVO_REGISTER_HOOK("SetStoreAccess", [] { return !Installed().isNull(); });
 
 void SetStoreAccess(UlvoStoreAccess* access)
 {

@@ -1,4 +1,5 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {
 UlvoWidgetHbIdResolver& Resolver()
@@ -7,6 +8,8 @@ UlvoWidgetHbIdResolver& Resolver()
     return resolver;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetWidgetHbIdResolver", [] { return bool(Resolver()); });
 
 void SetWidgetHbIdResolver(UlvoWidgetHbIdResolver resolver)
 {

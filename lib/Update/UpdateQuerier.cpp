@@ -15,8 +15,8 @@
 
 namespace {
 const int kMaxRedirects = 33;
-const int kTextConnectionFailed = 1197;  // tq_client_upgrade_msg_check_tqc_version_error
-const int kTextParseFailed = 1198;       // tq_client_upgrade_msg_parse_update_info_error
+const int kTextConnectionFailed = 3312;  // tq_client_upgrade_msg_check_tqc_version_error
+const int kTextParseFailed = 3315;       // tq_client_upgrade_msg_parse_update_info_error
 const int kLogBodyLimit = 512;
 
 QByteArray Latin(const QString& text)

@@ -7,10 +7,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <variant>
 #include <vector>
@@ -221,6 +227,23 @@ void SaveClientSettings(const ClientSettings& s)
         StartupEntry::Create(QCoreApplication::applicationFilePath());
     else
         StartupEntry::Remove();
+}
+
+void KeepSettingsFilePrivate(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0) {
+        if ((info.st_mode & 0077) != 0 && ::chmod(name.constData(), info.st_mode & 0700) != 0)
+            ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_WARN, "The settings file stays readable by others.");
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void ClearAllClientSettings()

@@ -1,6 +1,11 @@
 #pragma once
 #include <QSettings>
 
+// Makes the settings file readable and writable by the user alone: created so before
+// its first write (the store's writes keep the permissions of the file they replace),
+// an existing file opened to others is narrowed.
+void KeepSettingsFilePrivate(const QString& path);
+
 // The per-user settings store of this client, opened afresh by each load or save.
 class ClientSettingsStore : public QSettings
 {
@@ -9,6 +14,7 @@ public:
         : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ulvomark"),
                     QStringLiteral("Tarnwatch Client"))
     {
+        KeepSettingsFilePrivate(fileName());
     }
 };
 

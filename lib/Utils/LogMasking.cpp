@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <cctype>
+
 namespace {
 const char kMask[] = "****";
 
@@ -93,11 +95,25 @@ QByteArray MaskJsonMembers(const QByteArray& text)
 
 bool IsPairBreak(char c)
 {
-    return c == '&' || c == ';' || c == '?' || IsSpace(c);
+    return c == '&' || c == ';' || c == '?' || c == '#' || IsSpace(c);
+}
+
+QByteArray MaskPairs(const QByteArray& text, int depth);
+
+// A value that travels percent-encoded (a forwarded call's "webAPI" JSON, a JSON
+// query value) is looked into decoded; when it held a secret it is shown masked and
+// encoded again, else as it stands.
+QByteArray MaskEncodedValue(const QByteArray& value, int depth)
+{
+    if (depth > 2 || !value.contains('%'))
+        return value;
+    const QByteArray decoded = QByteArray::fromPercentEncoding(value);
+    const QByteArray masked = MaskPairs(MaskJsonMembers(decoded), depth + 1);
+    return masked == decoded ? value : masked.toPercentEncoding("*");
 }
 
 // Form and query pairs: name=value, where the (percent-decoded) name is secret.
-QByteArray MaskPairs(const QByteArray& text)
+QByteArray MaskPairs(const QByteArray& text, int depth)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -117,6 +133,17 @@ QByteArray MaskPairs(const QByteArray& text)
             i = end;
             continue;
         }
+        if (eq < text.size() && text[eq] == '=' && eq > i) {
+            int end = eq + 1;
+            while (end < text.size() && !IsPairBreak(text[end]))
+                ++end;
+            out.append(text.constData() + i, eq + 1 - i);
+            out.append(MaskEncodedValue(text.mid(eq + 1, end - eq - 1), depth));
+            i = end;
+            if (i < text.size())
+                out.append(text[i++]);
+            continue;
+        }
         // Copy up to and including the next break, then look for a name again.
         int next = i;
         while (next < text.size() && !IsPairBreak(text[next]))
@@ -128,22 +155,115 @@ QByteArray MaskPairs(const QByteArray& text)
     }
     return out;
 }
+
+bool IsHostChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_' || c == '~' || c == '%' || c == '[' || c == ']' || c == ':';
+}
+
+// Where the user-info of the address whose authority starts at `from` ends (its
+// '@'), or -1. A password may hold '@', '/', '?', ':' and '#' typed by hand: the
+// user-info ends at the last '@' before `to` that is followed by a host (and port)
+// ending the address or starting its path, query or fragment.
+int UserInfoEnd(const QByteArray& text, int from, int to)
+{
+    for (int at = text.lastIndexOf('@', to - 1); at >= from; at = at > 0 ? text.lastIndexOf('@', at - 1) : -1) {
+        int end = at + 1;
+        while (end < to && IsHostChar(text[end]))
+            ++end;
+        if (end > at + 1 && (end == to || text[end] == '/' || text[end] == '?' || text[end] == '#' || text[end] == '\\'))
+            return at;
+    }
+    return -1;
+}
+
+// Masks the password of the user-info of the address whose authority starts at
+// `from` and which ends at `to` (moved with the text). Returns where the rest of the
+// address starts: after the mask, or `from` when there was no password.
+int MaskUserInfo(QByteArray& text, int from, int& to)
+{
+    const int at = UserInfoEnd(text, from, to);
+    const int colon = at < 0 ? -1 : text.indexOf(':', from);
+    if (colon < 0 || colon >= at)
+        return from;
+    text.replace(colon + 1, at - colon - 1, kMask);
+    to += int(sizeof(kMask)) - 1 - (at - colon - 1);
+    return colon + int(sizeof(kMask));
+}
+
+// Addresses with a user-info anywhere in a text (a camera address inside a JSON
+// value): each one's password is masked. An address ends at a quote, a blank or a
+// angle bracket.
+QByteArray MaskAddressesInText(QByteArray text)
+{
+    int search = 0;
+    for (int mark = text.indexOf("://", search); mark >= 0; mark = text.indexOf("://", search)) {
+        const int from = mark + 3;
+        search = from;
+        if (mark == 0 || !std::isalpha(static_cast<unsigned char>(text[mark - 1])))
+            continue;
+        int to = from;
+        while (to < text.size() && text[to] != '"' && text[to] != '<' && text[to] != '>' && !IsSpace(text[to]))
+            ++to;
+        MaskUserInfo(text, from, to);
+        search = to;
+    }
+    return text;
+}
+
+// Header lines ("Authorization: Basic ...", "Cookie: id=...") whose name is secret.
+QByteArray MaskHeaderLines(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    int start = 0;
+    while (start < text.size()) {
+        int end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        int name = start;
+        while (name < end && (text[name] == ' ' || text[name] == '\t'))
+            ++name;
+        int nameEnd = name;
+        while (nameEnd < end && (std::isalnum(static_cast<unsigned char>(text[nameEnd])) || text[nameEnd] == '-' ||
+                                 text[nameEnd] == '_'))
+            ++nameEnd;
+        int colon = nameEnd;
+        while (colon < end && text[colon] == ' ')
+            ++colon;
+        if (nameEnd > name && colon < end && text[colon] == ':' &&
+            IsSecretName(QString::fromLatin1(text.constData() + name, nameEnd - name))) {
+            int valueEnd = end;
+            while (valueEnd > colon + 1 && (text[valueEnd - 1] == '\n' || text[valueEnd - 1] == '\r'))
+                --valueEnd;
+            out.append(text.constData() + start, colon + 1 - start);
+            out.append(valueEnd > colon + 1 ? QByteArray(" ") + kMask : QByteArray());
+            out.append(text.constData() + valueEnd, end - valueEnd);
+        } else {
+            out.append(text.constData() + start, end - start);
+        }
+        start = end;
+    }
+    return out;
+}
 }  // namespace
 
 bool IsSecretName(const QString& name)
 {
     const QString lower = name.toLower();
-    static const char* const parts[] = {"pass", "pwd", "key", "token", "secret", "session", "cookie"};
+    static const char* const parts[] = {"pass", "pwd", "key", "token", "secret", "session", "cookie", "authorization"};
     for (const char* part : parts) {
         if (lower.contains(QLatin1String(part)))
             return true;
     }
-    return lower.endsWith(QLatin1String("sid")) || lower == QLatin1String("otp_code");
+    // "did" and "device_id" carry the trusted-device token that skips the one-time password.
+    return lower.endsWith(QLatin1String("sid")) || lower == QLatin1String("otp_code") || lower == QLatin1String("did") ||
+           lower == QLatin1String("device_id");
 }
 
 QByteArray MaskBodyForLog(const QByteArray& body)
 {
-    QByteArray masked = MaskPairs(MaskJsonMembers(body));
+    QByteArray masked = MaskPairs(MaskHeaderLines(MaskAddressesInText(MaskJsonMembers(body))), 0);
     if (masked.size() > kLogBodyBytes) {
         const int full = masked.size();
         masked.truncate(kLogBodyBytes);
@@ -154,24 +274,20 @@ QByteArray MaskBodyForLog(const QByteArray& body)
 
 QString MaskUrlSecrets(const QString& url)
 {
-    QString out = url;
-    const int scheme = out.indexOf(QLatin1String("://"));
-    const int authority = scheme >= 0 ? scheme + 3 : 0;
-    // The user-info may hold '@', '/', ':' and '#' in a password typed by hand; its
-    // end is the last '@' before the query, its password starts at its first ':'.
-    int queryStart = out.indexOf(QLatin1Char('?'), authority);
-    const int searchEnd = queryStart >= 0 ? queryStart : out.size();
-    const int at = out.lastIndexOf(QLatin1Char('@'), searchEnd - 1);
-    if (scheme >= 0 && at >= authority) {
-        const int colon = out.indexOf(QLatin1Char(':'), authority);
-        if (colon >= 0 && colon < at) {
-            out.replace(colon + 1, at - colon - 1, QLatin1String(kMask));
-            queryStart = out.indexOf(QLatin1Char('?'), colon);
-        }
+    QByteArray out = url.toUtf8();
+    const int scheme = out.indexOf("://");
+    int rest = 0;
+    if (scheme >= 0) {
+        int end = out.size();
+        rest = MaskUserInfo(out, scheme + 3, end);
     }
-    if (queryStart < 0)
-        return out;
-    return out.left(queryStart) + QString::fromUtf8(MaskPairs(out.mid(queryStart).toUtf8()));
+    // Query and fragment: JSON text and name=value pairs, percent-encoded ones looked into.
+    int tail = rest;
+    while (tail < out.size() && out[tail] != '?' && out[tail] != '#')
+        ++tail;
+    if (tail >= out.size())
+        return QString::fromUtf8(out);
+    return QString::fromUtf8(out.left(tail) + MaskPairs(MaskJsonMembers(out.mid(tail)), 0));
 }
 
 QByteArray MaskUrlForLog(const QUrl& url)

@@ -1,6 +1,8 @@
 #include "lib/Utils/WebApiUrl.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Utils/LogMasking.h"
+#include "lib/Utils/SessionToken.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -130,6 +132,11 @@ QString UrlHostText(const QString& host)
     return host;
 }
 
+ULVO_REGISTER_HOOK("SetRecServerAddressLookup", [] {
+    QMutexLocker lock(&g_lookupMutex);
+    return bool(g_lookup);
+});
+
 void SetRecServerAddressLookup(RecServerAddressLookup lookup)
 {
     QMutexLocker lock(&g_lookupMutex);
@@ -193,7 +200,8 @@ QString MakePathAndQuery(const QString& api, const QString& method, int version,
 {
     const QByteArray query = MakeQueryText(api, method, version, serverId, params, serverId != 0, outerParams);
     const QString text = QLatin1String(kEntryPath) + QLatin1Char('?') + RenderQuery(query, encoded);
-    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "WebApiPathAndQuery: [%s]", text.toUtf8().constData());
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "WebApiPathAndQuery: [%s]",
+             MaskUrlSecrets(text).toUtf8().constData());
     return text;
 }
 
@@ -209,20 +217,24 @@ QNetworkRequest MakeNetworkRequest(const QUrl& url, const QString& contentType, 
     }
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    if (withCookie) {
-        const QString sessionId = login->GetSessionId();
-        if (sessionId.isEmpty()) {
-            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
-                     "A network request should not be made if cookie info is not ready!");
-        } else {
-            // Built as one cookie, not parsed from text: a session id can never
-            // smuggle in further cookies or attributes.
-            const QList<QNetworkCookie> cookies{QNetworkCookie(QByteArrayLiteral("id"), sessionId.toUtf8())};
-            request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
-            request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        }
+    if (withCookie && !SetSessionCookie(request)) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
+                 "A network request should not be made if cookie info is not ready!");
     }
     return request;
+}
+
+bool SetSessionCookie(QNetworkRequest& request)
+{
+    const QString sessionId = GlobalStore::GetLoginInfo()->GetSessionId();
+    // Qt writes a cookie's value as it stands: a session id holding ";" or a line
+    // break would add cookies or headers. Only a plain token is ever sent.
+    if (!IsSessionToken(sessionId))
+        return false;
+    const QList<QNetworkCookie> cookies{QNetworkCookie(QByteArrayLiteral("id"), sessionId.toUtf8())};
+    request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    return true;
 }
 
 bool HasWebApiErrors(const Json::Value& reply)

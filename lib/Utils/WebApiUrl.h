@@ -36,6 +36,10 @@ QString GetServerScheme(int serverId);
 // A request with the login's TLS settings (HTTPS logins) and, with `withCookie`,
 // the session cookie "id" as its only cookie.
 QNetworkRequest MakeNetworkRequest(const QUrl& url, const QString& contentType, bool withCookie);
+// Gives the request the session cookie "id" as its only cookie, with the cookie store
+// left out. False, and no cookie, while the login holds no session id that is a plain
+// token (IsSessionToken).
+bool SetSessionCookie(QNetworkRequest& request);
 
 bool HasWebApiErrors(const Json::Value& reply);
 Json::Value GetWebApiErrors(const Json::Value& reply);

@@ -9,17 +9,20 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QNetworkCookie>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QWebSocket>
 
-WebSocketHandler::WebSocketHandler(QObject* parent) : QObject(parent), HandshakeTimer(new QTimer(this))
+WebSocketHandler::WebSocketHandler(QObject* parent)
+    : QObject(parent), HandshakeTimer(new QTimer(this)), PingTimer(new QTimer(this)), PongTimer(new QTimer(this))
 {
     HandshakeTimer->setSingleShot(true);
     connect(HandshakeTimer, &QTimer::timeout, this, &WebSocketHandler::SlotHandshakeTimeLimit);
+    connect(PingTimer, &QTimer::timeout, this, &WebSocketHandler::SlotSendPing);
+    PongTimer->setSingleShot(true);
+    connect(PongTimer, &QTimer::timeout, this, &WebSocketHandler::SlotPongTimeLimit);
 }
 
 WebSocketHandler::~WebSocketHandler()
@@ -44,9 +47,8 @@ QNetworkRequest WebSocketHandler::MakePushRequest()
 {
     QNetworkRequest request(MakePushUrl());
     // Exactly one cookie, set by hand: no cookie store adds or replaces any.
-    const QList<QNetworkCookie> cookies{QNetworkCookie(QByteArrayLiteral("id"), GetSessionId().toUtf8())};
-    request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    if (!SetSessionCookie(request))
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_WARN, "No usable session id: the push socket opens without it.");
     return request;
 }
 
@@ -61,7 +63,11 @@ void WebSocketHandler::Open()
     }
     const QNetworkRequest request = MakePushRequest();
     Socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
+    // A larger frame or message closes the socket; its bytes are never held.
+    Socket->setMaxAllowedIncomingFrameSize(quint64(kMaxMessageBytes));
+    Socket->setMaxAllowedIncomingMessageSize(quint64(kMaxMessageBytes));
     connect(Socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
+    connect(Socket, &QWebSocket::pong, PongTimer, &QTimer::stop);
     connect(Socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
     // A refused upgrade (an HTTP error instead of the handshake) is reported as an
     // error only, with the connection left open: that is a lost socket as well.
@@ -81,10 +87,43 @@ void WebSocketHandler::SlotHandshakeTimeLimit()
         return;
     ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_NOTICE,
              "Push socket handshake unfinished after %d ms, given up.", HandshakeTimer->interval());
+    GiveUp();
+}
+
+void WebSocketHandler::SlotSendPing()
+{
+    if (!Socket || Socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // One pong outstanding at a time: its time limit runs from the first unanswered ping.
+    Socket->ping();
+    const int limit = GetRequestLimits().PushPongTimeLimitMs;
+    if (limit > 0 && !PongTimer->isActive())
+        PongTimer->start(limit);
+}
+
+void WebSocketHandler::SlotPongTimeLimit()
+{
+    if (!Socket)
+        return;
+    ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_NOTICE, "Push socket answered no ping within %d ms, given up.",
+             PongTimer->interval());
+    GiveUp();
+}
+
+void WebSocketHandler::GiveUp()
+{
     QWebSocket* socket = Socket;
     Socket = nullptr;
+    StopTimers();
     Release(socket);
     emit SigDisconnected();
+}
+
+void WebSocketHandler::StopTimers()
+{
+    HandshakeTimer->stop();
+    PingTimer->stop();
+    PongTimer->stop();
 }
 
 void WebSocketHandler::Release(QWebSocket* socket)
@@ -101,7 +140,7 @@ void WebSocketHandler::Release(QWebSocket* socket)
 
 void WebSocketHandler::Close()
 {
-    HandshakeTimer->stop();
+    StopTimers();
     if (!Socket)
         return;
     QWebSocket* socket = Socket;
@@ -111,15 +150,21 @@ void WebSocketHandler::Close()
 
 void WebSocketHandler::SlotConnected()
 {
-    if (Socket && sender() == Socket)
-        HandshakeTimer->stop();
-    if (Socket && sender() == Socket)
-        connect(Socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
-                Qt::UniqueConnection);
+    if (!Socket || sender() != Socket)
+        return;
+    HandshakeTimer->stop();
+    connect(Socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
+            Qt::UniqueConnection);
+    const int interval = GetRequestLimits().PushPingIntervalMs;
+    if (interval > 0)
+        PingTimer->start(interval);
 }
 
 void WebSocketHandler::SlotDisconnected()
 {
+    if (auto* socket = qobject_cast<QWebSocket*>(sender()))
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_NOTICE, "Push socket closed (code %d: %s).",
+                 int(socket->closeCode()), MaskBodyForLog(socket->closeReason().toUtf8()).constData());
     SocketGone();
 }
 
@@ -137,7 +182,7 @@ void WebSocketHandler::SlotSocketError(QAbstractSocket::SocketError error)
 void WebSocketHandler::SocketGone()
 {
     if (Socket && sender() == Socket) {
-        HandshakeTimer->stop();
+        StopTimers();
         QWebSocket* socket = Socket;
         Socket = nullptr;
         Release(socket);

@@ -1,4 +1,5 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -61,6 +62,8 @@ void WebSocketNotifier::SlotActivateFallback()
         Fallback = new WebSocketFallbackHandler(this);
     Fallback->Start();
 }
+
+ULVO_REGISTER_HOOK("WebSocketNotifier::SetNoticeHook", [] { return WebSocketNotifier::Instance()->HasNoticeHook(); });
 
 void WebSocketNotifier::SetNoticeHook(NoticeHook hook)
 {

@@ -35,6 +35,7 @@ public:
     // intercom call panels); may be left empty.
     using NoticeHook = std::function<void(WEBSOCKET_MSG_CMD, const Json::Value&)>;
     void SetNoticeHook(NoticeHook hook);
+    bool HasNoticeHook() const { return bool(Hook); }
 
 signals:
     void SigWebsocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);

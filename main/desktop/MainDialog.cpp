@@ -567,8 +567,10 @@ void MainDialog::resizeEvent(QResizeEvent* event)
     if (m_pLoadingMask)
         m_pLoadingMask->setGeometry(rect());
     const QSize areaSize = m_pDesktopArea->size();
-    if (m_pWinMgr)
+    if (m_pWinMgr) {
         m_pWinMgr->ResizeDesktop(areaSize);
+        m_pWinMgr->RepositionWidgetPanel();
+    }
     TaskQueue* messages = TaskQueue::Instance();
     if (messages->parentWidget() == m_pDesktopArea)
         messages->resize(messages->width(), areaSize.height());
@@ -577,7 +579,7 @@ void MainDialog::resizeEvent(QResizeEvent* event)
         if (window->GetHeader() && (window->GetHeader()->GetFlags() & kHeaderMaxButtonBit))
             window->setMaximumSize(areaSize);
         if (window->IsMaximized())
-            window->resize(areaSize);
+            window->FitMaximizedInto(areaSize);
     }
     if (!m_restoringMaximized)
         KeepWindowsInDesktop();

@@ -72,6 +72,10 @@ public:
     bool IsUserLoggedIn() const;
     bool IsFullScreen() const { return m_taskBarHidden; }
     int GetExitCode() const { return m_exitCode; }
+    // The process was asked to end (SIGTERM, SIGINT, SIGHUP): closes the window as the
+    // operator would, logging out and keeping the settings, without asking about running
+    // downloads.
+    void CloseOnTerminationSignal();
 
     // Any thread.
     int GetCamNonRecCount();
@@ -199,6 +203,9 @@ private:
     bool m_taskBarHidden = false;
     bool m_maskHiding = false;
     bool m_loggedIn = false;
+    bool m_closingOnSignal = false;
+    // The logout request of the last logout (0: none sent).
+    int m_logoutRequest = 0;
     bool m_appFullScreenKept = false;
     bool m_restoringMaximized = false;
     Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;

@@ -2,6 +2,7 @@
 // window manager with the user's desktop settings, the Messages column and the
 // download queue, and the process-wide hooks through which lower libraries reach them.
 #include "main/desktop/MainDialog.h"
+#include "gui/Grid/AlertListDelegate.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -11,14 +12,20 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Language/UlvoLanguage.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/app/Liveview/AlertTypeText.h"
+#include "main/app/Liveview/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppFactories.h"
+#include "main/desktop/AppIconTable.h"
+#include "main/desktop/AppOpeners.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
@@ -37,8 +44,10 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/IntercomHooks.h"
 #include "main/desktop/PreviewHooks.h"
 #include "main/desktop/TileHooks.h"
+#include "media/common_lib/src/WindowUtilities.h"
 
 #include <QDragEnterEvent>
 #include <QGuiApplication>
@@ -74,7 +83,62 @@ public:
 };
 
 MainDragLabels g_dragLabels;
+
+// The live view's alert management window, stuck to the live-view window that asked for it.
+UlvoBaseWindow* OpenAlertManagement(QWidget* owner, const Json::Value& layout)
+{
+    auto* liveview = qobject_cast<UlvoBaseWindow*>(owner);
+    auto* window = new LiveviewAlertWidget(liveview);
+    window->setMinimumSize(905, 503);
+    window->SetStickToWin(owner);
+    window->SetLayout(layout);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(window);
+    else
+        window->show();
+    return window;
+}
+
+// Whether the running main window (if any) has that shell hook.
+template <class Hook>
+bool IsShellHookSet(Hook DesktopShellHooks::*member)
+{
+    const auto* dialog = dynamic_cast<const MainDialog*>(GetDesktopHost());
+    return dialog && bool(dialog->GetShellHooks().*member);
+}
 } // namespace
+
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.loadSettings",
+                   [] { return IsShellHookSet(&DesktopShellHooks::loadSettings); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.resetDesktop",
+                   [] { return IsShellHookSet(&DesktopShellHooks::resetDesktop); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.hideAllWindows",
+                   [] { return IsShellHookSet(&DesktopShellHooks::hideAllWindows); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.activeDownloadCount",
+                   [] { return IsShellHookSet(&DesktopShellHooks::activeDownloadCount); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.stopAllDownloads",
+                   [] { return IsShellHookSet(&DesktopShellHooks::stopAllDownloads); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.closeDesktopWidgetPanel",
+                   [] { return IsShellHookSet(&DesktopShellHooks::closeDesktopWidgetPanel); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.filterEvent",
+                   [] { return IsShellHookSet(&DesktopShellHooks::filterEvent); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.idleEvent",
+                   [] { return IsShellHookSet(&DesktopShellHooks::idleEvent); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.showStandaloneApp",
+                   [] { return IsShellHookSet(&DesktopShellHooks::showStandaloneApp); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.preparePools",
+                   [] { return IsShellHookSet(&DesktopShellHooks::preparePools); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.reinitPools",
+                   [] { return IsShellHookSet(&DesktopShellHooks::reinitPools); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.resetTaskBar",
+                   [] { return IsShellHookSet(&DesktopShellHooks::resetTaskBar); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.fullScreenChanged",
+                   [] { return IsShellHookSet(&DesktopShellHooks::fullScreenChanged); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.markUnfinishedDownloads",
+                   [] { return IsShellHookSet(&DesktopShellHooks::markUnfinishedDownloads); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.openHelp",
+                   [] { return IsShellHookSet(&DesktopShellHooks::openHelp); });
+ULVO_HOOK_SET_SIZE(DesktopShellHooks, 15);
 
 void MainDialog::InitDesktop()
 {
@@ -101,6 +165,8 @@ void MainDialog::InitDesktop()
         if (m_hooks.openHelp)
             m_hooks.openHelp(page);
     });
+    // Until help can open, app windows carry no help button.
+    m_pWinMgr->SetHelpAvailable([this] { return bool(m_hooks.openHelp); });
     connect(m_pWinMgr, &DesktopWinMgr::SigOpenStandaloneApp, this,
             [this](PINNABLE_WINDOW type, const QString& param) { LaunchStandaloneApp(type, param); });
     // The logout link of the desktop's mask over a managed or failed-over server.
@@ -143,6 +209,10 @@ void MainDialog::InitTrayIcon()
     hooks.showAbout = [this] { ShowAboutDialog(this); };
     hooks.logout = [this] { SlotUserLogout(true, true, QString(), true); };
     hooks.openStandaloneApp = [this](int appType) { LaunchStandaloneApp(appType, QString()); };
+    // A process of one app needs the app's window; help needs its opener.
+    hooks.canOpen = [this](int appType) {
+        return appType == 10 ? bool(m_hooks.openHelp) : m_pWinMgr && m_pWinMgr->HasAppFactory(appType);
+    };
     tray->SetHooks(hooks);
     tray->setVisible(!IsStandaloneApp());
     connect(tray, &UlvoSystemTrayIcon::SigShowMainApp, this, &MainDialog::SlotShowMainApp);
@@ -165,6 +235,13 @@ void MainDialog::InstallShellHooks()
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
     hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
     TaskBar* taskBar = m_pTaskBar;
+    // Stored while the panel still shows as the operator left it, before the windows close.
+    hooks.closeDesktopWidgetPanel = [taskBar](bool store) { taskBar->CloseDesktopWidgetPanel(!store); };
+    // A logout leaves full screen: the button shows "off" again and the window follows it.
+    hooks.resetTaskBar = [taskBar] {
+        taskBar->SlotSetFullScreen(false);
+        taskBar->SetBtnChecked(TaskBar::TRAY_FULL_SCREEN, false);
+    };
     hooks.filterEvent = [winMgr, taskBar](QObject* target, QEvent* event) {
         taskBar->HandleGlobalEvent(target, event);
         winMgr->HandleMainEvent(target, event);
@@ -202,6 +279,11 @@ void MainDialog::InitIdleTasks()
 
 void MainDialog::InstallProcessHooks()
 {
+    // The helpers of the media library reach the main window through these.
+    SetMainWidget(this);
+    MainDialogHooks mainHooks;
+    QPointer<QWidget> desktopArea = m_pDesktopArea;
+    mainHooks.contentSize = [desktopArea] { return desktopArea ? desktopArea->size() : QSize(); };
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(&m_nonRecState);
     QPointer<DesktopWinMgr> winMgr = m_pWinMgr;
@@ -210,6 +292,17 @@ void MainDialog::InstallProcessHooks()
             emit winMgr->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
     });
     QPointer<MainDialog> self = this;
+    mainHooks.showMaskLoading = [self](const QString& text, bool show) {
+        if (self)
+            self->ShowMaskLoading(text, show);
+    };
+    mainHooks.openDesktopWin = [self](UlvoBaseWindow* window, UlvoBaseWindow* modalParent, UlvoAppWindow* app,
+                                      bool centre, QWidget* stickTo) {
+        if (self)
+            self->OpenDesktopWin(window, modalParent, app, centre, stickTo);
+    };
+    mainHooks.translator = [self]() -> LanguageTranslator* { return self ? self->m_pTranslator : nullptr; };
+    SetMainDialogHooks(mainHooks);
     taskQueue->SetRestartHook([self] {
         if (self)
             self->RestartWithMask();
@@ -236,12 +329,23 @@ void MainDialog::InstallProcessHooks()
             self->ShowAppFullScreen(on);
     };
     liveview.topWindow = [winMgr]() -> QWidget* { return winMgr ? winMgr->GetTopWindow() : nullptr; };
+    liveview.joystick = [self]() -> JoystickController* { return self ? self->GetJoystickController() : nullptr; };
+    liveview.openAlertManagement = &OpenAlertManagement;
+    liveview.setAlertManagementLayout = [](UlvoBaseWindow* window, const Json::Value& layout) {
+        if (auto* alerts = qobject_cast<LiveviewAlertWidget*>(window))
+            alerts->SetLayout(layout);
+    };
     SetLiveviewShellHooks(liveview);
     // Alert cards and lists name each alert's reason from its row.
     InstallAlertTypeText();
+    // The global store makes, clears and loads the login's camera vendor list through these.
+    InstallCameraVendorInfoHooks();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
+    InstallIntercomHooks();
+    InstallAppOpeners();
+    InstallAppIcons(m_pWinMgr);
     OptionsHooks options;
     options.raiseWin = [self](UlvoBaseWindow* window) {
         if (self)
@@ -279,6 +383,12 @@ void MainDialog::InstallProcessHooks()
 
 void MainDialog::RemoveProcessHooks()
 {
+    if (::GetMainWidget() == this)
+        SetMainWidget(nullptr);
+    SetMainDialogHooks({});
+    RemoveAppIcons();
+    RemoveAppOpeners();
+    RemoveIntercomHooks();
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(nullptr);
     taskQueue->SetBadgeAlertHook({});
@@ -289,6 +399,8 @@ void MainDialog::RemoveProcessHooks()
     HomeModeInfo::SetOpenServerIdsHook({});
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
+    SetAlertTypeTextProvider({});
+    SetWidgetHbIdResolver({});
     RemoveTileHooks();
     RemovePreviewHooks();
     SetOptionsHooks({});

@@ -11,6 +11,7 @@
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
+#include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -31,6 +32,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QUrl>
+#include <utility>
 
 namespace {
 constexpr int kPasswordChangeEvent = 16;
@@ -43,14 +45,34 @@ constexpr int kCmsModifiedTextId = 2657;
 constexpr int kCmsReloadTextId = 183;
 constexpr int kRestartDelayMs = 3000;
 constexpr int kSettingsWaitMs = 10000;
+// How long a closing program waits for its logout to reach the server.
+constexpr int kLogoutSendWaitMs = 4000;
 
-void SendLogoutUrl()
+// Returns the request id.
+int SendLogoutUrl()
 {
     // Fire and forget: the client logs out locally whatever the server answers.
     const QUrl url(GetServerScheme(0) + QStringLiteral("://") + UrlHostText(GetLoginHost()) + QLatin1Char(':') +
                    QString::number(GetLoginPort()) +
                    QStringLiteral("/webapi/auth.cgi?api=ULVO.API.Auth&method=Logout&version=6"));
-    SendGet(MakeNetworkRequest(url, QString(), true), DestructiblePtr(), UlvoNetworkCallbackPtr());
+    return SendGet(MakeNetworkRequest(url, QString(), true), DestructiblePtr(), UlvoNetworkCallbackPtr());
+}
+
+// Runs a local loop until the request has ended (answered, failed or dropped) or the
+// time is up.
+void WaitForRequestEnd(int request, int timeoutMs)
+{
+    if (request <= 0)
+        return;
+    QEventLoop loop;
+    const auto ended = [&loop, request](int id) {
+        if (id == request)
+            loop.quit();
+    };
+    QObject::connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved, &loop, ended);
+    QObject::connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped, &loop, ended);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The box deletes itself when it closes; one that did not is deleted here.
@@ -173,7 +195,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
         else
             NotifyUserSettingSaved();
         WaitForUserSettingSaved();
-        SendLogoutUrl();
+        m_logoutRequest = SendLogoutUrl();
     }
     if (m_hooks.stopAllDownloads)
         m_hooks.stopAllDownloads();
@@ -223,12 +245,24 @@ void MainDialog::WaitForUserSettingSaved()
     loop.exec();
 }
 
+void MainDialog::CloseOnTerminationSignal()
+{
+    // Nobody is there to answer a question: the close goes through without one.
+    m_closingOnSignal = true;
+    if (!close())
+        m_closingOnSignal = false;
+}
+
 void MainDialog::closeEvent(QCloseEvent* event)
 {
-    if (!SlotUserLogout(true, false, QString(), true)) {
+    m_logoutRequest = 0;
+    if (!SlotUserLogout(!m_closingOnSignal, false, QString(), true)) {
         event->ignore();
         return;
     }
+    // The program ends next, and with it the network thread: the session's logout must
+    // reach the server first (bounded, should the server not answer).
+    WaitForRequestEnd(std::exchange(m_logoutRequest, 0), kLogoutSendWaitMs);
     SaveWindowGeometry();
     SaveWindowState();
     event->accept();

@@ -6,7 +6,6 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
@@ -41,14 +40,6 @@ void InstallPreviewHooks(MainDialog* mainDialog, DesktopWinMgr* winMgr)
                                  extraId2);
     };
     SetAlertAgentHooks(alerts);
-
-    // The call panel knows the camera by its local id; the intercom panel of the window
-    // takes the id on the camera's own server.
-    IntercomAnimatedPanel::SetPreviewHook([](int hbId, int camId) {
-        UlvoSrcList* sources = GlobalStore::GetSrcList();
-        const QString name = sources ? sources->GetCamName(camId) : QString();
-        OpenIntercomPreviewPlayer(GetMainWidget(), hbId, camId, name, true);
-    });
 }
 
 void RemovePreviewHooks()
@@ -58,7 +49,6 @@ void RemovePreviewHooks()
     launch.openCamPreview = nullptr;
     launch.openEventPlayer = nullptr;
     SetDesktopLaunchHooks(launch);
-    IntercomAnimatedPanel::SetPreviewHook({});
     AlertAgentHooks alerts = GetAlertAgentHooks();
     alerts.openPreview = nullptr;
     SetAlertAgentHooks(alerts);

@@ -1,4 +1,5 @@
 #include "main/desktop/Restart.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include <QProcess>
@@ -48,6 +49,8 @@ void StartNewInstance(const QString& program, int exitCode)
     else
         QProcess::startDetached(program, arguments);
 }
+
+ULVO_REGISTER_SEAM("SetDetachedStarter");
 
 void SetDetachedStarter(DetachedStarter starter)
 {

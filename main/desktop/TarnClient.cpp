@@ -3,16 +3,12 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
-#include "lib/Utils/ClientSettingsLogConfig.h"
 #include "main/desktop/DpiScale.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/desktop/Download/DownloadHistory.h"
-#include "main/desktop/Login/ResetPwdWeb.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
-#include "main/desktop/Login/UpdateTarnClientDialog.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/MetaTypes.h"
+#include "main/desktop/ProgramHooks.h"
 #include "main/desktop/QtMessageRouting.h"
 #include "main/desktop/Restart.h"
 #include "main/desktop/StartupMode.h"
@@ -33,7 +29,7 @@
 
 TarnClient::TarnClient()
 {
-    InstallClientSettingsLogConfig();
+    InstallProgramHooks();
     qputenv("QT_ANGLE_PLATFORM", "d3d9");
     qSetMessagePattern(QString::fromLatin1(QtMessagePattern()));
     qInstallMessageHandler(QtDebugMessageHandler);
@@ -42,8 +38,6 @@ TarnClient::TarnClient()
     InitTextKeyTable();
     RepairDownloadHistory();
     RegisterFfmpegCodecs();
-    InstallFrameExtractorFactory();
-    InstallVideoOutFactory();
     RegisterStartupMetaTypes();
 }
 
@@ -87,7 +81,7 @@ int TarnClient::Exec(int argc, char** argv)
     // or, before there is one, just ends the loop.
     QuitOnTerminationSignals(app.get(), [&shownDialog] {
         if (shownDialog)
-            shownDialog->close();
+            shownDialog->CloseOnTerminationSignal();
         else
             QCoreApplication::quit();
     });
@@ -99,9 +93,6 @@ int TarnClient::Exec(int argc, char** argv)
         return 0;
     }
     D3d9Device::Create();
-    SetCursorImageScaleHook(&GetImageScale);
-    ResetPwdWeb::Install();
-    UpdateTarnClientDialog::Install();
     CreateCursorSet();
 
     // The main window deletes itself when a close is accepted.

@@ -33,4 +33,5 @@ void QuitOnTerminationSignals(QObject* context, std::function<void()> onSignal)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }

@@ -3,9 +3,10 @@
 
 class QObject;
 
-// Turns SIGTERM and SIGINT into a call of `onSignal` on the GUI thread's event
-// loop, so that a client asked to end by the session or a terminal closes its
-// window and ends its run like a normal close instead of dying mid-write.
+// Turns SIGTERM, SIGINT and SIGHUP into a call of `onSignal` on the GUI thread's event
+// loop, so that a client asked to end by the session, a terminal or a closed terminal
+// closes its window and ends its run like a normal close (logged out, settings kept)
+// instead of dying mid-write.
 // Call once, on the GUI thread, after the application object exists; `context`
 // owns the watcher.
 void QuitOnTerminationSignals(QObject* context, std::function<void()> onSignal);

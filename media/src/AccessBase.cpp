@@ -20,3 +20,5 @@ int64_t AccessBase::GetPos()
 void AccessBase::Abort() {}
 
 void AccessBase::SetLargeBufferSize(bool) {}
+
+void AccessBase::SetDeadline(const QDeadlineTimer&) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include "media/src/ModuleBase.h"
+#include <QDeadlineTimer>
 #include <cstdint>
 
 // A byte source of the file chain (local file or HTTP with byte ranges). Used on the
@@ -7,7 +8,10 @@
 class AccessBase : public ModuleBase
 {
 public:
-    enum State : uint32_t { STATE_OPENED = 0x1, STATE_EOF = 0x2 };
+    // STATE_FAILED: the source broke off before its end (a failed read or seek, or a body
+    // shorter than announced); it comes with STATE_EOF, so the reader stops as at the end
+    // and can still tell the two apart.
+    enum State : uint32_t { STATE_OPENED = 0x1, STATE_EOF = 0x2, STATE_FAILED = 0x4 };
     enum Capability : uint32_t { CAN_SEEK = 0x1, CAN_FASTSEEK = 0x2 };
 
     AccessBase(const QString& name, GlobalInfoBase* registry);
@@ -21,6 +25,9 @@ public:
     virtual int64_t GetPos();
     virtual void Abort();
     virtual void SetLargeBufferSize(bool large);
+    // No connect or read runs past this deadline (Forever lifts it); set and read on the
+    // thread that reads. A local file has nothing to bound.
+    virtual void SetDeadline(const QDeadlineTimer& deadline);
 
     bool HasState(uint32_t bits) const { return (m_State & bits) != 0; }
     bool HasCapability(uint32_t bits) const { return (m_Capability & bits) != 0; }

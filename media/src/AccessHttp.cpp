@@ -6,6 +6,21 @@
 #include "media/src/MediaUtils.h"
 #include <QCryptographicHash>
 #include <climits>
+#include <vector>
+
+namespace {
+std::atomic<int> g_TimeoutSec{30};
+} // namespace
+
+void AccessHttp::SetTimeoutSec(int seconds)
+{
+    g_TimeoutSec = seconds > 0 ? seconds : 30;
+}
+
+int AccessHttp::GetTimeoutSec()
+{
+    return g_TimeoutSec;
+}
 
 AccessHttp::AccessHttp(GlobalInfoBase* registry) : AccessBase(QStringLiteral("AccessHttp"), registry)
 {
@@ -31,19 +46,65 @@ int AccessHttp::Connect()
         return MediaStatus::ACCESS_OK;
     {
         QMutexLocker lock(&m_ClientLock);
-        m_pClient = new TqHttpClient(m_Address, 30, true);
+        if (m_Aborted)
+            return MediaStatus::ACCESS_FAILED;
+        m_pClient = new TqHttpClient(m_Address, GetTimeoutSec(), true);
+        m_pClient->SetDeadline(m_Deadline);
     }
     if (m_pClient->SendFileRequest(static_cast<uint64_t>(m_Position)) != TqHttpClient::OK)
         return MediaStatus::ACCESS_FAILED;
     int status = 0;
     switch (m_pClient->GetResponseStatus(&status)) {
     case TqHttpClient::OK:
-        return MediaStatus::ACCESS_OK;
+        return TakeBodyAt(m_Position) == MediaStatus::ACCESS_OK ? MediaStatus::ACCESS_OK
+                                                                : MediaStatus::ACCESS_CANNOT_OPEN;
     case TqHttpClient::BAD_STATE:
         return MediaStatus::ACCESS_FAILED;
     default:
         return MediaStatus::ACCESS_CANNOT_OPEN;
     }
+}
+
+int AccessHttp::TakeBodyAt(int64_t position)
+{
+    int status = 0;
+    m_pClient->GetResponseStatus(&status);
+    if (status == 206) {
+        QByteArray range;
+        const bool named = m_pClient->GetHeader(TqHttpClient::CONTENT_RANGE, &range) == TqHttpClient::OK;
+        // Without Content-Range the answer can only mean the whole file, which is what
+        // the first request (from byte 0) asks for.
+        if (named ? TqHttpClient::RangeStart(range) == position : position == 0)
+            return MediaStatus::ACCESS_OK;
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR,
+                 "Asked for the bytes from %lld, the server answered the range [%s]", static_cast<long long>(position),
+                 range.left(64).constData());
+        return MediaStatus::ACCESS_SEEK_FAILED;
+    }
+    // Any other success carries the file from its start.
+    if (position == 0)
+        return MediaStatus::ACCESS_OK;
+    if (position > MAX_SKIP_BYTES) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR,
+                 "The server sends the whole file (status %d): %lld bytes are too many to skip", status,
+                 static_cast<long long>(position));
+        return MediaStatus::ACCESS_SEEK_FAILED;
+    }
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "The server sends the whole file: skipping %lld bytes",
+             static_cast<long long>(position));
+    std::vector<char> scratch(65536);
+    int64_t left = position;
+    while (left > 0) {
+        const int want = left < int64_t(scratch.size()) ? int(left) : int(scratch.size());
+        const int n = m_pClient->ReadContentData(scratch.data(), want);
+        if (n <= 0) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "The body ended %lld bytes before the position",
+                     static_cast<long long>(left));
+            return MediaStatus::ACCESS_SEEK_FAILED;
+        }
+        left -= n;
+    }
+    return MediaStatus::ACCESS_OK;
 }
 
 int AccessHttp::Open(const QString& url)
@@ -78,6 +139,13 @@ void AccessHttp::CloseConnection()
     DeleteClient();
 }
 
+void AccessHttp::Fail(const char* what)
+{
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "%s at %lld of %lld bytes", what,
+             static_cast<long long>(m_Position), static_cast<long long>(m_Size));
+    m_State |= STATE_EOF | STATE_FAILED;
+}
+
 int64_t AccessHttp::Read(uint8_t* buffer, int64_t length)
 {
     if (length < 1 || !buffer || HasState(STATE_EOF) || !m_pClient)
@@ -98,9 +166,14 @@ int64_t AccessHttp::Read(uint8_t* buffer, int64_t length)
         m_Position += n;
         return n;
     }
-    if (n < 0)
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to read data");
-    m_State |= STATE_EOF;
+    // Past the announced length the server's close is the end; before it the body broke
+    // off (a failed read, a closed or silent server).
+    if (m_Position >= m_Size)
+        m_State |= STATE_EOF;
+    else if (n < 0)
+        Fail("Failed to read data");
+    else
+        Fail("The body ended before its announced length");
     return 0;
 }
 
@@ -110,18 +183,25 @@ int AccessHttp::Seek(int64_t position)
     if (!m_pClient || position < 0 || m_pClient->SendFileRequest(static_cast<uint64_t>(position)) != TqHttpClient::OK) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to do Seek to %lld",
                  static_cast<long long>(position));
+        m_State |= STATE_EOF | STATE_FAILED;
         return MediaStatus::ACCESS_SEEK_FAILED;
     }
-    // A refused range (past the end, an error page) carries no bytes of the file: reading
-    // its body as file data would hand the reader garbage.
+    // A refused range (past the end, an error page) or one that starts elsewhere carries
+    // no bytes of the position: reading its body as file data would hand the reader garbage.
     int status = 0;
     if (m_pClient->GetResponseStatus(&status) != TqHttpClient::OK) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to do Seek to %lld (HTTP status %d)",
                  static_cast<long long>(position), status);
         m_State |= STATE_EOF;
+        if (status != 416)
+            m_State |= STATE_FAILED;
         return MediaStatus::ACCESS_SEEK_FAILED;
     }
-    m_State &= ~static_cast<uint32_t>(STATE_EOF);
+    if (TakeBodyAt(position) != MediaStatus::ACCESS_OK) {
+        m_State |= STATE_EOF | STATE_FAILED;
+        return MediaStatus::ACCESS_SEEK_FAILED;
+    }
+    m_State &= ~static_cast<uint32_t>(STATE_EOF | STATE_FAILED);
     m_Position = position;
     return MediaStatus::ACCESS_OK;
 }
@@ -129,8 +209,16 @@ int AccessHttp::Seek(int64_t position)
 void AccessHttp::Abort()
 {
     QMutexLocker lock(&m_ClientLock);
+    m_Aborted = true;
     if (m_pClient)
         m_pClient->Abort();
+}
+
+void AccessHttp::SetDeadline(const QDeadlineTimer& deadline)
+{
+    m_Deadline = deadline;
+    if (m_pClient)
+        m_pClient->SetDeadline(deadline);
 }
 
 void AccessHttp::SetLargeBufferSize(bool large)

@@ -1,4 +1,5 @@
 #include "media/src/AudioBackend.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include <QAudioInput>
 #include <QAudioOutput>
 #include <atomic>
@@ -96,6 +97,8 @@ AudioBackend* AudioBackend::Get()
     AudioBackend* installed = g_Installed.load();
     return installed ? installed : &qt;
 }
+
+ULVO_REGISTER_SEAM("AudioBackend::Install");
 
 void AudioBackend::Install(AudioBackend* backend)
 {

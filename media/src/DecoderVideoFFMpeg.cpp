@@ -60,10 +60,7 @@ bool HardwareDeviceUsable()
 DecoderVideoFFMpeg::DecoderVideoFFMpeg(GlobalInfoBase* registry)
     : DecoderVideoBase(QStringLiteral("DecoderVideoFFMpeg"), registry)
 {
-    PipelineOwnerIF* agent = registry ? registry->GetAgent() : nullptr;
-    if (agent) {
-        m_SourceInfo = agent->GetVideoSourceInfo();
-    } else {
+    if (!registry || !registry->GetVideoSourceInfo(&m_SourceInfo)) {
         m_SourceInfo = VideoSourceInfo();
         m_SourceInfo.frameRate = 0;
         m_SourceInfo.pixelArea = 0;

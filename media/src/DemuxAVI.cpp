@@ -54,6 +54,24 @@ int64_t BytesFor(const DemuxAVI::Track& t, int64_t us)
     return int64_t(t.sampleSize) * (us * t.rate / t.scale / 1000000);
 }
 
+// MPEG-4 Part 2 video comes under many tags ("FMP4" as ffmpeg writes it, "XVID", DivX 5's
+// "DX50"...); the decoder's codec map knows the family as "mp4v". Tags it knows itself
+// ("DIVX", "MP4S", "M4S2" and their lower-case forms) stay as they are.
+uint32_t VideoCodecOfTag(uint32_t tag)
+{
+    static const char kMpeg4Tags[][5] = {"FMP4", "XVID", "XVIX", "DX50", "3IV2", "FVFW", "RMP4", "SMP4",
+                                         "UMP4", "WV1F", "DM4V", "M4CC", "HDX4", "BLZ0", "DXGM", "SEDG",
+                                         "MP4V"};
+    char upper[4];
+    for (int i = 0; i < 4; ++i)
+        upper[i] = char(std::toupper(int((tag >> (8 * i)) & 0xFF)));
+    for (const char* known : kMpeg4Tags) {
+        if (std::memcmp(upper, known, 4) == 0)
+            return FourCC::MP4V;
+    }
+    return tag;
+}
+
 int64_t TimeOfUnits(const DemuxAVI::Track& t, int64_t n)
 {
     if (t.rate == 0)
@@ -278,6 +296,13 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
         tk.sampleSize = strh->strh[STRH_SAMPLE_SIZE];
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "stream[%d] rate:%d scale:%d samplesize:%d", i, tk.rate,
                  tk.scale, int(tk.sampleSize));
+        if (tk.rate <= 0 || tk.scale <= 0) {
+            // Without a rate nothing of the stream has a time: it would never fall due, and
+            // the file would play nothing for ever.
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "stream[%d] has no rate: not played", i);
+            tk.activated = false;
+            continue;
+        }
         const auto* f = reinterpret_cast<const uint8_t*>(strf->format.constData());
         const uint32_t type = strh->strh[STRH_TYPE];
         EsFormat fmt;
@@ -328,7 +353,7 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
                 fmt.codec = compression;
             } else {
                 fmt.Init(VIDEO_ES);
-                fmt.codec = compression;
+                fmt.codec = VideoCodecOfTag(compression);
                 if (compression == 0) {
                     switch (bitCount) {
                     case 8: fmt.codec = MakeFourCC('G', 'R', 'E', 'Y'); break;
@@ -378,7 +403,12 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
             tk.activated = false;
         }
     }
-    return MediaStatus::DEMUX_OK;
+    for (const Track& tk : m_Tracks) {
+        if (tk.es && (tk.category == 1 || tk.category == 2))
+            return MediaStatus::DEMUX_OK;
+    }
+    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "no stream of the file can be played");
+    return MediaStatus::DEMUX_ERROR;
 }
 
 void DemuxAVI::IndexLoad()
@@ -786,7 +816,7 @@ void DemuxAVI::UpdateSeekpoint()
 
 bool DemuxAVI::CheckEnd()
 {
-    const bool atEnd = MovieDataEnded() && m_pRegistry && m_pRegistry->GetLastFrameNo() == m_LastFrameNo;
+    const bool atEnd = (MovieDataEnded() || SourceFailed()) && LastPictureShown(m_LastFrameNo);
     if (!atEnd) {
         m_EndSeen = false;
         return false;
@@ -797,7 +827,10 @@ bool DemuxAVI::CheckEnd()
     }
     if (!m_Tracks.empty())
         m_Tracks[0].eof = true;
-    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");
+    if (SourceFailed())
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread: the file could not be read whole");
+    else
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");
     return true;
 }
 
@@ -805,10 +838,11 @@ void DemuxAVI::SendEndMarkers()
 {
     // A decoder holding pictures back (B-pictures) hands them out once the movie data has
     // ended; the end is reported when the last of them was shown.
-    if (m_LastFrameNo == 0 || (GetDemuxFlags() & DMX_SEEK) || !MovieDataEnded())
+    if (m_LastFrameNo == 0 || (GetDemuxFlags() & DMX_SEEK) || !(MovieDataEnded() || SourceFailed()))
         return;
     for (Track& tk : m_Tracks) {
-        if (tk.category == 1 && tk.es && tk.activated && !tk.endSent && tk.currentEntry >= tk.index.size() &&
+        if (tk.category == 1 && tk.es && tk.activated && !tk.endSent &&
+            (tk.currentEntry >= tk.index.size() || SourceFailed()) &&
             SendEndMarker(tk.es, &m_LastFrameNo))
             tk.endSent = true;
     }
@@ -897,7 +931,7 @@ int DemuxAVI::Demux()
     UpdateSeekpoint();
     SendEndMarkers();
     if (CheckEnd())
-        return MediaStatus::DEMUX_EOF;
+        return SourceFailed() ? MediaStatus::DEMUX_ERROR : MediaStatus::DEMUX_EOF;
     bool any = false;
     for (size_t i = 0; i < m_Tracks.size(); ++i) {
         Track& tk = m_Tracks[i];
@@ -954,7 +988,7 @@ int DemuxAVI::Demux()
                     return MediaStatus::DEMUX_OK;
             }
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "all tracks have failed, exiting...");
-            return MediaStatus::DEMUX_EOF;
+            return SourceFailed() ? MediaStatus::DEMUX_ERROR : MediaStatus::DEMUX_EOF;
         }
         if (chosen < 0) {
             unsigned found = 0;

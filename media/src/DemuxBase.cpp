@@ -8,6 +8,7 @@
 #include "media/src/GlobalInfoBase.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
+#include "media/src/Stream.h"
 #include <QMutex>
 
 DemuxBase::DemuxBase(const QString& name, GlobalInfoBase* registry) : ThreadModuleBase(name, registry)
@@ -133,4 +134,30 @@ bool DemuxBase::SendEndMarker(ES* es, int32_t* lastFrameNo)
     }
     *lastFrameNo += 1;
     return true;
+}
+
+bool DemuxBase::LastPictureShown(int32_t lastSent)
+{
+    const int32_t shown = m_pRegistry ? m_pRegistry->GetLastFrameNo() : lastSent;
+    if (shown == lastSent)
+        return true;
+    const int64_t now = GetCurrentMSecs();
+    if (shown != m_EndWaitShown) {
+        m_EndWaitShown = shown;
+        m_EndWaitMs = 0;
+    } else if (now - m_EndWaitLastCall < 1000) {
+        m_EndWaitMs += now - m_EndWaitLastCall;
+    }
+    m_EndWaitLastCall = now;
+    if (m_EndWaitMs < END_STALL_MS)
+        return false;
+    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR,
+             "No picture came out for %lld ms: picture %d of %d was the last shown", static_cast<long long>(m_EndWaitMs),
+             shown, lastSent);
+    return true;
+}
+
+bool DemuxBase::SourceFailed() const
+{
+    return m_pStream && m_pStream->HasFailed();
 }

@@ -67,6 +67,16 @@ protected:
     // pictures it still holds, the last one under the frame number after *lastFrameNo,
     // which then becomes the last frame number sent. False when the queue refused.
     bool SendEndMarker(ES* es, int32_t* lastFrameNo);
+    // Asked once everything is sent: true when the picture numbered lastSent was shown,
+    // or when no picture has come out for END_STALL_MS of playing time (a decoder that
+    // can make nothing of the data must not keep the demuxer waiting for ever). Time
+    // paused between two calls does not count. Demux thread only.
+    bool LastPictureShown(int32_t lastSent);
+    // The source broke off (a read or seek failed, the body ended short): the demuxer ends
+    // with an error once what it sent was shown, rather than at the end of the file.
+    bool SourceFailed() const;
+
+    static constexpr int64_t END_STALL_MS = 10000;
 
     StreamBase* m_pStream = nullptr;
     Clock* m_pClock = nullptr;
@@ -77,4 +87,8 @@ protected:
     uint32_t m_ByteRate = 0;
     std::atomic<uint32_t> m_DemuxFlags{0};
     FPSCalculator m_FpsCounter; // demux thread only: the rate stamped on video blocks
+    // Demux thread only: the wait for the last picture (LastPictureShown).
+    int32_t m_EndWaitShown = -1;
+    int64_t m_EndWaitMs = 0;
+    int64_t m_EndWaitLastCall = 0;
 };

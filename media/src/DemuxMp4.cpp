@@ -145,6 +145,15 @@ int DemuxMp4::Open(StreamBase* stream)
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "adding track[Id 0x%x] %s (%s)", t.trackId,
                      CategoryName(t.format.category), (t.flags & Mp4Track::ENABLED) ? "enable" : "disable");
     }
+    bool playable = false;
+    for (const Mp4Track& t : m_Tracks)
+        playable = playable || ((t.flags & Mp4Track::USABLE) && t.es);
+    if (!playable) {
+        // Nothing of it can be shown or heard: a failure, not a file played to its end.
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "MP4 plugin discarded (no track can be played)");
+        Decline();
+        return MediaStatus::DEMUX_NO_MODULE;
+    }
     m_Length = TrackEndTimeMs(m_Tracks, VIDEO_ES, m_MovieDuration, m_MovieTimescale);
     SetModReady();
     return MediaStatus::DEMUX_OK;
@@ -171,9 +180,10 @@ int DemuxMp4::MP4_TrackCreate(Mp4Track* t, Mp4Box* trak, bool forceEnable)
     Mp4Box* hdlrBox = MP4_FindBox(trak, "mdia/hdlr");
     const Mp4Mdhd* mdhd = mdhdBox ? mdhdBox->Data<Mp4Mdhd>() : nullptr;
     const Mp4Hdlr* hdlr = hdlrBox ? hdlrBox->Data<Mp4Hdlr>() : nullptr;
-    if (!mdhd || !hdlr || mdhd->timescale == 0)
+    if (!mdhd || !hdlr)
         return MediaStatus::DEMUX_MISSING_INDEX;
-    t->timescale = mdhd->timescale;
+    // The kind of track is known before its timing is checked: a video track without a
+    // timescale is a video track that cannot be played, and fails the file.
     if (hdlr->handlerType == Mp4Type("vide")) {
         if (!MP4_FindBox(trak, "mdia/minf/vmhd"))
             return MediaStatus::DEMUX_MISSING_INDEX;
@@ -185,6 +195,11 @@ int DemuxMp4::MP4_TrackCreate(Mp4Track* t, Mp4Box* trak, bool forceEnable)
     } else {
         return MediaStatus::DEMUX_NO_MODULE;
     }
+    if (mdhd->timescale == 0) {
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "track[Id 0x%x] has no timescale", t->trackId);
+        return MediaStatus::DEMUX_MISSING_INDEX;
+    }
+    t->timescale = mdhd->timescale;
     t->editIndex = 0;
     t->editStart = 0;
     t->elst = MP4_FindBox(trak, "edts/elst");
@@ -231,17 +246,27 @@ int DemuxMp4::MP4_TrackCreate(Mp4Track* t, Mp4Box* trak, bool forceEnable)
 
 int DemuxMp4::DemuxData(Mp4Track* t)
 {
-    auto disable = [t]() {
-        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "track[0x%x] will be disabled (eof?)", t->trackId);
+    // A sample that cannot be read whole ends its track, and the file ends with an error:
+    // a sample read only in part decodes to garbage.
+    auto disable = [this, t](const char* why) {
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "track[0x%x] will be disabled (%s)", t->trackId, why);
         t->flags &= ~uint32_t(Mp4Track::USABLE);
+        m_Damaged = true;
         return int(MediaStatus::DEMUX_NO_MODULE);
     };
-    if (m_pStream->Seek(int64_t(t->nextPos)) != MediaStatus::ACCESS_OK)
-        return disable();
     const uint32_t bytes = MP4_TrackSampleBytes(*t);
-    Block* block = bytes > 0 && bytes < uint32_t(INT32_MAX) ? m_pStream->ReadBlock(int(bytes)) : nullptr;
-    if (!block)
-        return disable();
+    const int64_t size = m_pStream->GetSize();
+    if (bytes == 0)
+        return MediaStatus::DEMUX_OK; // an empty sample carries nothing to decode
+    if (bytes >= uint32_t(INT32_MAX) || (size > 0 && int64_t(t->nextPos) + int64_t(bytes) > size))
+        return disable("sample beyond the end of the file");
+    if (m_pStream->Seek(int64_t(t->nextPos)) != MediaStatus::ACCESS_OK)
+        return disable("cannot seek to the sample");
+    Block* block = m_pStream->ReadBlock(int(bytes));
+    if (!block || block->m_Length < int(bytes)) {
+        delete block;
+        return disable("cannot read the sample");
+    }
     if (ULVO_LOG_ON(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG3)) {
         const QByteArray md5 = QCryptographicHash::hash(
             QByteArray::fromRawData(reinterpret_cast<const char*>(block->m_pData), block->m_Length),
@@ -362,8 +387,11 @@ int DemuxMp4::Demux()
     SendEndMarkers();
     m_SentAll = !tookPart;
     int result = MediaStatus::DEMUX_OK;
-    if (!tookPart || m_pStream->IsEnd()) {
-        if (m_pRegistry && m_pRegistry->GetLastFrameNo() == m_LastVideoFrameNo) {
+    if ((!tookPart || m_pStream->IsEnd()) && LastPictureShown(m_LastVideoFrameNo)) {
+        if (m_Damaged || SourceFailed()) {
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread: the file could not be read whole");
+            result = MediaStatus::DEMUX_ERROR;
+        } else {
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");
             result = MediaStatus::DEMUX_EOF;
         }

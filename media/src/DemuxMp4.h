@@ -51,4 +51,5 @@ private:
     uint64_t m_MovieDuration = 0;
     int32_t m_LastVideoFrameNo = 0;
     bool m_SentAll = false;
+    bool m_Damaged = false; // a track ended on a sample it could not read
 };

@@ -63,6 +63,8 @@ int DemuxMpegFile::Open(StreamBase*)
         return MediaStatus::DEMUX_NO_MODULE;
     {
         QMutexLocker lock(&m_Mutex);
+        if (m_OpenAborted)
+            return MediaStatus::DEMUX_ERROR;
         m_pFetch = new MpegFileFetch(info, 10);
     }
     auto fail = [this](Block* block) {
@@ -138,6 +140,14 @@ int DemuxMpegFile::Close()
     m_pVideoES = nullptr;
     ClearReady();
     return MediaStatus::DEMUX_OK;
+}
+
+void DemuxMpegFile::AbortOpen()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_OpenAborted = true;
+    if (m_pFetch)
+        m_pFetch->Abort();
 }
 
 void DemuxMpegFile::CloseConnection()

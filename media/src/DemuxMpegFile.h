@@ -22,6 +22,7 @@ public:
     int Open(StreamBase* stream = nullptr) override;
     int Demux() override;
     int Close() override;
+    void AbortOpen() override;
     void CloseConnection() override;
     int StopDownstream() override;
     int64_t GetLength() override { return 0; }
@@ -39,4 +40,5 @@ private:
     MpegFileFetch* m_pFetch = nullptr;
     ES* m_pVideoES = nullptr;
     QMutex m_Mutex;
+    bool m_OpenAborted = false; // under m_Mutex: AbortOpen came before or during Open
 };

@@ -26,6 +26,7 @@ public:
     int Open(StreamBase* stream = nullptr) override;
     int Demux() override;
     int Close() override;
+    void AbortOpen() override { m_Abort = true; }
     int StopDownstream() override;
     int64_t GetLength() override { return 0; }
     int64_t GetTimeMs() override { return 0; }

@@ -7,12 +7,67 @@
 #include "media/src/ModuleFactory.h"
 #include "media/src/Stream.h"
 #include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 // Between steps of a demuxer that has sent everything: the end is reported this much
 // later at the most, and the thread does not spin meanwhile.
 constexpr int kSentAllWaitMs = 20;
+
+std::atomic<int> g_OpenLimitMs{60000};
+
+// Calls the creation off once the open limit has passed, as a stop would: however slowly
+// a server answers, an open ends. The thread it runs lives as long as the creation.
+class OpenWatchdog
+{
+public:
+    OpenWatchdog(OpenGuard* guard, int limitMs)
+    {
+        m_Thread = std::thread([this, guard, limitMs] {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            if (m_Cond.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return m_Done; }))
+                return;
+            m_Expired = true;
+            lock.unlock();
+            guard->Abort();
+        });
+    }
+    ~OpenWatchdog() { Finish(); }
+    // Ends the watch; true when the limit had passed.
+    bool Finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Done = true;
+        }
+        m_Cond.notify_all();
+        if (m_Thread.joinable())
+            m_Thread.join();
+        return m_Expired;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Cond;
+    bool m_Done = false;
+    bool m_Expired = false;
+    std::thread m_Thread;
+};
 } // namespace
+
+void DemuxThread::SetOpenLimitMs(int ms)
+{
+    g_OpenLimitMs = ms > 0 ? ms : 60000;
+}
+
+int DemuxThread::GetOpenLimitMs()
+{
+    return g_OpenLimitMs;
+}
 
 DemuxThread::DemuxThread() = default;
 
@@ -53,6 +108,7 @@ int DemuxThread::PlayMediaURL(const QString& url, int mode, GlobalInfoBase* regi
     {
         QMutexLocker lock(&m_Mutex);
         m_Failed = false;
+        m_EndStatus = 0;
         SplitAddress(url.toUtf8(), &m_AccessName, &m_DemuxName, &m_Path);
         m_pRegistry = registry;
         m_Url = url;
@@ -71,22 +127,29 @@ void DemuxThread::SetStartPosition(int64_t lengthMs, float fraction)
 
 void DemuxThread::Abort()
 {
-    QMutexLocker lock(&m_AbortMutex);
-    m_Abort = true;
-    if (m_pOpening)
-        m_pOpening->AbortOpen();
+    m_Guard.Abort();
 }
 
 void DemuxThread::ClearAbort()
 {
-    QMutexLocker lock(&m_AbortMutex);
-    m_Abort = false;
+    m_Guard.Reset();
 }
 
 bool DemuxThread::IsAborted()
 {
-    QMutexLocker lock(&m_AbortMutex);
-    return m_Abort;
+    return m_Guard.IsAborted();
+}
+
+void DemuxThread::SetEndStatus(int status)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_EndStatus = status;
+}
+
+int DemuxThread::GetEndStatus()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_EndStatus;
 }
 
 bool DemuxThread::IsFailed()
@@ -161,44 +224,19 @@ void DemuxThread::Execute()
         registry = m_pRegistry;
     }
 
-    int result = MediaStatus::DEMUX_OK;
-    DemuxBase* demux = nullptr;
+    int result = CreateModules(url, accessName, mode, registry);
+    DemuxBase* demux = GetDemux();
     AccessBase* access = nullptr;
-    StreamBase* stream = nullptr;
-    if (mode == 0) {
-        demux = GetAccessDemuxModule(url, registry, &m_Abort, &m_AbortMutex, &m_pOpening);
-        if (IsAborted())
-            result = MediaStatus::DEMUX_ABORTED;
-        else if (!demux)
-            result = MediaStatus::DEMUX_NO_MODULE;
-    } else {
-        access = GetAccessModule(accessName, url, registry);
-        if (IsAborted()) {
-            result = MediaStatus::DEMUX_ABORTED;
-        } else if (access) {
-            stream = GetStreamModule(access, registry);
-            if (IsAborted())
-                result = MediaStatus::DEMUX_ABORTED;
-            else if (stream) {
-                demux = GetDemuxModule(stream, registry);
-                if (IsAborted())
-                    result = MediaStatus::DEMUX_ABORTED;
-            }
-        }
-        if (result == MediaStatus::DEMUX_OK && !demux)
-            result = MediaStatus::DEMUX_NO_MODULE;
-    }
     {
         QMutexLocker lock(&m_Mutex);
-        m_pDemux = demux;
-        m_pAccess = access;
-        m_pStream = stream;
+        access = m_pAccess;
     }
     if (demux)
         demux->SetThread(this);
 
     bool failed = false;
     if (result != MediaStatus::DEMUX_OK) {
+        SetEndStatus(result);
         CloseConnections();
         if (demux)
             demux->SetExitStatus(MediaStatus::DEMUX_ERROR);
@@ -261,6 +299,8 @@ void DemuxThread::Execute()
                 break;
             }
         }
+        // Known before the decoders and outputs, woken next, can end the pipeline.
+        SetEndStatus(demux->GetExitStatus());
         CloseConnections();
     }
     {
@@ -270,4 +310,40 @@ void DemuxThread::Execute()
     }
     if (demux)
         demux->NotifyThreadExit();
+}
+
+// Builds the source modules and stores them. DEMUX_ABORTED when called off, DEMUX_ERROR
+// when the open limit passed, DEMUX_NO_MODULE when a module is missing.
+int DemuxThread::CreateModules(const QString& url, const QString& accessName, int mode, GlobalInfoBase* registry)
+{
+    const int limitMs = GetOpenLimitMs();
+    m_Guard.SetDeadline(QDeadlineTimer(limitMs));
+    OpenWatchdog watchdog(&m_Guard, limitMs);
+    int result = MediaStatus::DEMUX_OK;
+    DemuxBase* demux = nullptr;
+    AccessBase* access = nullptr;
+    StreamBase* stream = nullptr;
+    if (mode == 0) {
+        demux = GetAccessDemuxModule(url, registry, &m_Guard);
+    } else {
+        access = GetAccessModule(accessName, url, registry, &m_Guard);
+        if (access && !IsAborted())
+            stream = GetStreamModule(access, registry);
+        if (stream && !IsAborted())
+            demux = GetDemuxModule(stream, registry, &m_Guard);
+    }
+    m_Guard.Forget();
+    if (watchdog.Finish()) {
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "The source did not open within %d ms", limitMs);
+        result = MediaStatus::DEMUX_ERROR;
+    } else if (IsAborted()) {
+        result = MediaStatus::DEMUX_ABORTED;
+    } else if (!demux) {
+        result = MediaStatus::DEMUX_NO_MODULE;
+    }
+    QMutexLocker lock(&m_Mutex);
+    m_pDemux = demux;
+    m_pAccess = access;
+    m_pStream = stream;
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "media/common_lib/src/BaseThread.h"
+#include "media/src/ModuleFactory.h"
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -13,8 +14,10 @@ class StreamBase;
 // The pipeline's single source thread: builds the source modules through the factory,
 // reports the result, then demuxes until the end, an error or a stop, and tears the
 // source side down. The agent's thread starts, aborts and destroys it; m_Mutex guards
-// the module pointers, the address parts and the start position. An abort also
-// interrupts a reader's Open in progress, so a stop never waits out its time-outs.
+// the module pointers, the address parts, the start position and the end status. An
+// abort also interrupts the Open in progress, down to the access module's socket, so a
+// stop never waits out a server's time-outs; an open that takes longer than the open
+// limit is called off the same way and fails.
 class DemuxThread : public BaseThread
 {
 public:
@@ -28,7 +31,15 @@ public:
     bool IsAborted();
     int DestroyModules();
     bool IsFailed();
+    // How the last run ended: 0 while it runs (or before the first), else the result of a
+    // failed creation or the demuxer's exit status (DEMUX_EOF at the end of the source).
+    int GetEndStatus();
     DemuxBase* GetDemux();
+
+    // How long the creation of the modules may take in all (60 s unless changed; tests
+    // shorten it). Process-wide.
+    static void SetOpenLimitMs(int ms);
+    static int GetOpenLimitMs();
 
     QString GetAccessName();
     QString GetDemuxName();
@@ -41,6 +52,8 @@ protected:
 
 private:
     void CloseConnections();
+    void SetEndStatus(int status);
+    int CreateModules(const QString& url, const QString& accessName, int mode, GlobalInfoBase* registry);
 
     DemuxBase* m_pDemux = nullptr;
     AccessBase* m_pAccess = nullptr;
@@ -54,8 +67,7 @@ private:
     int64_t m_StartLength = 0;
     float m_StartFraction = 0;
     bool m_Failed = false;
-    bool m_Abort = false;
-    DemuxBase* m_pOpening = nullptr; // the reader whose Open runs now; under m_AbortMutex
-    QMutex m_AbortMutex;
+    int m_EndStatus = 0;
+    OpenGuard m_Guard;
     QMutex m_Mutex;
 };

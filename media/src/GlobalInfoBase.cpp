@@ -27,6 +27,8 @@ void GlobalInfoBase::Reset()
     m_ModuleCount = 0;
     m_ThreadCount = 0;
     m_LastFrameNo = 0;
+    m_SourceEnded = false;
+    m_EndReported = false;
     m_pParentWidget = nullptr;
     m_RegisteredMask = 0;
     m_RunningMask = 0;
@@ -73,6 +75,7 @@ void GlobalInfoBase::RemoveModule(uint32_t mask, const ModuleBase* module)
     const int id = IdFromMask(mask);
     if (id < 0)
         return;
+    QReadLocker owner(&m_OwnerLock);
     PipelineOwnerIF* agent = nullptr;
     int count = 0;
     {
@@ -94,6 +97,7 @@ void GlobalInfoBase::SetModuleReady(uint32_t mask)
     const int id = IdFromMask(mask);
     if (id < 0)
         return;
+    QReadLocker owner(&m_OwnerLock);
     PipelineOwnerIF* agent = nullptr;
     {
         QMutexLocker lock(&m_Mutex);
@@ -118,12 +122,28 @@ void GlobalInfoBase::ThreadExited(uint32_t mask)
     const int id = IdFromMask(mask);
     if (id < 0)
         return;
+    QReadLocker owner(&m_OwnerLock);
     PipelineOwnerIF* agent = nullptr;
     int count = 0;
     {
         QMutexLocker lock(&m_Mutex);
-        if (!UnmarkBit(id, &m_RunningMask, &m_ThreadCount, &count, &agent))
+        if (id == MOD_DEMUX && !(m_RunningMask & (1u << id))) {
+            // The demux thread: the source has ended. With no counted thread left nothing
+            // else would tell the owner, so this end does.
+            m_SourceEnded = true;
+            if (m_ThreadCount > 0 || m_EndReported || !m_Active || !m_pAgent)
+                return;
+            agent = m_pAgent;
+            count = 0;
+        } else if (!UnmarkBit(id, &m_RunningMask, &m_ThreadCount, &count, &agent)) {
             return;
+        }
+        // The end of the pipeline is told once.
+        if (count <= 0 && agent) {
+            if (m_EndReported)
+                agent = nullptr;
+            m_EndReported = true;
+        }
     }
     if (agent)
         agent->ThreadChg(count);
@@ -152,6 +172,7 @@ int GlobalInfoBase::GetThreadCount()
 
 void GlobalInfoBase::SetAgent(PipelineOwnerIF* agent)
 {
+    QWriteLocker owner(&m_OwnerLock);
     QMutexLocker lock(&m_Mutex);
     m_pAgent = agent;
 }
@@ -160,6 +181,16 @@ PipelineOwnerIF* GlobalInfoBase::GetAgent()
 {
     QMutexLocker lock(&m_Mutex);
     return m_pAgent;
+}
+
+bool GlobalInfoBase::GetVideoSourceInfo(VideoSourceInfo* info)
+{
+    QReadLocker owner(&m_OwnerLock);
+    PipelineOwnerIF* agent = GetAgent();
+    if (!agent)
+        return false;
+    *info = agent->GetVideoSourceInfo();
+    return true;
 }
 
 void GlobalInfoBase::SetActive(bool active)
@@ -176,6 +207,7 @@ bool GlobalInfoBase::IsActive()
 
 void GlobalInfoBase::CheckCreateModuleSts(int status)
 {
+    QReadLocker owner(&m_OwnerLock);
     PipelineOwnerIF* agent = GetAgent();
     if (agent)
         agent->CheckCreateModuleSts(status);

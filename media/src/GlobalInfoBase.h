@@ -1,9 +1,11 @@
 #pragma once
 #include "media/src/Clock.h"
+#include "media/src/VideoSourceInfo.h"
 #include <QJsonValue>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QReadWriteLock>
 #include <atomic>
 #include <cstdint>
 
@@ -31,7 +33,12 @@ public:
 // The registry of one pipeline: its clock, the modules by id, which module threads run,
 // and the values player and modules share. m_Mutex (recursive) guards the table, masks,
 // counts, owner link, active flag and time source; it is released before the owner is
-// called, so a module thread never holds it while waiting for the agent.
+// called, so a module thread never holds it while waiting for the agent. Every call of
+// the owner holds m_OwnerLock for reading, so that SetAgent (writing) returns only once
+// no call reaches the owner it replaces: a pipeline may outlive its agent.
+// The pipeline has ended once its source (the demux thread, which is not counted among
+// the module threads) and every counted thread have ended; the owner then hears
+// ThreadChg(0), also when the source ended before any decoder started.
 class GlobalInfoBase : public QObject
 {
     Q_OBJECT
@@ -50,8 +57,11 @@ public:
     int GetModuleCount();
     int GetThreadCount();
 
+    // Waits for a call of the old owner in progress on another thread.
     void SetAgent(PipelineOwnerIF* agent);
     PipelineOwnerIF* GetAgent();
+    // The owner's description of the source; false without owner.
+    bool GetVideoSourceInfo(VideoSourceInfo* info);
     void SetActive(bool active);
     bool IsActive();
     void CheckCreateModuleSts(int status);
@@ -92,6 +102,9 @@ private:
     std::atomic<bool> m_NetworkSource{false};
     std::atomic<int> m_DisplayAll{0};
     std::atomic<int> m_LastFrameNo{0};
+    bool m_SourceEnded = false;
+    bool m_EndReported = false;
+    QReadWriteLock m_OwnerLock{QReadWriteLock::Recursive};
     TimeSourceRecord* m_pTimeSource = nullptr;
     TimeSourcePlayerIF* m_pTimePlayer = nullptr;
     QJsonValue m_Extra;

@@ -6,13 +6,58 @@
 #include "media/src/DemuxBase.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
+#include "media/src/PicCtrlGate.h"
 #include "media/src/VideoOutBase.h"
+#include <QCoreApplication>
 #include <QThread>
+#include <condition_variable>
+#include <mutex>
 
-MediaAgent::MediaAgent(QObject* parent) : QObject(parent)
+struct MediaAgent::Pipeline
+{
+    GlobalInfoBase registry;
+    DemuxThread demuxThread;
+    PicCtrlGate picGate;
+};
+
+// Shared by the agent and the release threads it starts: a release that ends after the
+// agent has gone finds a null agent and tells nobody.
+struct MediaAgent::ReleaseLink
+{
+    QMutex mutex;
+    MediaAgent* agent = nullptr;
+};
+
+namespace {
+// Pipelines of deleted agents still being freed, so that the program's end can wait for
+// them rather than pull its statics from under their threads.
+std::mutex g_OrphanMutex;
+std::condition_variable g_OrphanDone;
+int g_Orphans = 0;
+
+void WaitForOrphansAtExit()
+{
+    MediaAgent::WaitForReleases(10000);
+}
+} // namespace
+
+bool MediaAgent::WaitForReleases(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(g_OrphanMutex);
+    return g_OrphanDone.wait_for(lock, std::chrono::milliseconds(timeoutMs), [] { return g_Orphans == 0; });
+}
+
+MediaAgent::MediaAgent(QObject* parent)
+    : QObject(parent), m_pPipeline(new Pipeline), m_Registry(m_pPipeline->registry),
+      m_DemuxThread(m_pPipeline->demuxThread), m_PicGate(m_pPipeline->picGate),
+      m_pLink(std::make_shared<ReleaseLink>())
 {
     static const int kMetaType = qRegisterMetaType<MAGENT_STS>("MAGENT_STS");
     Q_UNUSED(kMetaType);
+    static std::once_flag exitHook;
+    if (QCoreApplication::instance())
+        std::call_once(exitHook, [] { qAddPostRoutine(WaitForOrphansAtExit); });
+    m_pLink->agent = this;
     m_Registry.SetAgent(this);
     connect(this, &MediaAgent::SigStop, this, &MediaAgent::ThreadStop);
     connect(this, &MediaAgent::SigModulesReleased, this, &MediaAgent::SlotModulesReleased, Qt::QueuedConnection);
@@ -20,16 +65,32 @@ MediaAgent::MediaAgent(QObject* parent) : QObject(parent)
 
 MediaAgent::~MediaAgent()
 {
-    m_Registry.SetActive(false);
-    m_DemuxThread.Abort();
-    CheckStsDone();
-    JoinRelease();
     {
-        QMutexLocker lock(&m_Mutex);
-        ClearShortcuts();
+        QMutexLocker lock(&m_pLink->mutex);
+        m_pLink->agent = nullptr;
     }
-    ReleaseModules();
-    m_Registry.SetAgent(nullptr);
+    // Nothing of the pipeline reaches this agent or its player from here on; its threads
+    // are called off and end on their own.
+    Pipeline* pipeline = m_pPipeline.release();
+    pipeline->registry.SetActive(false);
+    pipeline->registry.SetAgent(nullptr);
+    pipeline->registry.SetTimeSource(nullptr, nullptr);
+    pipeline->registry.SetParentWidget(nullptr);
+    pipeline->picGate.SetTarget(nullptr);
+    pipeline->demuxThread.Abort();
+    {
+        std::lock_guard<std::mutex> lock(g_OrphanMutex);
+        ++g_Orphans;
+    }
+    std::thread([pipeline, previous = std::move(m_Release)]() mutable {
+        if (previous.joinable())
+            previous.join();
+        ReleaseModules(pipeline);
+        delete pipeline;
+        std::lock_guard<std::mutex> lock(g_OrphanMutex);
+        --g_Orphans;
+        g_OrphanDone.notify_all();
+    }).detach();
 }
 
 void MediaAgent::SetParentWidget(QWidget* widget)
@@ -77,8 +138,8 @@ VideoSourceInfo MediaAgent::GetVideoSourceInfo()
 void MediaAgent::SetPicCtrl(PicCtrlIF* picCtrl)
 {
     // The video output of a pipeline still being released may draw into the picture
-    // control until it ends; the player changes or drops its control only after that.
-    JoinRelease();
+    // control until it ends: the gate returns once nothing reaches the old one.
+    m_PicGate.SetTarget(picCtrl);
     QMutexLocker lock(&m_Mutex);
     m_pPicCtrl = picCtrl;
     m_Flags |= AF_PICCTRL;
@@ -112,6 +173,7 @@ int MediaAgent::Play(int64_t lengthMs, float startFraction)
     }
     m_Registry.SetActive(true);
     m_DemuxThread.ClearAbort();
+    m_EndReason = MAGENT_END_NONE;
     m_Flags |= AF_PLAY_PENDING;
     if (startFraction > 0)
         m_DemuxThread.SetStartPosition(lengthMs, startFraction);
@@ -261,9 +323,11 @@ int MediaAgent::StopPipeline()
     m_Status = MAGENT_STOPPING;
     ClearShortcuts();
     JoinRelease();
-    m_Release = std::thread([this] {
-        ReleaseModules();
-        emit SigModulesReleased();
+    m_Release = std::thread([pipeline = m_pPipeline.get(), link = m_pLink] {
+        ReleaseModules(pipeline);
+        QMutexLocker lock(&link->mutex);
+        if (link->agent)
+            emit link->agent->SigModulesReleased();
     });
     return AgentResult::OK;
 }
@@ -301,12 +365,13 @@ void MediaAgent::ClearShortcuts()
 }
 
 // Destroys the source modules (each stopping its threads and those downstream), waits
-// for the demux thread's end and resets the registry. Runs without the agent's mutex.
-void MediaAgent::ReleaseModules()
+// for the demux thread's end and resets the registry. Runs without the agent's mutex, on
+// a thread of its own.
+void MediaAgent::ReleaseModules(Pipeline* pipeline)
 {
-    m_DemuxThread.DestroyModules();
-    m_DemuxThread.Destroy();
-    m_Registry.Reset();
+    pipeline->demuxThread.DestroyModules();
+    pipeline->demuxThread.Destroy();
+    pipeline->registry.Reset();
 }
 
 void MediaAgent::JoinRelease()
@@ -368,6 +433,10 @@ void MediaAgent::CheckCreateModuleSts(int demuxRtn)
 {
     QMutexLocker lock(&m_Mutex);
     m_Flags &= ~static_cast<uint32_t>(AF_PLAY_PENDING);
+    if (demuxRtn != MediaStatus::DEMUX_OK && demuxRtn != MediaStatus::DEMUX_ABORTED && !(m_Flags & AF_STOP_PENDING)) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "The source could not be opened (0x%x)", demuxRtn);
+        m_EndReason = MAGENT_END_ERROR;
+    }
     if (demuxRtn != MediaStatus::DEMUX_OK || (m_Flags & AF_STOP_PENDING)) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
         emit SigStop();
@@ -415,7 +484,7 @@ void MediaAgent::ModuleReady(int id)
             break;
         }
         if (m_Flags & AF_PICCTRL)
-            m_pVideoOut->SetPicCtrl(m_pPicCtrl);
+            m_pVideoOut->SetPicCtrl(&m_PicGate);
         if ((m_Flags & AF_TRICK_FOR_DEMUX) && m_pDemux) {
             m_pDemux->SetTrickMode(m_Registry.GetClock()->GetRate() != 1000);
             m_Flags &= ~static_cast<uint32_t>(AF_TRICK_FOR_DEMUX);
@@ -461,10 +530,19 @@ void MediaAgent::ModuleUnReg(int id, int)
 
 void MediaAgent::ThreadChg(int threadCount)
 {
-    if (threadCount <= 0) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
-        emit SigStop();
+    if (threadCount > 0)
+        return;
+    // Every thread of the pipeline has ended: the source at its end, or anything else.
+    const int status = m_DemuxThread.GetEndStatus();
+    const bool ended = status == MediaStatus::DEMUX_EOF || status == MediaStatus::DEMUX_BEYOND_END;
+    if (ended) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Playback reached the end of the source");
+    } else {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Playback failed (source status 0x%x)", status);
     }
+    m_EndReason = ended ? MAGENT_END_OF_STREAM : MAGENT_END_ERROR;
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
+    emit SigStop();
 }
 
 // The pipeline's own stop (failed creation, ended threads, a stop that waited for the

@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
+#include <memory>
 #include <thread>
 
 class AudioOutBase;
 class DemuxBase;
+class PicCtrlGate;
 class DecoderBase;
 class PicCtrlIF;
 class VideoOutBase;
@@ -18,6 +20,11 @@ class ThreadModuleBase;
 
 enum MAGENT_STS { MAGENT_PLAYING = 1, MAGENT_PLAY_PENDING = 2, MAGENT_PAUSED = 3, MAGENT_STOPPED = 4, MAGENT_STOPPING = 5 };
 Q_DECLARE_METATYPE(MAGENT_STS)
+
+// Why the last play stopped without being told to: its source reached its end, or it
+// failed (no module could open it, the open took too long, a read or seek broke off, the
+// data was unusable). Read once StatusChanged(4) has come; a new Play clears it.
+enum MAGENT_END { MAGENT_END_NONE = 0, MAGENT_END_OF_STREAM = 1, MAGENT_END_ERROR = 2 };
 
 // What the agent takes from the player's source description.
 struct PlayerStreamProfile
@@ -41,9 +48,11 @@ struct PlayerSourceInfo
 // thread; the Module*/Thread* notifications arrive on module threads.
 // No command waits on the pipeline: Stop calls off an open still pending and releases
 // the modules on a worker thread of its own, reporting the end with StatusChanged(4) on
-// the agent's thread; a Play meanwhile starts once that release is done. Only
-// SetPicCtrl and the destructor wait for such a release: the outputs being released may
-// still draw into the old picture control.
+// the agent's thread; a Play meanwhile starts once that release is done. The destructor
+// waits for nothing either: it calls the pipeline off and leaves its release to a thread
+// of its own, which frees it once its threads have ended. The video output reaches the
+// player's picture control only through a gate that SetPicCtrl closes, so a pipeline
+// being released never draws into a control its player has dropped.
 class MediaAgent : public QObject, public PipelineOwnerIF
 {
     Q_OBJECT
@@ -79,11 +88,17 @@ public:
     void AbortPlay();
 
     int GetStatus();
+    // MAGENT_END: why the last play stopped by itself (MAGENT_END_NONE when it was told to).
+    int GetEndReason() const { return m_EndReason; }
     int64_t GetDisplayTimeMS();
     int64_t GetLength();
     int GetBitrate();
     int GetVolume();
     GlobalInfoBase* GetRegistry() { return &m_Registry; }
+
+    // Waits up to timeoutMs for the pipelines of deleted agents to be freed; true when
+    // none is left. Also done once as the application object goes.
+    static bool WaitForReleases(int timeoutMs);
 
     // Pipeline notifications.
     void ModuleReady(int id) override;
@@ -105,10 +120,13 @@ private slots:
     void SlotModulesReleased();
 
 private:
+    struct Pipeline;
+    struct ReleaseLink;
+
     void Resume();
     int StopPipeline();
     void ClearShortcuts();
-    void ReleaseModules();
+    static void ReleaseModules(Pipeline* pipeline);
     void JoinRelease();
     void LogModuleTree();
 
@@ -120,8 +138,13 @@ private:
     QString m_Url;
     QRecursiveMutex m_Mutex;
     int m_Status = MAGENT_STOPPED;
-    GlobalInfoBase m_Registry;
-    DemuxThread m_DemuxThread;
+    // The registry, the demux thread and the picture gate: owned here until the
+    // destructor hands them to the thread that frees them.
+    std::unique_ptr<Pipeline> m_pPipeline;
+    GlobalInfoBase& m_Registry;
+    DemuxThread& m_DemuxThread;
+    PicCtrlGate& m_PicGate;
+    std::shared_ptr<ReleaseLink> m_pLink; // lets a release still running reach this agent
     PicCtrlIF* m_pPicCtrl = nullptr;
     std::atomic<uint32_t> m_Flags{0};
     int m_Volume = 0;
@@ -132,4 +155,5 @@ private:
     bool m_PlayQueued = false;     // a Play that waits for that release
     int64_t m_QueuedLength = 0;
     float m_QueuedFraction = 0;
+    std::atomic<int> m_EndReason{MAGENT_END_NONE};
 };

@@ -15,7 +15,6 @@
 #include "media/src/MediaUtils.h"
 #include "media/src/Stream.h"
 #include "media/src/VideoOutMem.h"
-#include <QMutex>
 #include <functional>
 #include <vector>
 
@@ -45,7 +44,81 @@ void Discard(DemuxBase* demux)
 }
 } // namespace
 
-AccessBase* GetAccessModule(const QString& scheme, const QString& url, GlobalInfoBase* registry)
+void OpenGuard::Abort()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Aborted = true;
+    if (m_pDemux)
+        m_pDemux->AbortOpen();
+    if (m_pAccess)
+        m_pAccess->Abort();
+}
+
+bool OpenGuard::IsAborted()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Aborted;
+}
+
+void OpenGuard::Reset()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Aborted = false;
+    m_pDemux = nullptr;
+    m_pAccess = nullptr;
+    m_Deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+void OpenGuard::SetDeadline(const QDeadlineTimer& deadline)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Deadline = deadline;
+}
+
+bool OpenGuard::Enter(DemuxBase* demux)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Aborted)
+        return false;
+    m_pDemux = demux;
+    return true;
+}
+
+bool OpenGuard::Enter(AccessBase* access)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Aborted)
+        return false;
+    m_pAccess = access;
+    // The access module is read on the thread that runs the creation, this one.
+    access->SetDeadline(m_Deadline);
+    return true;
+}
+
+void OpenGuard::Leave(DemuxBase* demux)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_pDemux == demux)
+        m_pDemux = nullptr;
+}
+
+void OpenGuard::Leave(AccessBase* access)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_pAccess == access)
+        m_pAccess = nullptr;
+}
+
+void OpenGuard::Forget()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_pAccess)
+        m_pAccess->SetDeadline(QDeadlineTimer(QDeadlineTimer::Forever));
+    m_pAccess = nullptr;
+    m_pDemux = nullptr;
+}
+
+AccessBase* GetAccessModule(const QString& scheme, const QString& url, GlobalInfoBase* registry, OpenGuard* guard)
 {
     if (scheme == QLatin1String("rtsp")) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using AccessRtsp Module with %s",
@@ -57,7 +130,13 @@ AccessBase* GetAccessModule(const QString& scheme, const QString& url, GlobalInf
         access = new AccessHttp(registry);
     else
         access = new AccessFile(registry);
+    if (guard && !guard->Enter(access)) {
+        delete access;
+        return nullptr;
+    }
     if (access->Open(url) != MediaStatus::ACCESS_OK) {
+        if (guard)
+            guard->Leave(access);
         delete access;
         return nullptr;
     }
@@ -77,11 +156,13 @@ StreamBase* GetStreamModule(AccessBase* access, GlobalInfoBase* registry)
     return stream;
 }
 
-DemuxBase* GetDemuxModule(StreamBase* stream, GlobalInfoBase* registry)
+DemuxBase* GetDemuxModule(StreamBase* stream, GlobalInfoBase* registry, OpenGuard* guard)
 {
     if (!stream || !stream->IsReady())
         return nullptr;
     for (const DemuxMaker& make : FileDemuxCandidates()) {
+        if (guard && guard->IsAborted())
+            return nullptr;
         DemuxBase* demux = make(registry);
         if (demux->Open(stream) == MediaStatus::DEMUX_OK) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Demux module",
@@ -94,26 +175,17 @@ DemuxBase* GetDemuxModule(StreamBase* stream, GlobalInfoBase* registry)
     return nullptr;
 }
 
-DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, bool* abortFlag, QMutex* abortMutex,
-                                DemuxBase** opening)
+DemuxBase* GetAccessDemuxModule(const QString& url, GlobalInfoBase* registry, OpenGuard* guard)
 {
     for (const auto& make : AccessDemuxCandidates()) {
         DemuxBase* demux = make(url, registry);
-        if (abortFlag) {
-            QMutexLocker lock(abortMutex);
-            if (*abortFlag) {
-                lock.unlock();
-                Discard(demux);
-                return nullptr;
-            }
-            if (opening)
-                *opening = demux;
+        if (guard && !guard->Enter(demux)) {
+            Discard(demux);
+            return nullptr;
         }
         const int rc = demux->Open(nullptr);
-        if (abortFlag && opening) {
-            QMutexLocker lock(abortMutex);
-            *opening = nullptr;
-        }
+        if (guard)
+            guard->Leave(demux);
         if (rc == MediaStatus::DEMUX_OK) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Using [%s] Demux module",
                      demux->GetModuleName().toUtf8().constData());

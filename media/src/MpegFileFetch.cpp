@@ -28,6 +28,7 @@ MpegFileFetch::~MpegFileFetch()
 void MpegFileFetch::Abort()
 {
     QMutexLocker lock(&m_Mutex);
+    m_Aborted = true;
     if (m_pClient)
         m_pClient->Abort();
 }
@@ -40,6 +41,8 @@ int MpegFileFetch::Connector()
         return OK;
     {
         QMutexLocker lock(&m_Mutex);
+        if (m_Aborted)
+            return NOT_SENT;
         m_pClient.reset(new TqHttpClient(m_Info, m_TimeoutSec, false));
     }
     int status = 0;

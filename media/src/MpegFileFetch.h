@@ -30,7 +30,7 @@ public:
     int FetchContent(uint8_t* destination, uint32_t length);
     int GetConfigSize() const { return m_Config.size(); }
     QByteArray GetConfig() const { return m_Config; }
-    // Stops a blocking read from another thread.
+    // Stops a blocking read from another thread; holds for good (no new connection).
     void Abort();
 
     // The avcC record inside a movie box payload: full lengths of every parameter set,
@@ -49,5 +49,6 @@ private:
     uint32_t m_FrameLength = 0;
     QByteArray m_Config;
     QMutex m_Mutex;
+    bool m_Aborted = false; // under m_Mutex
     int m_TimeoutSec = 10;
 };

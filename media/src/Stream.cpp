@@ -40,6 +40,11 @@ bool StreamBase::HasCapability(uint32_t bits) const
     return m_pAccess && m_pAccess->HasCapability(bits);
 }
 
+bool StreamBase::HasFailed() const
+{
+    return m_pAccess && m_pAccess->HasState(AccessBase::STATE_FAILED);
+}
+
 Stream::Stream(GlobalInfoBase* registry) : StreamBase(QStringLiteral("Stream"), registry)
 {
     RegisterModule();

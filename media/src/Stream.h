@@ -20,6 +20,8 @@ public:
     virtual int64_t GetSize() = 0;
     Block* ReadBlock(int size);
     bool HasCapability(uint32_t bits) const;
+    // The source broke off before its end (the access module's failed state).
+    bool HasFailed() const;
 
 protected:
     AccessBase* m_pAccess = nullptr;

@@ -2921,7 +2921,7 @@
     </message>
     <message>
         <source>camera_cam_rec_storage_removed_msg</source>
-        <translation type="unfinished">Recording storage removed</translation>
+        <translation type="unfinished">The recording storage of {0} camera(s) has been removed, so they are not recording.</translation>
     </message>
     <message>
         <source>camera_cam_stm_cap_note</source>
@@ -5441,7 +5441,7 @@
     </message>
     <message>
         <source>edge_storage_task_failed</source>
-        <translation type="unfinished">Task failed</translation>
+        <translation type="unfinished">Failed</translation>
     </message>
     <message>
         <source>edge_storage_task_finished</source>
@@ -6937,11 +6937,11 @@
     </message>
     <message>
         <source>failover_desktop_alert_msg</source>
-        <translation type="unfinished">Desktop</translation>
+        <translation type="unfinished">This server has failed over to another recording server. See {0}Central Management{1} for details.</translation>
     </message>
     <message>
         <source>failover_desktop_alert_msg_non_admin</source>
-        <translation type="unfinished">Desktop alert message non admin</translation>
+        <translation type="unfinished">This server has failed over to another recording server. Please contact your administrator.</translation>
     </message>
     <message>
         <source>failover_enable_auto_failover</source>
@@ -6989,7 +6989,7 @@
     </message>
     <message>
         <source>failover_failover_mask_reason_info</source>
-        <translation type="unfinished">Failover mask reason information</translation>
+        <translation type="unfinished">This server is not available because of a failover ({0}).</translation>
     </message>
     <message>
         <source>failover_failover_setting</source>
@@ -7357,7 +7357,7 @@
     </message>
     <message>
         <source>hardware_os_support_hint</source>
-        <translation type="unfinished">GPU acceleration is only available for Windows Vista and above. For more information, please refer to {0}FAQ{1}.</translation>
+        <translation type="unfinished">GPU acceleration is not available in Tarnwatch Client on Linux: video is decoded by the CPU. For more information, please refer to {0}FAQ{1}.</translation>
     </message>
     <message>
         <source>hardware_resolution_option</source>
@@ -8193,11 +8193,11 @@
     </message>
     <message>
         <source>image_selector_error_not_an_image</source>
-        <translation type="unfinished">Error not an image</translation>
+        <translation type="unfinished">The selected file is not an image.</translation>
     </message>
     <message>
         <source>image_selector_folder_empty</source>
-        <translation type="unfinished">Folder empty</translation>
+        <translation type="unfinished">There are no images yet.</translation>
     </message>
     <message>
         <source>image_selector_history</source>
@@ -8209,11 +8209,11 @@
     </message>
     <message>
         <source>image_selector_source_upload</source>
-        <translation type="unfinished">Source upload</translation>
+        <translation type="unfinished">Upload</translation>
     </message>
     <message>
         <source>image_selector_title_upload_local</source>
-        <translation type="unfinished">Title upload local</translation>
+        <translation type="unfinished">Upload an image from this computer</translation>
     </message>
     <message>
         <source>image_selector_user_file_upload_fail</source>
@@ -8437,7 +8437,7 @@
     </message>
     <message>
         <source>joystick_msg_pluged</source>
-        <translation type="unfinished">Plugged</translation>
+        <translation type="unfinished">{0} is plugged in.</translation>
     </message>
     <message>
         <source>joystick_msg_snapshot_fail</source>
@@ -8445,7 +8445,7 @@
     </message>
     <message>
         <source>joystick_msg_unpluged</source>
-        <translation type="unfinished">Unplugged</translation>
+        <translation type="unfinished">{0} is unplugged.</translation>
     </message>
     <message>
         <source>joystick_opt_fix_aspect_ratio_switch</source>
@@ -10721,7 +10721,7 @@
     </message>
     <message>
         <source>login_error_cantlogin</source>
-        <translation type="unfinished">Unable to log in. Please try again later.</translation>
+        <translation type="unfinished">Incorrect username or password.</translation>
     </message>
     <message>
         <source>login_error_expired</source>
@@ -10801,7 +10801,7 @@
     </message>
     <message>
         <source>login_mail_service_not_enable</source>
-        <translation type="unfinished">Mail service not enable</translation>
+        <translation type="unfinished">The mail service of the server is not enabled.</translation>
     </message>
     <message>
         <source>login_mult_manager_login</source>
@@ -10809,7 +10809,7 @@
     </message>
     <message>
         <source>login_no_mail_address</source>
-        <translation type="unfinished">No mail address</translation>
+        <translation type="unfinished">This account has no e-mail address.</translation>
     </message>
     <message>
         <source>login_otp_code</source>
@@ -10821,15 +10821,15 @@
     </message>
     <message>
         <source>login_otp_mail_success</source>
-        <translation type="unfinished">OTP mail success</translation>
+        <translation type="unfinished">An e-mail with an emergency code has been sent to the address of this account.</translation>
     </message>
     <message>
         <source>login_otp_no_emergency_code</source>
-        <translation type="unfinished">OTP no emergency code</translation>
+        <translation type="unfinished">This account has no emergency code.</translation>
     </message>
     <message>
         <source>login_otp_wrong_input_format</source>
-        <translation type="unfinished">OTP wrong input format</translation>
+        <translation type="unfinished">Enter the 6- or 8-digit code of your authenticator.</translation>
     </message>
     <message>
         <source>login_provide_https_option</source>
@@ -10857,7 +10857,7 @@
     </message>
     <message>
         <source>login_trust_device</source>
-        <translation type="unfinished">Trust device</translation>
+        <translation type="unfinished">Trust this device</translation>
     </message>
     <message>
         <source>menu_event_list</source>
@@ -10905,19 +10905,19 @@
     </message>
     <message>
         <source>options_auto_logout_avoid_video_playing</source>
-        <translation type="unfinished">Auto logout avoid video playing</translation>
+        <translation type="unfinished">Do not log out while video is playing</translation>
     </message>
     <message>
         <source>options_auto_logout_description</source>
-        <translation type="unfinished">Auto logout description</translation>
+        <translation type="unfinished">Log out automatically when the client has not been used for the time set below.</translation>
     </message>
     <message>
         <source>options_auto_logout_enable</source>
-        <translation type="unfinished">Auto logout enable</translation>
+        <translation type="unfinished">Enable auto logout</translation>
     </message>
     <message>
         <source>options_auto_logout_idle_duration</source>
-        <translation type="unfinished">Auto logout idle duration</translation>
+        <translation type="unfinished">Idle time before logout</translation>
     </message>
     <message>
         <source>options_auto_logout_msg</source>
@@ -10929,15 +10929,15 @@
     </message>
     <message>
         <source>options_change_password_desc</source>
-        <translation type="unfinished">Change password</translation>
+        <translation type="unfinished">Change your password</translation>
     </message>
     <message>
         <source>options_color_black</source>
-        <translation type="unfinished">Color black</translation>
+        <translation type="unfinished">Black</translation>
     </message>
     <message>
         <source>options_color_light_gray</source>
-        <translation type="unfinished">Color light gray</translation>
+        <translation type="unfinished">Light gray</translation>
     </message>
     <message>
         <source>options_customize_color</source>
@@ -10957,11 +10957,11 @@
     </message>
     <message>
         <source>options_display_time_from</source>
-        <translation type="unfinished">Display time from</translation>
+        <translation type="unfinished">Show times in the time zone of</translation>
     </message>
     <message>
         <source>options_display_time_from_client_tip</source>
-        <translation type="unfinished">Display time from client</translation>
+        <translation type="unfinished">Times are shown in the time zone of this computer instead of the server's.</translation>
     </message>
     <message>
         <source>options_enable_auto_login</source>
@@ -11053,11 +11053,11 @@
     </message>
     <message>
         <source>options_reset_desktop_status</source>
-        <translation type="unfinished">Reset desktop status</translation>
+        <translation type="unfinished">Desktop layout</translation>
     </message>
     <message>
         <source>options_reset_desktop_status_warn</source>
-        <translation type="unfinished">Reset desktop status warn</translation>
+        <translation type="unfinished">The desktop shortcuts, the wallpaper and the saved window positions will return to their defaults. Continue?</translation>
     </message>
     <message>
         <source>options_select_image</source>
@@ -11073,15 +11073,15 @@
     </message>
     <message>
         <source>options_suggest_restart_localdisplay</source>
-        <translation type="unfinished">Suggest restart local display</translation>
+        <translation type="unfinished">The change takes effect after the local display restarts. Restart it now?</translation>
     </message>
     <message>
         <source>options_sync_sld_auto_login</source>
-        <translation type="unfinished">Sync local display auto login</translation>
+        <translation type="unfinished">Use the same automatic login on the local display of the server.</translation>
     </message>
     <message>
         <source>options_test_password</source>
-        <translation type="unfinished">Test password</translation>
+        <translation type="unfinished">Test the password</translation>
     </message>
     <message>
         <source>options_text_color</source>
@@ -12393,11 +12393,11 @@
     </message>
     <message>
         <source>tq_centralized_recording_server_info_desc</source>
-        <translation type="unfinished">Recording server information</translation>
+        <translation type="unfinished">This server is a recording server managed by a central management host. Manage it from the host.</translation>
     </message>
     <message>
         <source>tq_centralized_recording_server_info_title</source>
-        <translation type="unfinished">Recording server information</translation>
+        <translation type="unfinished">Recording server</translation>
     </message>
     <message>
         <source>tq_centralized_recording_server_mode</source>
@@ -12453,7 +12453,7 @@
     </message>
     <message>
         <source>tq_centralized_service_locked</source>
-        <translation type="unfinished">Service locked</translation>
+        <translation type="unfinished">This server is managed by a central management host. Open {0}Central Management{1} to change its settings.</translation>
     </message>
     <message>
         <source>tq_centralized_set_cms_key_describe</source>
@@ -12577,7 +12577,7 @@
     </message>
     <message>
         <source>tq_client_btn_ssl_continue</source>
-        <translation type="unfinished">SSL continue</translation>
+        <translation type="unfinished">Continue</translation>
     </message>
     <message>
         <source>tq_client_change_folder</source>
@@ -12585,11 +12585,11 @@
     </message>
     <message>
         <source>tq_client_change_pwd_success_desc</source>
-        <translation type="unfinished">Change password success</translation>
+        <translation type="unfinished">Your password has been changed. Please log in with the new password.</translation>
     </message>
     <message>
         <source>tq_client_change_pwd_success_title</source>
-        <translation type="unfinished">Change password success</translation>
+        <translation type="unfinished">Password changed</translation>
     </message>
     <message>
         <source>tq_client_check_updates</source>
@@ -12657,19 +12657,19 @@
     </message>
     <message>
         <source>tq_client_download_task_canceled</source>
-        <translation type="unfinished">Task canceled</translation>
+        <translation type="unfinished">Canceled</translation>
     </message>
     <message>
         <source>tq_client_download_task_downloading</source>
-        <translation type="unfinished">Task downloading</translation>
+        <translation type="unfinished">Downloading</translation>
     </message>
     <message>
         <source>tq_client_download_task_finished</source>
-        <translation type="unfinished">Task finished</translation>
+        <translation type="unfinished">Completed</translation>
     </message>
     <message>
         <source>tq_client_download_task_paused</source>
-        <translation type="unfinished">Task paused</translation>
+        <translation type="unfinished">Paused</translation>
     </message>
     <message>
         <source>tq_client_download_time_left</source>
@@ -12697,7 +12697,7 @@
     </message>
     <message>
         <source>tq_client_history_empty</source>
-        <translation type="unfinished">History empty</translation>
+        <translation type="unfinished">No login history</translation>
     </message>
     <message>
         <source>tq_client_hostname</source>
@@ -12793,7 +12793,7 @@
     </message>
     <message>
         <source>tq_client_msg_ssl_error</source>
-        <translation type="unfinished">SSL error</translation>
+        <translation type="unfinished">The server's certificate could not be verified. Do you want to continue?</translation>
     </message>
     <message>
         <source>tq_client_no_client_found</source>
@@ -12801,7 +12801,7 @@
     </message>
     <message>
         <source>tq_client_no_hb_found</source>
-        <translation type="unfinished">No Hollebox found</translation>
+        <translation type="unfinished">No server found</translation>
     </message>
     <message>
         <source>tq_client_password_not_saved</source>
@@ -12853,7 +12853,7 @@
     </message>
     <message>
         <source>tq_client_time_setting_restart_confirm</source>
-        <translation type="unfinished">Time setting restart confirm</translation>
+        <translation type="unfinished">The time setting will be applied after the application restarts. Would you like to restart the application now?</translation>
     </message>
     <message>
         <source>tq_client_tray_menu_exit</source>
@@ -12933,7 +12933,7 @@
     </message>
     <message>
         <source>tq_client_upgrade_wait_download_tqc</source>
-        <translation type="unfinished">Wait download Tarnwatch Client</translation>
+        <translation type="unfinished">Downloading Tarnwatch Client...</translation>
     </message>
     <message>
         <source>tq_client_version</source>
@@ -13509,11 +13509,11 @@
     </message>
     <message>
         <source>tq_common_confirm_delete_all</source>
-        <translation type="unfinished">Delete all</translation>
+        <translation type="unfinished">Are you sure you want to delete all items?</translation>
     </message>
     <message>
         <source>tq_common_confirm_delete_filtered</source>
-        <translation type="unfinished">Delete filtered</translation>
+        <translation type="unfinished">Are you sure you want to delete the filtered items?</translation>
     </message>
     <message>
         <source>tq_common_confirm_device_eject</source>
@@ -14029,7 +14029,7 @@
     </message>
     <message>
         <source>tq_common_non_rec_mode_msg</source>
-        <translation type="unfinished">Non recording mode</translation>
+        <translation type="unfinished">The server is in non-recording mode: no camera is recording.</translation>
     </message>
     <message>
         <source>tq_common_not_support</source>
@@ -15273,11 +15273,11 @@
     </message>
     <message>
         <source>tq_log_msg_cam_conn_lost</source>
-        <translation type="unfinished">Camera connection lost</translation>
+        <translation type="unfinished">Camera {0} lost its connection.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_recovered</source>
-        <translation type="unfinished">Camera connection recovered</translation>
+        <translation type="unfinished">Camera {0} is connected again.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_stream_error</source>
@@ -15749,7 +15749,7 @@
     </message>
     <message>
         <source>tq_log_msg_notify_mail_send_failed</source>
-        <translation type="unfinished">Notification mail send failed</translation>
+        <translation type="unfinished">Failed to send the e-mail.</translation>
     </message>
     <message>
         <source>tq_log_msg_notify_push_serv_send_failed</source>
@@ -16493,7 +16493,7 @@
     </message>
     <message>
         <source>tq_notification_doorbell_calling_msg</source>
-        <translation type="unfinished">Doorbell calling</translation>
+        <translation type="unfinished">Someone is calling at the door.</translation>
     </message>
     <message>
         <source>tq_notification_hollex_notification</source>
@@ -18493,7 +18493,7 @@
     </message>
     <message>
         <source>taskqueue_all_message</source>
-        <translation type="unfinished">All message</translation>
+        <translation type="unfinished">All messages</translation>
     </message>
     <message>
         <source>taskqueue_clear_all</source>
@@ -18521,11 +18521,11 @@
     </message>
     <message>
         <source>taskqueue_empty_message</source>
-        <translation type="unfinished">Empty message</translation>
+        <translation type="unfinished">No messages</translation>
     </message>
     <message>
         <source>taskqueue_empty_text</source>
-        <translation type="unfinished">Empty</translation>
+        <translation type="unfinished">No messages</translation>
     </message>
     <message>
         <source>taskqueue_multi_files_downloading</source>
@@ -19489,7 +19489,7 @@
     </message>
     <message>
         <source>uicommon_error_system</source>
-        <translation type="unfinished">Error system</translation>
+        <translation type="unfinished">A system error occurred. Please try again later.</translation>
     </message>
     <message>
         <source>uicommon_error_timeout</source>
@@ -20601,7 +20601,7 @@
     </message>
     <message>
         <source>viewdeck_usb_space_not_enough</source>
-        <translation type="unfinished">USB space not enough</translation>
+        <translation type="unfinished">There is not enough space on the USB drive.</translation>
     </message>
     <message>
         <source>viewdeck_usbdisk</source>

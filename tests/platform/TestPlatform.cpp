@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "lib/Text/TextKeyTable.h"
 #include "platform/D3d9Device.h"
 #include "platform/InstallInfo.h"
 #include "platform/NetworkInterfaces.h"
@@ -9,6 +10,8 @@
 #include "platform/ProcessMemory.h"
 #include "platform/StartupEntry.h"
 
+#include <QTranslator>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +19,19 @@
 #include <vector>
 
 namespace {
+// Answers the "undetectable" key in English, as the language files do once loaded.
+class EnglishUndetectable : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "global") == 0 && qstrcmp(sourceText, "hardware_undetectable") == 0)
+            return QStringLiteral("Undetectable");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 int FileMode(const QString& path)
 {
     struct stat info {};
@@ -292,6 +308,15 @@ private slots:
         QVERIFY(!device->IsInitialized());
         QVERIFY(device->GetAdapterVendor().isEmpty());
         QCOMPARE(device->GetHintTextId(), 1841);
+        // The device is made before any language is loaded; its description reads in the
+        // language of the moment it is shown, never as the bare key.
+        {
+            InitTextKeyTable();
+            EnglishUndetectable english;
+            QCoreApplication::installTranslator(&english);
+            QCOMPARE(device->GetAdapterDesc(), QStringLiteral("Undetectable"));
+            QCoreApplication::removeTranslator(&english);
+        }
         QCOMPARE(device->GetMaxHwLoad(), qint64(0));
         QVERIFY(!device->CreateDecoder(nullptr));
     }

@@ -30,7 +30,7 @@ import demo  # noqa: E402
 
 from tarnserver import builtin, registry  # noqa: E402,F401  (builtin registers its handlers)
 from tarnserver.control import PREFIX, make_control_handler  # noqa: E402
-from tarnserver.dispatch import make_catch_all, make_route_handler, make_websocket_handler  # noqa: E402
+from tarnserver.dispatch import make_catch_all, make_route_handler, make_websocket_handler, note_answer  # noqa: E402
 from tarnserver.envelope import EncryptionKeys  # noqa: E402
 from tarnserver.state import FixtureError, ServerState  # noqa: E402
 from tarnserver.tls import TlsIdentity, write_atomically  # noqa: E402
@@ -51,6 +51,7 @@ def load_route_files(folder):
 
 def build_app(state):
     app = web.Application(client_max_size=MAX_BODY)
+    app.on_response_prepare.append(note_answer)
     app.router.add_route("*", PREFIX + "{name:.*}", make_control_handler(state))
     for path, fn in registry.WEBSOCKETS.items():
         app.router.add_route("GET", path, make_websocket_handler(state, fn))

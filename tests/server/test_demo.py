@@ -206,6 +206,17 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(info["TarnClientMinVersion"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS", "GetInfo")["central_mode"], 1)
 
+    def test_desktop_opens_on_live_view_with_the_widgets_under_the_windows(self):
+        desktop = data(self.base, "ULVO.Tarnwatch.PersonalSettings.Image", "Load")["data"]
+        self.assertEqual(desktop["Desktop"]["defaultApp"], "ULVO.TQ.App.Liveview.Instance")
+        self.assertTrue(desktop["Desktop"]["enableDefApp"])
+        # No other app comes back from the last session to play behind it.
+        self.assertEqual([r["className"] for r in desktop["Desktop"]["restoreParams"]],
+                         ["ULVO.TQ.App.Liveview.Instance"])
+        panel = desktop["ULVO.UXB._Widget.Instance"]
+        self.assertFalse(panel["restoreParams"]["windowState"]["docked"])
+        self.assertEqual(panel["restoreSizePos"]["dockPos"], 1)
+
     def test_connected_clients_list_the_sessions_and_end_another(self):
         sid = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account="admin",
                    passwd="tarnwatch-demo")["data"]["sid"]
@@ -323,6 +334,31 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual((cams[0]["mute"], cams[0]["volume"]), (False, 50))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds="99999")["cameras"], [])
 
+    def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+        ids = [c["id"] for c in cameras]
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=",".join(map(str, ids)))
+        self.assertEqual(len(described["cameras"]), len(ids))
+        for cam in described["cameras"]:
+            with self.subTest(camera=cam["name"]):
+                detail = cam["detailInfo"]
+                self.assertEqual(len(detail["camSchedule"]), 7)
+                self.assertTrue(all(len(row) == 48 for row in detail["camSchedule"]))
+                self.assertIn(detail["camVideoType"], ("H.264", "H.265", "MJPEG"))
+        preload = data(self.base, "ULVO.Tarnwatch.Preload", "CamModelCapPreload")
+        pairs = {(m["vendor"], m["model_no"]) for m in preload["cameraModel"]}
+        self.assertTrue({(c["vendor"], c["model"]) for c in cameras} <= pairs)
+        self.assertIn(("ONVIF", "Generic_ONVIF"), pairs)
+        ruled = [c for c in preload["camCap"] if any("ruleInfoList" in s for s in c.get("stmCapList", []))]
+        self.assertTrue(ruled, "no model with stream rules")
+        cam = cameras[0]
+        cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=cam["vendor"], model=cam["model"],
+                   firmware="default_firmware", channel="1")
+        self.assertEqual((cap["result"], cap["camCap"][0]["id"]), (0, "%s %s" % (cam["vendor"], cam["model"])))
+        shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", blIncldMigrating=True)
+        self.assertEqual(shares["total"], len(shares["sharelist"]))
+        self.assertGreater(shares["total"], 1)
+
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
                                                   {"camera": 9999, "profileType": 0}), 200)[1])
@@ -335,6 +371,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertGreater(listed["total"], 50)
         events = listed["events"]
         self.assertEqual(len(events), 50)
+        # Each part comes with its picture, a JPEG of the recorded clip.
+        for e in events:
+            self.assertEqual(base64.b64decode(e["snapshot_medium"])[:3], b"\xff\xd8\xff")
         self.assertGreaterEqual(events[0]["startTime"], time.time() - 3600)
         self.assertEqual([e["startTime"] for e in events], sorted((e["startTime"] for e in events), reverse=True))
         _, body = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
@@ -366,6 +405,38 @@ class TestDemoSite(unittest.TestCase):
         refused = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Stream", "EventStream",
                                                     {"eventId": 987654321}), 200)[1])
         self.assertFalse(refused["success"])
+
+    def test_posted_download_resumes_from_a_byte_offset(self):
+        # The client posts the download call as a form, the server's own or forwarded to a
+        # recording server; a form read from the body must not keep the file from being sent.
+        ch = self.layouts()[1]["Channels"][0]
+        event = data(self.base, "ULVO.Tarnwatch.Recording", "List", 4, cameraIds=ch["idOnHost"], fromTime=-86400,
+                     toTime=0, start=0, limit=1)["events"][0]
+        whole = read_stream(stream_url(self.base, "ULVO.Tarnwatch.Recording", "Download", {"eventId": event["id"]}),
+                            8 << 20)[1]
+        self.assertEqual(whole[4:8], b"ftyp")
+        inner = {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "version": 4, "eventId": event["id"]}
+        forms = {
+            "direct": {"api": _json("ULVO.Tarnwatch.Recording"), "method": _json("Download"), "version": "4",
+                       "eventId": _json(event["id"])},
+            "forwarded": {"api": _json("ULVO.Tarnwatch.CMS"), "method": _json("Redirect"), "version": "1",
+                          "hbId": str(ch["hbId"] or 1), "webAPI": _json(inner)},
+        }
+        for name, form in forms.items():
+            for offset in (0, 1000):
+                with self.subTest(form=name, offset=offset):
+                    headers = {"Content-Type": "application/x-www-form-urlencoded"}
+                    if offset:
+                        headers["Range"] = "bytes=%d-" % offset
+                    request = urllib.request.Request(self.base + "/webapi/entry.cgi", data=_encode(form).encode(),
+                                                     headers=headers, method="POST")
+                    with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+                        self.assertEqual(reply.status, 206 if offset else 200)
+                        if offset:
+                            self.assertEqual(reply.headers["Content-Range"],
+                                             "bytes %d-%d/%d" % (offset, len(whole) - 1, len(whole)))
+                        self.assertEqual(reply.read(), whole[offset:])
+        self.assertNotIn("Cannot clone request", self.server.log_text())
 
     def test_timeline_day_holds_recordings_and_event_marks(self):
         ch = self.layouts()[1]["Channels"][1]
@@ -409,7 +480,16 @@ class TestDemoSite(unittest.TestCase):
 
     def test_ptz_commands_reach_the_server_log(self):
         ch = self.layouts()[0]["Channels"][0]
-        self.assertEqual(ch["ptz"], 1)
+        # Every control of the pad is there (pan 1, tilt 2, zoom 4, home 8, eight directions with
+        # the diagonals) and moves while held: continuous pan and tilt (bits 0 and 1) and zoom (bit 2).
+        self.assertEqual(ch["ptz"] & 15, 15)
+        self.assertEqual(ch["ptzDirection"], 8)
+        self.assertEqual(ch["ptzContinuous"] & 7, 7)
+        # The camera list describes the camera alike.
+        cams = {c["id"]: c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]}
+        camera = cams[ch["idOnHost"]]
+        self.assertEqual((camera["ptzCap"], camera["ptzDirection"], camera["ptzContinuous"]),
+                         (ch["ptz"], ch["ptzDirection"], ch["ptzContinuous"]))
         reply = call(self.base, "ULVO.Tarnwatch.PTZ", "Move", 1, cameraId=ch["id"], direction="up", speed=3)
         self.assertTrue(reply["success"])
         deadline = time.time() + 5
@@ -417,6 +497,24 @@ class TestDemoSite(unittest.TestCase):
             time.sleep(0.05)
         self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
                       self.server.log_text())
+
+    def test_building_layout_has_a_door_intercom(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        self.assertEqual(door["deviceType"], 128)
+        self.assertGreater(door["idOnHost"], 0)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Intercom", "GetDoorSts", 1, cameraId=door["id"])["status"], 1)
+        log = data(self.base, "ULVO.Tarnwatch.Camera.Intercom", "EnumLog", 1, cameraId=door["id"], start=0, limit=50)
+        rows = log["data"]
+        self.assertGreaterEqual(len(rows), 3)
+        self.assertEqual([r["timestamp"] for r in rows], sorted((r["timestamp"] for r in rows), reverse=True))
+        self.assertEqual({r["camera_id"] for r in rows}, {door["id"]})
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Intercom", "DoorControl", 1, cameraId=door["id"],
+                             operation=1)["success"])
+        deadline = time.time() + 5
+        while "intercom door" not in self.server.log_text() and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
 
     def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
         """The first count messages of the device status stream, asked as the client asks;
@@ -471,6 +569,32 @@ class TestDemoSite(unittest.TestCase):
             return names
         names = asyncio.run(listen())
         self.assertEqual(names, {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"})
+
+    def test_task_queue_lists_the_messages_of_the_notices(self):
+        flaky = self.layouts()[3]["Channels"][-1]
+        deadline = time.monotonic() + 10
+        keys = set()
+        while keys < {"msg_cam_conn_lost", "msg_cam_conn_recovered"} and time.monotonic() < deadline:
+            time.sleep(0.1)
+            queue = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=False, nonRecMode=False)
+            keys = {m["logKey"] for m in queue["msgqueue"]}
+        self.assertEqual(keys, {"msg_cam_conn_lost", "msg_cam_conn_recovered"})
+        # Each message as the client's task queue checks it, naming the camera of the notice.
+        for m in queue["msgqueue"]:
+            self.assertEqual({k: type(m[k]) for k in ("hbId", "id", "logKey", "time", "hasRead")},
+                             {"hbId": int, "id": int, "logKey": str, "time": int, "hasRead": bool})
+            self.assertEqual((m["param1"], m["hbId"], m["grpType"]), (flaky["name"], flaky["hbId"], 2))
+            self.assertLessEqual(abs(m["time"] - time.time()), 60)
+        for key in ("blCMSLosthost", "localCamCnt", "nonRecMode", "recServerMask"):
+            self.assertIn(key, queue)
+        ids = [m["id"] for m in queue["msgqueue"]]
+        self.assertEqual(len(set(ids)), len(ids))
+        # Reading marks them read; Clear empties the queue until the next notice.
+        read = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=True, nonRecMode=False)
+        self.assertTrue(all(m["hasRead"] for m in read["msgqueue"]))
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.TaskQueue", "Clear", 1, isReading=False)["success"])
+        after = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=False)["msgqueue"]
+        self.assertFalse(set(ids) & {m["id"] for m in after})
 
     def test_camera_taken_offline_by_a_notice_reads_disconnected(self):
         flaky = self.layouts()[3]["Channels"][-1]

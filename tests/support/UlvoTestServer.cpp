@@ -28,6 +28,7 @@ struct UlvoTestServer::Private
 {
     Scheme scheme = Scheme::Http;
     QString fixturesDir;
+    QStringList extraArguments;
     QProcess process;
     QTemporaryDir tempDir;
     quint16 port = 0;
@@ -59,6 +60,11 @@ void UlvoTestServer::SetFixturesDir(const QString& dir)
     d->fixturesDir = dir;
 }
 
+void UlvoTestServer::SetExtraArguments(const QStringList& arguments)
+{
+    d->extraArguments = arguments;
+}
+
 bool UlvoTestServer::Start()
 {
     if (d->port != 0 && d->process.state() == QProcess::Running)
@@ -84,6 +90,7 @@ bool UlvoTestServer::Start()
         args << QStringLiteral("--https") << QStringLiteral("--cert-out") << d->CertPath();
     if (!d->fixturesDir.isEmpty())
         args << QStringLiteral("--fixtures") << d->fixturesDir;
+    args << d->extraArguments;
 
     // The server's complaints go to the test's own output, where a failure is read.
     d->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

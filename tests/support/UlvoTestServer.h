@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The local stand-in for the Tarnwatch server (tests/server/tarn_test_server.py),
@@ -30,6 +31,8 @@ public:
 
     // Another folder of dispatch files instead of tests/server/fixtures; before Start().
     void SetFixturesDir(const QString& dir);
+    // Further command-line options of the server (the demo site: "--demo", "--demo-no-clips"); before Start().
+    void SetExtraArguments(const QStringList& arguments);
     // Starts the server and waits (bounded) for its port. False, with ErrorText(), when it did not come up.
     bool Start();
     // Why the last call failed, for QVERIFY2.

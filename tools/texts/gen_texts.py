@@ -14,9 +14,10 @@ Two steps, both offline:
               resources/translations/<code>.ts    one Qt translation file per language
             gen_texts.py generate
 
-English texts come from english_quoted.json (kept exactly as quoted); the other keys get
-a text written from the words of the key, or the hand-written one of english_edits.json
-where that reads badly. Other languages use
+English texts come from english_quoted.json (kept exactly as quoted, except the few quoted
+texts that speak of the Windows desktop this client does not run on: english_linux.json
+words them for Linux); the other keys get a text written from the words of the key, or the
+hand-written one of english_edits.json where that reads badly. Other languages use
 lang/<code>.json where it holds a text and fall back to the English text marked unfinished.
 """
 
@@ -33,6 +34,7 @@ ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 KEYS_FILE = os.path.join(HERE, 'keys.txt')
 QUOTED_FILE = os.path.join(HERE, 'english_quoted.json')
 EDITS_FILE = os.path.join(HERE, 'english_edits.json')
+LINUX_FILE = os.path.join(HERE, 'english_linux.json')
 LANG_DIR = os.path.join(HERE, 'lang')
 TABLE_OUT = os.path.join(ROOT, 'lib', 'Text', 'TextKeyList.cpp')
 TS_DIR = os.path.join(ROOT, 'resources', 'translations')
@@ -516,6 +518,11 @@ def derived_english(key):
 def english_texts(keys):
     quoted = load_json(QUOTED_FILE)
     edits = load_json(EDITS_FILE)
+    linux = load_json(LINUX_FILE)
+    unquoted = sorted(set(linux) - set(quoted))
+    if unquoted:
+        fail('english_linux.json rewords only quoted texts: %s' % ', '.join(unquoted[:10]))
+    quoted.update(linux)
     texts = {}
     sources = collections.Counter()
     for key in keys:

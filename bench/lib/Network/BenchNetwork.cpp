@@ -95,6 +95,8 @@ double RawRound(std::vector<std::unique_ptr<QNetworkAccessManager>>& managers)
 }
 }
 
+void RunGzipBombBench(const BenchTestServer& server);
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -124,6 +126,7 @@ int main(int argc, char** argv)
     std::printf("  request manager:             %8.0f req/s\n", managerBest);
     std::printf("  raw QNetworkAccessManager:   %8.0f req/s\n", rawBest);
     std::printf("  ratio manager / raw:         %8.2f\n", managerBest / rawBest);
+    RunGzipBombBench(server);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -168,6 +169,8 @@ void CMSInfo::Clear()
     m_failoverStatus = 0;
     m_failoverReason = 0;
 }
+
+ULVO_REGISTER_HOOK("CMSInfo::SetResetDesktopHook", [] { return CMSInfo::Instance()->HasResetDesktopHook(); });
 
 void CMSInfo::SetResetDesktopHook(ResetDesktopHook hook)
 {

@@ -48,6 +48,7 @@ public:
     // main window installs it.
     using ResetDesktopHook = std::function<void()>;
     void SetResetDesktopHook(ResetDesktopHook hook);
+    bool HasResetDesktopHook() const { return bool(m_resetDesktop); }
 
     void RefreshCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 

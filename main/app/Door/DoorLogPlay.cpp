@@ -1,4 +1,5 @@
 #include "main/app/Door/DoorLogPlay.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "main/app/Door/DoorTexts.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -21,6 +22,9 @@ DoorLogRangePlayer& RangePlayer()
 const int kSecondsBefore = 10;
 const int kSecondsAfter = 20;
 } // namespace
+
+ULVO_REGISTER_HOOK("SetDoorLogPlayer", [] { return bool(Player()); });
+ULVO_REGISTER_HOOK("SetDoorLogRangePlayer", [] { return bool(RangePlayer()); });
 
 void SetDoorLogPlayer(DoorLogPlayer player)
 {

@@ -1,4 +1,5 @@
 #include "main/app/HomeMode/HomeModeTexts.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/Text/TextLookup.h"
 
@@ -30,6 +31,8 @@ QString BoundDevicesText(int count, const QString& firstName)
     return QStringLiteral("<a href=\"HomeModeOverview\" style=\"color: #0079BC; text-decoration: underline\">%1</a>")
         .arg(text.toHtmlEscaped());
 }
+
+ULVO_REGISTER_HOOK("SetBindingDevWinOpener", [] { return bool(Opener()); });
 
 void SetBindingDevWinOpener(BindingDevWinOpener opener)
 {

@@ -1,6 +1,7 @@
 // The alert event list of a layout: full loads, incremental updates merged in place, and
 // the actions on selected events.
 #include "main/app/Liveview/AlertController.h"
+#include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
@@ -251,7 +252,8 @@ void AlertController::ApiCallback(bool ok, const Json::Value& data, const Json::
     --m_pendingCount;
     if (!ok) {
         ShowErrorMsgBox(qobject_cast<QWidget*>(parent()), data);
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_WARN, "WebApi error, %s", JsonToString(data, true).c_str());
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_WARN, "WebApi error, %s",
+                 MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
     }
     if (m_pendingCount > 0)
         return;

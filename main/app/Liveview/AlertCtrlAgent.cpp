@@ -1,4 +1,5 @@
 #include "main/app/Liveview/AlertCtrlAgent.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -104,6 +105,14 @@ UlvoSrcList* SrcList()
     return GlobalStore::GetSrcList();
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetAlertAgentHooks.openPreview", [] { return bool(Hooks().openPreview); });
+ULVO_REGISTER_SEAM("SetAlertAgentHooks.raiseWindow");
+ULVO_REGISTER_SEAM("SetAlertAgentHooks.mainWidget");
+ULVO_REGISTER_SEAM("SetAlertAgentHooks.writeAlarm");
+ULVO_REGISTER_SEAM("SetAlertAgentHooks.stopAlarm");
+ULVO_REGISTER_SEAM("SetAlertAgentHooks.now");
+ULVO_HOOK_SET_SIZE(AlertAgentHooks, 6);
 
 void SetAlertAgentHooks(const AlertAgentHooks& hooks)
 {

@@ -1,4 +1,5 @@
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -21,7 +22,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraStatusText.h"
+#include "main/app/Camera/CameraUtils.h"
 #include "main/app/Liveview/AlertTypeText.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -69,12 +70,23 @@ AlertEventAppOpener& Opener()
     return opener;
 }
 
+AlertEventAppCheck& Handles()
+{
+    static AlertEventAppCheck handles;
+    return handles;
+}
+
+bool HasAppFor(int devType)
+{
+    return Opener() && (!Handles() || Handles()(devType));
+}
+
 int DevTypeOf(const Json::Value& entry)
 {
     return IntMember(entry, "devType", 1);
 }
 
-CamStatusText StatusOf(const Json::Value& entry, bool nonRecMode)
+CamStatusDisplay StatusOf(const Json::Value& entry, bool nonRecMode)
 {
     const int status = nonRecMode ? 13 : IntMember(entry, "camStatus", 0);
     return GetCamStatusTextColor(status, IntMember(entry, "status_flags", 0), IntMember(entry, "camRecStorageStatus", 0),
@@ -87,9 +99,12 @@ bool IsGroupAt(const QModelIndex& index)
 }
 } // namespace
 
-void SetAlertEventAppOpener(AlertEventAppOpener opener)
+ULVO_REGISTER_HOOK("SetAlertEventAppOpener", [] { return bool(Opener()); });
+
+void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles)
 {
     Opener() = std::move(opener);
+    Handles() = std::move(handles);
 }
 
 QStandardItem* CreateCheckItem(int groupId, bool expanded)
@@ -402,10 +417,10 @@ void LiveviewAlertSettingsWidget::BuildModel()
             const QString server = hbId == 0 ? GetText(3571) : GetRecServerName(hbId);
             const QString text = StringMember(entry, "camName") + QStringLiteral(" [") + server + QLatin1Char(']');
             group->setText(text);
-            const CamStatusText status = StatusOf(entry, m_blNonRecMode);
-            group->setData(status.color, RoleStatusColor);
+            const CamStatusDisplay status = StatusOf(entry, m_blNonRecMode);
+            group->setData(status.color.name(QColor::HexRgb), RoleStatusColor);
             QString search = text;
-            if (status.code != 1 || IntMember(entry, "camRecStorageStatus", 0) != 0) {
+            if (status.status != 1 || IntMember(entry, "camRecStorageStatus", 0) != 0) {
                 group->setData(status.text, RoleStatusText);
                 search += QStringLiteral(" - ") + status.text;
             }
@@ -617,7 +632,9 @@ void LiveviewAlertSettingsWidget::SlotExpandAll()
 
 void LiveviewAlertSettingsWidget::SlotUpdateBtnEditState()
 {
-    m_pOpenAppButton->setEnabled(m_pTable->selectionModel() && m_pTable->selectionModel()->hasSelection());
+    const QModelIndexList rows =
+        m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedRows(kColEvent) : QModelIndexList();
+    m_pOpenAppButton->setEnabled(!rows.isEmpty() && HasAppFor(rows.first().data(RoleDevType).toInt()));
 }
 
 void LiveviewAlertSettingsWidget::SlotOpenApp()
@@ -636,6 +653,8 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
     target.deviceId = row.data(RoleDeviceId).toInt();
     target.eventId = row.data(RoleEventId).toInt();
     target.devType = row.data(RoleDevType).toInt();
+    if (!HasAppFor(target.devType))
+        return;
     bool found = false;
     int camStatus = 0;
     QString statusText;
@@ -654,8 +673,7 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
         UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    if (Opener())
-        Opener()(window(), target);
+    Opener()(window(), target);
 }
 
 void LiveviewAlertSettingsWidget::UpdateEventEntry(int deviceId, int eventId, const Json::Value& changes)

@@ -41,10 +41,12 @@ struct AlertEventTarget
     QString deviceName;
 };
 // The apps that configure detections (camera, event detection, I/O, analytics, POS) sit
-// outside the live view: they install the opener at start-up. Without one the page's edit
-// button stays hidden.
+// outside the live view: the desktop installs one opener for them at start-up, with the
+// device types it has an app for (unset: every type). Without an opener the page's edit
+// button stays hidden; for a device type no app handles it stays disabled.
 using AlertEventAppOpener = std::function<void(QWidget* parent, const AlertEventTarget& target)>;
-void SetAlertEventAppOpener(AlertEventAppOpener opener);
+using AlertEventAppCheck = std::function<bool(int devType)>;
+void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles = {});
 
 // Draws the event table of the alert settings: device rows with their status, event rows
 // with their name and suffix, and the "alert" check boxes (read-only in preview mode).

@@ -2,6 +2,7 @@
 // on the server, and the windows the layout panel opens: the layout's e-map and the
 // layout editor, through openers their apps install.
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -30,7 +31,7 @@ void LiveviewWidget::LoadLayoutSetting()
 void LiveviewWidget::LoadLayoutSettingCallback(bool blSuccess, const Json::Value& data)
 {
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "LayoutSetting: \nblSuccess=[%d] data=[%s]", blSuccess,
-             JsonToString(data, true).c_str());
+             MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
     m_blShowInfo = blSuccess && GetJsonBool(data, "liveview_info", false);
     m_blFixedRatio = blSuccess && GetJsonBool(data, "liveview_fixed_ratio", false);
     if (m_blLaunchedWithLayout)

@@ -7,6 +7,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Panel/UlvoPanel.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 
 namespace {
@@ -133,9 +135,21 @@ void LiveviewWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = event->key();
+    // While a drop-down list of the left column is open, the keys move through that list
+    // (Return chooses), not the focus over the cells.
+    for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
+                                    m_pAudioCombo, m_pDoCombo, m_pStreamCombo}) {
+        if (combo->IsPopupVisible()) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                combo->OnActivated(combo->GetList()->currentIndex());
+            else
+                QCoreApplication::sendEvent(combo->GetList(), event);
+            return;
+        }
+    }
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
         MoveFocusByKey(key);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = m_keyClock ? m_keyClock() : QDateTime::currentMSecsSinceEpoch();
     if (now - m_nLastKeyMs <= KEY_THROTTLE_MS)
         return;
     switch (key) {

@@ -459,8 +459,15 @@ void LiveviewWidget::Activate()
     m_blActive = true;
     if (m_IdxFocus >= 0 && m_IdxFocus < m_Views.size())
         DoFocusView(m_IdxFocus, false);
+    // A window shown again keeps the layout it showed; a fresh or reset one takes the default.
+    const bool resume = m_blCellsStopped && m_nSelectedLayoutId >= 0;
+    m_blCellsStopped = false;
+    // Its layout is chosen already, as for a window launched with one: the display
+    // settings' reply does not fall back to the default layout.
+    if (resume)
+        m_blLaunchedWithLayout = true;
     if (!m_LayoutList.isNull())
-        m_pLayoutCombo->SetLayoutList(m_LayoutList, GetDefaultLayoutId());
+        m_pLayoutCombo->SetLayoutList(m_LayoutList, resume ? m_nSelectedLayoutId : GetDefaultLayoutId());
     FetchAlertAdvSetting();
     FetchAnalyticsSettings();
     ConnectJoystick(true);
@@ -473,6 +480,10 @@ void LiveviewWidget::Activate()
     m_nTriggerTimerId = startTimer(TRIGGER_FLUSH_MS, Qt::CoarseTimer);
     UpdateClock();
     SlotPlayerMask(false);
+    if (resume) {
+        StartCells(IsSequenceSelected());
+        StartCamStatusSubscription();
+    }
     UpdateLayoutArea();
     PlaceLeftColumn();
     PlaceAlertPanel();
@@ -507,6 +518,7 @@ void LiveviewWidget::Deactivate()
             helper->StopRunningPatrol();
     }
     StopCamStatusSubscription();
+    m_blCellsStopped = !m_Views.isEmpty();
     ConnectJoystick(false);
     m_pAlertAgent->Reset();
     for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
@@ -521,6 +533,7 @@ void LiveviewWidget::Deactivate()
 
 void LiveviewWidget::ResetState()
 {
+    m_blCellsStopped = false;
     m_FocusedChannel = ChannelInfo();
     m_Layout.SetOneScreenMode(false);
     m_blShowInfo = m_blFixedRatio = false;

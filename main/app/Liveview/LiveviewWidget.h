@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Joystick/JoystickTypes.h"
@@ -163,6 +164,8 @@ public:
     void UpdateLayoutArea();
     void AutoFitPanels();
     void SetFullScreen(bool on);
+    // The clock of the single-key throttle (milliseconds); the system clock unless set.
+    void SetKeyClock(std::function<qint64()> clock) { m_keyClock = std::move(clock); }
     void UpdateClock();
 
     // Read by tests and by the window's neighbours.
@@ -350,6 +353,9 @@ private:
     QList<MediaView*> m_Views;
     bool m_blDigitalZoom = false;
     bool m_blActive = false;
+    // Deactivate stopped the cells of the shown layout while the window was only hidden
+    // (minimised, or the desktop shown): the next Activate plays the same layout again.
+    bool m_blCellsStopped = false;
     bool m_blPlayersMasked = false;
     int m_IdxFocus = -1;
     int m_nSelectedLayoutId = -1;
@@ -411,6 +417,7 @@ private:
     JoyFocusAxis m_JoyAxis[3];
     qint64 m_nLastJoyPtzMs = 0;
     qint64 m_nLastKeyMs = 0;
+    std::function<qint64()> m_keyClock;
     QList<QMetaObject::Connection> m_JoystickConnections;
 
     // Alerts: the agent, the panel, the advanced settings every window shares and the open

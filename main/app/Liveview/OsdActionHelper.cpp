@@ -1,4 +1,5 @@
 #include "main/app/Liveview/OsdActionHelper.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -14,6 +15,8 @@ OsdActionHelper::ClipDownloadOpener& Opener()
     return opener;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("OsdActionHelper::SetClipDownloadOpener", [] { return bool(Opener()); });
 
 void OsdActionHelper::SetClipDownloadOpener(ClipDownloadOpener opener)
 {

@@ -146,7 +146,7 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
 {
     if (IsContinuousCmd(command)) {
         LensPtz(ServerId(), CameraId(), command, direction, speed, true, start);
-        const int64_t now = QDateTime::currentMSecsSinceEpoch();
+        const int64_t now = m_Now ? m_Now() : QDateTime::currentMSecsSinceEpoch();
         if (start) {
             m_nContStartMs = now;
             m_StopAgainTimer.stop();

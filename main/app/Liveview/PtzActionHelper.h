@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 
 struct sMediaInfo;
 
@@ -47,6 +48,13 @@ public:
     bool IsContinuousCmd(int command) const;
     bool IsPatrolRunning() const { return m_blPatrolRunning; }
     void PtzActionCallBack(bool ok);
+    // The clock (milliseconds) that tells a short continuous press; the wall clock unless
+    // one is set.
+    void SetClock(std::function<qint64()> now) { m_Now = std::move(now); }
+    // The timer that sends a held step command again each REPEAT_STEP_MS, and the one that
+    // stops a short continuous press a second time STOP_AGAIN_MS after its release.
+    const QTimer& GetRepeatTimer() const { return m_RepeatTimer; }
+    const QTimer& GetStopAgainTimer() const { return m_StopAgainTimer; }
 
 public slots:
     void SlotSendPtzReq(int PtzType, bool blStart, int Speed = 0);
@@ -69,6 +77,7 @@ private:
 
     QTimer m_RepeatTimer;
     QTimer m_StopAgainTimer;
+    std::function<qint64()> m_Now;
     int64_t m_nContStartMs = 0;
     uint32_t m_nLastCommand = 0;
     uint32_t m_nLastDirection = 0;

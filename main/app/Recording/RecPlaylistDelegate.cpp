@@ -3,9 +3,30 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
-RecPlaylistDelegate::RecPlaylistDelegate(QObject* parent) : UlvoListDelegate(parent, 0)
+namespace {
+// The room the delete button takes at a row's right end, when rows have one.
+constexpr int kDeleteButtonRoom = 20;
+} // namespace
+
+// One text column as wide as the narrow playlist allows: the start time needs all of it.
+RecPlaylistDelegate::RecPlaylistDelegate(QObject* parent)
+    : UlvoListDelegate(parent, STYLE_SINGLE_COLUMN | STYLE_WIDE_LEFT_COLUMN)
 {
+}
+
+QRect RecPlaylistDelegate::TextRect(const QRect& rect) const
+{
+    return IsDeleteButtonShown() ? rect.adjusted(0, 0, -kDeleteButtonRoom, 0) : rect;
+}
+
+QFont RecPlaylistDelegate::TextFont(const QFont& base)
+{
+    // The row texts are 12 pixels high whatever the desktop's default font size.
+    QFont font = base;
+    font.setPixelSize(12);
+    return font;
 }
 
 void RecPlaylistDelegate::DrawBackground(QPainter* painter, const QStyleOptionViewItem& option,
@@ -27,19 +48,30 @@ void RecPlaylistDelegate::DrawThumbnail(QPainter* painter, const QRect& rect, co
         painter->drawImage(rect, image);
 }
 
-void RecPlaylistDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+void RecPlaylistDelegate::DrawLeftTopText(QPainter* painter, const QRect& area, const QModelIndex& index) const
 {
-    DrawElidedText(painter, rect, index.data(ROLE_REC_CAMERA_NAME).toString(), Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect rect = TextRect(area);
+    painter->setFont(TextFont(painter->font()));
+    // The duration whole at the right end of the line; the camera name takes what is left.
+    const QString duration = index.data(ROLE_REC_DURATION_TEXT).toString();
+    const int durationWidth = painter->fontMetrics().horizontalAdvance(duration);
+    const QPen namePen = painter->pen();
+    painter->setPen(QColor(0x57, 0x5D, 0x61));
+    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, duration);
+    painter->setPen(namePen);
+    QRect name = rect;
+    name.setRight(rect.right() - (duration.isEmpty() ? 0 : durationWidth + 8));
+    DrawElidedText(painter, name, index.data(ROLE_REC_CAMERA_NAME).toString(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void RecPlaylistDelegate::DrawLeftBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
-    DrawElidedText(painter, rect, index.data(ROLE_REC_START_TEXT).toString(), Qt::AlignLeft | Qt::AlignVCenter);
+    painter->setFont(TextFont(painter->font()));
+    DrawElidedText(painter, TextRect(rect), index.data(ROLE_REC_START_TEXT).toString(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void RecPlaylistDelegate::DrawRightTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+void RecPlaylistDelegate::DrawRightTopText(QPainter*, const QRect&, const QModelIndex&) const
 {
-    DrawElidedText(painter, rect, index.data(ROLE_REC_DURATION_TEXT).toString(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void RecPlaylistDelegate::DrawRightBottomText(QPainter*, const QRect&, const QModelIndex&) const

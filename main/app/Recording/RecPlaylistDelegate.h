@@ -2,9 +2,9 @@
 #include "gui/Grid/UlvoListDelegate.h"
 #include <QAbstractItemView>
 
-// The recording player's playlist rows: the snapshot, the camera name over the start
-// time, the duration on the right; the row now playing on a blue background. The delete
-// button follows SetShowDeleteButton. GUI thread.
+// The recording player's playlist rows: the snapshot, the camera name and the duration over
+// the whole start time; the row now playing on a blue background. The delete button follows
+// SetShowDeleteButton. GUI thread.
 class RecPlaylistDelegate : public UlvoListDelegate
 {
     Q_OBJECT
@@ -18,4 +18,13 @@ public:
     void DrawRightTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void DrawRightBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void DrawExpandedContent(QPainter*, const QRect&, const QModelIndex&) const override {}
+
+private:
+public:
+    // The font of the row texts, made from the view's.
+    static QFont TextFont(const QFont& base);
+
+private:
+    // A text line's rectangle less the delete button's room when rows show it.
+    QRect TextRect(const QRect& rect) const;
 };

@@ -65,6 +65,11 @@ DayCameraRecords ReadCameraEntry(const Json::Value& camera, int mountId, const T
         if (qint64(section.stopTime) - section.startTime >= kMinSectionSeconds)
             records.sections.append(section);
     }
+    // Playback walks the sections forward in time. A server that lists the day newest first
+    // reads in that order already; one that lists it oldest first (or mixed) would leave the
+    // walk nothing to find, so the order is the start times', whatever the reply's.
+    std::stable_sort(records.sections.begin(), records.sections.end(),
+                     [](const RecordingSection& a, const RecordingSection& b) { return a.startTime < b.startTime; });
     records.runs = ReadEventRuns(camera["event_map"]);
     return records;
 }

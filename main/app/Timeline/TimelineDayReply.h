@@ -43,8 +43,9 @@ struct DayCameraRecords
 void ParseSection(const Json::Value& entry, RecordingSection& section, int dayEnd);
 
 // Reads an EnumInterval reply against the "content" that was sent. Camera entries that
-// match no cell are skipped; sections shorter than 3 s are dropped; the list holds the
-// reply's entries in reverse order. False (logged, out empty) for a malformed reply.
+// match no cell are skipped; sections shorter than 3 s are dropped; each camera's list is
+// ordered by start time (the reverse of the reply's newest-first list, whatever order the
+// server used). False (logged, out empty) for a malformed reply.
 bool ParseDayReply(const Json::Value& content, const Json::Value& data, const TimelineDayMap& dayMap,
                    const QVector<TimelineCellChannel>& channels, int dayEnd, QList<DayCameraRecords>* out);
 

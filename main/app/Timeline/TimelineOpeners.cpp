@@ -1,4 +1,5 @@
 #include "main/app/Timeline/TimelineOpeners.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {
 TimelineOpeners& Openers()
@@ -7,6 +8,10 @@ TimelineOpeners& Openers()
     return openers;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetTimelineOpeners.layoutEditor", [] { return bool(Openers().layoutEditor); });
+ULVO_REGISTER_HOOK("SetTimelineOpeners.smartSearch", [] { return bool(Openers().smartSearch); });
+ULVO_HOOK_SET_SIZE(TimelineOpeners, 2);
 
 void SetTimelineOpeners(const TimelineOpeners& openers)
 {

@@ -1,4 +1,5 @@
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {
 ClientSettingsHooks& Hooks()
@@ -7,6 +8,11 @@ ClientSettingsHooks& Hooks()
     return hooks;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetClientSettingsHooks.restart", [] { return bool(Hooks().restart); });
+ULVO_REGISTER_HOOK("SetClientSettingsHooks.effectiveLanguage", [] { return bool(Hooks().effectiveLanguage); });
+ULVO_REGISTER_HOOK("SetClientSettingsHooks.appModal", [] { return bool(Hooks().appModal); });
+ULVO_HOOK_SET_SIZE(ClientSettingsHooks, 3);
 
 void SetClientSettingsHooks(const ClientSettingsHooks& hooks)
 {

@@ -83,11 +83,20 @@ UlvoSystemTrayIcon::~UlvoSystemTrayIcon()
     delete m_pMenu;
 }
 
+void UlvoSystemTrayIcon::SetHooks(const Hooks& hooks)
+{
+    m_hooks = hooks;
+    SetUserLoggedIn(m_loggedIn);
+}
+
 void UlvoSystemTrayIcon::SetUserLoggedIn(bool loggedIn)
 {
+    m_loggedIn = loggedIn;
+    const auto canOpen = [this](int appType) { return !m_hooks.canOpen || m_hooks.canOpen(appType); };
     m_actions[ENTRY_LOGOUT]->setEnabled(loggedIn);
     for (const AppEntry& app : kAppEntries)
-        m_actions[app.entry]->setVisible(loggedIn);
+        m_actions[app.entry]->setVisible(loggedIn && canOpen(app.appType));
+    m_actions[ENTRY_HELP]->setVisible(canOpen(kHelpAppType));
     Retranslate();
 }
 

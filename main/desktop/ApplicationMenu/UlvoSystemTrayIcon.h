@@ -21,6 +21,9 @@ public:
         std::function<void()> showAbout;
         std::function<void()> logout;
         std::function<void(int)> openStandaloneApp;
+        // Whether the client can open the app (help: 10); an entry it cannot open is not
+        // shown. Unset: every app.
+        std::function<bool(int)> canOpen;
     };
 
     enum Entry { ENTRY_OPEN, ENTRY_LIVEVIEW, ENTRY_TIMELINE, ENTRY_RECORDING, ENTRY_OPTIONS, ENTRY_DOWNLOADS,
@@ -29,7 +32,7 @@ public:
     explicit UlvoSystemTrayIcon(QObject* parent);
     ~UlvoSystemTrayIcon() override;
 
-    void SetHooks(const Hooks& hooks) { m_hooks = hooks; }
+    void SetHooks(const Hooks& hooks);
     void SetUserLoggedIn(bool loggedIn);
     void Retranslate();
     QAction* GetAction(Entry entry) const { return m_actions[entry]; }
@@ -51,4 +54,5 @@ private:
     QAction* m_actions[ENTRY_COUNT] = {};
     QSignalMapper* m_pMapper;
     Hooks m_hooks;
+    bool m_loggedIn = false;
 };

@@ -8,13 +8,17 @@
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/Download/DownloadListFormat.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "platform/DesktopShell.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,11 +70,20 @@ DownloadHistory::DownloadHistory() : QWidget(nullptr)
     AddButton("BtnClearCompleted", 3259, &DownloadHistory::SlotClearCompletedAndCanceledItems);
     CreateTable();
 
+    // A way out that does not depend on the window's frame: Close under the list, and Escape.
+    m_pBottomBar = new UlvoBottomBar(this);
+    m_pBottomBar->AddRight(BOTTOM_BAR_CLOSE);
+    m_pBottomBar->RetranslateButtons();
+    connect(m_pBottomBar->GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
     layout->addWidget(m_table);
+    layout->addWidget(m_pBottomBar);
 
     RefreshList();
 
@@ -96,13 +109,31 @@ DownloadHistory* DownloadHistory::ShowWindow()
         if (window)
             break;
     }
-    if (!window)
+    if (!window) {
         window = new DownloadHistory;
+        window->PlaceOverMainWindow();
+    }
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void DownloadHistory::PlaceOverMainWindow()
+{
+    // Opened over the client's own window, in the middle of it, and inside the screen.
+    QWidget* main = GetHostMainWidget();
+    QScreen* screen = main && main->isVisible() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(minimumSize().expandedTo(sizeHint()).boundedTo(available.size()));
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(main && main->isVisible() ? main->frameGeometry().center() : available.center());
+    frame.moveLeft(qBound(available.left(), frame.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() + 1 - frame.height()));
+    move(frame.topLeft());
 }
 
 DownloadHistory* ShowDownloadHistory()
@@ -174,13 +205,13 @@ void DownloadHistory::RefreshList()
     const Json::Value records = LoadDownloadRecords();
     m_model->removeRows(0, m_model->rowCount());
     for (Json::ArrayIndex i = 0; i < records.size(); ++i)
-        AppendRecord(DownloadTaskInfo::FromJson(records[i]));
+        AppendRecord(DownloadTaskInfo::FromJson(records[i]), GetDownloadRecordFailReason(records[i]));
     m_table->RestoreSelection();
     SlotUpdateUi();
     m_progress.clear();
 }
 
-void DownloadHistory::AppendRecord(const DownloadTaskInfo& task)
+void DownloadHistory::AppendRecord(const DownloadTaskInfo& task, const QString& failReason)
 {
     QList<QStandardItem*> items;
     QStandardItem* name = TextItem(task.FileName);
@@ -190,19 +221,23 @@ void DownloadHistory::AppendRecord(const DownloadTaskInfo& task)
     items << name << TextItem(QString()) << TextItem(QString()) << TextItem(QString()) << TextItem(QString())
           << TextItem(task.DownloadPath) << TextItem(task.Account) << TextItem(task.Host);
     m_model->insertRow(0, items);
-    SetStatusItem(0, task.Status);
+    SetStatusItem(0, task.Status, failReason);
     if (task.Status == DOWNLOAD_FINISHED)
         SetProgressText(0, task.FileSizeByte, task.FileSizeByte);
     else if (task.Status == DOWNLOAD_PAUSED)
         SetProgressText(0, GetPartialFileSize(task.Id), task.FileSizeByte);
 }
 
-void DownloadHistory::SetStatusItem(int row, int status)
+void DownloadHistory::SetStatusItem(int row, int status, const QString& failReason)
 {
     QStandardItem* item = m_model->item(row, ColStatus);
     StatusLook look{};
     const bool known = StatusLookOf(status, look);
-    const QString text = known ? GetText(look.textId) : QString();
+    QString text = known ? GetText(look.textId) : QString();
+    // A failed task says why beside its status.
+    const QString why = status == DOWNLOAD_FAILED ? FormatDownloadFailReason(failReason) : QString();
+    if (!why.isEmpty())
+        text = QStringLiteral("%1: %2").arg(text, why);
     item->setText(text);
     item->setToolTip(text);
     item->setData(known ? QVariant(QColor(QLatin1String(look.color))) : QVariant(), Qt::ForegroundRole);
@@ -260,8 +295,24 @@ void DownloadHistory::OnDownloadProgress(int id, double speed, qint64 written, q
 void DownloadHistory::OnStatusChanged(int id, int status)
 {
     const int row = FindRowById(id);
-    if (row >= 0)
+    if (row < 0)
+        return;
+    if (status != DOWNLOAD_FAILED) {
         SetStatusItem(row, status);
+        return;
+    }
+    QString reason;
+    const Json::Value records = LoadDownloadRecords();
+    for (Json::ArrayIndex i = 0; i < records.size(); ++i)
+        if (DownloadTaskInfo::FromJson(records[i]).Id == id)
+            reason = GetDownloadRecordFailReason(records[i]);
+    SetStatusItem(row, status, reason);
+    // A failed task neither moves nor has time left, and shows no progress, as after a refresh.
+    m_progress.remove(row);
+    SetSpeedText(row, 0, false);
+    SetTimeLeftText(row, 0, 0, 0);
+    m_model->item(row, ColProgress)->setText(QString());
+    m_model->item(row, ColProgress)->setToolTip(QString());
 }
 
 void DownloadHistory::OnTimer()
@@ -302,13 +353,10 @@ bool DownloadHistory::IsOwnTask(int row) const
 
 bool DownloadHistory::IsResumable(int row) const
 {
-    // Paused and canceled tasks resume; a failed recording or address download keeps its
-    // partial file and continues from it.
+    // Paused and canceled tasks resume; Resume tries a failed task again, a recording or
+    // address download from the bytes its partial file kept, any other from the start.
     const int status = RowStatus(row);
-    if (status == DOWNLOAD_PAUSED || status == DOWNLOAD_CANCELED)
-        return true;
-    return status == DOWNLOAD_FAILED &&
-           IsResumableFileType(m_model->index(row, ColFileName).data(RoleFileType).toInt());
+    return status == DOWNLOAD_PAUSED || status == DOWNLOAD_CANCELED || status == DOWNLOAD_FAILED;
 }
 
 QString DownloadHistory::RowFilePath(int row, bool partial) const

@@ -7,6 +7,7 @@
 class QMenu;
 class QStandardItemModel;
 class QTimer;
+class UlvoBottomBar;
 class UlvoButtonBar;
 class UlvoFlatButton;
 class UlvoTable;
@@ -53,8 +54,8 @@ private:
 
     void CreateTable();
     UlvoFlatButton* AddButton(const char* objectName, int toolTipId, void (DownloadHistory::*slot)());
-    void AppendRecord(const DownloadTaskInfo& task);
-    void SetStatusItem(int row, int status);
+    void AppendRecord(const DownloadTaskInfo& task, const QString& failReason);
+    void SetStatusItem(int row, int status, const QString& failReason = QString());
     void SetProgressText(int row, qint64 written, qint64 total);
     void SetSpeedText(int row, double bps, bool shown);
     void SetTimeLeftText(int row, double bps, qint64 written, qint64 total);
@@ -70,7 +71,10 @@ private:
     QString RowFilePath(int row, bool partial) const;
     void PostRefresh();
 
+    void PlaceOverMainWindow();
+
     UlvoButtonBar* m_buttonBar = nullptr;
+    UlvoBottomBar* m_pBottomBar = nullptr;
     QList<UlvoFlatButton*> m_buttons;
     UlvoTable* m_table = nullptr;
     QStandardItemModel* m_model = nullptr;

@@ -1,7 +1,9 @@
 #include "main/desktop/Download/DownloadListFormat.h"
 
+#include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
 
+#include <QNetworkReply>
 #include <QTime>
 #include <cmath>
 
@@ -47,4 +49,59 @@ QString FormatProgress(qint64 written, qint64 total)
     if (total > 0)
         percent = static_cast<int>(qBound(0.0, double(written) / double(total) * 100.0, 100.0));
     return QStringLiteral("%1% (%2)").arg(QString::number(percent), FormatFileSize(total));
+}
+
+namespace {
+const char* const kFailKinds[] = {"network", "http", "webapi", "short", "range", "disk", "request"};
+constexpr int kFailKindCount = sizeof(kFailKinds) / sizeof(kFailKinds[0]);
+// Text ids of the reasons' sentences.
+constexpr int kTextStorage = 4723;  // unable to download to the path: space or permissions
+
+QString Key(const char* key)
+{
+    return GetTextByKey(QLatin1String(key));
+}
+
+QString NetworkSentence(int error)
+{
+    switch (error) {
+    case QNetworkReply::TimeoutError: return Key("login_error_timeout");
+    case QNetworkReply::RemoteHostClosedError: return Key("tq_filter_connection_lost");
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentGoneError: return Key("tq_common_object_not_exist");
+    default: break;
+    }
+    // Qt's codes from 201 on are the server's answers (HTTP errors), below that the network's.
+    return error > 200 ? Key("common_error_contact_support") : Key("tq_common_commfail");
+}
+} // namespace
+
+QString MakeDownloadFailReason(DOWNLOAD_FAIL_KIND kind, int number)
+{
+    return QStringLiteral("%1:%2").arg(QLatin1String(kFailKinds[kind])).arg(number);
+}
+
+QString FormatDownloadFailReason(const QString& reason)
+{
+    const int colon = reason.indexOf(QLatin1Char(':'));
+    const QString kind = reason.left(colon);
+    const int number = colon < 0 ? 0 : reason.mid(colon + 1).toInt();
+    int found = -1;
+    for (int i = 0; i < kFailKindCount; ++i)
+        if (kind == QLatin1String(kFailKinds[i]))
+            found = i;
+    switch (found) {
+    case DOWNLOAD_FAIL_NETWORK: return NetworkSentence(number);
+    case DOWNLOAD_FAIL_HTTP: {
+        const QString sentence = number == 404 || number == 410 ? Key("tq_common_object_not_exist")
+                                                                 : Key("common_error_contact_support");
+        return QStringLiteral("%1 (HTTP %2)").arg(sentence).arg(number);
+    }
+    case DOWNLOAD_FAIL_WEBAPI: return GetText(GetErrorTextId(number));
+    case DOWNLOAD_FAIL_SHORT: return Key("tq_filter_connection_lost");
+    case DOWNLOAD_FAIL_RANGE:
+    case DOWNLOAD_FAIL_REQUEST: return Key("common_error_contact_support");
+    case DOWNLOAD_FAIL_DISK: return GetText(kTextStorage);
+    default: return QString();
+    }
 }

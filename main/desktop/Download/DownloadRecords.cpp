@@ -160,6 +160,18 @@ void SetDownloadRecordFileName(int id, const QString& fileName)
     ChangeRecord(id, [&fileName](Json::Value& record) { record["FileName"] = fileName.toStdString(); });
 }
 
+void SetDownloadRecordFailReason(int id, const QString& reason)
+{
+    ChangeRecord(id, [&reason](Json::Value& record) { record["FailReason"] = reason.toStdString(); });
+}
+
+QString GetDownloadRecordFailReason(const Json::Value& record)
+{
+    return record.isObject() && record["FailReason"].isString()
+               ? QString::fromStdString(record["FailReason"].asString())
+               : QString();
+}
+
 bool LoadDownloadRecord(int id, DownloadTaskInfo& task)
 {
     const Json::Value records = LoadDownloadRecords();

@@ -22,6 +22,9 @@ void AddDownloadRecord(DownloadTaskInfo& task);
 void SetDownloadRecordStatus(int id, int status);
 void SetDownloadRecordFileSize(int id, qint64 bytes);
 void SetDownloadRecordFileName(int id, const QString& fileName);
+// Why the task failed ("FailReason", see MakeDownloadFailReason); empty when none was kept.
+void SetDownloadRecordFailReason(int id, const QString& reason);
+QString GetDownloadRecordFailReason(const Json::Value& record);
 // Size of the partial file of the record with this id; 0 without record or file.
 qint64 GetPartialFileSize(int id);
 bool LoadDownloadRecord(int id, DownloadTaskInfo& task);

@@ -1,4 +1,5 @@
 #include "main/desktop/Download/FileDownloadMgr.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -49,6 +50,9 @@ FileDownloadMgr* FileDownloadMgr::Instance()
     return GetOrCreateUnderLock(g_instance, g_instanceMutex,
                                 [] { return new FileDownloadMgr(QCoreApplication::instance()); });
 }
+
+ULVO_REGISTER_SEAM("FileDownloadMgr::SetNewTaskPanelHook");
+ULVO_REGISTER_SEAM("FileDownloadMgr::SetSaveDialogHook");
 
 FileDownloadMgr::FileDownloadMgr(QObject* parent) : QObject(parent), m_saveDialog(AskSaveFile)
 {
@@ -148,6 +152,9 @@ void FileDownloadMgr::CreateDownloader(DownloadTaskInfo& task, bool record)
             [downloader](qint64 size) { SetDownloadRecordFileSize(downloader->GetId(), size); });
     connect(downloader, &FileDownloader::SigFileNameChanged, this,
             [downloader](const QString& name) { SetDownloadRecordFileName(downloader->GetId(), name); });
+    // Arrives before the failed status, so the list finds the reason when the status comes.
+    connect(downloader, &FileDownloader::SigFailReason, this,
+            [downloader](const QString& reason) { SetDownloadRecordFailReason(downloader->GetId(), reason); });
     m_waiting.append(downloader);
 }
 

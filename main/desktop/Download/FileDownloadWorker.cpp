@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "main/desktop/Download/DownloadFileName.h"
+#include "main/desktop/Download/DownloadListFormat.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDir>
@@ -95,7 +96,7 @@ void FileDownloadWorker::Start()
     if (!OpenFile()) {
         ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Unable to open file %s",
                  m_file.fileName().toUtf8().constData());
-        SetStatus(DOWNLOAD_FAILED);
+        Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
     if (!m_handler)
@@ -135,14 +136,12 @@ void FileDownloadWorker::SendRequest()
         const QString scheme = url.scheme().toLower();
         if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
             ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Refused download address of task %d", m_id);
-            m_file.close();
-            SetStatus(DOWNLOAD_FAILED);
+            Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_REQUEST));
             return;
         }
     } else if (!RequestOf(m_fileType, request)) {
         ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "No request for download type %d", m_fileType);
-        m_file.close();
-        SetStatus(DOWNLOAD_FAILED);
+        Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_REQUEST));
         return;
     }
 
@@ -176,17 +175,23 @@ bool FileDownloadWorker::CheckReply(QNetworkReply* reply)
                      m_id);
             m_startOffset = 0;
             m_writtenBytes = 0;
-            if (!m_file.resize(0))
+            if (!m_file.resize(0)) {
+                m_refusal = MakeDownloadFailReason(DOWNLOAD_FAIL_DISK);
                 return false;
+            }
         } else if (status != 206 || ContentRangeStart(reply->rawHeader("Content-Range")) != m_startOffset) {
             ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR,
                      "Unexpected reply to a continued download: task %d status %d range [%s]", m_id, status,
                      reply->rawHeader("Content-Range").constData());
+            m_refusal = status == 206 ? MakeDownloadFailReason(DOWNLOAD_FAIL_RANGE)
+                                      : MakeDownloadFailReason(DOWNLOAD_FAIL_HTTP, status);
             return false;
         }
     } else if (status != 200 && !(status == 206 && ContentRangeStart(reply->rawHeader("Content-Range")) == 0)) {
         ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Unexpected download reply: task %d status %d", m_id,
                  status);
+        m_refusal = status == 206 ? MakeDownloadFailReason(DOWNLOAD_FAIL_RANGE)
+                                  : MakeDownloadFailReason(DOWNLOAD_FAIL_HTTP, status);
         return false;
     }
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
@@ -214,15 +219,27 @@ bool FileDownloadWorker::WriteBody(const QByteArray& bytes)
     return true;
 }
 
-void FileDownloadWorker::FailRequest(bool keepPartial)
+void FileDownloadWorker::FailRequest(const QString& reason)
 {
-    m_file.close();
     DisconnectHandler();
     m_inFlight = false;
     if (m_handler)
         m_handler->Abort();
-    if (!keepPartial)
-        QFile::remove(m_file.fileName());
+    Fail(reason);
+}
+
+void FileDownloadWorker::Fail(const QString& reason)
+{
+    m_file.close();
+    const QString partial = m_task.PartialFilePath();
+    // Bytes a later try continues from stay; any other partial file is of no use.
+    const QFileInfo info(partial);
+    const bool keep = IsResumableFileType(m_fileType) && info.exists() && info.size() > 0;
+    if (!keep && info.exists() && !QFile::remove(partial))
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_WARN, "Unable to remove %s", partial.toUtf8().constData());
+    ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_NOTICE, "Download of task %d failed [%s]%s", m_id,
+             reason.toUtf8().constData(), keep ? ", its partial file kept" : "");
+    emit SigFailReason(reason);
     SetStatus(DOWNLOAD_FAILED);
 }
 
@@ -232,16 +249,17 @@ void FileDownloadWorker::SlotReadProgress(QNetworkReply* pReply, qint64 BytesRea
         return;
     if (!m_replyChecked && !CheckReply(pReply)) {
         // Nothing of this reply was kept; what the partial file held before stays for a later try.
-        FailRequest(IsResumableFileType(m_fileType));
+        FailRequest(m_refusal);
         return;
     }
     if (!WriteBody(pReply->readAll())) {
         ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Failed to write file %s",
                  m_file.fileName().toUtf8().constData());
-        FailRequest(true);
+        FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
-    if (TotalBytes <= 0)
+    // A held reply may be an error object rather than the file: no progress or size of it.
+    if (TotalBytes <= 0 || m_holdBody)
         return;
     m_writtenBytes = BytesRead + m_startOffset;
     m_totalBytes = TotalBytes + m_startOffset;
@@ -253,13 +271,17 @@ void FileDownloadWorker::SlotReadProgress(QNetworkReply* pReply, qint64 BytesRea
     }
 }
 
-bool FileDownloadWorker::IsWebApiErrorObject(const QByteArray& body) const
+int FileDownloadWorker::WebApiErrorCode(const QByteArray& body) const
 {
     Json::Value root;
     if (Parse(body.toStdString(), root, false) != 0 || !root.isObject() || !root.isMember("success"))
-        return false;
+        return -1;
     const Json::Value& success = root["success"];
-    return success.isBool() && !success.asBool();
+    if (!success.isBool() || success.asBool())
+        return -1;
+    const Json::Value& error = root["error"];
+    const Json::Value& code = error.isObject() ? error["code"] : error;
+    return code.isInt() && code.asInt() >= 0 ? code.asInt() : 0;
 }
 
 bool FileDownloadWorker::MoveToFinalName()
@@ -293,21 +315,22 @@ void FileDownloadWorker::SlotRequestFinished()
     m_inFlight = false;
     DisconnectHandler();
     if (m_reply && m_reply->isReadable() && !WriteBody(m_reply->readAll())) {
-        FailRequest(true);
+        FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
     if (m_holdBody) {
         m_holdBody = false;
         const QByteArray body = m_heldBody;
         m_heldBody.clear();
-        if (IsWebApiErrorObject(body)) {
+        const int errorCode = WebApiErrorCode(body);
+        if (errorCode >= 0) {
             ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Download of task %d answered with an error: %s",
                      m_id, body.left(200).constData());
-            FailRequest(IsResumableFileType(m_fileType));
+            FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_WEBAPI, errorCode));
             return;
         }
         if (!WriteBody(body)) {
-            FailRequest(true);
+            FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
             return;
         }
     }
@@ -315,12 +338,12 @@ void FileDownloadWorker::SlotRequestFinished()
     if (expected >= 0 && m_replyBytes < expected) {
         ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Download of task %d ended short: %lld of %lld bytes",
                  m_id, static_cast<long long>(m_replyBytes), static_cast<long long>(expected));
-        FailRequest(IsResumableFileType(m_fileType));
+        FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_SHORT));
         return;
     }
     m_file.close();
     if (!MoveToFinalName()) {
-        SetStatus(DOWNLOAD_FAILED);
+        Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
     SetStatus(DOWNLOAD_FINISHED);
@@ -335,17 +358,21 @@ void FileDownloadWorker::SlotHandleRequestError(QNetworkReply::NetworkError Erro
     const bool canceled = Error == QNetworkReply::OperationCanceledError;
     // What arrived just before the connection dropped is still in the reply: it belongs
     // to the partial file that a resumable download continues from.
-    if (!canceled && IsResumableFileType(m_fileType) && m_reply && m_reply->isReadable() && !m_holdBody)
+    // An answer that was never checked (an HTTP error) has nothing of the file in it.
+    if (!canceled && IsResumableFileType(m_fileType) && m_replyChecked && m_reply && m_reply->isReadable() &&
+        !m_holdBody)
         WriteBody(m_reply->readAll());
-    m_file.close();
-    // A resumable download keeps what it has when the connection drops, to continue later.
-    if (canceled || !IsResumableFileType(m_fileType)) {
-        if (QFileInfo::exists(m_file.fileName()))
-            QFile::remove(m_file.fileName());
-    }
     ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_NOTICE, "Download of task %d ended with network error %d", m_id,
              int(Error));
-    SetStatus(canceled ? DOWNLOAD_CANCELED : DOWNLOAD_FAILED);
+    if (!canceled) {
+        // A resumable download keeps what it has when the connection drops, to continue later.
+        Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_NETWORK, int(Error)));
+        return;
+    }
+    m_file.close();
+    if (QFileInfo::exists(m_file.fileName()))
+        QFile::remove(m_file.fileName());
+    SetStatus(DOWNLOAD_CANCELED);
 }
 
 void FileDownloadWorker::Pause()

@@ -19,8 +19,10 @@ class UlvoNetworkHandler;
 // The reply is checked before a byte is kept: a continued request must come back
 // 206 with a Content-Range starting at the offset, and a 200 to it rewrites the file
 // from its first byte; any other status, a body shorter than announced, or a web-API
-// error object in place of the file fails the task. A connection lost during a
-// resumable download (types 2 and 10) keeps the partial file, so it can continue.
+// error object in place of the file fails the task. A failed task says why
+// (SigFailReason, just before its status). The partial file of a failed task stays only
+// where a later try continues from it: a resumable download (types 2 and 10) whose file
+// already holds bytes; every other failed task leaves no partial file behind.
 //
 // Threads: every slot and member runs on the worker's thread, except the status,
 // which the GUI thread reads (atomic), and the id and FileType, fixed at construction.
@@ -47,6 +49,8 @@ signals:
     void SigFileSizeChanged(qint64 FileSizeKB);
     // The final name differs from the queued one: a file of that name appeared meanwhile.
     void SigFileNameChanged(QString FileName);
+    // Why the task is about to fail, in the form of MakeDownloadFailReason.
+    void SigFailReason(QString Reason);
 
 public slots:
     void SlotReadProgress(QNetworkReply* pReply, qint64 BytesRead, qint64 TotalBytes);
@@ -60,10 +64,13 @@ private:
     void DisconnectHandler();
     bool CheckReply(QNetworkReply* reply);
     bool WriteBody(const QByteArray& bytes);
-    bool IsWebApiErrorObject(const QByteArray& body) const;
+    // The error code of a web-API error object, or -1 when the body is none.
+    int WebApiErrorCode(const QByteArray& body) const;
     bool MoveToFinalName();
     // Ends the request on a refused reply or a failed write: no further signal of it arrives.
-    void FailRequest(bool keepPartial);
+    void FailRequest(const QString& reason);
+    // Closes the file, keeps or removes the partial file (above) and reports the failure.
+    void Fail(const QString& reason);
     void SetStatus(DOWNLOAD_TASK_STATUS status);
 
     DownloadTaskInfo m_task;
@@ -84,4 +91,5 @@ private:
     qint64 m_replyBytes = 0;        // body bytes of this request kept so far
     qint64 m_expectedLength = -1;   // Content-Length of this reply, -1 when none
     QPointer<QNetworkReply> m_reply;
+    QString m_refusal;              // why CheckReply refused the reply
 };

@@ -14,6 +14,7 @@ FileDownloader::FileDownloader(const DownloadTaskInfo& task, QObject* parent)
     connect(m_worker.data(), &FileDownloadWorker::SigDownloadProgress, this, &FileDownloader::SigDownloadProgress);
     connect(m_worker.data(), &FileDownloadWorker::SigFileSizeChanged, this, &FileDownloader::SigFileSizeChanged);
     connect(m_worker.data(), &FileDownloadWorker::SigFileNameChanged, this, &FileDownloader::SigFileNameChanged);
+    connect(m_worker.data(), &FileDownloadWorker::SigFailReason, this, &FileDownloader::SigFailReason);
 }
 
 FileDownloader::~FileDownloader()

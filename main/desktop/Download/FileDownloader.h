@@ -32,6 +32,7 @@ signals:
     void SigStatusChanged(DOWNLOAD_TASK_STATUS DownloadStatus);
     void SigFileSizeChanged(qint64 FileSizeKB);
     void SigFileNameChanged(QString FileName);
+    void SigFailReason(QString Reason);
 
 private slots:
     void HandleStatusChanged(DOWNLOAD_TASK_STATUS status);

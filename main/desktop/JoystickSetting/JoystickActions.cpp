@@ -1,4 +1,5 @@
 #include "main/desktop/JoystickSetting/JoystickActions.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Joystick/JoystickTypes.h"
 #include "lib/Text/TextLookup.h"
 
@@ -66,6 +67,8 @@ int GetJoystickValueIndex(int action, int storedValue, int count)
     const int index = (action == JS_OPT_AUTO_PAN || action == JS_OPT_TRACKING) ? storedValue : storedValue - 1;
     return index >= 0 && index < count ? index : -1;
 }
+
+ULVO_REGISTER_HOOK("SetJoystickAudioSourceNames", [] { return bool(AudioSourceNames()); });
 
 void SetJoystickAudioSourceNames(std::function<QStringList()> provider)
 {

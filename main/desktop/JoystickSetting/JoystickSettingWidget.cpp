@@ -1,4 +1,5 @@
 #include "main/desktop/JoystickSetting/JoystickSettingWidget.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -61,6 +62,9 @@ JS_SETTING_ITEM_PAIR PairAt(const JoystickSettingRec& setting, int i)
     return i < setting.options.size() ? setting.options[i] : JS_SETTING_ITEM_PAIR(0, -1);
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetJoystickSettingServices",
+                   [] { return Services().thread && Services().controller && Services().raise; });
 
 void SetJoystickSettingServices(const JoystickSettingServices& services)
 {

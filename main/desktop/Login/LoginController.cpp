@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int kDefaultAttemptTimeLimitMs = 120000;
+// The server refused the account or its password.
+constexpr int kAuthRefusedCode = 400;
 
 } // namespace
 
@@ -96,7 +98,13 @@ void LoginController::BuildStateMachine()
     QState* otpMail = AddState(STATE_OTP_MAIL, false, false, 1, false);
     auto* final = new QFinalState(m_machine);
     m_states.append(final);
-    connect(input, &QState::entered, this, [this] { m_view->SetInputEnabled(true); });
+    connect(input, &QState::entered, this, [this] {
+        m_view->SetInputEnabled(true);
+        // A refused password is typed again: the field takes the focus with its text selected.
+        if (m_blRetypePassword)
+            m_view->FocusPassword();
+        m_blRetypePassword = false;
+    });
     connect(otpInput, &QState::entered, this, [this] { m_view->SetInputEnabled(true); });
     connect(final, &QState::entered, this, [this] {
         m_view->SetLoginButtonEnabled(false);
@@ -115,6 +123,8 @@ void LoginController::BuildStateMachine()
     otpInput->addTransition(source, SIGNAL(SigCancelOtp()), input);
     otpLoggingIn->addTransition(this, &LoginController::SigOk, final);
     otpLoggingIn->addTransition(this, &LoginController::SigFailed, otpInput);
+    // The server asks for the code again (a wrong or expired one): back to the code page.
+    otpLoggingIn->addTransition(this, &LoginController::SigOtpRequired, otpInput);
     otpLoggingIn->addTransition(this, &LoginController::SigCanceled, otpInput);
     otpLoggingIn->addTransition(source, SIGNAL(SigCancelLogin()), otpInput);
     otpMail->addTransition(this, &LoginController::SigMailDone, otpInput);
@@ -402,6 +412,9 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
     const int code = auth.Code;
     if (code == 403) {
         LOGIN_LOG(LOG_DEBUG, "OTP is required.");
+        // Asked again on the code page: the code sent was not taken.
+        if (m_view->GetPage() == 1)
+            ShowLoginError(QStringLiteral("login_error_otp_failed"));
         emit SigOtpRequired();
         return;
     }
@@ -413,6 +426,7 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
     }
     LOGIN_LOG(LOG_DEBUG, "Auth Error: %d", code);
     m_view->ShowError(GetTextByKey(QStringLiteral("tq_client_login_failed")), GetLoginErrorText(code), true);
+    m_blRetypePassword = code == kAuthRefusedCode;
     emit SigFailed();
 }
 

@@ -130,6 +130,8 @@ private:
     EncryptionInfo m_encryptionInfo;
     int m_attempt = 0;
     bool m_attemptOpen = false;
+    // The last attempt's account or password was refused (the input page focuses the password).
+    bool m_blRetypePassword = false;
     QTimer m_attemptTimer;
     QList<QMetaObject::Connection> m_storeConnections;
 };

@@ -5,6 +5,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
@@ -135,6 +136,8 @@ void LoginController::StartOtherLoads()
     GlobalStore::GetLayoutInfo()->FetchLayoutList({0, 1}, FETCH_REASON_LOGIN, {}, 0);
     GlobalStore::GetArchivingInfo()->Load();
     GlobalStore::GetSessionData()->Load();
+    // Once per login: the editors' vendor and model lists and the preloaded capabilities.
+    PreloadCameraVendorInfo();
 }
 
 void LoginController::SlotLoadAppsStatusDone(bool blSuccess, TQ_WEBAPI_ERR_CODE ErrorCode)

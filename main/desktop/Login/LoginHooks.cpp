@@ -1,4 +1,5 @@
 #include "main/desktop/Login/LoginHooks.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ QWidget* Make(const LoginWindowMaker& maker, QWidget* parent)
 }
 
 } // namespace
+
+ULVO_REGISTER_HOOK("SetPasswordPageMaker", [] { return bool(PasswordPageMaker()); });
+ULVO_REGISTER_HOOK("SetServerSelectionMaker", [] { return bool(ServerSelectionMaker()); });
+ULVO_REGISTER_HOOK("SetUpgradeWizardMaker", [] { return bool(UpgradeWizardMaker()); });
 
 void SetPasswordPageMaker(LoginWindowMaker maker) { PasswordPageMaker() = std::move(maker); }
 void SetServerSelectionMaker(LoginWindowMaker maker) { ServerSelectionMaker() = std::move(maker); }

@@ -2,6 +2,7 @@
 
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiReply.h"
+#include "lib/Utils/SessionToken.h"
 #include "lib/Utils/WebApiUrl.h"
 
 #include <QUrl>
@@ -70,11 +71,22 @@ AuthReply ReadAuthReply(const QByteArray& body)
     const bool success = (flag.isBool() && flag.asBool()) || (flag.isString() && flag.asString() == "true");
     const Json::Value& sid = MemberOf(root["data"], "sid");
     if (success && sid.isString() && !sid.asString().empty()) {
-        reply.Success = true;
-        reply.Sid = QString::fromStdString(sid.asString());
+        // Both go back to the server in cookies and query items, and the device token
+        // into the settings file: only plain tokens are taken.
+        const QString sidText = QString::fromStdString(sid.asString());
+        if (!IsSessionToken(sidText)) {
+            reply.Problem = "The session id in the reply is not a plain token; the login fails.";
+            return reply;
+        }
         const Json::Value& did = MemberOf(root["data"], "did");
-        if (did.isString())
-            reply.Did = QString::fromStdString(did.asString());
+        const QString didText = did.isString() ? QString::fromStdString(did.asString()) : QString();
+        if (!didText.isEmpty() && !IsSessionToken(didText)) {
+            reply.Problem = "The device token in the reply is not a plain token; the login fails.";
+            return reply;
+        }
+        reply.Success = true;
+        reply.Sid = sidText;
+        reply.Did = didText;
         return reply;
     }
     reply.Problem = success ? "The reply holds no session id." : "Response is failure.";

@@ -16,8 +16,10 @@ QString MakeAuthSession(const QString& deviceName, const QString& deviceId, bool
 QString GetLoginErrorTextKey(int code);
 
 // The authentication reply, read. Success needs "success" true (or the text "true")
-// and a session id in "data"."sid"; a failure carries "error"."code" (0 when absent,
-// also for a body that is no JSON object). Problem names what was wrong, for the log.
+// and a session id in "data"."sid"; the session id and a device token in "data"."did"
+// must be plain tokens (IsSessionToken), else the login fails with code 0. A failure
+// carries "error"."code" (0 when absent, also for a body that is no JSON object).
+// Problem names what was wrong, for the log.
 struct AuthReply
 {
     bool Success = false;

@@ -80,6 +80,7 @@ LoginInputPanel::LoginInputPanel(QWidget* parent)
     m_pTrustLabel->SetLineHeight(24);
     m_pTrustLabel->SetText(Key("login_trust_device"));
     m_pTrustLabel->setObjectName(QStringLiteral("TrustDeviceLabel"));
+    m_pTrustCheck->setObjectName(QStringLiteral("TrustDeviceCheck"));
     m_pOptionButton->setFixedSize(24, 24);
     m_pOptionButton->setObjectName(QStringLiteral("OptionButton"));
     m_pLostPhoneButton->SetElidedText(Key("login_otp_lost_phone_desc"));
@@ -376,6 +377,7 @@ LoginWindow::~LoginWindow()
 {
     if (m_pNewWinDialog)
         delete m_pNewWinDialog.data();
+    SetServerSelectionMaker({});
 }
 
 QString LoginWindow::GetHost() const { return m_pInputPanel->GetHostEdit()->GetLineEdit()->text(); }
@@ -388,7 +390,14 @@ bool LoginWindow::IsTrustDeviceChecked() const { return m_pInputPanel->GetTrustC
 void LoginWindow::SetHost(const QString& host) { m_pInputPanel->GetHostEdit()->GetLineEdit()->setText(host); }
 void LoginWindow::SetUser(const QString& user) { m_pInputPanel->GetUserEdit()->GetLineEdit()->setText(user); }
 void LoginWindow::SetHttpsChecked(bool checked) { m_pInputPanel->GetHttpsCheck()->setChecked(checked); }
-void LoginWindow::FocusPassword() { m_pInputPanel->GetPasswordEdit()->GetLineEdit()->setFocus(); }
+void LoginWindow::FocusPassword()
+{
+    // Typing replaces what the field holds.
+    QLineEdit* edit = m_pInputPanel->GetPasswordEdit()->GetLineEdit();
+    edit->setFocus();
+    edit->selectAll();
+}
+
 void LoginWindow::FocusUser() { m_pInputPanel->GetUserEdit()->GetLineEdit()->setFocus(); }
 void LoginWindow::SetInputEnabled(bool enabled) { m_pInputPanel->SetInputEnabled(enabled); }
 void LoginWindow::SetPage(int page) { m_pInputPanel->SetPage(page); }
@@ -412,7 +421,8 @@ void LoginWindow::ShowError(const QString& title, const QString& detail, bool sh
     m_pInputPanel->GetInfoLabel()->ShowError(title, detail);
     if (!showBox)
         return;
-    auto* box = new UlvoDialogMsgBox(this, detail, MSG_BUTTONS_OK, MSG_ICON_QUESTION);
+    // An error, not a question: the box carries the warning sign.
+    auto* box = new UlvoDialogMsgBox(this, detail, MSG_BUTTONS_OK, MSG_ICON_WARNING);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->raise();
     box->show();

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/AppIcon.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Widget/UlvoDragItems.h"
 #include "gui/Widget/UlvoShadow.h"
@@ -28,6 +29,10 @@ AppIconNames& Names()
 const QString kTitleStyle = QStringLiteral("QLabel{font-size: 12px; color: %1; background: transparent;}");
 } // namespace
 
+ULVO_REGISTER_HOOK("SetAppIconNames.nameTextId", [] { return bool(Names().nameTextId); });
+ULVO_REGISTER_HOOK("SetAppIconNames.resourceFolder", [] { return bool(Names().resourceFolder); });
+ULVO_HOOK_SET_SIZE(AppIconNames, 2);
+
 void SetAppIconNames(const AppIconNames& names)
 {
     Names() = names;
@@ -35,7 +40,9 @@ void SetAppIconNames(const AppIconNames& names)
 
 int AppNameTextId(int appType)
 {
-    return Names().nameTextId ? Names().nameTextId(appType) : -1;
+    // The app's name is the text of its task-bar button, so the menu, the shortcuts and the
+    // window headers spell it alike.
+    return Names().nameTextId ? Names().nameTextId(appType) : GetTaskbarIconTooltipStringId(appType);
 }
 
 QString AppResourceFolder(int appType)
@@ -116,6 +123,14 @@ QString AppIconBase::BadgeNumStyleSheet(int n)
 QString AppIconBase::BadgeAlertStyleSheet()
 {
     return ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/badge_alert.png);}"));
+}
+
+QString AppIconBase::ButtonStyleSheet()
+{
+    // A light blue that reads on the dark main menu and on light and dark wallpapers alike.
+    return QStringLiteral("QPushButton{background: transparent; border: 1px solid transparent; border-radius: 6px;}"
+                          "QPushButton:hover{background: rgba(121, 185, 233, 70); border-color: rgba(121, 185, 233, 160);}"
+                          "QPushButton:pressed{background: rgba(121, 185, 233, 110);}");
 }
 
 void AppIconBase::SlotClick()
@@ -296,7 +311,7 @@ AppViewIcon::AppViewIcon(QWidget* parent, int appType) : AppIconBase(parent, app
         QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_xl.png); background: transparent;}"));
     m_badgePos = QPoint(82, 78);
     setFixedSize(152, 136);
-    setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
+    setStyleSheet(ButtonStyleSheet());
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(0, 16, 0, 0);
     m_pImage->setFixedSize(72, 72);

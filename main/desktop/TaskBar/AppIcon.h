@@ -58,6 +58,9 @@ public:
     // on, nothing for 0 or less; and the alert mark.
     static QString BadgeNumStyleSheet(int n);
     static QString BadgeAlertStyleSheet();
+    // The icon's own look: no frame of its own, and a light rounded patch under the pointer
+    // and while pressed, so the whole clickable area shows before the click.
+    static QString ButtonStyleSheet();
 
     int GetAppType() const { return m_nAppType; }
     QString GetTitle() const;

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryKeys.h"
@@ -51,6 +52,8 @@ void CreateDesktopShortcutDelegate::SetCategory(UlvoCategory* category)
 {
     m_pCategory = category;
 }
+
+ULVO_REGISTER_HOOK("CreateDesktopShortcutDelegate::SetAddShortcutHook", [] { return bool(AddHook()); });
 
 void CreateDesktopShortcutDelegate::SetAddShortcutHook(AddShortcutHook hook)
 {

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/Desktop.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Menu/UlvoContextMenu.h"
@@ -80,6 +81,12 @@ bool IsAccepted(const QMimeData* mime)
     return mime->hasFormat(kFromDesktop) || mime->hasFormat(kFromMainMenu);
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openCamPreview", [] { return bool(LaunchHooks().openCamPreview); });
+ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEventPlayer", [] { return bool(LaunchHooks().openEventPlayer); });
+ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEmapViewer", [] { return bool(LaunchHooks().openEmapViewer); });
+ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openSnapshotEditor", [] { return bool(LaunchHooks().openSnapshotEditor); });
+ULVO_HOOK_SET_SIZE(DesktopLaunchHooks, 4);
 
 void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks)
 {

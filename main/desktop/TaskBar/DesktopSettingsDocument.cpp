@@ -289,7 +289,9 @@ DesktopSettingBlocks DesktopSettingsDocument::Read(const Json::Value& document, 
                 values.appViewOrder.append(type);
         }
     }
-    if (!values.appViewOrder.contains(11))
+    // System always has its place in the menu, where the user may use it: appended only to be
+    // taken out again by the validation, it would make every load store the settings anew.
+    if (!values.appViewOrder.contains(11) && (!allowed || allowed(11)))
         values.appViewOrder.append(11);
 
     values.rememberWindowState = ReadBool(desk["rememberWindowState"], defaults.rememberWindowState);

@@ -87,11 +87,13 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     : QObject(mainWindow), m_pTaskBar(taskBar), m_pMainWindow(mainWindow), m_pSettings(new UserSettingMgr)
 {
     qRegisterMetaType<PINNABLE_WINDOW>("PINNABLE_WINDOW");
-    m_iconToolTip = [](int type) { return QString::fromStdString(AppTypeToString(type)); };
+    // An app's button is titled with the app's name, the text its window header shows.
+    m_iconToolTip = [](int type) { return GetTaskbarIconTooltip(type); };
     m_iconPath = [](int) { return QString(); };
     m_pSettings->SetAppAllowedCheck([this](int type) {
-        // Until the client services answer the user's rights, an app is usable when it is built.
-        return type == 11 || (IsFactoryType(type) && HasAppFactory(type));
+        // Until the client services answer the user's rights, an app is usable when it is built:
+        // an app without its window shows neither in the main menu nor on the desktop.
+        return IsFactoryType(type) && HasAppFactory(type);
     });
 
     m_pShowDesktopBtn = new TaskbarIcon(mainWindow);
@@ -431,6 +433,8 @@ UlvoAppWindow* DesktopWinMgr::CreateAppInst(int appType, TaskbarIcon* icon, cons
 
 void DesktopWinMgr::AddHelpButton(UlvoBaseWindow* window)
 {
+    if (!m_helpAvailable || !m_helpAvailable())
+        return;
     window->AddWindowFlags(WIN_FLAG_HELP);
     connect(window, &UlvoBaseWindow::SigHelpClicked, this, &DesktopWinMgr::SlotOpenHelp, Qt::UniqueConnection);
 }
@@ -743,6 +747,7 @@ void DesktopWinMgr::MinimizeWin(UlvoBaseWindow* window)
             continue;
         StartIconAnimation(w, 0);
         w->hide();
+        DeactivateHidden(w);
         m_stack.removeAll(w);
         m_minimized.append(w);
     }
@@ -790,10 +795,20 @@ DesktopAnimationWidget* DesktopWinMgr::StartIconAnimation(UlvoBaseWindow* window
     return animation;
 }
 
+void DesktopWinMgr::DeactivateHidden(UlvoBaseWindow* window)
+{
+    // A window no one sees plays and polls nothing: its app stops as when it goes back to
+    // its pool, and the next BringToFront activates it again.
+    if (auto* app = qobject_cast<UlvoAppWindow*>(window))
+        app->Deactivate();
+}
+
 void DesktopWinMgr::HideAllWindows()
 {
-    for (UlvoBaseWindow* w : qAsConst(m_stack))
+    for (UlvoBaseWindow* w : qAsConst(m_stack)) {
         w->hide();
+        DeactivateHidden(w);
+    }
     if (m_pMainWindow)
         m_pMainWindow->update();
     m_blShowDesktop = true;
@@ -1373,6 +1388,13 @@ void DesktopWinMgr::ResizeDesktop(const QSize& size)
     m_pDesktop->resize(size);
     m_pMainMenu->resize(size);
     RenderWallpaper();
+}
+
+void DesktopWinMgr::RepositionWidgetPanel()
+{
+    DesktopWidgetPanel* panel = m_pTaskBar ? m_pTaskBar->GetExistingWidgetPanel() : nullptr;
+    if (panel && panel->isVisible())
+        panel->Redock();
 }
 
 void DesktopWinMgr::RenderWallpaper()

@@ -70,6 +70,8 @@ public:
     void SetPinnedPanelQuery(std::function<QWidget*()> query) { m_pinnedPanel = std::move(query); }
     // Texts and pictures of the apps' task-bar buttons.
     void SetAppIconInfo(std::function<QString(int)> toolTip, std::function<QString(int)> iconPath);
+    // Whether help can open: windows get their help button only then (unset: never).
+    void SetHelpAvailable(std::function<bool()> available) { m_helpAvailable = std::move(available); }
 
     UlvoAppWindow* CreateApp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo = nullptr);
     UlvoBaseWindow* GetTopWindow() const;
@@ -136,6 +138,8 @@ public:
     // The wallpaper behind the task bar and the desktop, painted again for the new size
     // of the desktop area.
     void ResizeDesktop(const QSize& size);
+    // The shown widget panel goes back to its corner of the resized desktop.
+    void RepositionWidgetPanel();
     void RenderWallpaper();
     // Texts of the buttons, the open app windows and the pooled ones in the new language.
     void Retranslate();
@@ -211,6 +215,7 @@ public slots:
                           DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper);
 
 private:
+    void DeactivateHidden(UlvoBaseWindow* window);
     UlvoAppWindow* OpenApp(int appType, const Json::Value& request);
     bool CheckAppLimit(int appType);
     TaskbarIcon* CreateTaskbarIcon(int appType, UlvoBaseWindow* window, const Json::Value& launchParam);
@@ -245,6 +250,7 @@ private:
     std::function<QWidget*()> m_pinnedPanel;
     std::function<QString(int)> m_iconToolTip;
     std::function<QString(int)> m_iconPath;
+    std::function<bool()> m_helpAvailable;
     QPointer<TaskbarIcon> m_pPendingClick;
     bool m_blClickScheduled = false;
     TaskbarIcon* m_pShowDesktopBtn = nullptr;

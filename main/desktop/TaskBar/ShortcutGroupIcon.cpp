@@ -44,7 +44,7 @@ ShortcutGroupIcon::ShortcutGroupIcon(QWidget* parent, const Json::Value& record)
 {
     setMouseTracking(true);
     setFixedSize(136, 116);
-    setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
+    setStyleSheet(ButtonStyleSheet());
     m_pLayout->setSpacing(4);
     m_pLayout->setContentsMargins(0, 16, 0, 0);
     delete m_pImage;

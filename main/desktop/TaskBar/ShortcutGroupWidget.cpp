@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/ShortcutGroupWidget.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Widget/UlvoDragItems.h"
@@ -55,6 +56,8 @@ QPixmap ArrowPixmap()
     return pixmap;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("ShortcutGroupWidget::SetBackdropHook", [] { return bool(BackdropHook()); });
 
 void ShortcutGroupWidget::SetBackdropHook(std::function<void(bool)> hook)
 {

@@ -39,7 +39,7 @@ ShortcutIcon::ShortcutIcon(QWidget* parent, int appType, const Json::Value& reco
     m_strPictureStyle = ScalePath(
         QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_l.png); background: transparent;}"));
     setFixedSize(width, height);
-    setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
+    setStyleSheet(ButtonStyleSheet());
     m_pLayout->setSpacing(4);
     m_pLayout->setContentsMargins(0, 16, 0, 0);
     m_pImage->setFixedSize(64, 64);

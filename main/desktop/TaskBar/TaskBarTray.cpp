@@ -470,8 +470,7 @@ void TaskBar::SlotUserSettingLoaded()
 
 void TaskBar::CloseDesktopWidgetPanel(const bool& blSkipSave)
 {
-    if (!blSkipSave)
-        GetDesktopWidgetPanel();
+    // Without a panel the settings hold the saved state as it came: nothing to store.
     if (!m_pWidgetPanel)
         return;
     // Only stored: the session's final flush sends it, and the logout waits for that one.

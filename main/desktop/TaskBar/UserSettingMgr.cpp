@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "lib/Utils/LogMasking.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoScaleInfo.h"
@@ -130,7 +131,8 @@ void UserSettingMgr::LoadCallback(bool ok, const Json::Value& data)
                 std::string text = Json::FastWriter().write(data["data"]);
                 if (!text.empty() && text.back() == '\n')
                     text.pop_back();
-                ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "User setting load callback [%s]", text.c_str());
+                ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "User setting load callback [%s]",
+                         MaskBodyForLog(QByteArray::fromStdString(text)).constData());
             }
             m_loadedDocument = data["data"];
             m_loaded = true;

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoSpecialButtons.h"
@@ -80,6 +81,10 @@ DoorControlReport* DoorControlReporter()
 }
 
 } // namespace
+
+ULVO_REGISTER_HOOK("IntercomAnimatedPanel::SetSnapshotUrlHook", [] { return bool(SnapshotUrl()); });
+ULVO_REGISTER_HOOK("IntercomAnimatedPanel::SetCallingSoundHook", [] { return bool(CallingSound()); });
+ULVO_REGISTER_HOOK("IntercomAnimatedPanel::SetPreviewHook", [] { return bool(Preview()); });
 
 void IntercomAnimatedPanel::SetSnapshotUrlHook(SnapshotUrlHook hook)
 {

@@ -1,4 +1,6 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
+#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Utils/LogMasking.h"
 #include "main/desktop/TaskQueue/TaskQueueAllWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -256,7 +258,9 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
     const Json::Value data = jsonResp ? *jsonResp : Json::Value();
     if (Validator().Validate(m_rule, data) != 0) {
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_ERROR, "Failed to validate categ data: [%s], jsonParam: [%s]",
-                 JsonToString(data, true).c_str(), jsonParam ? JsonToString(*jsonParam, true).c_str() : "null");
+                 MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData(),
+                 jsonParam ? MaskBodyForLog(QByteArray::fromStdString(JsonToString(*jsonParam, true))).constData()
+                           : "null");
         return;
     }
     const Json::Value& messages = data["msgqueue"];
@@ -429,6 +433,8 @@ void TaskQueue::UncheckButtonAndHide()
         m_button->setChecked(false);
     hide();
 }
+
+ULVO_REGISTER_SEAM("TaskQueue::SetShowAllHook");
 
 void TaskQueue::SlotShowAll(bool)
 {

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -333,6 +334,15 @@ void TaskWorker::SlotCheckCurrentDate()
         emit SigDateChanged();
     }
 }
+
+ULVO_REGISTER_HOOK("TaskQueueMgr::SetNonRecordingState",
+                   [] { return TaskQueueMgr::Instance()->GetWorker()->HasNonRecordingState(); });
+ULVO_REGISTER_HOOK("TaskQueueMgr::SetBadgeAlertHook",
+                   [] { return TaskQueueMgr::Instance()->GetWorker()->HasBadgeAlertHook(); });
+ULVO_REGISTER_HOOK("TaskQueueMgr::SetUpdateQueryHook",
+                   [] { return TaskQueueMgr::Instance()->GetWorker()->HasUpdateQueryHook(); });
+ULVO_REGISTER_HOOK("TaskQueueMgr::SetRestartHook",
+                   [] { return TaskQueueMgr::Instance()->GetWorker()->HasRestartHook(); });
 
 TaskQueueMgr* TaskQueueMgr::Instance()
 {

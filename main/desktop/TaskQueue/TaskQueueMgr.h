@@ -63,6 +63,10 @@ public:
     void SetBadgeAlertHook(BadgeAlertHook hook) { m_badgeAlert = std::move(hook); }
     void SetUpdateQueryHook(UpdateQueryHook hook) { m_updateQuery = std::move(hook); }
     void SetRestartHook(RestartHook hook) { m_restart = std::move(hook); }
+    bool HasNonRecordingState() const { return m_nonRecState != nullptr; }
+    bool HasBadgeAlertHook() const { return bool(m_badgeAlert); }
+    bool HasUpdateQueryHook() const { return bool(m_updateQuery); }
+    bool HasRestartHook() const { return bool(m_restart); }
 
 signals:
     void SigEventTask(int NotifyType, QString strParam1, QString strParam2, QString strParam3);

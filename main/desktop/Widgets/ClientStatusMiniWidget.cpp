@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,7 +74,7 @@ QString ClientStatusRow::DurationText(qint64 seconds)
 
 ClientStatusRow::ClientStatusRow(QWidget* parent, int id, const QString& user, const QString& ip,
                                  const QString& clientKind, const QDateTime& loginTime, const QDateTime& now)
-    : QWidget(parent), m_nId(id), m_strUser(user)
+    : QWidget(parent), m_nId(id), m_strUser(user), m_loginTime(loginTime)
 {
     m_pUser = ElideLabel(this, user, 80);
     m_pUser->setToolTip(QStringLiteral("%1 - %2").arg(user, ip));
@@ -97,6 +98,13 @@ ClientStatusRow::ClientStatusRow(QWidget* parent, int id, const QString& user, c
     layout->addWidget(m_pKill);
     layout->addStretch(1);
     connect(m_pKill, &QAbstractButton::clicked, this, &ClientStatusRow::SlotRemove);
+}
+
+void ClientStatusRow::UpdateTime(const QDateTime& now)
+{
+    const QString text = DurationText(m_loginTime.secsTo(now));
+    if (m_pTime->text() != text)
+        m_pTime->setText(text);
 }
 
 void ClientStatusRow::SlotRemove()
@@ -139,6 +147,18 @@ ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget* parent)
     connect(ClientStatusStore::Instance(), &ClientStatusStore::SigLoad, this,
             &ClientStatusMiniWidget::SlotClientStoreLoaded);
     UpdateControlEnable();
+
+    // A time since login that stood still would read less and less true.
+    m_pClock = new QTimer(this);
+    m_pClock->setInterval(1000);
+    connect(m_pClock, &QTimer::timeout, this, [this] {
+        if (!isVisible())
+            return;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (ClientStatusRow* row : qAsConst(m_rows))
+            row->UpdateTime(now);
+    });
+    m_pClock->start();
 }
 
 void ClientStatusMiniWidget::RefreshData()

@@ -9,11 +9,12 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 class UlvoButton;
 
 // One connected session of the client-status card: account, client kind, time since
-// login (computed once) and a button that ends the session.
+// login (kept up to date by the card while it is shown) and a button that ends the session.
 class ClientStatusRow : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     QLabel* GetKindLabel() const { return m_pKind; }
     QLabel* GetTimeLabel() const { return m_pTime; }
     UlvoButton* GetKillButton() const { return m_pKill; }
+    // The time since login as it reads at now.
+    void UpdateTime(const QDateTime& now);
 
 signals:
     void SigRemove(int Id, QString strUser);
@@ -37,6 +40,7 @@ public slots:
 private:
     int m_nId;
     QString m_strUser;
+    QDateTime m_loginTime;
     QLabel* m_pUser;
     QLabel* m_pKind;
     QLabel* m_pTime;
@@ -83,6 +87,7 @@ private:
     int m_nViewRowStart = 0;
     QList<ClientStatusRow*> m_rows;
     int m_nKillRequestId = 0;
+    QTimer* m_pClock;  // moves the rows' times since login on while the card is shown
     QWidget* m_pRowsColumn;
     QVBoxLayout* m_pRowsLayout;
     QPushButton* m_pUp;

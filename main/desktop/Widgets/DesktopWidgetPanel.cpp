@@ -23,6 +23,11 @@
 namespace {
 constexpr int kWidth = 360;
 constexpr int kMinHeight = 200;
+
+// The show event the panel posts to itself to take the height of its new card list.
+class HeightChangeShowEvent : public QShowEvent
+{
+};
 } // namespace
 
 DesktopWidgetPanel::DesktopWidgetPanel(const WidgetPanelSettings& settings)
@@ -168,7 +173,7 @@ void DesktopWidgetPanel::AfterListChange()
 {
     m_pStack->setCurrentIndex(m_widgets.isEmpty() ? 0 : 1);
     m_blHeightPending = true;
-    QCoreApplication::postEvent(this, new QShowEvent);
+    QCoreApplication::postEvent(this, new HeightChangeShowEvent);
 }
 
 void DesktopWidgetPanel::SlotCloseHomeMode()
@@ -209,7 +214,10 @@ int DesktopWidgetPanel::ComputeHeight() const
 void DesktopWidgetPanel::showEvent(QShowEvent* event)
 {
     UlvoBaseWindow::showEvent(event);
-    raise();
+    // The panel comes forward when it is shown, not when it only takes a new height: the
+    // app windows opened over it since stay over it.
+    if (!dynamic_cast<HeightChangeShowEvent*>(event))
+        raise();
     if (m_blRestorePending) {
         RestoreUserSetting();
         m_blRestorePending = false;
@@ -304,6 +312,10 @@ MiniWidgetPanelState DesktopWidgetPanel::CurrentState() const
 
 void DesktopWidgetPanel::StoreUserSetting()
 {
+    // A panel that never showed was never given the saved state: what it holds is no
+    // choice of the operator's and must not replace the saved one.
+    if (m_blRestorePending)
+        return;
     if (m_settings.set)
         m_settings.set(CurrentState());
 }

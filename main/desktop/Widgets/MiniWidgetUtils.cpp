@@ -1,4 +1,5 @@
 #include "main/desktop/Widgets/MiniWidgetUtils.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -35,6 +36,8 @@ MINI_WIDGET_INDEX MapKeyToIndex(const QString& key)
              "Mini widget key [%s] can not be mapped to mini widget index", qUtf8Printable(key));
     return MINI_WIDGET_HOME_MODE;
 }
+
+ULVO_REGISTER_HOOK("SetMiniWidgetAppOpener", [] { return bool(Opener()); });
 
 void SetMiniWidgetAppOpener(MiniWidgetAppOpener opener)
 {

@@ -1,4 +1,5 @@
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "main/misc/Debug/LogConfigStore.h"
 #include "main/misc/Debug/LogFolder.h"
@@ -195,6 +196,8 @@ void DebugLogger::SetAllLevels(int level)
     SaveConfig();
 }
 
+ULVO_REGISTER_HOOK("DebugLogger::SetConfigStore", [] { return g_configStore.load() != nullptr; });
+
 void DebugLogger::SetConfigStore(LogConfigStore* store)
 {
     g_configStore.store(store);
@@ -299,9 +302,14 @@ void DebugLogger::Log(int category, int level, const char* file, int line, const
     LogWriter* writer = g_writer.load();
     if (!writer)
         return;
+    // A line is never longer than a screenful of text: whatever a caller printed, one
+    // line cannot fill the memory or a log file by itself.
+    const QString shown = text.size() > kMaxTextChars
+                              ? text.left(kMaxTextChars) + QStringLiteral("...(%1 characters)").arg(text.size())
+                              : text;
     const QString entry = GetTimeStamp() + QLatin1Char(' ') + GetProcessThreadIds() +
                           GetCategoryName(category, true) + GetLevelName(level) + QLatin1Char(' ') +
-                          QString::asprintf("%s:%d:%s():", file, line, function) + QLatin1Char(' ') + text +
+                          QString::asprintf("%s:%d:%s():", file, line, function) + QLatin1Char(' ') + shown +
                           QLatin1Char('\n');
     writer->Enqueue(entry, !IsBuffered());
     if (g_writerStopped.load())

@@ -62,6 +62,8 @@ public:
     static QString GetProcessThreadIds();
 
     // Formats one line and queues it. Tests nothing itself: callers test the level first.
+    // A text longer than kMaxTextChars is cut there, with a note of its full length.
+    static constexpr int kMaxTextChars = 16384;
     void Log(int category, int level, const char* file, int line, const char* function, const QString& text);
 
     // Writes every queued line to the file before returning, on the calling thread.

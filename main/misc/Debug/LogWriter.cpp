@@ -14,7 +14,6 @@
 namespace {
 constexpr int kPeriodicFlushMs = 500;
 constexpr int kQuickFlushMs = 50;
-constexpr qint64 kRotateAboveBytes = 2097152;
 constexpr int kOlderFiles = 10;
 
 // True while this thread is inside a flush, so a fatal message raised by the file
@@ -32,8 +31,9 @@ void RotateLogFiles(const QString& logFile)
 }
 }  // namespace
 
-LogWriter::LogWriter()
-    : m_periodicTimer(new QTimer(this))
+LogWriter::LogWriter(qsizetype maxQueuedChars)
+    : m_maxQueuedChars(maxQueuedChars)
+    , m_periodicTimer(new QTimer(this))
     , m_quickTimer(new QTimer(this))
 {
     // Both timers are children so they move with the writer: the quick one is then
@@ -65,11 +65,19 @@ void LogWriter::StartOnThread(QThread* thread)
 
 void LogWriter::Enqueue(const QString& line, bool quickFlush)
 {
+    bool halfFull = false;
     {
         QMutexLocker locker(&m_queueMutex);
-        m_queue.append(line);
+        if (m_queuedChars + line.size() > m_maxQueuedChars) {
+            ++m_dropped;
+            halfFull = true;
+        } else {
+            m_queue.append(line);
+            m_queuedChars += line.size();
+            halfFull = m_queuedChars > m_maxQueuedChars / 2;
+        }
     }
-    if (quickFlush)
+    if (quickFlush || halfFull)
         ArmQuickFlush();
 }
 
@@ -97,10 +105,22 @@ void LogWriter::FlushQueue()
 {
     QMutexLocker writeLocker(&m_writeMutex);
     QString block;
+    qint64 dropped = 0;
     {
         QMutexLocker queueLocker(&m_queueMutex);
         block = m_queue.join(QString());
         m_queue.clear();
+        m_queuedChars = 0;
+        dropped = m_dropped;
+        m_dropped = 0;
+    }
+    if (dropped > 0) {
+        // In the form of an uncategorised line, so it reads like every other.
+        DebugLogger* logger = DebugLogger::Instance();
+        block += logger->GetTimeStamp() + QLatin1Char(' ') + DebugLogger::GetProcessThreadIds() +
+                 QStringLiteral(" %1:%2:%3(): %4 log lines dropped: they came faster than the log file took them.\n")
+                     .arg(QString::fromLatin1(__FILE__), QString::number(__LINE__), QString::fromLatin1(__func__),
+                          QString::number(dropped));
     }
     if (block.isEmpty())
         return;
@@ -122,19 +142,35 @@ void LogWriter::WriteToFile(const QString& block)
     if (!lock.lock())
         return;
 
-    // Lines may carry server replies: the file is created readable by the user only,
-    // from the first byte on (not narrowed after creation).
-    const int fd = ::open(QFile::encodeName(logFile).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return;
+    const QByteArray bytes = block.toUtf8();
+    int pos = 0;
+    while (pos < bytes.size()) {
+        // Lines may carry server replies: the file is created readable by the user only,
+        // from the first byte on (not narrowed after creation).
+        const int fd =
+            ::open(QFile::encodeName(logFile).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return;
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return;
+        }
+        // Lines go in while the file is within the limit, so it ends at most one line
+        // past it; each round writes at least one, so a failed rotation cannot stall.
+        qint64 size = file.size();
+        int end = pos;
+        do {
+            const int newline = bytes.indexOf('\n', end);
+            end = newline < 0 ? bytes.size() : newline + 1;
+        } while (end < bytes.size() && size + (end - pos) <= kRotateAboveBytes);
+        const bool written = file.write(bytes.constData() + pos, end - pos) == end - pos;
+        size += end - pos;
+        file.close();
+        pos = end;
+        if (size > kRotateAboveBytes)
+            RotateLogFiles(logFile);
+        if (!written)
+            return;
     }
-    file.write(block.toUtf8());
-    file.close();
-
-    if (QFileInfo(logFile).size() > kRotateAboveBytes)
-        RotateLogFiles(logFile);
 }

@@ -1,5 +1,6 @@
 // The joystick steering and the patrol preview of the preview window.
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/Network/WebApiSend.h"
@@ -34,6 +35,8 @@ int64_t NowMs()
     return TestClock() ? TestClock()() : QDateTime::currentMSecsSinceEpoch();
 }
 } // namespace
+
+ULVO_REGISTER_SEAM("PreviewPlayerWidget::SetClockForTest");
 
 void PreviewPlayerWidget::SetClockForTest(std::function<int64_t()> clock)
 {

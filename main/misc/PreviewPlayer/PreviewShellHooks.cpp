@@ -1,4 +1,5 @@
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {
 PreviewShellHooks& Hooks()
@@ -7,6 +8,12 @@ PreviewShellHooks& Hooks()
     return hooks;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetPreviewShellHooks.topWindow", [] { return bool(Hooks().topWindow); });
+ULVO_REGISTER_HOOK("SetPreviewShellHooks.joystick", [] { return bool(Hooks().joystick); });
+ULVO_REGISTER_HOOK("SetPreviewShellHooks.joystickWorker", [] { return bool(Hooks().joystickWorker); });
+ULVO_REGISTER_HOOK("SetPreviewShellHooks.isJoystickPlugged", [] { return bool(Hooks().isJoystickPlugged); });
+ULVO_HOOK_SET_SIZE(PreviewShellHooks, 4);
 
 void SetPreviewShellHooks(const PreviewShellHooks& hooks)
 {

@@ -139,6 +139,21 @@ int RecPlayerMainWin::OpenWindowCount()
     return OpenWindows().size();
 }
 
+RecPlayerMainWin* RecPlayerMainWin::FindWindowPlaying(const QModelIndex& row)
+{
+    const int eventId = row.data(ROLE_REC_ID).toInt();
+    if (!row.isValid() || eventId <= 0)
+        return nullptr;
+    for (RecPlayerMainWin* window : OpenWindows()) {
+        const QModelIndex current = window->m_CurrentRow;
+        if (current.isValid() && current.data(ROLE_REC_ID).toInt() == eventId &&
+            current.data(ROLE_REC_HB_ID).toInt() == row.data(ROLE_REC_HB_ID).toInt() &&
+            current.data(ROLE_REC_SOURCE_KIND).toInt() == row.data(ROLE_REC_SOURCE_KIND).toInt())
+            return window;
+    }
+    return nullptr;
+}
+
 void RecPlayerMainWin::Register()
 {
     qRegisterMetaType<unsigned long>("ATTRFLAG");
@@ -350,9 +365,10 @@ void RecPlayerMainWin::UpdateControls()
     button(RecPlayerCtrlPanel::BTN_DOWNLOAD, true,
            m_pPlaylistModel->rowCount() > 0 && HasAdvancedPriv(kDownloadPriv) && m_MediaInfo.EventId > 0);
     const bool active = s == STATE_PLAYING || s == STATE_PAUSED;
-    m_pSlider->setEnabled(active);
+    // A stopped row keeps its strip: a click there plays it from that place.
+    m_pSlider->setEnabled(active || (s == STATE_STOPPED && m_CurrentRow.isValid()));
     m_pCtrlPanel->SetVolumeBtnEnabled(active && m_MediaInfo.blHasAudio);
-    if (!active)
+    if (!active && !m_blShowsRowEnd)
         m_pCtrlPanel->ResetTimeText();
     const bool sliceable = RowDuration() >= 60 && m_MediaInfo.RecEvtType != REC_SOURCE_TRANSACTION;
     m_pSettingPanel->SetItemEnabled(RecPlayerSetting::ITEM_TIMESLICE, sliceable);

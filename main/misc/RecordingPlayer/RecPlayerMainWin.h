@@ -44,6 +44,8 @@ public:
 
     // The open player windows, transaction players included.
     static int OpenWindowCount();
+    // The open window whose current row is the clip of row (same event, server and source); null for none.
+    static RecPlayerMainWin* FindWindowPlaying(const QModelIndex& row);
     // The window's own play road, for the entry functions and the derived player.
     void InitPlayback();
     void CopyPlaylist(QAbstractItemModel* source);
@@ -181,6 +183,8 @@ protected:
     void UpdateListFooter();
     void DoPlay();
     void ShowLastFrame();
+    // After the row played to its end: the strip at the end and the time text "end / end".
+    void ShowRowEnd();
     void AdmitHwDecoding();
     void RegisterHwDecoding(bool add, int section);
     bool SetRate(int level);
@@ -226,6 +230,7 @@ private:
     int m_nRateLevel = 0;
     int m_nSectionMode = 0;
     int m_nState = STATE_IDLE;
+    bool m_blShowsRowEnd = false;  // stopped at the row's end: the strip and time show the end
     int m_nLastShownPos = -1;
     int m_nPendingFocus = -1;
     bool m_blFisheyeViewsReady = false;

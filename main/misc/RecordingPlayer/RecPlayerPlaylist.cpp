@@ -337,7 +337,10 @@ void RecPlayerMainWin::SlotNextRec()
 void RecPlayerMainWin::OnItemEnd()
 {
     switch (m_pCtrlPanel->GetLoopMode()) {
-    case 0: SlotStop(); break;
+    case 0:
+        SlotStop();
+        ShowRowEnd();
+        break;
     case 1: PlayNeighbour(+1); break;
     case 2:
         Stop();
@@ -532,6 +535,11 @@ void RecPlayerMainWin::SlotToggleList()
     const bool show = m_pPlaylistPanel->isHidden();
     const int listWidth = m_blWide ? 350 : 260;
     m_pPlaylistPanel->setVisible(show);
+    // The list button reads checked exactly while the list is open.
+    if (QAbstractButton* button = m_pCtrlPanel->GetButton(RecPlayerCtrlPanel::BTN_SHOW_LIST)) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(show);
+    }
     setMinimumWidth(show ? 640 + listWidth : 640);
     if (IsMaximized())
         Relayout();

@@ -86,6 +86,7 @@ void RecPlayerMainWin::DoPlay()
     const bool keepRate = IsPreservePlayRate();
     if (!keepRate)
         m_nRateLevel = 0;
+    m_blShowsRowEnd = false;
     m_nState = STATE_OPENING;
     UpdateControls();
     m_pSlider->setRange(0, RowDuration() * 1000);
@@ -141,8 +142,20 @@ void RecPlayerMainWin::SlotStop()
     TRANSPORT_LOG(LOG_DEBUG, "RecPlayerMainWin::OnStop() done");
 }
 
+void RecPlayerMainWin::ShowRowEnd()
+{
+    const int end = RowDuration() * 1000;
+    if (!m_CurrentRow.isValid() || end <= 0)
+        return;
+    m_blShowsRowEnd = true;
+    m_pSlider->setRange(0, end);
+    m_pSlider->SetPosition(end);
+    m_pCtrlPanel->SetTimeText(FormatTimeHtml(GetTimeText(end)));
+}
+
 void RecPlayerMainWin::Stop()
 {
+    m_blShowsRowEnd = false;
     StopCheckEventValid();
     for (SectionView* section : qAsConst(m_Sections))
         section->ShowMask(true, false);
@@ -308,6 +321,12 @@ void RecPlayerMainWin::SlotProgSliderReleased()
     const int value = m_pSlider->value();
     if (value >= RowDuration() * 1000) {
         OnItemEnd();
+        return;
+    }
+    if (m_nState == STATE_STOPPED) {
+        // A stopped row (one that played to its end) plays again from the clicked place.
+        m_MediaInfo.SeekPosMs = value;
+        SlotPlay();
         return;
     }
     Resume();
@@ -509,6 +528,15 @@ RecPlayerMainWin* OpenRecPlayerWin(QWidget* privParent, QWidget* parentWin, QAbs
 {
     if (!CheckPlayVideoPriv(privParent))
         return nullptr;
+    // One clip, one window: asked again (a click and then a double click on an alert), the
+    // window that plays it comes to the front.
+    if (RecPlayerMainWin* open = RecPlayerMainWin::FindWindowPlaying(row)) {
+        if (UlvoDesktopHost* host = GetDesktopHost())
+            host->RaiseDesktopWin(open);
+        else
+            open->raise();
+        return open;
+    }
     if (RefuseAtLimit(privParent))
         return nullptr;
     auto* window = new RecPlayerMainWin(0, false);

@@ -1,9 +1,12 @@
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include <atomic>
 
 namespace {
 std::atomic<PreservePlayRateSource> g_PreserveSource{nullptr};
 }
+
+ULVO_REGISTER_HOOK("SetPreservePlayRateSource", [] { return g_PreserveSource.load() != nullptr; });
 
 void SetPreservePlayRateSource(PreservePlayRateSource source)
 {

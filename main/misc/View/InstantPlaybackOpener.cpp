@@ -1,10 +1,13 @@
 #include "main/misc/View/InstantPlaybackOpener.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <atomic>
 
 namespace {
 std::atomic<InstantPlaybackOpener> g_Opener{nullptr};
 }
+
+ULVO_REGISTER_HOOK("SetInstantPlaybackOpener", [] { return g_Opener.load() != nullptr; });
 
 void SetInstantPlaybackOpener(InstantPlaybackOpener opener)
 {

@@ -189,6 +189,17 @@ void UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled()
 void UlvoOsdPanelContainer::SlotMediaAgentStatusChanged(MAGENT_STS status)
 {
     emit SigPlaying(status == MAGENT_PLAYING);
+    if (!IsRecordingTile())
+        return;
+    CMediaPlayer* player = GetPlayer();
+    if (status == MAGENT_STOPPED && player && player->GetEndReason() == MAGENT_END_ERROR) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_NOTICE, "Playback failed: shown on the tile");
+        SetUnsupportHint(PLAY_FAILED_HINT);
+        SetUnsupportHintVisible(true);
+    } else if (status == MAGENT_PLAYING && GetUnsupportHintType() == PLAY_FAILED_HINT) {
+        SetUnsupportHint(0);
+        SetUnsupportHintVisible(false);
+    }
 }
 
 // Digital zoom ---------------------------------------------------------------------

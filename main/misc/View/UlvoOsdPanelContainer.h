@@ -35,6 +35,8 @@ public:
     // Where the overlay lies: the whole tile unless the tile kind says otherwise.
     QRect GetOsdRect(UlvoOsdPanel* overlay) override;
     bool IsMasked() override { return false; }
+    // A recording tile says so over its video when a play stops on a failure (a live
+    // tile shows its camera's own status instead).
     virtual bool IsRecordingTile() { return false; }
     bool IsPlayingRecording() override { return IsRecordingTile(); }
     bool HasDragZoomPlayer() override { return GetPlayer() != nullptr; }
@@ -112,7 +114,9 @@ public:
     void ShowTransactionIcon(bool blShow, bool blNormal);
     QLabel* GetTransIconLabel() const { return m_pTransIconLabel; }
 
-    // The unsupported-format hint; GUI thread only.
+    // The unsupported-format hint; GUI thread only. It also tells a playback failure
+    // (PLAY_FAILED_HINT) on the tiles that show one.
+    static constexpr int PLAY_FAILED_HINT = 9;
     void SetUnsupportHint(int reasonType);
     void SetUnsupportHintVisible(bool visible);
     void RetranslateUnsupportHint();

@@ -138,15 +138,18 @@ void BaseThread::Destroy()
         ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Waiting for destroy", Pid(),
                  name.constData());
         if (!m_StopDoneCond.wait(&m_Mutex, kStopWaitMs)) {
+            // A thread killed in the middle of its work leaves its locks held and its
+            // objects half changed; every loop of the engine ends by itself (its waits all
+            // have limits), so this waits on, only saying so.
             ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_ERROR, "[%lld] %s: Failed to stop thread", Pid(),
                      name.constData());
-            terminate();
-            m_Status = STOPPED;
+            while (m_Status != STOPPED)
+                m_StopDoneCond.wait(&m_Mutex, kStopWaitMs);
         }
     }
     // The worker takes the mutex at the end of run(); let it go while waiting.
     lock.unlock();
-    wait(kFinishWaitMs);
+    wait();
     lock.relock();
     ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Destroy thread done", Pid(),
              name.constData());

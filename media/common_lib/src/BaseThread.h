@@ -8,6 +8,8 @@
 // Base of the media engine's worker threads. The subclass supplies Execute, which runs
 // on the new thread and calls WaitEvent regularly; any thread may raise the event
 // (SignalEvent) or ask for a stop (PreDestroy, Destroy). One mutex guards every member.
+// A thread is never killed: Destroy waits for Execute to return, logging an error when
+// that takes longer than 30 s.
 class BaseThread : public QThread, public NonSyncDestroyIF
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "media/common_lib/src/CamStatusWorker.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/CamStatusMessage.h"
 #include "media/common_lib/src/Mjpeg/MultipartFetch.h"
@@ -12,6 +13,12 @@
 #define STATUS_LOG(level, ...) ULVO_LOG(DebugLogger::CAM_STATUS, DebugLogger::level, __VA_ARGS__)
 
 namespace {
+// Status parts come from the server: a line shows them cut and masked like a body.
+QByteArray ForLog(const QString& text)
+{
+    return MaskBodyForLog(text.toUtf8());
+}
+
 QMutex g_HbLock;
 QMap<int, int> g_HbStatuses;
 
@@ -171,7 +178,7 @@ QString CamStatusWorker::FetchData()
     if (length > 0 && mf->FetchContent(reinterpret_cast<uint8_t*>(body.data()), length) != MultipartFetch::OK)
         return QString();
     const QString text = QString::fromUtf8(body.constData(), int(strnlen(body.constData(), size_t(length))));
-    STATUS_LOG(LOG_DEBUG3, "Multipart HbId = [%d], Data = [%s]", m_HbId, qUtf8Printable(text));
+    STATUS_LOG(LOG_DEBUG3, "Multipart HbId = [%d], Data = [%s]", m_HbId, ForLog(text).constData());
     return text;
 }
 
@@ -223,7 +230,7 @@ void CamStatusWorker::ParseData(const QString& text)
 {
     CamStatusMessage m;
     if (!ParseCamStatusMessage(text, &m)) {
-        STATUS_LOG(LOG_ERROR, "Incorrect multipart data [%s]", qUtf8Printable(text));
+        STATUS_LOG(LOG_ERROR, "Incorrect multipart data [%s]", ForLog(text).constData());
         return;
     }
     QSet<DeviceIdentifier> changed;
@@ -252,7 +259,7 @@ void CamStatusWorker::ParseData(const QString& text)
 void CamStatusWorker::ParseCamDIStatus(const CamStatusMessage& m, QSet<DeviceIdentifier>* changed)
 {
     QMutexLocker lock(&m_Mutex);
-    STATUS_LOG(LOG_DEBUG3, "strCamDIStatus [%s]", qUtf8Printable(m.camDISection));
+    STATUS_LOG(LOG_DEBUG3, "strCamDIStatus [%s]", ForLog(m.camDISection).constData());
     for (const StatusEntry& e : m.camDIs) {
         const DeviceIdentifier d = Device(e.id, 0, e.status);
         changed->remove(d); // the last value for a camera wins
@@ -264,7 +271,7 @@ void CamStatusWorker::ParseCameraStatus(const CamStatusMessage& m, QSet<DeviceId
 {
     QMutexLocker lock(&m_Mutex);
     for (const CamStatusEntry& e : m.cameras) {
-        STATUS_LOG(LOG_DEBUG3, "ParseCameraStatus [%s]", qUtf8Printable(e.text));
+        STATUS_LOG(LOG_DEBUG3, "ParseCameraStatus [%s]", ForLog(e.text).constData());
         auto stored = m_CamInfos.find(e.camId);
         if (stored == m_CamInfos.end())
             continue;
@@ -338,7 +345,7 @@ void CamStatusWorker::UpdateCamInfo(int id, const CamStatusInfo& fresh, CamStatu
 void CamStatusWorker::ParseDoorStatus(const CamStatusMessage& m, QSet<DeviceIdentifier>* changed)
 {
     QMutexLocker lock(&m_Mutex);
-    STATUS_LOG(LOG_DEBUG3, "ParseDoorStatus [%s]", qUtf8Printable(m.doorSection));
+    STATUS_LOG(LOG_DEBUG3, "ParseDoorStatus [%s]", ForLog(m.doorSection).constData());
     for (const StatusEntry& e : m.doors) {
         auto stored = m_DoorStatuses.find(e.id);
         if (stored == m_DoorStatuses.end())
@@ -352,7 +359,7 @@ void CamStatusWorker::ParseDoorStatus(const CamStatusMessage& m, QSet<DeviceIden
 void CamStatusWorker::ParseIOModuleStatus(const CamStatusMessage& m, QSet<DeviceIdentifier>* changed)
 {
     QMutexLocker lock(&m_Mutex);
-    STATUS_LOG(LOG_DEBUG3, "Parse IO Module Status [%s]", qUtf8Printable(m.ioModuleSection));
+    STATUS_LOG(LOG_DEBUG3, "Parse IO Module Status [%s]", ForLog(m.ioModuleSection).constData());
     for (const StatusEntry& e : m.ioModules) {
         auto stored = m_IOModuleInfos.find(e.id);
         if (stored == m_IOModuleInfos.end())
@@ -378,7 +385,7 @@ void CamStatusWorker::UpdateIOModuleInfo(int id, int status, int alert)
 void CamStatusWorker::ParsePosStatus(const CamStatusMessage& m, QSet<DeviceIdentifier>* changed)
 {
     QMutexLocker lock(&m_Mutex);
-    STATUS_LOG(LOG_DEBUG3, "ParsePosStatus [%s]", qUtf8Printable(m.posSection));
+    STATUS_LOG(LOG_DEBUG3, "ParsePosStatus [%s]", ForLog(m.posSection).constData());
     for (const StatusEntry& e : m.posDevices) {
         auto stored = m_PosInfos.find(e.id);
         if (stored == m_PosInfos.end())
@@ -406,7 +413,7 @@ void CamStatusWorker::UpdatePosInfo(int id, int status, int alert)
 
 void CamStatusWorker::ParseHbStatus(int hbId, int status, const QString& text)
 {
-    STATUS_LOG(LOG_DEBUG3, "ParseHbStatus [%s]", qUtf8Printable(text));
+    STATUS_LOG(LOG_DEBUG3, "ParseHbStatus [%s]", ForLog(text).constData());
     if (GetHbStatus(hbId) == -1) {
         STATUS_LOG(LOG_ERROR, "Can't find Hb id = [%d]", hbId);
         return;

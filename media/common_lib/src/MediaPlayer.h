@@ -80,6 +80,9 @@ public:
     virtual void SetVideoSize(int width, int height) = 0;
     virtual UlvoBaseAudioOut* GetAudioOut() = 0;
     virtual QImage GetCurrentImage() { return QImage(); }
+    // Why the last play stopped by itself: 0 it did not (or was told to), 1 the source
+    // ended, 2 it failed; the tiles show a failure to the operator.
+    virtual int GetEndReason() { return 0; }
     virtual void Idle() {}
     virtual void SetShowRect(const QRect& rect);
 

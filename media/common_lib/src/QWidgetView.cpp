@@ -1,4 +1,5 @@
 #include "media/common_lib/src/QWidgetView.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/VideoOutController.h"
 #include "media/common_lib/src/VideoPic.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int VIEW_LOCK_WAIT_MS = 10;
 std::atomic<VideoOutFactory> g_Factory{nullptr};
 } // namespace
+
+ULVO_REGISTER_HOOK("SetVideoOutFactory", [] { return g_Factory.load() != nullptr; });
 
 void SetVideoOutFactory(VideoOutFactory factory)
 {

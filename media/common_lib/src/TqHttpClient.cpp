@@ -1,5 +1,6 @@
 #include "media/common_lib/src/TqHttpClient.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/Utils/SessionToken.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/TqSocket.h"
 #include "media/common_lib/src/Utilities.h"
@@ -34,16 +35,31 @@ QByteArray Directive(const QByteArray& header, const char* name)
         value.chop(1);
     return value;
 }
+
+// The request's cookie header, or nothing when the cookie text is not a plain
+// "name=value" (IsPlainCookie): a value holding a line break or ";" never adds a
+// header or a cookie.
+QByteArray CookieLine(const QString& cookie)
+{
+    if (cookie.isEmpty())
+        return QByteArray();
+    if (!IsPlainCookie(cookie)) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "The cookie is no plain token: sent without it.");
+        return QByteArray();
+    }
+    return "Cookie: " + cookie.toLatin1() + "\r\n";
+}
 } // namespace
 
 TqHttpClient::TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveBasic)
     : m_pSocket(new TqSocket(info.host, info.port, timeoutSec, info.secure)), m_Info(info),
-      m_PreemptiveBasic(preemptiveBasic)
+      m_PreemptiveBasic(preemptiveBasic), m_TimeoutSec(timeoutSec)
 {
-    // Requests to the login host carry the session of the login record.
-    const QString loginHost = GetLoginHost();
-    if (!loginHost.isEmpty() && info.host.compare(loginHost, Qt::CaseInsensitive) == 0)
-        m_Info.cookie = QStringLiteral("id=") + GetSessionId();
+    // Requests to the login server carry the session of the login record, and only a
+    // plain token ever becomes their cookie.
+    const QString sessionId = GetSessionId();
+    if (IsLoginServer(info.host, info.port) && IsSessionToken(sessionId))
+        m_Info.cookie = QStringLiteral("id=") + sessionId;
     while (m_Info.path.startsWith(QLatin1Char('/')))
         m_Info.path.remove(0, 1);
 }
@@ -109,7 +125,47 @@ bool TqHttpClient::WritePiece(const QByteArray& piece)
     return true;
 }
 
+void TqHttpClient::BeginRequest()
+{
+    if (m_TimeoutSec <= 0)
+        return;
+    const QDeadlineTimer request(qint64(m_TimeoutSec) * 1000);
+    m_pSocket->SetDeadline(request.deadlineNSecs() < m_Deadline.deadlineNSecs() ? request : m_Deadline);
+}
+
+void TqHttpClient::EndRequest()
+{
+    m_pSocket->SetDeadline(m_Deadline);
+}
+
+void TqHttpClient::SetDeadline(const QDeadlineTimer& deadline)
+{
+    m_Deadline = deadline;
+    m_pSocket->SetDeadline(deadline);
+}
+
+qint64 TqHttpClient::RangeStart(const QByteArray& contentRange)
+{
+    const QByteArray v = contentRange.trimmed();
+    if (!v.startsWith("bytes "))
+        return -1;
+    const int dash = v.indexOf('-', 6);
+    if (dash <= 6)
+        return -1;
+    bool ok = false;
+    const qint64 start = v.mid(6, dash - 6).trimmed().toLongLong(&ok);
+    return ok && start >= 0 ? start : -1;
+}
+
 int TqHttpClient::SendRequestByGet()
+{
+    BeginRequest();
+    const int rc = SendGet();
+    EndRequest();
+    return rc;
+}
+
+int TqHttpClient::SendGet()
 {
     m_ChunkRemaining = 0;
     if (m_pSocket->BuildConnect() != 0) {
@@ -119,7 +175,7 @@ int TqHttpClient::SendRequestByGet()
     if (!WritePiece(RequestLine()) || !WritePiece("Host: " + m_Info.host.toUtf8() + "\r\n") ||
         !WritePiece("Connection: close\r\n"))
         return IO_FAILED;
-    if (!m_Info.cookie.isEmpty() && !WritePiece("Cookie: " + m_Info.cookie.toUtf8() + "\r\n"))
+    if (!m_Info.cookie.isEmpty() && !WritePiece(CookieLine(m_Info.cookie)))
         return IO_FAILED;
     if (!m_PendingAuth.isEmpty()) {
         const QByteArray auth = m_PendingAuth.toUtf8() + "\r\n";
@@ -152,6 +208,14 @@ int TqHttpClient::SendRequest()
 
 int TqHttpClient::SendFileRequest(uint64_t offset)
 {
+    BeginRequest();
+    const int rc = SendRange(offset);
+    EndRequest();
+    return rc;
+}
+
+int TqHttpClient::SendRange(uint64_t offset)
+{
     m_ChunkRemaining = 0;
     if (m_pSocket->BuildConnect() != 0) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to build socket connection!");
@@ -162,8 +226,7 @@ int TqHttpClient::SendFileRequest(uint64_t offset)
                "-\r\nIcy-MetaData: 1\r\n";
     request += "Host: " + m_Info.host.toUtf8() + "\r\n";
     request += "Connection: close\r\n";
-    if (!m_Info.cookie.isEmpty())
-        request += "Cookie: " + m_Info.cookie.toUtf8() + "\r\n";
+    request += CookieLine(m_Info.cookie);
     request += "\r\n";
     if (!WritePiece(request))
         return IO_FAILED;
@@ -182,8 +245,7 @@ int TqHttpClient::OpenRawDataUpload()
     QString text = QStringLiteral("POST /") + m_Info.path + QStringLiteral(" HTTP/1.1\r\n");
     text += QStringLiteral("Host: ") + m_Info.host + QLatin1Char(':') + QString::number(m_Info.port) +
             QStringLiteral("\r\n");
-    if (!m_Info.cookie.isEmpty())
-        text += QStringLiteral("Cookie: ") + m_Info.cookie + QStringLiteral("\r\n");
+    text += QString::fromLatin1(CookieLine(m_Info.cookie));
     text += QStringLiteral(
         "Content-Type: multipart/form-data; boundary=-----------ULVOMULTIPART_BOUNDARY-----------\r\n"
         "Content-Length: 4294967296\r\n"
@@ -269,6 +331,8 @@ int TqHttpClient::ParseHeaders()
                 m_Headers.insert(CONTENT_TYPE, value.trimmed());
         } else if (name.compare("content-length", Qt::CaseInsensitive) == 0) {
             m_Headers.insert(CONTENT_LENGTH, value.trimmed());
+        } else if (name.compare("content-range", Qt::CaseInsensitive) == 0) {
+            m_Headers.insert(CONTENT_RANGE, value.trimmed());
         } else if (name.left(16).compare("WWW-Authenticate", Qt::CaseInsensitive) == 0) {
             m_Authenticate = value;
         } else if (name.left(17).compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
@@ -288,7 +352,7 @@ int TqHttpClient::GetResponseStatus(int* status) const
 
 int TqHttpClient::GetHeader(int key, QByteArray* value) const
 {
-    if (key > CONTENT_LENGTH || key < 0)
+    if (key > CONTENT_RANGE || key < 0)
         return BAD_KEY;
     if (m_State != 2)
         return BAD_STATE;

@@ -1,6 +1,7 @@
 #pragma once
 #include "media/src/UrlInfo.h"
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QString>
 #include <cstdint>
@@ -10,12 +11,14 @@ class TqSocket;
 
 // Small blocking HTTP/1.1 client for the media streams: GET with one authentication
 // retry, GET from a byte offset, raw streaming upload, chunked bodies. One thread uses
-// it at a time; Abort may come from another.
+// it at a time; Abort may come from another. A request with its status line and head
+// takes no longer than the time-out in all (and never runs past the owner's deadline),
+// however slowly the server answers.
 class TqHttpClient
 {
 public:
     enum Result { OK = 0, BAD_STATE = 1, BAD_KEY = 2, IO_FAILED = 3, UNAUTHORIZED = 4, BAD_STATUS = 5, ABSENT = 6 };
-    enum HeaderKey { CONTENT_TYPE = 0, CONTENT_LENGTH = 1 };
+    enum HeaderKey { CONTENT_TYPE = 0, CONTENT_LENGTH = 1, CONTENT_RANGE = 2 };
 
     TqHttpClient(const UrlInfo& info, int timeoutSec, bool preemptiveBasic);
     virtual ~TqHttpClient();
@@ -36,6 +39,11 @@ public:
     void Abort();
     bool IsAborted() const;
     void SetPartialOnTimeout(bool partial);
+    // Bounds every connect and read of this client from now on (Forever lifts it).
+    void SetDeadline(const QDeadlineTimer& deadline);
+    // The first byte a 206 answer's Content-Range gives ("bytes 100-999/1000" gives 100);
+    // -1 when the value is no such range.
+    static qint64 RangeStart(const QByteArray& contentRange);
     void Close();
     void MoveToThread(QThread* thread);
 
@@ -48,6 +56,12 @@ public:
 
 private:
     bool WritePiece(const QByteArray& piece);
+    // Bounds the request under way by the time-out, within the owner's deadline; the
+    // owner's deadline alone holds again once the head is read.
+    void BeginRequest();
+    void EndRequest();
+    int SendGet();
+    int SendRange(uint64_t offset);
 
     TqSocket* m_pSocket;
     QMap<int, QByteArray> m_Headers;
@@ -60,4 +74,6 @@ private:
     int m_ChunkRemaining = 0;
     int m_StatusCode = 0;
     bool m_PreemptiveBasic = false;
+    int m_TimeoutSec = 0;
+    QDeadlineTimer m_Deadline{QDeadlineTimer::Forever};
 };

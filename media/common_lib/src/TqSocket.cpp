@@ -13,6 +13,19 @@ namespace {
 constexpr int kConnectSteps = 75;
 constexpr int kStepMs = 200;
 constexpr qint64 kNormalBuffer = 5242880;
+
+// The earlier of two deadlines.
+QDeadlineTimer Earlier(const QDeadlineTimer& a, const QDeadlineTimer& b)
+{
+    return b.deadlineNSecs() < a.deadlineNSecs() ? b : a;
+}
+
+// One wait slice: 200 ms, or what is left before the deadline.
+int StepMs(const QDeadlineTimer& deadline)
+{
+    const qint64 left = deadline.remainingTime();
+    return left < 0 || left > kStepMs ? kStepMs : int(left);
+}
 } // namespace
 
 TqSocket::TqSocket(const QString& host, int port, int timeoutSec, bool useTls)
@@ -70,12 +83,16 @@ QAbstractSocket* TqSocket::Active() const
 int TqSocket::BuildConnect()
 {
     Close();
+    if (m_Aborted)
+        return 4;
+    // 75 slices of 200 ms at most, and never past the owner's deadline.
+    const QDeadlineTimer deadline = Earlier(QDeadlineTimer(kConnectSteps * kStepMs), m_Deadline);
     if (m_UseTls) {
         m_SslSocket->connectToHostEncrypted(m_Host, static_cast<quint16>(m_Port));
-        for (int i = 0; i < kConnectSteps; ++i) {
+        while (!deadline.hasExpired()) {
             if (m_Aborted)
                 return 4;
-            if (m_SslSocket->waitForEncrypted(kStepMs))
+            if (m_SslSocket->waitForEncrypted(StepMs(deadline)))
                 return 0;
             if (m_SslSocket->state() == QAbstractSocket::UnconnectedState)
                 break;
@@ -85,10 +102,10 @@ int TqSocket::BuildConnect()
         return 4;
     }
     m_TcpSocket->connectToHost(m_Host, static_cast<quint16>(m_Port));
-    for (int i = 0; i < kConnectSteps; ++i) {
+    while (!deadline.hasExpired()) {
         if (m_Aborted)
             return 4;
-        if (m_TcpSocket->waitForConnected(kStepMs))
+        if (m_TcpSocket->waitForConnected(StepMs(deadline)))
             return 0;
         // A refused connection will not turn into one by waiting longer.
         if (m_TcpSocket->state() == QAbstractSocket::UnconnectedState)
@@ -104,18 +121,19 @@ int TqSocket::ReadData(char* buffer, int length)
     if (length <= 0 || !buffer)
         return 0;
     QAbstractSocket* s = Active();
+    // The time-out bounds the whole call, not each silence: bytes dribbling in one at a
+    // time do not keep a read alive past it.
+    const QDeadlineTimer deadline = Earlier(QDeadlineTimer(qint64(m_WaitSteps) * kStepMs), m_Deadline);
     int done = 0;
     while (done < length) {
         qint64 n = s->read(buffer + done, length - done);
         if (n == 0) {
             bool arrived = false;
-            for (int step = 0; step < m_WaitSteps; ++step) {
-                if (s->waitForReadyRead(kStepMs)) {
+            while (!m_Aborted && !deadline.hasExpired()) {
+                if (s->waitForReadyRead(StepMs(deadline))) {
                     arrived = true;
                     break;
                 }
-                if (m_Aborted)
-                    return -1;
                 if (s->state() != QAbstractSocket::ConnectedState && s->bytesAvailable() == 0)
                     break;
             }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractSocket>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QNetworkProxy>
 #include <QObject>
@@ -13,7 +14,9 @@ class QSslSocket;
 
 // Blocking byte stream under the media HTTP client, plain TCP or TLS, with waits built
 // from 200 ms slices so another thread can Abort it. Lives on the thread that reads
-// (MoveToThread); only Abort is called from other threads. Over TLS to the login host
+// (MoveToThread); only Abort is called from other threads. Every wait has an end: a read
+// gives up once its own time-out has passed in total (a peer trickling one byte at a time
+// cannot hold it longer), and no wait runs past the deadline the owner set. Over TLS to the login host
 // it lets through only the certificate accepted at login (the login record's); another
 // one emits SigLogoutRequired and asks the main window for its forced logout.
 class TqSocket : public QObject
@@ -31,6 +34,10 @@ public:
     void Abort();
     bool IsAborted() const { return m_Aborted; }
     void SetPartialOnTimeout(bool partial) { m_PartialOnTimeout = partial; }
+    // Bounds every connect and read from now on, whatever each one's own time-out says
+    // (QDeadlineTimer::Forever lifts it). Reading thread only.
+    void SetDeadline(const QDeadlineTimer& deadline) { m_Deadline = deadline; }
+    QDeadlineTimer GetDeadline() const { return m_Deadline; }
     void Close();
     void MoveToThread(QThread* thread);
 
@@ -58,4 +65,5 @@ private:
     int m_TimeoutSec = 0;
     int m_WaitSteps = 0;
     QNetworkProxy m_Proxy;
+    QDeadlineTimer m_Deadline{QDeadlineTimer::Forever};
 };

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/Utilities.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include <atomic>
 
 QString UrlEncode(const QString& text)
@@ -54,6 +55,8 @@ namespace {
 std::atomic<QWidget*> g_DebugWidget{nullptr};
 std::atomic<int> g_DebugFpsInterval{1};
 } // namespace
+
+ULVO_REGISTER_HOOK("SetDebugWidget", [] { return g_DebugWidget.load() != nullptr; });
 
 void SetDebugWidget(QWidget* widget)
 {

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/WindowUtilities.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -31,6 +32,13 @@ constexpr int PLAY_VIDEO_PRIV_BIT = 2;
 constexpr int TEXT_NO_PERMISSION_PLAY_VIDEO = 4411;
 
 } // namespace
+
+ULVO_REGISTER_HOOK("SetMainDialogHooks.contentSize", [] { return bool(Hooks().contentSize); });
+ULVO_REGISTER_HOOK("SetMainDialogHooks.showMaskLoading", [] { return bool(Hooks().showMaskLoading); });
+ULVO_REGISTER_HOOK("SetMainDialogHooks.openDesktopWin", [] { return bool(Hooks().openDesktopWin); });
+ULVO_REGISTER_HOOK("SetMainDialogHooks.translator", [] { return bool(Hooks().translator); });
+ULVO_HOOK_SET_SIZE(MainDialogHooks, 4);
+ULVO_REGISTER_HOOK("SetMainWidget", [] { return !MainWidgetSlot().isNull(); });
 
 void SetMainDialogHooks(const MainDialogHooks& hooks)
 {

@@ -48,6 +48,8 @@ private slots:
     void RuleHeldAsValue();
     void BadRulesNeverThrow_data();
     void BadRulesNeverThrow();
+    void WorkBoundGrowsWithTheData_data();
+    void WorkBoundGrowsWithTheData();
     void ValidatorIsReusable();
     void ReasonsAreLogged_data();
     void ReasonsAreLogged();
@@ -318,6 +320,50 @@ void TestDupFromTq::BadRulesNeverThrow()
         QFAIL("the validator threw");
     }
     QCOMPARE(result, expected);
+}
+
+void TestDupFromTq::WorkBoundGrowsWithTheData_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("lastRow");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("reason");
+    const QString listRule = "{type: array, element: {type: object, required: {id: int, name: string, on: bool}, "
+                             "optional: {*: number}}}";
+    const QString good = R"({"id":1,"name":"n","on":true,"x":2})";
+    // A rule that does not branch checks each value a few times: any list loads, and a
+    // bad row is found wherever it is.
+    QTest::newRow("100000 rows load") << listRule << 100000 << good << good << 0 << QString();
+    QTest::newRow("bad last of 100000 rows found")
+        << listRule << 100000 << good << R"({"id":1,"name":"n","on":1})" << -1 << "Failed to validate 99999th member";
+    // Branching stays capped: deep items under a rule that tries two ways at every level.
+    const QString deep = "[[[[[[[[[[[[[[[[[[[[\"x\"]]]]]]]]]]]]]]]]]]]]";
+    QTest::newRow("branching class over many deep items")
+        << "{class: a, type: a|array, element: a}" << 200 << deep << deep << -1 << QString();
+}
+
+void TestDupFromTq::WorkBoundGrowsWithTheData()
+{
+    QFETCH(QString, rule);
+    QFETCH(int, rows);
+    QFETCH(QString, row);
+    QFETCH(QString, lastRow);
+    QFETCH(int, expected);
+    QFETCH(QString, reason);
+    Json::Value list(Json::arrayValue);
+    const Json::Value item = J(row.toUtf8().constData());
+    for (int i = 0; i < rows - 1; ++i)
+        list.append(item);
+    list.append(J(lastRow.toUtf8().constData()));
+    if (reason.isEmpty()) {
+        QCOMPARE(Validate(rule.toStdString(), list), expected);
+        return;
+    }
+    UlvoTestLog log(DebugLogger::JSONVALIDATE, DebugLogger::LOG_ERROR);
+    QCOMPARE(Validate(rule.toStdString(), list), expected);
+    QVERIFY2(log.Text().contains(reason), qPrintable(log.Text().right(500)));
 }
 
 void TestDupFromTq::ValidatorIsReusable()

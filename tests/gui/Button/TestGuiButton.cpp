@@ -4,6 +4,7 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "UlvoTestLog.h"
@@ -26,6 +27,7 @@ private slots:
     void elidedText_data();
     void elidedText();
     void baseGeometry();
+    void toggleShowsItsStateByMoreThanTextColour();
     void iconStateNames_data();
     void iconStateNames();
     void initMenuTwiceKeepsFirst();
@@ -51,7 +53,10 @@ struct DialogSeen
     QStringList filters;
 };
 
-// Answers the next modal file dialog: picks `path`, or cancels when it is empty.
+// Answers the next modal file dialog: picks `path`, or cancels when it is empty. The dialog
+// lists folders on a thread of its own, and a listing that comes in after the pick can put
+// another entry in its place; so the pick is made again on each tick until the dialog
+// holds it, and only then accepted.
 void AnswerNextFileDialog(const QString& path, DialogSeen* seen)
 {
     auto* timer = new QTimer;
@@ -59,22 +64,28 @@ void AnswerNextFileDialog(const QString& path, DialogSeen* seen)
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen, tries] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const bool gaveUp = ++*tries > 1500;
         if (!dialog) {
-            if (++*tries > 500)
+            if (gaveUp)
                 timer->deleteLater();
             return;
         }
-        timer->stop();
-        timer->deleteLater();
-        seen->opened = true;
-        seen->folder = dialog->directory().absolutePath();
-        seen->dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-        seen->filters = dialog->nameFilters();
+        if (!seen->opened) {
+            seen->opened = true;
+            seen->folder = dialog->directory().absolutePath();
+            seen->dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+            seen->filters = dialog->nameFilters();
+        }
         if (path.isEmpty()) {
+            timer->deleteLater();
             dialog->reject();
             return;
         }
         dialog->selectFile(path);
+        const QString held = dialog->selectedFiles().value(0);
+        if (QDir(held).canonicalPath() != QDir(path).canonicalPath() && !gaveUp)
+            return;
+        timer->deleteLater();
         QMetaObject::invokeMethod(dialog, "accept");
     });
     timer->start();
@@ -380,6 +391,30 @@ void TestGuiButton::fileButtonsShareTheStartFolder()
     QVERIFY(seenSecond.opened);
     QCOMPARE(QDir(seenSecond.folder).canonicalPath(), QDir(other.path()).canonicalPath());
     UlvoFileButton::SetDefaultPath(QString());
+}
+
+void TestGuiButton::toggleShowsItsStateByMoreThanTextColour()
+{
+    // An "on" toggle (Sync Mode, the alert panel) reads as on at a glance: its face and edge
+    // change too, not only the colour of its words.
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        UlvoToggleButton button;
+        button.setText(QStringLiteral("Sync Mode"));
+        button.resize(176, 28);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        // A point of the face away from the words, and one of the left edge.
+        const QPoint face(6, 14);
+        const QPoint edge(0, 14);
+        const QImage off = button.grab().toImage();
+        button.setChecked(true);
+        const QImage on = button.grab().toImage();
+        QVERIFY(off.pixel(face) != on.pixel(face));
+        QVERIFY(off.pixel(edge) != on.pixel(edge));
+    }
+    qApp->setStyleSheet(previous);
 }
 
 QTEST_MAIN(TestGuiButton)

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +51,8 @@ class TestTreeComboBox : public QObject
     Q_OBJECT
 private slots:
     void popupHeight();
+    void popupShowsEveryRowItCounts_data();
+    void popupShowsEveryRowItCounts();
     void popupPlacement_data();
     void popupPlacement();
     void groupsAndSeparatorsNotChosen();
@@ -74,6 +77,35 @@ void TestTreeComboBox::popupHeight()
     QCOMPARE(f.box->GetList()->height(), 2 * 11 + 10 * 28 + 10);
     f.box->SetMaxVisibleItems(3);
     QCOMPARE(f.box->GetList()->height(), 2 * 11 + 3 * 28 + 10);
+}
+
+void TestTreeComboBox::popupShowsEveryRowItCounts_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("separator");
+    QTest::newRow("four layouts") << 4 << false;
+    QTest::newRow("four rows around a separator") << 4 << true;
+}
+
+void TestTreeComboBox::popupShowsEveryRowItCounts()
+{
+    // The pop-up is as high as its rows: each one whole, none hidden under a scroll bar.
+    QFETCH(int, rows);
+    QFETCH(bool, separator);
+    TreeFixture f;
+    for (int i = 0; i < rows; ++i) {
+        f.box->AddItem(QStringLiteral("layout %1").arg(i), i, true, true);
+        if (separator && i == 0)
+            f.box->AddSeparator();
+    }
+    f.box->SlotPressed();
+    QListWidget* list = f.box->GetList();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCoreApplication::processEvents();
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    const QListWidgetItem* last = list->item(list->count() - 1);
+    QVERIFY(list->visualItemRect(last).bottom() < list->viewport()->height());
+    QCOMPARE(list->visualItemRect(list->item(0)).height(), 28);
 }
 
 void TestTreeComboBox::popupPlacement_data()

@@ -4,6 +4,7 @@
 #include "gui/Field/UlvoDatePicker.h"
 #include "gui/Field/UlvoDateRestrict.h"
 #include "gui/Field/UlvoDateTimeField.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestStoreAccess.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QHeaderView>
 #include <QTableView>
 #include <QtTest>
@@ -54,6 +56,8 @@ private slots:
     void todayFollowsSelectionRule();
     void pagingAnnouncedOnce();
     void monthPicker();
+    void monthButtonTextClearOfItsArrow_data();
+    void monthButtonTextClearOfItsArrow();
     void disabledPickerMasked();
     void pickerOpensUnderFieldAndCloses();
     void dateTimeField_data();
@@ -199,6 +203,43 @@ void TestDateField::pagingAnnouncedOnce()
     picker.GetPrevMonthButton()->click();
     QTest::qWait(450);
     QCOMPARE(pages.count(), 1);
+}
+
+void TestDateField::monthButtonTextClearOfItsArrow_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("long month") << QDate(2026, 12, 18);
+    QTest::newRow("short month") << QDate(2026, 5, 1);
+}
+
+void TestDateField::monthButtonTextClearOfItsArrow()
+{
+    // The drop-down arrow sits at the month button's right edge; the month and year are
+    // drawn left of it, never under it.
+    QFETCH(QDate, date);
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        TestStoreAccess stores(kStores);
+        UlvoDatePicker picker(nullptr);
+        picker.SetSelectedDate(date);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QAbstractButton* button = picker.GetMonthButton();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                               QSize(metrics.horizontalAdvance(button->text()), metrics.height()),
+                                               contents);
+        const int arrowLeft = button->width() - 16;  // the arrow picture is 16 wide
+        QVERIFY2(text.right() < arrowLeft, qPrintable(QStringLiteral("text ends at %1, arrow starts at %2")
+                                                          .arg(text.right()).arg(arrowLeft)));
+        QVERIFY(text.left() >= 0);
+    }
+    qApp->setStyleSheet(previous);
 }
 
 void TestDateField::monthPicker()

@@ -88,6 +88,8 @@ private slots:
     void panelNeverCollapsibleIgnoresClicks();
     void panelMadeNonCollapsibleHidesHeader();
     void panelContentReplacedAndNullKept();
+    void panelFollowsContentSizeChange_data();
+    void panelFollowsContentSizeChange();
     void panelParentFollowsOnlyFromConstruction_data();
     void panelParentFollowsOnlyFromConstruction();
     void panelHeaderText_data();
@@ -493,6 +495,48 @@ void TestGuiPanel::panelContentReplacedAndNullKept()
     panel.SetContentWidget(second);  // the same widget again stays alive
     QCOMPARE(panel.GetContentWidget(), second);
     QCOMPARE(second->parentWidget(), panel.GetContentArea());
+}
+
+void TestGuiPanel::panelFollowsContentSizeChange_data()
+{
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("a row shown later pushes what follows down") << true;
+    QTest::newRow("a row hidden later gives its room back") << false;
+}
+
+void TestGuiPanel::panelFollowsContentSizeChange()
+{
+    // A column of panels, as the side panels stand: the next one's header must never lie
+    // over the content of the one above.
+    QFETCH(bool, grows);
+    QWidget column;
+    column.resize(200, 400);
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* panel = new UlvoPanel(&column);
+    panel->SetCollapsible(true);
+    panel->SetAnimated(false);
+    QWidget* content = MakeContent(30);
+    auto* extra = new QWidget;
+    extra->setFixedHeight(40);
+    extra->setVisible(!grows);
+    content->layout()->addWidget(extra);
+    panel->SetContentWidget(content);
+    auto* below = new QWidget(&column);
+    below->setFixedHeight(28);
+    layout->addWidget(panel);
+    layout->addWidget(below);
+    layout->addStretch(1);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    const int before = panel->GetContentHeight();
+    QSignalSpy sized(panel, &UlvoPanel::SigSizeChanged);
+    extra->setVisible(grows);
+    QTRY_COMPARE(panel->GetContentHeight(), before + (grows ? 40 : -40) + content->layout()->spacing() * (grows ? 1 : -1));
+    QVERIFY(!sized.isEmpty());
+    QTRY_VERIFY(below->y() >= panel->y() + panel->GetHeaderHeight() + panel->GetContentHeight());
+    QCOMPARE(panel->GetContentArea()->height(), panel->GetContentHeight());
 }
 
 void TestGuiPanel::panelParentFollowsOnlyFromConstruction_data()

@@ -2,11 +2,13 @@
 #include "gui/Tab/UlvoTabBar.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/Tab/TabTestPages.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -56,6 +58,7 @@ private slots:
     void lockedPageRefuses();
     void removedTabTakesItsRevertable();
     void paneLineAndArrow();
+    void pageStartsBelowTheLineAndArrow();
     void searchBox();
 };
 
@@ -218,6 +221,33 @@ void TestTabWidget::paneLineAndArrow()
     UlvoTabWidget empty(nullptr);
     empty.show();
     QVERIFY(!empty.GetTabLine()->isVisible());
+}
+
+void TestTabWidget::pageStartsBelowTheLineAndArrow()
+{
+    // Under the program's style sheet a page whose first row sits at its very top (as the
+    // Options pages' do) shows that row whole, below the tab line and the tab's arrow.
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        UlvoTabWidget tabs(nullptr);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(8, 0, 8, 8);
+        auto* first = new QLabel(QStringLiteral("Language:"), page);
+        column->addWidget(first);
+        column->addStretch(1);
+        tabs.addTab(page, QStringLiteral("General"));
+        tabs.addTab(new QWidget, QStringLiteral("Download"));
+        tabs.resize(580, 340);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        const int firstTop = first->mapTo(&tabs, QPoint(0, 0)).y();
+        QVERIFY2(firstTop > tabs.GetTabLine()->geometry().bottom(),
+                 qPrintable(QStringLiteral("row at %1, line ends at %2").arg(firstTop).arg(tabs.GetTabLine()->geometry().bottom())));
+        QVERIFY(firstTop > tabs.GetTabArrow()->geometry().bottom());
+    }
+    qApp->setStyleSheet(previous);
 }
 
 void TestTabWidget::searchBox()

@@ -15,7 +15,9 @@
 #include "gui/Widget/UlvoTextEdit.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QDrag>
 #include <QHBoxLayout>
@@ -97,6 +99,7 @@ private slots:
     void lineEditEmailListRewrite();
     void lineEditOwnerVerdictIsSticky();
     void lineEditFailedValidator();
+    void lineEditDestroyedWhileEventsRelayed();
     void lineEditDisabledIsLegal();
     void lineEditRangeErrorText();
     void lineEditRevertValidatesAndConditionValue();
@@ -601,6 +604,44 @@ void TestGuiWidget::lineEditOwnerVerdictIsSticky()
     QVERIFY(edit.IsLegal());
     edit.SetLegalWithToolTip(false, QString(), true);
     QCOMPARE(edit.toolTip(), QString());
+}
+
+namespace {
+// Hands every event of the application to the relay, as the main window does.
+class RelayEveryEvent : public QObject
+{
+public:
+    explicit RelayEveryEvent(UlvoAppEventRelay* relay) : m_pRelay(relay) {}
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        emit m_pRelay->SigQEvent(target, event);
+        ++m_nRelayed;
+        return false;
+    }
+    int m_nRelayed = 0;
+
+private:
+    UlvoAppEventRelay* m_pRelay;
+};
+} // namespace
+
+// A field closed with its window keeps getting the window's last events (focus, hide)
+// while the widget base destroys itself; none of them may reach the field's own handler,
+// which would run on an object already destroyed (the sanitizer build fails on it).
+void TestGuiWidget::lineEditDestroyedWhileEventsRelayed()
+{
+    TestDesktopHost host;
+    RelayEveryEvent relay(host.GetEventRelay());
+    qApp->installEventFilter(&relay);
+    auto* window = new QWidget;
+    auto* field = new UlvoLineEdit(window);
+    window->show();
+    field->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int before = relay.m_nRelayed;
+    delete window;
+    qApp->removeEventFilter(&relay);
+    QVERIFY(relay.m_nRelayed > before);
 }
 
 void TestGuiWidget::lineEditFailedValidator()

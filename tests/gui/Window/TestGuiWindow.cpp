@@ -73,6 +73,7 @@ private slots:
     void regionPlacement_data();
     void regionPlacement();
     void maximiseAndRestore();
+    void maximisedWindowFitsASmallDesktop();
     void maximisedWindowIgnoresMoveAndResize();
     void resizableFlagTwiceCreatesOneSet();
     void windowWithoutRegionsSurvivesResizeModes();
@@ -362,6 +363,28 @@ void TestGuiWindow::maximiseAndRestore()
     UlvoWindow dialog{Json::Value()};
     dialog.SetMaximized(true);
     QVERIFY(!dialog.IsMaximized());
+}
+
+void TestGuiWindow::maximisedWindowFitsASmallDesktop()
+{
+    // A live view (at least 1280 x 628) maximised on the desktop of a main window at its own
+    // least size (1300 x 650 less the 40-pixel task bar): it takes the desktop, no more, and
+    // gets its own least size back when restored.
+    TestDesktopHost host(QSize(1300, 610));
+    TestAppWindow window;
+    window.setMinimumSize(1280, 628);
+    window.show();
+    window.setGeometry(10, 10, 1280, 628);
+    window.SetMaximized(true);
+    QCOMPARE(window.geometry(), QRect(0, 0, 1300, 610));
+    // The desktop grows and shrinks with the main window.
+    window.FitMaximizedInto(QSize(1200, 500));
+    QCOMPARE(window.geometry(), QRect(0, 0, 1200, 500));
+    window.FitMaximizedInto(QSize(1900, 1000));
+    QCOMPARE(window.geometry(), QRect(0, 0, 1900, 1000));
+    window.SetMaximized(false);
+    QCOMPARE(window.minimumSize(), QSize(1280, 628));
+    QCOMPARE(window.geometry(), QRect(10, 10, 1280, 628));
 }
 
 void TestGuiWindow::maximisedWindowIgnoresMoveAndResize()

@@ -284,11 +284,22 @@ void TestBehavior::retranslatePassesToDirectChildrenOnly()
 
 void TestBehavior::emptyAdaptorDoesNothing()
 {
-    struct Plain : UlvoRetranslateAdaptor
+    // An adaptor without actions passes nothing on, not even to the children of the
+    // object it belongs to (only the all-children mix-in does that).
+    struct Plain : QObject, UlvoRetranslateAdaptor
     {
     } plain;
+    auto* child = new Texted(&plain, 5);
     plain.Retranslate();
+    QVERIFY(child->applied.isEmpty());
+    // A list of objects that are not retranslatable (or none at all) calls nothing; the
+    // retranslatable one of a mixed list is called once.
+    QObject bare;
     RetranslateObjects(QObjectList{});
+    RetranslateObjects(QObjectList{&bare});
+    QVERIFY(child->applied.isEmpty());
+    RetranslateObjects(QObjectList{&bare, child});
+    QCOMPARE(child->applied, QList<int>{5});
 }
 
 QObject* CreateBehaviorTests()

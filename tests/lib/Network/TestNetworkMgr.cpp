@@ -1,11 +1,13 @@
 // The request manager: ids, the ten handlers and the queue behind them, aborts.
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiSend.h"
 
 #include <QSignalSpy>
@@ -64,6 +66,10 @@ void TestNetworkMgr::initTestCase()
 
 void TestNetworkMgr::init()
 {
+    // The pool of ten as such: no request counts as stalled here, however slow.
+    UlvoRequestLimits limits;
+    limits.StallMs = 0;
+    SetRequestLimits(limits);
     QVERIFY(Server.Reset());
     NetworkTestSupport::LoginTo(Server);
     QVERIFY(Server.AddFixture({{"api", kSlowApi}, {"reply", QJsonObject{{"success", true}}}}));
@@ -72,6 +78,7 @@ void TestNetworkMgr::init()
 
 void TestNetworkMgr::cleanup()
 {
+    SetRequestLimits(UlvoRequestLimits());
     AbortAllReq();
     NetworkTestSupport::FlushDeferredDeletes();
 }
@@ -149,8 +156,9 @@ void TestNetworkMgr::AbortQueued()
         QCOMPARE(call.Form, 0);
     QTest::qWait(200);
     QCOMPARE(Server.Requests(kSlowApi).size(), 10);
-    NetworkTestSupport::FlushDeferredDeletes();
-    QCOMPARE(CountedContext::Alive, 0);
+    // The context is let go on the network thread and deleted on this one some time after
+    // the request's end: wait for that, not for a fixed number of rounds.
+    QVERIFY(UlvoTestWait::Until([] { return CountedContext::Alive == 0; }));
 }
 
 void TestNetworkMgr::AbortRunning()

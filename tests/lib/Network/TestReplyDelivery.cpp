@@ -2,6 +2,7 @@
 // happens when its receiver is gone or cannot read the data.
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
@@ -198,7 +199,8 @@ void TestReplyDelivery::ReceiverOnWorkerThread()
 void TestReplyDelivery::DestroyedReceiverSkipped()
 {
     QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "Slow"}, {"reply", QJsonObject{{"success", true}}}}));
-    QVERIFY(Server.Script({{"api", kApi}, {"method", "Slow"}, {"delay_ms", 300}, {"count", 1}}));
+    // The reply is held back long enough for the receiver to go first on any machine.
+    QVERIFY(Server.Script({{"api", kApi}, {"method", "Slow"}, {"delay_ms", 1500}, {"count", 1}}));
     QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
     auto* receiver = new ReplyReceiver;
     const int reqId = SendWebApi(kApi, QStringLiteral("Slow"), 1, 0, Json::Value(),
@@ -206,9 +208,10 @@ void TestReplyDelivery::DestroyedReceiverSkipped()
                                  MakeCustomCallback(receiver, &ReplyReceiver::Form3));
     QVERIFY(NetworkTestSupport::WaitForRequests(Server, kApi, 1));
     delete receiver;
-    QTRY_VERIFY_WITH_TIMEOUT(removed.contains(QVariantList{reqId}), 10000);
-    NetworkTestSupport::FlushDeferredDeletes();
-    QCOMPARE(CountedContext::Alive, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(removed.contains(QVariantList{reqId}), 20000);
+    // The context is let go on the network thread and deleted on this one some time after
+    // the request's end: wait for that, not for a fixed number of rounds.
+    QVERIFY(UlvoTestWait::Until([] { return CountedContext::Alive == 0; }));
 }
 
 void TestReplyDelivery::ConversionErrorBecomesFailure()

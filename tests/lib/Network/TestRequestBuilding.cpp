@@ -53,6 +53,7 @@ private slots:
     void CredentialsMasked();
     void WebApiUrl_data();
     void WebApiUrl();
+    void NetworkRequestCookie_data();
     void NetworkRequestCookie();
     void SentBytes_data();
     void SentBytes();
@@ -61,6 +62,8 @@ private slots:
     void MultipartUpload();
     void PlainGet();
     void RawHeaders();
+    void HostileSessionIdNeverReachesTheWire_data();
+    void HostileSessionIdNeverReachesTheWire();
 
 private:
     UlvoTestServer Server;
@@ -190,26 +193,39 @@ void TestRequestBuilding::WebApiUrl()
         QVERIFY(QUrl(url).isValid());
 }
 
+void TestRequestBuilding::NetworkRequestCookie_data()
+{
+    QTest::addColumn<QString>("sessionId");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("no session") << "" << false;
+    QTest::newRow("plain token") << "Ab3-_.~+/=" << true;
+    // Qt writes a cookie value as it stands: these would add cookies or headers.
+    QTest::newRow("semicolon refused") << "abc; evil=1" << false;
+    QTest::newRow("line break refused") << "abc\r\nX-Evil: 1" << false;
+    QTest::newRow("blank refused") << "abc def" << false;
+    QTest::newRow("too long refused") << QString(257, 'a') << false;
+}
+
 void TestRequestBuilding::NetworkRequestCookie()
 {
+    QFETCH(QString, sessionId);
+    QFETCH(bool, sent);
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), 5000, QStringLiteral("u"), QString(), true);
-    login->SetSessionId(QString());
-    QNetworkRequest noSession = MakeNetworkRequest(QUrl(QStringLiteral("https://127.0.0.1:5000/")), QString(), true);
-    QVERIFY(!noSession.header(QNetworkRequest::CookieHeader).isValid());
-    QVERIFY(!noSession.header(QNetworkRequest::ContentTypeHeader).isValid());
-    QCOMPARE(noSession.sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
-    QCOMPARE(noSession.sslConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
-
-    login->SetSessionId(QStringLiteral("abc; evil=1"));
-    QNetworkRequest withSession =
+    login->SetSessionId(sessionId);
+    const QNetworkRequest request =
         MakeNetworkRequest(QUrl(QStringLiteral("https://127.0.0.1:5000/")), QStringLiteral("text/plain"), true);
-    const auto cookies = withSession.header(QNetworkRequest::CookieHeader).value<QList<QNetworkCookie>>();
+    QCOMPARE(request.sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+    QCOMPARE(request.sslConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    QCOMPARE(request.header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("text/plain"));
+    QCOMPARE(request.header(QNetworkRequest::CookieHeader).isValid(), sent);
+    if (!sent)
+        return;
+    const auto cookies = request.header(QNetworkRequest::CookieHeader).value<QList<QNetworkCookie>>();
     QCOMPARE(cookies.size(), 1);
     QCOMPARE(cookies.first().name(), QByteArray("id"));
-    QCOMPARE(cookies.first().value(), QByteArray("abc; evil=1"));
-    QCOMPARE(withSession.attribute(QNetworkRequest::CookieLoadControlAttribute).toInt(), int(QNetworkRequest::Manual));
-    QCOMPARE(withSession.header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("text/plain"));
+    QCOMPARE(cookies.first().value(), sessionId.toUtf8());
+    QCOMPARE(request.attribute(QNetworkRequest::CookieLoadControlAttribute).toInt(), int(QNetworkRequest::Manual));
 }
 
 void TestRequestBuilding::SentBytes_data()
@@ -375,6 +391,39 @@ void TestRequestBuilding::RawHeaders()
     QCOMPARE(header(0), QStringLiteral("bytes=0-"));
     QCOMPARE(header(1), QString());
     QCOMPARE(header(2), QString());
+}
+
+void TestRequestBuilding::HostileSessionIdNeverReachesTheWire_data()
+{
+    QTest::addColumn<QString>("sessionId");
+    QTest::newRow("line break adds a header") << "s1\r\nX-Injected: 1";
+    QTest::newRow("semicolon adds a cookie") << "s1; injected=1";
+}
+
+// However a session id got into the login record, a web-API call and a plain GET go
+// out without it rather than with a header or cookie built from it.
+void TestRequestBuilding::HostileSessionIdNeverReachesTheWire()
+{
+    QFETCH(QString, sessionId);
+    QVERIFY(Server.Reset());
+    NetworkTestSupport::LoginTo(Server, sessionId);
+    ReplyReceiver receiver;
+    SendWebApi(QStringLiteral("ULVO.Test.Echo"), QStringLiteral("Get"), 1, 0, Json::Value(),
+               MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    RawReplyReader reader;
+    const QUrl url(Server.BaseUrl() + QStringLiteral("/webapi/entry.cgi?api=ULVO.Test.Echo&method=Image&version=1"));
+    SendGet(MakeNetworkRequest(url, QString(), true), DestructiblePtr(),
+            MakeSimpleCallback(&reader, &RawReplyReader::Read));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.Count, 1, 10000);
+    const QJsonArray records = Server.Requests(QStringLiteral("ULVO.Test.Echo"));
+    QCOMPARE(records.size(), 2);
+    for (const QJsonValue& value : records) {
+        const QJsonObject record = value.toObject();
+        QVERIFY(!record.value("headers").toObject().contains("X-Injected"));
+        QVERIFY(!record.value("cookies").toObject().contains("injected"));
+        QVERIFY(!record.value("headers").toObject().contains("Cookie"));
+    }
 }
 
 int RunRequestBuildingTests(int argc, char** argv)

@@ -4,6 +4,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
@@ -18,10 +19,29 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace {
 const QString kApi = QStringLiteral("ULVO.Test.Ends");
 const char* const kChildVariable = "ULVO_NETWORK_CHILD_PORT";
+
+// `text` compressed as a reply body of that encoding ("gzip", "deflate" zlib-wrapped,
+// "raw deflate" as some servers send it).
+QByteArray Compressed(const QByteArray& text, const QByteArray& kind)
+{
+    const int bits = kind == "gzip" ? 16 + MAX_WBITS : kind == "raw deflate" ? -MAX_WBITS : MAX_WBITS;
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, bits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(text.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
 
 // Reads raw replies and throws, as a careless receiver might.
 class ThrowingRawReceiver : public QObject
@@ -51,6 +71,9 @@ private slots:
     void StalledRepliesFailWithinTheTimeLimit();
     void ElevenStalledRequestsDoNotBlockTheTwelfth();
     void InflatedReplyFailsAtTheBodyLimit();
+    void BodyReaderBoundsWhatItHolds_data();
+    void BodyReaderBoundsWhatItHolds();
+    void StalledCallsLeaveRoomForOthers();
     void ThrowingRawReceiverIsContained();
     void ExitWithRequestsInFlightNeverHangs();
 
@@ -173,6 +196,83 @@ void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 30000);
     QVERIFY(receiver.Calls.at(1).Ok);
     QCOMPARE(receiver.Calls.at(1).Data.asString().size(), size_t(2 << 20));
+}
+
+void TestRequestEnds::BodyReaderBoundsWhatItHolds_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray text = R"({"success":true,"data":")" + QByteArray(300000, 'a') + R"("})";
+    const int ok = int(ReplyBodyReader::Result::Ok);
+    const int tooLarge = int(ReplyBodyReader::Result::TooLarge);
+    const int undecodable = int(ReplyBodyReader::Result::Undecodable);
+    QTest::newRow("identity") << QByteArray() << text << 0 << ok << text;
+    QTest::newRow("identity over the limit") << QByteArray("identity") << text << 1000 << tooLarge << QByteArray();
+    QTest::newRow("gzip") << QByteArray("gzip") << Compressed(text, "gzip") << 0 << ok << text;
+    QTest::newRow("x-gzip in capitals") << QByteArray("X-GZIP") << Compressed(text, "gzip") << 0 << ok << text;
+    QTest::newRow("two gzip members")
+        << QByteArray("gzip") << Compressed("{\"a\":", "gzip") + Compressed("1}", "gzip") << 0 << ok
+        << QByteArray("{\"a\":1}");
+    QTest::newRow("zlib deflate") << QByteArray("deflate") << Compressed(text, "deflate") << 0 << ok << text;
+    QTest::newRow("raw deflate") << QByteArray("deflate") << Compressed(text, "raw deflate") << 0 << ok << text;
+    QTest::newRow("empty gzip body") << QByteArray("gzip") << QByteArray() << 0 << ok << QByteArray();
+    // 64 MiB inflated from about 64 KiB: refused once past the limit, not after.
+    QTest::newRow("gzip bomb") << QByteArray("gzip") << Compressed(QByteArray(64 << 20, 'a'), "gzip") << (1 << 20)
+                               << tooLarge << QByteArray();
+    QTest::newRow("cut gzip") << QByteArray("gzip") << Compressed(text, "gzip").left(100) << 0 << undecodable
+                              << QByteArray();
+    QTest::newRow("garbage as gzip") << QByteArray("gzip") << QByteArray(5000, 'x') << 0 << undecodable << QByteArray();
+    QTest::newRow("unknown encoding") << QByteArray("br") << text << 0 << undecodable << QByteArray();
+}
+
+// The reader is fed as the wire delivers, in small pieces: whatever a body inflates
+// to, it never holds more than its limit and one piece.
+void TestRequestEnds::BodyReaderBoundsWhatItHolds()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, wire);
+    QFETCH(int, limit);
+    QFETCH(int, result);
+    QFETCH(QByteArray, body);
+    ReplyBodyReader reader(encoding, limit);
+    ReplyBodyReader::Result got = ReplyBodyReader::Result::Ok;
+    for (int at = 0; at < wire.size() && got == ReplyBodyReader::Result::Ok; at += 1500) {
+        got = reader.Add(wire.mid(at, 1500));
+        if (limit > 0)
+            QVERIFY(reader.Body().size() <= limit + ReplyBodyReader::kPieceBytes);
+    }
+    if (got == ReplyBodyReader::Result::Ok)
+        got = reader.Finish();
+    QCOMPARE(int(got), result);
+    if (got == ReplyBodyReader::Result::Ok)
+        QCOMPARE(reader.Body(), body);
+}
+
+// Stalled calls (a server holding its answers) leave room on the network thread:
+// a normal call sent after ten of them is answered while they still wait.
+void TestRequestEnds::StalledCallsLeaveRoomForOthers()
+{
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "Stall"}, {"handler", "stall"}, {"hold_s", 60}}));
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "Quick"}, {"reply", QJsonObject{{"success", true}}}}));
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 90000;
+    limits.StallMs = 300;
+    SetRequestLimits(limits);
+    ReplyReceiver stalled;
+    for (int i = 0; i < UlvoNetworkMgrThread::kHandlerCount; ++i)
+        SendWebApi(kApi, QStringLiteral("Stall"), 1, 0, Json::Value(), MakeCustomCallback(&stalled, &ReplyReceiver::Form0));
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kApi, QStringLiteral("Stall")).size(), UlvoNetworkMgrThread::kHandlerCount,
+                              10000);
+    ReplyReceiver quick;
+    for (int i = 0; i < 3; ++i)
+        SendWebApi(kApi, QStringLiteral("Quick"), 1, 0, Json::Value(), MakeCustomCallback(&quick, &ReplyReceiver::Form0));
+    QTRY_COMPARE_WITH_TIMEOUT(quick.Calls.size(), 3, 20000);
+    for (const auto& call : qAsConst(quick.Calls))
+        QVERIFY(call.Ok);
+    QVERIFY(stalled.Calls.isEmpty());
 }
 
 void TestRequestEnds::ThrowingRawReceiverIsContained()

@@ -317,6 +317,13 @@ private slots:
         QTest::newRow("double quotes") << 2896
                                        << "Invalid folder path. Hover your mouse over \"i\" to see an example.";
         QTest::newRow("own-language name") << 3545 << QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
+        // Texts of the desktop's first hour are written sentences, not words made from keys.
+        QTest::newRow("all messages") << 4717 << "All messages";
+        QTest::newRow("no messages") << 4724 << "No messages";
+        QTest::newRow("auto logout sentence")
+            << 2812 << "Log out automatically when the client has not been used for the time set below.";
+        QTest::newRow("trust device") << 2799 << "Trust this device";
+        QTest::newRow("app name spelled as in the title") << 3420 << "Live View";
     }
 
     void EnglishThroughInstalledTranslator()

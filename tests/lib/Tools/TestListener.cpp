@@ -1,6 +1,8 @@
 // The signal blocker and the event listener.
+#include "UlvoTestLog.h"
 #include "lib/Tools/UlvoListener.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -77,7 +79,26 @@ private slots:
 
     void nullBlockerOnlyLogs()
     {
-        UlvoSignalBlocker blocker(static_cast<QObject*>(nullptr));
+        UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_ERROR);
+        {
+            UlvoSignalBlocker blocker(static_cast<QObject*>(nullptr));
+        }
+        // Both ends of the blocker's life say that it was given nothing to block.
+        const QString text = log.Text();
+        QVERIFY2(text.contains(QStringLiteral("Use signal blocker with null qobject")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Use signal unblocker with null qobject")), qPrintable(text));
+    }
+
+    void nullInAListIsSkipped()
+    {
+        UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_ERROR);
+        QObject object;
+        {
+            UlvoSignalBlocker blocker(QList<QObject*>{nullptr, &object});
+            QVERIFY(object.signalsBlocked());
+        }
+        QVERIFY(!object.signalsBlocked());
+        QVERIFY2(!log.Text().contains(QStringLiteral("null qobject")), qPrintable(log.Text()));
     }
 
     void listenerSignalsInTableOrder()

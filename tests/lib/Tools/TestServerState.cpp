@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("user refused CMS") << 4 << none << all << true << 19 << false;
         QTest::newRow("user refused home mode") << 2 << none << all << true << 25 << false;
         QTest::newRow("admin, home mode") << 1 << none << all << true << 25 << true;
-        QTest::newRow("admin gets system without add-on status") << 1 << none << QStringList() << false << 11 << true;
+        QTest::newRow("admin gets system without add-on status") << 1 << none << QStringList() << true << 11 << true;
+        QTest::newRow("admin, system without its window") << 1 << none << all << false << 11 << false;
         QTest::newRow("admin, user app") << 1 << none << all << true << 9 << true;
         QTest::newRow("door with privilege 33") << 2 << none << all << true << 17 << true;
         QTest::newRow("door without privilege 33") << 1 << (qlonglong(1) << 33) << all << true << 17 << false;

@@ -22,8 +22,10 @@
 #include <QtTest>
 
 namespace {
-const int kTextConnectionFailed = 1197;
-const int kTextParseFailed = 1198;
+// The querier's two failure texts, tq_client_upgrade_msg_check_tqc_version_error and
+// tq_client_upgrade_msg_parse_update_info_error.
+const int kTextConnectionFailed = 3312;
+const int kTextParseFailed = 3315;
 
 // The bytes the update route serves for a file of that size.
 QByteArray FileBytes(int size)

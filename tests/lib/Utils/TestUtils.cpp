@@ -483,6 +483,29 @@ private slots:
         QCOMPARE(DecryptPassword(EncryptPassword("after")), QStringLiteral("after"));
     }
 
+    // The settings hold protected passwords, tokens and the login history: like the
+    // log and key files they are the user's alone, from the first write on.
+    void SettingsFileIsPrivateToTheUser()
+    {
+        const QString path = ClientSettingsStore().fileName();
+        QFile::remove(path);
+        SaveClientSettings(ClientSettings());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+
+        // A file left open to others by an earlier version is narrowed, and stays so.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
+        {
+            ClientSettingsStore store;
+            store.setValue(QStringLiteral("AutoLogin"), true);
+        }
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+        QVERIFY(ClientSettings().AutoLogin);
+    }
+
     void KeyFileReadableByOthersIsRefused()
     {
         const QString keyFile = GetPasswordKeyFilePath();
@@ -672,6 +695,20 @@ private slots:
             << "http://h/webapi/entry.cgi?api=%22A%22&passwd=%22x%22" << "http://h/webapi/entry.cgi?api=%22A%22&passwd=****";
         QTest::newRow("user info and query together")
             << "https://a:b@h/p?_sid=s" << "https://a:****@h/p?_sid=****";
+        QTest::newRow("password holding ?")
+            << "http://admin:pa?ss@cam:80/live?x=1" << "http://admin:****@cam:80/live?x=1";
+        QTest::newRow("password holding ? and #") << "rtsp://u:a?b#c@10.0.0.1/s" << "rtsp://u:****@10.0.0.1/s";
+        QTest::newRow("e-mail in query kept") << "http://h/p?mail=a@b.com&_sid=s" << "http://h/p?mail=a@b.com&_sid=****";
+        QTest::newRow("json in query value")
+            << "http://h/p?params={\"user\":\"u\",\"passwd\":\"x&y\"}&a=1"
+            << "http://h/p?params={\"user\":\"u\",\"passwd\":\"****\"}&a=1";
+        QTest::newRow("forwarded call's encoded json")
+            << "http://h/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22api%22%3A%22A%22%2C%22passwd%22%3A%22p%40ss%22%7D"
+            << "http://h/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22api%22%3A%22A%22%2C%22passwd%22%3A%22****%22%7D";
+        QTest::newRow("sid in fragment") << "http://h/p#_sid=abc" << "http://h/p#_sid=****";
+        QTest::newRow("sid in fragment after query") << "http://h/p?a=1#x&_sid=abc" << "http://h/p?a=1#x&_sid=****";
+        QTest::newRow("device token in query")
+            << "http://h/auth.cgi?device_name=pc&device_id=tok" << "http://h/auth.cgi?device_name=pc&device_id=****";
     }
 
     void UrlSecretsMasked()
@@ -702,6 +739,19 @@ private slots:
                                    << QByteArray("api=%22A%22&passwd=****&account=%22u%22");
         QTest::newRow("names that are no secret kept") << QByteArray(R"({"side":"l","sidebar":1})")
                                                        << QByteArray(R"({"side":"l","sidebar":1})");
+        QTest::newRow("device token") << QByteArray(R"({"data":{"sid":"s","did":"d1"}})")
+                                      << QByteArray(R"({"data":{"sid":"****","did":"****"}})");
+        QTest::newRow("user info inside a json value")
+            << QByteArray("{\"url\":\"rtsp://admin:se@cret@10.0.0.1:554/live\",\"n\":1}")
+            << QByteArray("{\"url\":\"rtsp://admin:****@10.0.0.1:554/live\",\"n\":1}");
+        QTest::newRow("authorization member") << QByteArray(R"({"Authorization":"Basic YWRtaW46eA=="})")
+                                              << QByteArray(R"({"Authorization":"****"})");
+        QTest::newRow("authorization and cookie header lines")
+            << QByteArray("GET / HTTP/1.1\r\nAuthorization: Digest username=\"u\", response=\"r\"\r\nCookie: id=s\r\n")
+            << QByteArray("GET / HTTP/1.1\r\nAuthorization: ****\r\nCookie: ****\r\n");
+        QTest::newRow("forwarded call in a form body")
+            << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22passwd%22%3A%22p%22%2C%22x%22%3A1%7D")
+            << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22passwd%22%3A%22****%22%2C%22x%22%3A1%7D");
     }
 
     void BodySecretsMasked()

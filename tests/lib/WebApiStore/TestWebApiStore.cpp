@@ -198,8 +198,15 @@ void TestWebApiStore::LogOfLoginAndLoadHoldsNoSecret()
     QVERIFY(Server.Script({{"api", kListApi}, {"http_status", 500}, {"count", 1}}));
     store->Load(J(QStringLiteral(R"({"password": "%1"})").arg(password)), nullptr);
     QVERIFY(loaded.wait(10000));
+    // A call forwarded to a recording server carries its parameters percent-encoded
+    // inside the "webAPI" item of the form body.
+    LoginReceiver forwarded;
+    SendWebApi(kListApi, QStringLiteral("List"), 1, 7, J(QStringLiteral(R"({"passwd": "%1"})").arg(password)),
+               MakeCustomCallback(&forwarded, &LoginReceiver::Done));
+    QVERIFY(WaitFor([&] { return forwarded.Finished; }, 10000));
 
     const QString text = log.Text();
+    QVERIFY2(text.contains(QStringLiteral("webAPI")), qPrintable(text.left(2000)));
     QVERIFY2(text.contains(QStringLiteral("Send webapi (GET)")) && text.contains(QStringLiteral("Store loaded")) &&
                  text.contains(QStringLiteral("Network request error")),
              qPrintable(text.left(2000)));

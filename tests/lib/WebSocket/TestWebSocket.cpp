@@ -51,6 +51,8 @@ private slots:
     void ServerCloseFallsBackToPolling();
     void RefusedSocketFallsBack();
     void StalledHandshakeFallsBack();
+    void OversizedMessageFallsBack();
+    void SilentSocketFallsBack();
     void StalledLongPollIsAskedAgain();
     void DisconnectLeavesNothingRunning();
     void SecureSocket();
@@ -199,6 +201,9 @@ void TestWebSocket::PushUrl()
     QCOMPARE(WebSocketHandler::MakePushUrl().toString(), url);
     const QNetworkRequest request = WebSocketHandler::MakePushRequest();
     QCOMPARE(request.rawHeader("Cookie"), QByteArray("id=sid-url"));
+    // A session id that is no plain token never becomes the upgrade's cookie.
+    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("s1\r\nX-Injected: 1; injected=1"));
+    QVERIFY(WebSocketHandler::MakePushRequest().rawHeader("Cookie").isEmpty());
 }
 
 void TestWebSocket::SocketDeliversFrames()
@@ -276,6 +281,50 @@ void TestWebSocket::StalledHandshakeFallsBack()
     // The server takes the connection but holds the upgrade far beyond the limit.
     QVERIFY(Server.Script({{"path", kPushPath}, {"delay_ms", 60000}}));
     WebSocketNotifier::Instance()->Connect();
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 15000);
+    SetRequestLimits(UlvoRequestLimits());
+}
+
+// A notice is a few KB: a message past the size bound closes the socket before its
+// bytes are held or parsed, and polling takes over.
+void TestWebSocket::OversizedMessageFallsBack()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-big"));
+    QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    spy.clear();
+    const QString fits(int(WebSocketHandler::kMaxMessageBytes / 2), QLatin1Char('a'));
+    Server.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"camUpdate", fits}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 10000);
+
+    const QString tooLarge(int(WebSocketHandler::kMaxMessageBytes * 4), QLatin1Char('b'));
+    Server.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"layoutUpdate", tooLarge}}}});
+    QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 15000);
+    QCOMPARE(Kinds(spy), QList<int>{5});
+}
+
+// A connection that went silent after its handshake (no close, no pong) is noticed by
+// its missing pong; a socket that answers is kept.
+void TestWebSocket::SilentSocketFallsBack()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-silent"));
+    UlvoRequestLimits limits;
+    limits.PushPingIntervalMs = 200;
+    limits.PushPongTimeLimitMs = 600;
+    SetRequestLimits(limits);
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    QTest::qWait(2000);
+    QCOMPARE(LongPollingCount(Server), 0);
+    WebSocketNotifier::Instance()->Disconnect();
+    QVERIFY(WaitForSockets(Server, 0));
+
+    Server.Control(QStringLiteral("push"), QJsonObject{{"silent", true}});
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
     QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 15000);
     SetRequestLimits(UlvoRequestLimits());
 }

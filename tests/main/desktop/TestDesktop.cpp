@@ -31,10 +31,12 @@
 #include "main/desktop/StandaloneApp.h"
 #include "main/desktop/StartupMode.h"
 #include "main/desktop/StartupOptions.h"
+#include "main/desktop/TarnClient.h"
 #include "main/desktop/UlvoApplication.h"
 #include "main/desktop/VideoOutShaderProgram.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/D3d9Device.h"
+#include "platform/NetworkStartup.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -969,9 +971,10 @@ private slots:
     {
         ClientHome home;
         home.EnableLogging();
+        // This executable runs the client's start-up with the socket layer set to fail.
         QProcessEnvironment environment = home.Environment();
-        environment.insert(QStringLiteral("ULVO_TEST_FAIL_NETWORK_STARTUP"), QStringLiteral("1"));
-        const ProcessResult result = RunProcess(ClientPath(), {}, environment);
+        environment.insert(QStringLiteral("TEST_DESKTOP_CLIENT_WITHOUT_NETWORK"), QStringLiteral("1"));
+        const ProcessResult result = RunProcess(QCoreApplication::applicationFilePath(), {}, environment);
         QCOMPARE(result.exitStatus, QProcess::NormalExit);
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(home.LogText().contains(QStringLiteral("Exec(): WSAStartup failed")), qPrintable(home.LogText()));
@@ -1295,6 +1298,7 @@ QObject* NewDesktopShellTest();
 QObject* NewTileHooksTest();
 QObject* NewCoreTablesTest();
 QObject* NewTrayMenusTest();
+QObject* NewWiringTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1327,15 +1331,24 @@ int main(int argc, char** argv)
     const QString fatalLogDir = qEnvironmentVariable("TEST_DESKTOP_FATAL_LOG_DIR");
     if (!fatalLogDir.isEmpty())
         return RunFatalChild(fatalLogDir);
+    // The child of NetworkStartupFailureEndsWithZero: the whole client, whose socket layer
+    // fails to start.
+    if (qEnvironmentVariableIntValue("TEST_DESKTOP_CLIENT_WITHOUT_NETWORK") == 1) {
+        NetworkStartup::SetFailForTest(true);
+        TarnClient client;
+        return client.Exec(argc, argv);
+    }
     UlvoApplication app(argc, argv);
     TestDesktop test;
     std::unique_ptr<QObject> shell(NewDesktopShellTest());
     std::unique_ptr<QObject> tileHooks(NewTileHooksTest());
     std::unique_ptr<QObject> coreTables(NewCoreTablesTest());
     std::unique_ptr<QObject> trayMenus(NewTrayMenusTest());
+    // Last: it installs the program's own hooks for the rest of the run.
+    std::unique_ptr<QObject> wiring(NewWiringTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
-           RunOwnFunctions(trayMenus.get(), argc, argv);
+           RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

@@ -1,6 +1,8 @@
 // The desktop inside the main window against the test server: a login through the
 // login window builds the task bar and the desktop from the user's settings, a logout
 // takes every piece of that session down again, and the window's hooks leave with it.
+#include "DesktopLogin.h"
+#include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoDragLabels.h"
@@ -26,10 +28,15 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TerminationSignals.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 // App windows of two types, so that the user's saved windows, default app and pins
 // have something to open.
@@ -61,31 +68,6 @@ public:
 namespace {
 const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
 
-// A server that lets "admin" in and answers what a login loads.
-bool PrepareLogin(UlvoTestServer& server)
-{
-    const QJsonObject info{{"userPriv", 1},
-                           {"version", QJsonObject{{"major", 9}, {"minor", 1}, {"small", 0}, {"build", 5448}}},
-                           {"HBModelName", "TW-1600"},
-                           {"hostname", "shell-host"},
-                           {"TarnClientMinVersion", "1.1.2-0384"}};
-    return server.Reset() &&
-           !server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 5}, {"override", QJsonObject{{"info", info}}}})
-                .isNull() &&
-           server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
-                              {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", "pw"}}}}) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
-                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}}) &&
-           // The poll finds the server as the login left it (a changed CMS mode restarts).
-           server.AddFixture({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
-                              {"reply", QJsonObject{{"success", true},
-                                                    {"data", QJsonObject{{"taskqueue", QJsonArray()},
-                                                                         {"msgqueue", QJsonArray()},
-                                                                         {"nonRecMode", false},
-                                                                         {"camNonRecCnt", 0}}}}}});
-}
-
 MainDialog* MakeMainDialog()
 {
     auto* dialog = new MainDialog(false);
@@ -95,19 +77,9 @@ MainDialog* MakeMainDialog()
     return dialog;
 }
 
-// Logs in through the login window the way the operator does.
 bool LogIn(MainDialog* dialog, const UlvoTestServer& server)
 {
-    dialog->SlotCheckLoginStatus();
-    LoginWindow* login = dialog->GetLoginWindow();
-    login->SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
-    login->SetUser(QStringLiteral("admin"));
-    login->SetPassword(QStringLiteral("pw"));
-    if (!QTest::qWaitFor([login] { return login->GetController()->IsRunning(); }, 5000))
-        return false;
-    login->GetInputPanel()->GetLoginButton()->GetButton()->click();
-    return QTest::qWaitFor([dialog] { return dialog->isVisible() && dialog->GetWinMgr()->IsDesktopInitialized(); },
-                           30000);
+    return LogInThroughLoginWindow(dialog, server);
 }
 } // namespace
 
@@ -128,7 +100,7 @@ private slots:
         settings.AutoLogin = false;
         settings.RememberPassword = false;
         SaveClientSettings(settings);
-        QVERIFY(PrepareLogin(Server));
+        QVERIFY(PrepareDesktopLogin(Server));
     }
 
     void ShellIsBuiltWithTheMainWindow()
@@ -346,6 +318,91 @@ private slots:
         }
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();
+    }
+
+    // Each of the signals that ask a program to end reaches the client's handler on the
+    // event loop, instead of ending the process on the spot.
+    void TerminationSignalsReachTheHandler_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void TerminationSignalsReachTheHandler()
+    {
+        QFETCH(int, signalNumber);
+        struct sigaction before = {};
+        QCOMPARE(::sigaction(signalNumber, nullptr, &before), 0);
+        int calls = 0;
+        {
+            QObject context;
+            QuitOnTerminationSignals(&context, [&calls] { ++calls; });
+            QCOMPARE(::raise(signalNumber), 0);
+            QTRY_COMPARE(calls, 1);
+        }
+        // The test run's own handler comes back.
+        QCOMPARE(::sigaction(signalNumber, &before, nullptr), 0);
+    }
+
+    // The whole client in a process of its own, logged in to the test server, asked to end
+    // by a signal: it ends as a closed window does, its session logged out on the server
+    // (the answer to the logout waited for, though it comes late) and its settings stored.
+    void TerminationSignalLogsOutAndEnds()
+    {
+        QVERIFY(Server.Script({{"api", "ULVO.API.Auth"}, {"method", "Logout"}, {"delay_ms", 1500}}));
+        QTemporaryDir home;
+        const QString settingsFile = home.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf");
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Ulvomark")));
+        // The update check stays on this machine: a closed loopback port answers at once.
+        QSettings(settingsFile, QSettings::IniFormat)
+            .setValue(QStringLiteral("UpdateServerUrl"), QStringLiteral("https://127.0.0.1:1/query"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The password key is the per-user key file, as with the start script: no keyring.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        QProcess seal;
+        seal.setProcessEnvironment(environment);
+        seal.start(QStringLiteral("/usr/bin/python3"),
+                   {UlvoTestPaths::SourceDir() + QStringLiteral("/scripts/protect-password.py")});
+        seal.write("pw");
+        seal.closeWriteChannel();
+        QVERIFY(seal.waitForFinished(30000) && seal.exitCode() == 0);
+        const QString password = QString::fromLatin1(seal.readAllStandardOutput().trimmed());
+
+        QProcess client;
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.start(UlvoTestPaths::BinaryDir() + QStringLiteral("/main/desktop/tarnclient"),
+                     {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                      QString::number(Server.Port()), QStringLiteral("--username"), QStringLiteral("admin"),
+                      QStringLiteral("--password"), password, QStringLiteral("--auto-login")});
+        QVERIFY(client.waitForStarted());
+        // Logged in: the session's task-queue poll has begun.
+        const bool loggedIn = QTest::qWaitFor(
+            [this, &client] {
+                return client.state() != QProcess::Running ||
+                       !Server.Requests(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("List")).isEmpty();
+            },
+            240000);
+        QVERIFY(loggedIn && client.state() == QProcess::Running);
+        QVERIFY(Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")).isEmpty());
+
+        QCOMPARE(::kill(pid_t(client.processId()), SIGTERM), 0);
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        // The logout reached the server with the session, and the window's state was stored.
+        const QJsonArray logouts = Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout"));
+        QCOMPARE(logouts.size(), 1);
+        QVERIFY(!logouts.first().toObject()["cookies"].toObject()["id"].toString().isEmpty());
+        // The client waited for the answer before it ended.
+        QVERIFY(logouts.first().toObject()["answered"].toBool());
+        QVERIFY(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("WinStates")));
     }
 
 private:

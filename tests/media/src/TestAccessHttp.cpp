@@ -1,5 +1,6 @@
 // The HTTP byte source and the file request under it, against the test server's
 // /media/file route (byte i of a body is i % 251).
+#include "MediaFixtures.h"
 #include "UlvoTestServer.h"
 #include "media/common_lib/src/TqHttpClient.h"
 #include "media/src/AccessHttp.h"
@@ -8,6 +9,7 @@
 #include "media/src/MediaUtils.h"
 #include "media/src/UrlInfo.h"
 #include <QJsonArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -38,10 +40,22 @@ private slots:
     void readsAndSeeksByRange();
     void fileRequestAsksFromOffset_data();
     void fileRequestAsksFromOffset();
+    void seekTakesOnlyItsRange_data();
+    void seekTakesOnlyItsRange();
+    void contentRangeStart_data();
+    void contentRangeStart();
+    void slowServerMeetsTheTimeOut_data();
+    void slowServerMeetsTheTimeOut();
+    void abortHoldsForLaterConnections();
 
 private:
     QString FileUrl(const QString& query) const { return m_Server.BaseUrl() + QStringLiteral("/media/file?") + query; }
-    QJsonArray FileRequests() { return m_Server.Requests(QString(), QString(), QStringLiteral("/media/file")); }
+    QString HostileUrl(const QString& query) const
+    {
+        return m_Server.BaseUrl() + QStringLiteral("/media/hostile?file=clip_bframes.mp4&") + query;
+    }
+    QJsonArray FileRequests() { return FileRequestsOn(QStringLiteral("/media/file")); }
+    QJsonArray FileRequestsOn(const QString& path) { return m_Server.Requests(QString(), QString(), path); }
 
     UlvoTestServer m_Server;
 };
@@ -172,6 +186,111 @@ void TestAccessHttp::fileRequestAsksFromOffset()
     QCOMPARE(Header(requests.at(0), QStringLiteral("Range")), QStringLiteral("bytes=%1-").arg(offset));
     QCOMPARE(Header(requests.at(0), QStringLiteral("Connection")), QStringLiteral("close"));
     QCOMPARE(Header(requests.at(0), QStringLiteral("Host")), QStringLiteral("127.0.0.1"));
+}
+
+void TestAccessHttp::seekTakesOnlyItsRange_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("result");
+    QTest::newRow("correct 206") << "plain" << int(MediaStatus::ACCESS_OK);
+    QTest::newRow("200 with the whole file skips to the position") << "ignore_range" << int(MediaStatus::ACCESS_OK);
+    QTest::newRow("206 for another start fails") << "wrong_range" << int(MediaStatus::ACCESS_SEEK_FAILED);
+    QTest::newRow("206 without Content-Range fails") << "no_range" << int(MediaStatus::ACCESS_SEEK_FAILED);
+}
+
+// A seek hands on bytes only from the asked position: a 206 must say it starts there, a
+// whole-file 200 is read up to it. Anything else fails the seek, marks the source as
+// broken off, and nothing of that answer is ever read as file data.
+void TestAccessHttp::seekTakesOnlyItsRange()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, result);
+    const QByteArray file = MediaFixture(QStringLiteral("clip_bframes.mp4"));
+    QVERIFY(file.size() > 4000);
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    QCOMPARE(access.Open(HostileUrl(QStringLiteral("case=") + caseName)), int(MediaStatus::ACCESS_OK));
+    QCOMPARE(access.GetSize(), qint64(file.size()));
+    QCOMPARE(access.Seek(3000), result);
+    QByteArray buffer(200, '\0');
+    const int64_t n = access.Read(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size());
+    if (result == MediaStatus::ACCESS_OK) {
+        QCOMPARE(buffer.left(int(n)), file.mid(3000, 200));
+        QCOMPARE(access.GetPos(), qint64(3200));
+        QVERIFY(!access.HasState(AccessBase::STATE_FAILED));
+    } else {
+        QCOMPARE(n, int64_t(0));
+        QVERIFY(access.HasState(AccessBase::STATE_FAILED));
+    }
+}
+
+void TestAccessHttp::contentRangeStart_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("start");
+    QTest::newRow("range") << QByteArray("bytes 100-999/1000") << qint64(100);
+    QTest::newRow("from 0, length unknown") << QByteArray("bytes 0-99/*") << qint64(0);
+    QTest::newRow("beyond 4 GiB") << QByteArray("bytes 5000000000-5000000009/5000000010") << qint64(5000000000LL);
+    QTest::newRow("unsatisfied") << QByteArray("bytes */1000") << qint64(-1);
+    QTest::newRow("another unit") << QByteArray("items 1-2/3") << qint64(-1);
+    QTest::newRow("negative") << QByteArray("bytes -5-9/10") << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(-1);
+}
+
+void TestAccessHttp::contentRangeStart()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, start);
+    QCOMPARE(TqHttpClient::RangeStart(value), start);
+}
+
+void TestAccessHttp::slowServerMeetsTheTimeOut_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<bool>("sent");     // the request and its head came through
+    QTest::addColumn<int>("maxBytes"); // what a read of the body may return at most
+    QTest::newRow("head one byte a second") << "trickle_head" << false << 0;
+    QTest::newRow("body one byte a second") << "trickle" << true << 8;
+    QTest::newRow("silent after the head") << "silent" << true << 0;
+}
+
+// Every request and every read ends within its time-out in all, also while the server
+// keeps sending a byte now and then: the wait is not started over by each byte.
+void TestAccessHttp::slowServerMeetsTheTimeOut()
+{
+    QFETCH(QString, caseName);
+    QFETCH(bool, sent);
+    QFETCH(int, maxBytes);
+    UrlInfo info;
+    ParseUrl(&info, HostileUrl(QStringLiteral("hold=20&case=") + caseName), true);
+    TqHttpClient client(info, 2, false);
+    QElapsedTimer clock;
+    clock.start();
+    client.SendFileRequest(0);
+    int status = 0;
+    QCOMPARE(client.GetResponseStatus(&status) == TqHttpClient::OK, sent);
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    if (!sent)
+        return;
+    clock.restart();
+    QByteArray body(1000, '\0');
+    const int n = client.ReadContentData(body.data(), body.size());
+    QVERIFY2(clock.elapsed() >= 1500 && clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(n <= maxBytes, qPrintable(QString::number(n)));
+}
+
+// An abort that comes while no connection is open (between the requests of an open)
+// still holds: the next request gives up at once instead of connecting.
+void TestAccessHttp::abortHoldsForLaterConnections()
+{
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    access.Abort();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(access.Open(HostileUrl(QStringLiteral("case=silent&hold=20"))), int(MediaStatus::ACCESS_FAILED));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(FileRequestsOn(QStringLiteral("/media/hostile")).isEmpty());
 }
 
 int RunAccessHttpTests(int argc, char** argv)

@@ -4,12 +4,14 @@
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
+#include "UlvoTestTools.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessBase.h"
 #include "media/src/Block.h"
 #include "media/src/DemuxAVI.h"
 #include "media/src/DemuxThread.h"
 #include "media/src/ES.h"
+#include "media/src/FfmpegCodecMap.h"
 #include "media/src/FourCC.h"
 #include "media/src/GlobalInfoBase.h"
 #include "media/src/LibAVI.h"
@@ -88,6 +90,7 @@ struct AviFile
     bool audio = false;
     uint16_t audioTag = 1;
     bool absoluteIdx1 = false;
+    const char* videoTag = "MJPG"; // the video's compression tag (four characters)
 
     QByteArray Build() const
     {
@@ -102,7 +105,7 @@ struct AviFile
                 movi += Chunk("01wb", QByteArray(8, char(i)));
             }
         }
-        QByteArray strl0 = Strh("vids", "MJPG", 1, 25, 0) + VideoStrf("MJPG");
+        QByteArray strl0 = Strh("vids", videoTag, 1, 25, 0) + VideoStrf(videoTag);
         const int streams = audio ? 2 : 1;
         // Header sizes are fixed, so the movie position is known before the index is written.
         QByteArray ix;
@@ -201,6 +204,8 @@ private slots:
     void AudioCodecs();
     void FixturesOpen_data();
     void FixturesOpen();
+    void MpegFourTagsReachTheDecoder_data();
+    void MpegFourTagsReachTheDecoder();
     void IndexChoice_data();
     void IndexChoice();
     void AbsoluteAndRelativeIdx1Agree();
@@ -326,6 +331,36 @@ void TestAvi::AudioCodecs()
     QCOMPARE(DemuxAVI::AudioCodec(uint16_t(tag), uint16_t(bits)), MakeFourCC(codec[0], codec[1], codec[2], codec[3]));
 }
 
+void TestAvi::MpegFourTagsReachTheDecoder_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<int>("codec");
+    QTest::newRow("FMP4, as ffmpeg writes it") << QByteArray("FMP4") << int(AV_CODEC_ID_MPEG4);
+    QTest::newRow("XVID") << QByteArray("XVID") << int(AV_CODEC_ID_MPEG4);
+    QTest::newRow("xvid in lower case") << QByteArray("xvid") << int(AV_CODEC_ID_MPEG4);
+    QTest::newRow("DX50") << QByteArray("DX50") << int(AV_CODEC_ID_MPEG4);
+    QTest::newRow("3IV2") << QByteArray("3IV2") << int(AV_CODEC_ID_MPEG4);
+    QTest::newRow("DIVX stays") << QByteArray("DIVX") << int(AV_CODEC_ID_MPEG4);
+    QTest::newRow("MJPG stays") << QByteArray("MJPG") << int(AV_CODEC_ID_MJPEG);
+}
+
+void TestAvi::MpegFourTagsReachTheDecoder()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(int, codec);
+    AviFile f;
+    f.videoTag = tag.constData();
+    f.frames = 3;
+    OpenedFile file(f.Build());
+    // A tag the decoder's map does not know would leave the file without a video decoder.
+    QCOMPARE(file.Open(), int(MediaStatus::DEMUX_OK));
+    ES* es = file.demux->GetTracks()[0].es;
+    QVERIFY(es);
+    const FfmpegCodecEntry* entry = GetFfmpegCodec(es->GetFormat().codec);
+    QVERIFY(entry);
+    QCOMPARE(int(entry->codec), codec);
+}
+
 void TestAvi::FixturesOpen_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -447,7 +482,10 @@ void TestAvi::ScanWithoutIndex()
     QVERIFY(index.size() >= 8);
     for (const DemuxAVI::IndexEntry& e : index)
         QCOMPARE(e.flags & DemuxAVI::kKeyFlag, DemuxAVI::kKeyFlag); // scanned pictures are key pictures
-    QVERIFY(file.demux->GetTracks()[0].es->GetQueue()->GetCount() >= 8);
+    // The scanned pictures were read and handed on. Their count in the queue would race the
+    // decoder's thread, which takes them out from the third one on: the demuxer's own read
+    // position tells instead.
+    QVERIFY(file.demux->GetTracks()[0].currentEntry >= 8);
 }
 
 void TestAvi::FirstPictureIsRead()
@@ -524,6 +562,14 @@ void TestAvi::AgentPlaysEveryPicture_data()
         << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("DIVX"),
                        QStringLiteral("-q:v"), QStringLiteral("5"),
                        QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
+    // ffmpeg's own tag for MPEG-4 video in AVI, and Xvid's.
+    QTest::newRow("mpeg-4 tagged FMP4, mu-law")
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("5"),
+                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
+    QTest::newRow("mpeg-4 tagged XVID, mu-law")
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("XVID"),
+                       QStringLiteral("-q:v"), QStringLiteral("5"),
+                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
     QTest::newRow("h.264 with B-pictures, pcm")
         << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-x264-params"),
                        QStringLiteral("scenecut=0"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")} + gop;
@@ -534,7 +580,7 @@ void TestAvi::AgentPlaysEveryPicture_data()
 void TestAvi::AgentPlaysEveryPicture()
 {
     if (!HaveFfmpeg())
-        QSKIP("no ffmpeg to make the clip");
+        ULVO_SKIP_WITHOUT_TOOL("no ffmpeg to make the clip");
     QFETCH(QStringList, codecs);
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/clip.avi");

@@ -172,6 +172,7 @@ private slots:
 
     void registryTable();
     void registryLastThreadStopsOwner();
+    void registrySourceEndTellsOwnerOnce();
 
     void factoryChoices();
     void streamReadsAndSeeks();
@@ -705,6 +706,33 @@ void TestMedia::registryLastThreadStopsOwner()
     QCOMPARE(owner.threadCounts.size(), 1);
 }
 
+// The demux thread is not counted among the module threads, yet its end ends a
+// pipeline whose decoders never started; either way the owner hears of the end once.
+void TestMedia::registrySourceEndTellsOwnerOnce()
+{
+    GlobalInfoBase reg;
+    FakeOwner owner;
+    reg.SetAgent(&owner);
+    reg.SetActive(true);
+    reg.ThreadExited(1u << MOD_DEMUX);
+    QCOMPARE(owner.threadCounts, QList<int>{0});
+
+    reg.Reset();
+    owner.threadCounts.clear();
+    reg.ThreadStarted(1u << MOD_DECODER_VIDEO);
+    reg.ThreadExited(1u << MOD_DEMUX); // the decoder still drains
+    QVERIFY(owner.threadCounts.isEmpty());
+    reg.ThreadExited(1u << MOD_DECODER_VIDEO);
+    QCOMPARE(owner.threadCounts, QList<int>{0});
+
+    reg.Reset();
+    owner.threadCounts.clear();
+    reg.ThreadStarted(1u << MOD_DECODER_VIDEO);
+    reg.ThreadExited(1u << MOD_DECODER_VIDEO);
+    reg.ThreadExited(1u << MOD_DEMUX);
+    QCOMPARE(owner.threadCounts, QList<int>{0});
+}
+
 void TestMedia::factoryChoices()
 {
     GlobalInfoBase reg;
@@ -716,13 +744,15 @@ void TestMedia::factoryChoices()
     QVERIFY(GetDemuxModule(nullptr, &reg) == nullptr);
     Stream notReady(&reg);
     QVERIFY(GetDemuxModule(&notReady, &reg) == nullptr);
-    bool abort = true;
-    QMutex abortMutex;
-    QVERIFY(GetAccessDemuxModule(QStringLiteral("http://127.0.0.1:1/x"), &reg, &abort, &abortMutex) == nullptr);
+    OpenGuard guard;
+    guard.Abort();
+    QVERIFY(GetAccessDemuxModule(QStringLiteral("http://127.0.0.1:1/x"), &reg, &guard) == nullptr);
     QCOMPARE(reg.GetModuleCount(), 1); // only the stream above
+    QVERIFY(GetAccessModule(QStringLiteral("http"), QStringLiteral("http://127.0.0.1:1/x"), &reg, &guard) == nullptr);
+    QCOMPARE(reg.GetModuleCount(), 1);
     // A scheme neither http nor https is no multipart stream.
-    abort = false;
-    QVERIFY(GetAccessDemuxModule(QStringLiteral("ftp://h/x"), &reg, &abort, &abortMutex) == nullptr);
+    guard.Reset();
+    QVERIFY(GetAccessDemuxModule(QStringLiteral("ftp://h/x"), &reg, &guard) == nullptr);
     EsFormat spu;
     spu.Init(SPU_ES);
     QVERIFY(GetDecoderModule(spu, nullptr, &reg) == nullptr);

@@ -13,6 +13,7 @@ int RunRtspTests(int argc, char** argv);
 int RunRecordedTests(int argc, char** argv);
 int RunAviTests(int argc, char** argv);
 int RunMp4Tests(int argc, char** argv);
+int RunHostileSourceTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
     const struct { const char* name; int (*run)(int, char**); } groups[] = {
         {"Core", RunMediaCoreTests}, {"Audio", RunAudioTests}, {"Agent", RunMediaAgentTests},
         {"AccessHttp", RunAccessHttpTests}, {"Packetizer", RunPacketizerTests}, {"Rtsp", RunRtspTests},
-        {"Recorded", RunRecordedTests}, {"Avi", RunAviTests}, {"Mp4", RunMp4Tests}};
+        {"Recorded", RunRecordedTests}, {"Avi", RunAviTests}, {"Mp4", RunMp4Tests},
+        {"Hostile", RunHostileSourceTests}};
     int failed = 0;
     for (const auto& g : groups) {
         if (only.isEmpty() || only.contains(QLatin1String(g.name)))

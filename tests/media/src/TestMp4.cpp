@@ -4,6 +4,7 @@
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AccessBase.h"
 #include "media/src/Block.h"
@@ -22,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -243,6 +245,8 @@ private slots:
     void PlaysEveryPictureInOrder();
     void RecordingOverHttpSeeksBothWays();
     void SeekShowsNothingBeforeItsTarget();
+    void SeekOnABrokenRangeShowsTheTargetOrFails_data();
+    void SeekOnABrokenRangeShowsTheTargetOrFails();
 
 private:
     QTemporaryDir m_Dir;
@@ -926,7 +930,7 @@ void TestMp4::ClipsOpen_data()
 void TestMp4::ClipsOpen()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, clip);
     QFETCH(QByteArray, video);
     QFETCH(QByteArray, audio);
@@ -952,7 +956,7 @@ void TestMp4::ClipsOpen()
 void TestMp4::EveryPictureInDecodingOrder()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFile f(Clip("moov_last.mp4"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     BytesStream s(f.readAll());
@@ -998,7 +1002,7 @@ void TestMp4::EveryPictureInDecodingOrder()
 void TestMp4::SeekRequest()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFile f(Clip("long.mp4"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     BytesStream s(f.readAll());
@@ -1041,7 +1045,7 @@ void TestMp4::PlaysEveryPictureInOrder_data()
 void TestMp4::PlaysEveryPictureInOrder()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     QFETCH(QString, clip);
     QFETCH(bool, http);
     const QString url = http ? QString(m_Server.BaseUrl() + QStringLiteral("/media/recording?file=") + clip)
@@ -1064,7 +1068,7 @@ void TestMp4::PlaysEveryPictureInOrder()
 void TestMp4::RecordingOverHttpSeeksBothWays()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     m_Server.Reset();
     RecordingPicSink sink;
     MediaAgent agent;
@@ -1094,7 +1098,7 @@ void TestMp4::RecordingOverHttpSeeksBothWays()
 void TestMp4::SeekShowsNothingBeforeItsTarget()
 {
     if (!m_Clips)
-        QSKIP("ffmpeg could not make the clips");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
     RecordingPicSink sink;
     MediaAgent agent;
     agent.SetPicCtrl(&sink);
@@ -1121,6 +1125,42 @@ void TestMp4::SeekShowsNothingBeforeItsTarget()
         QVERIFY(!shown[i].size.isEmpty());
     }
     QVERIFY(reached);
+}
+
+void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::newRow("200 with the whole file") << "ignore_range";
+    QTest::newRow("206 for another range") << "wrong_range";
+}
+
+// The server does not answer the ranges asked for. The file's bytes are never taken from
+// the wrong place: the player shows the seek's target (read from the whole file up to it)
+// or stops with an error; it shows nothing between the old position and the target and
+// does not play on from elsewhere.
+void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails()
+{
+    if (!m_Clips)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
+    QFETCH(QString, caseName);
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(m_Server.BaseUrl() + QStringLiteral("/media/hostile?file=long.mp4&case=") + caseName, 1);
+    QCOMPARE(agent.Play(0, 0), 0);
+    auto failed = [&] { return agent.GetStatus() == MAGENT_STOPPED && agent.GetEndReason() == MAGENT_END_ERROR; };
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 5 || failed(), 20000);
+    if (failed())
+        return;
+    const int before = sink.ShownPictures().size();
+    QCOMPARE(agent.SetCurTimeMS(8000), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(failed() || sink.ShownPictures().last().time >= 7500, 20000);
+    agent.Stop();
+    QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
+    const QList<RecordingPicSink::Shown> shown = sink.ShownPictures();
+    for (int i = before; i < shown.size(); ++i)
+        QVERIFY2(shown[i].time < 4000 || shown[i].time >= 7500, qPrintable(QString::number(shown[i].time)));
 }
 
 int RunMp4Tests(int argc, char** argv)

@@ -4,6 +4,7 @@
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
+#include "UlvoTestTools.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/DemuxRtsp.h"
 #include "media/src/FourCC.h"
@@ -54,7 +55,7 @@ private slots:
 void TestRtsp::initTestCase()
 {
     if (!Available())
-        QSKIP("GStreamer's RTSP server for Python is not installed");
+        ULVO_SKIP_WITHOUT_TOOL("GStreamer's RTSP server for Python is not installed");
 }
 
 void TestRtsp::cleanup()

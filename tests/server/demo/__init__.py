@@ -13,7 +13,7 @@ import base64
 import os
 import sys
 
-from demo import clips, handlers, push, recordings, site, status
+from demo import clips, handlers, messages, push, recordings, site, status
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
@@ -27,6 +27,8 @@ def add_arguments(parser):
     parser.add_argument("--demo-cache", default=os.environ.get("TARN_DEMO_CACHE", DEFAULT_CACHE),
                         help="folder for the demo's video clips (made once)")
     parser.add_argument("--demo-short", action="store_true", help="short clips, for tests")
+    parser.add_argument("--demo-no-clips", action="store_true",
+                        help="make no video: the site's data and calls only (tests that play nothing)")
     parser.add_argument("--demo-password", default=os.environ.get("TARN_DEMO_PASSWORD", "tarnwatch-demo"),
                         help="password of the demo administrator \"%s\"" % ADMIN)
     parser.add_argument("--demo-otp-password", default=os.environ.get("TARN_DEMO_OTP_PASSWORD", "tarnwatch-otp"),
@@ -39,7 +41,8 @@ def add_arguments(parser):
 
 def prepare(args, log=sys.stderr):
     """Makes the clips before the server announces its port, so the first picture never waits."""
-    clips.prepare(args.demo_cache, args.demo_short, log)
+    if not args.demo_no_clips:
+        clips.prepare(args.demo_cache, args.demo_short, log)
     # The live and recorded media routes read their files from these folders too.
     dirs = [d for d in os.environ.get("ULVO_MEDIA_DIRS", "").split(":") if d]
     os.environ["ULVO_MEDIA_DIRS"] = ":".join([args.demo_cache] + dirs)
@@ -82,6 +85,7 @@ def start(state, port, args, log=sys.stderr):
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
         status=status.StatusTable(stores),
+        messages=messages.MessageQueue(),
         log=log)
     handlers.install(state, demo)
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"

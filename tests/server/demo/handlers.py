@@ -1,4 +1,5 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
+import copy
 import datetime
 import importlib.util
 import json
@@ -7,7 +8,7 @@ import sys
 import zoneinfo
 from types import SimpleNamespace
 
-from demo import clips, site, status
+from demo import camera_data, clips, site, status
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -31,7 +32,7 @@ def route_module(name):
 
 class Demo(SimpleNamespace):
     """stores, streams, recordings, accounts, otp_accounts, servers (access token -> id), log, short,
-    status (the device states the status stream reports)."""
+    status (the device states the status stream reports), messages (the task-queue messages)."""
 
     def say(self, text):
         print("demo: " + text, file=self.log, flush=True)
@@ -66,6 +67,11 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
+        # The camera editor's data: capabilities, the vendor list, share folders, I/O modules.
+        {"api": "ULVO.Tarnwatch.CameraCap", "handler": "demo_camera_cap"},
+        {"api": "ULVO.Tarnwatch.Preload", "method": "CamModelCapPreload", "handler": "demo_camera_preload"},
+        {"api": "ULVO.Tarnwatch.Share", "method": "ListRecShare", "handler": "demo_share_list"},
+        {"api": "ULVO.Tarnwatch.IOModule", "method": "Enum", "handler": "demo_io_modules"},
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "handler": "demo_download"},
@@ -85,7 +91,14 @@ def _entries(demo):
          "reply": {"success": True, "data": {"enableBeep": False, "enableIconFlash": True, "frameType": 2,
                                              "maxPopout": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
+        # The messages of the pushed notices, for the desktop's Messages column.
+        {"api": "ULVO.Tarnwatch.TaskQueue", "method": "List", "handler": "demo_task_queue"},
+        {"api": "ULVO.Tarnwatch.TaskQueue", "method": "Clear", "handler": "demo_task_queue_clear"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
+        # The door intercom: its door is locked, its log tells who came and went.
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "GetDoorSts", "reply": {"success": True, "data": {"status": 1}}},
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "EnumLog", "handler": "demo_intercom_log"},
+        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "DoorControl", "handler": "demo_intercom_control"},
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
     return [normalize_entry(e, "demo site") for e in entries]
@@ -93,7 +106,23 @@ def _entries(demo):
 
 def install(state, demo):
     _DEMO["site"] = demo
+    demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     _install_into(state)
+
+
+def desktop_document():
+    """The demo administrator's desktop settings: the tests' seeded document, but the desktop
+    opens on Live View alone (also its remembered window) and the widget panel waits in the
+    bottom-right corner under the app windows instead of being kept on top of them."""
+    doc = copy.deepcopy(route_module("personal_settings").SEED_DOCUMENT)
+    desktop = doc["Desktop"]
+    desktop["defaultApp"] = "ULVO.TQ.App.Liveview.Instance"
+    desktop["restoreParams"] = [r for r in desktop["restoreParams"]
+                                if r["className"] == "ULVO.TQ.App.Liveview.Instance"]
+    panel = doc["ULVO.UXB._Widget.Instance"]
+    panel["restoreParams"]["windowState"]["docked"] = False
+    panel["restoreSizePos"]["dockPos"] = 1
+    return doc
 
 
 def _install_into(state):
@@ -101,6 +130,8 @@ def _install_into(state):
     if demo is None:
         return
     state.extensions[STATE_KEY] = demo.stores
+    ps = route_module("personal_settings")
+    state.extensions.setdefault(ps.KEY, desktop_document())
     state.add_entries(_entries(demo))
 
 
@@ -210,10 +241,23 @@ async def demo_session(ctx):
     return await gs.stores_session_script(ctx)
 
 
+class _AskedFor:
+    """The request as if it had asked for another query; everything else (headers, the
+    connection that the reply goes out on) is the request's own. aiohttp's clone() cannot
+    stand in: it refuses a request whose body was read, as a posted form's is."""
+
+    def __init__(self, request, query):
+        self._request = request
+        self.rel_url = request.rel_url.with_query(query)
+        self.query = self.rel_url.query
+
+    def __getattr__(self, name):
+        return getattr(self._request, name)
+
+
 def _with_query(ctx, query):
     """The same request as if it had asked for query (the media routes read only that)."""
-    request = ctx.request.clone(rel_url=ctx.request.rel_url.with_query(query))
-    return SimpleNamespace(request=request, state=ctx.state, record=ctx.record)
+    return SimpleNamespace(request=_AskedFor(ctx.request, query), state=ctx.state, record=ctx.record)
 
 
 def _id_list(value):
@@ -320,6 +364,24 @@ async def demo_available_days(ctx):
     return {"success": True, "data": _demo().recordings.search_available_days(_params(ctx))}
 
 
+def _truthy(value):
+    return value is True or (isinstance(value, str) and value.lower() == "true") or value == 1
+
+
+@registry.handler("demo_task_queue")
+async def demo_task_queue(ctx):
+    demo = _demo()
+    cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
+    return {"success": True, "data": demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))}
+
+
+@registry.handler("demo_task_queue_clear")
+async def demo_task_queue_clear(ctx):
+    _demo().messages.clear()
+    _demo().say("task-queue messages cleared")
+    return {"success": True}
+
+
 @registry.handler("demo_ptz")
 async def demo_ptz(ctx):
     """PTZ commands change nothing here; each is printed, so a demo run shows that it arrived."""
@@ -327,4 +389,51 @@ async def demo_ptz(ctx):
     method = inner.get("api_method") or ctx.record.get("api_method")
     shown = {k: v for k, v in ctx.params.items() if k not in ("_sid", "api", "method", "version")}
     _demo().say("PTZ %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
+    return {"success": True}
+
+
+@registry.handler("demo_camera_cap")
+async def demo_camera_cap(ctx):
+    model = route_module("camera_model")
+    inner = ctx.record.get("inner") or {}
+    method = inner.get("api_method") or ctx.record.get("api_method")
+    return model.cap_reply(_demo().stores["camera_caps"], method, ctx.params, 0)
+
+
+@registry.handler("demo_camera_preload")
+async def demo_camera_preload(ctx):
+    _demo().say("camera vendor and model list")
+    return route_module("camera_model").preload_reply(_demo().stores["camera_caps"], 0)
+
+
+@registry.handler("demo_share_list")
+async def demo_share_list(ctx):
+    return route_module("camera_model").share_reply({}, _server_of(ctx))
+
+
+@registry.handler("demo_io_modules")
+async def demo_io_modules(ctx):
+    return route_module("camera_model").io_module_reply(_demo().stores["iomodules"]["modules"], ctx.params)
+
+
+# Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.
+_INTERCOM_LOG = [(3, "guard", 240), (2, "admin", 1500), (1, "admin", 1560), (3, "operator", 4200)]
+
+
+@registry.handler("demo_intercom_log")
+async def demo_intercom_log(ctx):
+    demo = _demo()
+    camera = _int(ctx.params.get("cameraId"))
+    now = int(demo.recordings.clock())
+    snapshot = next(iter(demo.recordings.snapshots.values()), "")
+    rows = [{"id": n + 1, "camera_id": camera, "timestamp": now - age, "log_user": user, "type": kind,
+             "is_from_host": False, "snapshot_medium": snapshot} for n, (kind, user, age) in enumerate(_INTERCOM_LOG)]
+    return {"success": True, "data": {"data": rows, "total": len(rows)}}
+
+
+@registry.handler("demo_intercom_control")
+async def demo_intercom_control(ctx):
+    """Door commands change nothing here; each is printed, as the PTZ commands are."""
+    _demo().say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), _server_of(ctx),
+                                                               ctx.params.get("cameraId")))
     return {"success": True}

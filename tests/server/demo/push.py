@@ -1,6 +1,6 @@
 """Notices the demo site pushes now and then to every open push socket: a camera going
-offline and coming back, a motion alert on a camera of the first layouts, and a
-task-queue notice with the server's clock."""
+offline and coming back (each also a message of the task-queue list), a motion alert on a
+camera of the first layouts, and a task-queue notice with the server's clock."""
 import asyncio
 import datetime
 import json
@@ -45,17 +45,23 @@ def notices(demo):
         if alerted is not None:
             demo.status.set_alert(alerted, alert_type)
 
+    def offline():
+        demo.status.set_camera(flaky, DISCONNECTED)
+        demo.messages.camera_lost(flaky)
+
+    def back():
+        demo.status.set_camera(flaky, ONLINE)
+        demo.messages.camera_back(flaky)
+
     if flaky is not None:
-        out.append(("camera %r goes offline" % flaky["name"], _camera_update(flaky, OFFLINE),
-                    lambda: demo.status.set_camera(flaky, DISCONNECTED)))
+        out.append(("camera %r goes offline" % flaky["name"], _camera_update(flaky, OFFLINE), offline))
     if watched is not None:
         out.append(("motion on %r" % watched["name"], {"liveviewAlertUpdate": {
             "alerts": [{"camId": watched["idOnHost"], "hbId": watched["hbId"], "reason": "motion",
                         "type": MOTION, "time": None}]}},
                     lambda: alert(MOTION)))
     if flaky is not None:
-        out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE),
-                    lambda: demo.status.set_camera(flaky, ONLINE)))
+        out.append(("camera %r is back" % flaky["name"], _camera_update(flaky, ONLINE), back))
     # The camera in alert stays so until the last notice of the round.
     out.append(("task-queue notice", {"taskqueueUpdate": {"hbTimezone": "Beijing", "hbTime": None}}, lambda: alert(0)))
     return out

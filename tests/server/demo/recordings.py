@@ -201,7 +201,12 @@ class Recordings:
         for n, (cam, _) in enumerate(self.cameras):
             if ids and cam["id"] not in ids:
                 continue
-            events += self.events(n, lo if isinstance(lo, int) else None, hi if isinstance(hi, int) and hi > 0 else None)
+            found = self.events(n, lo if isinstance(lo, int) else None, hi if isinstance(hi, int) and hi > 0 else None)
+            # The list asked with its pictures shows each part's snapshot (the clip's).
+            snapshot = self.snapshots.get(self._file(n), "")
+            for e in found:
+                e["snapshot_medium"] = snapshot
+            events += found
         events.sort(key=lambda e: (-e["startTime"], e["id"]))
         first = int(params.get("start", 0) or 0)
         limit = int(params.get("limit", 0) or 0)

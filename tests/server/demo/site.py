@@ -1,12 +1,13 @@
 """The demo site: the stores' seeded generator cut down to what a laptop opens quickly.
 
 Three recording servers behind the logged-in one (all reached at this server's own
-address), a few dozen cameras of mixed vendors, statuses and groups, layouts of 1, 4,
-9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
+address), a few dozen cameras of mixed vendors, statuses and groups (one a door intercom),
+layouts of 1, 4, 9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
 """
 import random
+import sys
 
-from demo import clips
+from demo import camera_data, clips
 
 CAMERA_COUNT = 36
 SERVER_COUNT = 3
@@ -19,10 +20,17 @@ PLACES = ["Lobby", "Main entrance", "Reception", "Parking north", "Parking south
           "Cafeteria", "Back door", "Roof", "Garden", "Bike shed", "Office 1", "Office 2", "Meeting room",
           "Lift hall", "Storage", "Workshop", "Yard"]
 GRID_TYPES = [(1, "Lobby"), (4, "Entrances"), (9, "Building overview"), (16, "All areas")]
+# The camera of the building layout's last cell is a door intercom: its tile shows the door.
+INTERCOM_CELL = 8
+INTERCOM_DEVICE_TYPE = 128
 DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
 CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
+# The turning camera: pan, tilt, zoom and a home position (capability bits 1, 2, 4, 8), eight
+# directions, and pan, tilt and zoom that move while a button is held (continuous bits 0, 1, 2),
+# so every control of the PTZ pad moves it until released.
+PTZ_CAMERA = {"ptzCap": 15, "ptzDirection": 8, "ptzContinuous": 7}
 
 
 def recording_host(server_id):
@@ -80,11 +88,11 @@ def _channel(cam, clip, location):
           "name": cam["name"], "itemName": cam["name"], "location": location, "regionId": 0, "archId": 0,
           "mountId": 0, "videoType": VIDEO_TYPE[clip.codec], "status": cam["camStatus"], "privilege": 3,
           "resolution": res, "enableInstPlay": True, "hasAudio": clip.audio, "audioType": 1 if clip.audio else 0,
-          "deviceType": 1, "stmFisheyeType": 0,
+          "deviceType": cam.get("deviceType", 1), "stmFisheyeType": 0,
           "stm_info": [{"type": 0, "resolution": res, "fps": clip.fps}], "defLiveProfile": 0}
-    if cam.get("ptz"):
-        ch.update({"ptz": 1, "ptzDirection": 8, "ptzContinuous": 1, "presetNum": 2,
-                   "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
+    if cam.get("ptzCap"):
+        ch.update({"ptz": cam["ptzCap"], "ptzDirection": cam["ptzDirection"], "ptzContinuous": cam["ptzContinuous"],
+                   "presetNum": 2, "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
     return ch
 
 
@@ -100,7 +108,8 @@ def build(gs, seed, port, https):
     shown = [c for c in live if "fisheyeParam" not in c][:16]
     for cam in shown:
         cam["camStatus"] = ONLINE
-    shown[0]["ptz"] = True
+    shown[0].update(PTZ_CAMERA)
+    shown[INTERCOM_CELL]["deviceType"] = INTERCOM_DEVICE_TYPE
 
     # The 4-cell layout shows every kind of clip; the other online cameras take them in turn.
     streams = {}
@@ -152,15 +161,22 @@ def build(gs, seed, port, https):
     return state, streams
 
 
+def detailed(cam, caps):
+    """The camera with the editor's settings (camera_data.with_detail), when the route is there."""
+    model_module = sys.modules.get("tarn_routes_camera_model")
+    return camera_data.with_detail(model_module, caps, cam) if model_module and caps else cam
+
+
 def camera_info(stores, streams, ids):
     """Camera descriptions by id on the logged-in server, deleted ones too; those that stream
     tell their live video."""
     every = stores["cameras"]["cameras"] + stores["cameras"]["delcam"]
+    caps = stores.get("camera_caps", {})
     out = []
     for cam in every:
         if cam["id"] not in ids:
             continue
-        record = dict(cam, mute=False, volume=50)
+        record = dict(detailed(cam, caps), mute=False, volume=50)
         clip = streams.get((cam["ownerHbId"], channel_id(cam))) if "camIdOnRecServer" in cam else None
         if clip is not None:
             record["additional"] = {"video": {"liveResolution": "%dx%d" % (clip.width, clip.height),

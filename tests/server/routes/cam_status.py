@@ -6,11 +6,12 @@ and its central-server form (api=ULVO.Tarnwatch.CMS&method=Redirect&isMFStream=t
 An "Authorization: Basic Og==" header (empty user and password) is accepted like none.
 
   POST /__test__/cam-status {"messages": [...], "interval_ms": 250, "repeat": true,
-                             "drop_after": n, "stall": false, "status": 200}
+                             "drop_after": n, "stall": false, "trickle": false, "status": 200}
       the script for the next streams: the messages in order, one per interval; with
       repeat the last one goes on being sent, else the stream stays open and silent;
       drop_after closes the connection after n parts; stall sends the head only;
-      status answers with that HTTP status instead
+      trickle sends the parts one byte a second; status answers with that HTTP status
+      instead
   POST /__test__/cam-status {"append": [...]}   more messages for the streams open now
       (sent after theirs, the last one then repeated as before) and for later ones
   POST /__test__/cam-status {}   the script and every stream request so far
@@ -78,7 +79,13 @@ async def cam_status_stream(ctx):
             else:
                 await asyncio.sleep(1)
                 continue
-            await response.write(_part(text))
+            part = _part(text)
+            if script.get("trickle"):
+                for i in range(len(part)):
+                    await response.write(part[i:i + 1])
+                    await asyncio.sleep(1)
+            else:
+                await response.write(part)
             sent += 1
             if drop_after is not None and sent >= int(drop_after):
                 request.transport.close()

@@ -3,9 +3,14 @@
   POST /__test__/push {"text": "..."}        one text frame, sent as given (may be broken JSON)
   POST /__test__/push {"notices": {...}}     one frame holding these notices
   POST /__test__/push {"close": true}        close every open push socket
+  POST /__test__/push {"fill_mb": n}         one frame {"camUpdate": "aaa..."} of about n MiB, made here
+  POST /__test__/push {"silent": true}       sockets opened from now on read nothing and so
+                                             answer no ping (a connection dead after its
+                                             handshake); false: back to normal
 The reply tells how many sockets got it. A script rule for the path (for example
 http_status 403) refuses the upgrade, so the client falls back to polling.
 """
+import asyncio
 import json
 
 from tarnserver import registry
@@ -22,6 +27,13 @@ async def push_socket(ctx, ws):
     sockets = _sockets(ctx.state)
     sockets.add(ws)
     try:
+        if ctx.state.extensions.get("push_silent"):
+            # Reading is what answers pings: a socket that never reads never answers.
+            for _ in range(600):
+                if ws.closed or not ctx.state.extensions.get("push_silent"):
+                    break
+                await asyncio.sleep(0.1)
+            return
         async for _ in ws:  # the client sends nothing we act on
             pass
     finally:
@@ -32,13 +44,23 @@ async def push_socket(ctx, ws):
 async def push(ctx):
     body = ctx.body if isinstance(ctx.body, dict) else {}
     sockets = [ws for ws in _sockets(ctx.state) if not ws.closed]
-    if body.get("close"):
+    if "silent" in body:
+        ctx.state.extensions["push_silent"] = bool(body["silent"])
+    elif body.get("close"):
         for ws in sockets:
             await ws.close()
-    elif "text" in body or "notices" in body:
-        text = body["text"] if "text" in body else json.dumps(body["notices"], separators=(",", ":"))
+    elif "text" in body or "notices" in body or "fill_mb" in body:
+        if "fill_mb" in body:
+            text = '{"camUpdate":"' + "a" * (int(body["fill_mb"]) << 20) + '"}'
+        elif "text" in body:
+            text = body["text"]
+        else:
+            text = json.dumps(body["notices"], separators=(",", ":"))
         for ws in sockets:
-            await ws.send_str(text)
+            try:
+                await ws.send_str(text)
+            except ConnectionError:
+                pass  # a client that refuses a frame closes its socket under it
     else:
         raise ValueError("push needs text, notices or close")
     return {"ok": True, "sockets": len(sockets)}

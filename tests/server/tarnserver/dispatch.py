@@ -11,6 +11,8 @@ from .envelope import CIPHER_KEY
 from .requestlog import build_record
 
 WEBAPI_PREFIX = "/webapi/"
+# Where a request keeps its record, so that its answer can be noted in it.
+RECORD_KEY = "tarn_record"
 # Cut mid-value, so no JSON reader accepts it.
 MALFORMED_BODY = '{"success": true, "data": {"total": '
 
@@ -30,6 +32,16 @@ async def drop_connection(request):
     if request.transport is not None:
         request.transport.close()
     raise asyncio.CancelledError()
+
+
+async def note_answer(request, response):
+    """An answer started for a logged request is noted in its record ("answered"). A
+    request left without one (its connection closed first) is the one the client's HTTP
+    stack sends again on a new connection, so counting answered requests counts what the
+    client asked, without those resends."""
+    record = request.get(RECORD_KEY)
+    if record is not None:
+        record["answered"] = True
 
 
 def with_status(response, status):
@@ -111,6 +123,7 @@ async def record_and_script(state, request):
     Returns (record, response or None, status override or None)."""
     record = await build_record(request, state.take_record_id())
     state.add_record(record)
+    request[RECORD_KEY] = record
     await open_envelope(state, record)
     response, status = await apply_script(state, request, record)
     return record, response, status

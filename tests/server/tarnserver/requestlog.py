@@ -107,6 +107,7 @@ async def build_record(request, record_id):
         "headers": {k: v for k, v in request.headers.items()},
         "content_type": request.content_type if request.body_exists else "",
         "body_size": 0,
+        "answered": False,
     }
     if (request.content_length or 0) >= ENDLESS_BODY_LENGTH:
         record["streamed"] = True  # an endless upload: its route reads the body as it comes

@@ -61,6 +61,7 @@ public:
     bool IsSyncMode() const override { return false; }
     int GetPlayState() const override { return 2; }
     bool IsBusy() const override { return false; }
+    bool IsSeekRunning() const override { return false; }
     QDate GetSelectedDate() const override { return {}; }
     void UpdateControlStates() override {}
     void SeekViews(const SeekTargetMap&, int) override {}

@@ -32,6 +32,8 @@ double BestMs(const std::function<void()>& paint)
 }
 } // namespace
 
+void RunLogFloodBench();
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,5 +70,6 @@ int main(int argc, char** argv)
 
     std::printf("memory chart, %d samples: %.2f ms per paint; plain polyline: %.2f ms; ratio %.2f\n", kSamples,
                 chartMs, referenceMs, chartMs / referenceMs);
+    RunLogFloodBench();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include <atomic>
 
 namespace {
@@ -12,6 +13,8 @@ bool FrameExtractorBase::IsAvailable() const
 {
     return true;
 }
+
+ULVO_REGISTER_HOOK("SetFrameExtractorFactory", [] { return g_Factory.load() != nullptr; });
 
 void SetFrameExtractorFactory(FrameExtractorFactory factory)
 {

@@ -1,4 +1,5 @@
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/AppSignaler.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/QWidgetView.h"
@@ -22,10 +23,20 @@ bool UseFFmpegScale()
 }
 } // namespace
 
+ULVO_REGISTER_HOOK("UlvoVideoOutQt::SetFFmpegScaleSource", [] {
+    QMutexLocker lock(&g_SourceLock);
+    return bool(g_FFmpegScale);
+});
+
 void UlvoVideoOutQt::SetFFmpegScaleSource(FFmpegScaleSource source)
 {
     QMutexLocker lock(&g_SourceLock);
     g_FFmpegScale = std::move(source);
+}
+
+bool UlvoVideoOutQt::IsFFmpegScaleOn()
+{
+    return UseFFmpegScale();
 }
 
 UlvoVideoOutQt::UlvoVideoOutQt(WidgetView* view) : QWidget(view->GetWidget()), m_pView(view)

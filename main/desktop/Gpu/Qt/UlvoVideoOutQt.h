@@ -23,6 +23,8 @@ public:
     // operator's "useFFmpegScale" desktop setting, which registers itself as the source.
     using FFmpegScaleSource = std::function<bool()>;
     static void SetFFmpegScaleSource(FFmpegScaleSource source);
+    // Whether pictures are scaled by FFmpeg now (false without a source).
+    static bool IsFFmpegScaleOn();
 
     void DrawImg(QPainter* painter, const VideoPic* picture);
 

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/Emap/EmapWorker.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
@@ -27,6 +28,8 @@ constexpr int kMaxDetailRetry = 3;
 
 std::atomic<EmapChannelReader> g_ChannelReader{nullptr};
 } // namespace
+
+ULVO_REGISTER_HOOK("SetEmapChannelReader", [] { return g_ChannelReader.load() != nullptr; });
 
 void SetEmapChannelReader(EmapChannelReader reader)
 {

@@ -186,6 +186,9 @@ int MultipartFetch::Connector()
         m_PartHeaders.clear();
         m_pClient = new TqHttpClient(m_Info, m_TimeoutSec, true);
         m_pClient->SetPartialOnTimeout(m_PartialOnTimeout);
+        // The request, its head, the first boundary and the first part within the
+        // time-out in all.
+        m_pClient->SetDeadline(QDeadlineTimer(qint64(m_TimeoutSec) * 1000));
     }
     int status = 0;
     if (m_pClient->SendRequest() != TqHttpClient::OK || m_pClient->GetResponseStatus(&status) != TqHttpClient::OK)
@@ -312,12 +315,18 @@ int MultipartFetch::NextPartInfo(uint32_t* length, char* contentType, int typeSi
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Parameters are incorrect!");
         return BAD_ARGS;
     }
+    const bool connected = m_Connected;
     const int rc = Connector();
     if (rc != OK) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "This connection is invalid!");
         m_Connected = false;
         return rc;
     }
+    // One part, head and body, within the time-out (the first one within the
+    // connection's): a stream that dribbles its bytes fails here and is connected again,
+    // as a silent one is.
+    if (connected)
+        m_pClient->SetDeadline(QDeadlineTimer(qint64(m_TimeoutSec) * 1000));
     if (m_HasLength) {
         const int found = SearchBoundary();
         if (found != OK) {

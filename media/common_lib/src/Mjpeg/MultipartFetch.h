@@ -11,7 +11,8 @@ class TqHttpClient;
 
 // Reads an endless multipart HTTP response part by part. One thread owns it and makes
 // every call; Abort may come from another thread while that one blocks in a read, and
-// holds for good: an aborted fetch opens no new connection.
+// holds for good: an aborted fetch opens no new connection. A connection and each part
+// (NextPartInfo with its FetchContent) take no longer than the time-out in all.
 class MultipartFetch
 {
 public:

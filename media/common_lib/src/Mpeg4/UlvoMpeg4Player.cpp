@@ -245,14 +245,10 @@ bool UlvoMpeg4Player::Stop()
     if (m_State == 0)
         return true;
     m_State = 0;
-    PLAYER_LOG(LOG_DEBUG, "Cam[%d]: Do UlvoMpeg4 CheckStsDone", CamId());
-    if (m_pAgent->CheckStsDone() == 0) {
-        PLAYER_LOG(LOG_DEBUG, "Cam[%d]: UlvoMpeg4 CheckStsDone ok", CamId());
-        if (m_pAgent->Stop() != 0)
-            PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to stop media agent", CamId());
-    } else {
-        PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to check media status", CamId());
-    }
+    // The agent's Stop calls a pending open off and follows its end, so nothing here
+    // waits for the open (a slow server would hold the caller for the whole time-out).
+    if (m_pAgent->Stop() != 0)
+        PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to stop media agent", CamId());
     UpdatePlayerCount(-1);
     if (m_bClearViewOnStop) {
         if (OnMainThread()) {
@@ -402,6 +398,11 @@ int64_t UlvoMpeg4Player::GetPlayTime(int mode)
 int64_t UlvoMpeg4Player::GetStartTimeMs() const
 {
     return int64_t(m_MediaInfo.StartTime) * 1000;
+}
+
+int UlvoMpeg4Player::GetEndReason()
+{
+    return m_pAgent->GetEndReason();
 }
 
 int UlvoMpeg4Player::GetMediaStatus()

@@ -72,6 +72,7 @@ public:
     void SetVideoSize(int width, int height) override;
     UlvoBaseAudioOut* GetAudioOut() override { return m_pAudioOut; }
     QImage GetCurrentImage() override;
+    int GetEndReason() override;
     void SetShowRect(const QRect& rect) override;
 
     int GetMediaStatus();

@@ -1,6 +1,9 @@
 // The camera code the item views lean on: the grouped tables' check-box header and the
-// cancel-button icon.
+// cancel-button icon; and the address of a camera's live snapshot.
 #include "gui/Grid/UlvoGroupTable.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/app/Camera/CameraSnapshotUrl.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/CameraItemViewHooks.h"
 #include "main/app/Camera/CameraUtils.h"
@@ -108,11 +111,6 @@ class TestAppCamera : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        InitGuiTest();
-        InitCameraResources();
-    }
     void cancelIconPath_data();
     void cancelIconPath();
     void clickOnIconChecksEditableCells();
@@ -123,6 +121,8 @@ private slots:
     void elidedTitleToolTip();
     void narrowSectionHasNoIcon();
     void groupTableTakesTheHeader();
+    void snapshotUrl_data();
+    void snapshotUrl();
 };
 
 void TestAppCamera::cancelIconPath_data()
@@ -244,5 +244,44 @@ void TestAppCamera::groupTableTakesTheHeader()
     SetGroupTableHeaderHooks({});
 }
 
-QTEST_MAIN(TestAppCamera)
+void TestAppCamera::snapshotUrl_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<int>("hbId");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("logged-in server")
+        << "10.0.0.5" << false << 0
+        << "http://10.0.0.5:5000/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=GetSnapshot&version=1"
+           "&cameraId=42&timestamp=1700000000&preview=true&camStm=1";
+    QTest::newRow("recording server through the redirect")
+        << "nvr.example" << true << 3
+        << "https://nvr.example:5000/webapi/entry.cgi?api=ULVO.Tarnwatch.CMS&version=1&method=Redirect&hbId=3"
+           "&isImage=true&webAPI={\"api\":\"ULVO.Tarnwatch.Camera\",\"method\":\"GetSnapshot\",\"version\":\"1\","
+           "\"cameraId\":\"42\",\"timestamp\":\"1700000000\",\"preview\":\"true\", \"camStm\":\"1\"}";
+    QTest::newRow("ipv6 host bracketed")
+        << "fd00::7" << false << 0
+        << "http://[fd00::7]:5000/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=GetSnapshot&version=1"
+           "&cameraId=42&timestamp=1700000000&preview=true&camStm=1";
+}
+
+void TestAppCamera::snapshotUrl()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, https);
+    QFETCH(int, hbId);
+    QFETCH(QString, url);
+    GlobalStore::GetLoginInfo()->SetLoginData(host, 5000, QStringLiteral("admin"), QString(), https);
+    QCOMPARE(GetCamSnapshotUrl(hbId, 42, 1700000000), url);
+    // The address reads as one URL with its query, also leniently parsed.
+    const QUrl parsed(url, QUrl::TolerantMode);
+    QVERIFY(parsed.isValid());
+    QCOMPARE(parsed.port(), 5000);
+    GlobalStore::GetLoginInfo()->Reset();
+}
+
+QObject* NewTestAppCamera()
+{
+    return new TestAppCamera;
+}
 #include "TestAppCamera.moc"

@@ -10,6 +10,8 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Liveview/AlertPanel.h"
 #include "main/app/Liveview/AlertRows.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -18,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -62,6 +65,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void clickThenDoubleClickOpensOnePlayer();
     void hiddenPanelIgnoresAlerts();
     void reloadThrottle();
     void loadShowsRowsAndHighlightsNewestRecording();
@@ -106,6 +110,41 @@ void TestAlertPanel::ShowLoaded(AlertPanel& panel)
     panel.SetLayout(ParseJson(LAYOUT));
     panel.show();
     QVERIFY(loads.wait(20000));
+}
+
+// A click on an alert's play button opens its player; the double click that follows
+// raises that player instead of opening a second one on top of it.
+void TestAlertPanel::clickThenDoubleClickOpensOnePlayer()
+{
+    QVERIFY(m_Server.Control(QStringLiteral("alert-events"),
+                             QJsonObject{{"records", QJsonArray{Event(1, 0, 100), Event(2, 0, 200)}}})
+                .isObject());
+    TestDesktopHost host;
+    AlertPanel panel(m_pHost.get());
+    ShowLoaded(panel);
+    const int before = RecPlayerMainWin::OpenWindowCount();
+    AlertListView* list = panel.GetListView();
+    const auto playOf = [list, &panel](int row) {
+        return list->visualRect(panel.GetModel()->index(row, 0)).topLeft() + QPoint(99, 70);
+    };
+    QTest::mouseMove(list->viewport(), playOf(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, playOf(0));
+    QTRY_COMPARE(RecPlayerMainWin::OpenWindowCount(), before + 1);
+    // The double click: a press and release, the double-click event and its release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, playOf(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, playOf(0));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, playOf(0));
+    QTest::qWait(200);
+    QCOMPARE(RecPlayerMainWin::OpenWindowCount(), before + 1);
+    QCOMPARE(host.m_opened.size(), 1);
+    QVERIFY(!host.m_raised.isEmpty());
+    QVERIFY(host.m_raised.last() == host.m_opened.first());
+    // Another alert gets a player of its own.
+    QTest::mouseMove(list->viewport(), playOf(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, playOf(1));
+    QTRY_COMPARE(RecPlayerMainWin::OpenWindowCount(), before + 2);
+    for (const QPointer<UlvoBaseWindow>& window : host.m_opened)
+        delete window.data();
 }
 
 void TestAlertPanel::hiddenPanelIgnoresAlerts()

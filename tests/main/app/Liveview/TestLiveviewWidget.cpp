@@ -31,6 +31,7 @@
 #include "main/app/Liveview/PtzActionHelper.h"
 #include "main/app/Liveview/PtzControllerPanel.h"
 #include "lib/MediaInfo/MediaInfo.h"
+#include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
@@ -54,11 +55,15 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QSignalSpy>
+#include <QListWidget>
 #include <QtTest>
 #include <memory>
 
@@ -152,6 +157,7 @@ private slots:
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
     void cellsPendingUntilFirstStatus();
+    void shownAgainPlaysItsLayout();
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
@@ -183,6 +189,8 @@ private slots:
     void ptzPadEnabling_data();
     void ptzPadEnabling();
     void ptzPadSendsThroughHelper();
+    void demoPtzPadMovesWhileHeld_data();
+    void demoPtzPadMovesWhileHeld();
     void presetOffsetWraps();
     void joystickPtz_data();
     void joystickPtz();
@@ -193,6 +201,7 @@ private slots:
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
     UlvoTestServer m_Server;
+    std::unique_ptr<UlvoTestServer> m_pDemo;  // the demo site, started by the first test that needs it
     std::unique_ptr<TestDesktopHost> m_pHost;
 };
 
@@ -639,6 +648,38 @@ void TestLiveviewWidget::twoByTwoLayoutPlays()
     }
 }
 
+void TestLiveviewWidget::shownAgainPlaysItsLayout()
+{
+    // Minimised (the desktop deactivates what it hides), the window plays nothing; shown
+    // again, it plays the layout the operator had chosen, not the default one.
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 1, {3})}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    window->DoChangeLayout(5, false);
+    MediaView* cell = window->GetViews().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cell->GetPlayer() && cell->GetPlayer()->IsPlaying(), 15000);
+    window->Deactivate();
+    QVERIFY(!cell->GetPlayer());
+    const int plays = m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size();
+    const int sorts = m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size();
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(),
+                             15000);
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    QCOMPARE(window->GetViews().at(0)->GetItemId(), 3);
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size() > plays);
+    // The layout list's reply comes and goes without switching back to the default.
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size() > sorts, 5000);
+    QTest::qWait(300);
+    QCOMPARE(window->GetSelectedLayoutId(), 5);
+    window->Deactivate();
+}
+
 void TestLiveviewWidget::cellsPendingUntilFirstStatus()
 {
     QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"stall", true}}).isNull());
@@ -1018,28 +1059,53 @@ void TestLiveviewWidget::digitalOutputRows()
 void TestLiveviewWidget::arrowKeysAndThrottle()
 {
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    // The throttle reads this clock, so a busy machine cannot stretch 300 ms.
+    qint64 now = 100000;
+    window->SetKeyClock([&now] { return now; });
+    const auto key = [&](Qt::Key k, int after) {
+        now += after;
+        QTest::keyClick(window.get(), k);
+    };
     window->DoChangeLayout(4, false);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Left);
+    key(Qt::Key_Left, 1000);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Up);
+    key(Qt::Key_Up, 10);
     QCOMPARE(window->GetFocusIndex(), 0);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    key(Qt::Key_Right, 10);
     QCOMPARE(window->GetFocusIndex(), 1);
-    QTest::keyClick(window.get(), Qt::Key_Down);
+    key(Qt::Key_Down, 10);
     QCOMPARE(window->GetFocusIndex(), 3);
-    QTest::keyClick(window.get(), Qt::Key_Right);
+    key(Qt::Key_Right, 10);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    // With the layout list open the keys walk the list, not the cells.
+    LayoutItemComboBox* combo = window->GetLayoutCombo();
+    combo->AddItem(QStringLiteral("Layout 4"), 4, true, true);
+    combo->AddItem(QStringLiteral("Layout 5"), 5, true, true);
+    combo->GetList()->setCurrentRow(0);
+    combo->SlotPressed();
+    QVERIFY(combo->IsPopupVisible());
+    key(Qt::Key_Left, 1000);
+    key(Qt::Key_Down, 1000);
+    QCOMPARE(window->GetFocusIndex(), 3);
+    QCOMPARE(combo->GetList()->currentRow(), 1);
+    // Return chooses the row, which closes the list; the cells keep their focus.
+    QSignalSpy chosen(combo, &UlvoTreeComboBox::SigActive);
+    combo->GetList()->setCurrentRow(0);
+    key(Qt::Key_Return, 1000);
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!combo->IsPopupVisible());
+    QVERIFY(!window->GetViewLayout().IsOneScreenMode());
+    key(Qt::Key_Right, 1000);
     QCOMPARE(window->GetFocusIndex(), 3);
     // F right after an arrow key is ignored; two F within 300 ms toggle once.
     UlvoBaseButton* fixedRatio = window->GetActionButton(2);
-    QTest::keyClick(window.get(), Qt::Key_F);
+    key(Qt::Key_F, 100);
     QVERIFY(!fixedRatio->isChecked());
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_F);
-    QTest::keyClick(window.get(), Qt::Key_F);
+    key(Qt::Key_F, 320);
+    key(Qt::Key_F, 100);
     QVERIFY(fixedRatio->isChecked());
-    QTest::qWait(320);
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    key(Qt::Key_Return, 320);
     QVERIFY(window->GetViewLayout().IsOneScreenMode());
     QVERIFY(window->GetViews().at(3)->GetWidget()->isVisible());
     QVERIFY(!window->GetViews().at(0)->GetWidget()->isVisible());
@@ -1636,6 +1702,100 @@ void TestLiveviewWidget::ptzPadSendsThroughHelper()
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
     QVERIFY(!zoomOut->property("SiblingPressed").toBool());
     QCOMPARE(window->GetLastPtzCommand(), int(VD_PTZ_ZOOM_IN));
+}
+
+void TestLiveviewWidget::demoPtzPadMovesWhileHeld_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("moves");  // the "moveType" of each request, in order
+    // Codes 8, 4, 0 ... 28 of 32 are directions 2, 1, 0 ... 7 of the camera's eight.
+    const QStringList held{"Start", "Stop"};
+    QTest::newRow("up") << "Up" << "Move" << "direction" << "dir_2" << held;
+    QTest::newRow("up right") << "UpRight" << "Move" << "direction" << "dir_1" << held;
+    QTest::newRow("right") << "Right" << "Move" << "direction" << "dir_0" << held;
+    QTest::newRow("down right") << "DownRight" << "Move" << "direction" << "dir_7" << held;
+    QTest::newRow("down") << "Down" << "Move" << "direction" << "dir_6" << held;
+    QTest::newRow("down left") << "DownLeft" << "Move" << "direction" << "dir_5" << held;
+    QTest::newRow("left") << "Left" << "Move" << "direction" << "dir_4" << held;
+    QTest::newRow("up left") << "Upleft" << "Move" << "direction" << "dir_3" << held;
+    QTest::newRow("zoom in") << "ZoomIn" << "Zoom" << "control" << "in" << held;
+    QTest::newRow("zoom out") << "ZoomOut" << "Zoom" << "control" << "out" << held;
+    // Home goes there once, whatever the camera's moves.
+    QTest::newRow("home") << "Home" << "Move" << "direction" << "home" << QStringList{""};
+}
+
+// The demo site's turning camera as the live view gets it from the demo server: every
+// control of the pad is enabled, moves the camera while held and stops it on release.
+void TestLiveviewWidget::demoPtzPadMovesWhileHeld()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, method);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QStringList, moves);
+    if (!m_pDemo) {
+        m_pDemo.reset(new UlvoTestServer);
+        m_pDemo->SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0"});
+        QVERIFY2(m_pDemo->Start(), m_pDemo->ErrorText());
+    }
+    QVERIFY(m_pDemo->Reset());
+    // The demo's layouts, asked as the client asks for them.
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(
+        m_pDemo->BaseUrl() + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Layout%22&method=%22List%22&version=2")));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    QVERIFY(done.wait(10000));
+    const Json::Value layouts = ParseJson(reply->readAll())["data"]["layout"];
+    reply->deleteLater();
+    int layoutId = -1;
+    for (Json::ArrayIndex i = 0; i < layouts.size() && layoutId < 0; ++i)
+        for (const Json::Value& channel : layouts[i]["Channels"])
+            if (channel["location"].asInt() == 0 && channel["ptz"].asInt() != 0)
+                layoutId = layouts[i]["id"].asInt();
+    QVERIFY(layoutId > 0);
+
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), m_pDemo->Port(), QStringLiteral("admin"), QString(), false);
+    auto restore = qScopeGuard([&] {
+        login->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"), QString(), false);
+    });
+    auto window = NewWindow(layouts);
+    window->DoChangeLayout(layoutId, false);
+    auto* view = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
+    QVERIFY(view);
+    // The tile as it plays: live, described by its channel as the live view describes it.
+    view->SetCamStatus(1, 1);
+    view->SetMediaInfo(FillMediaInfoFromItem(view->GetChannel()));
+    window->DoFocusView(0, true);
+
+    QPushButton* pad = window->GetPtzPad()->GetButton(button);
+    QVERIFY(pad->isEnabledTo(window->GetPtzPad()));
+    QVERIFY(window->GetPtzPad()->isEnabled());
+    QTest::mousePress(pad, Qt::LeftButton);
+    // Held past the short-press guard, so one Stop follows the release.
+    QTest::qWait(400);
+    QTest::mouseRelease(pad, Qt::LeftButton);
+    QJsonArray calls;
+    QTRY_VERIFY_WITH_TIMEOUT((calls = m_pDemo->Requests("ULVO.Tarnwatch.PTZ")).size() >= moves.size(), 5000);
+    QTest::qWait(300);
+    calls = m_pDemo->Requests("ULVO.Tarnwatch.PTZ");
+    QStringList sent;
+    for (const QJsonValue& call : calls) {
+        const QJsonObject record = call.toObject();
+        const QJsonObject inner = record.value("inner").toObject();
+        const QJsonObject params = (inner.isEmpty() ? record : inner).value("params").toObject();
+        QCOMPARE((inner.isEmpty() ? record : inner).value("api_method").toString(), method);
+        QCOMPARE(params.value("cameraId").toInt(), view->GetChannel().CamId);
+        QCOMPARE(params.value(key).toString(), value);
+        sent << params.value("moveType").toString();
+    }
+    // Requests go on parallel connections: Start and Stop are counted, not ordered.
+    std::sort(sent.begin(), sent.end());
+    std::sort(moves.begin(), moves.end());
+    QCOMPARE(sent, moves);
 }
 
 void TestLiveviewWidget::presetOffsetWraps()

@@ -68,7 +68,7 @@ QList<Call> TestPtzActionHelper::PtzCalls(int expected)
         if (calls.size() >= expected)
             break;
         QTest::qWait(50);
-    } while (clock.elapsed() < 5000);
+    } while (clock.elapsed() < 20000);
     return calls;
 }
 
@@ -76,22 +76,22 @@ void TestPtzActionHelper::pressAndRelease_data()
 {
     QTest::addColumn<int>("mask");
     QTest::addColumn<int>("command");
-    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("holdMs");      // on the helper's clock, from press to release
+    QTest::addColumn<int>("repeats");     // repeat ticks while a step command is held
+    QTest::addColumn<bool>("secondStop"); // a second stop is due after the release
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("moveTypes");
-    // Gaps between the requests' arrivals, in milliseconds: lower bounds with room for
-    // the delivery's own jitter (a loaded machine delays one request more than the next).
-    QTest::addColumn<QList<int>>("gaps");
-    QTest::newRow("continuous pan") << 3 << 0 << 500 << "Move" << QStringList{"Start", "Stop"} << QList<int>{300};
-    QTest::newRow("short continuous press stops twice") << 3 << 0 << 100 << "Move"
-                                                        << QStringList{"Start", "Stop", "Stop"} << QList<int>{0, 30};
-    QTest::newRow("step pan repeats every second") << 1 << 0 << 2500 << "Move" << QStringList{"", "", ""}
-                                                   << QList<int>{800, 800};
-    QTest::newRow("step zoom, nothing on release") << 0 << int(VD_PTZ_ZOOM_IN) << 1500 << "Zoom" << QStringList{"", ""}
-                                                   << QList<int>{800};
-    QTest::newRow("continuous focus") << 0x20 << int(VD_PTZ_FOCUS_OUT) << 400 << "Focus" << QStringList{"Start", "Stop"}
-                                      << QList<int>{250};
-    QTest::newRow("iris needs bit 7") << 0x20 << int(VD_PTZ_IRIS_IN) << 300 << "Iris" << QStringList{""} << QList<int>{};
+    QTest::newRow("continuous pan") << 3 << 0 << 500 << 0 << false << "Move" << QStringList{"Start", "Stop"};
+    QTest::newRow("continuous pan held just long enough")
+        << 3 << 0 << int(PtzActionHelper::SHORT_PRESS_MS) << 0 << false << "Move" << QStringList{"Start", "Stop"};
+    QTest::newRow("short continuous press stops twice")
+        << 3 << 0 << 100 << 0 << true << "Move" << QStringList{"Start", "Stop", "Stop"};
+    QTest::newRow("step pan repeats while held") << 1 << 0 << 2500 << 2 << false << "Move" << QStringList{"", "", ""};
+    QTest::newRow("step zoom, nothing on release")
+        << 0 << int(VD_PTZ_ZOOM_IN) << 1500 << 1 << false << "Zoom" << QStringList{"", ""};
+    QTest::newRow("continuous focus")
+        << 0x20 << int(VD_PTZ_FOCUS_OUT) << 400 << 0 << false << "Focus" << QStringList{"Start", "Stop"};
+    QTest::newRow("iris needs bit 7") << 0x20 << int(VD_PTZ_IRIS_IN) << 300 << 0 << false << "Iris" << QStringList{""};
 }
 
 void TestPtzActionHelper::pressAndRelease()
@@ -99,14 +99,19 @@ void TestPtzActionHelper::pressAndRelease()
     QFETCH(int, mask);
     QFETCH(int, command);
     QFETCH(int, holdMs);
+    QFETCH(int, repeats);
+    QFETCH(bool, secondStop);
     QFETCH(QString, method);
     QFETCH(QStringList, moveTypes);
-    QFETCH(QList<int>, gaps);
     sMediaInfo info;
     info.CamId = 7;
     info.PTZContCap = mask;
     info.PTZDirection = 8;
     PtzActionHelper helper(nullptr, &info);
+    // The press is timed on a clock of the test's own, and the release follows the timers'
+    // own ticks: what is sent depends on no machine's speed.
+    qint64 now = 1700000000000;
+    helper.SetClock([&now] { return now; });
     auto send = [&](bool start) {
         if (command <= VD_PTZ_DIR_LAST)
             helper.SlotSendPtzReq(command, start, 5);
@@ -117,27 +122,59 @@ void TestPtzActionHelper::pressAndRelease()
         else
             helper.SlotSendPtzIris(true, start);
     };
+    const bool continuous = moveTypes.first() == QLatin1String("Start");
+    int ticks = 0;
+    bool released = false;
+    const auto release = [&] {
+        now += holdMs;
+        send(false);
+        released = true;
+    };
+    // Connected after the helper's own slot: the release comes right after the step of the
+    // last tick, before the timer could tick once more.
+    QObject::connect(&helper.GetRepeatTimer(), &QTimer::timeout, &helper, [&] {
+        if (++ticks == repeats)
+            release();
+    });
+    QSignalSpy secondStops(&helper.GetStopAgainTimer(), &QTimer::timeout);
     send(true);
-    QTest::qWait(holdMs);
-    send(false);
-    QTest::qWait(400);
-    const QList<Call> calls = PtzCalls(moveTypes.size());
-    QCOMPARE(calls.size(), moveTypes.size());
-    for (int i = 0; i < calls.size(); ++i) {
-        QCOMPARE(calls[i].method, method);
-        QCOMPARE(calls[i].params.value("cameraId").toInt(), 7);
-        QCOMPARE(calls[i].params.value("moveType").toString(), moveTypes[i]);
-        if (method == "Move") {
-            QCOMPARE(calls[i].params.value("direction").toString(), QStringLiteral("dir_0"));
-            // Repeated steps and second stops carry speed 0.
-            QCOMPARE(calls[i].params.value("ptSpeed").toInt(), i == 0 || moveTypes[i] == "Stop" && i == 1 ? 5 : 0);
-        } else {
-            QVERIFY(!calls[i].params.value("control").toString().isEmpty());
-        }
-        if (i > 0)
-            QVERIFY2((calls[i].time - calls[i - 1].time) * 1000 >= gaps[i - 1],
-                     qPrintable(QString::number((calls[i].time - calls[i - 1].time) * 1000)));
+    QCOMPARE(helper.GetRepeatTimer().isActive(), !continuous);
+    QCOMPARE(helper.GetRepeatTimer().interval(), int(PtzActionHelper::REPEAT_STEP_MS));
+    // The press is in before the release is sent.
+    QCOMPARE(PtzCalls(1).size(), 1);
+    if (repeats == 0)
+        release();
+    QTRY_VERIFY_WITH_TIMEOUT(released, 30000);
+    QVERIFY(!helper.GetRepeatTimer().isActive());
+    QCOMPARE(helper.GetStopAgainTimer().isActive(), secondStop);
+    if (secondStop) {
+        QCOMPARE(helper.GetStopAgainTimer().interval(), int(PtzActionHelper::STOP_AGAIN_MS));
+        QVERIFY(secondStops.wait(30000));
+        QVERIFY(!helper.GetStopAgainTimer().isActive());
     }
+    const QList<Call> calls = PtzCalls(moveTypes.size());
+    QTest::qWait(200);  // nothing more follows
+    QCOMPARE(PtzCalls(moveTypes.size()).size(), moveTypes.size());
+    // Requests sent close together may reach the server in either order: compare them as
+    // a set. The press and its first stop carry the speed; repeated steps and second stops 0.
+    QStringList expected;
+    for (int i = 0; i < moveTypes.size(); ++i) {
+        const bool speed = i == 0 || (moveTypes[i] == QLatin1String("Stop") && i == 1);
+        expected << method + '|' + moveTypes[i] + '|' + (method == "Move" ? QString::number(speed ? 5 : 0) : "-");
+    }
+    QStringList got;
+    for (const Call& call : calls) {
+        QCOMPARE(call.params.value("cameraId").toInt(), 7);
+        if (call.method == "Move")
+            QCOMPARE(call.params.value("direction").toString(), QStringLiteral("dir_0"));
+        else
+            QVERIFY(!call.params.value("control").toString().isEmpty());
+        got << call.method + '|' + call.params.value("moveType").toString() + '|' +
+                   (call.method == "Move" ? QString::number(call.params.value("ptSpeed").toInt()) : "-");
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    QCOMPARE(got, expected);
 }
 
 void TestPtzActionHelper::directionIndex_data()

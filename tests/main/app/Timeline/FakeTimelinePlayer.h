@@ -45,6 +45,7 @@ public:
         return 1;
     }
     int64_t GetPlayTime(int) override { return PlayTimeMs; }
+    int GetEndReason() override { return EndReason; }
     bool SetDisplayRect(const QRect& rect) override
     {
         DisplayRect = rect;
@@ -104,4 +105,5 @@ public:
     int Shown = 0;
     int ShownFirstByte = -1;
     std::atomic<int64_t> PlayTimeMs{0};
+    int EndReason = 0;
 };

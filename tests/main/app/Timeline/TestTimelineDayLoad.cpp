@@ -68,6 +68,17 @@ QJsonObject DayReply(const QJsonArray& events)
     return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
 }
 
+// Reads the data of a day reply for one cell that shows camera 5.
+bool ParseCameraFiveDay(const QByteArray& data, QList<DayCameraRecords>* records)
+{
+    const Json::Value content = FromText(R"([{"hbId": 0, "mountId": 0, "camList": [5]}])");
+    QVector<TimelineCellChannel> channels(1);
+    channels[0] = Camera(5);
+    TimelineDayMap dayMap;
+    GroupTimelineCells({0}, channels, nullptr, &dayMap);
+    return ParseDayReply(content, FromText(data.constData()), dayMap, channels, kDayEnd, records);
+}
+
 QList<int> RecordingIds(const RecordingSectionList& sections)
 {
     QList<int> ids;
@@ -165,16 +176,16 @@ private slots:
 
         const DayCameraRecords& lobby = records[0];
         QCOMPARE(lobby.cells, (QList<int>{0, 1}));
-        // Reverse order; the recording in progress for 20 s is gone; 77 read from the
+        // In start order; the recording in progress for 20 s is gone; 77 read from the
         // recording server's id; the one past midnight ends at midnight.
-        QCOMPARE(RecordingIds(lobby.sections), (QList<int>{77, 23, 21}));
+        QCOMPARE(RecordingIds(lobby.sections), (QList<int>{77, 21, 23}));
         QCOMPARE(lobby.sections[0].videoType, 0);
         QCOMPARE(lobby.sections[0].audioFormat, QString());
-        QCOMPARE(lobby.sections[1].stopTime, kDayEnd);
-        QCOMPARE(lobby.sections[2].audioFormat, QStringLiteral("AAC"));
-        QCOMPARE(lobby.sections[2].size, qint64(3 * 1024));
-        QCOMPARE(lobby.sections[2].filePrefix, QStringLiteral("Lobby"));
-        QCOMPARE(lobby.sections[2].cameraId, 5);
+        QCOMPARE(lobby.sections[2].stopTime, kDayEnd);
+        QCOMPARE(lobby.sections[1].audioFormat, QStringLiteral("AAC"));
+        QCOMPARE(lobby.sections[1].size, qint64(3 * 1024));
+        QCOMPARE(lobby.sections[1].filePrefix, QStringLiteral("Lobby"));
+        QCOMPARE(lobby.sections[1].cameraId, 5);
         QCOMPARE(lobby.runs.size(), 2);
         QCOMPARE(lobby.runs[0].count, 17000);
         QCOMPARE(lobby.runs[0].kind, 1);
@@ -185,6 +196,30 @@ private slots:
         QCOMPARE(yard.sections[0].cameraId, 100);
         QCOMPARE(yard.sections[0].filePrefix, QStringLiteral("Rec"));
         QCOMPARE(yard.sections[0].size, qint64(10 * 1024));
+    }
+
+    // However the server orders a day's recordings, the sections come in start order, the
+    // order playback walks them in.
+    void SectionsInStartOrder_data()
+    {
+        QTest::addColumn<QList<int>>("listed");
+        QTest::newRow("newest first") << QList<int>{3, 2, 1};
+        QTest::newRow("oldest first") << QList<int>{1, 2, 3};
+        QTest::newRow("mixed") << QList<int>{2, 3, 1};
+    }
+
+    void SectionsInStartOrder()
+    {
+        QFETCH(QList<int>, listed);
+        QJsonArray events;
+        for (int id : listed)
+            events.append(Event(id, kDay + id * 3600, kDay + id * 3600 + 600));
+        const QJsonObject reply = DayReply(events);
+        QList<DayCameraRecords> records;
+        QVERIFY(ParseCameraFiveDay(QJsonDocument(reply.value("data").toObject()).toJson(QJsonDocument::Compact),
+                                   &records));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(RecordingIds(records[0].sections), (QList<int>{1, 2, 3}));
     }
 
     void OddDayReplies_data()
@@ -215,13 +250,8 @@ private slots:
         QFETCH(QString, data);
         QFETCH(bool, ok);
         QFETCH(int, sections);
-        const Json::Value content = FromText(R"([{"hbId": 0, "mountId": 0, "camList": [5]}])");
-        QVector<TimelineCellChannel> channels(1);
-        channels[0] = Camera(5);
-        TimelineDayMap dayMap;
-        GroupTimelineCells({0}, channels, nullptr, &dayMap);
         QList<DayCameraRecords> records;
-        QCOMPARE(ParseDayReply(content, FromText(data.toUtf8().constData()), dayMap, channels, kDayEnd, &records), ok);
+        QCOMPARE(ParseCameraFiveDay(data.toUtf8(), &records), ok);
         int count = 0;
         for (const DayCameraRecords& r : records)
             count += r.sections.size();

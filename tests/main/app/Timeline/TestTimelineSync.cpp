@@ -3,6 +3,7 @@
 // starts playing: cells of a camera in a gap go idle while the others play on, and come back
 // with the picture of the shared instant when the camera's next recording begins.
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Field/UlvoDatePicker.h"
@@ -247,7 +248,7 @@ private slots:
     void SixteenCellsPlayInSyncAcrossGaps()
     {
         if (!m_blHaveClips)
-            QSKIP("ffmpeg could not make the recordings");
+            ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recordings");
         AddFixtures();
         auto window = std::make_unique<TimelineWidget>(Json::Value());
         window->GetSyncButton()->setChecked(true);

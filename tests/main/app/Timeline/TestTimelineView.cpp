@@ -7,7 +7,10 @@
 #include "main/app/Timeline/TimelineRates.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
+#include "gui/Widget/UlvoTileWidgets.h"
+#include "lib/Text/TextLookup.h"
 #include "media/common_lib/src/VideoPic.h"
+#include "media/src/MediaAgent.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -46,6 +49,32 @@ std::unique_ptr<VideoPic> MakePicture(uint8_t grey)
 class TestTimelineView : public QObject {
     Q_OBJECT
 private slots:
+    void PlayFailureShown_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a failed play is shown") << int(MAGENT_END_ERROR) << true;
+        QTest::newRow("the end of the recording is not") << int(MAGENT_END_OF_STREAM) << false;
+        QTest::newRow("a stop the tile asked for is not") << int(MAGENT_END_NONE) << false;
+    }
+    // The tile tells the operator of a play that stopped on a failure, over its video,
+    // until it plays again.
+    void PlayFailureShown()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, shown);
+        TileFixture f;
+        f.player.EndReason = reason;
+        f.view->SlotMediaAgentStatusChanged(MAGENT_STOPPED);
+        QCOMPARE(f.view->GetUnsupportHint()->isVisible(), shown);
+        if (!shown)
+            return;
+        QCOMPARE(f.view->GetUnsupportHint()->text(), GetTextByKey(QStringLiteral("tq_common_error_system")));
+        f.view->SlotMediaAgentStatusChanged(MAGENT_PLAYING);
+        QVERIFY(!f.view->GetUnsupportHint()->isVisible());
+        QCOMPARE(f.view->GetUnsupportHintType(), 0);
+    }
+
     void RateTable_data()
     {
         QTest::addColumn<int>("index");

@@ -5,6 +5,7 @@
 #include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
 #include "UlvoTestSheet.h"
+#include "UlvoTestTools.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
@@ -516,7 +517,7 @@ private slots:
     void CellPlaysARecordingOfTheServer()
     {
         if (!m_blHaveClip)
-            QSKIP("ffmpeg could not make the recording");
+            ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
         AddDayFixtures();
         QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
                                      {"handler", "recording_event_stream"}, {"file", "tl64.mp4"}}));

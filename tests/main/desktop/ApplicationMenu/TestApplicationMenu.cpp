@@ -22,6 +22,7 @@ private slots:
     void UpdateMarkSwitchesTheIcon();
     void EntriesHideTheMenuAndAct();
     void AboutShowsTheVersionOnce();
+    void AboutLooksAsStyled();
     void NamedImagesLoad_data();
     void NamedImagesLoad();
 };
@@ -91,6 +92,30 @@ void TestApplicationMenu::AboutShowsTheVersionOnce()
     AboutWindow* second = ShowAboutDialog(&parent);
     QVERIFY(second);
     delete second;
+}
+
+void TestApplicationMenu::AboutLooksAsStyled()
+{
+    // Under the program's style sheet: the product name large and blue, and the legal line
+    // on its grey band, its words indented from the window's edge.
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        AboutWindow about(nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* product = about.findChild<QLabel*>(QStringLiteral("LabelTqc"));
+        QCOMPARE(product->font().pixelSize(), 20);
+        auto* legal = about.findChild<QLabel*>(QStringLiteral("LabelLegal"));
+        const QImage band = legal->grab().toImage();
+        const QColor grey(QStringLiteral("#E3E6E8"));
+        QCOMPARE(band.pixelColor(4, legal->height() / 2), grey);
+        // No ink in the first 20 pixels of the band.
+        for (int x = 0; x < 20; ++x)
+            for (int y = 2; y < legal->height(); ++y)
+                QVERIFY2(band.pixelColor(x, y) == grey, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+    }
+    qApp->setStyleSheet(previous);
 }
 
 void TestApplicationMenu::NamedImagesLoad_data()

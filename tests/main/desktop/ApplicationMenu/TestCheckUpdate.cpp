@@ -98,8 +98,12 @@ void TestCheckUpdate::OfferDecidesTheState_data()
     QTest::newRow("older build") << QJsonObject{{"json", Offer("0383")}} << 2 << Filled(3317) << QList<int>{7};
     QTest::newRow("newer build") << QJsonObject{{"json", Offer("0500")}} << 1 << Filled(3309, "1.2.0-0500")
                                  << QList<int>{0, 7};
-    QTest::newRow("reply not json") << QJsonObject{{"body", "<html>"}} << 3 << GetText(1198) << QList<int>{7};
-    QTest::newRow("service fails") << QJsonObject{{"status", 500}, {"body", "down"}} << 3 << GetText(1197)
+    QTest::newRow("reply not json")
+        << QJsonObject{{"body", "<html>"}} << 3
+        << QStringLiteral("Connection failed. Please try to download the compatible version from Ulvomark official website.")
+        << QList<int>{7};
+    QTest::newRow("service fails") << QJsonObject{{"status", 500}, {"body", "down"}} << 3
+                                   << QStringLiteral("Connection failed. Please check your Internet connection.")
                                    << QList<int>{7};
 }
 

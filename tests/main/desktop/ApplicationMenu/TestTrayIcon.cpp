@@ -47,6 +47,7 @@ private slots:
     void OnlyAPlainClickOpens_data();
     void OnlyAPlainClickOpens();
     void OptionsOpensTheOneSettingsWindow();
+    void EntriesOfAppsTheClientCannotOpenHide();
 };
 
 void TestTrayIcon::EntriesFollowTheLogin()
@@ -73,6 +74,23 @@ void TestTrayIcon::EntriesFollowTheLogin()
     tray.SetUserLoggedIn(false);
     QCOMPARE(VisibleEntries(tray.GetMenu()), loggedOut);
     GlobalStore::GetLoginInfo()->SetHost(QString());
+}
+
+// Only the live view and the timeline exist, and help cannot open: the entries of the
+// recording app and of help are not shown, logged in or not.
+void TestTrayIcon::EntriesOfAppsTheClientCannotOpenHide()
+{
+    Recorder recorder;
+    UlvoSystemTrayIcon tray(nullptr);
+    UlvoSystemTrayIcon::Hooks hooks = recorder.Hooks(nullptr);
+    hooks.canOpen = [](int type) { return type == 1 || type == 2; };
+    tray.SetHooks(hooks);
+    QVERIFY(!tray.GetAction(UlvoSystemTrayIcon::ENTRY_HELP)->isVisible());
+    tray.SetUserLoggedIn(true);
+    QVERIFY(tray.GetAction(UlvoSystemTrayIcon::ENTRY_LIVEVIEW)->isVisible());
+    QVERIFY(tray.GetAction(UlvoSystemTrayIcon::ENTRY_TIMELINE)->isVisible());
+    QVERIFY(!tray.GetAction(UlvoSystemTrayIcon::ENTRY_RECORDING)->isVisible());
+    QVERIFY(!tray.GetAction(UlvoSystemTrayIcon::ENTRY_HELP)->isVisible());
 }
 
 void TestTrayIcon::EntriesAct_data()

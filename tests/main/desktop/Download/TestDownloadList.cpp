@@ -2,8 +2,15 @@
 // each selection enables, progress of paused tasks, clearing, and the file manager
 // and file openings it asks the desktop for.
 #include "gui/Grid/UlvoTable.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "lib/Text/TextLookup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Language/UlvoLanguage.h"
+#include "lib/Text/TextKeyTable.h"
+#include "resources/translations/TranslationResources.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/DownloadListFormat.h"
@@ -17,6 +24,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,7 +55,10 @@ private slots:
     void RevealAndOpenGoToTheDesktop_data();
     void RevealAndOpenGoToTheDesktop();
     void LiveProgressAndStatus();
+    void FailedRowSaysWhy();
     void OneWindowOnly();
+    void OpensOverTheClientAndCloses_data();
+    void OpensOverTheClientAndCloses();
 
 private:
     void Prepare(const QList<Row>& rows);
@@ -145,7 +157,8 @@ void TestDownloadList::ButtonsFollowTheSelection_data()
     QTest::newRow("own paused") << QList<int>{4} << QStringList{"tester"} << true << ".ROXC";
     QTest::newRow("own canceled resumes, no folder") << QList<int>{5} << QStringList{"tester"} << true << ".R.XC";
     QTest::newRow("downloading shows its folder") << QList<int>{3} << QStringList{"tester"} << true << "P.OXC";
-    QTest::newRow("failed log") << QList<int>{6} << QStringList{"tester"} << true << "...XC";
+    QTest::newRow("own failed log is tried again") << QList<int>{6} << QStringList{"tester"} << true << ".R.XC";
+    QTest::newRow("another login's failed") << QList<int>{6} << QStringList{"other"} << true << "...XC";
     QTest::newRow("logged out keeps remove and open") << QList<int>{4} << QStringList{"tester"} << false << "..OXC";
     QTest::newRow("nothing selected") << QList<int>{} << QStringList{} << true << "....C";
 }
@@ -274,6 +287,51 @@ void TestDownloadList::LiveProgressAndStatus()
     QCOMPARE(model->index(1, 4).data(DownloadHistory::RoleStatus).toInt(), int(DOWNLOAD_FINISHED));
 }
 
+// A failed row says why, at once when it fails and after every refresh; the speed and
+// time left of its last moments go.
+void TestDownloadList::FailedRowSaysWhy()
+{
+    // The status reads "Failed" in English, the reason after it.
+    InitTextKeyTable();
+    InitTranslationResources();
+    LanguageTranslator english(QStringLiteral("enu"));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    Prepare({{DOWNLOAD_DOWNLOADING, "tester", 2}, {DOWNLOAD_FAILED, "tester", 1}});
+    SetDownloadRecordFailReason(2, MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
+    DownloadHistory window;
+    QStandardItemModel* model = window.GetModel();
+    const QString storage = GetText(4723);
+    QVERIFY(storage.startsWith(QLatin1String("Unable to download")));
+    const QString failed = QStringLiteral("Failed: ");
+    QCOMPARE(model->index(0, 4).data().toString(), failed + storage);
+    QCOMPARE(model->index(0, 4).data(Qt::ToolTipRole).toString(), failed + storage);
+
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    emit mgr->SigDownloadProgress(1, 1536.0, 0, 3 * 1048576);
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(1, 2).data().toString(), QStringLiteral("1.5 KB/s"), 2000);
+    SetDownloadRecordFailReason(1, MakeDownloadFailReason(DOWNLOAD_FAIL_HTTP, 500));
+    SetDownloadRecordStatus(1, DOWNLOAD_FAILED);
+    emit mgr->SigStatusChanged(1, DOWNLOAD_FAILED);
+    QCOMPARE(model->index(1, 4).data().toString(),
+             failed + QStringLiteral("%1 (HTTP 500)").arg(GetTextByKey("common_error_contact_support")));
+    QCOMPARE(model->index(1, 2).data().toString(), QString());
+    QCOMPARE(model->index(1, 1).data().toString(), QString());
+    QCOMPARE(model->index(1, 3).data().toString(), QString());
+    QTest::qWait(600);
+    QCOMPARE(model->index(1, 2).data().toString(), QString());
+    // The other statuses read as the list names them.
+    const QStringList words{"Waiting", "Completed", "Downloading", "Paused", "Canceled"};
+    for (int status = DOWNLOAD_WAITING; status <= DOWNLOAD_CANCELED; ++status) {
+        emit mgr->SigStatusChanged(1, DOWNLOAD_TASK_STATUS(status));
+        QCOMPARE(model->index(1, 4).data().toString(), words.at(status - 1));
+    }
+    // A reason of no known form adds nothing to the status.
+    SetDownloadRecordFailReason(2, QStringLiteral("nonsense"));
+    window.RefreshList();
+    QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("Failed"));
+}
+
 void TestDownloadList::OneWindowOnly()
 {
     Prepare({});
@@ -283,6 +341,39 @@ void TestDownloadList::OneWindowOnly()
     QVERIFY(first->isVisible());
     first->close();
     QTRY_VERIFY(first.isNull());
+}
+
+void TestDownloadList::OpensOverTheClientAndCloses_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void TestDownloadList::OpensOverTheClientAndCloses()
+{
+    QFETCH(bool, escape);
+    Prepare({});
+    TestDesktopHost host(QSize(1300, 800));
+    host.m_pMain->move(150, 100);
+    QPointer<DownloadHistory> window = ShowDownloadHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // In the middle of the client's window as far as the screen allows, not at its corner.
+    const QRect screen = window->screen()->availableGeometry();
+    QRect expected(QPoint(0, 0), window->frameGeometry().size());
+    expected.moveCenter(host.m_pMain->frameGeometry().center());
+    expected.moveLeft(qBound(screen.left(), expected.left(), screen.right() + 1 - expected.width()));
+    expected.moveTop(qBound(screen.top(), expected.top(), screen.bottom() + 1 - expected.height()));
+    QCOMPARE(window->frameGeometry().topLeft(), expected.topLeft());
+    if (escape) {
+        QTest::keyClick(window.data(), Qt::Key_Escape);
+    } else {
+        auto* close = window->findChild<UlvoBottomBar*>()->GetButton(BOTTOM_BAR_CLOSE);
+        QVERIFY(close->isVisible());
+        QCOMPARE(close->text(), GetText(3363));
+        close->click();
+    }
+    QTRY_VERIFY(window.isNull());
 }
 
 QObject* MakeDownloadListTests()

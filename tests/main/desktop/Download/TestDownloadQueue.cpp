@@ -6,11 +6,20 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
+#include "gui/Grid/UlvoTable.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Text/TextLookup.h"
+#include "main/desktop/Download/DownloadHistory.h"
+#include "main/desktop/Download/DownloadListFormat.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/Download/FileDownloader.h"
 
+#include <QAbstractButton>
 #include <QCryptographicHash>
+#include <QItemSelectionModel>
+#include <QScopeGuard>
+#include <QStandardItemModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +84,8 @@ private slots:
     void IgnoredRangeRewritesFromTheStart();
     void RepliesThatMustFail_data();
     void RepliesThatMustFail();
+    void FailedTaskIsTriedAgain_data();
+    void FailedTaskIsTriedAgain();
     void AtMostThreeRunInQueueOrder();
     void PauseKeepsThePartialFileAndResumes();
     void FinalNameNeverReplacesAFile();
@@ -304,28 +315,87 @@ void TestDownloadQueue::RepliesThatMustFail_data()
 {
     QTest::addColumn<int>("fileType");
     QTest::addColumn<QJsonObject>("config");
-    QTest::addColumn<bool>("partialKept");
-    QTest::newRow("web-API error object") << 1 << QJsonObject{{"error_code", 117}} << false;
-    QTest::newRow("server error status") << 1 << QJsonObject{{"status", 500}} << false;
-    QTest::newRow("not found") << 6 << QJsonObject{{"status", 404}} << false;
-    QTest::newRow("error object for a recording") << 2 << QJsonObject{{"error_code", 400}} << true;
-    QTest::newRow("connection lost with a length") << 1 << QJsonObject{{"drop_after", 1000}} << false;
+    QTest::addColumn<qint64>("partialKept");  // bytes of the partial file left, -1 for none
+    QTest::addColumn<QString>("why");         // how the list says why
+    QTest::newRow("web-API error object") << 1 << QJsonObject{{"error_code", 117}} << qint64(-1)
+                                          << GetText(GetErrorTextId(117));
+    QTest::newRow("server error status") << 1 << QJsonObject{{"status", 500}} << qint64(-1)
+                                         << GetTextByKey("common_error_contact_support");
+    QTest::newRow("not found") << 6 << QJsonObject{{"status", 404}} << qint64(-1)
+                               << GetTextByKey("tq_common_object_not_exist");
+    // Nothing of the recording came: no empty partial file stays behind.
+    QTest::newRow("error object for a recording") << 2 << QJsonObject{{"error_code", 400}} << qint64(-1)
+                                                  << GetText(GetErrorTextId(400));
+    QTest::newRow("server error for a recording") << 2 << QJsonObject{{"status", 500}} << qint64(-1)
+                                                  << GetTextByKey("common_error_contact_support");
+    QTest::newRow("connection lost with a length") << 1 << QJsonObject{{"drop_after", 1000}} << qint64(-1)
+                                                   << GetTextByKey("tq_filter_connection_lost");
 }
 
 void TestDownloadQueue::RepliesThatMustFail()
 {
     QFETCH(int, fileType);
     QFETCH(QJsonObject, config);
-    QFETCH(bool, partialKept);
+    QFETCH(qint64, partialKept);
+    QFETCH(QString, why);
     QVERIFY(Configure(config));
     const int id = Insert(fileType, QStringLiteral("x.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
     QTest::qWait(100);
     QCOMPARE(RecordStatus(id), int(DOWNLOAD_FAILED));
     QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("x.mp4")));
-    QCOMPARE(QFileInfo::exists(QDir(Folder()).filePath("x.mp4.tarndownload")), partialKept);
-    if (partialKept)
-        QCOMPARE(QFileInfo(QDir(Folder()).filePath("x.mp4.tarndownload")).size(), qint64(0));
+    const QFileInfo partial(QDir(Folder()).filePath("x.mp4.tarndownload"));
+    QCOMPARE(partial.exists() ? partial.size() : -1, partialKept);
+    // The record keeps why, and the list says it beside the status.
+    QString reason;
+    const Json::Value records = LoadDownloadRecords();
+    for (Json::ArrayIndex i = 0; i < records.size(); ++i)
+        if (DownloadTaskInfo::FromJson(records[i]).Id == id)
+            reason = GetDownloadRecordFailReason(records[i]);
+    QVERIFY2(FormatDownloadFailReason(reason).startsWith(why), qPrintable(reason));
+    // What came was no part of the file: the task reports no size of it.
+    QVERIFY(Record(id).FileSizeByte == 0 || config.contains("drop_after"));
+    DownloadHistory list;
+    QCOMPARE(list.GetModel()->index(0, DownloadHistory::ColStatus).data().toString(),
+             QStringLiteral("%1: %2").arg(GetText(1362), FormatDownloadFailReason(reason)));
+}
+
+void TestDownloadQueue::FailedTaskIsTriedAgain_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QJsonObject>("failure");
+    QTest::newRow("refused recording starts again") << 2 << QJsonObject{{"status", 500}};
+    QTest::newRow("refused snapshot starts again") << 1 << QJsonObject{{"error_code", 117}};
+}
+
+// Resume in the list tries a failed task again: the server answers this time, and the
+// file arrives whole under its name.
+void TestDownloadQueue::FailedTaskIsTriedAgain()
+{
+    QFETCH(int, fileType);
+    QFETCH(QJsonObject, failure);
+    QVERIFY(Configure(failure));
+    const int id = Insert(fileType, QStringLiteral("again.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+    QVERIFY(Configure({{"size", 90000}}));
+    // Resume is the logged-in operator's own.
+    GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
+    auto loggedOut = qScopeGuard([] { GlobalStore::GetLoginInfo()->SetUserLoggedIn(false); });
+    {
+        DownloadHistory list;
+        QItemSelectionModel* selection = list.GetTable()->selectionModel();
+        selection->select(list.GetModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QAbstractButton* resume = list.findChild<QAbstractButton*>(QStringLiteral("BtnResume"));
+        QVERIFY(resume->isEnabled());
+        resume->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("again.mp4")), Sha256(SourceBytes(90000)));
+    QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("again.mp4.tarndownload")));
+    // Two requests in all, the second from the first byte.
+    const QString api = fileType == 2 ? QStringLiteral("ULVO.Tarnwatch.Recording") : QStringLiteral("ULVO.Tarnwatch.SnapShot");
+    QCOMPARE(m_server.Requests(api, QStringLiteral("Download")).size(), 2);
+    QCOMPARE(LastRange(api, QStringLiteral("Download")), QString());
 }
 
 void TestDownloadQueue::AtMostThreeRunInQueueOrder()

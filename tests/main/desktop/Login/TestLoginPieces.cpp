@@ -75,6 +75,32 @@ void TestLoginPieces::authReplyShapes_data()
     QTest::newRow("data a string") << QByteArray(R"({"success":true,"data":"sid"})") << false << "" << 0;
     QTest::newRow("error a number") << QByteArray(R"({"success":false,"error":400})") << false << "" << 0;
     QTest::newRow("root an array") << QByteArray(R"([{"success":true}])") << false << "" << 0;
+    // The session id and the device token go back into cookies, query items and the
+    // settings file: only plain tokens of bounded length are taken.
+    QTest::newRow("token alphabet passes")
+        << QByteArray(R"({"success":true,"data":{"sid":"aZ09-._~+/=","did":"d-1"}})") << true << "aZ09-._~+/=" << 0;
+    QTest::newRow("sid with line break fails")
+        << QByteArray(R"({"success":true,"data":{"sid":"s1\r\nX-Injected: 1"}})") << false << "" << 0;
+    QTest::newRow("sid with semicolon fails")
+        << QByteArray(R"({"success":true,"data":{"sid":"s1; extra=1"}})") << false << "" << 0;
+    QTest::newRow("sid with blank fails") << QByteArray(R"({"success":true,"data":{"sid":"s 1"}})") << false << "" << 0;
+    QTest::newRow("sid with NUL fails") << QByteArray(R"({"success":true,"data":{"sid":"s\u00001"}})") << false << ""
+                                        << 0;
+    QTest::newRow("empty sid fails") << QByteArray(R"({"success":true,"data":{"sid":""}})") << false << "" << 0;
+    QTest::newRow("sid of 16 MB fails")
+        << QByteArray(R"({"success":true,"data":{"sid":")") + QByteArray(16 << 20, 'a') + QByteArray(R"("}})") << false
+        << "" << 0;
+    QTest::newRow("sid of 257 characters fails")
+        << QByteArray(R"({"success":true,"data":{"sid":")") + QByteArray(257, 'a') + QByteArray(R"("}})") << false
+        << "" << 0;
+    QTest::newRow("did with line break fails")
+        << QByteArray(R"({"success":true,"data":{"sid":"s1","did":"d\r\nX: 1"}})") << false << "" << 0;
+    QTest::newRow("did of 16 MB fails")
+        << QByteArray(R"({"success":true,"data":{"sid":"s1","did":")") + QByteArray(16 << 20, 'd') +
+               QByteArray(R"("}})")
+        << false << "" << 0;
+    QTest::newRow("empty did passes") << QByteArray(R"({"success":true,"data":{"sid":"s1","did":""}})") << true << "s1"
+                                      << 0;
 }
 
 void TestLoginPieces::authReplyShapes()
@@ -87,6 +113,9 @@ void TestLoginPieces::authReplyShapes()
     QCOMPARE(reply.Success, success);
     QCOMPARE(reply.Sid, sid);
     QCOMPARE(reply.Code, code);
+    QCOMPARE(reply.Problem == nullptr, success);
+    if (!success)
+        QVERIFY(reply.Did.isEmpty());
 }
 
 void TestLoginPieces::authSession_data()

@@ -142,6 +142,9 @@ private slots:
     void authErrors_data();
     void authErrors();
     void otpAndTrustedDevice();
+    void otpRequiredAgainOnCodePage();
+    void hostileTokensFailLogin_data();
+    void hostileTokensFailLogin();
     void serverSideSecondFactor();
     void passwordChangePage();
     void versions_data();
@@ -273,6 +276,66 @@ void TestLoginRoad::otpAndTrustedDevice()
     Road third(m_server);
     QVERIFY(third.Attempt());
     QVERIFY(!LastAuth(m_server).value("query").toObject().contains("device_id"));
+}
+
+// A second "OTP required" on the code page returns to the code input with an error,
+// and the next submit sends again.
+void TestLoginRoad::otpRequiredAgainOnCodePage()
+{
+    QVERIFY(m_server.Script({{"path", "/webapi/auth.cgi"}, {"error_code", 403}, {"count", 2}}));
+    Road road(m_server);
+    QVERIFY(road.Attempt());
+    QCOMPARE(road.controller->GetState(), int(LoginController::STATE_OTP_INPUT));
+    road.view.OtpCode = QStringLiteral("111111");
+    QVERIFY(road.Attempt());
+    QCOMPARE(road.controller->GetState(), int(LoginController::STATE_OTP_INPUT));
+    QVERIFY(!road.view.LoggingIn);
+    QCOMPARE(road.view.Page, 1);
+    QCOMPARE(road.LastDetail(), Key("login_error_otp_failed"));
+
+    road.view.OtpCode = QStringLiteral("222222");
+    QSignalSpy ok(road.controller, &LoginController::SigOk);
+    QVERIFY(road.Attempt());
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(m_server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Login")).size(), 3);
+}
+
+// The session id and device token of the reply go into every later request and the
+// settings file: anything but a plain token fails the login, and no request carries it.
+void TestLoginRoad::hostileTokensFailLogin_data()
+{
+    QTest::addColumn<QJsonValue>("sid");
+    QTest::addColumn<QJsonValue>("did");
+    QTest::newRow("sid with line break") << QJsonValue("s1\r\nX-Injected: 1") << QJsonValue();
+    QTest::newRow("sid with semicolon") << QJsonValue("s1; injected=1") << QJsonValue();
+    QTest::newRow("sid past 256 characters") << QJsonValue(QString(4096, 'a')) << QJsonValue();
+    QTest::newRow("did with line break") << QJsonValue("s1") << QJsonValue("d\r\nX-Injected: 1");
+    QTest::newRow("did past 256 characters") << QJsonValue("s1") << QJsonValue(QString(4096, 'd'));
+}
+
+void TestLoginRoad::hostileTokensFailLogin()
+{
+    QFETCH(QJsonValue, sid);
+    QFETCH(QJsonValue, did);
+    QJsonObject data{{"sid", sid}};
+    if (!did.isNull())
+        data.insert("did", did);
+    QVERIFY(m_server.Script({{"path", "/webapi/auth.cgi"}, {"reply", QJsonObject{{"success", true}, {"data", data}}}}));
+    Road road(m_server);
+    QSignalSpy failed(road.controller, &LoginController::SigFailed);
+    QVERIFY(road.Attempt());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(road.controller->GetState(), int(LoginController::STATE_INPUT));
+    QCOMPARE(road.LastDetail(), Key("tq_client_login_fail"));
+    QVERIFY(GlobalStore::GetLoginInfo()->GetSessionId().isEmpty());
+    QVERIFY(GlobalStore::GetLoginInfo()->GetDeviceId().size() < 300);
+    QVERIFY(GetLoginHistory().isEmpty());
+    QVERIFY(m_server.Requests(QStringLiteral("ULVO.Tarnwatch.CMS")).isEmpty());
+    for (const QJsonValue& call : m_server.Requests()) {
+        const QJsonObject record = call.toObject();
+        QVERIFY(!record.value("headers").toObject().contains("X-Injected"));
+        QVERIFY(!record.value("cookies").toObject().contains("injected"));
+    }
 }
 
 // The server asks for the second factor itself: no code 403, a wrong code 404 on the

@@ -14,6 +14,9 @@
 #include "main/desktop/Login/LoginController.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "resources/gui/UlvoGuiResources.h"
+#include "lib/Language/UlvoLanguage.h"
+#include "main/desktop/Login/LoginRequest.h"
+#include "resources/translations/TranslationResources.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTimeLine>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -110,6 +114,41 @@ private slots:
         const QColor centre = shot.pixelColor(logo.center().x() - 40, logo.top() + 40);
         QVERIFY2(qGray(centre.rgb()) < 100, qPrintable(centre.name()));
         QVERIFY(qGray(background.rgb()) > 200);
+    }
+
+    // The one-time-code page under the program's style sheet: the trust box stands apart
+    // from its words, on their line, and "Lost your phone?" is a link without a button face.
+    void OtpPageReadsAsDrawn()
+    {
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        {
+            LoginWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.SetPage(1);
+            QCoreApplication::processEvents();
+            LoginInputPanel* panel = window.GetInputPanel();
+            QCheckBox* check = panel->GetTrustCheck();
+            QStyleOptionButton option;
+            option.initFrom(check);
+            const QRect indicator = check->style()
+                                        ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
+                                        .translated(check->mapTo(panel, QPoint(0, 0)));
+            const QRect label = panel->GetTrustLabel()->geometry();
+            QVERIFY2(label.left() - indicator.right() >= 5,
+                     qPrintable(QStringLiteral("box ends at %1, words start at %2").arg(indicator.right()).arg(label.left())));
+            // The label's first line is 24 high, its words in the middle of it.
+            QVERIFY(qAbs(indicator.center().y() - (label.top() + 12)) <= 3);
+
+            QPushButton* lost = panel->GetLostPhoneButton();
+            const QImage shot = window.grab().toImage();
+            const QPoint corner = lost->mapTo(&window, QPoint(0, 0));
+            QCOMPARE(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(0, 3)));
+            QCOMPARE(shot.pixelColor(corner + QPoint(lost->width() - 1, lost->height() - 1)),
+                     shot.pixelColor(corner - QPoint(0, 3)));
+        }
+        qApp->setStyleSheet(QString());
     }
 
     // Every picture the style sheet names for the login window (logos, option and search
@@ -444,9 +483,49 @@ private slots:
                                      30000);
             QCOMPARE(info->GetLabel()->GetText(), Key("tq_client_login_failed"));
             QCOMPARE(done.size(), 0);
-            for (UlvoDialogMsgBox* box : window.findChildren<UlvoDialogMsgBox*>())
-                box->close();
+            // The server's 400 is the refused account or password, said so beside a warning sign.
+            const QList<UlvoDialogMsgBox*> boxes = window.findChildren<UlvoDialogMsgBox*>();
+            QCOMPARE(boxes.size(), 1);
+            UlvoMsgWidget* message = boxes.first()->GetMsgWidget();
+            QVERIFY(message->GetTextLabel()->text().contains(GetTextByKey(QStringLiteral("login_error_cantlogin"))));
+            QCOMPARE(message->GetIconKind(), int(MSG_ICON_WARNING));
+            QCOMPARE(message->findChild<QWidget*>(QStringLiteral("IconWarning"))->isVisibleTo(message), true);
+            boxes.first()->close();
+            // The password is typed again: its field has the focus and its text is selected.
+            QLineEdit* password = window.GetInputPanel()->GetPasswordEdit()->GetLineEdit();
+            QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(password));
+            QCOMPARE(password->selectedText(), typed);
         }
+    }
+
+    // In English the refused account or password (the server's 400) reads as what it is.
+    void RefusedPasswordSaysSoInEnglish()
+    {
+        InitTextKeyTable();
+        InitTranslationResources();
+        LanguageTranslator english(QStringLiteral("enu"));
+        QCoreApplication::installTranslator(&english);
+        const QString text = GetTextByKey(GetLoginErrorTextKey(400));
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(text, QStringLiteral("Incorrect username or password."));
+    }
+
+    // The error line's icon, which carries the detail, draws the warning sign under the
+    // program's style sheet: a red disc, not a bare square.
+    void ErrorLineIconShowsTheWarningSign()
+    {
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        LoginWindow window;
+        window.show();
+        LoginInfoLabel* info = window.GetInputPanel()->GetInfoLabel();
+        info->ShowError(Key("tq_client_login_failed"), QStringLiteral("the detail"));
+        const QImage icon = info->GetIcon()->grab().toImage();
+        qApp->setStyleSheet(QString());
+        QCOMPARE(icon.size(), QSize(24, 24));
+        // Left of the mark, inside the disc.
+        const QColor disc = icon.pixelColor(5, 12);
+        QVERIFY2(disc.red() > 200 && disc.green() < 120 && disc.blue() < 120, qPrintable(disc.name()));
     }
 
     // ---- open in a new window

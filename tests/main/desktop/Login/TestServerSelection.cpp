@@ -294,7 +294,9 @@ private slots:
     {
         Responder responder(m_listenPort, {AnswerPacket("id-9", "Nine", "10.0.0.9", 5000),
                                            AnswerPacket("id-10", "Ten", "10.0.0.10", 5001)});
-        PointSearchAt(responder.Port(), 2);
+        // A search longer than any test: it is ended below, once both servers have answered,
+        // so a busy machine cannot end it before the answers are in.
+        PointSearchAt(responder.Port(), 600);
         QPointer<ServerSelectionWindow> window = new ServerSelectionWindow(nullptr);
         window->show();
         SearchTab* tab = window->GetSearchTab();
@@ -307,7 +309,12 @@ private slots:
         window->GetTabWidget()->setCurrentIndex(0);
         QVERIFY(!StatusShown(window->GetBottomBar()));
         window->GetTabWidget()->setCurrentIndex(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsSearching(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(HbSearch::GetHbCount(), 2, 30000);
+        {
+            // Destroying any search object ends the search that runs.
+            HbSearch stopper;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsSearching(), 30000);
         QCOMPARE(tab->GetModel()->rowCount(), 2);
         // Addresses sort by their numbers, not their text.
         tab->GetTable()->sortByColumn(1, Qt::AscendingOrder);

@@ -56,6 +56,8 @@ private slots:
     void BadgePictures_data();
     void BadgePictures();
     void PressedLookAndClickRecord();
+    void HoverShowsTheClickableArea_data();
+    void HoverShowsTheClickableArea();
     void DragStartsAtTenPixels_data();
     void DragStartsAtTenPixels();
     void BadgeBackAfterDragOnlyWhenShown();
@@ -190,6 +192,37 @@ void TestAppIcon::BadgePictures()
     QVERIFY(!icon.GetBadge()->isVisible());
 }
 
+void TestAppIcon::HoverShowsTheClickableArea_data()
+{
+    QTest::addColumn<bool>("mainMenu");
+    QTest::newRow("main-menu icon") << true;
+    QTest::newRow("desktop shortcut") << false;
+}
+
+void TestAppIcon::HoverShowsTheClickableArea()
+{
+    // The icon's own area, away from picture and title: clear until the pointer is over it.
+    QFETCH(bool, mainMenu);
+    TestDesktopHost host;
+    AppIconBase* icon = mainMenu ? static_cast<AppIconBase*>(new AppViewIcon(host.m_pArea, PW_LIVEVIEW))
+                                 : new ShortcutIcon(host.m_pArea, PW_LIVEVIEW, Record(R"({"className":
+                                       "ULVO.TQ.App.Liveview.Instance"})"), 136, 116, false);
+    icon->move(100, 100);
+    icon->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
+    const QPoint corner(4, icon->height() / 2);
+    const auto alphaAt = [&] { return qAlpha(icon->grab().toImage().pixel(corner)); };
+    QTest::mouseMove(host.m_pArea, QPoint(20, 20));
+    QCOMPARE(alphaAt(), 0);
+    QTest::mouseMove(icon, corner);
+    QTRY_VERIFY(icon->underMouse());
+    QVERIFY2(alphaAt() > 0, "no hover look");
+    QTest::mouseMove(host.m_pArea, QPoint(20, 20));
+    QTRY_VERIFY(!icon->underMouse());
+    QCOMPARE(alphaAt(), 0);
+    delete icon;
+}
+
 void TestAppIcon::PressedLookAndClickRecord()
 {
     TestDesktopHost host;
@@ -268,7 +301,7 @@ void TestAppIcon::ShortcutTitles_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("title");
-    QTest::newRow("app shortcut: the app's name") << R"({"className": "ULVO.TQ.App.Camera.Instance"})" << "Camera";
+    QTest::newRow("app shortcut: the app's name") << R"({"className": "ULVO.TQ.App.Camera.Instance"})" << "IP Camera";
     QTest::newRow("item title kept") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Lobby"})"
                                       << "Lobby";
     QTest::newRow("category entry") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "{0}",

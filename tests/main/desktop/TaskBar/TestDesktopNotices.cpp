@@ -77,7 +77,9 @@ void TestDesktopNotices::MaskReasons()
     mask.SetReason(InfoMaskWidget::REASON_REC_SERVER, true);
     const QString recServerText = mask.GetContentLabel()->text();
     QVERIFY(recServerText != failoverText);
-    QCOMPARE(recServerText, GetTextByKey(QStringLiteral("tq_centralized_service_locked")));
+    QVERIFY(recServerText.startsWith(GetTextByKey(QStringLiteral("tq_centralized_service_locked")).section(
+        QStringLiteral("{0}"), 0, 0)));
+    QVERIFY(recServerText.contains(QStringLiteral("<a href=\"CMS\"")));
     QVERIFY(!mask.isHidden());
     mask.SetReason(InfoMaskWidget::REASON_REC_SERVER, false);
     QCOMPARE(mask.GetContentLabel()->text(), failoverText);

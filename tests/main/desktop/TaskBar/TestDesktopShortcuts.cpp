@@ -408,7 +408,11 @@ void TestDesktopShortcuts::FailoverDismissalLastsUntilLoginChanges()
 {
     Desk->UpdateFailoverNotice(true);
     QVERIFY(!Desk->GetFailoverBar()->isHidden());
-    QCOMPARE(Desk->GetFailoverBar()->GetLabel()->text(), GetTextByKey(QStringLiteral("failover_desktop_alert_msg")));
+    // An administrator's notice links to the CMS app where the text asks for it.
+    QCOMPARE(Desk->GetFailoverBar()->GetLabel()->text(),
+             GetTextByKey(QStringLiteral("failover_desktop_alert_msg"))
+                 .replace(QStringLiteral("{0}"), QStringLiteral("<a href=\"CMS\" style=\"color: #FFFFFF\">"))
+                 .replace(QStringLiteral("{1}"), QStringLiteral("</a>")));
     Desk->SlotShowFailoverInfoCloseMsg();
     QVERIFY(Desk->IsFailoverDismissed());
     Desk->UpdateFailoverNotice(true);

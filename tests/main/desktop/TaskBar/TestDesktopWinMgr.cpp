@@ -14,6 +14,9 @@
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskBar/WindowPlacement.h"
+#include "main/desktop/Widgets/DesktopWidgetPanel.h"
+#include "main/desktop/Widgets/WidgetPanelHeader.h"
+#include "lib/Tools/UlvoAppTypes.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QtTest>
@@ -118,6 +121,10 @@ private slots:
     void StackAndMinimisedListStayExclusive();
     void ShowDesktopTogglesBackInOrder();
     void ShowingAWindowDuringShowDesktop();
+    void HiddenWindowsStopUntilShown_data();
+    void HiddenWindowsStopUntilShown();
+    void WidgetPanelFollowsTheDesktopSize();
+    void ButtonsNamedAfterTheirWindows();
     void ClicksWithin10msHandledOnce();
     void ClickOnClosedWindowDoesNothing();
     void PinnedLauncherOfNonAppWindow();
@@ -470,6 +477,72 @@ void TestDesktopWinMgr::ShowingAWindowDuringShowDesktop()
     CheckInvariant();
     QCOMPARE(Mgr->GetWindowStack(), QList<UlvoBaseWindow*>{b});
     QCOMPARE(Mgr->GetMinimizedWindows(), (QList<UlvoBaseWindow*>{a, c}));
+}
+
+void TestDesktopWinMgr::HiddenWindowsStopUntilShown_data()
+{
+    QTest::addColumn<bool>("showDesktop");
+    QTest::newRow("minimised") << false;
+    QTest::newRow("desktop shown") << true;
+}
+
+void TestDesktopWinMgr::HiddenWindowsStopUntilShown()
+{
+    // A window no one sees is deactivated (its players stop); shown again, it is activated.
+    QFETCH(bool, showDesktop);
+    UlvoAppWindow* a = Open(PW_LIVEVIEW);
+    UlvoAppWindow* b = Open(PW_RECORDING);
+    const Calls before = g_calls.value(a);
+    QCOMPARE(g_calls.value(b).deactivate, 0);
+    if (showDesktop)
+        Mgr->SlotToggleDesktop();
+    else
+        Mgr->MinimizeWin(a);
+    CheckInvariant();
+    QCOMPARE(g_calls.value(a).deactivate, before.deactivate + 1);
+    QCOMPARE(g_calls.value(b).deactivate, showDesktop ? 1 : 0);
+    if (showDesktop)
+        Mgr->SlotToggleDesktop();
+    else
+        Mgr->ShowWin(a);
+    CheckInvariant();
+    QVERIFY(a->isVisible());
+    QVERIFY(g_calls.value(a).activate > before.activate);
+    QCOMPARE(g_calls.value(a).deactivate, before.deactivate + 1);
+}
+
+void TestDesktopWinMgr::WidgetPanelFollowsTheDesktopSize()
+{
+    // Docked in the bottom-right corner, the shown panel stays there when the desktop grows
+    // (the main window maximised after the panel was placed).
+    DesktopWidgetPanel* panel = Bar->GetDesktopWidgetPanel();
+    QVERIFY(panel);
+    Bar->SlotSetDesktopWidgetVisible(true);
+    QVERIFY(panel->isVisible());
+    panel->GetPanelHeader()->SetDockPos(1);
+    const QSize bigger(1600, 1000);
+    Host->m_pArea->resize(bigger);
+    Mgr->RepositionWidgetPanel();
+    QCOMPARE(panel->geometry().bottomRight() + QPoint(1, 1), QPoint(bigger.width() - 8, bigger.height() - 8));
+}
+
+void TestDesktopWinMgr::ButtonsNamedAfterTheirWindows()
+{
+    // Without a table of its own the manager names an app's button as the app's window is
+    // titled; a window of a recording server adds the server's name.
+    delete Mgr;
+    Mgr = new DesktopWinMgr(Host->m_pMain, Bar);
+    Mgr->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<TestLiveWindow>(AppInstanceLimit(PW_LIVEVIEW)));
+    UlvoAppWindow* own = Open(PW_LIVEVIEW);
+    QCOMPARE(Mgr->GetIcon(own)->toolTip(), GetTaskbarIconTooltip(PW_LIVEVIEW));
+    Json::Value remote(Json::objectValue);
+    remote["HbId"] = 2;
+    remote["HbName"] = "Site B";
+    UlvoAppWindow* other = Open(PW_LIVEVIEW, remote);
+    QCOMPARE(Mgr->GetIcon(other)->toolTip(), GetTaskbarIconTooltip(PW_LIVEVIEW) + QStringLiteral(" - Site B"));
+    // A window's own later title (a player naming its camera) reaches its button.
+    own->SetToolTipText(QStringLiteral("Live View - Lobby"));
+    QCOMPARE(Mgr->GetIcon(own)->toolTip(), QStringLiteral("Live View - Lobby"));
 }
 
 void TestDesktopWinMgr::ClicksWithin10msHandledOnce()

@@ -4,11 +4,16 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/AppSignaler.h"
+#include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/Widgets/DesktopWidgetPanel.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -38,6 +43,7 @@ private slots:
     void TwoSettersOneSavePerTick();
     void FailedLoadKeepsDefaultsAndSendsNothing();
     void FailedSaveResendsEveryBlock();
+    void WidgetPanelChoicesOutliveTheSession();
     void AbortedSaveMergesUnderTheNext();
     void FlushWaitsForItsSave();
     void FlushWithNothingPendingAnswersAtOnce();
@@ -205,6 +211,37 @@ void TestUserSettingMgr::FailedSaveResendsEveryBlock()
     QVERIFY(data.contains("ULVO.TQ.App.Camera.Instance"));
     QVERIFY(data.contains("ULVO.TQ.App.Liveview.Instance"));
     QCOMPARE(data["ULVO.UXB._Widget.Instance"].toObject()["restoreSizePos"].toObject()["pageX"].toInt(), 77);
+}
+
+// The widget panel's choices outlive a session in which the panel never showed, and what
+// the end of a session stores is the panel as the operator left it, shown.
+void TestUserSettingMgr::WidgetPanelChoicesOutliveTheSession()
+{
+    // An administrator, whom the saved client-status widget is for.
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
+    auto plainUser = qScopeGuard([] { GlobalStore::GetTqInfo()->SetInfo({}); });
+    QVERIFY(Load(*Mgr));
+    const QStringList saved{QStringLiteral("ULVO.TQ.App.Client.Widget")};
+    QCOMPARE(Mgr->GetMiniWidgetState().moduleList, saved);
+    TestDesktopHost host;
+    {
+        TaskBar bar(host.m_pMain);
+        bar.SetUserSettingMgr(Mgr.get());
+        bar.CloseDesktopWidgetPanel(false);
+        QCOMPARE(Mgr->GetMiniWidgetState().moduleList, saved);
+    }
+    {
+        TaskBar bar(host.m_pMain);
+        bar.SetUserSettingMgr(Mgr.get());
+        DesktopWidgetPanel* panel = bar.GetDesktopWidgetPanel();
+        QVERIFY(panel);
+        panel->show();
+        QCOMPARE(panel->CurrentKeys(), saved);
+        bar.CloseDesktopWidgetPanel(false);
+        const MiniWidgetPanelState stored = Mgr->GetMiniWidgetState();
+        QCOMPARE(stored.moduleList, saved);
+        QVERIFY(!stored.minimized);
+    }
 }
 
 void TestUserSettingMgr::AbortedSaveMergesUnderTheNext()

@@ -4,6 +4,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/HomeMode/HomeModeTexts.h"
@@ -15,6 +16,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "UlvoTestServer.h"
 #include <QApplication>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include "main/desktop/Widgets/MiniWidgetHeader.h"
@@ -50,10 +52,13 @@ private slots:
     void HomeModeInfoShown_data();
     void HomeModeInfoShown();
     void DeclinedSwitchGoesBack();
+    void SwitchWaitsForTheAnswer_data();
+    void SwitchWaitsForTheAnswer();
     void IconOpensAppForAdministratorsOnly();
     void DevicesLinkOpensWindow();
     void DurationText_data();
     void DurationText();
+    void ConnectionTimesAdvance();
     void ClientKindText();
     void SessionsPagedByFour_data();
     void SessionsPagedByFour();
@@ -184,6 +189,47 @@ void TestMiniWidgets::DeclinedSwitchGoesBack()
     QCOMPARE(widget.GetReasonCaption()->text(), caption);
 }
 
+void TestMiniWidgets::SwitchWaitsForTheAnswer_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("declined") << false;
+    QTest::newRow("accepted") << true;
+}
+
+// The switch shows the requested state while the reminder asks; nothing reaches the server
+// before Yes, and No puts the switch back.
+void TestMiniWidgets::SwitchWaitsForTheAnswer()
+{
+    QFETCH(bool, accepted);
+    GlobalStore::GetHomeModeInfo()->Clear();
+    QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "Switch"}}));
+    HomeModeMiniWidget widget(nullptr);
+    widget.ShowInfo(Parsed(R"({"on": false})"));
+    widget.GetSwitch()->setEnabled(true);
+    widget.show();
+    QTest::mousePress(widget.GetSwitch(), Qt::LeftButton);
+    UlvoMsgWidget* box = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* found = qobject_cast<UlvoMsgWidget*>(w))
+            box = found->isVisible() ? found : box;
+    QVERIFY(box);
+    QVERIFY(widget.GetSwitch()->IsOn());
+    QTest::qWait(200);
+    QVERIFY(m_server.Requests("ULVO.Tarnwatch.HomeMode", "Switch").isEmpty());
+    box->GetButton(accepted ? MSG_BTN_YES : MSG_BTN_NO)->click();
+    if (accepted) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.HomeMode", "Switch").size(), 1, 5000);
+        const QJsonObject params =
+            m_server.Requests("ULVO.Tarnwatch.HomeMode", "Switch").at(0).toObject().value("params").toObject();
+        QCOMPARE(params.value("on").toInt(), 1);
+        QVERIFY(widget.GetSwitch()->IsOn());
+    } else {
+        QVERIFY(!widget.GetSwitch()->IsOn());
+        QTest::qWait(200);
+        QVERIFY(m_server.Requests("ULVO.Tarnwatch.HomeMode", "Switch").isEmpty());
+    }
+}
+
 void TestMiniWidgets::IconOpensAppForAdministratorsOnly()
 {
     QList<int> opened;
@@ -232,6 +278,24 @@ void TestMiniWidgets::DurationText()
     ClientStatusRow row(nullptr, 1, "u", "1.2.3.4", "Mac", now.addSecs(-seconds), now);
     QCOMPARE(row.GetTimeLabel()->text(), text);
     QCOMPARE(row.GetUserLabel()->toolTip(), QStringLiteral("u - 1.2.3.4"));
+}
+
+// The time since login moves on while the card is shown, without waiting for a reload.
+void TestMiniWidgets::ConnectionTimesAdvance()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    ClientStatusRow row(nullptr, 1, "u", "1.2.3.4", "Mac", now.addSecs(-3725), now);
+    row.UpdateTime(now.addSecs(65));
+    QCOMPARE(row.GetTimeLabel()->text(), QStringLiteral("01:03:10"));
+
+    ClientStatusMiniWidget widget(nullptr);
+    widget.show();
+    QVERIFY(LoadSessions(widget, 2));
+    QLabel* time = widget.GetRows().at(0)->GetTimeLabel();
+    const QString first = time->text();
+    QVERIFY2(first.startsWith(QLatin1String("00:01:")), qPrintable(first));
+    QTRY_VERIFY_WITH_TIMEOUT(time->text() != first, 5000);
+    QVERIFY(time->text() > first);
 }
 
 void TestMiniWidgets::ClientKindText()

@@ -35,6 +35,7 @@ private slots:
     void UndockClearsDockButton();
     void ClosingCardUnchecksAndSaves();
     void NonAdministratorOnlyHomeMode();
+    void NewHeightKeepsWindowsAbove();
 
 private:
     DesktopWidgetPanel* MakePanel();
@@ -57,6 +58,35 @@ void TestWidgetPanel::cleanup()
     Host.reset();
     GlobalStore::GetTqInfo()->SetInfo({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWidgetPanel::NewHeightKeepsWindowsAbove()
+{
+    // An app window opened over the panel stays over it when the panel takes a new height
+    // for a card added or closed (the panel comes forward only when it is shown).
+    Stored.moduleList = QStringList{kHome};
+    Stored.height = 200;
+    DesktopWidgetPanel* panel = MakePanel();
+    QWidget* desktop = panel->parentWidget();
+    QVERIFY(desktop);
+    auto* window = new QWidget(desktop);
+    window->setGeometry(0, 0, 900, 700);
+    window->show();
+    window->raise();
+    const auto windowAbove = [&] { return desktop->children().indexOf(window) > desktop->children().indexOf(panel); };
+    QVERIFY(windowAbove());
+    const int before = panel->height();
+    panel->GetPanelHeader()->GetWidgetEntries().at(1)->setChecked(true);
+    QCoreApplication::processEvents();
+    QVERIFY(panel->height() > before);
+    QVERIFY(windowAbove());
+    panel->GetPanelHeader()->GetWidgetEntries().at(1)->setChecked(false);
+    QCoreApplication::processEvents();
+    QVERIFY(windowAbove());
+    // Shown again, it comes forward.
+    panel->hide();
+    panel->show();
+    QVERIFY(!windowAbove());
 }
 
 DesktopWidgetPanel* TestWidgetPanel::MakePanel()

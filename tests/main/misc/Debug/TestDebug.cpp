@@ -511,6 +511,76 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.path() + "/tarnc.log.lock"));
     }
 
+    // A block far larger than the rotation size (a flood queued between two flushes) is
+    // spread over files that each end at most one line past the limit, losing no line.
+    void FilesStayWithinOneLineOfTheLimit_data()
+    {
+        QTest::addColumn<int>("lineLength");
+        QTest::newRow("short lines") << 120;
+        QTest::newRow("long lines") << 40000;
+    }
+
+    void FilesStayWithinOneLineOfTheLimit()
+    {
+        QFETCH(int, lineLength);
+        QTemporaryDir dir;
+        UseFolder(dir.path());
+        LogWriter writer;
+        const QString log = LogFile(dir.path());
+        const int lines = int(5 * LogWriter::kRotateAboveBytes / lineLength);
+        QString block;
+        block.reserve(lines * lineLength);
+        for (int i = 0; i < lines; ++i)
+            block += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0')) + QString(lineLength - 10, 'x') + '\n';
+        writer.WriteToFile(block);
+
+        QStringList files{log};
+        for (int n = 0; QFileInfo::exists(log + "." + QString::number(n)); ++n)
+            files.prepend(log + "." + QString::number(n));
+        QVERIFY(files.size() >= 5);
+        QString all;
+        for (const QString& file : files) {
+            const qint64 size = QFileInfo(file).size();
+            QVERIFY2(size <= LogWriter::kRotateAboveBytes + lineLength, qPrintable(QString::number(size)));
+            all += ReadFile(file);
+        }
+        QCOMPARE(all, block);
+    }
+
+    // Lines queued faster than they are written are dropped beyond the queue's bound,
+    // and the next flush says how many.
+    void FullQueueDropsLinesWithACount()
+    {
+        QTemporaryDir dir;
+        UseFolder(dir.path());
+        LogWriter writer(1000);
+        for (int i = 0; i < 50; ++i)
+            writer.Enqueue(QStringLiteral("line%1 ").arg(i, 2, 10, QLatin1Char('0')) + QString(92, 'y') + '\n', false);
+        writer.FlushNow();
+        const QStringList lines = ReadFile(LogFile(dir.path())).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 11);
+        QVERIFY(lines.at(0).startsWith("line00 "));
+        QVERIFY(lines.at(9).startsWith("line09 "));
+        QVERIFY2(lines.at(10).endsWith(" 40 log lines dropped: they came faster than the log file took them."),
+                 qPrintable(lines.at(10)));
+
+        // The count starts again, and room is back once the queue was written.
+        writer.Enqueue(QStringLiteral("after\n"), false);
+        writer.FlushNow();
+        QVERIFY(ReadFile(LogFile(dir.path())).endsWith("took them.\nafter\n"));
+    }
+
+    void LongTextIsCut()
+    {
+        QTemporaryDir dir;
+        UseFolder(dir.path());
+        ULVO_LOG_TEXT(DebugLogger::UI, DebugLogger::LOG_ERROR, QString(100000, 'z'));
+        m_logger->FlushNow();
+        const QString text = ReadFile(LogFile(dir.path()));
+        QVERIFY2(text.size() < DebugLogger::kMaxTextChars + 200, qPrintable(QString::number(text.size())));
+        QVERIFY(text.endsWith("zzz...(100000 characters)\n"));
+    }
+
     void RotationKeepsTenOlderFiles()
     {
         QTemporaryDir dir;

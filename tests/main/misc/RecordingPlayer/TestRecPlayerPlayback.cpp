@@ -5,6 +5,7 @@
 #include "ShownPictureTap.h"
 #include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Recording/RecordingRow.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 constexpr int kStart = 1700000000;
@@ -39,9 +41,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void playsRecordingFromServer();
+    void endOfRowShowsItsEndAndAClickPlays();
     void timeSlicingPlaysFourQuarters();
 
 private:
+    // A shown player window that starts playing the 64 s recording of the test server.
+    RecPlayerMainWin* OpenRecording(QObject* owner);
+
     UlvoTestServer m_Server;
     QTemporaryDir m_Dir;
     bool m_blHaveClip = false;
@@ -62,24 +68,34 @@ void TestRecPlayerPlayback::cleanupTestCase()
     qunsetenv("TARN_TEST_MEDIA_DIR");
 }
 
-void TestRecPlayerPlayback::playsRecordingFromServer()
+RecPlayerMainWin* TestRecPlayerPlayback::OpenRecording(QObject* owner)
 {
-    if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
                          {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
-    QObject owner;
-    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
-    QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, owner);
+    auto* window = new RecPlayerMainWin(0, false);
     window->resize(900, 600);
     window->InitPlayback();
     window->CopyPlaylist(rows);
     window->SetPlaylistMode(3);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
     window->StartPlay(-1, QModelIndex());
+    return window;
+}
+
+void TestRecPlayerPlayback::playsRecordingFromServer()
+{
+    if (!m_blHaveClip)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
+    QObject owner;
+    QPointer<RecPlayerMainWin> window = OpenRecording(&owner);
+    QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
     SectionView* section = window->GetSection(0);
     QTRY_VERIFY_WITH_TIMEOUT(section->GetShownPictureCount() > 10, 10000);
@@ -106,17 +122,20 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     const int resumed = window->GetSectionTime(0);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > resumed + 300, 5000);
 
-    // Letting the slider go at 12.5 s plays from there.
+    // Letting the slider go half a second into a later second plays from there. The target
+    // lies eight seconds past the paused place, wherever a busy machine let the playback
+    // get to by now, so it is well apart from that place and from the key picture after it.
     QMetaObject::invokeMethod(window, "SlotProgSliderPressed");
     const int shownBefore = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
-    // The paused place must lie well apart from the target second and the key picture after it.
-    QVERIFY2(shownBefore >= 0 && shownBefore < 10, qPrintable(QString::number(shownBefore)));
+    QVERIFY2(shownBefore >= 0 && shownBefore < 30, qPrintable(QString::number(shownBefore)));
+    const int targetSecond = shownBefore + 8;
+    const int targetMs = targetSecond * 1000 + 500;
     {
         // Every picture shown after the release is logged as it is shown, so a busy machine
         // cannot make the check miss the first one.
         ShownPictureTap tap(section);
         QVERIFY(tap.IsInstalled());
-        window->GetSlider()->setValue(12500);
+        window->GetSlider()->setValue(targetMs);
         QMetaObject::invokeMethod(window, "SlotProgSliderReleased");
         QCOMPARE(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
         // A picture of the paused place may still come out between the resume and the seek.
@@ -128,20 +147,24 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
             }
             return -1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(firstNewSecond() != -1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstNewSecond() != -1, 10000);
         // The first new picture is one of the target's second, not of the key picture after it.
-        QCOMPARE(firstNewSecond(), 12);
+        QCOMPARE(firstNewSecond(), targetSecond);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= 11900 && window->GetSectionTime(0) < 16000, 8000);
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= 11900, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) >= targetMs - 600 && window->GetSectionTime(0) < targetMs + 8000,
+                             8000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSlider()->value() >= targetMs - 600, 3000);
 
     // The picture shown is the one of the position (once pictures of the new place flow).
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > 12300, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > targetMs - 200, 5000);
     window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PAUSE)->click();
-    QTest::qWait(300);
-    const int pausedAt = window->GetSectionTime(0);
-    const int second = SecondOfPicture(section->GetPlayer()->GetCurrentImage());
-    QVERIFY2(qAbs(second - pausedAt / 1000) <= 1, qPrintable(QStringLiteral("%1 ms shows second %2").arg(pausedAt).arg(second)));
+    // Paused, the last picture out is the one of the held position.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        qAbs(SecondOfPicture(section->GetPlayer()->GetCurrentImage()) - window->GetSectionTime(0) / 1000) <= 1,
+        qPrintable(QStringLiteral("%1 ms shows second %2")
+                       .arg(window->GetSectionTime(0))
+                       .arg(SecondOfPicture(section->GetPlayer()->GetCurrentImage()))),
+        5000);
     window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_PLAY)->click();
 
     // Every rate plays, and the rate shows in the time text.
@@ -177,10 +200,45 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     QTest::qWait(500);
 }
 
+// A row played to its end shows its end in the time text and on the strip, and a click on
+// the strip plays it again from there.
+void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
+{
+    if (!m_blHaveClip)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
+    QObject owner;
+    std::unique_ptr<RecPlayerMainWin> window(OpenRecording(&owner));
+    QVERIFY(window);
+    QCOMPARE(window->GetCtrlPanel()->GetLoopMode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    // Close to the end, then let it run out.
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
+    window->GetSlider()->setValue((kLength - 2) * 1000);
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderReleased");
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_STOPPED), 15000);
+    // The time of the row's last moment (the second before its end, as while playing) and its length.
+    const QString ended = window->GetCtrlPanel()->GetTimeText();
+    QCOMPARE(ended, RecPlayerMainWin::FormatTimeHtml(window->GetSection(0)->TimeText(kLength * 1000, false)));
+    QVERIFY2(ended.contains(QStringLiteral(">1:03</span>")) && ended.contains(QStringLiteral("> / 1:04<")),
+             qPrintable(ended));
+    QVERIFY(window->GetSlider()->isEnabled());
+    QCOMPARE(window->GetSlider()->value(), kLength * 1000);
+
+    // A click on the strip at 30 s plays from there.
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
+    window->GetSlider()->setValue(30000);
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderReleased");
+    QVERIFY(window->GetState() != int(RecPlayerMainWin::STATE_STOPPED));
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > 30000, 8000);
+    QVERIFY2(window->GetSectionTime(0) < 40000, qPrintable(QString::number(window->GetSectionTime(0))));
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral(">0:3")), 3000);
+}
+
 void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
 {
     if (!m_blHaveClip)
-        QSKIP("ffmpeg could not make the recording");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
     QObject owner;
     QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
     QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);

@@ -20,6 +20,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
+#include "gui/Grid/UlvoListDelegate.h"
+#include "main/app/Recording/RecPlaylistDelegate.h"
 #include <QJsonArray>
 #include <QMouseEvent>
 #include "main/misc/RecordingPlayer/SectionView.h"
@@ -74,6 +77,9 @@ private slots:
     void modelStaysSound();
     void modeOneFindsTheEvent();
     void modeZeroOpensListForMoreRows();
+    void listButtonCheckedWhileListOpen();
+    void playlistRowsShowTheirWholeTime_data();
+    void playlistRowsShowTheirWholeTime();
     void unknownModeDoesNotPlay();
     void neighbours_data();
     void neighbours();
@@ -158,6 +164,59 @@ void TestRecPlayerWin::modeZeroOpensListForMoreRows()
     Player two({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60)}, 0);
     QVERIFY(!two.window->GetPlaylistPanel()->isHidden());
     QVERIFY(two.window->GetListFooter()->text().contains(QStringLiteral(">2</span>")));
+}
+
+void TestRecPlayerWin::listButtonCheckedWhileListOpen()
+{
+    // The auto playlist opens its list by itself: the list button says so, and follows.
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart + 60, 60)}, 2);
+    QAbstractButton* button = p.window->GetCtrlPanel()->GetButton(RecPlayerCtrlPanel::BTN_SHOW_LIST);
+    QVERIFY(!p.window->GetPlaylistPanel()->isHidden());
+    QVERIFY(button->isChecked());
+    p.Click(RecPlayerCtrlPanel::BTN_SHOW_LIST);
+    QVERIFY(p.window->GetPlaylistPanel()->isHidden());
+    QVERIFY(!button->isChecked());
+    p.window->SlotToggleList();
+    QVERIFY(!p.window->GetPlaylistPanel()->isHidden());
+    QVERIFY(button->isChecked());
+}
+
+void TestRecPlayerWin::playlistRowsShowTheirWholeTime_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("playlist") << false;
+    QTest::newRow("wide playlist") << true;
+}
+
+void TestRecPlayerWin::playlistRowsShowTheirWholeTime()
+{
+    // Fifty rows of one camera, as the instant playback lists them: each row shows its whole
+    // start time and its whole length beside a readable part of the camera's name.
+    QFETCH(bool, wide);
+    QList<Json::Value> rows;
+    for (int i = 0; i < 50; ++i) {
+        Json::Value record = RecordingRecord(i + 1, kStart + i * 60, 60);
+        record["camera_name"] = "Main entrance";
+        rows << record;
+    }
+    Player p(rows, 2, -1, -1, wide);
+    auto* list = p.window->GetPlaylistPanel()->findChild<QAbstractItemView*>();
+    QVERIFY(list);
+    auto* delegate = qobject_cast<UlvoListDelegate*>(list->itemDelegate());
+    QVERIFY(delegate);
+    QTRY_VERIFY(list->viewport()->width() > 0);
+    const int width = list->viewport()->width();
+    const QFontMetrics metrics(RecPlaylistDelegate::TextFont(list->font()));
+    for (int row : {0, 49}) {
+        const QModelIndex index = p.window->GetPlaylistModel()->index(row, 0);
+        const QString start = index.data(ROLE_REC_START_TEXT).toString();
+        QVERIFY(start.startsWith(QStringLiteral("20")));
+        QVERIFY2(metrics.horizontalAdvance(start) <= delegate->LeftBottomRect(width).width(),
+                 qPrintable(QStringLiteral("%1 (%3 px, font %4) in %2 px").arg(start).arg(delegate->LeftBottomRect(width).width()).arg(metrics.horizontalAdvance(start)).arg(list->font().toString())));
+        const QString length = index.data(ROLE_REC_DURATION_TEXT).toString();
+        const int nameRoom = delegate->LeftTopRect(width).width() - metrics.horizontalAdvance(length) - 8;
+        QVERIFY2(nameRoom >= metrics.horizontalAdvance(QStringLiteral("Main ent")), qPrintable(QString::number(nameRoom)));
+    }
 }
 
 void TestRecPlayerWin::unknownModeDoesNotPlay()

@@ -6,6 +6,8 @@
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "main/misc/RecordingPlayer/RecPlayerHwAdmission.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
+#include "gui/Widget/UlvoTileWidgets.h"
+#include "lib/Text/TextLookup.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -48,6 +50,7 @@ private slots:
     void stopDuringSlowOpenDoesNotWait();
     void deletedWhileOpening();
     void deletedWithItsStartQueued();
+    void failedPlayIsShown();
 
 private:
     UlvoTestServer m_Server;
@@ -337,6 +340,31 @@ void TestSectionView::deletedWithItsStartQueued()
     QVERIFY(pool->waitForDone(10000));
     // The queued start ran after the section was gone: it gave up instead of opening.
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).size(), 0);
+}
+
+// A recording the engine cannot play (every stream of the file without a rate) stops
+// by itself; the section says it failed over its video rather than sitting silent.
+void TestSectionView::failedPlayIsShown()
+{
+    m_Server.Reset();
+    QWidget parent;
+    parent.resize(800, 600);
+    auto* section = new SectionView(&parent);
+    section->SetSectionInfo(0, QRect(), 0, 3);
+    parent.show();
+    section->SetSectionRect(QRect(2, 38, 400, 300));
+    MediaInfo row = Row();
+    row.strCamPath = m_Server.BaseUrl() + QStringLiteral("/media/hostile?file=clip_mjpeg_pcm.avi&patch=avi_rate0");
+    section->SetMediaInfo(row, SectionParam());
+    section->StartPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(section->GetUnsupportHintType(), int(UlvoOsdPanelContainer::PLAY_FAILED_HINT), 20000);
+    QVERIFY(section->GetUnsupportHint()->isVisible());
+    QVERIFY(!section->GetUnsupportHint()->text().isEmpty());
+    QCOMPARE(section->GetUnsupportHint()->text(), GetTextByKey(QStringLiteral("tq_common_error_system")));
+    section->Stop();
+    delete section;
+    // The player stops and goes on the pool.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
 }
 
 QObject* NewTestSectionView()

@@ -1,8 +1,10 @@
 // Device status: the records, the message parser through a worker's tables, the status
 // stream against the test server (request, reads, failures) and the manager's sharing.
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "media/common_lib/src/CamStatusMessage.h"
 #include "media/common_lib/src/CamStatusMgr.h"
@@ -92,6 +94,8 @@ private slots:
     void serverStatusHidesCameras();
     void streamRequestAndMessages();
     void threeFailedReads();
+    void malformedPartLoggedCut();
+    void tricklingStreamReconnects();
     void sharedWorkersAndCounts();
     void separateWorkersPerBatch();
     void replayCurrentStatus();
@@ -307,6 +311,39 @@ void TestCamStatus::threeFailedReads()
     QCOMPARE(CamStatusMgr::GetPosStatus(0, 2), 9);
     QVERIFY(status.count() >= 2); // camera 0 and POS 9 carry status signals
     QVERIFY(m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().size() >= 3);
+}
+
+// A malformed part of the status stream is the server's text: its error line shows
+// it cut like a logged body, never whole.
+void TestCamStatus::malformedPartLoggedCut()
+{
+    UlvoTestLog log(DebugLogger::CAM_STATUS, DebugLogger::LOG_ERROR);
+    const QString garbage = QStringLiteral("garbage") + QString(2000000, QLatin1Char('x'));
+    Script({{"messages", QJsonArray{garbage}},
+            {"interval_ms", 50}});
+    std::unique_ptr<CamStatusSubscription> sub(SubscribeCamStatus({DeviceIdentifier(0, 1, 0)}));
+    QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QLatin1String("Incorrect multipart data")), 20000);
+    sub.reset();
+    const QStringList lines = log.Text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        QVERIFY2(line.size() < 8192, qPrintable(QString::number(line.size())));
+}
+
+// The server sends its status parts one byte a second: no part ever completes, though
+// bytes keep coming. The worker gives the stream up once a part has taken its whole read
+// time-out and asks again, as it does for a silent stream.
+void TestCamStatus::tricklingStreamReconnects()
+{
+    Script({{"messages", QJsonArray{Message(QStringLiteral("1 1 0 0 50 0 0 0"))}}, {"trickle", true}});
+    std::unique_ptr<CamStatusSubscription> sub(SubscribeCamStatus({DeviceIdentifier(0, 1, 0)}));
+    auto streams = [this] {
+        return m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, 10000);
+    QElapsedTimer t;
+    t.start();
+    QTRY_VERIFY_WITH_TIMEOUT(streams() >= 2, 40000);
+    QVERIFY2(t.elapsed() < 35000, qPrintable(QString::number(t.elapsed())));
 }
 
 void TestCamStatus::sharedWorkersAndCounts()

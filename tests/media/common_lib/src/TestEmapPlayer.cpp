@@ -10,7 +10,9 @@
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/src/ChannelInfo.h"
 #include "../../../lib/Network/NetworkTestSupport.h"
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -342,13 +344,23 @@ void TestEmapPlayer::successResetsRetryCount()
 
 void TestEmapPlayer::failedDetailTriedFourTimes()
 {
+    UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_NOTICE);
+    const auto failures = [&log] { return log.Text().count(QStringLiteral("Load device detail failed")); };
     QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Layout"}, {"method", "CamLoad"}, {"error_code", 117}}));
     auto player = MakePlayer();
     QCOMPARE(player->Play(), 1);
     QVERIFY(WaitForLoads(1));
-    QVERIFY(QTest::qWaitFor([&] { return m_Server.Requests("ULVO.Tarnwatch.Layout", "CamLoad").size() >= 4; }, 10000));
+    // The player gives up with its fourth failed answer: wait for that answer, not for a time.
+    QVERIFY(QTest::qWaitFor([&] { return failures() >= 4; }, 30000));
     QTest::qWait(300);
-    const QJsonArray tries = m_Server.Requests("ULVO.Tarnwatch.Layout", "CamLoad");
+    QCOMPARE(failures(), 4);
+    // A request the HTTP stack sent again on a fresh connection is still one try: only
+    // the answered ones count.
+    QJsonArray tries;
+    for (const QJsonValue& call : m_Server.Requests("ULVO.Tarnwatch.Layout", "CamLoad")) {
+        if (call.toObject()["answered"].toBool())
+            tries.append(call);
+    }
     QCOMPARE(tries.size(), 4);
     for (const QJsonValue& call : tries)
         QCOMPARE(call.toObject()["params"].toObject()["idList"].toString(), QStringLiteral("1"));

@@ -1,4 +1,6 @@
 #include "ScriptedHttpServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "media/common_lib/src/BaseThread.h"
 #include "media/common_lib/src/FPSCalculator.h"
 #include "media/common_lib/src/ImgProcess/FisheyeAngleTables.h"
@@ -9,6 +11,8 @@
 #include "media/common_lib/src/VideoPic.h"
 #include "media/common_lib/src/VideoPicPool.h"
 #include "media/common_lib/src/VideoOutController.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
 #include <QElapsedTimer>
 #include <QtConcurrent>
@@ -143,7 +147,11 @@ private slots:
     void encodeQueryValues();
 
     void requestLineKeepsPath();
+    void sessionOnlyForTheLoginServer_data();
+    void sessionOnlyForTheLoginServer();
     void longRequestWrittenWhole();
+    void sessionCookieOnlyAsToken_data();
+    void sessionCookieOnlyAsToken();
     void responseCheck_data();
     void responseCheck();
     void digestRetryAnswersFirstQop();
@@ -374,6 +382,68 @@ void TestMediaLib::requestLineKeepsPath()
     QVERIFY2(request.startsWith("GET /webapi/___entry.cgi?api=x&a=b%20c HTTP/1.1\r\n"), request.constData());
     QVERIFY(request.contains("Host: 127.0.0.1\r\n"));
     QVERIFY(!request.contains("Authorization"));
+}
+
+void TestMediaLib::sessionCookieOnlyAsToken_data()
+{
+    QTest::addColumn<QString>("sessionId");
+    QTest::addColumn<QByteArray>("cookieLine");
+    QTest::newRow("plain token sent") << "sid-1" << QByteArray("Cookie: id=sid-1\r\n");
+    QTest::newRow("line break never sent") << "s1\r\nX-Injected: 1" << QByteArray();
+    QTest::newRow("semicolon never sent") << "s1; injected=1" << QByteArray();
+}
+
+// Status streams, media and file requests to the login host carry the session: only a
+// plain token ever becomes their cookie line.
+void TestMediaLib::sessionCookieOnlyAsToken()
+{
+    QFETCH(QString, sessionId);
+    QFETCH(QByteArray, cookieLine);
+    const QByteArray reply("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    ScriptedHttpServer server({reply, reply});
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("u"), QString(), false);
+    login->SetSessionId(sessionId);
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 5, false);
+    QCOMPARE(client.SendRequest(), 0);
+    TqHttpClient file(LocalUrl(server.Port(), QStringLiteral("y")), 5, false);
+    QCOMPARE(file.SendFileRequest(0), 0);
+    login->SetSessionId(QString());
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray request = server.Requests().value(i);
+        QVERIFY(request.startsWith("GET /"));
+        QVERIFY(!request.contains("X-Injected"));
+        QVERIFY(!request.contains("injected"));
+        QCOMPARE(request.contains("Cookie:"), !cookieLine.isEmpty());
+        if (!cookieLine.isEmpty())
+            QVERIFY(request.contains(cookieLine));
+    }
+}
+
+void TestMediaLib::sessionOnlyForTheLoginServer_data()
+{
+    QTest::addColumn<bool>("loginPort");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("the login server") << true << true;
+    QTest::newRow("another server behind the login address") << false << false;
+}
+
+void TestMediaLib::sessionOnlyForTheLoginServer()
+{
+    QFETCH(bool, loginPort);
+    QFETCH(bool, sent);
+    ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    // A site that reaches its central and recording servers through one address: the
+    // login went to another port than the one the request goes to.
+    const int port = loginPort ? server.Port() : (server.Port() == 5000 ? 5001 : 5000);
+    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("login-sid"));
+    TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 5, false);
+    QCOMPARE(client.SendRequest(), 0);
+    login->Reset();
+    const QByteArray request = server.Requests().value(0);
+    QCOMPARE(request.contains("Cookie: id=login-sid\r\n"), sent);
 }
 
 void TestMediaLib::longRequestWrittenWhole()

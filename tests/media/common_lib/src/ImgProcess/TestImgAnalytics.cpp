@@ -5,6 +5,7 @@
 #include "SyntheticPictures.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsOverlay.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
@@ -293,7 +294,7 @@ void TestImgAnalytics::NoDetectorIgnoresPictures()
 void TestImgAnalytics::LivePacing()
 {
     if (!m_HaveClip)
-        QSKIP("ffmpeg could not make the clip");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clip");
     TestTile tile;
     tile.resize(VIEW_SIZE);
     tile.show();
@@ -331,7 +332,7 @@ void TestImgAnalytics::LivePacing()
 void TestImgAnalytics::LiveMotionRaisesAlert()
 {
     if (!m_HaveClip)
-        QSKIP("ffmpeg could not make the clip");
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clip");
     TestTile tile;
     tile.resize(VIEW_SIZE);
     tile.show();

@@ -1,0 +1,63 @@
+#include "main/desktop/AppIconTable.h"
+
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoIconPaths.h"
+#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "resources/AppIcons/UlvoAppIconResources.h"
+
+namespace {
+struct AppIconRow
+{
+    int appType;
+    const char* folder;
+};
+
+// One row per app the client has. The recording player, preview and joystick windows are no
+// app types: they name their own icons in the same bundle.
+const AppIconRow kAppIcons[] = {
+    {PW_LIVEVIEW, "Liveview"},
+    {PW_TIMELINE, "Timeline"},
+    {PW_OPTIONS, "Options"},
+};
+
+const int kMediumIcon = 2;
+
+QString TaskBarIconPath(int appType)
+{
+    const QString folder = AppIconFolder(appType);
+    return folder.isEmpty() ? QString() : GetAppIconPath(kMediumIcon, folder, folder);
+}
+
+QString IconFolderOrResources(int appType)
+{
+    const QString folder = AppIconFolder(appType);
+    return folder.isEmpty() ? GetApplicationResourcesName(appType) : folder;
+}
+} // namespace
+
+QString AppIconFolder(int appType)
+{
+    for (const AppIconRow& row : kAppIcons)
+        if (row.appType == appType)
+            return QLatin1String(row.folder);
+    return QString();
+}
+
+void InstallAppIcons(DesktopWinMgr* winMgr)
+{
+    InitAppIconResources();
+    // The buttons' tool tips stay the window manager's own.
+    if (winMgr)
+        winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);
+    AppIconNames names;
+    names.nameTextId = &GetTaskbarIconTooltipStringId;
+    names.resourceFolder = &IconFolderOrResources;
+    SetAppIconNames(names);
+}
+
+void RemoveAppIcons()
+{
+    SetAppIconNames({});
+}

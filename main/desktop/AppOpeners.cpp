@@ -1,0 +1,35 @@
+#include "main/desktop/AppOpeners.h"
+
+namespace {
+// Device type -> the app that edits that device's event detection. The camera (1), I/O
+// module (16) and transaction (256) apps add their rows here once they exist.
+QMap<int, AlertEventBranch> AlertEventBranches()
+{
+    return {};
+}
+} // namespace
+
+void InstallAlertEventOpener(const QMap<int, AlertEventBranch>& branches)
+{
+    if (branches.isEmpty()) {
+        SetAlertEventAppOpener(nullptr);
+        return;
+    }
+    SetAlertEventAppOpener(
+        [branches](QWidget* parent, const AlertEventTarget& target) {
+            const auto branch = branches.constFind(target.devType);
+            if (branch != branches.constEnd())
+                branch.value()(parent, target);
+        },
+        [branches](int devType) { return branches.contains(devType); });
+}
+
+void InstallAppOpeners()
+{
+    InstallAlertEventOpener(AlertEventBranches());
+}
+
+void RemoveAppOpeners()
+{
+    SetAlertEventAppOpener(nullptr);
+}

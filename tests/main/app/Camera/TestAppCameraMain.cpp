@@ -1,0 +1,41 @@
+// One executable for the camera app folder: the item views' camera pieces, the camera data
+// model (record, capabilities, sources, vendor list, share folders and I/O modules) and the
+// rule engine.
+#include "CameraTestSupport.h"
+#include "UlvoTestRunner.h"
+#include "resources/Camera/UlvoCameraResources.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include "lib/Json/JsonValuePtr.h"
+
+#include <QApplication>
+#include <memory>
+#include <vector>
+
+QObject* NewTestAppCamera();
+QObject* NewTestCameraUtils();
+QObject* NewTestCamCapUtils();
+QObject* NewTestCamCapRecords();
+QObject* NewTestCamInfo();
+QObject* NewTestCapSources();
+QObject* NewTestScriptEngine();
+QObject* NewTestCameraSelector();
+QObject* NewTestVendorAndServerLists();
+QObject* NewTestVendorListLogin();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    InitCameraResources();
+    RegisterJsonMetaTypes();
+    std::vector<std::unique_ptr<QObject>> tests;
+    for (QObject* (*make)() : {NewTestAppCamera, NewTestCameraUtils, NewTestCamCapUtils, NewTestCamCapRecords, NewTestCamInfo,
+                                  NewTestCapSources, NewTestScriptEngine, NewTestCameraSelector,
+                                  NewTestVendorAndServerLists, NewTestVendorListLogin})
+        tests.emplace_back(make());
+    QList<QObject*> objects;
+    for (const auto& test : tests)
+        objects.append(test.get());
+    return RunTestObjects(argc, argv, objects) == 0 ? 0 : 1;
+}

@@ -1,0 +1,640 @@
+// The wiring of the running client. After a real login against the test server every
+// process-wide hook of the tree is installed, or waits on one list for the app that will
+// install it; when the main window goes, what it installed goes with it. And what the hooks
+// carry, driven through the running main window: the media helpers' main widget and mask,
+// the operator's player background and scaling, the ringing intercom, a tile's clip
+// download, full screen at logout, the help button, the app icons, the apps offered, and the
+// alert pages' opener of the app behind an event.
+#include "DesktopLogin.h"
+#include "UlvoTestPaths.h"
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoTable.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoSpecialButtons.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/MediaInfo/MediaInfo.h"
+#include "lib/Text/TextKeyTable.h"
+#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/OsdHelperPair.h"
+#include "main/app/Timeline/TimelineWidget.h"
+#include "main/desktop/AppOpeners.h"
+#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
+#include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
+#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Desktop.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/MainMenu.h"
+#include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskBar/TaskbarIcon.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
+#include "main/misc/View/LiveviewView.h"
+#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "media/common_lib/src/WindowUtilities.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+struct WaitingHook
+{
+    const char* hook;
+    const char* app;
+};
+
+// The hooks that wait for the app that installs them. The change that builds an app installs
+// its hooks at start-up and takes its entries off this list.
+const WaitingHook kWaitsForItsApp[] = {
+    {"MainDialog::SetShellHooks.openHelp", "Help"},
+    {"SetAlertEventAppOpener", "Camera, IOModule and Transaction (the event detection of each device type)"},
+    {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
+    {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
+    {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
+    {"SetOsdSnapshotHooks.download", "Snapshot"},
+    {"SetOsdSnapshotHooks.edit", "Snapshot"},
+    {"SetOsdSnapshotHooks.listChanged", "Snapshot"},
+    {"SetLiveviewShellHooks.openLayoutEditor", "LayoutEditor"},
+    {"SetTimelineOpeners.layoutEditor", "LayoutEditor"},
+    {"SetTimelineOpeners.smartSearch", "SmartSearch"},
+    {"SetBindingDevWinOpener", "HomeMode"},
+    {"SetDoorLogPlayer", "Door"},
+    {"SetDoorLogRangePlayer", "Door"},
+    {"SetGroupTableHeaderHooks.create", "Camera"},
+    {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
+    {"SetCancelIconPathProvider", "Camera"},
+};
+
+// Setters of hook-like things that belong to one object, set by the owner that builds it.
+const char* const kObjectSetters[] = {
+    "SetAppAllowedCheck",    // UserSettingMgr, by its window manager
+    "SetAppIconInfo",        // DesktopWinMgr, from the app icon table
+    "SetHelpAvailable",      // DesktopWinMgr, by the main window
+    "SetPinnedPanelQuery",   // DesktopWinMgr
+    "SetHooks",              // UlvoSystemTrayIcon, by the main window
+    "SetJoystickHooks",      // TaskBar, by the main window
+    "SetOpenClientSettings", // ApplicationMenu
+    "SetOpenSetting",        // JoystickMenu
+    "SetInitFunc",           // UlvoDelayInitPage
+    "SetPlayer",             // the overlay panels of a tile
+    "SetRandomSource",       // TetrixBoard
+    "SetStatusSource",       // ImgView
+};
+
+// The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
+QString BareSetter(const QString& name)
+{
+    return name.section(QLatin1String("::"), -1).section(QLatin1Char('.'), 0, 0);
+}
+
+// What the source tree says of its hooks: the registrations (hook or seam) by name, and
+// the setters that look like hook setters, with the file that has them.
+struct SourceHooks
+{
+    QMap<QString, bool> registered; // name -> seam
+    QMap<QString, QString> setters; // bare setter -> file
+};
+
+SourceHooks ScanSources()
+{
+    static const QRegularExpression registration(
+        QStringLiteral("ULVO_REGISTER_(HOOK|SEAM)\\(\\s*\"([^\"]+)\""));
+    static const QRegularExpression setter(QStringLiteral(
+        "\\bvoid\\s+(?:\\w+::)?(Set\\w+)\\s*\\(\\s*(?:const\\s+)?(?:std::function<|[\\w:]*(?:Hook|Hooks|Opener|"
+        "Openers|Source|Provider|Resolver|Lookup|Reader|Factory|Maker|Check|Player|Starter|Services|Names|Labels|"
+        "Formatter|Handler|Store|Access)\\b)"));
+    SourceHooks found;
+    const QString root = UlvoTestPaths::SourceDir();
+    for (const char* folder : {"lib", "gui", "media", "main", "platform", "dupfromtq"}) {
+        QDirIterator files(root + QLatin1Char('/') + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = registration.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                found.registered.insert(match.captured(2), match.captured(1) == QLatin1String("SEAM"));
+            }
+            for (auto it = setter.globalMatch(text); it.hasNext();)
+                found.setters.insert(it.next().captured(1), file.fileName().mid(root.size() + 1));
+        }
+    }
+    return found;
+}
+
+QMap<QString, QString> WaitList()
+{
+    QMap<QString, QString> list;
+    for (const WaitingHook& entry : kWaitsForItsApp)
+        list.insert(QLatin1String(entry.hook), QLatin1String(entry.app));
+    return list;
+}
+
+// The picture a style sheet names with "url(...)".
+QString StyleImage(const QString& styleSheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    return url.match(styleSheet).captured(1);
+}
+
+template <typename T>
+QList<T*> VisibleWidgets()
+{
+    QList<T*> found;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* typed = qobject_cast<T*>(widget); typed && typed->isVisible())
+            found << typed;
+    return found;
+}
+
+// The logged-in server's only camera: an intercom whose calls ring with built-in pattern 3
+// ("Bell") for twenty seconds, as long as the call's pop-up shows.
+QJsonObject IntercomCameras()
+{
+    const QJsonObject intercom{{"id", 5},
+                               {"ownerHbId", 0},
+                               {"camIdOnRecServer", 5},
+                               {"name", "Gate"},
+                               {"host", "127.0.0.1"},
+                               {"port", 80},
+                               {"camStatus", 1},
+                               {"deleted", false},
+                               {"isStatusUnrecognized", false},
+                               {"privilege", 3},
+                               {"deviceType", 1},
+                               {"enable_calling_notify", true},
+                               {"calling_notify_ado_src_id", 3},
+                               {"calling_notify_duration", 20}};
+    return QJsonObject{{"total", 1}, {"cameras", QJsonArray{intercom}}, {"delcam", QJsonArray()}};
+}
+
+QJsonObject AlertEntry(int device, int devType)
+{
+    return QJsonObject{{"camIdOnHost", device}, {"eventId", 1},      {"checked", true},  {"camName", "Device"},
+                       {"camStatus", 1},        {"hbId", 0},         {"deleted", false}, {"enabled", true},
+                       {"detType", 0},          {"devType", devType}};
+}
+
+// An app window that holds a tile and nothing else.
+class TileOwnerWindow : public UlvoAppWindow
+{
+public:
+    TileOwnerWindow() : UlvoAppWindow(PW_LIVEVIEW, Json::Value()) {}
+    void Activate() override {}
+    void Deactivate() override {}
+    void OnEvent(QObject*, QEvent*) override {}
+    void Abort() override {}
+};
+
+// The first event row (not a device row) of the page for that device type.
+QModelIndex EventRowOf(LiveviewAlertSettingsWidget* page, int devType)
+{
+    QAbstractItemModel* model = page->GetTable()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(258).toInt() == devType && index.data(259).isValid())
+            return index;
+    }
+    return QModelIndex();
+}
+} // namespace
+
+class TestWiring : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_server;
+    // The hooks installed while no main window exists: the program's own and those the
+    // stores install for the whole run.
+    QStringList m_withoutMainWindow;
+
+    // The main window of the running test; a failed test leaves it to cleanup().
+    QPointer<MainDialog> m_dialog;
+
+    MainDialog* LoggedInDialog()
+    {
+        m_dialog = new MainDialog(false);
+        // As the program does right after building its main window.
+        InstallDailyUpdateQuery(m_dialog.data());
+        if (!LogInThroughLoginWindow(m_dialog, m_server))
+            return nullptr;
+        return m_dialog;
+    }
+
+    void LogOutAndClose()
+    {
+        if (m_dialog) {
+            if (m_dialog->IsUserLoggedIn())
+                m_dialog->SlotUserLogout();
+            delete m_dialog.data();
+        }
+        RemoveDailyUpdateQuery();
+        // The windows a test opened on the desktop went with it; pop-ups of their own go here.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<IntercomAnimatedPanel*>(window) || qobject_cast<UlvoBaseWindow*>(window))
+                delete window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitTextKeyTable();
+        QVERIFY2(m_server.Start(), m_server.ErrorText());
+        // The daily update query goes to a closed local port: it fails at once and nothing
+        // leaves this machine.
+        ClientSettings settings;
+        settings.UseTestUpdateServer = false;
+        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+        settings.AutoLogin = false;
+        settings.RememberPassword = false;
+        SaveClientSettings(settings);
+        // What the program installs before its main window: its own hooks and the stores'.
+        InstallProgramHooks();
+        GlobalStore::ConnectSignals();
+        m_withoutMainWindow = UlvoHookRegistry::InstalledNames();
+    }
+
+    void init()
+    {
+        GlobalStore::GetLoginInfo()->Reset();
+        QVERIFY(PrepareDesktopLogin(m_server));
+    }
+
+    void cleanup() { LogOutAndClose(); }
+
+    // Every hook the tree registers: installed after a real login, or on the wait list with
+    // its app; the list names only hooks that exist and that nothing installs yet.
+    void EveryHookIsInstalledOrWaitsForItsApp()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        const QMap<QString, QString> waiting = WaitList();
+        QMap<QString, bool> known = ScanSources().registered;
+        QStringList failures;
+        QSet<QString> running;
+        for (const UlvoHookEntry& entry : UlvoHookRegistry::Entries()) {
+            running.insert(entry.name);
+            known.insert(entry.name, entry.seam);
+            if (entry.seam)
+                continue;
+            const bool installed = entry.installed && entry.installed();
+            if (installed && waiting.contains(entry.name))
+                failures << entry.name + QStringLiteral(": installed, so off the waiting list");
+            else if (!installed && !waiting.contains(entry.name))
+                failures << entry.name + QStringLiteral(": nothing installs it and no app is waited for");
+        }
+        // A hook of a library the client does not link yet cannot be installed either.
+        for (auto it = known.constBegin(); it != known.constEnd(); ++it)
+            if (!it.value() && !running.contains(it.key()) && !waiting.contains(it.key()))
+                failures << it.key() + QStringLiteral(": not in the client and no app is waited for");
+        for (auto it = waiting.constBegin(); it != waiting.constEnd(); ++it)
+            if (!known.contains(it.key()) || known.value(it.key()))
+                failures << it.key() + QStringLiteral(" (waits for ") + it.value() + QStringLiteral("): no such hook");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QVERIFY(UlvoHookRegistry::InstalledNames().contains(QStringLiteral("SetMainWidget")));
+
+        // The main window takes its hooks with it; the program's own stay.
+        LogOutAndClose();
+        QCOMPARE(UlvoHookRegistry::InstalledNames(), m_withoutMainWindow);
+    }
+
+    // A hook setter that does not register would escape the check above.
+    void EveryHookSetterRegisters()
+    {
+        const SourceHooks source = ScanSources();
+        QSet<QString> registered;
+        for (auto it = source.registered.constBegin(); it != source.registered.constEnd(); ++it)
+            registered.insert(BareSetter(it.key()));
+        for (const char* name : kObjectSetters)
+            registered.insert(QLatin1String(name));
+        QVERIFY2(!UlvoTestPaths::SourceDir().isEmpty(), "ULVO_SOURCE_DIR names the source tree");
+        QVERIFY(source.setters.size() > 40);
+        QStringList unregistered;
+        for (auto it = source.setters.constBegin(); it != source.setters.constEnd(); ++it)
+            if (!registered.contains(it.key()))
+                unregistered << it.key() + QStringLiteral(" in ") + it.value();
+        QVERIFY2(unregistered.isEmpty(), qPrintable(unregistered.join(QLatin1Char('\n'))));
+    }
+
+    // The media library's helpers reach the running main window: the whole-client loading
+    // mask, its desktop, and the joystick's buttons in a preview window, which act only on
+    // the main window's topmost window.
+    void MainWindowReachesTheMediaHelpers()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QCOMPARE(::GetMainWidget(), dialog);
+        QCOMPARE(GetMainWidgetSize(), dialog->GetDesktopArea()->size());
+        ScreenMask(QStringLiteral("Wiring"), true);
+        QVERIFY(dialog->GetLoadingMask()->isVisible());
+        QCOMPARE(dialog->GetMaskCounts().value(QStringLiteral("Wiring")), 1);
+        ScreenMask(QStringLiteral("Wiring"), false);
+        QVERIFY(!dialog->GetLoadingMask()->isVisible());
+
+        // A playing camera preview from the desktop; the controller's "fixed ratio" button
+        // action toggles the preview's own button.
+        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                     {"handler", "liveview_play"}}));
+        GetDesktopLaunchHooks().openCamPreview(1, QStringLiteral("Cam 0-0001"));
+        QTRY_COMPARE(VisibleWidgets<PreviewPlayerWidget>().size(), 1);
+        PreviewPlayerWidget* preview = VisibleWidgets<PreviewPlayerWidget>().first();
+        QVERIFY(dialog->GetDesktopArea()->isAncestorOf(preview));
+        QTRY_COMPARE(dialog->GetWinMgr()->GetTopWindow(), preview);
+        UlvoOsdPanel* osd = preview->GetOsdPanel();
+        QVERIFY(osd);
+        auto* bar = dynamic_cast<UlvoOsdButtonPanel*>(osd->GetMainBar());
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->IsAvailable(OSD_BTN_FIXED_ASPECT_RATIO), 10000);
+        const bool before = osd->IsBtnChecked(OSD_BTN_FIXED_ASPECT_RATIO);
+        preview->SlotButtonAction({7, 0});
+        QCOMPARE(osd->IsBtnChecked(OSD_BTN_FIXED_ASPECT_RATIO), !before);
+        preview->close();
+
+        LogOutAndClose();
+        QVERIFY(!::GetMainWidget());
+        ScreenMask(QStringLiteral("Wiring"), true);  // only a log line now
+    }
+
+    // The operator's player background and scaling choice reach every player, at login and
+    // when changed.
+    void PlayerBackgroundAndScalingFollowTheOperator()
+    {
+        QVERIFY(!m_server
+                     .Control(QStringLiteral("personal-settings"),
+                              QJsonObject{{"document", QJsonObject{{"Desktop", QJsonObject{{"videoBgColor", 1},
+                                                                                           {"useFFmpegScale", true}}}}}})
+                     .isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QCOMPARE(GetVideoBgColor(), 1);
+        QCOMPARE(QString::fromLatin1(UlvoVideoOutBase::BackgroundColorName()), QStringLiteral("#000000"));
+        QVERIFY(UlvoVideoOutQt::IsFFmpegScaleOn());
+        QWidget player;
+        BindPlayerBackgroundColor(&player);
+        QCOMPARE(player.property("PlayerBackgroundColor").toInt(), 1);
+
+        UserSettingMgr* settings = dialog->GetWinMgr()->GetUserSettingMgr();
+        settings->SetVideoBgColor(0, false);
+        settings->SetUseFFmpegScale(false);
+        QCOMPARE(player.property("PlayerBackgroundColor").toInt(), 0);
+        QCOMPARE(QString::fromLatin1(UlvoVideoOutBase::BackgroundColorName()), QStringLiteral("#525659"));
+        QVERIFY(!UlvoVideoOutQt::IsFFmpegScaleOn());
+        settings->SetUseFFmpegScale(true);
+        QVERIFY(UlvoVideoOutQt::IsFFmpegScaleOn());
+
+        LogOutAndClose();
+        QVERIFY(!UlvoVideoOutQt::IsFFmpegScaleOn());
+    }
+
+    // A call of the intercom: its pop-up fetches the camera's snapshot and plays the
+    // camera's built-in calling pattern.
+    void RingingIntercomShowsItsSnapshotAndPlaysItsPattern()
+    {
+        QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"cameras", IntercomCameras()}}));
+        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetSnapshot"},
+                                     {"handler", "camera_snapshot"}}));
+        QVERIFY(!m_server.Control(QStringLiteral("audio-stream"),
+                                  QJsonObject{{"stream", "pattern"}, {"parts", QJsonArray{QJsonObject{{"ulaw", 800}}}}})
+                     .isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetSrcList()->GetCamByRecServerId(0, 5).name, QStringLiteral("Gate"),
+                                  10000);
+
+        Json::Value push;
+        QVERIFY(Parse(R"({"intercomlog": [{"type": 4, "hbId": 0, "camera_id": 5}]})", push, false) == 0);
+        TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
+        QTRY_COMPARE(VisibleWidgets<IntercomAnimatedPanel>().size(), 1);
+        QPointer<IntercomAnimatedPanel> panel = VisibleWidgets<IntercomAnimatedPanel>().first();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot"))
+                                      .isEmpty(),
+                                 10000);
+        const QJsonObject snapshot = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot"))
+                                         .first()
+                                         .toObject()
+                                         .value(QStringLiteral("params"))
+                                         .toObject();
+        QCOMPARE(snapshot.value(QStringLiteral("cameraId")).toVariant().toInt(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(panel && !panel->findChild<UlvoPlayButton*>()->icon().isNull(), 10000);
+
+        QJsonArray played;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(played = m_server.Control(QStringLiteral("audio-stream"), QJsonObject{{"stream", "pattern"}})
+                           .toObject()
+                           .value(QStringLiteral("requests"))
+                           .toArray())
+                 .isEmpty(),
+            10000);
+        const QJsonObject pattern = played.first().toObject().value(QStringLiteral("params")).toObject();
+        QCOMPARE(pattern.value(QStringLiteral("fileName")).toString(), QStringLiteral("Bell.mp3"));
+        QCOMPARE(pattern.value(QStringLiteral("isDefault")).toVariant().toInt(), 1);
+        QCOMPARE(pattern.value(QStringLiteral("id")).toVariant().toInt(), 3);
+
+        LogOutAndClose();
+    }
+
+    // The Download button of a tile opens the clip download window of the tile's stream
+    // over the tile's window.
+    void TileDownloadOpensTheClipDownloadWindow()
+    {
+        // A user who may download recordings.
+        QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"info", QJsonObject{{"inaAdvancedPriv", 0}}}}));
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        auto* owner = new TileOwnerWindow;
+        owner->resize(400, 300);
+        dialog->OpenDesktopWin(owner, nullptr);
+        auto* tile = new LiveviewView(owner->GetContentWidget(), true, false);
+        ChannelInfo camera;
+        camera.ItemType = 0;
+        camera.CamId = 5;
+        camera.IdOnHost = 5;
+        camera.strName = QStringLiteral("Gate");
+        tile->SetViewInfo(camera);
+        AttachOsdHelperPair(tile->GetOsdPanel(), tile->GetOsdMediaInfo());
+        auto* bar = dynamic_cast<UlvoOsdButtonPanel*>(tile->GetOsdPanel()->GetMainBar());
+        QVERIFY(bar);
+        emit bar->SigDownload();
+        QTRY_COMPARE(VisibleWidgets<ClipsDownloadWidget>().size(), 1);
+        ClipsDownloadWidget* clips = VisibleWidgets<ClipsDownloadWidget>().first();
+        QVERIFY(dialog->GetDesktopArea()->isAncestorOf(clips));
+        QCOMPARE(clips->GetParentModalWin(), owner);
+        QCOMPARE(clips->MakeDownloadTask().JsonParams["recEvtType"].asInt(), 0);
+        clips->close();
+        delete owner;
+        LogOutAndClose();
+    }
+
+    // A logout from full screen shows the login window, and the main window and the task
+    // bar's full-screen button are back to normal.
+    void LogoutLeavesFullScreen()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        TaskBar* bar = dialog->GetTaskBar();
+        QAbstractButton* fullScreen = bar->GetTrayButton(TaskBar::TRAY_FULL_SCREEN);
+        fullScreen->click();
+        QTRY_VERIFY(dialog->isFullScreen());
+        QCOMPARE(fullScreen->objectName(), QStringLiteral("FullScreenOff"));
+        QVERIFY(dialog->SlotUserLogout());
+        QVERIFY(!dialog->isFullScreen());
+        QCOMPARE(fullScreen->objectName(), QStringLiteral("FullScreenOn"));
+        QVERIFY(!fullScreen->isChecked());
+    }
+
+    // Until help can open, app windows carry no "?" button; with a help opener they do, and
+    // it opens the window's page.
+    void HelpButtonOnlyWhereHelpOpens()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        const QList<UlvoAppWindow*> apps = dialog->GetWinMgr()->GetAppWindows();
+        QVERIFY(!apps.isEmpty());
+        for (UlvoAppWindow* app : apps)
+            QVERIFY(app->GetHeader()->GetHelpButton()->isHidden());
+
+        QStringList opened;
+        DesktopShellHooks hooks = dialog->GetShellHooks();
+        hooks.openHelp = [&opened](const QString& page) { opened << page; };
+        dialog->SetShellHooks(hooks);
+        UlvoAppWindow* timeline = dialog->GetWinMgr()->CreateApp(PW_TIMELINE, Json::Value());
+        QVERIFY(timeline);
+        QVERIFY(!timeline->GetHeader()->GetHelpButton()->isHidden());
+        timeline->GetHeader()->GetHelpButton()->click();
+        QCOMPARE(opened.size(), 1);
+        LogOutAndClose();
+    }
+
+    // Neither the main menu nor the desktop offers an app whose window the client does not
+    // have (the seeded desktop holds shortcuts to System and Help).
+    void AppsWithoutWindowsAreOfferedNowhere()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        QList<int> menu;
+        for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
+            menu << icon->GetAppType();
+        std::sort(menu.begin(), menu.end());
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE}));
+        const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
+        QVERIFY(!shortcuts.isEmpty());
+        for (AppIconBase* icon : shortcuts)
+            if (icon->GetAppType() != PW_SHORTCUT_GROUP)
+                QVERIFY2(winMgr->HasAppFactory(icon->GetAppType()), qPrintable(icon->GetTitle()));
+        QVERIFY(!IsAppAvailable(PW_SYSTEM));
+        LogOutAndClose();
+    }
+
+    // The task-bar buttons, main-menu entries and shortcuts of the built apps show their icons.
+    void BuiltAppsShowTheirIcons()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        QStringList pictures;
+        for (TaskbarIcon* button : dialog->GetTaskBar()->GetAppButtons())
+            if (button->GetAppType() == PW_LIVEVIEW || button->GetAppType() == PW_TIMELINE)
+                pictures << StyleImage(button->GetImageWidget()->styleSheet());
+        for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
+            pictures << StyleImage(icon->GetImageBox()->styleSheet());
+        for (AppIconBase* icon : winMgr->GetDesktop()->GetIcons())
+            if (icon->GetAppType() == PW_LIVEVIEW || icon->GetAppType() == PW_TIMELINE)
+                pictures << StyleImage(icon->GetImageBox()->styleSheet());
+        QVERIFY(pictures.size() >= 4);
+        for (const QString& picture : pictures)
+            QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+        // The windows that are no app types name their own icons in the same bundle.
+        for (const char* folder : {"RecordingPlayer", "PreviewPlayer", "Options", "Joystick"})
+            for (const char* size : {"s", "m"})
+                QVERIFY(!QPixmap(QStringLiteral(":/%1/images/1x/AppIcon/%1_%2.png").arg(QLatin1String(folder),
+                                                                                       QLatin1String(size)))
+                             .isNull());
+        LogOutAndClose();
+    }
+
+    // The alert pages' opener of the app behind an event goes to the branch of the event's
+    // device type; a device type no app handles has no open button.
+    void AlertEventOpenerDispatchesByDeviceType()
+    {
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Alert.Setting"},
+             {"method", "GetCamSetting"},
+             {"reply", QJsonObject{{"success", true},
+                                   {"data", QJsonArray{AlertEntry(1, 1), AlertEntry(3, 16), AlertEntry(9, 256)}}}}}));
+        GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(),
+                                                  QStringLiteral("admin"), QString(), false);
+        QList<int> camera, pos;
+        InstallAlertEventOpener({{1, [&camera](QWidget*, const AlertEventTarget& t) { camera << t.deviceId; }},
+                                 {256, [&pos](QWidget*, const AlertEventTarget& t) { pos << t.deviceId; }}});
+        LiveviewAlertSettingsWidget page(nullptr);
+        QSignalSpy unmask(&page, &LiveviewAlertSettingsWidget::SigUnmask);
+        page.Load();
+        QVERIFY(unmask.wait(10000));
+        page.resize(905, 503);
+        page.show();
+        QVERIFY(page.GetOpenAppButton()->isVisible());
+        QItemSelectionModel* selection = page.GetTable()->selectionModel();
+        const QModelIndex io = EventRowOf(&page, 16);
+        const QModelIndex cam = EventRowOf(&page, 1);
+        const QModelIndex till = EventRowOf(&page, 256);
+        QVERIFY(io.isValid() && cam.isValid() && till.isValid());
+        UlvoTable* table = page.GetTable();
+        const auto click = [table](const QModelIndex& index, bool twice = false) {
+            table->scrollTo(index);
+            const QPoint at = table->visualRect(index).center();
+            // A double click is a click followed by the double-click event.
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            if (twice)
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        };
+        click(io);
+        QVERIFY(selection->isRowSelected(io.row(), QModelIndex()));
+        QVERIFY(!page.GetOpenAppButton()->isEnabled());
+        click(cam);
+        QVERIFY(page.GetOpenAppButton()->isEnabled());
+        page.GetOpenAppButton()->click();
+        click(till, true);
+        click(io, true);
+        QCOMPARE(camera, QList<int>{1});
+        QCOMPARE(pos, QList<int>{9});
+
+        // No branch at all: no opener, and the page hides its button.
+        InstallAlertEventOpener({});
+        page.hide();
+        page.show();
+        QVERIFY(!page.GetOpenAppButton()->isVisible());
+        GlobalStore::GetLoginInfo()->Reset();
+    }
+};
+
+QObject* NewWiringTest()
+{
+    return new TestWiring;
+}
+
+#include "TestWiring.moc"

@@ -1,0 +1,152 @@
+// Recorded files from a broken or hostile server (the test server's /media/hostile): a
+// stop or a deletion during the open ends it within a second or two, and every play
+// ends by itself with an end or an error, never playing on with nothing to show.
+#include "RecordingPicSink.h"
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/src/AccessHttp.h"
+#include "media/src/DemuxThread.h"
+#include "media/src/MediaAgent.h"
+#include "media/src/MediaUtils.h"
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+MAGENT_STS LastStatus(const QSignalSpy& spy)
+{
+    return spy.isEmpty() ? MAGENT_STS(0) : spy.last().at(0).value<MAGENT_STS>();
+}
+
+// Shortens the HTTP source's time-out and the open limit while it lives.
+struct ShortLimits
+{
+    ShortLimits()
+    {
+        AccessHttp::SetTimeoutSec(2);
+        DemuxThread::SetOpenLimitMs(6000);
+    }
+    ~ShortLimits()
+    {
+        AccessHttp::SetTimeoutSec(30);
+        DemuxThread::SetOpenLimitMs(60000);
+    }
+};
+} // namespace
+
+class TestHostileSource : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void stopOrDeleteDuringOpen_data();
+    void stopOrDeleteDuringOpen();
+    void playEndsWithItsReason_data();
+    void playEndsWithItsReason();
+
+private:
+    QString HostileUrl(const QString& query) const
+    {
+        return m_Server.BaseUrl() + QStringLiteral("/media/hostile?") + query;
+    }
+    UlvoTestServer m_Server;
+};
+
+void TestHostileSource::initTestCase()
+{
+    InitMediaEngine();
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+}
+
+void TestHostileSource::stopOrDeleteDuringOpen_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("deleteAgent");
+    const struct { const char* name; const char* query; } routes[] = {
+        {"one byte a second", "file=clip_bframes.mp4&case=trickle"},
+        {"silent after the head", "file=clip_bframes.mp4&case=silent"},
+        {"silent after the movie box", "file=clip_bframes.mp4&case=silent_moov"}};
+    for (const auto& r : routes) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, stop").arg(QLatin1String(r.name)))) << r.query << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, delete").arg(QLatin1String(r.name)))) << r.query << true;
+    }
+}
+
+// The open is under way (the server holds it far beyond a second with its usual
+// time-outs) when the player stops or goes: the abort reaches the HTTP source's socket,
+// so the stop is reported, or the destructor returns, within two seconds, and every
+// thread of the pipeline ends by itself.
+void TestHostileSource::stopOrDeleteDuringOpen()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, deleteAgent);
+    UlvoTestLog log(DebugLogger::THREAD, DebugLogger::LOG_ERROR);
+    RecordingPicSink sink;
+    auto* agent = new MediaAgent;
+    QSignalSpy status(agent, &MediaAgent::StatusChanged);
+    agent->SetPicCtrl(&sink);
+    agent->SetMediaURL(HostileUrl(query + QStringLiteral("&hold=60")), 1);
+    QCOMPARE(agent->Play(0, 0), 0);
+    QTest::qWait(1000);
+    QCOMPARE(agent->GetStatus(), int(MAGENT_PLAY_PENDING));
+    QElapsedTimer clock;
+    clock.start();
+    if (deleteAgent) {
+        delete agent;
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    } else {
+        QCOMPARE(agent->Stop(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(LastStatus(status), MAGENT_STOPPED, 2000);
+        QCOMPARE(agent->GetEndReason(), int(MAGENT_END_NONE));
+        delete agent;
+    }
+    QVERIFY(MediaAgent::WaitForReleases(3000));
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!log.Text().contains(QLatin1String("Failed to stop thread")));
+}
+
+void TestHostileSource::playEndsWithItsReason_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("reasons"); // what may end the play
+    const QList<int> end{MAGENT_END_OF_STREAM};
+    const QList<int> error{MAGENT_END_ERROR};
+    QTest::newRow("whole MP4 ends") << "file=clip_bframes.mp4" << end;
+    QTest::newRow("whole AVI ends") << "file=clip_mjpeg_pcm.avi" << end;
+    QTest::newRow("server ignoring ranges ends") << "file=clip_bframes.mp4&case=ignore_range" << end;
+    QTest::newRow("every sample past the end of the file") << "file=clip_bframes.mp4&patch=huge_samples" << error;
+    QTest::newRow("MP4 track timescale 0") << "file=clip_bframes.mp4&patch=timescale0" << error;
+    QTest::newRow("AVI rate and scale 0") << "file=clip_mjpeg_pcm.avi&patch=avi_rate0" << error;
+    QTest::newRow("server stalls half-way") << "file=clip_bframes.mp4&case=stall&after=4000" << error;
+    QTest::newRow("Content-Length 4 GiB longer, connection open")
+        << "file=clip_bframes.mp4&case=long" << QList<int>{MAGENT_END_OF_STREAM, MAGENT_END_ERROR};
+}
+
+// With the source's time-out at 2 s and the open limit at 6 s, each play stops by itself
+// well within 20 s and says why; a source that breaks off or cannot be timed is an
+// error, distinct from the end of a whole file.
+void TestHostileSource::playEndsWithItsReason()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, reasons);
+    ShortLimits limits;
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(HostileUrl(query + QStringLiteral("&hold=30")), 1);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(LastStatus(status), MAGENT_STOPPED, 20000);
+    QVERIFY2(reasons.contains(agent.GetEndReason()), qPrintable(QString::number(agent.GetEndReason())));
+    if (agent.GetEndReason() == MAGENT_END_OF_STREAM)
+        QVERIFY(sink.ShownCount() > 0);
+}
+
+int RunHostileSourceTests(int argc, char** argv)
+{
+    TestHostileSource test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestHostileSource.moc"

@@ -1,0 +1,43 @@
+"""The demo site's message queue: the messages the task-queue List call hands out, kept as
+the pushed notices happen, marked read when the client asks so and emptied by Clear."""
+import itertools
+import time
+
+# The newest messages kept, as a server keeps its queue short.
+LIMIT = 100
+# Message groups (the client titles each group).
+GROUP_CAMERA = 2
+
+
+class MessageQueue:
+    def __init__(self, clock=time.time):
+        self._clock = clock
+        self._ids = itertools.count(1)
+        self._entries = []
+
+    def add(self, log_key, hb_id=0, group=0, params=()):
+        entry = {"id": next(self._ids), "hbId": hb_id, "grpType": group, "logKey": log_key,
+                 "time": int(self._clock()), "hasRead": False}
+        for n, value in enumerate(params, 1):
+            entry["param%d" % n] = value
+        self._entries.append(entry)
+        del self._entries[:-LIMIT]
+        return entry
+
+    def camera_lost(self, cam):
+        return self.add("msg_cam_conn_lost", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]])
+
+    def camera_back(self, cam):
+        return self.add("msg_cam_conn_recovered", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]])
+
+    def list_reply(self, reading, camera_count):
+        """The List call's data; a reading call marks every message read first."""
+        if reading:
+            for entry in self._entries:
+                entry["hasRead"] = True
+        return {"taskqueue": [], "msgqueue": [dict(e) for e in self._entries], "nonRecMode": False,
+                "camNonRecCnt": 0, "recServerMask": False, "CmsMode": 1, "blCMSLosthost": False,
+                "localCamCnt": camera_count}
+
+    def clear(self):
+        self._entries.clear()

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Writes the app icons of the windows the client has into resources/AppIcons and its resource
+list resources/AppIcons/UlvoAppIcons.qrc:
+":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
+RecordingPlayer, PreviewPlayer, Options and Joystick, in the sizes the desktop asks for
+(xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
+at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
+colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
+The bundle is separate from the apps' own bundles (their generators rewrite those lists);
+Qt merges the prefixes."""
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import gen_gui_images as img  # noqa: E402
+
+BUNDLE_DIR = os.path.join(img.ROOT, "resources", "AppIcons")
+QRC = "UlvoAppIcons.qrc"
+SIZES = {"xs": 16, "s": 24, "m": 32, "l": 64, "xl": 72}
+WHITE = img.hexrgb("#FFFFFF")
+RED = img.hexrgb("#E04A3F")
+
+
+def plate(c, k, colour):
+    img.rrect(c, 2 * k, 2 * k, 62 * k, 62 * k, 13 * k, img.hexrgb(colour))
+
+
+def liveview(c, k):
+    # Four live cells, the first with a recording dot.
+    plate(c, k, "#1F6FB2")
+    for col in (0, 1):
+        for row in (0, 1):
+            x0, y0 = (13 + col * 20) * k, (15 + row * 18) * k
+            img.rrect(c, x0, y0, x0 + 18 * k, y0 + 15 * k, 2.5 * k, WHITE, 235)
+    img.circle(c, 17.5 * k, 19.5 * k, 2.5 * k, RED)
+
+
+def timeline(c, k):
+    # Recording bars of three cameras and the play head across them.
+    plate(c, k, "#2E8B6E")
+    for row, (a, b) in enumerate(((12, 30), (20, 50), (10, 42))):
+        y = (18 + row * 11) * k
+        img.rrect(c, a * k, y, b * k, y + 6 * k, 3 * k, WHITE, 235)
+    img.rect(c, 35 * k, 12 * k, 38 * k, 52 * k, img.hexrgb("#FFD54A"))
+    img.polygon(c, [(31 * k, 10 * k), (42 * k, 10 * k), (36.5 * k, 16 * k)], img.hexrgb("#FFD54A"))
+
+
+def recording_player(c, k):
+    # A film frame with the play triangle.
+    plate(c, k, "#5B4FB5")
+    img.rrect(c, 11 * k, 16 * k, 53 * k, 48 * k, 4 * k, WHITE, 235)
+    img.rrect(c, 15 * k, 20 * k, 49 * k, 44 * k, 2 * k, img.hexrgb("#5B4FB5"))
+    img.polygon(c, [(27 * k, 24 * k), (27 * k, 40 * k), (40 * k, 32 * k)], WHITE)
+
+
+def preview_player(c, k):
+    # One camera in a small window: the lens in a frame with its title bar.
+    plate(c, k, "#C26A1B")
+    img.rrect(c, 11 * k, 14 * k, 53 * k, 50 * k, 4 * k, WHITE, 235)
+    img.rect(c, 11 * k, 20 * k, 53 * k, 22 * k, img.hexrgb("#C26A1B"))
+    img.circle(c, 32 * k, 36 * k, 10 * k, img.hexrgb("#C26A1B"))
+    img.circle(c, 32 * k, 36 * k, 5 * k, WHITE)
+
+
+def options(c, k):
+    # A gear.
+    plate(c, k, "#4A5A68")
+    cx = cy = 32 * k
+    teeth = 8
+
+    def inside(x, y):
+        r = math.hypot(x - cx, y - cy)
+        if r <= 15 * k:
+            return r >= 6 * k
+        if r > 21 * k:
+            return False
+        angle = (math.atan2(y - cy, x - cx) / (2 * math.pi) * teeth) % 1.0
+        return 0.3 <= angle <= 0.7
+    c.shape(inside, WHITE)
+
+
+def joystick(c, k):
+    # A stick with its ball on a base.
+    plate(c, k, "#7A3E8E")
+    img.rrect(c, 14 * k, 40 * k, 50 * k, 50 * k, 5 * k, WHITE, 235)
+    img.line(c, [(32 * k, 40 * k), (32 * k, 24 * k)], 5 * k, WHITE)
+    img.circle(c, 32 * k, 20 * k, 8 * k, WHITE)
+    img.circle(c, 44 * k, 45 * k, 2.5 * k, RED)
+
+
+APPS = [
+    ("Liveview", liveview),
+    ("Timeline", timeline),
+    ("RecordingPlayer", recording_player),
+    ("PreviewPlayer", preview_player),
+    ("Options", options),
+    ("Joystick", joystick),
+]
+
+
+def main():
+    entries = {}
+    for folder, draw in APPS:
+        for scale in (1, 2):
+            for suffix, size in SIZES.items():
+                n = size * scale
+                c = img.Canvas(n, n)
+                draw(c, n / 64.0)
+                alias = "images/%dx/AppIcon/%s_%s.png" % (scale, folder, suffix)
+                rel = "images/%s/%dx/AppIcon/%s_%s.png" % (folder, scale, folder, suffix)
+                path = os.path.join(BUNDLE_DIR, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(img.png_bytes(c))
+                entries.setdefault(folder, []).append((alias, rel))
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">']
+    for folder in sorted(entries):
+        lines.append('<qresource prefix="/%s">' % folder)
+        lines += ['  <file alias="%s">%s</file>' % pair for pair in sorted(entries[folder])]
+        lines.append("</qresource>")
+    lines += ["</RCC>", ""]
+    with open(os.path.join(BUNDLE_DIR, QRC), "w") as f:
+        f.write("\n".join(lines))
+    count = sum(len(v) for v in entries.values())
+    print("%d app icons written under %s" % (count, BUNDLE_DIR), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
