@@ -272,6 +272,27 @@ private slots:
         QCOMPARE(f.view->GetTimeText(), shown);
     }
 
+    // Hidden tiles keep their time text off the label until they are shown: a shown tile's
+    // label must carry the text set while it was hidden, and then follow each change.
+    void TimeTextReachesLabelWhenShown()
+    {
+        TileFixture f;
+        f.view->SetItemType(0);
+        auto* label = f.view->findChild<QLabel*>(QStringLiteral("ViewInfoBarRightText"));
+        QVERIFY(label);
+        f.view->hide();
+        f.view->SetTimeText(QStringLiteral("12:34:56"));
+        QCOMPARE(f.view->GetTimeText(), QStringLiteral("12:34:56"));
+        f.view->show();
+        QCOMPARE(label->text(), QStringLiteral("12:34:56"));
+        f.view->SetTimeText(QStringLiteral("12:34:57"));
+        QCOMPARE(label->text(), QStringLiteral("12:34:57"));
+        f.view->hide();
+        f.view->SetTimeText(QString());
+        f.view->show();
+        QCOMPARE(label->text(), QString());
+    }
+
     void TitleTooltipNamesTheLocation()
     {
         TileFixture f;
