@@ -201,6 +201,10 @@ void UlvoComboBox::SetHighlight(bool on)
 
 void UlvoComboBox::SetLegal(bool legal)
 {
+    // Every enabling or disabling validates again: restyling for an unchanged value would
+    // cost a window's worth of combo boxes each time.
+    if (legal == m_blLegal)
+        return;
     m_blLegal = legal;
     RepolishWidget(this);
 }

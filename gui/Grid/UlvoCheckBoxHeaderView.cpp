@@ -65,30 +65,39 @@ void UlvoCheckBoxHeaderView::SlotToPreviewMode()
     viewport()->update();
 }
 
-QModelIndexList UlvoCheckBoxHeaderView::CollectCheckRows(int column, bool includeDisabled) const
+bool UlvoCheckBoxHeaderView::VisitCheckRows(int column, const std::function<bool(const QModelIndex&)>& visit) const
 {
-    QModelIndexList rows;
     const QAbstractItemModel* view = model();
     if (!view)
-        return rows;
+        return true;
     const auto* proxy = qobject_cast<const QAbstractProxyModel*>(view);
     const auto* groups = qobject_cast<const UlvoGroupFilterModel*>(view);
-    const auto add = [&](const QModelIndex& index) {
-        if (includeDisabled || !index.data(ROLE_CHECK_DISABLED).toBool())
-            rows.append(index);
-    };
     const int count = view->rowCount();
     for (int row = 0; row < count; ++row) {
         const bool group = IsGroupRow(view->index(row, 0));
         // The items a collapsed group hides take part as if they were shown.
-        if (groups && group)
+        if (groups && group) {
             for (const QModelIndex& item : groups->CollapsedGroupItems(row, column))
-                add(item);
+                if (!visit(item))
+                    return false;
+        }
         if (!group) {
             const QModelIndex cell = view->index(row, column);
-            add(proxy ? proxy->mapToSource(cell) : cell);
+            if (!visit(proxy ? proxy->mapToSource(cell) : cell))
+                return false;
         }
     }
+    return true;
+}
+
+QModelIndexList UlvoCheckBoxHeaderView::CollectCheckRows(int column, bool includeDisabled) const
+{
+    QModelIndexList rows;
+    VisitCheckRows(column, [&](const QModelIndex& index) {
+        if (includeDisabled || !index.data(ROLE_CHECK_DISABLED).toBool())
+            rows.append(index);
+        return true;
+    });
     return rows;
 }
 
@@ -101,17 +110,24 @@ void UlvoCheckBoxHeaderView::UpdateColumns(int first, int last)
         if (!ShowsBox(column))
             continue;
         const int role = m->headerData(column, orientation(), HEADER_ROLE_CHECK_ROLE).toInt();
-        QModelIndexList rows = CollectCheckRows(column, false);
-        const bool enabled = !rows.isEmpty();
-        if (!enabled)
-            rows = CollectCheckRows(column, true);
-        bool checked = true;
-        for (const QModelIndex& row : qAsConst(rows)) {
-            if (!row.data(role).toBool()) {
-                checked = false;
-                break;
+        // Checked when every enabled row is, or every row when none is enabled; enabled when
+        // some row is. One pass, which ends at the first enabled row left unchecked: a toggle
+        // in a long table reads a few rows, not all of them twice.
+        bool anyEnabled = false;
+        bool enabledChecked = true;
+        bool allChecked = true;
+        VisitCheckRows(column, [&](const QModelIndex& row) {
+            const bool checked = row.data(role).toBool();
+            if (row.data(ROLE_CHECK_DISABLED).toBool()) {
+                allChecked = allChecked && checked;
+                return true;
             }
-        }
+            anyEnabled = true;
+            enabledChecked = enabledChecked && checked;
+            return checked;
+        });
+        const bool enabled = anyEnabled;
+        const bool checked = anyEnabled ? enabledChecked : allChecked;
         if (m->headerData(column, orientation(), HEADER_ROLE_BOX_CHECKED) != QVariant(checked))
             m->setHeaderData(column, orientation(), checked, HEADER_ROLE_BOX_CHECKED);
         if (m->headerData(column, orientation(), HEADER_ROLE_BOX_ENABLED) != QVariant(enabled))

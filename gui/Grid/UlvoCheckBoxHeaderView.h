@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QMargins>
 #include <QModelIndexList>
+#include <functional>
 
 class QAbstractItemModel;
 
@@ -49,6 +50,9 @@ protected:
 private:
     bool ShowsBox(int column) const;
     bool IsBoxActive(int column) const;
+    // Calls visit with each row of the column (as a source index) until it returns false;
+    // false when it stopped early.
+    bool VisitCheckRows(int column, const std::function<bool(const QModelIndex&)>& visit) const;
     QModelIndexList CollectCheckRows(int column, bool includeDisabled) const;
     void UpdateColumns(int first, int last);
 

@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -240,9 +241,16 @@ int UlvoThumbnailDelegate::DrawText(QPainter* painter, const QRect& rect, const 
                                     const QColor& color, int pixelSize, bool bold, bool elide) const
 {
     PainterStyleGuard guard(painter, bold ? QFont::Bold : QFont::Normal, pixelSize, color);
-    const QString shown = elide ? painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width()) : text;
+    // Each measure lays the text out again: a text that fits is measured once and drawn.
+    const QFontMetricsF metrics(painter->fontMetrics());
+    const qreal width = metrics.horizontalAdvance(text);
+    if (!elide || width <= rect.width()) {
+        painter->drawText(rect, alignment | Qt::AlignVCenter, text);
+        return qRound(width);
+    }
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
     painter->drawText(rect, alignment | Qt::AlignVCenter, shown);
-    return painter->fontMetrics().horizontalAdvance(shown);
+    return qRound(metrics.horizontalAdvance(shown));
 }
 
 void UlvoThumbnailDelegate::DrawTextLines(QPainter* painter, QRect rect, const QStringList& texts, int spacing,

@@ -29,7 +29,19 @@ UlvoThumbnailView::UlvoThumbnailView(QWidget* parent) : QAbstractItemView(parent
 
 void UlvoThumbnailView::SetSourceModel(QStandardItemModel* model)
 {
+    if (m_pSourceModel)
+        disconnect(m_pSourceModel, nullptr, this, nullptr);
     m_pSourceModel = model;
+    m_blExpandedStale = true;
+    if (model) {
+        const auto stale = [this] { m_blExpandedStale = true; };
+        connect(model, &QAbstractItemModel::dataChanged, this, stale);
+        connect(model, &QAbstractItemModel::rowsInserted, this, stale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, stale);
+        connect(model, &QAbstractItemModel::rowsMoved, this, stale);
+        connect(model, &QAbstractItemModel::modelReset, this, stale);
+        connect(model, &QAbstractItemModel::layoutChanged, this, stale);
+    }
     setModel(model);
     UpdateScrollRange();
 }
@@ -344,7 +356,10 @@ void UlvoThumbnailView::SlotToggleExpList(QModelIndex index)
 
 void UlvoThumbnailView::SyncExpandedRow()
 {
-    if (!(m_nExpandedRow >= 0 && IsExpandedItem(m_nExpandedRow))) {
+    // Without a change of the model since the last look, no other row can have opened.
+    const bool known = m_nExpandedRow >= 0 ? IsExpandedItem(m_nExpandedRow) : !m_blExpandedStale;
+    m_blExpandedStale = false;
+    if (!known) {
         m_nExpandedRow = -1;
         const int rows = m_pSourceModel ? m_pSourceModel->rowCount() : 0;
         for (int row = 0; row < rows; ++row) {
@@ -366,15 +381,37 @@ void UlvoThumbnailView::paintEvent(QPaintEvent* event)
     // Only the cells the repaint touches: a long list would otherwise be drawn whole on
     // every repaint.
     const QRect dirty = event ? event->rect() : viewport()->rect();
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    const std::pair<int, int> rows = CandidateRows(dirty);
+    const QStyleOptionViewItem base = viewOptions();
+    for (int row = rows.first; row < rows.second; ++row) {
         const QModelIndex index = model()->index(row, 0);
         const QRect cell = visualRect(index);
         if (!cell.intersects(dirty))
             continue;
-        QStyleOptionViewItem option = viewOptions();
+        QStyleOptionViewItem option = base;
         if (selectionModel() && selectionModel()->isSelected(index))
             option.state |= QStyle::State_Selected;
         option.rect = cell;
         itemDelegate()->paint(&painter, option, index);
     }
+}
+
+std::pair<int, int> UlvoThumbnailView::CandidateRows(const QRect& area) const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    if (rows == 0 || area.isEmpty())
+        return {0, 0};
+    // Lines below an open panel move down by its height, never up: a line meets the area
+    // only between these bounds, in content coordinates.
+    const int scroll = verticalScrollBar()->value();
+    const int panel = m_nExpandedRow >= 0 && m_pSourceModel
+                          ? ExpansionHeight(m_pSourceModel->index(m_nExpandedRow, 0))
+                          : 0;
+    const int top = area.top() + scroll - panel;
+    const int bottom = area.bottom() + scroll;
+    const int firstLine = qMax(0, top / CELL_HEIGHT - 1);
+    const int lastLine = qMax(0, bottom / CELL_HEIGHT + 1);
+    const qint64 first = qint64(firstLine) * m_nColumns;
+    const qint64 end = (qint64(lastLine) + 1) * m_nColumns;
+    return {int(qMin<qint64>(first, rows)), int(qMin<qint64>(end, rows))};
 }

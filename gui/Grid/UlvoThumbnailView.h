@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <utility>
 
 class QStandardItemModel;
 class UlvoContextMenu;
@@ -76,9 +77,15 @@ private:
     void UpdateScrollRange();
     void SyncExpandedRow();
     bool IsExpandedItem(int row) const;
+    // The rows whose cells may meet a viewport rectangle: a range a line wider on each side
+    // than the cells that do, found from the geometry rather than row by row.
+    std::pair<int, int> CandidateRows(const QRect& area) const;
 
     int m_nColumns = 3;
     int m_nExpandedRow = -1;
+    // Set by every change of the model: only then can a row have opened that the view does
+    // not know of yet.
+    bool m_blExpandedStale = true;
     int m_nBaseExpansionHeight = 0;
     int m_nKeyRole = 0;
     QHash<int, int> m_extraHeights;

@@ -4,6 +4,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
 
+#include <QHash>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -56,6 +57,13 @@ bool UlvoSrcKey::operator==(const UlvoSrcKey& o) const
 {
     return ioPortIdx == o.ioPortIdx && ioPortType == o.ioPortType && isIOPort == o.isIOPort && itemType == o.itemType &&
            hbId == o.hbId && itemId == o.itemId && subId == o.subId && archId == o.archId;
+}
+
+uint qHash(const UlvoSrcKey& key, uint seed)
+{
+    // Type, server and id tell sources apart; the rest only refines equal keys.
+    return ::qHash(key.itemType, seed) ^ ::qHash(key.hbId, seed) * 31u ^ ::qHash(key.itemId, seed) * 1031u ^
+           ::qHash(key.subId, seed) * 65537u;
 }
 
 UlvoSrcKey GetItemKey(const QTreeWidgetItem* item)

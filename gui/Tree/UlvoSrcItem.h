@@ -71,6 +71,8 @@ public:
     int archId;
 };
 
+uint qHash(const UlvoSrcKey& key, uint seed = 0);
+
 UlvoSrcKey GetItemKey(const QTreeWidgetItem* item);
 
 // The wider list of source types used by other lists of the client.

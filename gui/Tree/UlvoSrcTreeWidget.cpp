@@ -539,20 +539,34 @@ bool UlvoSrcTreeWidget::Matches(const QTreeWidgetItem* item) const
     return m_strKeyword.isEmpty() || ColText(item, SRC_COL_NAME).contains(m_strKeyword, Qt::CaseInsensitive);
 }
 
+namespace {
+// Hiding a row costs the view a persistent index even when the row already has that state.
+void SetHiddenIfChanged(QTreeWidgetItem* item, bool hidden)
+{
+    if (item->isHidden() != hidden)
+        item->setHidden(hidden);
+}
+} // namespace
+
 bool UlvoSrcTreeWidget::FilterItem(QTreeWidgetItem* item, bool forced)
 {
     const bool leaf = item->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator && item->childCount() == 0;
     if (leaf) {
-        const bool visible = (forced || Matches(item)) && !m_hiddenKeys.contains(GetItemKey(item)) &&
-                             !m_hiddenTypes.contains(TreeColInt(item, SRC_COL_TYPE));
-        item->setHidden(!visible);
+        const bool visible = (forced || Matches(item)) &&
+                             (m_hiddenKeySet.isEmpty() || !m_hiddenKeySet.contains(GetItemKey(item))) &&
+                             (m_hiddenTypes.isEmpty() || !m_hiddenTypes.contains(TreeColInt(item, SRC_COL_TYPE)));
+        SetHiddenIfChanged(item, !visible);
         return visible;
     }
     const int type = TreeColInt(item, SRC_COL_TYPE);
     if (!IsHeader(item)) {
         const bool selectable = (type == SRC_TREE_CAMERA || type == SRC_TREE_IOMODULE) &&
-                                !m_hiddenKeys.contains(GetItemKey(item));
-        item->setFlags(selectable ? item->flags() | Qt::ItemIsSelectable : item->flags() & ~Qt::ItemIsSelectable);
+                                !m_hiddenKeySet.contains(GetItemKey(item));
+        const Qt::ItemFlags flags =
+            selectable ? item->flags() | Qt::ItemIsSelectable : item->flags() & ~Qt::ItemIsSelectable;
+        // Setting flags tells every view of a changed item even when nothing changed.
+        if (flags != item->flags())
+            item->setFlags(flags);
     }
     const bool childForced = forced || Matches(item);
     bool anyVisible = false;
@@ -560,7 +574,7 @@ bool UlvoSrcTreeWidget::FilterItem(QTreeWidgetItem* item, bool forced)
         anyVisible = FilterItem(item->child(i), childForced) || anyVisible;
     // A branch that matches keeps its children and stays visible.
     const bool visible = childForced || anyVisible;
-    item->setHidden(!visible);
+    SetHiddenIfChanged(item, !visible);
     return visible;
 }
 
@@ -569,10 +583,9 @@ void UlvoSrcTreeWidget::ApplyFilter()
     bool anyShown = false;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = topLevelItem(i);
-        top->setHidden(false);
         FilterItem(top, false);
-        if (m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY)))
-            top->setHidden(true);
+        const bool categoryHidden = m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY));
+        SetHiddenIfChanged(top, top->isHidden() || categoryHidden);
         anyShown = anyShown || !top->isHidden();
     }
     if (!isHidden())
@@ -588,6 +601,7 @@ void UlvoSrcTreeWidget::SetKeyword(const QString& keyword)
 void UlvoSrcTreeWidget::SetHiddenKeys(const QList<UlvoSrcKey>& keys)
 {
     m_hiddenKeys = keys;
+    m_hiddenKeySet = QSet<UlvoSrcKey>(keys.cbegin(), keys.cend());
     ApplyFilter();
 }
 
@@ -602,10 +616,13 @@ void UlvoSrcTreeWidget::SetItemAvailable(QTreeWidgetItem* item, bool available)
     if (!item)
         return;
     const UlvoSrcKey key = GetItemKey(item);
-    if (available)
+    if (available) {
         m_hiddenKeys.removeAll(key);
-    else if (!m_hiddenKeys.contains(key))
+        m_hiddenKeySet.remove(key);
+    } else if (!m_hiddenKeySet.contains(key)) {
         m_hiddenKeys.append(key);
+        m_hiddenKeySet.insert(key);
+    }
     ApplyFilter();
 }
 
@@ -916,8 +933,9 @@ void UlvoSrcTreeWidget::SlotItemPressed(QTreeWidgetItem* pItem)
     for (const UlvoSrcKey& key : qAsConst(selectedKeys)) {
         if (QTreeWidgetItem* item = FindItemByKey(key))
             item->setSelected(false);
-        if (result == Qt::MoveAction && !m_hiddenKeys.contains(key)) {
+        if (result == Qt::MoveAction && !m_hiddenKeySet.contains(key)) {
             m_hiddenKeys.append(key);
+            m_hiddenKeySet.insert(key);
             hidden = true;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QList>
+#include <QSet>
 #include <QTreeWidget>
 #include <functional>
 #include <vector>
@@ -145,6 +146,8 @@ private:
     std::vector<int> m_serverIds;
     SrcItemList m_items;
     QList<UlvoSrcKey> m_hiddenKeys;
+    // The same keys for the filter's look-ups, one per item of the tree.
+    QSet<UlvoSrcKey> m_hiddenKeySet;
     QList<int> m_hiddenTypes;
     QString m_strKeyword;
     QByteArray m_dragScopeId;

@@ -17,6 +17,11 @@ VideoBgColorSource& ColorSource()
 void ApplyColor(QWidget* widget, const char* property, int color)
 {
     widget->setProperty(property, color);
+    // A widget not polished yet takes the property with its first polish, when it is first
+    // shown or measured; polishing it here would be thrown away then (tiles make many such
+    // widgets, most of them never shown).
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }

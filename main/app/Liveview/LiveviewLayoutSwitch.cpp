@@ -66,7 +66,12 @@ Json::Value LiveviewWidget::GetLayoutJson(int id) const
 
 bool LiveviewWidget::IsSequenceSelected() const
 {
-    return GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1) == 0;
+    // Read in place: the status stream asks for every camera of a message, and a copy of
+    // the layout with its channels costs more than the rest of the tile's handling.
+    const int index = m_nSelectedLayoutId >= 0 ? FindLayoutIndex(m_nSelectedLayoutId) : -1;
+    if (index < 0)
+        return false;  // no layout, or the empty one (type 1)
+    return GetJsonInt(m_LayoutList[Json::ArrayIndex(index)], "type", -1) == 0;
 }
 
 void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)

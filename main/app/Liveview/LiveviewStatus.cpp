@@ -74,24 +74,24 @@ void LiveviewWidget::SlotUpdateCamStatusByChannel(int Channel, int CamId, int St
         DoFocusView(m_IdxFocus, true);
     const ChannelInfo& channel = m_Layout.GetChannel(Channel);
     const int itemType = channel.ItemType;
-    const bool inSequence = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1) == 0;
     const bool cameraLike = itemType == 0 || itemType == 2 || itemType == 5;
-    SlotUpdateStreamCmb();
     if (old == -2) {
         const bool firstOfGroup = itemType == ChannelInfo::ITEM_GROUP && !channel.GroupCamList.isEmpty() &&
                                   channel.GroupCamList.first().CamId == CamId;
         if ((cameraLike || firstOfGroup) && IsLiveStatus(Status))
-            PlayVideo(Channel, inSequence);
-        return;
+            PlayVideo(Channel, IsSequenceSelected());
+    } else if (cameraLike) {
+        if (IsLiveStatus(Status)) {
+            if (!view->GetPlayer() || view->IsStopped())
+                PlayVideo(Channel, IsSequenceSelected());
+        } else if (view->GetPlayer()) {
+            view->Stop();
+        }
     }
-    if (!cameraLike)
-        return;
-    if (IsLiveStatus(Status)) {
-        if (!view->GetPlayer() || view->IsStopped())
-            PlayVideo(Channel, inSequence);
-    } else if (view->GetPlayer()) {
-        view->Stop();
-    }
+    // The stream chooser shows the focused tile's streams: another tile's status leaves it
+    // as it is.
+    if (Channel == m_IdxFocus)
+        SlotUpdateStreamCmb();
 }
 
 void LiveviewWidget::SlotAnalyticsTrigger(int CamId, int HbId)

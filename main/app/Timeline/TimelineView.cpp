@@ -56,12 +56,6 @@ TimelineView::TimelineView(UlvoBaseWindow* owner)
     font.setPointSize(12);
     m_pTimeLabel->setFont(font);
     m_pLoadingArea = new QWidget(this);
-    m_pSpinner = new UlvoMovieWidget(ScalePath(QStringLiteral(":/gui/images/%x/Loading/loading_spinner_l.gif")),
-                                     m_pLoadingArea);
-    m_pSpinner->setFixedSize(64, 48);
-    auto* spinnerLayout = new QHBoxLayout(m_pLoadingArea);
-    spinnerLayout->setContentsMargins(0, 0, 0, 0);
-    spinnerLayout->addWidget(m_pSpinner, 0, Qt::AlignCenter);
     m_pLoadingArea->hide();
     BindPlayerBackgroundColor(m_pInfoBar);
     BindPlayerBackgroundColor(m_pLoadingArea);
@@ -70,15 +64,40 @@ TimelineView::TimelineView(UlvoBaseWindow* owner)
         mask->show();
     }
 
+    SetTitle(QString(), QString());
+    SetTimeText(kNoTime);
+}
+
+void TimelineView::showEvent(QShowEvent* event)
+{
+    UlvoOsdPanelContainer::showEvent(event);
+    if (!m_blOsdBuilt)
+        BuildOsdPanel();
+    ShowTimeText();
+}
+
+void TimelineView::BuildOsdPanel()
+{
+    // Built on the tile's first showing rather than with the window: a window holds a
+    // hundred tiles, and most layouts show a few of them.
+    m_blOsdBuilt = true;
     auto* osd = new UlvoOsdPanel(this, {17, 18, 20, 21, 33, 34}, {0}, true);
     AttachOsdPanel(osd);
     osd->ConfigOsdPanel(this, FeatureMask());
     osd->SetEnabled(false, true);
     connect(osd, &UlvoOsdPanel::SigImgEnhance, this, &TimelineView::SlotOpenImgEnhancePage);
     connect(osd, &UlvoOsdPanel::SigDewarpViewPtzHome, this, &UlvoOsdPanelContainer::SlotDewarpViewMoveHome);
-
-    SetTitle(QString(), QString());
-    SetTimeText(kNoTime);
+    // What the panel would have been told had it been there from the start: the render
+    // type of a playing player, its place, its enabled state, and the layers raised over it.
+    if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer); mpeg4 && IsPlayerActive())
+        mpeg4->ConnectChangeRenderTypeSignal(osd, SLOT(SlotUpdateRenderType(int)), Qt::QueuedConnection);
+    UpdateOsdBtnPosition();
+    EnableOsdPanel(true);
+    if (IsMasked())
+        GetMaskWidget()->raise();
+    if (IsLoading())
+        m_pLoadingArea->raise();
+    osd->show();
 }
 
 TimelineView::~TimelineView()
@@ -268,12 +287,22 @@ void TimelineView::SetShowInfo(bool show)
 
 void TimelineView::SetLoading(bool loading)
 {
+    if (loading && !m_pSpinner) {
+        // Made when first needed: every tile has one, most never load.
+        m_pSpinner = new UlvoMovieWidget(ScalePath(QStringLiteral(":/gui/images/%x/Loading/loading_spinner_l.gif")),
+                                         m_pLoadingArea);
+        m_pSpinner->setFixedSize(64, 48);
+        auto* spinnerLayout = new QHBoxLayout(m_pLoadingArea);
+        spinnerLayout->setContentsMargins(0, 0, 0, 0);
+        spinnerLayout->addWidget(m_pSpinner, 0, Qt::AlignCenter);
+    }
     if (loading) {
         m_pSpinner->Start();
         m_pLoadingArea->show();
         m_pLoadingArea->raise();
     } else {
-        m_pSpinner->Stop();
+        if (m_pSpinner)
+            m_pSpinner->Stop();
         m_pLoadingArea->hide();
     }
 }
@@ -308,17 +337,28 @@ void TimelineView::SetTimeText(const QString& text)
 {
     // Only camera cells show a recording time.
     const QString shown = m_nItemType != 0 ? QString() : text;
-    if (shown != m_pTimeLabel->text()) {
-        m_pTimeLabel->setText(shown);
-        if (!shown.isEmpty())
-            PlaceTimeLabel();
-    }
+    if (shown == m_strTimeText)
+        return;
+    m_strTimeText = shown;
+    // Laying texts out costs more than the rest of a play tick: a hidden tile (most of the
+    // hundred are) takes its text when it is shown.
+    if (isVisible())
+        ShowTimeText();
+}
+
+void TimelineView::ShowTimeText()
+{
+    if (m_pTimeLabel->text() == m_strTimeText)
+        return;
+    m_pTimeLabel->setText(m_strTimeText);
+    if (!m_strTimeText.isEmpty())
+        PlaceTimeLabel();
     ElideTitle();
 }
 
 QString TimelineView::GetTimeText() const
 {
-    return m_pTimeLabel->text();
+    return m_strTimeText;
 }
 
 void TimelineView::resizeEvent(QResizeEvent* event)

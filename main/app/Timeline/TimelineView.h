@@ -96,8 +96,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildOsdPanel();
+    void ShowTimeText();
     int FeatureMask();
     void UpdateVideoRect();
     void ElideTitle();
@@ -105,6 +108,7 @@ private:
     void RedrawEnhanced();
 
     bool m_blShowInfo = true;
+    bool m_blOsdBuilt = false;
     // Set by Play on a seek task and by the rate buttons on the GUI thread.
     std::atomic<int> m_nRateIndex{3};
     QRect m_DisplayRect;
@@ -112,6 +116,8 @@ private:
     QString m_strLocation;
     int m_nItemType = -1;
     QLabel* m_pTimeLabel = nullptr;
+    // The time text; the label takes it while the tile is shown.
+    QString m_strTimeText;
     QLabel* m_pInfoBar = nullptr;
     QWidget* m_pLoadingArea = nullptr;
     UlvoMovieWidget* m_pSpinner = nullptr;

@@ -35,6 +35,7 @@
 #include "media/src/MediaUtils.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -425,6 +426,11 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
     const int common = FindPlayableTime(m_SeekState, first, -1, false);
     QMap<int, int> resolved;
     bool anyPlayable = false;
+    // The slider and the go-to fields show one target: in sync mode every cell's (the last
+    // one's, all being equal in time), else the focused cell's. Set once, not per cell.
+    bool showTarget = false;
+    int shownTime = 0;
+    int shownPosition = 0;
     for (auto it = targets.constBegin(); it != targets.constEnd(); ++it) {
         const int cell = it.key();
         TimelineViewController* controller = GetController(cell);
@@ -433,22 +439,27 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
         const int t = m_SeekState.syncMode ? common : FindPlayableTime(m_SeekState, it.value(), cell, false);
         const bool none = t == m_SeekState.dayEnd;
         const int position = none ? it->time : t;
-        if (m_SeekState.syncMode) {
-            for (auto& c : m_Controllers)
-                c->SetCurrentTime(position);
-        } else {
+        if (!m_SeekState.syncMode)
             controller->SetCurrentTime(position);
-        }
         if (m_SeekState.syncMode || cell == GetFocusedCell()) {
-            m_pSlider->setVisible(!none);
-            m_pSlider->PlaceHandle(m_pScale->TimeToSliderValue(position));
-            SetGotoTime(none ? 0 : t);
+            showTarget = true;
+            shownTime = t;
+            shownPosition = position;
         }
         m_Views.at(cell)->SetTimeText(kNoTime);
         resolved.insert(cell, t);
         CMediaPlayer* player = m_Views.at(cell)->GetPlayer();
         if (!none || (player && player->GetState() != 0))
             anyPlayable = true;
+    }
+    if (showTarget) {
+        const bool none = shownTime == m_SeekState.dayEnd;
+        if (m_SeekState.syncMode)
+            for (auto& c : m_Controllers)
+                c->SetCurrentTime(shownPosition);
+        m_pSlider->setVisible(!none);
+        m_pSlider->PlaceHandle(m_pScale->TimeToSliderValue(shownPosition));
+        SetGotoTime(none ? 0 : shownTime);
     }
     if (m_blSeekRunning || m_pDayLoader->GetPendingRequest() > 0) {
         // A push, a layout reload or another seek while a job runs: the job still holds the
@@ -521,7 +532,8 @@ void TimelineWidget::StopView(int cell)
     for (int i = from; i <= to && i < m_Views.size(); ++i) {
         TimelineView* view = m_Views.at(i);
         view->Stop();
-        QMetaObject::invokeMethod(view, "SlotSetVideoMask", Qt::AutoConnection, Q_ARG(bool, true));
+        // Stops may come from the seek job's thread; on the tile's own thread this is a call.
+        QMetaObject::invokeMethod(view, [view] { view->SlotSetVideoMask(true); }, Qt::AutoConnection);
     }
 }
 
@@ -588,6 +600,9 @@ void TimelineWidget::ResetAllViews()
 void TimelineWidget::UpdateTimeTexts()
 {
     static const char* const kRateLabels[] = {"1/8", "1/4", "1/2", "1", "2", "4", "8"};
+    TimeInfo* zone = GlobalStore::GetTimeInfo();
+    // Cells playing in step share their second: each second is formatted once a tick.
+    QHash<uint, QString> clocks;
     for (int i = 0; i < CELL_COUNT; ++i) {
         TimelineViewController* controller = GetController(i);
         CMediaPlayer* player = m_Views.at(i)->GetPlayer();
@@ -595,11 +610,12 @@ void TimelineWidget::UpdateTimeTexts()
         if (!controller->GetSections().isEmpty() && player && player->GetState() != 0
             && controller->GetCurrentTime() != m_SeekState.dayEnd) {
             const uint t = uint(controller->GetCurrentTime());
-            TimeInfo* zone = GlobalStore::GetTimeInfo();
-            const QString clock = zone ? zone->FormatTime(t, QStringLiteral("hh:mm:ss"))
-                                       : QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss"));
-            text = m_nRateLevel == 3 ? clock
-                                     : QStringLiteral("%1 x%2").arg(clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel.load(), 6)]));
+            auto clock = clocks.constFind(t);
+            if (clock == clocks.constEnd())
+                clock = clocks.insert(t, zone ? zone->FormatTime(t, QStringLiteral("hh:mm:ss"))
+                                              : QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss")));
+            text = m_nRateLevel == 3 ? *clock
+                                     : QStringLiteral("%1 x%2").arg(*clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel.load(), 6)]));
         }
         m_Views.at(i)->SetTimeText(text);
     }

@@ -23,6 +23,10 @@ public:
     // Replaces the pool by `count` new hidden windows (built with a null parameter) and
     // makes `count` the pool's capacity.
     virtual void Preallocate(int count) = 0;
+    // Empties the pool and makes `count` its capacity without building a window: the
+    // first window of the type is built when it is first opened and goes back into the
+    // pool when closed.
+    virtual void ReservePool(int count) = 0;
     // Lets every pooled window load its data (after a login); returns the pool size.
     virtual int ReinitPool() = 0;
     virtual QList<UlvoAppWindow*> GetPool() const = 0;
@@ -73,15 +77,20 @@ public:
 
     void Preallocate(int count) override
     {
-        for (const QPointer<T>& window : m_pool)
-            delete window.data();
-        m_pool.clear();
+        ReservePool(count);
         m_pool.reserve(count);
         for (int i = 0; i < count; ++i) {
             T* window = new T(Json::Value());
             window->hide();
             m_pool.append(window);
         }
+    }
+
+    void ReservePool(int count) override
+    {
+        for (const QPointer<T>& window : m_pool)
+            delete window.data();
+        m_pool.clear();
         m_capacity = count;
     }
 

@@ -1187,9 +1187,13 @@ void DesktopWinMgr::SlotOpenHelp()
 
 void DesktopWinMgr::PreallocatePlayerWindows()
 {
-    for (int type : {PW_LIVEVIEW, PW_TIMELINE})
-        if (AppFactoryBase* factory = m_factories.value(type))
-            factory->Preallocate(1);
+    if (AppFactoryBase* factory = m_factories.value(PW_LIVEVIEW))
+        factory->Preallocate(1);
+    // The timeline window (a hundred tiles with their players) is built when it is first
+    // opened, not at every login: most sessions never open it. Its pool still keeps the
+    // window once it is closed.
+    if (AppFactoryBase* factory = m_factories.value(PW_TIMELINE))
+        factory->ReservePool(1);
 }
 
 void DesktopWinMgr::ReinitPreloadedApps()

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QThread>
 #include <utility>
@@ -58,6 +59,33 @@ bool SameChannel(const ChannelInfo& a, const ChannelInfo& b)
 int AnalyticsMode(const ChannelInfo& c)
 {
     return 2 * int(c.blAnalyticsFrame) + 4 * int(c.blAnalyticsLine) + 8 * int(c.blAnalyticsVirtualFence);
+}
+
+// Whether a style sheet in effect for the widget has a rule on the dynamic property
+// "StatusIcon". Re-polishing a label costs tens of microseconds, and one status message
+// may change every tile of a layout; without such a rule it changes nothing. The
+// application's sheet is searched once per sheet. GUI thread.
+bool StyleSheetsSelectStatusIcon(const QWidget* widget)
+{
+    static const QRegularExpression selector(QStringLiteral("\\[\\s*StatusIcon\\b"));
+    static QString searchedSheet;
+    static bool searched = false;
+    static bool appSelects = false;
+    const QString appSheet = qApp->styleSheet();
+    // Unchanged, the sheet is the same shared string and compares at once.
+    if (!searched || appSheet != searchedSheet) {
+        searchedSheet = appSheet;
+        appSelects = appSheet.contains(selector);
+        searched = true;
+    }
+    if (appSelects)
+        return true;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QString own = w->styleSheet();
+        if (!own.isEmpty() && own.contains(selector))
+            return true;
+    }
+    return false;
 }
 
 bool IsEngineVideoType(int videoType)
@@ -920,8 +948,12 @@ void LiveviewView::UpdateStatusIcon()
     const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
     if (look.hidesLabel)
         m_pStatusLabel->hide();
+    bool restyle = false;
     if (look.changesIcon) {
-        m_pStatusLabel->setProperty("StatusIcon", look.iconProperty);
+        if (m_pStatusLabel->property("StatusIcon").toString() != look.iconProperty) {
+            m_pStatusLabel->setProperty("StatusIcon", look.iconProperty);
+            restyle = true;
+        }
         m_pStatusLabel->setToolTip(look.tooltip);
     }
     if (look.animated && !m_blConnecting) {
@@ -929,8 +961,12 @@ void LiveviewView::UpdateStatusIcon()
         m_pStatusLabel->setMovie(m_pConnectingMovie);
         m_pConnectingMovie->start();
     }
-    m_pStatusLabel->style()->unpolish(m_pStatusLabel);
-    m_pStatusLabel->style()->polish(m_pStatusLabel);
+    // The style sheet applies a new property only once the label is polished again; an
+    // unchanged property, or one no rule selects on, leaves the look as it is.
+    if (restyle && StyleSheetsSelectStatusIcon(m_pStatusLabel)) {
+        m_pStatusLabel->style()->unpolish(m_pStatusLabel);
+        m_pStatusLabel->style()->polish(m_pStatusLabel);
+    }
 }
 
 void LiveviewView::UpdateStatusOverlay(const QRect& area)

@@ -49,7 +49,8 @@ UlvoOsdPanelContainer::UlvoOsdPanelContainer(QWidget* parent) : QFrame(parent)
     m_pTransIconLabel = new QLabel(this);
     m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pTransIconLabel->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
-    m_pTransIconLabel->show();
+    // Not hidden, it shows with the tile; shown here it would be measured and styled at once
+    // for every tile made, shown or not.
     m_pTransIconLabel->raise();
     connect(this, &UlvoOsdPanelContainer::SigPlaying, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);
     connect(this, &UlvoOsdPanelContainer::SigFocused, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);

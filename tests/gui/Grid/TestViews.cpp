@@ -114,6 +114,8 @@ private slots:
     void thumbnailColumns_data();
     void thumbnailColumns();
     void paintsOnlyCellsInView();
+    void paintsEveryCellInView_data();
+    void paintsEveryCellInView();
     void expansionPushesLaterLines();
     void gapAndBelowPresses();
     void doubleClickOnlyOnItems();
@@ -165,6 +167,39 @@ void TestViews::paintsOnlyCellsInView()
     QVERIFY(!f.delegate->Drawn.isEmpty());
     QVERIFY2(f.delegate->Drawn.size() <= 9, qPrintable(QString::number(f.delegate->Drawn.size())));
     QCOMPARE(f.delegate->Drawn.first(), 0);
+}
+
+void TestViews::paintsEveryCellInView_data()
+{
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("top, nothing open") << 0 << -1;
+    QTest::newRow("scrolled into a line") << 5000 << -1;
+    QTest::newRow("open row above the view") << 5000 << 10;
+    QTest::newRow("open row in the view") << 5000 << 84;
+    QTest::newRow("open row below the view") << 5000 << 200;
+    QTest::newRow("scrolled to the end, open row above") << 1000000 << 3;
+}
+
+// The cells painted are exactly those whose rectangle meets the viewport, wherever the
+// view is scrolled and whichever row is open.
+void TestViews::paintsEveryCellInView()
+{
+    QFETCH(int, scroll);
+    QFETCH(int, opened);
+    ThumbFixture f(300);
+    if (opened >= 0)
+        f.view->SlotToggleExpList(f.model->index(opened, 0));
+    Grab(f.view.data());
+    f.view->verticalScrollBar()->setValue(scroll);
+    QList<int> expected;
+    for (int row = 0; row < f.model->rowCount(); ++row)
+        if (f.view->visualRect(f.model->index(row, 0)).intersects(f.view->viewport()->rect()))
+            expected.append(row);
+    QVERIFY(!expected.isEmpty());
+    f.delegate->Drawn.clear();
+    Grab(f.view.data());
+    QCOMPARE(f.delegate->Drawn, expected);
 }
 
 void TestViews::expansionPushesLaterLines()

@@ -443,6 +443,7 @@ void TestGuiTree::keywordAndAvailability()
     QCOMPARE(empty.last().at(0).toBool(), true);
     tree->SetKeyword(QString());
     QCOMPARE(empty.last().at(0).toBool(), false);
+    const QString full = Shape(tree.data());
     // An unavailable leaf goes; a fisheye camera stays with its views, unselectable.
     tree->SetItemAvailable(tree->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0)), false);
     QTreeWidgetItem* atrium = tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0));
@@ -454,6 +455,13 @@ void TestGuiTree::keywordAndAvailability()
     QCOMPARE(tree->GetHiddenKeys().size(), 1);
     tree->SetItemAvailable(nullptr, false);
     QCOMPARE(tree->GetHiddenKeys().size(), 1);
+    // Keys set as a whole replace those hidden before.
+    tree->SetHiddenKeys({UlvoSrcKey(0, 0, 1, 0, 0), UlvoSrcKey(0, 0, 2, 0, 0)});
+    QVERIFY(!(atrium->flags() & Qt::ItemIsSelectable));
+    QVERIFY(Shape(tree.data()) != full);
+    tree->SetHiddenKeys({});
+    QVERIFY(atrium->flags() & Qt::ItemIsSelectable);
+    QCOMPARE(Shape(tree.data()), full);
 }
 
 void TestGuiTree::offlineServerRefused()

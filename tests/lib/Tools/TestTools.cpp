@@ -162,6 +162,26 @@ private slots:
         BindPlayerBackgroundColor(nullptr);  // ignored
     }
 
+    // Bound before its first polish, a widget takes its look when first shown; shown, it
+    // takes each change at once.
+    void playerBackgroundStyledWhenShown()
+    {
+        int setting = 1;
+        SetVideoBgColorSource([&setting]() { return setting; });
+        const QColor marked(0x12, 0x34, 0x56);
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget[PlayerBackgroundColor=\"1\"]{color: #123456;}"));
+        auto* tile = new QWidget(&top);
+        BindPlayerBackgroundColor(tile);
+        top.show();
+        QCOMPARE(tile->palette().color(QPalette::WindowText), marked);
+        emit AppSignaler::Instance()->SigPlayerBgColorChange(0);
+        QVERIFY(tile->palette().color(QPalette::WindowText) != marked);
+        emit AppSignaler::Instance()->SigPlayerBgColorChange(1);
+        QCOMPARE(tile->palette().color(QPalette::WindowText), marked);
+        SetVideoBgColorSource(nullptr);
+    }
+
     void TwoThreadsAtTheFirstMomentGetOneInstance()
     {
         QMutex creationLock;

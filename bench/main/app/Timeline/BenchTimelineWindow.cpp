@@ -1,10 +1,24 @@
-// Cost of making (and destroying) one timeline window, as the login's window pool and the
-// desktop do: the 100 tiles with their players and controllers, the 100 recording bars and
-// the side panel. Beside it, in the same run: the 100 players alone (made and initialised
-// on plain widgets), and the floor of the same widget count, a plain QWidget with as many
-// plain child widgets. Prints milliseconds per window (the first one apart, then the best
-// of seven rounds) and the ratios. Nothing is asserted.
+// Cost of the timeline window, which the desktop builds when the operator first opens it:
+//  - the first opening after a login: the window made, given a 4 x 4 layout of cameras,
+//    shown at 1920 x 1040, activated and painted once its layout shows (the local test
+//    server answers its requests, with no recordings; the layout list is handed over
+//    rather than loaded); goal under 300 ms. As after a
+//    login, the process already holds the hidden live-view window of the login's pool;
+//  - making (and destroying) one window: the 100 tiles with their players and
+//    controllers, the 100 recording bars and the side panel. Beside it, in the same run:
+//    the 100 players alone (made and initialised on plain widgets), and the floor of the
+//    same widget count, a plain QWidget with as many plain child widgets.
+// Prints milliseconds (the first making apart, then the best of seven rounds) and the
+// ratios. Nothing is asserted. The first opening happens once a process: run the benchmark
+// a few times and read the least figure (the machine's load only adds to it).
+//   bench_timeline_window [--first-only]
 #include "BenchGuiRun.h"
+#include "BenchLayoutList.h"
+#include "BenchTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
@@ -15,18 +29,31 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 constexpr int kCells = 100;
+constexpr int kLayoutId = 7;
+constexpr int kLayoutCells = 16;
 
 double MsOf(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Processor time of the calling thread, in milliseconds.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 // One window made, laid out as the desktop shows it, and destroyed; returns the
@@ -43,6 +70,34 @@ double MakeWindow(int* widgetCount, double* destroyMs)
     delete window;
     if (destroyMs)
         *destroyMs = MsOf(timer);
+    return ms;
+}
+
+// The first opening: made, given its layout, shown, activated and painted once the
+// layout's tiles show. Returns milliseconds; the out values give the GUI thread's processor
+// milliseconds in that time, the widgets and the shown tiles.
+double OpenFirstWindow(double* cpuMs, int* widgetCount, int* shownTiles)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu0 = ThreadCpuMs();
+    auto* window = new TimelineWidget(Json::Value());
+    window->SetLayoutList(BenchLayoutList(kLayoutId, kLayoutCells));
+    window->resize(1920, 1040);
+    window->show();
+    window->Activate();
+    while (window->GetCurrentLayoutId() != kLayoutId && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents();
+    window->repaint();
+    const double ms = MsOf(timer);
+    *cpuMs = ThreadCpuMs() - cpu0;
+    *widgetCount = window->findChildren<QWidget*>().size() + 1;
+    *shownTiles = 0;
+    for (int cell = 0; cell < TimelineWidget::CELL_COUNT; ++cell)
+        *shownTiles += window->GetView(cell)->isVisible() ? 1 : 0;
+    window->Deactivate();
+    delete window;
     return ms;
 }
 
@@ -88,11 +143,40 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     PrepareGuiBenchRun(dir);
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
     InitGuiTest();
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     TestDesktopHost host(QSize(1920, 1080));
+    BenchTestServer server;
+    if (server.Start() == 0) {
+        std::fprintf(stderr, "test server did not start\n");
+        return 1;
+    }
+    const QJsonArray fixtures{QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+                                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject()}}}}};
+    if (!server.Control(QStringLiteral("fixture"), fixtures)) {
+        std::fprintf(stderr, "the test server refused the fixtures\n");
+        return 1;
+    }
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("bench"),
+                                              QString(), false);
     const int rounds = 7;
+
+    // The login's window pool holds a hidden live-view window.
+    auto* pooledLiveview = new LiveviewWidget(Json::Value());
+    pooledLiveview->hide();
+    double openingCpu = 0;
+    int openedWidgets = 0;
+    int shownTiles = 0;
+    const double opening = OpenFirstWindow(&openingCpu, &openedWidgets, &shownTiles);
+    std::printf("first opening of the timeline window (made, laid out with %d cameras, shown, painted): %.1f ms "
+                "(goal under 300 ms), %.1f ms of it on the GUI thread's processor; %d widgets with %d tiles "
+                "shown\n",
+                kLayoutCells, opening, openingCpu, openedWidgets, shownTiles);
+    delete pooledLiveview;
+    if (args.contains(QStringLiteral("--first-only")))
+        return 0;
 
     int widgets = 0;
     double destroyFirst = 0;

@@ -75,6 +75,14 @@ TileFigures PlayTiles(RouteServer& server, const Grid& grid, int seconds)
         info.CamId = -1;
         info.strName = QStringLiteral("Bench");
         info.strCamPath = server.Url(QStringLiteral("file=%1&fps=%2&audio=0").arg(grid.file).arg(FPS));
+        // A camera reached directly: the tile's stream chooser takes the profile's own address
+        // (kept in base64) instead of building one on a recorder there is none of here.
+        info.blDirectAccessCam = true;
+        StreamProfileInfo profile;
+        profile.camPath = QString::fromLatin1(info.strCamPath.toUtf8().toBase64());
+        profile.resolution = grid.video;
+        profile.frameRate = FPS;
+        info.StmInfo.profiles.insert(0, profile);
         tile->PlayWithUlvoPlayer(info);
     }
     Spin(3000); // connect and reach the steady state

@@ -1,4 +1,5 @@
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/ImageFactory.h"
 #include "lib/Tools/UlvoListener.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AnalyticsPaintArea.h"
@@ -36,10 +37,12 @@ ImgAnalytics::ImgAnalytics(QObject* parent) : QObject(parent)
         handle.SetVisible(false);
         handle.SetSwapRGB(false);
     }
-    m_Images[0] = QImage(QStringLiteral(":/images/la/arrow_green.png"));
-    m_Images[1] = QImage(QStringLiteral(":/images/la/arrow_red.png"));
-    m_Images[2] = QImage(QStringLiteral(":/images/la/virtual_fence_bt_01.png"));
-    m_Images[3] = QImage(QStringLiteral(":/images/la/virtual_fence_bt_04.png"));
+    // Every tile has one of these: the pictures are decoded once and shared.
+    ImageFactory& images = ImageFactory::GetInstance();
+    m_Images[0] = images.GetImage(QStringLiteral(":/images/la/arrow_green.png"));
+    m_Images[1] = images.GetImage(QStringLiteral(":/images/la/arrow_red.png"));
+    m_Images[2] = images.GetImage(QStringLiteral(":/images/la/virtual_fence_bt_01.png"));
+    m_Images[3] = images.GetImage(QStringLiteral(":/images/la/virtual_fence_bt_04.png"));
     m_AlertTimer.start();
     m_Zone.SetAnalyticsType(m_nType);
 }

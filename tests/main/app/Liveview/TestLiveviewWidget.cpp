@@ -176,6 +176,7 @@ private slots:
     void streamInfoText_data();
     void streamInfoText();
     void streamAndAudioPanels();
+    void focusedTileStatusRefreshesStreamChooser();
     void streamChooserSwitchesStream();
     void triggeredEventSwitchesToEventStream();
     void oneScreenModeWeighsTheShownAloneEvent();
@@ -1212,6 +1213,23 @@ void TestLiveviewWidget::streamAndAudioPanels()
     QVERIFY(!window->GetAudioButton()->isEnabled());
     QCOMPARE(window->GetAudioButton()->property("Incapable").toBool(), GetAudioDeviceCount(0) == 0);
     QCOMPARE(window->GetAudioCombo()->ItemText(0), GetText(282));
+}
+
+void TestLiveviewWidget::focusedTileStatusRefreshesStreamChooser()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->DoChangeLayout(4, false);
+    window->DoFocusView(0, true);
+    UlvoTreeComboBox* streams = window->GetStreamCombo();
+    const QVariant shown = streams->CurrentData();
+    const QVariant other = streams->ItemData(streams->CurrentIndex() == 0 ? 1 : 0);
+    streams->SelectByData(other, true);
+    // Another tile's camera: the chooser keeps what it shows.
+    window->SlotUpdateCamStatus(DeviceIdentifier(0, 2, 0), 0);
+    QCOMPARE(streams->CurrentData(), other);
+    // The focused tile's camera: the chooser shows that tile's stream again.
+    window->SlotUpdateCamStatus(DeviceIdentifier(0, 1, 0), 0);
+    QCOMPARE(streams->CurrentData(), shown);
 }
 
 void TestLiveviewWidget::streamChooserSwitchesStream()

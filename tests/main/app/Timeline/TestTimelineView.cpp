@@ -1,6 +1,7 @@
 // The timeline tiles: rate table and rate changes, pause and resume, mask, texts,
 // geometry, image enhancement, the enhancement page, and the cell controller.
 #include "FakeTimelinePlayer.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "main/app/Timeline/TimelineImgEnhanceWidget.h"
 #include "main/app/Timeline/TimelineRates.h"
@@ -188,6 +189,44 @@ private slots:
         QCOMPARE(f.view->GetMediaInfo().SeekPosMs, qint64(1500));
     }
 
+    void PanelBuiltOnFirstShowingIsWired()
+    {
+        UlvoBaseWindow owner{Json::Value()};
+        FakeTimelinePlayer player;
+        auto* view = new TimelineView(&owner);
+        view->SetPlayer(&player);
+        view->resize(320, 240);
+        // Playing and focused before the tile was ever shown.
+        player.SetState(1);
+        view->SlotSetVideoMask(false);
+        view->SetFocused(true);
+        QVERIFY(!view->GetOsdPanel());
+
+        owner.show();
+        QVERIFY(view->isVisible());
+        UlvoOsdPanel* osd = view->GetOsdPanel();
+        QVERIFY(osd);
+        QVERIFY(osd->isVisible());
+        QCOMPARE(osd->geometry(), view->GetDisplayRect());
+        QCOMPARE(osd->GetPlayer(), static_cast<UlvoOsdPlayer*>(view));
+        QVERIFY(osd->IsMouseAreaEnabled());
+        // The tile's state keeps reaching the late panel, and its requests reach the tile.
+        view->SetFocused(false);
+        QVERIFY(!osd->IsMouseAreaEnabled());
+        view->SetFocused(true);
+        QVERIFY(osd->IsMouseAreaEnabled());
+        view->resize(400, 300);
+        QCOMPARE(osd->geometry(), view->GetDisplayRect());
+        emit osd->SigImgEnhance();
+        QVERIFY(view->GetImgEnhancePage());
+        delete view->GetImgEnhancePage();
+
+        view->hide();
+        view->show();
+        QCOMPARE(view->findChildren<UlvoOsdPanel*>().size(), 1);
+        delete view;
+    }
+
     void WithoutPlayerNothingBreaks()
     {
         UlvoBaseWindow owner{Json::Value()};
@@ -231,6 +270,27 @@ private slots:
         f.view->SetItemType(itemType);
         f.view->SetTimeText(QStringLiteral("12:34:56"));
         QCOMPARE(f.view->GetTimeText(), shown);
+    }
+
+    // Hidden tiles keep their time text off the label until they are shown: a shown tile's
+    // label must carry the text set while it was hidden, and then follow each change.
+    void TimeTextReachesLabelWhenShown()
+    {
+        TileFixture f;
+        f.view->SetItemType(0);
+        auto* label = f.view->findChild<QLabel*>(QStringLiteral("ViewInfoBarRightText"));
+        QVERIFY(label);
+        f.view->hide();
+        f.view->SetTimeText(QStringLiteral("12:34:56"));
+        QCOMPARE(f.view->GetTimeText(), QStringLiteral("12:34:56"));
+        f.view->show();
+        QCOMPARE(label->text(), QStringLiteral("12:34:56"));
+        f.view->SetTimeText(QStringLiteral("12:34:57"));
+        QCOMPARE(label->text(), QStringLiteral("12:34:57"));
+        f.view->hide();
+        f.view->SetTimeText(QString());
+        f.view->show();
+        QCOMPARE(label->text(), QString());
     }
 
     void TitleTooltipNamesTheLocation()

@@ -68,6 +68,15 @@ public:
     explicit TestLiveWindow(const Json::Value& param) : TestAppWindow(PW_LIVEVIEW, param) {}
 };
 
+class TestTimeWindow : public TestAppWindow
+{
+    Q_OBJECT
+public:
+    explicit TestTimeWindow(const Json::Value& param) : TestAppWindow(PW_TIMELINE, param) { ++built; }
+    static int built;
+};
+int TestTimeWindow::built = 0;
+
 class TestRecWindow : public TestAppWindow
 {
     Q_OBJECT
@@ -153,6 +162,7 @@ void TestDesktopWinMgr::Build(const QSize& desktop)
     Mgr = new DesktopWinMgr(Host->m_pMain, Bar);
     Mgr->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<TestLiveWindow>(AppInstanceLimit(PW_LIVEVIEW)));
     Mgr->RegisterAppFactory(PW_RECORDING, new AppFactory<TestRecWindow>(AppInstanceLimit(PW_RECORDING)));
+    Mgr->RegisterAppFactory(PW_TIMELINE, new AppFactory<TestTimeWindow>(AppInstanceLimit(PW_TIMELINE)));
     Mgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<TestNotifyWindow>(AppInstanceLimit(PW_NOTIFICATION)));
     Mgr->SetAppIconInfo([](int type) { return QStringLiteral("App%1").arg(type); }, nullptr);
 }
@@ -194,7 +204,7 @@ void TestDesktopWinMgr::CheckInvariant()
     for (TaskbarIcon* icon : Bar->GetAppButtons())
         QVERIFY(Mgr->IsAlive(icon) || icon->IsPinned() || !icon->property("alive").toBool());
     int counted = 0;
-    for (int type : {1, 3, 15})
+    for (int type : {1, 2, 3, 15})
         counted += Mgr->GetOpenCount(type);
     QCOMPARE(counted, Mgr->GetAppWindows().size());
 }
@@ -241,6 +251,25 @@ void TestDesktopWinMgr::FactoryPoolRules()
     Flush();
     QVERIFY(second.isNull());
     factory.Preallocate(0);
+
+    // A reserved pool builds nothing, but keeps the first window closed.
+    QPointer<UlvoAppWindow> pooledBefore;
+    factory.Preallocate(1);
+    pooledBefore = factory.GetPool().value(0);
+    factory.ReservePool(1);
+    QVERIFY(pooledBefore.isNull());
+    QCOMPARE(factory.PoolSize(), 0);
+    QCOMPARE(factory.ReinitPool(), 0);
+    QPointer<UlvoAppWindow> built = factory.Create(Json::Value());
+    QCOMPARE(g_calls[built].preload, 1);
+    factory.Recycle(built);
+    QVERIFY(!built.isNull());
+    QCOMPARE(factory.PoolSize(), 1);
+    QCOMPARE(factory.Create(Json::Value()), built.data());
+    QCOMPARE(g_calls[built].preload, 1);
+    factory.Recycle(built);
+    factory.ReservePool(0);
+    QVERIFY(built.isNull());
 }
 
 void TestDesktopWinMgr::TypesWithoutFactoryOpenNothing_data()
@@ -599,12 +628,29 @@ void TestDesktopWinMgr::ClosingClosesOwnedWindowsFirst()
 
 void TestDesktopWinMgr::PooledWindowComesBack()
 {
+    TestTimeWindow::built = 0;
     Mgr->PreallocatePlayerWindows();
     AppFactoryBase* factory = Mgr->GetAppFactory(PW_LIVEVIEW);
     QCOMPARE(factory->PoolSize(), 1);
     UlvoAppWindow* pooled = factory->GetPool().first();
     Mgr->ReinitPreloadedApps();
     QCOMPARE(g_calls[pooled].preload, 1);
+
+    // The timeline window is not built at login, only when first opened; closed, it is kept.
+    AppFactoryBase* timelines = Mgr->GetAppFactory(PW_TIMELINE);
+    QCOMPARE(timelines->PoolSize(), 0);
+    QCOMPARE(TestTimeWindow::built, 0);
+    UlvoAppWindow* timeline = Open(PW_TIMELINE);
+    QCOMPARE(TestTimeWindow::built, 1);
+    QCOMPARE(g_calls[timeline].preload, 1);
+    Mgr->CloseWindow(timeline, true);
+    QCOMPARE(timelines->PoolSize(), 1);
+    QVERIFY(!timeline->isVisible());
+    QCOMPARE(Open(PW_TIMELINE), timeline);
+    QCOMPARE(TestTimeWindow::built, 1);
+    QCOMPARE(g_calls[timeline].preload, 1);
+    Mgr->CloseWindow(timeline, true);
+
     UlvoAppWindow* opened = Open(PW_LIVEVIEW);
     QCOMPARE(opened, pooled);
     QCOMPARE(g_calls[pooled].preload, 1);

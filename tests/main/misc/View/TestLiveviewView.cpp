@@ -81,6 +81,8 @@ private slots:
     void statusLooks();
     void connectedToConnectedOnlyChangesIcon();
     void connectingAnimation();
+    void statusIconRuleApplies_data();
+    void statusIconRuleApplies();
     void overlaySize_data();
     void overlaySize();
     void deletedShowsHint();
@@ -173,6 +175,40 @@ void TestLiveviewView::connectingAnimation()
     QVERIFY(tile->IsConnectingAnimationRunning());
     tile->SetCamStatus(0, 5);
     QVERIFY(!tile->IsConnectingAnimationRunning());
+}
+
+void TestLiveviewView::statusIconRuleApplies_data()
+{
+    QTest::addColumn<bool>("onApplication");
+    QTest::newRow("rule in the application's sheet") << true;
+    QTest::newRow("rule in a parent's sheet") << false;
+}
+
+// The label is restyled for a new "StatusIcon" only where a rule selects on it; such a
+// rule must still take effect with each change.
+void TestLiveviewView::statusIconRuleApplies()
+{
+    QFETCH(bool, onApplication);
+    const QString rule = QStringLiteral("QLabel[StatusIcon=\"CamDisabled\"] { color: #123456; }");
+    const QString appSheet = qApp->styleSheet();
+    QWidget parent;
+    if (onApplication)
+        qApp->setStyleSheet(appSheet + QLatin1Char('\n') + rule);
+    else
+        parent.setStyleSheet(rule);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(400, 300);
+    parent.show();
+    tile->SetViewInfo(Camera(5));
+    QLabel* label = tile->GetStatusIconLabel();
+    tile->SetCamStatus(0, 5);
+    QVERIFY(label->palette().color(QPalette::WindowText) != QColor(0x12, 0x34, 0x56));
+    tile->SetCamStatus(5, 5);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+    tile->SetCamStatus(0, 5);
+    QVERIFY(label->palette().color(QPalette::WindowText) != QColor(0x12, 0x34, 0x56));
+    if (onApplication)
+        qApp->setStyleSheet(appSheet);
 }
 
 void TestLiveviewView::overlaySize_data()
