@@ -7,6 +7,7 @@
 
 QObject* CreateLayoutListTests();
 QObject* CreateLayoutRecordsTests();
+QObject* CreateLayoutFormTests();
 
 int main(int argc, char** argv)
 {
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     InitGuiTest();
     QScopedPointer<QObject> list(CreateLayoutListTests());
     QScopedPointer<QObject> records(CreateLayoutRecordsTests());
-    const int failed = RunTestObjects(argc, argv, {list.data(), records.data()});
+    QScopedPointer<QObject> form(CreateLayoutFormTests());
+    const int failed = RunTestObjects(argc, argv, {list.data(), records.data(), form.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }
