@@ -10,17 +10,6 @@
 
 #include <set>
 
-int ItemTypeToViewType(int itemType)
-{
-    switch (itemType) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 5: return 4;
-    default: return 0;
-    }
-}
-
 int SrcKindToItemType(int srcKind)
 {
     switch (srcKind) {

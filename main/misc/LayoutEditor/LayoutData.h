@@ -55,8 +55,8 @@ struct LayoutData
     int privilege = 0;
 };
 
-// The vocabularies of the layouts; total functions.
-int ItemTypeToViewType(int itemType);
+// The vocabularies of the layouts; total functions. (The view type of an item type is the
+// media library's ItemTypeToViewType, media/src/ChannelInfo.h.)
 int SrcKindToItemType(int srcKind);
 int ItemTypeToSrcKind(int itemType, int mountId, int archId);
 int VdChnTypeToItemType(int vdChannelType);

@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/LayoutEditor/LayoutData.h"
+#include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 
 #include <QMap>
 #include <QPointer>
@@ -57,6 +58,8 @@ public:
     bool IsModified(const LayoutData& saved) const;
     bool IsChangedFromNew() const;
     bool ValidateName();
+    // The other layouts' names: the name field refuses them, ignoring case.
+    void SetExistingNames(const QStringList& names);
     void FillSaveParams(Json::Value& params, int mode) const;
     // 0 loading, 1 saving, 2 applied, 3 nothing changed, 4 invalid, 5 cleared, 6 the
     // text given (a warning; failures of the host's requests).
@@ -164,4 +167,5 @@ private:
     QPointer<CustomizeLayoutDisplayWidget> m_pCustomDisplay;
     UlvoBottomBar* m_pCustomBottomBar = nullptr;
     std::function<LayoutData(int)> m_layoutLookup;
+    QStringList m_existingNames;
 };

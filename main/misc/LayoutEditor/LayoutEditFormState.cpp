@@ -342,7 +342,22 @@ bool LayoutEditForm::IsChangedFromNew() const
 bool LayoutEditForm::ValidateName()
 {
     m_pNameEdit->Validate();
-    return m_pNameEdit->IsLegal();
+    if (!m_pNameEdit->IsLegal())
+        return false;
+    const QString name = m_pNameEdit->text();
+    for (const QString& taken : m_existingNames) {
+        if (name.compare(taken, Qt::CaseInsensitive) == 0) {
+            m_pNameEdit->SetLegalWithToolTip(false, m_pNameEdit->GetErrorText(LINE_EDIT_NAME_TAKEN), false);
+            return false;
+        }
+    }
+    return true;
+}
+
+void LayoutEditForm::SetExistingNames(const QStringList& names)
+{
+    m_existingNames = names;
+    m_pNameEdit->SetExistingNames(names);
 }
 
 void LayoutEditForm::FillSaveParams(Json::Value& params, int mode) const

@@ -8,6 +8,7 @@
 QObject* CreateLayoutListTests();
 QObject* CreateLayoutRecordsTests();
 QObject* CreateLayoutFormTests();
+QObject* CreateLayoutEditorWindowTests();
 
 int main(int argc, char** argv)
 {
@@ -17,7 +18,8 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> list(CreateLayoutListTests());
     QScopedPointer<QObject> records(CreateLayoutRecordsTests());
     QScopedPointer<QObject> form(CreateLayoutFormTests());
-    const int failed = RunTestObjects(argc, argv, {list.data(), records.data(), form.data()});
+    QScopedPointer<QObject> window(CreateLayoutEditorWindowTests());
+    const int failed = RunTestObjects(argc, argv, {list.data(), records.data(), form.data(), window.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

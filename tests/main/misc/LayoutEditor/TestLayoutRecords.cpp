@@ -294,7 +294,6 @@ void TestLayoutRecords::VocabularyMaps()
     QCOMPARE(ItemTypeToSrcKind(0, 0, 5), 7);
     QCOMPARE(VdChnTypeToItemType(ItemTypeToVdChnType(1)), 1);
     QCOMPARE(ItemTypeToVdChnType(3), 0);
-    QCOMPARE(ItemTypeToViewType(4), 3);
 }
 
 void TestLayoutRecords::EditStateReset_data()
