@@ -12,11 +12,14 @@
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/SequenceLayoutDisplayWidget.h"
+#include "gui/Grid/UlvoAddDelListView.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestStoreAccess.h"
 
 #include "gui/Widget/UlvoDragExec.h"
 
+#include <QAbstractItemModelTester>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -132,6 +135,11 @@ private slots:
     void SwapCells();
     void BigItemWithoutBlockKeepsItsCell();
     void CellTextIsEscapedAndWrapped();
+    void CustomMergeAndSplit();
+    void CustomClickSelectsNothing();
+    void SequenceReorder_data();
+    void SequenceReorder();
+    void SequenceDragOutClosesGaps();
 };
 
 void TestLayoutForm::IntervalChoices()
@@ -471,6 +479,146 @@ void TestLayoutForm::CellTextIsEscapedAndWrapped()
     QVERIFY(text.contains(QStringLiteral("&lt;b&gt;")));
     QVERIFY(!text.endsWith(QStringLiteral("<br>")));
     QVERIFY(text.contains(QChar(0x2026)));
+}
+
+void TestLayoutForm::CustomMergeAndSplit()
+{
+    Form f(0, 16);
+    f.layout().channels = {Camera(1, 0), Camera(2, 1), Camera(3, 5), Camera(4, 7)};
+    CustomizeLayoutDisplayWidget custom(f.host.m_pArea, f.form, f.form->GetStatusInfo());
+    custom.resize(400, 400);
+    custom.show();
+    const QPoint p0 = custom.GetCell(0)->geometry().center();
+    const QPoint p5 = custom.GetCell(5)->geometry().center();
+    custom.BeginSelection(p0);
+    custom.SelectCellsInRect(p5);
+    custom.EndSelection(p5);
+    // The cameras of the merged cells leave; the one in cell 7 stays.
+    QCOMPARE(custom.GetWorkingChannels().size(), 1);
+    QCOMPARE(custom.GetWorkingChannels()[0].location, 7);
+    QVERIFY(custom.IsCustomLayoutChanged());
+    custom.SlotCustomLayoutOK();
+    const QList<QRect>& rects = f.layout().customRects;
+    QCOMPARE(rects.size(), 16);
+    QCOMPARE(rects[0], QRect(0, 0, 2, 2));
+    for (int collapsed : {1, 4, 5})
+        QVERIFY(rects[collapsed].isEmpty());
+    QCOMPARE(f.layout().channels.size(), 1);
+
+    // Split again: four single cells, and OK stores no custom positions.
+    custom.BuildMergeMap();
+    custom.SetSplitIndex(0);
+    custom.SlotSplit();
+    custom.SlotCustomLayoutOK();
+    QVERIFY(f.layout().customRects.isEmpty());
+}
+
+void TestLayoutForm::CustomClickSelectsNothing()
+{
+    Form f(0, 16);
+    CustomizeLayoutDisplayWidget custom(f.host.m_pArea, f.form, f.form->GetStatusInfo());
+    custom.resize(400, 400);
+    custom.show();
+    const QPoint p = custom.GetCell(3)->geometry().center();
+    custom.BeginSelection(p);
+    custom.EndSelection(p);
+    custom.SlotCustomLayoutOK();
+    QVERIFY(f.layout().customRects.isEmpty());
+    QVERIFY(!custom.IsCellSelected(3));
+}
+
+namespace {
+// A sequence of layouts 100, 101, ... at locations 0, 1, ...
+void FillSequence(Form& f, int rows)
+{
+    QList<ChnElement> channels;
+    for (int i = 0; i < rows; ++i) {
+        ChnElement e;
+        e.itemType = 6;
+        e.id = 100 + i;
+        e.location = i;
+        e.name = QStringLiteral("L%1").arg(i);
+        channels.append(e);
+    }
+    f.layout().channels = channels;
+    f.form->UpdateUi();
+}
+
+QList<int> SequenceOrder(const Form& f)
+{
+    QList<ChnElement> channels = f.layout().channels;
+    std::sort(channels.begin(), channels.end(), [](const ChnElement& a, const ChnElement& b) { return a.location < b.location; });
+    QList<int> order;
+    for (int i = 0; i < channels.size(); ++i) {
+        if (channels[i].location != i)
+            return {-1};
+        order.append(channels[i].id - 100);
+    }
+    return order;
+}
+
+void SelectSequenceRows(SequenceLayoutDisplayWidget* sequence, const QList<int>& locations)
+{
+    UlvoAddDelListView* list = sequence->GetList();
+    list->clearSelection();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (locations.contains(index.data(256).toInt()))
+            list->selectionModel()->select(index, QItemSelectionModel::Select);
+    }
+}
+
+QPoint SequenceRowPoint(SequenceLayoutDisplayWidget* sequence, int location)
+{
+    UlvoAddDelListView* list = sequence->GetList();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.data(256).toInt() == location)
+            return list->viewport()->mapTo(sequence, list->visualRect(index).center());
+    }
+    return QPoint(-1, -1);
+}
+} // namespace
+
+void TestLayoutForm::SequenceReorder_data()
+{
+    QTest::addColumn<QList<int>>("dragged");
+    QTest::addColumn<int>("onto");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("two rows down") << QList<int>{0, 1} << 3 << QList<int>{2, 3, 0, 1, 4};
+    QTest::newRow("last row up") << QList<int>{4} << 1 << QList<int>{0, 4, 1, 2, 3};
+    QTest::newRow("onto itself") << QList<int>{2} << 2 << QList<int>{0, 1, 2, 3, 4};
+}
+
+void TestLayoutForm::SequenceReorder()
+{
+    QFETCH(QList<int>, dragged);
+    QFETCH(int, onto);
+    QFETCH(QList<int>, order);
+    Form f(0, 0);
+    FillSequence(f, 5);
+    SequenceLayoutDisplayWidget* sequence = f.form->GetSequenceDisplay();
+    QAbstractItemModelTester tester(sequence->GetList()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(sequence->GetRowLocations().size(), 5);
+    SelectSequenceRows(sequence, dragged);
+    sequence->SetDragSourceLocation(dragged.first());
+    auto* mime = new QMimeData;
+    QScopedPointer<QMimeData> owner(mime);
+    QDropEvent drop(SequenceRowPoint(sequence, onto), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    sequence->DropFromSelf(&drop);
+    QCOMPARE(SequenceOrder(f), order);
+}
+
+void TestLayoutForm::SequenceDragOutClosesGaps()
+{
+    Form f(0, 0);
+    FillSequence(f, 5);
+    SequenceLayoutDisplayWidget* sequence = f.form->GetSequenceDisplay();
+    SelectSequenceRows(sequence, {1, 3});
+    sequence->FinishRowDrag(Qt::MoveAction, false);
+    QCOMPARE(SequenceOrder(f), (QList<int>{0, 2, 4}));
+    // The layouts that left the sequence are offered again; the others stay hidden.
+    QCOMPARE(sequence->GetRowLocations().size(), 3);
 }
 
 QObject* CreateLayoutFormTests()
