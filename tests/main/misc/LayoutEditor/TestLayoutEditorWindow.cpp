@@ -12,6 +12,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
@@ -73,6 +74,8 @@ private slots:
     void DeleteSelectsTheFirst();
     void DeletingEveryRowIsRefused();
     void DecoderEditor();
+    void CameraGroupPreviewGrid_data();
+    void CameraGroupPreviewGrid();
 
 private:
     LayoutEditorLT* OpenLive(int focusId);
@@ -347,6 +350,46 @@ void TestLayoutEditorWindow::DecoderEditor()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].toObject().value("type").toInt(), 1);
     QCOMPARE(editor->GetLayouts()[editor->GetSelectedIndex()].name, QStringLiteral("Wall C"));
+}
+
+void TestLayoutEditorWindow::CameraGroupPreviewGrid_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("six cameras, live view") << 0 << 6 << 9;
+    QTest::newRow("six cameras, video wall") << 2 << 6 << 6;
+    QTest::newRow("over a hundred cameras") << 0 << 101 << 1;
+}
+
+void TestLayoutEditorWindow::CameraGroupPreviewGrid()
+{
+    QFETCH(int, appType);
+    QFETCH(int, cameras);
+    QFETCH(int, cells);
+    QJsonArray members;
+    for (int i = 1; i <= cameras; ++i)
+        members.append(QJsonObject{{"id", i}, {"hbId", 0}, {"camIdOnRecServer", i}, {"name", QString("Cam %1").arg(i)}});
+    const QJsonObject groups{{"camGroup", QJsonObject{{"total", 1}, {"data", QJsonArray{QJsonObject{
+                                 {"id", 3}, {"hbId", 0}, {"name", "Yard"}, {"camList", members}}}}}},
+                             {"eventmount", QJsonArray()}};
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Preload"}, {"method", "GblStorePreload"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", groups}}}}));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    QSignalSpy loaded(sources, &UlvoSrcList::SigGrpMntListLoaded);
+    sources->SlotUpdateGrpAndMntList();
+    QVERIFY(loaded.wait(10000));
+
+    LayoutEditForm form(m_host->m_pArea, appType, 0, 0);
+    form.resize(1000, 700);
+    form.show();
+    form.SetLayoutType(-2);
+    form.GetStatusInfo()->GetLayout().camGrpId = 3;
+    form.SlotPreviewOnOff();
+    DragDropLayoutDisplayWidget* preview = form.GetCamGroupDisplay()->GetPreviewGrid();
+    QCOMPARE(preview->GetCellsInUse(), cells);
+    QCOMPARE(form.GetStatusInfo()->GetLayout().channels.size(), qMin(cameras, 100));
+    sources->Clear();
 }
 
 QObject* CreateLayoutEditorWindowTests()
