@@ -1,5 +1,7 @@
 #include "main/desktop/AppOpeners.h"
 
+#include "main/desktop/LayoutEditorOpeners.h"
+
 namespace {
 // Device type -> the app that edits that device's event detection. The camera (1), I/O
 // module (16) and transaction (256) apps add their rows here once they exist.
@@ -27,9 +29,11 @@ void InstallAlertEventOpener(const QMap<int, AlertEventBranch>& branches)
 void InstallAppOpeners()
 {
     InstallAlertEventOpener(AlertEventBranches());
+    InstallLayoutEditorOpeners();
 }
 
 void RemoveAppOpeners()
 {
     SetAlertEventAppOpener(nullptr);
+    RemoveLayoutEditorOpeners();
 }

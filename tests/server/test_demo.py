@@ -175,13 +175,21 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum")["data"]), 1)
 
         layouts = self.layouts()
-        self.assertEqual([l["type"] for l in layouts], [1, 4, 9, 16])
-        self.assertEqual([len(l["Channels"]) for l in layouts], [1, 4, 9, 16])
+        grids = [l for l in layouts if l["type"] != 0 and l["camGrpId"] < 0]
+        self.assertEqual([l["type"] for l in grids], [1, 4, 9, 16])
+        self.assertEqual([len(l["Channels"]) for l in grids], [1, 4, 9, 16])
         self.assertEqual([l["type"] for l in layouts if l["isDefault"]], [4])
         known = {(c["ownerHbId"], c["camIdOnRecServer"] if c["ownerHbId"] else c["id"]) for c in cameras}
-        for layout in layouts:
+        for layout in grids:
             for ch in layout["Channels"]:
                 self.assertIn((ch["hbId"], ch["id"]), known)
+        # A sequence of the grids and a camera-group layout.
+        tour = [l for l in layouts if l["type"] == 0]
+        self.assertEqual(len(tour), 1)
+        self.assertEqual([c["id"] for c in tour[0]["Channels"]], [l["id"] for l in grids])
+        self.assertIn(1, [l["camGrpId"] for l in layouts])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Layout", "List", 2, appType=1)["layout"],
+                         [l for l in layouts if l["type"] != 0])
 
     def test_every_call_of_the_login_sequence_and_of_live_view_succeeds(self):
         # What the client asks between the login and its desktop; one failure fails the login.

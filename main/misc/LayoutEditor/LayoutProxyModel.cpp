@@ -13,6 +13,9 @@ LayoutProxyModel::LayoutProxyModel(QObject* parent) : QSortFilterProxyModel(pare
 bool LayoutProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const bool ascending = sortOrder() == Qt::AscendingOrder;
+    // Two rows of id 0 are equal: answering true both ways breaks the sort's ordering.
+    if (left.data(kRoleLayoutId).toInt() == 0 && right.data(kRoleLayoutId).toInt() == 0)
+        return false;
     if (left.data(kRoleLayoutId).toInt() == 0)
         return ascending;
     if (right.data(kRoleLayoutId).toInt() == 0)

@@ -76,8 +76,6 @@ const WaitingHook kWaitsForItsApp[] = {
     {"SetOsdSnapshotHooks.download", "Snapshot"},
     {"SetOsdSnapshotHooks.edit", "Snapshot"},
     {"SetOsdSnapshotHooks.listChanged", "Snapshot"},
-    {"SetLiveviewShellHooks.openLayoutEditor", "LayoutEditor"},
-    {"SetTimelineOpeners.layoutEditor", "LayoutEditor"},
     {"SetTimelineOpeners.smartSearch", "SmartSearch"},
     {"SetBindingDevWinOpener", "HomeMode"},
     {"SetDoorLogPlayer", "Door"},

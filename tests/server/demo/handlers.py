@@ -50,7 +50,8 @@ def _entries(demo):
     # The stores' calls as the generator's own tests answer them, but for the session script,
     # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
-               if e.get("handler") != "stores_session_script" and e.get("reply_of") != "user"]
+               if e.get("handler") != "stores_session_script" and e.get("reply_of") not in ("user", "layouts")]
+    entries += _layout_entries(demo)
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
@@ -102,6 +103,21 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
     return [normalize_entry(e, "demo site") for e in entries]
+
+
+def _layout_entries(demo):
+    """The layouts as the layout editor changes them: the site's own list for the live view,
+    the same but for the sequence for the timeline, kept and changed per run."""
+    layouts = demo.stores["layouts"]["layout"]
+    seed = {"0": layouts, "1": [l for l in layouts if l["type"] != 0]}
+    api = "ULVO.Tarnwatch.Layout"
+    return [
+        {"api": api, "method": "List", "handler": "layout_list", "layouts": seed},
+        {"api": api, "method": "LayoutSave", "handler": "layout_save", "layouts": seed},
+        {"api": api, "method": "LayoutDelete", "handler": "layout_delete", "layouts": seed},
+        {"api": api, "method": "LayoutLoadDefault", "handler": "layout_sort_info"},
+        {"api": "ULVO.Tarnwatch.Sort", "method": "Set", "handler": "sort_set"},
+    ]
 
 
 def install(state, demo):

@@ -21,9 +21,11 @@ def _camera_update(cam, status):
 def _flaky_camera(demo, cameras):
     """The camera in the last cell of the largest layout: seen in live view, but never in the
     default layout, whose pictures stay up."""
-    layouts = demo.stores["layouts"]["layout"]
-    if layouts and layouts[-1]["Channels"]:
-        last = layouts[-1]["Channels"][-1]
+    # Grids only: the site's sequence names layouts and its camera-group layout has no cells.
+    grids = [l for l in demo.stores["layouts"]["layout"] if l["type"] != 0 and l.get("camGrpId", -1) < 0]
+    largest = max(grids, key=lambda l: l["type"]) if grids else None
+    if largest and largest["Channels"]:
+        last = largest["Channels"][-1]
         for cam in cameras:
             if (cam["ownerHbId"], cam["id"]) == (last["hbId"], last["idOnHost"]):
                 return cam

@@ -126,6 +126,13 @@ def build(gs, seed, port, https):
         layouts.append({"id": lid, "type": grid, "name": title, "Channels": channels, "camGrpId": -1,
                         "isDefault": grid == DEFAULT_LAYOUT_TYPE, "interval": 10, "emapid": 0})
         details.append({"id": lid, "cameraList": [dict(ch, detail=True) for ch in channels]})
+    # A sequence that tours the grids and a layout that shows the first camera group.
+    layouts.append({"id": len(layouts) + 1, "type": 0, "name": "Site tour", "camGrpId": -1, "isDefault": False,
+                    "interval": 10, "emapid": 0,
+                    "Channels": [{"itemType": 6, "id": l["id"], "name": l["name"], "location": n}
+                                 for n, l in enumerate(list(layouts))]})
+    layouts.append({"id": len(layouts) + 1, "type": 4, "name": "Outdoor group", "camGrpId": 1, "isDefault": False,
+                    "interval": 10, "emapid": 0, "Channels": []})
 
     groups = []
     for g, name in enumerate(["Outdoor", "Indoor", "Warehouse"]):

@@ -1,7 +1,12 @@
 // The layout lists' sorting (the layout with id 0 on top in either order, one type by
 // name ignoring case), the row geometry and colours, and the type icon paths.
 #include "gui/Window/UlvoScaleInfo.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/misc/LayoutEditor/LayoutEditorLayoutList.h"
 #include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
+#include "gui/Grid/UlvoAddDelListView.h"
+#include "gui/Button/UlvoButtons.h"
 #include "main/misc/LayoutEditor/LayoutProxyModel.h"
 
 #include <QAbstractItemModelTester>
@@ -50,6 +55,9 @@ private slots:
     void DefaultLayoutColour();
     void IconPaths_data();
     void IconPaths();
+    void TwoDefaultRowsAreEqual();
+    void ButtonsByPrivilegeAndSelection_data();
+    void ButtonsByPrivilegeAndSelection();
 };
 
 void TestLayoutList::Sorting_data()
@@ -139,6 +147,65 @@ void TestLayoutList::IconPaths()
              ScalePath(QStringLiteral(":/LayoutEditor/images/%x/icon_indicator_layout_%1_normal.png").arg(name)));
 }
 
-QTEST_MAIN(TestLayoutList)
+void TestLayoutList::TwoDefaultRowsAreEqual()
+{
+    // Two rows of id 0 must not each sort before the other.
+    QStandardItemModel model;
+    Fill(model, {{"A", 0, 4}, {"B", 0, 4}});
+    struct Proxy : LayoutProxyModel
+    {
+        Proxy() : LayoutProxyModel(nullptr) {}
+        using LayoutProxyModel::lessThan;
+    } proxy;
+    proxy.setSourceModel(&model);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        proxy.sort(0, order);
+        QVERIFY(!proxy.lessThan(model.index(0, 0), model.index(1, 0)));
+        QVERIFY(!proxy.lessThan(model.index(1, 0), model.index(0, 0)));
+    }
+}
+
+void TestLayoutList::ButtonsByPrivilegeAndSelection_data()
+{
+    QTest::addColumn<qint64>("denied");
+    QTest::addColumn<QList<int>>("selectedIds");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("del");
+    QTest::newRow("nothing selected") << qint64(0) << QList<int>{} << true << false;
+    QTest::newRow("ordinary layout") << qint64(0) << QList<int>{3} << true << true;
+    QTest::newRow("with the id 0 layout") << qint64(0) << QList<int>{3, 0} << true << false;
+    QTest::newRow("without privilege 26") << (qint64(1) << 26) << QList<int>{3} << false << false;
+}
+
+void TestLayoutList::ButtonsByPrivilegeAndSelection()
+{
+    QFETCH(qint64, denied);
+    QFETCH(QList<int>, selectedIds);
+    QFETCH(bool, add);
+    QFETCH(bool, del);
+    QVariantMap info;
+    info.insert(QStringLiteral("userPriv"), 1);
+    info.insert(QStringLiteral("inaAdvancedPriv"), denied);
+    GlobalStore::GetTqInfo()->SetInfo(info);
+    LayoutEditorLayoutList list(nullptr);
+    const QList<int> ids{0, 3, 5};
+    for (int i = 0; i < ids.size(); ++i) {
+        auto* item = new QStandardItem(QStringLiteral("L%1").arg(i));
+        item->setData(ids[i], 256);
+        list.SetItem(i, item);
+    }
+    for (int id : selectedIds) {
+        const QModelIndex index = list.FindIndexByData(id, 256);
+        list.GetListView()->selectionModel()->select(index, QItemSelectionModel::Select);
+    }
+    list.SetDeleteLayoutBtnStatus();
+    QCOMPARE(list.GetAddButton()->isEnabled(), add);
+    QCOMPARE(list.GetDeleteButton()->isEnabled(), del);
+}
+
+QObject* CreateLayoutListTests()
+{
+    return new TestLayoutList;
+}
 
 #include "TestLayoutList.moc"
