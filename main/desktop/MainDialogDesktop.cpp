@@ -18,6 +18,7 @@
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/GlobalStore/CameraVendorStore.h"
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/app/Liveview/AlertTypeText.h"
@@ -400,6 +401,7 @@ void MainDialog::RemoveProcessHooks()
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
     SetAlertTypeTextProvider({});
+    SetCameraVendorInfoHooks({});
     SetWidgetHbIdResolver({});
     RemoveTileHooks();
     RemovePreviewHooks();
