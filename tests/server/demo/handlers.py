@@ -289,7 +289,7 @@ async def demo_camera_count(ctx):
 
 @registry.handler("demo_camera_list")
 async def demo_camera_list(ctx):
-    return {"success": True, "data": route_module("camera_list").listing(_demo().stores, ctx.params)}
+    return {"success": True, "data": route_module("camera_list").reply(_demo().stores, ctx.params)}
 
 
 @registry.handler("demo_camera_change")

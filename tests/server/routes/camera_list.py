@@ -5,7 +5,8 @@ own stores through the same functions.
 
   POST /__test__/camera-list {}   installs the entries below until the next reset
   fixture "handler": "camera_list_count"   CountByCategory: {key: {"-1": n, entry: n}, "total"}
-  fixture "handler": "camera_list_list"    List: {"cameras": page, "total": n}
+  fixture "handler": "camera_list_list"    List with "blFromCamList": {"cameras": page, "total": n};
+      without it the global stores' camera data
   fixture "handler": "camera_list_change"  Enable, Disable, Delete of "cameraIds"; with
       "fail_code" in the entry the call fails with that code and changes nothing
 """
@@ -97,8 +98,16 @@ def listing(stores, params):
     field, _, order = str(params.get("sortInfo", "id,asc")).partition(",")
     cams.sort(key=_sort_key(field), reverse=order == "desc")
     start = max(0, _int(params.get("start"), 0))
-    limit = _int(params.get("limit"), 50) or len(cams)
+    limit = _int(params.get("limit"), 0) or len(cams)
     return {"cameras": cams[start:start + limit], "total": len(cams)}
+
+
+def reply(stores, params):
+    """A List call: the camera window's (it sends "blFromCamList") gets its page; every other
+    caller (the stores at login) the whole camera data as before."""
+    if _flag(params, "blFromCamList"):
+        return listing(stores, params)
+    return stores["cameras"]
 
 
 def change(stores, method, params):
@@ -139,7 +148,7 @@ async def camera_list_count(ctx):
 
 @registry.handler("camera_list_list")
 async def camera_list_list(ctx):
-    return {"success": True, "data": listing(_stores(ctx.state), ctx.params)}
+    return {"success": True, "data": reply(_stores(ctx.state), ctx.params)}
 
 
 @registry.handler("camera_list_change")

@@ -167,6 +167,7 @@ void CamFilter::BuildModelField()
     params["blSort"] = true;
     m_cameraStore->SetParams(params);
     m_cameraStore->SetKeys(QStringLiteral("cameras"), QString(), QStringLiteral("id"));
+    m_cameraStore->SetTotalFromReply(false);
     m_cameraStore->SetOptionalFieldNames({"vendor", "model"});
     m_cameraStore->Init(m_cameraStore);
 
@@ -229,6 +230,7 @@ void CamFilter::BuildLayoutField()
     m_layoutStore = QSharedPointer<UlvoWebApiStore>::create();
     m_layoutStore->SetApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("EnumFilterData"), 8);
     m_layoutStore->SetKeys(QStringLiteral("layout"), QString(), QStringLiteral("id"));
+    m_layoutStore->SetTotalFromReply(false);
     m_layoutStore->SetOptionalFieldNames({"name", "id"});
     m_layoutStore->Init(m_layoutStore);
     m_layoutModel = new UlvoWebApiModel(this);
@@ -321,7 +323,6 @@ void CamFilter::SetRecStorageStatusFilter(int status)
         if (index >= 0)
             m_volume->setCurrentIndex(index);
     }
-    SyncCheckBoxesToFields();
     SlotApply();
 }
 
@@ -364,40 +365,53 @@ void CamFilter::RetranslateFilter()
     m_device->RetranslateItems();
 }
 
+bool ServerUpdateConcernsFilter(const Json::Value& filter, int hbId)
+{
+    return ReadBool(filter, "blServerChecked") && ReadInt(filter, "ownerHbId", -1) == hbId;
+}
+
+namespace {
+bool ListNames(const QString& ids, int wanted)
+{
+    for (const QString& piece : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = piece.trimmed().toInt(&ok);
+        if (ok && id == wanted)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool GroupUpdateConcernsFilter(const Json::Value& filter, const QString& groupIds)
+{
+    // Each changed group counts, so a list of several still reaches the filtered one.
+    return ReadBool(filter, "blGroupChecked") &&
+           (groupIds.isEmpty() || ListNames(groupIds, ReadInt(filter, "groupId", -1)));
+}
+
+bool LayoutUpdateConcernsFilter(const Json::Value& filter, const QString& layoutIds)
+{
+    // A piece that is no number names no layout.
+    return ReadBool(filter, "blLayoutChecked") && ListNames(layoutIds, ReadInt(filter, "layout", -1));
+}
+
 void CamFilter::SlotServerUpdated(int HbId)
 {
-    if (ReadBool(m_filterJson, "blServerChecked") && ReadInt(m_filterJson, "ownerHbId", -1) == HbId)
+    if (ServerUpdateConcernsFilter(m_filterJson, HbId))
         emit SigClearCondition();
 }
 
 void CamFilter::SlotGroupUpdated(QString strCamGrpIdList)
 {
-    if (!ReadBool(m_filterJson, "blGroupChecked"))
-        return;
-    // The list names the changed groups; any of them may be the filtered one.
-    const int groupId = ReadInt(m_filterJson, "groupId", -1);
-    bool hit = strCamGrpIdList.isEmpty();
-    for (const QString& piece : strCamGrpIdList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = piece.trimmed().toInt(&ok);
-        hit = hit || (ok && id == groupId);
-    }
-    if (hit)
+    if (GroupUpdateConcernsFilter(m_filterJson, strCamGrpIdList))
         emit SigClearCondition();
 }
 
 void CamFilter::SlotLayoutUpdated(QString, QString strLayoutIdList)
 {
-    if (!ReadBool(m_filterJson, "blLayoutChecked"))
-        return;
-    const int layout = ReadInt(m_filterJson, "layout", -1);
-    for (const QString& piece : strLayoutIdList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        if (piece.trimmed().toInt(&ok) == layout && ok) {
-            emit SigClearCondition();
-            return;
-        }
-    }
+    if (LayoutUpdateConcernsFilter(m_filterJson, strLayoutIdList))
+        emit SigClearCondition();
 }
 
 void CamFilter::SlotCameraUpdated()

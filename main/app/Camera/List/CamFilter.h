@@ -35,6 +35,12 @@ public:
     static QString GetValue(const QString& vendor);
 };
 
+// Whether a pushed change concerns a committed filter: its server, one of the changed
+// groups (an empty list names every group), one of the changed layouts.
+bool ServerUpdateConcernsFilter(const Json::Value& filter, int hbId);
+bool GroupUpdateConcernsFilter(const Json::Value& filter, const QString& groupIds);
+bool LayoutUpdateConcernsFilter(const Json::Value& filter, const QString& layoutIds);
+
 // The camera window's filter pop-up: source, vendor and model, status, keyword, live-view
 // analytics, device and camera type, layout and recording-storage state. OK turns the
 // fields into one JSON object of flags and values (the committed filter) and tells the

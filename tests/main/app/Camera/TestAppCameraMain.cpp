@@ -26,6 +26,7 @@ QObject* NewTestCameraController();
 QObject* NewTestCamListRows();
 QObject* NewTestCamListWidget();
 QObject* NewTestCamListDelegates();
+QObject* NewTestCamFilter();
 
 int main(int argc, char** argv)
 {
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
                                   NewTestCapSources, NewTestScriptEngine, NewTestCameraSelector,
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
-                                  NewTestCamListDelegates})
+                                  NewTestCamListDelegates, NewTestCamFilter})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
