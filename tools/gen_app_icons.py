@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-RecordingPlayer, PreviewPlayer, Options and Joystick, in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options and Joystick, in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -91,9 +91,77 @@ def joystick(c, k):
     img.circle(c, 44 * k, 45 * k, 2.5 * k, RED)
 
 
+def camera(c, k):
+    # A camera body with its lens, side on.
+    plate(c, k, "#C2571A")
+    img.rrect(c, 12 * k, 22 * k, 42 * k, 44 * k, 4 * k, WHITE, 240)
+    img.polygon(c, [(42 * k, 29 * k), (53 * k, 22 * k), (53 * k, 44 * k), (42 * k, 37 * k)], WHITE)
+    img.circle(c, 22 * k, 33 * k, 5 * k, img.hexrgb("#C2571A"))
+
+
+def bar_icon(colour, glyph):
+    """An icon of the camera window's app bar: a glyph on a round plate of the app's colour."""
+    def draw(c, k):
+        img.circle(c, 32 * k, 32 * k, 29 * k, img.hexrgb(colour))
+        glyph(c, k)
+    return draw
+
+
+def glyph_intercom(c, k):
+    img.rrect(c, 22 * k, 14 * k, 42 * k, 50 * k, 4 * k, WHITE)
+    img.circle(c, 32 * k, 24 * k, 4 * k, img.hexrgb("#3A7D44"))
+    img.rect(c, 26 * k, 36 * k, 38 * k, 38 * k, img.hexrgb("#3A7D44"))
+    img.rect(c, 26 * k, 42 * k, 38 * k, 44 * k, img.hexrgb("#3A7D44"))
+
+
+def glyph_event(c, k):
+    img.ring(c, 32 * k, 32 * k, 15 * k, 4 * k, WHITE)
+    img.circle(c, 32 * k, 32 * k, 5 * k, WHITE)
+
+
+def glyph_io(c, k):
+    for x in (20, 32, 44):
+        img.rect(c, (x - 3) * k, 16 * k, (x + 3) * k, 48 * k, WHITE)
+
+
+def glyph_ptz(c, k):
+    for pts in (((32, 12), (24, 22), (40, 22)), ((32, 52), (24, 42), (40, 42)),
+                ((12, 32), (22, 24), (22, 40)), ((52, 32), (42, 24), (42, 40))):
+        img.polygon(c, [(x * k, y * k) for x, y in pts], WHITE)
+
+
+def glyph_audio(c, k):
+    img.polygon(c, [(16 * k, 26 * k), (24 * k, 26 * k), (34 * k, 16 * k), (34 * k, 48 * k), (24 * k, 38 * k),
+                    (16 * k, 38 * k)], WHITE)
+    img.ring(c, 34 * k, 32 * k, 12 * k, 3 * k, WHITE)
+
+
+def glyph_fisheye(c, k):
+    img.ring(c, 32 * k, 32 * k, 17 * k, 4 * k, WHITE)
+    img.ring(c, 32 * k, 32 * k, 8 * k, 3 * k, WHITE)
+
+
+def glyph_analytics(c, k):
+    img.rect(c, 16 * k, 36 * k, 22 * k, 48 * k, WHITE)
+    img.rect(c, 29 * k, 26 * k, 35 * k, 48 * k, WHITE)
+    img.rect(c, 42 * k, 16 * k, 48 * k, 48 * k, WHITE)
+
+
+# The camera window's app bar: (folder, name, draw), drawn in size l only.
+BAR_ICONS = [
+    ("Camera", "Intercom", bar_icon("#3A7D44", glyph_intercom)),
+    ("Camera", "EventDetection", bar_icon("#B8860B", glyph_event)),
+    ("Camera", "IOPort", bar_icon("#4A5FA8", glyph_io)),
+    ("Camera", "PTZ", bar_icon("#1F6FB2", glyph_ptz)),
+    ("Camera", "TwoWayAudio", bar_icon("#8E44AD", glyph_audio)),
+    ("Camera", "Fisheye", bar_icon("#16808A", glyph_fisheye)),
+    ("Camera", "LiveviewAnalytics", bar_icon("#C0392B", glyph_analytics)),
+]
+
 APPS = [
     ("Liveview", liveview),
     ("Timeline", timeline),
+    ("Camera", camera),
     ("RecordingPlayer", recording_player),
     ("PreviewPlayer", preview_player),
     ("Options", options),
@@ -116,6 +184,18 @@ def main():
                 with open(path, "wb") as f:
                     f.write(img.png_bytes(c))
                 entries.setdefault(folder, []).append((alias, rel))
+    for folder, name, draw in BAR_ICONS:
+        for scale in (1, 2):
+            n = SIZES["l"] * scale
+            c = img.Canvas(n, n)
+            draw(c, n / 64.0)
+            alias = "images/%dx/AppIcon/%s_l.png" % (scale, name)
+            rel = "images/%s/%dx/AppIcon/%s_l.png" % (folder, scale, name)
+            path = os.path.join(BUNDLE_DIR, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(img.png_bytes(c))
+            entries.setdefault(folder, []).append((alias, rel))
     lines = ['<!DOCTYPE RCC><RCC version="1.0">']
     for folder in sorted(entries):
         lines.append('<qresource prefix="/%s">' % folder)

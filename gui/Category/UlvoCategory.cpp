@@ -296,6 +296,8 @@ void UlvoCategory::Callback(bool ok, const Json::Value& data, const Json::Value&
 void UlvoCategory::RebuildTree(bool onlyUpdateCount)
 {
     if (m_pTree) {
+        // The old tree still signals while it empties and goes; none of that is a selection.
+        disconnect(m_pTree, nullptr, this, nullptr);
         m_pTree->ClearEntries();
         m_pTree->hide();
         m_pTree->deleteLater();

@@ -14,9 +14,9 @@ namespace {
 constexpr qint64 kMaxThumbnailSourcePixels = qint64(8192) * 8192;
 } // namespace
 
-QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const QSize& size)
+QImage ReadBoundedImage(const QByteArray& bytes, const QSize& size, const char* format)
 {
-    QByteArray data = QByteArray::fromBase64(base64);
+    QByteArray data = bytes;
     QBuffer source(&data);
     source.open(QIODevice::ReadOnly);
     QImageReader reader(&source, format);
@@ -24,22 +24,29 @@ QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const Q
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxThumbnailSourcePixels) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Thumbnail source of %d x %d refused.", declared.width(),
                  declared.height());
-        return QByteArray();
+        return QImage();
     }
     // Readers that can decode at the thumbnail's size (JPEG) never hold the whole picture.
     if (!size.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(size);
     QImage image;
     if (!reader.read(&image)) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to load thumbnail from base64.");
-        return QByteArray();
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to load thumbnail.");
+        return QImage();
     }
-    const QImage scaled =
-        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull()) {
+    if (image.size() == size)
+        return image;
+    const QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to scale thumbnail.");
+    return scaled;
+}
+
+QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const QSize& size)
+{
+    const QImage scaled = ReadBoundedImage(QByteArray::fromBase64(base64), size, format);
+    if (scaled.isNull())
         return QByteArray();
-    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -19,6 +19,7 @@ struct AppIconRow
 const AppIconRow kAppIcons[] = {
     {PW_LIVEVIEW, "Liveview"},
     {PW_TIMELINE, "Timeline"},
+    {PW_CAMERA, "Camera"},
     {PW_OPTIONS, "Options"},
 };
 

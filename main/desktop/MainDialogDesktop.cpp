@@ -27,6 +27,7 @@
 #include "main/desktop/AppFactories.h"
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppOpeners.h"
+#include "main/desktop/CameraListHooks.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
@@ -341,6 +342,7 @@ void MainDialog::InstallProcessHooks()
     InstallAlertTypeText();
     // The global store makes, clears and loads the login's camera vendor list through these.
     InstallCameraVendorInfoHooks();
+    InstallCameraListHooks(&m_nonRecState);
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
@@ -388,6 +390,7 @@ void MainDialog::RemoveProcessHooks()
         SetMainWidget(nullptr);
     SetMainDialogHooks({});
     RemoveAppIcons();
+    RemoveCameraListHooks();
     RemoveAppOpeners();
     RemoveIntercomHooks();
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();

@@ -5,6 +5,7 @@
 static void InitCameraBundle()
 {
     Q_INIT_RESOURCE(UlvoCamera);
+    Q_INIT_RESOURCE(UlvoCameraList);
 }
 
 void InitCameraResources()

@@ -367,6 +367,32 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_window_pages_counts_and_changes_the_cameras(self):
+        counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
+        total = counts["total"]
+        self.assertGreater(total, 0)
+        self.assertEqual(counts["cam_status"]["-1"], total)
+        self.assertEqual(sum(n for k, n in counts["cam_status"].items() if k != "-1"), total)
+        page = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, start=0, limit=3,
+                    sortInfo="name,desc")
+        self.assertEqual(page["total"], total)
+        names = [c["name"].lower() for c in page["cameras"]]
+        self.assertEqual(names, sorted(names, reverse=True))
+        self.assertLessEqual(len(names), 3)
+        normal = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blStatusChecked=True,
+                      camStatus=1)
+        self.assertTrue(all(c["camStatus"] == 1 for c in normal["cameras"]))
+        first = normal["cameras"][0]
+        data(self.base, "ULVO.Tarnwatch.Camera", "Disable", 8, cameraIds=str(first["id"]))
+        disabled = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blStatusChecked=True,
+                        camStatus=7)
+        self.assertIn(first["id"], [c["id"] for c in disabled["cameras"]])
+        data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 8, cameraIds=str(first["id"]))
+        with urllib.request.urlopen(self.base + "/webapi/entry.cgi?" + _encode(
+                {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "version": "1",
+                 "cameraId": str(first["id"])}), timeout=TIMEOUT) as reply:
+            self.assertEqual(reply.read(3), b"\xff\xd8\xff")
+
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
                                                   {"camera": 9999, "profileType": 0}), 200)[1])

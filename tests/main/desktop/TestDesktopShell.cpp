@@ -166,12 +166,13 @@ private slots:
         QVERIFY(!bar->GetBackgroundImage().isNull());
         QVERIFY(TaskQueueMgr::Instance()->GetWorker()->IsRunning());
         QCOMPARE(Server.Requests(kSettingsApi, QStringLiteral("Load")).size(), 1);
-        // The saved live view and the default timeline are open, the live view pinned.
+        // The saved live view, the default timeline and the saved (minimised) camera window are
+        // open, the live view pinned.
         QList<int> open;
         for (UlvoAppWindow* app : winMgr->GetAppWindows())
             open << app->GetAppType();
         std::sort(open.begin(), open.end());
-        QCOMPARE(open, (QList<int>{PW_LIVEVIEW, PW_TIMELINE}));
+        QCOMPARE(open, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA}));
         QVERIFY(bar->GetPinnedIcon(PW_LIVEVIEW));
         const int buttons = bar->GetAppButtons().size();
         QVERIFY(buttons >= 2);
@@ -193,7 +194,7 @@ private slots:
 
         // A second login builds the same desktop again.
         QVERIFY(LogIn(dialog, Server));
-        QCOMPARE(winMgr->GetAppWindows().size(), 2);
+        QCOMPARE(winMgr->GetAppWindows().size(), 3);
         QCOMPARE(bar->GetAppButtons().size(), buttons);
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();

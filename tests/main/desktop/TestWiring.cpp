@@ -69,6 +69,7 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
+    {"SetCamAppLauncher", "the camera editor and the per-camera apps (event detection, I/O port, PTZ, two-way audio, fisheye, analytics, intercom)"},
     {"SetAlertEventAppOpener", "Camera, IOModule and Transaction (the event detection of each device type)"},
     {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
     {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
@@ -539,7 +540,7 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE}));
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA}));
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)

@@ -68,6 +68,13 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
+        # The camera window: counts, pages, enable, disable, delete and the rows' snapshots.
+        {"api": "ULVO.Tarnwatch.Camera", "method": "CountByCategory", "handler": "demo_camera_count"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "List", "handler": "demo_camera_list"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "Enable", "handler": "demo_camera_change"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "Disable", "handler": "demo_camera_change"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "Delete", "handler": "demo_camera_change"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "camera_snapshot"},
         # The camera editor's data: capabilities, the vendor list, share folders, I/O modules.
         {"api": "ULVO.Tarnwatch.CameraCap", "handler": "demo_camera_cap"},
         {"api": "ULVO.Tarnwatch.Preload", "method": "CamModelCapPreload", "handler": "demo_camera_preload"},
@@ -289,6 +296,24 @@ def _id_list(value):
 async def demo_camera_info(ctx):
     demo = _demo()
     return {"success": True, "data": site.camera_info(demo.stores, demo.streams, _id_list(ctx.params.get("cameraIds")))}
+
+
+@registry.handler("demo_camera_count")
+async def demo_camera_count(ctx):
+    return {"success": True, "data": route_module("camera_list").counts(_demo().stores, ctx.params)}
+
+
+@registry.handler("demo_camera_list")
+async def demo_camera_list(ctx):
+    return {"success": True, "data": route_module("camera_list").reply(_demo().stores, ctx.params)}
+
+
+@registry.handler("demo_camera_change")
+async def demo_camera_change(ctx):
+    demo = _demo()
+    changed = route_module("camera_list").change(demo.stores, ctx.entry.get("method"), ctx.params)
+    demo.say("%s of %d cameras" % (ctx.entry.get("method"), len(changed)))
+    return {"success": True, "data": {}}
 
 
 @registry.handler("demo_liveview")

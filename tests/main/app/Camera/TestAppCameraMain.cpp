@@ -22,6 +22,11 @@ QObject* NewTestScriptEngine();
 QObject* NewTestCameraSelector();
 QObject* NewTestVendorAndServerLists();
 QObject* NewTestVendorListLogin();
+QObject* NewTestCameraController();
+QObject* NewTestCamListRows();
+QObject* NewTestCamListWidget();
+QObject* NewTestCamListDelegates();
+QObject* NewTestCamFilter();
 
 int main(int argc, char** argv)
 {
@@ -32,7 +37,9 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<QObject>> tests;
     for (QObject* (*make)() : {NewTestAppCamera, NewTestCameraUtils, NewTestCamCapUtils, NewTestCamCapRecords, NewTestCamInfo,
                                   NewTestCapSources, NewTestScriptEngine, NewTestCameraSelector,
-                                  NewTestVendorAndServerLists, NewTestVendorListLogin})
+                                  NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
+                                  NewTestCamListRows, NewTestCamListWidget,
+                                  NewTestCamListDelegates, NewTestCamFilter})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -1,0 +1,409 @@
+#include "main/app/Camera/List/CamListWidget.h"
+
+#include "gui/Category/UlvoCategory.h"
+#include "gui/ConditionBar/UlvoConditionBar.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Grid/UlvoThumbnailView.h"
+#include "gui/Panel/UlvoHintPanel.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/Camera/List/CamAppIcon.h"
+#include "main/app/Camera/List/CamFilter.h"
+#include "main/app/Camera/List/CamListDelegate.h"
+#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/List/CamListRows.h"
+#include "main/app/Camera/List/CamThumbnailDelegate.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+#include <set>
+
+namespace {
+CamNonRecCountSource& NonRecCount()
+{
+    static CamNonRecCountSource source;
+    return source;
+}
+
+const char* const kRecordMembers[] = {
+    "id", "vendor", "model", "camIdOnRecServer", "name", "host", "port", "volume_space", "is_rotated_by_space",
+    "rotation_by_space", "is_rotated_by_date", "rotation_by_date", "ownerHbId", "recStatus", "camStatus", "enabled",
+    "enableMulticast", "status_flags", "resolution", "audioType", "type", "stm_info", "blThirdStream", "audioOut",
+    "presetNum", "ptzCap", "snapshot_path", "blDisableRec", "update_time", "camRecShare", "camRecVolume",
+    "camRecStorageStatus", "camRecShareMountType", "stmFisheyeType", "blPtzShowIcon", "DINum", "DONum",
+    "blLiveviewPriv", "blAudioPriv", "deviceType", "privilege"};
+
+QAction* AddTick(QMenu* menu, const char* textKey, bool checked)
+{
+    QAction* action = menu->addAction(TranslateTextKey(textKey));
+    action->setCheckable(true);
+    action->setChecked(checked);
+    action->setProperty("textKey", QByteArray(textKey));
+    return action;
+}
+} // namespace
+
+ULVO_REGISTER_HOOK("SetCamListNonRecCountSource", [] { return bool(NonRecCount()); });
+
+void SetCamListNonRecCountSource(CamNonRecCountSource source)
+{
+    NonRecCount() = std::move(source);
+}
+
+CamListWidget::CamListWidget(const Json::Value& launchParam)
+    : UlvoAppWindow(APP_TYPE, launchParam), m_controller(this), m_sortRole(CAM_ROLE_SORT_CREATION)
+{
+    m_requestCallback = MakeCustomCallback(this, &CamListWidget::WebapiCallback);
+    GetContentWidget()->setUpdatesEnabled(false);
+    setMinimumSize(970, 531);
+    SetIcon(GetAppIconPath(1, QStringLiteral("Camera"), QStringLiteral("Camera")));
+
+    m_store = QSharedPointer<UlvoWebApiStore>::create();
+    m_store->SetApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8);
+    Json::Value defaults(Json::objectValue);
+    defaults["start"] = 0;
+    defaults["blFromCamList"] = true;
+    defaults["blIncludeDeletedCam"] = true;
+    defaults["privCamType"] = 3;
+    defaults["basic"] = true;
+    defaults["streamInfo"] = true;
+    defaults["privilege"] = true;
+    defaults["camStm"] = 1;
+    defaults["blGetMulticastInfo"] = true;
+    defaults["blGetSortInfo"] = true;
+    m_store->SetParams(defaults);
+    m_store->SetKeys(QStringLiteral("cameras"), QStringLiteral("total"), QStringLiteral("id"));
+    m_store->SetOptionalFieldNames(std::set<std::string>(std::begin(kRecordMembers), std::end(kRecordMembers)));
+    m_store->Init(m_store);
+    connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, &CamListWidget::SlotBeforeLoad);
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CamListWidget::SlotLoad);
+
+    BuildToolBar();
+
+    m_category = new UlvoCategory(this);
+    m_category->SetStore(m_store);
+    m_category->SetDelegate(this);
+    m_category->SetManualStoreLoad(true);
+    m_category->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_category->SetCategoryKey(m_categoryKey);
+    m_category->SetTreeMode(1);
+    connect(m_category, &UlvoCategory::SigBeforeLoad, this, &CamListWidget::SlotBeforeCategoryLoad);
+    connect(m_category, &UlvoCategory::SigLoad, this, &CamListWidget::SlotCategoryLoad);
+
+    BuildViews();
+    BuildAppBar();
+
+    m_hintPanel = new UlvoHintPanel(this);
+    m_hintPanel->hide();
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(m_category);
+    m_stack->addWidget(m_hintPanel);
+    AddContentWidget(m_stack);
+    m_category->EnableAutoUpdate(this, true);
+    Retranslate();
+}
+
+CamListWidget::~CamListWidget() = default;
+
+void CamListWidget::BuildToolBar()
+{
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(12, 0, 12, 0);
+    const bool adv17 = HasAdvancedPriv(17);
+    const bool adv18 = HasAdvancedPriv(18);
+
+    m_addMenu = new QPushButton(bar);
+    auto* addMenu = new QMenu(m_addMenu);
+    addMenu->addAction(TranslateTextKey("camera_add_camera"))->setEnabled(false);
+    addMenu->addAction(TranslateTextKey("camera_batch_add_batch"))->setEnabled(false);
+    m_addMenu->setMenu(addMenu);
+    // The add wizards belong to the camera editor; until it installs them Add stays off.
+    m_addMenu->setEnabled(false);
+
+    m_deleteButton = new QPushButton(bar);
+    m_deleteButton->setEnabled(false);
+    connect(m_deleteButton, &QPushButton::clicked, this, &CamListWidget::SlotDelete);
+
+    m_editMenu = new QPushButton(bar);
+    auto* editMenu = new QMenu(m_editMenu);
+    m_editItem = editMenu->addAction(TranslateTextKey("tq_common_common_edit"));
+    m_editMenu->setMenu(editMenu);
+    m_editMenu->setEnabled(false);
+
+    m_enableMenu = new QPushButton(bar);
+    auto* enableMenu = new QMenu(m_enableMenu);
+    m_enableItem = enableMenu->addAction(TranslateTextKey("tq_common_common_enable"));
+    m_disableItem = enableMenu->addAction(TranslateTextKey("tq_common_common_disable"));
+    connect(m_enableItem, &QAction::triggered, this, &CamListWidget::SlotSetEnable);
+    connect(m_disableItem, &QAction::triggered, this, &CamListWidget::SlotSetDisable);
+    m_enableMenu->setMenu(enableMenu);
+    m_enableMenu->setEnabled(false);
+    Q_UNUSED(adv17);
+    Q_UNUSED(adv18);
+
+    m_viewMenu = new QPushButton(bar);
+    auto* viewMenu = new QMenu(m_viewMenu);
+    m_listModeTick = AddTick(viewMenu, "tq_common_list_view", true);
+    m_thumbnailModeTick = AddTick(viewMenu, "tq_common_icon_view", false);
+    connect(m_listModeTick, &QAction::triggered, this, [this] { SlotViewModeToggled(0); });
+    connect(m_thumbnailModeTick, &QAction::triggered, this, [this] { SlotViewModeToggled(1); });
+    viewMenu->addSeparator();
+    QMenu* categoryMenu = viewMenu->addMenu(TranslateTextKey("tq_common_category"));
+    const char* viewByTexts[] = {"tq_common_status", "camera_group", "menu_menu_device", "camera_camera_attr_vendor",
+                                 "tq_centralized_label_server"};
+    void (CamListWidget::*viewBySlots[])() = {&CamListWidget::SlotViewStatus, &CamListWidget::SlotViewGroup,
+                                               &CamListWidget::SlotViewDevice, &CamListWidget::SlotViewBrand,
+                                               &CamListWidget::SlotViewServer};
+    for (int i = 0; i < 5; ++i) {
+        QAction* tick = AddTick(categoryMenu, viewByTexts[i], i == 0);
+        connect(tick, &QAction::triggered, this, viewBySlots[i]);
+        m_viewByTicks.append(tick);
+    }
+    m_viewByTicks.last()->setVisible(IsCmsHostMode());
+    viewMenu->addSeparator();
+    QMenu* sortMenu = viewMenu->addMenu(TranslateTextKey("tq_common_sort_by"));
+    m_byNameTick = AddTick(sortMenu, "tq_common_common_name", false);
+    m_byIpTick = AddTick(sortMenu, "tq_common_ip_address", false);
+    m_byCreationTick = AddTick(sortMenu, "tq_common_time_order", true);
+    sortMenu->addSeparator();
+    m_ascendingTick = AddTick(sortMenu, "tq_common_order_asc", true);
+    m_descendingTick = AddTick(sortMenu, "tq_common_order_desc", false);
+    connect(m_byNameTick, &QAction::triggered, this, &CamListWidget::SlotNameSort);
+    connect(m_byIpTick, &QAction::triggered, this, &CamListWidget::SlotIpSort);
+    connect(m_byCreationTick, &QAction::triggered, this, &CamListWidget::SlotAddOrderSort);
+    connect(m_ascendingTick, &QAction::triggered, this, &CamListWidget::SlotSortAscending);
+    connect(m_descendingTick, &QAction::triggered, this, &CamListWidget::SlotSortDescending);
+    m_viewMenu->setMenu(viewMenu);
+
+    layout->addWidget(m_addMenu);
+    layout->addWidget(m_deleteButton);
+    layout->addWidget(m_editMenu);
+    layout->addWidget(m_enableMenu);
+    layout->addStretch(1);
+    layout->addWidget(m_viewMenu);
+    m_filterButton = new UlvoFilterButton(bar);
+    layout->addWidget(m_filterButton);
+    AddContentWidget(bar);
+
+    m_filterPanel = new CamFilter(this, m_filterButton);
+    connect(m_filterButton, &QPushButton::clicked, m_filterPanel, &CamFilter::SlotShowHide);
+    connect(m_filterPanel, &CamFilter::SigConditionChange, this, &CamListWidget::SlotFilterChange);
+    connect(m_filterPanel, &CamFilter::SigClearCondition, this, &CamListWidget::SlotResultClose);
+    auto* conditionRow = new QWidget(this);
+    auto* conditionLayout = new QHBoxLayout(conditionRow);
+    conditionLayout->setContentsMargins(12, 0, 0, 0);
+    m_conditionBar = new UlvoConditionBar(conditionRow);
+    m_conditionBar->hide();
+    conditionLayout->addWidget(m_conditionBar);
+    connect(m_conditionBar, &UlvoConditionBar::SigConditionBarClosed, this, &CamListWidget::SlotResultClose);
+    AddContentWidget(conditionRow);
+}
+
+void CamListWidget::BuildViews()
+{
+    m_model = new QStandardItemModel(this);
+    m_listView = new UlvoMultiSelectListView(this);
+    m_listDelegate = new CamListDelegate(m_listView, &m_controller);
+    m_listDelegate->CreateLoadingMovie(true);
+    m_listView->SetListDelegate(m_listDelegate);
+    m_listView->setModel(m_model);
+    m_listView->SetSelectionKeyRole(CAM_ROLE_ID);
+    m_listView->SetExpandKeyRole(CAM_ROLE_ID);
+    connect(m_listView, &UlvoListView::SigPlay, this, &CamListWidget::SlotPlayPreview);
+    connect(m_listView, &UlvoListView::SigSelected, this, &CamListWidget::SlotSelected);
+    connect(m_listDelegate, &UlvoListDelegate::SigToggleExpList, this, &CamListWidget::SlotToggleExpList);
+
+    m_thumbnailView = new UlvoThumbnailView(this);
+    m_thumbnailDelegate = new CamThumbnailDelegate(m_thumbnailView, &m_controller);
+    m_thumbnailDelegate->CreateLoadingMovie(true);
+    m_thumbnailView->SetSourceModel(m_model);
+    m_thumbnailView->SetThumbnailDelegate(m_thumbnailDelegate);
+    m_thumbnailView->SetKeyRole(CAM_ROLE_ID);
+    m_thumbnailView->SetExpandBaseHeight(CamThumbnailDelegate::kExpandedHeight);
+    m_thumbnailView->AddExpandHeight(CAM_ROLE_THIRD_STREAM, CamThumbnailDelegate::kThirdStreamExtra);
+    m_thumbnailView->hide();
+    connect(m_thumbnailDelegate, &UlvoThumbnailDelegate::SigPlay, this, &CamListWidget::SlotPlayPreview);
+    connect(m_thumbnailView, &UlvoThumbnailView::SigSelected, this, &CamListWidget::SlotSelected);
+
+    connect(m_model, &QAbstractItemModel::rowsRemoved, &m_controller, &CameraController::SlotResetSnapshotMaps);
+    connect(&m_controller, &CameraController::SigUpdate, m_listView,
+            static_cast<void (QAbstractItemView::*)(const QModelIndex&)>(&QAbstractItemView::update));
+    connect(&m_controller, &CameraController::SigUpdate, m_thumbnailView,
+            static_cast<void (QAbstractItemView::*)(const QModelIndex&)>(&QAbstractItemView::update));
+
+    m_page = new UlvoCategoryPage(m_category, true, true);
+    m_page->SetPageSize(kCamListPageSize);
+    m_page->AddContentWidget(m_listView);
+    m_page->AddContentWidget(m_thumbnailView);
+    connect(m_page, &UlvoCategoryPage::SigPageBtnClicked, this, &CamListWidget::SlotPageBtnClicked);
+    m_category->AddContentWidget(m_page);
+}
+
+void CamListWidget::BuildAppBar()
+{
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 5, 0, 5);
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_appBarHint = new QLabel(bar);
+    layout->addWidget(m_appBarHint);
+    struct IconRow
+    {
+        CamAppIcon** member;
+        const char* image;
+        void (CamListWidget::*slot)();
+    };
+    const IconRow rows[] = {{&m_intercomIcon, "Intercom", &CamListWidget::SlotLaunchIntercomApp},
+                            {&m_eventDetectionIcon, "EventDetection", &CamListWidget::SlotLaunchEventDetection},
+                            {&m_ioPortIcon, "IOPort", &CamListWidget::SlotLaunchIOPort},
+                            {&m_ptzIcon, "PTZ", &CamListWidget::SlotLaunchPtzApp},
+                            {&m_twoWayAudioIcon, "TwoWayAudio", &CamListWidget::SlotTwoWayAudio},
+                            {&m_fisheyeIcon, "Fisheye", &CamListWidget::SlotLaunchFisheyeApp},
+                            {&m_analyticsIcon, "LiveviewAnalytics", &CamListWidget::SlotLiveViewAnalytics}};
+    for (const IconRow& row : rows) {
+        auto* icon = new CamAppIcon(bar);
+        icon->SetIconImage(GetAppIconPath(3, QStringLiteral("Camera"), QLatin1String(row.image)));
+        connect(icon, &QPushButton::clicked, this, row.slot);
+        layout->addWidget(icon);
+        *row.member = icon;
+    }
+    m_page->GetContentArea()->layout()->addWidget(bar);
+}
+
+QList<CamAppIcon*> CamListWidget::GetAppIcons() const
+{
+    return {m_intercomIcon, m_eventDetectionIcon, m_ioPortIcon, m_ptzIcon,
+            m_twoWayAudioIcon, m_fisheyeIcon,     m_analyticsIcon};
+}
+
+void CamListWidget::Retranslate()
+{
+    SetTitle(TranslateTextKey("camera_ip_camera"));
+    m_addMenu->setText(TranslateTextKey("tq_common_common_add"));
+    m_deleteButton->setText(TranslateTextKey("tq_common_common_delete"));
+    m_editMenu->setText(TranslateTextKey("tq_common_common_edit"));
+    m_enableMenu->setText(TranslateTextKey("tq_common_common_enable"));
+    m_editItem->setText(TranslateTextKey("tq_common_common_edit"));
+    m_enableItem->setText(TranslateTextKey("tq_common_common_enable"));
+    m_disableItem->setText(TranslateTextKey("tq_common_common_disable"));
+    m_viewMenu->setText(TranslateTextKey("tq_common_category"));
+    m_filterButton->setText(TranslateTextKey("tq_common_common_search"));
+    m_filterPanel->RetranslateFilter();
+    for (QAction* tick : m_viewByTicks + QList<QAction*>{m_listModeTick, m_thumbnailModeTick, m_byNameTick, m_byIpTick,
+                                                         m_byCreationTick, m_ascendingTick, m_descendingTick})
+        tick->setText(TranslateTextKey(tick->property("textKey").toByteArray().constData()));
+    const char* iconTexts[] = {"camera_intercom_acs_log",  "camera_edit_event_detection", "camera_io_port",
+                               "camera_edit_ptz_control",  "camera_two_way_audio",        "camera_edit_fisheye_dewarping",
+                               "tq_common_common_liveview_analytics"};
+    const QList<CamAppIcon*> icons = GetAppIcons();
+    for (int i = 0; i < icons.size(); ++i)
+        icons[i]->SetTitle(TranslateTextKey(iconTexts[i]));
+    m_appBarHint->setText(TranslateTextKey("tq_common_no_items"));
+    m_hintPanel->SetHint(TranslateTextKey(HasAdvancedPriv(18) ? "camera_no_camera_item_tip"
+                                                              : "tq_privilege_no_camera_found")
+                             .replace(QStringLiteral("{0}"), QString())
+                             .replace(QStringLiteral("{1}"), QString()),
+                         1);
+    m_page->Retranslate();
+}
+
+void CamListWidget::Abort()
+{
+    m_store->Abort();
+    m_controller.SlotResetSnapshotMaps();
+}
+
+void CamListWidget::SetInitParam(const Json::Value& param)
+{
+    m_skipNonRecFilter = CamRecBool(param, "blSkipNonRecFilter", false);
+}
+
+void CamListWidget::OnEvent(QObject* target, QEvent* event)
+{
+    m_filterPanel->OnEvent(target, event);
+}
+
+void CamListWidget::Activate()
+{
+    if (m_activated)
+        return;
+    Retranslate();
+    m_loadingFlags = 0;
+    m_category->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_category->SetCategoryKey(m_categoryKey);
+    m_activated = true;
+    if (!m_skipNonRecFilter && NonRecCount() && NonRecCount()() > 0) {
+        ApplyRecStorageFilter(1);
+        return;
+    }
+    m_category->LoadCategory(false, false);
+}
+
+void CamListWidget::ApplyRecStorageFilter(int value)
+{
+    m_filterPanel->SetRecStorageStatusFilter(value);
+}
+
+QAbstractItemView* CamListWidget::CurrentView() const
+{
+    return m_viewMode == 1 ? static_cast<QAbstractItemView*>(m_thumbnailView) : m_listView;
+}
+
+QModelIndexList CamListWidget::SelectedRows() const
+{
+    QModelIndexList rows;
+    if (QItemSelectionModel* selection = CurrentView()->selectionModel())
+        for (const QModelIndex& index : selection->selectedIndexes())
+            if (index.column() == 0)
+                rows.append(index);
+    return rows;
+}
+
+QModelIndex CamListWidget::CurrentIndex() const
+{
+    return CurrentView()->currentIndex();
+}
+
+void CamListWidget::SlotViewModeToggled(int index)
+{
+    m_viewMode = index == 1 ? 1 : 0;
+    m_listModeTick->setChecked(m_viewMode == 0);
+    m_thumbnailModeTick->setChecked(m_viewMode == 1);
+    m_listView->setVisible(m_viewMode == 0);
+    m_thumbnailView->setVisible(m_viewMode == 1);
+    QAbstractItemView* view = CurrentView();
+    if (view->selectionModel() && !view->selectionModel()->hasSelection() && m_model->rowCount() > 0)
+        view->setCurrentIndex(m_model->index(0, 0));
+    SlotSelected();
+}
+
+void CamListWidget::SlotToggleExpList(QModelIndex index)
+{
+    QStandardItem* item = m_model->itemFromIndex(index);
+    if (!item)
+        return;
+    item->setData(!item->data(CAM_ROLE_EXPANDED).toBool(), CAM_ROLE_EXPANDED);
+    m_listView->RefreshLayout();
+}
+
+void CamListWidget::FillRow(QStandardItem* item, const Json::Value& record)
+{
+    FillCamItem(item, record, m_sortRole, m_sortOrder);
+}

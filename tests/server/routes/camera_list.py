@@ -1,0 +1,159 @@
+"""The camera window's calls over the global-stores generator's cameras (deleted ones too):
+counted by category and listed a page at a time, filtered by the members the window sends,
+sorted by "sortInfo"; enable, disable and delete change the records. The demo site serves its
+own stores through the same functions.
+
+  POST /__test__/camera-list {}   installs the entries below until the next reset
+  fixture "handler": "camera_list_count"   CountByCategory: {key: {"-1": n, entry: n}, "total"}
+  fixture "handler": "camera_list_list"    List with "blFromCamList": {"cameras": page, "total": n};
+      without it the global stores' camera data
+  fixture "handler": "camera_list_change"  Enable, Disable, Delete of "cameraIds"; with
+      "fail_code" in the entry the call fails with that code and changes nothing
+"""
+import sys
+
+from tarnserver import registry
+from tarnserver.state import normalize_entry
+
+ENTRIES = [
+    {"api": "ULVO.Tarnwatch.Camera", "method": "CountByCategory", "handler": "camera_list_count"},
+    {"api": "ULVO.Tarnwatch.Camera", "method": "List", "handler": "camera_list_list"},
+    {"api": "ULVO.Tarnwatch.Camera", "method": "Enable", "handler": "camera_list_change"},
+    {"api": "ULVO.Tarnwatch.Camera", "method": "Disable", "handler": "camera_list_change"},
+    {"api": "ULVO.Tarnwatch.Camera", "method": "Delete", "handler": "camera_list_change"},
+    {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "camera_snapshot"},
+]
+
+CATEGORY_KEYS = ("cam_status", "cam_group", "cam_device", "cam_brand", "server")
+
+
+def _int(value, default=0):
+    try:
+        return int(value)
+    except (TypeError, ValueError):
+        return default
+
+
+def _flag(params, key):
+    return str(params.get(key, "")).lower() in ("true", "1")
+
+
+def _status(cam):
+    return cam.get("camStatus", 2 if cam.get("deleted") else 1)
+
+
+def _record(cam):
+    """A camera as the list shows it: status 2 for a deleted one, "enabled" unless disabled."""
+    out = dict(cam)
+    out["camStatus"] = _status(cam)
+    out.setdefault("enabled", out["camStatus"] != 7)
+    return out
+
+
+def every_camera(stores):
+    cams = stores["cameras"]
+    return [_record(c) for c in list(cams.get("cameras", [])) + list(cams.get("delcam", []))]
+
+
+def _entries(cam):
+    return {
+        "cam_status": str(_status(cam)),
+        "cam_device": str(cam.get("deviceType", 1)),
+        "cam_brand": cam.get("vendor") or "unrecognized",
+        "server": str(cam.get("ownerHbId", 0)),
+    }
+
+
+def _matches(cam, params):
+    checks = (("blStatusChecked", "camStatus", lambda c, v: _status(c) == _int(v)),
+              ("blServerChecked", "ownerHbId", lambda c, v: _int(v) == -1 or c.get("ownerHbId", 0) == _int(v)),
+              ("blVendorChecked", "vendor", lambda c, v: (c.get("vendor") or "unrecognized") == v),
+              ("blCameraTypeChecked", "cameraType", lambda c, v: str(c.get("deviceType", 1)) == str(v)),
+              ("blKeywordChecked", "keyword", lambda c, v: str(v).lower() in c.get("name", "").lower()),
+              ("blRecStorageStatusChecked", "rec_storage_status",
+               lambda c, v: c.get("camRecStorageStatus", 0) == _int(v)))
+    return all(not _flag(params, flag) or test(cam, params.get(key)) for flag, key, test in checks)
+
+
+def counts(stores, params):
+    cams = [c for c in every_camera(stores) if _matches(c, params)]
+    out = {key: {"-1": len(cams)} for key in CATEGORY_KEYS}
+    for cam in cams:
+        for key, entry in _entries(cam).items():
+            out[key][entry] = out[key].get(entry, 0) + 1
+    out["total"] = len(cams)
+    return out
+
+
+def _sort_key(field):
+    if field == "name":
+        return lambda c: c.get("name", "").lower()
+    if field == "ip":
+        return lambda c: (c.get("host", ""), c.get("port", 80))
+    return lambda c: c.get("id", 0)
+
+
+def listing(stores, params):
+    cams = [c for c in every_camera(stores) if _matches(c, params)]
+    field, _, order = str(params.get("sortInfo", "id,asc")).partition(",")
+    cams.sort(key=_sort_key(field), reverse=order == "desc")
+    start = max(0, _int(params.get("start"), 0))
+    limit = _int(params.get("limit"), 0) or len(cams)
+    return {"cameras": cams[start:start + limit], "total": len(cams)}
+
+
+def reply(stores, params):
+    """A List call: the camera window's (it sends "blFromCamList") gets its page; every other
+    caller (the stores at login) the whole camera data as before."""
+    if _flag(params, "blFromCamList"):
+        return listing(stores, params)
+    return stores["cameras"]
+
+
+def change(stores, method, params):
+    """Enable, Disable or Delete of "cameraIds"; returns the changed records."""
+    ids = {_int(v, None) for v in str(params.get("cameraIds", "")).split(",")} - {None}
+    changed = []
+    cams = stores["cameras"]
+    for cam in list(cams.get("cameras", [])):
+        if cam.get("id") not in ids:
+            continue
+        if method == "Enable":
+            cam.update(enabled=True, camStatus=1)
+        elif method == "Disable":
+            cam.update(enabled=False, camStatus=7)
+        elif method == "Delete":
+            cam.update(camStatus=2, enabled=False)
+            cams["cameras"].remove(cam)
+            cams.setdefault("delcam", []).append(cam)
+        cam["update_time"] = cam.get("update_time", 0) + 1
+        changed.append(cam)
+    return changed
+
+
+def _stores(state):
+    return sys.modules["tarn_routes_global_stores"]._state(state)
+
+
+@registry.control("camera-list")
+async def set_camera_list(ctx):
+    ctx.state.add_entries([normalize_entry(dict(e), "camera list") for e in ENTRIES])
+    return {"ok": True}
+
+
+@registry.handler("camera_list_count")
+async def camera_list_count(ctx):
+    return {"success": True, "data": counts(_stores(ctx.state), ctx.params)}
+
+
+@registry.handler("camera_list_list")
+async def camera_list_list(ctx):
+    return {"success": True, "data": reply(_stores(ctx.state), ctx.params)}
+
+
+@registry.handler("camera_list_change")
+async def camera_list_change(ctx):
+    if ctx.entry.get("fail_code"):
+        return {"success": False, "error": {"code": ctx.entry["fail_code"]}}
+    change(_stores(ctx.state), ctx.entry.get("method"), ctx.params)
+    return {"success": True, "data": {}}
