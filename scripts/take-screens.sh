@@ -292,7 +292,7 @@ if want recplayer; then
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
   read -r x y w h < <(window_geometry 30) || fail "no live view window"
   . "$top/scripts/instant-playback.sh"
-  click_instant_playback "$x" "$y" "$work/demo.log" || fail "the instant playback button did not open the player"
+  click_instant_playback "$x" "$y" "$h" "$work/demo.log" || fail "the instant playback button did not open the player"
   wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
   player=""
   deadline=$((SECONDS + 40))
