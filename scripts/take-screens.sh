@@ -416,8 +416,8 @@ if want liveview-4x4-alerts; then
   # the left column), the alert panel open and the first cell's camera in alert: the demo
   # pushes a motion notice on it and its status stream then reports it in alert. Positions
   # are from the window's top left: the layout list at (99, 282); in it the layouts stand
-  # in name order below it, "All areas" first at (55, 320); once picked, the Alert section's head
-  # sits at (65, 348) and, opened, its Panel button at (99, 348).
+  # in name order below it, "All areas" first at (55, 320); the Alert section is open from the
+  # start, its Panel button at (99, 447).
   run_client --auto-login --standalone 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
   read -r x y w h < <(window_geometry 30) || fail "no live view window"
@@ -428,9 +428,7 @@ if want liveview-4x4-alerts; then
   xdotool mousemove $((x + 55)) $((y + 320)) click 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 12)) || fail "the 4 x 4 layout did not ask for its streams"
   settle 10
-  xdotool mousemove $((x + 65)) $((y + 348)) click 1
-  sleep 1
-  xdotool mousemove $((x + 99)) $((y + 348)) click 1
+  xdotool mousemove $((x + 99)) $((y + 447)) click 1
   sleep 1
   # Off the cells, so no tile shows its bar.
   xdotool mousemove $((x + 60)) $((y + 500))
