@@ -29,8 +29,8 @@
 namespace {
 // 2024-06-12 in Berlin; the recordings lie from 01:00 on, in seconds after kStart.
 const QDate kDate(2024, 6, 12);
-constexpr int kDay = 1718143200;
-constexpr int kStart = kDay + 3600;
+constexpr int kSyncDay = 1718143200;
+constexpr int kStart = kSyncDay + 3600;
 constexpr int kCellCount = 16;
 
 struct Recording
@@ -84,7 +84,7 @@ Json::Value LayoutList()
 }
 
 // The day as a recording server lists it: newest recording first.
-QJsonObject DayReply()
+QJsonObject SyncDayReply()
 {
     // Appended, not braced: a braced QJsonArray of one QJsonArray is a copy, not a nesting.
     QJsonArray eventMap;
@@ -196,7 +196,7 @@ class TestTimelineSync : public QObject
             {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
         QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                     {"reply", DayReply()}}));
+                                     {"reply", SyncDayReply()}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
