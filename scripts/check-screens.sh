@@ -126,7 +126,7 @@ for _ in $(seq 30); do
 done
 [ -n "$geometry" ] || fail "the live view's window could not be found"
 eval "$geometry"
-click_instant_playback "$X" "$Y" "$work/demo.log" ||
+click_instant_playback "$X" "$Y" "$HEIGHT" "$work/demo.log" ||
   fail "the instant playback button did not make the player ask for the camera's recordings"
 wait_line "$work/demo.log" "recorded stream of event [0-9]*$" 30 ||
   fail "the recording player did not fetch a recording"

@@ -2,15 +2,18 @@
 # operator does, through the instant playback button of the top-left cell's on-screen bar.
 # Needs DISPLAY and xdotool.
 
-# Clicks the button of the live view whose window is at ($1, $2) and waits for the demo
-# server's log $3 to show the player's request for the camera's recordings. A few tries, a
-# pixel row apart, for a bar drawn a little higher or lower; returns 1 when none led there.
+# Clicks the button of the live view whose window is at ($1, $2) and $3 px high and waits for
+# the demo server's log $4 to show the player's request for the camera's recordings. A few
+# tries, a few pixel rows apart, for a bar drawn a little higher or lower; returns 1 when
+# none led there.
 click_instant_playback() {
-  local x=$1 y=$2 log=$3 before found deadline dy
+  local x=$1 y=$2 height=$3 log=$4 before found deadline bar dy
   before=$(grep -c -- "recording list of cameras" "$log" 2>/dev/null)
-  # The cell's video ends 332 px below the window's top, its bar is 44 px high, and the
-  # button is the bar's first, 5 px in from the cell's left edge at 202 px.
-  for dy in 310 304 316; do
+  # The 2 x 2 grid fills the window from 33 px below its top to its foot; the top-left
+  # cell's video ends 2 px above its half, the cell's bar is the video's last 44 px, and
+  # the button is the bar's first, 5 px in from the cell's left edge at 202 px.
+  bar=$((33 + (height - 33) / 2 - 2 - 22))
+  for dy in $bar $((bar - 6)) $((bar + 6)); do
     # A click focuses the cell; moving over it shows its bar, which hides 5 s after the
     # last move. The pause keeps the two clicks from making a double click.
     xdotool mousemove $((x + 470)) $((y + 200)) click 1

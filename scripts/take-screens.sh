@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Screenshots of the client on the demo site, for the documentation: the login window, the
-# one-time-code page, the desktop after login, the task queue's messages and their window,
-# the main menu, the task bar with three windows, the task bar's application and user menus
-# with the About and Options windows they open, the client's own Options window (General and
-# GPU pages), the live view playing, and the recording player that a cell's instant playback
-# opens, in single view and in time slicing, the live view's 4 x 4 layout with its PTZ and
-# alert panels and a tile in alert, its 3 x 3 layout with a door intercom tile, and the
-# timeline playing four cameras in sync at 2x. Each runs the start command with the given
-# client under a virtual X server of its own (1920 x 1080, with a small window manager) and
-# a home folder of its own.
+# one-time-code page, the login window refusing a wrong password, the desktop after login, the
+# task queue's messages and their window, the main menu, the task bar with three windows, the
+# task bar's application and user menus with the About and Options windows they open, the
+# client's own Options window (General and GPU pages), the live view playing and while its PTZ
+# pad turns the camera, the recording player that a cell's instant playback opens, with its
+# playlist, in single view and in time slicing, a clip it downloaded finished in the Download
+# List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
+# x 3 layout with a door intercom tile, and the timeline playing four cameras in sync at 2x.
+# Each runs the start command with the given client under a virtual X server of its own (1920
+# x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
 #   (default docs/screens, the test tree's client and every shot; a shot is named by its
 #   first file, e.g. "login" or "liveview-4x4-alerts")
@@ -59,7 +60,9 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM
 # The client's settings, login history and password key stay in this run; no desktop keyring.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+# (Not ~/.config: the start command gives a demo run under that folder the settings kept
+# in the build tree, shared by every run.)
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/home/.local/share"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$HOME"
 # The client's update check stays on this machine: a closed loopback port answers at once.
@@ -123,6 +126,18 @@ settle() {
   done
   return 0
 }
+# Waits up to $1 seconds until the screen holds at least $2 light pixels: a window that is
+# mapped but not painted yet is black, and stays so across settle's two looks on a busy machine.
+wait_painted() {
+  local deadline=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    grab -f rawvideo -pix_fmt gray "$work/painted.gray" || return 1
+    python3 -c 'import sys; sys.exit(0 if sum(b > 200 for b in open(sys.argv[1], "rb").read()) >= int(sys.argv[2]) else 1)' \
+      "$work/painted.gray" "$2" && return 0
+    sleep 0.5
+  done
+  return 1
+}
 shot() {
   grab "$out/$1.png" || fail "screenshot $1 could not be taken"
   echo "made $out/$1.png"
@@ -147,6 +162,7 @@ if want login; then
   run_client
   wait_demo "^demo: .* recording servers" 150 || fail "the demo server did not start"
   window_geometry 60 >/dev/null || fail "the login window did not open"
+  wait_painted 60 100000 || fail "the login window was not drawn"
   settle 20
   shot login
   stop_client
@@ -156,9 +172,21 @@ if want otp; then
   # The one-time-code page: the second demo account needs a code after its password.
   sealed=$(printf '%s' "${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}" | python3 "$top/scripts/protect-password.py")
   run_client --auto-login --username operator --password "$sealed"
-  wait_demo "login of 'operator' refused" 90 || fail "the client did not ask to log in as operator"
+  wait_demo "login of 'operator' refused" 180 || fail "the client did not ask to log in as operator"
+  wait_painted 60 100000 || fail "the one-time-code page was not drawn"
   settle 20
   shot otp
+  stop_client
+fi
+
+if want login-error; then
+  # The login window after the demo administrator's login is refused: a wrong password.
+  sealed=$(printf '%s' "not-the-demo-password" | python3 "$top/scripts/protect-password.py")
+  run_client --auto-login --username admin --password "$sealed"
+  wait_demo "login of 'admin' refused" 180 || fail "the client did not try the wrong password"
+  wait_painted 60 100000 || fail "the login window was not drawn"
+  settle 20
+  shot login-error
   stop_client
 fi
 
@@ -285,6 +313,24 @@ if want liveview; then
   stop_client
 fi
 
+if want ptz-move; then
+  # The live view alone while the PTZ pad's right arrow is held: the top-left cell, focused
+  # from the start, shows the demo's turning camera. The pad's disc is centred 99 px in and
+  # 122 px down in the window, its arrows 61 px from the centre.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  seen=$(grep -c -- "^demo: PTZ " "$work/demo.log")
+  move_slowly $((x + 160)) $((y + 122))
+  xdotool mousedown 1
+  wait_demo "^demo: PTZ " 20 $((seen + 1)) || { xdotool mouseup 1; fail "the pad sent no PTZ command"; }
+  sleep 1
+  shot ptz-move
+  xdotool mouseup 1
+  stop_client
+fi
+
 if want recplayer; then
   # The recording player from the top-left cell's instant playback button: one section, then
   # time slicing (the settings panel's section switch), with four sections 15 s apart.
@@ -292,7 +338,7 @@ if want recplayer; then
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
   read -r x y w h < <(window_geometry 30) || fail "no live view window"
   . "$top/scripts/instant-playback.sh"
-  click_instant_playback "$x" "$y" "$work/demo.log" || fail "the instant playback button did not open the player"
+  click_instant_playback "$x" "$y" "$h" "$work/demo.log" || fail "the instant playback button did not open the player"
   wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
   player=""
   deadline=$((SECONDS + 40))
@@ -323,13 +369,55 @@ if want recplayer; then
   stop_client
 fi
 
+if want download-list; then
+  # A finished clip download in the Download List. On the desktop, the live view's top-left
+  # cell opens the recording player (the live view's window starts 44 px below the desktop's
+  # top, under the task bar); the player's download button (left of its settings button)
+  # opens the download window centred on the player, whose Finish button downloads the
+  # whole section into ~/Downloads; then the task bar's download button, left of the tray's
+  # separator, opens the list.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  . "$top/scripts/instant-playback.sh"
+  click_instant_playback "$x" $((y + 44)) $((h - 44)) "$work/demo.log" || fail "the instant playback button did not open the player"
+  wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
+  player=""
+  deadline=$((SECONDS + 40))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    grab -f rawvideo -pix_fmt rgb24 "$work/first.rgb" || fail "screenshot failed"
+    sleep 1
+    grab -f rawvideo -pix_fmt rgb24 "$work/second.rgb" || fail "screenshot failed"
+    player=$(python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" \
+      $((y + 50))) && break
+    player=""
+  done
+  [ -n "$player" ] || fail "the player shows no changing picture"
+  read -r left right ptop < <(echo "$player" | sed -n 's/^player window at x \([0-9]*\)\.\.\([0-9]*\), top \([0-9]*\);.*/\1 \2 \3/p')
+  xdotool mousemove $((left + 783)) $((ptop + 494)) click 1
+  sleep 3
+  xdotool mousemove $(((left + right) / 2 + 165)) $((ptop + 485)) click 1
+  deadline=$((SECONDS + 60))
+  until ls "$HOME"/Downloads/*.mp4 >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the clip was not downloaded"
+    sleep 0.5
+  done
+  settle 5
+  xdotool mousemove $((x + w - 276)) $((y + 19)) click 1
+  settle 10
+  shot download-list
+  stop_client
+fi
+
 if want liveview-4x4-alerts; then
   # The live view on the 16-cell layout with the PTZ panel (the control disc at the top of
   # the left column), the alert panel open and the first cell's camera in alert: the demo
   # pushes a motion notice on it and its status stream then reports it in alert. Positions
   # are from the window's top left: the layout list at (99, 282); in it the layouts stand
-  # in name order below it, "All areas" first at (55, 320); once picked, the Alert section's head
-  # sits at (65, 348) and, opened, its Panel button at (99, 348).
+  # in name order below it, "All areas" first at (55, 320); the Alert section is open from the
+  # start, its Panel button at (99, 447).
   run_client --auto-login --standalone 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
   read -r x y w h < <(window_geometry 30) || fail "no live view window"
@@ -340,9 +428,7 @@ if want liveview-4x4-alerts; then
   xdotool mousemove $((x + 55)) $((y + 320)) click 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 12)) || fail "the 4 x 4 layout did not ask for its streams"
   settle 10
-  xdotool mousemove $((x + 65)) $((y + 348)) click 1
-  sleep 1
-  xdotool mousemove $((x + 99)) $((y + 348)) click 1
+  xdotool mousemove $((x + 99)) $((y + 447)) click 1
   sleep 1
   # Off the cells, so no tile shows its bar.
   xdotool mousemove $((x + 60)) $((y + 500))

@@ -274,9 +274,10 @@ void TestTaskBarTray::TrayPicturesAreInTheResources()
     QStringList names;
     for (int kind : {0, 1, 2, 3, 5, 6, 8})
         names << Bar->GetTrayButton(kind)->objectName();
-    // The names the buttons take on later: full screen on, the other CMS lock state.
+    // The names the buttons take on later: full screen on, the other CMS lock state; the
+    // download button, whose picture stands still once its downloads are done.
     names << QStringLiteral("FullScreenOff") << QStringLiteral("CmsLock") << QStringLiteral("CmsUnlock")
-          << Bar->GetNonRecButton()->objectName();
+          << Bar->GetNonRecButton()->objectName() << Bar->GetDownloadButton()->objectName();
     names.removeDuplicates();
     for (const QString& name : qAsConst(names)) {
         const QRegularExpression rule(QStringLiteral("^TaskBar QPushButton#%1[ :\\[][^{]*\\{[^}]*url\\(([^)]+)\\)")
