@@ -22,6 +22,7 @@ QObject* NewTestScriptEngine();
 QObject* NewTestCameraSelector();
 QObject* NewTestVendorAndServerLists();
 QObject* NewTestVendorListLogin();
+QObject* NewTestCamEditFramework();
 
 int main(int argc, char** argv)
 {
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<QObject>> tests;
     for (QObject* (*make)() : {NewTestAppCamera, NewTestCameraUtils, NewTestCamCapUtils, NewTestCamCapRecords, NewTestCamInfo,
                                   NewTestCapSources, NewTestScriptEngine, NewTestCameraSelector,
-                                  NewTestVendorAndServerLists, NewTestVendorListLogin})
+                                  NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCamEditFramework})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
