@@ -23,6 +23,7 @@ QObject* NewTestCameraSelector();
 QObject* NewTestVendorAndServerLists();
 QObject* NewTestVendorListLogin();
 QObject* NewTestCamEditFramework();
+QObject* NewTestFullCameraEdit();
 
 int main(int argc, char** argv)
 {
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<QObject>> tests;
     for (QObject* (*make)() : {NewTestAppCamera, NewTestCameraUtils, NewTestCamCapUtils, NewTestCamCapRecords, NewTestCamInfo,
                                   NewTestCapSources, NewTestScriptEngine, NewTestCameraSelector,
-                                  NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCamEditFramework})
+                                  NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCamEditFramework,
+                                  NewTestFullCameraEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
