@@ -22,6 +22,11 @@ public:
     virtual bool IsUIInited() const = 0;
     // The current values become the page's clean state.
     virtual void SaveOriginalState() = 0;
+    // The present values become the page's current state, the point a later refusal of a
+    // change returns to (the device page; other pages keep none).
+    virtual void SaveCurrentState() {}
+    // Sets one widget back to its value in the current state, signals blocked.
+    virtual void RevertEditor(int index) { Q_UNUSED(index); }
 
 signals:
     void SigUIInited();

@@ -57,7 +57,7 @@ FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
         // chained page step runs on a half-destroyed owner.
         connect(parent, &QObject::destroyed, this, [this] {
             chainTimer.stop();
-            deleteLater();
+            DeleteWhenIdle();
         });
     }
     setFocusPolicy(Qt::ClickFocus);
@@ -146,6 +146,7 @@ CamEditTab* FullCameraEdit::GetPage(int page)
         if (made) {
             pages[page] = made;
             connect(made, &CamEditTab::SigUIInited, this, &FullCameraEdit::SlotPageUIInited);
+            connect(made, &CamEditTab::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
         }
     }
     return pages[page];
@@ -158,22 +159,31 @@ QWidget* FullCameraEdit::PageWidget(int page)
 
 UpnpCapInfo* FullCameraEdit::GetUpnpCapInfo()
 {
-    if (!upnpCap)
+    if (!upnpCap) {
         upnpCap = new UpnpCapInfo(this);
+        connect(upnpCap, &CameraCapInfo::SigBeforeRefetch, this, &FullCameraEdit::SlotCapInfoBeforeRefresh);
+        connect(upnpCap, &CameraCapInfo::SigRefetch, this, &FullCameraEdit::SlotCapInfoRefreshed);
+    }
     return upnpCap;
 }
 
 OnvifCapInfo* FullCameraEdit::GetOnvifCapInfo()
 {
-    if (!onvifCap)
+    if (!onvifCap) {
         onvifCap = new OnvifCapInfo(this);
+        connect(onvifCap, &CameraCapInfo::SigBeforeRefetch, this, &FullCameraEdit::SlotCapInfoBeforeRefresh);
+        connect(onvifCap, &CameraCapInfo::SigRefetch, this, &FullCameraEdit::SlotCapInfoRefreshed);
+    }
     return onvifCap;
 }
 
 UserDefinedCapInfo* FullCameraEdit::GetUserDefinedCapInfo()
 {
-    if (!userDefinedCap)
+    if (!userDefinedCap) {
         userDefinedCap = new UserDefinedCapInfo(this);
+        connect(userDefinedCap, &CameraCapInfo::SigBeforeRefetch, this, &FullCameraEdit::SlotCapInfoBeforeRefresh);
+        connect(userDefinedCap, &CameraCapInfo::SigRefetch, this, &FullCameraEdit::SlotCapInfoRefreshed);
+    }
     return userDefinedCap;
 }
 
@@ -279,22 +289,29 @@ CamInfo* FullCameraEdit::GetCamInfo() const
 {
     // Created on first use, also through this const accessor of the interface.
     auto* self = const_cast<FullCameraEdit*>(this);
-    if (!self->camInfo)
+    if (!self->camInfo) {
         self->camInfo = new CamInfo(self, 0);
+        connect(camInfo, &CamInfo::SigCamInfoBeforeRefresh, self, &FullCameraEdit::SlotCamInfoBeforeRefresh);
+        connect(camInfo, &CamInfo::SigCamInfoRefresh, self, &FullCameraEdit::SlotCamInfoRefresh);
+    }
     return camInfo;
 }
 
 ShareFolderInfo* FullCameraEdit::GetShareFolderInfo()
 {
-    if (!shareFolders)
+    if (!shareFolders) {
         shareFolders = new ShareFolderInfo(this);
+        connect(shareFolders, &ShareFolderInfo::SigRefresh, this, &FullCameraEdit::SlotUpdateShareFolder);
+    }
     return shareFolders;
 }
 
 IOModuleCap* FullCameraEdit::GetIOModuleCap()
 {
-    if (!ioModules)
+    if (!ioModules) {
         ioModules = new IOModuleCap(this);
+        connect(ioModules, &IOModuleCap::SigRefreshed, this, &FullCameraEdit::SlotUpdateIOModule);
+    }
     return ioModules;
 }
 

@@ -91,6 +91,18 @@ public:
     void SetForceCapRefetch(bool force) { blForceCapRefetch = force; }
     bool IsForceCapRefetch() const { return blForceCapRefetch; }
 
+    // The loading sequence and saving.
+    void Refresh();
+    void PostSave();
+    // Each answers false when the editor closed or went during a wait: the caller then
+    // returns at once and touches nothing of it.
+    bool CheckCapInfo();
+    bool ApplyWithCapDefaults();
+    bool RefreshCapInfoAndWait();
+    bool IsCapLoaded() const { return blCapLoaded; }
+    void DisableVideoForUserDefined();
+    void CompleteCamName();
+
     // Command sets.
     void ApplySelectionInfo();
     void ApplyVendorInfo();
@@ -99,6 +111,8 @@ public:
     const CamEditCmdList& GetLastCmdList() const { return lastCmdList; }
 
 signals:
+    // Ends a wait of the editor: the window is closing.
+    void SigWaitAborted();
     void SigBeforeRefresh();
     void SigRefresh(int State);
     void SigCapRefreshed(CameraCapInfo* pCapInfo);
@@ -120,6 +134,57 @@ public slots:
     void SlotEnsureOptimizAdvEditInited();
     void SlotEnsureIntercomEditInited();
 
+    // Changes of the device identity, the video settings and the other tabs.
+    void SlotVendorChanged();
+    void SlotModelChanged();
+    void SlotFirmwareChanged();
+    void SlotTvStandardChanged();
+    void SlotMntTypeChanged();
+    void SlotChannelChanged();
+    void SlotVideoFormatChanged();
+    void SlotAudioFormatChanged();
+    void SlotFovChanged();
+    void SlotStmAllocChanged(const QString& strStreamNo);
+    void SlotStmProfileChanged(int Action, int StmNo);
+    void SlotConfirmModelChange();
+    void SlotDenyModelChange();
+    void SlotConfirmFirmwareChange();
+    void SlotRevertFirmwareChange();
+    void SlotConfirmMntTypeChange();
+    void SlotDenyMntTypeChange();
+    void SlotConfirmChannelChange();
+    void SlotDenyChannelChange();
+    void SlotConfirmTvStandardChange();
+    void SlotDenyTvStandardChange();
+    void SlotApplyVideoChange();
+    void SlotRevertVideoChange();
+    void SlotApplyFovChange();
+    void SlotRevertFovChange();
+    void SlotUpdateMulticast();
+    void SlotUpdateMulticastEnable();
+    void SlotUpdateMulticastMode();
+    void SlotTimeStampChanged();
+    void SlotUpdateFolderPrefix();
+    void SlotUpdateShareFolder();
+    void SlotUpdateIOModule();
+    void SlotIOModualDevChanged();
+    void SlotExtDIStsChanged();
+
+    // Arriving data.
+    void SlotCamInfoBeforeRefresh();
+    void SlotCamInfoRefresh(bool blSuccess, const QString& strErrorMsg);
+    void SlotCapInfoBeforeRefresh();
+    void SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE State);
+    void SlotVendorInfoRefreshed();
+    void SlotCamSearchApplied();
+    void SlotConnectionTested(const QString& strErrorMessage);
+    void SlotCapRenewed(const bool& blCapNeedUpdate);
+    void SlotCapUpdated(const QString& strErrorMessage);
+
+    // Status requests of the pages and the save group: type 0 loading, 1 success,
+    // 2 warning, else clear; mask 1 masks, 2 unmasks; interval in ms (0 keeps it).
+    void SlotSetStatusWidget(int type, QString text, int mask, int interval);
+
 protected:
     // Flags of the loading sequence.
     bool blRefreshing = true;
@@ -131,10 +196,32 @@ protected:
     bool blFirmwareChosen = false;
     bool blCapLoaded = true;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void SlotPageUIInited();
 
 private:
+    // Opens a Yes/No question over the editor; Yes reaches `yes` queued or direct.
+    void Ask(const char* textKey, const char* yes, const char* no, bool yesQueued);
+    bool AsksForDeviceChange() const { return mode == MODE_EDIT && !blRefreshing; }
+    void RevertCombo(int index);
+    void CommitCombo(int index);
+    void SelectCodecOptimization();
+    void UpdateRenewCapVisible();
+    void UpdateFootnote();
+    void ConnectDevicePage();
+    void ConnectVideoPage();
+    void ConnectOtherPage(int page);
+    void ShowStatusLoading();
+    void ClearStatusAndUnmask();
+    bool blClosing = false;
+    // Waits under way, and a deletion asked for during one (done once the wait returned).
+    int waitDepth = 0;
+    bool deletePending = false;
+    void DeleteWhenIdle();
+
     void QueueAndRun(const CamEditCmdList& list);
     // Builds a page's widgets when missing, then schedules `next` when `condition` holds.
     void EnsurePage(int page, const char* next, bool condition);

@@ -299,10 +299,17 @@ void FullCameraEdit::SlotPageUIInited()
     for (int page = 0; page < PAGE_COUNT; ++page) {
         if (pages[page] != sender())
             continue;
+        if (page == PAGE_DEVICE) {
+            ConnectDevicePage();
+            return;
+        }
+        if (page == PAGE_VIDEO)
+            ConnectVideoPage();
+        else
+            ConnectOtherPage(page);
         if (page == PAGE_DEV_ADV)
             SlotEnsureVideoEditInited();
-        if (page != PAGE_DEVICE)
-            InitPageData(page);
+        InitPageData(page);
         return;
     }
 }

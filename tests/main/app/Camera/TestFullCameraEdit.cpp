@@ -4,6 +4,7 @@
 // event-loop turn, and the editor going with its host.
 #include "CameraTestSupport.h"
 #include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CamEditIndexRoute.h"
 #include "main/app/Camera/CamEditTab.h"
@@ -15,6 +16,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include "gui/Window/UlvoMsgWidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 using namespace CamEditCmdLists;
@@ -134,6 +140,11 @@ private slots:
     void firstVideoFillSwitchesToTheRuleEngine();
     void everyLeftPageIsOneGroup();
     void goesWithItsHost();
+    void waitEndsWhenTheEditorGoes_data();
+    void waitEndsWhenTheEditorGoes();
+    void refusedFetchIsNotLoaded();
+    void editModeAsksBeforeDeviceChanges_data();
+    void editModeAsksBeforeDeviceChanges();
 };
 
 void TestFullCameraEdit::indexRoutes_data()
@@ -203,6 +214,7 @@ void TestFullCameraEdit::videoComboOfAUserDefinedAdd()
     Tab(edit, PAGE_DEVICE)->InitUI();
     Tab(edit, PAGE_VIDEO)->InitUI();
     auto* vendor = qobject_cast<QComboBox*>(edit.GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
+    const QSignalBlocker block(vendor);
     vendor->addItem(QStringLiteral("Axan"), QStringLiteral("Axan"));
     vendor->addItem(QStringLiteral("User"), QStringLiteral("User"));
     QWidget* deviceVideo = Tab(edit, PAGE_DEVICE)->widgets.value({9, 0});
@@ -249,6 +261,9 @@ void TestFullCameraEdit::capSourceSwitch()
     Tab(edit, PAGE_DEVICE)->InitUI();
     auto* vendor = qobject_cast<QComboBox*>(edit.GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
     auto* model = qobject_cast<QComboBox*>(edit.GetEditor(AbstractCameraEdit::EDITOR_MODEL));
+    // The editor's own reactions to the combos are left out here.
+    const QSignalBlocker blockVendor(vendor);
+    const QSignalBlocker blockModel(model);
     auto choose = [&](const QString& v, const QString& m) {
         vendor->clear();
         vendor->addItem(v, v);
@@ -502,6 +517,103 @@ void TestFullCameraEdit::goesWithItsHost()
     edit->RunSlotLater(SLOT(SlotEnsureVideoEditInited()));
     delete host;
     QTRY_VERIFY(edit.isNull());
+}
+
+void TestFullCameraEdit::waitEndsWhenTheEditorGoes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("host destroyed") << "host";
+    QTest::newRow("editor deleted") << "delete";
+}
+
+void TestFullCameraEdit::waitEndsWhenTheEditorGoes()
+{
+    QFETCH(QString, how);
+    QVERIFY(CameraTest::Start());
+    QVERIFY(CameraTest::Reset());
+    // The capability answer comes long after the editor went.
+    QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.CameraCap"}, {"delay_ms", 3000}, {"count", 1}}));
+    auto* host = new QWidget;
+    QPointer<FullCameraEdit> edit = new FullCameraEdit(how == "host" ? host : nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    Tab(*edit, PAGE_DEVICE)->InitUI();
+    auto* vendor = qobject_cast<QComboBox*>(edit->GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
+    auto* model = qobject_cast<QComboBox*>(edit->GetEditor(AbstractCameraEdit::EDITOR_MODEL));
+    {
+        const QSignalBlocker blockVendor(vendor);
+        const QSignalBlocker blockModel(model);
+        vendor->addItem(QStringLiteral("Vivex"), QStringLiteral("Vivex"));
+        model->addItem(QStringLiteral("VX-3200"), QStringLiteral("VX-3200"));
+    }
+    qobject_cast<QComboBox*>(edit->GetEditor(AbstractCameraEdit::EDITOR_CHANNEL))->addItem(QStringLiteral("1"));
+    QTimer::singleShot(200, [&] {
+        if (how == "close")
+            edit->close();
+        else if (how == "host")
+            delete host;
+        else
+            delete edit.data();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!edit->RefreshCapInfoAndWait());
+    QVERIFY2(clock.elapsed() < 2500, "the wait outlived the editor");
+    QVERIFY(CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").size() == 1);
+    QTRY_VERIFY(edit.isNull());
+    if (how != "host")
+        delete host;
+    CameraTest::Settle(100);
+}
+
+void TestFullCameraEdit::refusedFetchIsNotLoaded()
+{
+    FullCameraEdit edit(nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    QSignalSpy refresh(&edit, &FullCameraEdit::SigRefresh);
+    // A user-defined source without the device page's fields cannot form its request: it
+    // fails at once, before any wait.
+    edit.SetCapInfo(edit.GetUserDefinedCapInfo());
+    QVERIFY(edit.RefreshCapInfoAndWait());
+    QVERIFY(!edit.IsCapLoaded());
+    QCOMPARE(refresh.size(), 1);
+    QCOMPARE(refresh.first().first().toInt(), 1);
+}
+
+void TestFullCameraEdit::editModeAsksBeforeDeviceChanges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("refreshing");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("edit") << 2 << false << true;
+    QTest::newRow("edit, reloading") << 2 << true << false;
+    QTest::newRow("add") << 1 << false << false;
+}
+
+void TestFullCameraEdit::editModeAsksBeforeDeviceChanges()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, refreshing);
+    QFETCH(bool, asks);
+    OpenEdit edit(nullptr, mode, Maker());
+    edit.blRefreshing = refreshing;
+    Tab(edit, PAGE_DEVICE)->InitUI();
+    auto boxes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<UlvoMsgWidget*>(w) ? 1 : 0;
+        return n;
+    };
+    const int before = boxes();
+    edit.SlotChannelChanged();
+    QCOMPARE(boxes() > before, asks);
+    // Video format changes ask in edit mode even during a reload.
+    const int mid = boxes();
+    edit.SlotVideoFormatChanged();
+    QCOMPARE(boxes() > mid, mode == 2);
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            box->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QObject* NewTestFullCameraEdit()
