@@ -2,6 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "main/app/Camera/CameraEditPage.h"
 
+#include <QVariantHash>
 #include <QVariantList>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ public:
     // The present values become the page's current state, the point a later refusal of a
     // change returns to (the device page; other pages keep none).
     virtual void SaveCurrentState() {}
+    // The current state by state key (the device page's "camModel", "camIP" and the like).
+    virtual QVariantHash GetCurrentState() const { return {}; }
     // Sets one widget back to its value in the current state, signals blocked.
     virtual void RevertEditor(int index) { Q_UNUSED(index); }
 

@@ -2,6 +2,8 @@
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
@@ -63,7 +65,7 @@ FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
     setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(QLatin1String(kStyleSheet));
     setMinimumSize(1006, 540);
-    connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);
+    connect(this, &UlvoBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
     chainTimer.setInterval(0);
     chainTimer.setSingleShot(true);
 }
@@ -82,6 +84,13 @@ void FullCameraEdit::InitUI()
     box->setContentsMargins(0, 10, 12, 0);
 
     leftTabWidget = new UlvoGroupedLeftTabWidget(this, contentWidget);
+    connect(leftTabWidget, &UlvoGroupedLeftTabWidget::SigPageChanged, this, &FullCameraEdit::SlotTabChanged);
+    if (UlvoBottomBar* bar = leftTabWidget->GetBottomBar()) {
+        bar->AddRight(BOTTOM_BAR_CLOSE);
+        bar->AddRight(BOTTOM_BAR_SAVE);
+        connect(bar->GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotClose);
+        connect(bar->GetButton(BOTTOM_BAR_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSave);
+    }
     cameraTabs = new UlvoTabWidget(leftTabWidget);
     recordingTabs = new UlvoTabWidget(leftTabWidget);
     liveviewTabs = new UlvoTabWidget(leftTabWidget);

@@ -82,6 +82,9 @@ public:
     bool CheckSwitchCap();
     bool IsTimeToRefreshCap();
     bool RefreshCapInfo();
+    // An ONVIF camera in edit mode whose source, identity or address moved since the last
+    // commit (its capabilities are probed again).
+    bool IsOnvifDeviceChanged();
     void ApplyRuledSelection(int action, int stmNo);
     void SetCapInfo(CameraCapInfo* source);
     void SetCmdParams(const CamEditCmdParams& params);
@@ -181,6 +184,14 @@ public slots:
     void SlotCapRenewed(const bool& blCapNeedUpdate);
     void SlotCapUpdated(const QString& strErrorMessage);
 
+    // Saving and the window.
+    void SlotSave();
+    void SlotPerformSave();
+    void SlotSaved(bool blSaveSuccess, QString strErrorMsg);
+    void SlotClose();
+    void SlotTabChanged(QWidget* pWidget);
+    void UpdateLeftTabPageVisible();
+
     // Status requests of the pages and the save group: type 0 loading, 1 success,
     // 2 warning, else clear; mask 1 masks, 2 unmasks; interval in ms (0 keeps it).
     void SlotSetStatusWidget(int type, QString text, int mask, int interval);
@@ -198,6 +209,9 @@ protected:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void SelectFirstPages();
 
 private slots:
     void SlotPageUIInited();

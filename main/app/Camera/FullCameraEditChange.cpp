@@ -52,10 +52,14 @@ int StreamNoOfText(const QString& text)
 
 void FullCameraEdit::SlotSetStatusWidget(int type, QString text, int mask, int interval)
 {
+    if (mode == MODE_ADD || !blUIBuilt)
+        return;
     if (UlvoBottomBar* bar = leftTabWidget ? leftTabWidget->GetBottomBar() : nullptr) {
         switch (type) {
         case 0:
-            bar->ShowLoadingStatus(text, interval);
+            // The status of a save stays visible during the reload after it.
+            if (!blPostSaveReload)
+                bar->ShowLoadingStatus(text, interval);
             break;
         case 1:
             bar->ShowSuccessStatus(text, interval);
@@ -68,22 +72,17 @@ void FullCameraEdit::SlotSetStatusWidget(int type, QString text, int mask, int i
             break;
         }
     }
-    if (mask == 1 && !IsMasked())
+    if (mask == 1 && !IsMasked()) {
         SlotMask(false);
-    else if (mask == 2)
+        repaint();
+    } else if (mask == 2) {
         SlotUnmask();
+    }
 }
 
 void FullCameraEdit::ShowStatusLoading()
 {
-    if (!blUIBuilt)
-        return;
-    if (!blPostSaveReload)
-        SlotSetStatusWidget(0, TranslateTextKey("tq_common_common_loading"), 0, 0);
-    if (!IsMasked()) {
-        SlotMask(false);
-        repaint();
-    }
+    SlotSetStatusWidget(0, TranslateTextKey("tq_common_common_loading"), 1, 0);
 }
 
 void FullCameraEdit::ClearStatusAndUnmask()
@@ -142,12 +141,7 @@ void FullCameraEdit::PostSave()
         EDIT_LOG(LOG_ERROR, "Cam id in camera editor is not valid");
         return;
     }
-    if (blUIBuilt) {
-        if (!blPostSaveReload)
-            SlotSetStatusWidget(0, TranslateTextKey("tq_common_common_saving"), 0, 0);
-        if (!IsMasked())
-            SlotMask(false);
-    }
+    SlotSetStatusWidget(0, TranslateTextKey("tq_common_common_saving"), 1, 0);
     emit SigBeforeRefresh();
     blPostSaveReload = true;
     GetCamInfo()->SetCamId(camId);
@@ -397,13 +391,14 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE State)
         EDIT_LOG(LOG_ERROR, "Invalid mode '%d'", mode);
         return;
     }
+    if (blUIBuilt)
+        UpdateLeftTabPageVisible();
     if (blRefreshing) {
         if (blPostSaveReload) {
             SelectCodecOptimization();
             SaveAllOriginalStates();
             blPostSaveReload = false;
-            if (blUIBuilt)
-                SlotSetStatusWidget(1, TranslateTextKey("tq_common_setting_applied"), 2, 5000);
+            SlotSetStatusWidget(1, TranslateTextKey("tq_common_setting_applied"), 2, 5000);
         } else {
             RunSlotLater(SLOT(SlotInitAllEditData()));
         }

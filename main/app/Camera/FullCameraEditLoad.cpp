@@ -15,6 +15,9 @@
 #include "main/app/Camera/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #define EDIT_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
 using namespace CamEditCmdLists;
@@ -95,12 +98,36 @@ bool FullCameraEdit::RefreshCapInfo()
         EDIT_LOG(LOG_DEBUG, "Refreshing with user defined cap info");
     else
         EDIT_LOG(LOG_ERROR, "Refreshing with unknown cap info");
-    // An ONVIF camera whose address or identity changed since the last commit is probed again.
-    const bool onvifChanged = mode == MODE_EDIT && source == onvifCap && onvifCap != committedCap;
-    if (blForceCapRefetch || IsTimeToRefreshCap() || onvifChanged)
+    if (blForceCapRefetch || IsTimeToRefreshCap() || IsOnvifDeviceChanged())
         return source->Refetch();
     emit SigRefresh(0);
     return false;
+}
+
+bool FullCameraEdit::IsOnvifDeviceChanged()
+{
+    if (mode != MODE_EDIT || !onvifCap || GetCapInfo() != onvifCap)
+        return false;
+    if (onvifCap != committedCap)
+        return true;
+    // The identity and address against the device page's last committed state.
+    CamEditTab* device = pages[PAGE_DEVICE];
+    if (!device)
+        return false;
+    const QVariantHash state = device->GetCurrentState();
+    auto differs = [&](int index, const char* key, bool itemData) {
+        QWidget* widget = GetEditor(index);
+        if (!widget || !state.contains(QLatin1String(key)))
+            return false;
+        QString value;
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            value = itemData ? combo->currentData(Qt::UserRole).toString() : combo->currentText();
+        else if (auto* line = qobject_cast<QLineEdit*>(widget))
+            value = line->text();
+        return value != state.value(QLatin1String(key)).toString();
+    };
+    return differs(EDITOR_MODEL, "camModel", true) || differs(EDITOR_VENDOR, "camVendor", true) ||
+           differs(EDITOR_HOST, "camIP", false) || differs(EDITOR_PORT, "camPort", false);
 }
 
 int FullCameraEdit::CapSourceType()

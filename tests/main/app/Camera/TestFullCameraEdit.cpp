@@ -16,7 +16,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextLookup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,11 +71,12 @@ public:
     QString GetHelpPage() override { return QStringLiteral("page%1.html").arg(page); }
     void ResetToDefault() override {}
     void Revert() override {}
-    bool IsDirty() override { return false; }
+    bool IsDirty() override { return dirty; }
     bool IsDefault() override { return true; }
     void Commit() override {}
 
     const int page;
+    bool dirty = false;
     bool built = false;
     int initCount = 0;
     int saveCount = 0;
@@ -145,7 +149,37 @@ private slots:
     void refusedFetchIsNotLoaded();
     void editModeAsksBeforeDeviceChanges_data();
     void editModeAsksBeforeDeviceChanges();
+    void saveWithNothingChangedSendsNothing();
+    void statusRequests_data();
+    void statusRequests();
+    void closeAsksOnlyWithChanges();
+    void hidingStopsTheChain();
 };
+
+namespace {
+int OpenBoxes()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        n += qobject_cast<UlvoMsgWidget*>(w) ? 1 : 0;
+    return n;
+}
+
+void DropBoxes()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            box->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString StatusText(FullCameraEdit& edit)
+{
+    auto* bar = edit.findChild<UlvoBottomBar*>();
+    return bar && bar->GetStatusWidget()->IsStatusShown() ? bar->GetStatusWidget()->GetText() : QString();
+}
+} // namespace
 
 void TestFullCameraEdit::indexRoutes_data()
 {
@@ -614,6 +648,68 @@ void TestFullCameraEdit::editModeAsksBeforeDeviceChanges()
             box->deleteLater();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestFullCameraEdit::saveWithNothingChangedSendsNothing()
+{
+    FullCameraEdit edit(nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    edit.InitUI();
+    UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+    edit.SlotSave();
+    QCOMPARE(StatusText(edit), TranslateTextKey("tq_common_setting_nochange"));
+    // The group was never asked to save.
+    QVERIFY(!capture.Text().contains(QStringLiteral("base class save is called")));
+}
+
+void TestFullCameraEdit::statusRequests_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("postSave");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("edit, loading") << 2 << false << 0 << true;
+    QTest::newRow("edit, loading after a save") << 2 << true << 0 << false;
+    QTest::newRow("edit, success after a save") << 2 << true << 1 << true;
+    QTest::newRow("add, warning") << 1 << false << 2 << false;
+}
+
+void TestFullCameraEdit::statusRequests()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, postSave);
+    QFETCH(int, type);
+    OpenEdit edit(nullptr, mode, Maker());
+    edit.InitUI();
+    edit.blPostSaveReload = postSave;
+    edit.SlotSetStatusWidget(type, QStringLiteral("status"), 0, 0);
+    QTEST(StatusText(edit) == QStringLiteral("status"), "shown");
+}
+
+void TestFullCameraEdit::closeAsksOnlyWithChanges()
+{
+    QPointer<FullCameraEdit> edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    edit->InitUI();
+    Tab(*edit, PAGE_VIDEO)->dirty = true;
+    const int before = OpenBoxes();
+    edit->SlotClose();
+    QCOMPARE(OpenBoxes(), before + 1);
+    QVERIFY(!edit.isNull());
+    DropBoxes();
+    Tab(*edit, PAGE_VIDEO)->dirty = false;
+    edit->SlotClose();
+    QTRY_VERIFY(edit.isNull());
+}
+
+void TestFullCameraEdit::hidingStopsTheChain()
+{
+    QList<FakeTab*> made;
+    FullCameraEdit edit(nullptr, FullCameraEdit::MODE_EDIT, Maker(&made));
+    edit.InitUI();
+    edit.show();
+    edit.RunSlotLater(SLOT(SlotEnsureVideoEditInited()));
+    edit.hide();
+    QTest::qWait(50);
+    QVERIFY(!Tab(edit, PAGE_VIDEO)->built);
 }
 
 QObject* NewTestFullCameraEdit()
