@@ -223,6 +223,7 @@ private:
     void RevertCombo(int index);
     void CommitCombo(int index);
     void SelectCodecOptimization();
+    void RunMulticastSet(const char* log, const CamEditCmdList& list);
     void UpdateRenewCapVisible();
     void UpdateFootnote();
     void ConnectDevicePage();

@@ -37,6 +37,13 @@ CamEditCmdList Cmds(std::initializer_list<const char*> names, int source = -1)
     return list;
 }
 
+// Page operations that only some pages have (the device page's capability row and foot
+// note, the advanced live-view page's multicast check) are reached by name when present.
+bool HasMethod(QObject* object, const char* signature)
+{
+    return object && object->metaObject()->indexOfMethod(signature) >= 0;
+}
+
 // The stream number named by a stream text: the first of 1 to 4 whose digit occurs in it.
 int StreamNoOfText(const QString& text)
 {
@@ -300,7 +307,8 @@ void FullCameraEdit::SelectCodecOptimization()
 
 void FullCameraEdit::UpdateRenewCapVisible()
 {
-    if (CamEditTab* device = GetDeviceEdit()) {
+    CamEditTab* device = GetDeviceEdit();
+    if (HasMethod(device, "SetRenewCapVisible(bool)")) {
         const bool visible = IsCurrentCameraOnvif() || IsCurrentCameraGeneric();
         QMetaObject::invokeMethod(device, "SetRenewCapVisible", Q_ARG(bool, visible));
     }
@@ -308,7 +316,8 @@ void FullCameraEdit::UpdateRenewCapVisible()
 
 void FullCameraEdit::UpdateFootnote()
 {
-    if (CamEditTab* device = GetDeviceEdit())
+    CamEditTab* device = GetDeviceEdit();
+    if (HasMethod(device, "SlotUpdateFootnote(CameraCapInfo*)"))
         QMetaObject::invokeMethod(device, "SlotUpdateFootnote", Q_ARG(CameraCapInfo*, GetCapInfo()));
 }
 
@@ -681,7 +690,7 @@ void FullCameraEdit::SlotCapRenewed(const bool& blCapNeedUpdate)
         if (blCapNeedUpdate) {
             UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("camera_cam_cap_newcap_load"), MSG_ICON_QUESTION,
                                             MSG_BUTTONS_YES_NO, true);
-            if (box && GetDeviceEdit())
+            if (box && HasMethod(GetDeviceEdit(), "SlotUpdateCap()"))
                 connect(box, SIGNAL(SigYesClicked()), GetDeviceEdit(), SLOT(SlotUpdateCap()));
         } else {
             ShowMsgBox(this, TranslateTextKey("camera_cam_cap_nochange"), MSG_ICON_INFO, MSG_BUTTONS_OK, true);
@@ -727,34 +736,34 @@ void FullCameraEdit::SlotCapUpdated(const QString& strErrorMessage)
 
 // ---- other tabs ----------------------------------------------------------------------
 
-void FullCameraEdit::SlotUpdateMulticast()
+void FullCameraEdit::RunMulticastSet(const char* log, const CamEditCmdList& list)
 {
     if (mode == MODE_ADD)
         return;
-    EDIT_LOG(LOG_DEBUG, "Update multicast sync and enable");
-    QueueAndRun(Cmds({"CmdMulticastEnable"}));
-    if (CamEditTab* page = pages[PAGE_LIVEVIEW_ADV])
+    EDIT_LOG(LOG_DEBUG, "%s", log);
+    QueueAndRun(list);
+    // The advanced live-view page checks its multicast fields again and reports whether it
+    // now holds changes.
+    CamEditTab* page = pages[PAGE_LIVEVIEW_ADV];
+    if (HasMethod(page, "ValidateMulticast()"))
         QMetaObject::invokeMethod(page, "ValidateMulticast");
+    if (HasMethod(page, "SlotCheckDirty()"))
+        QMetaObject::invokeMethod(page, "SlotCheckDirty");
+}
+
+void FullCameraEdit::SlotUpdateMulticast()
+{
+    RunMulticastSet("Update multicast sync and enable", Cmds({"CmdMulticastEnable"}));
 }
 
 void FullCameraEdit::SlotUpdateMulticastEnable()
 {
-    if (mode == MODE_ADD)
-        return;
-    EDIT_LOG(LOG_DEBUG, "Update multicast enable");
-    QueueAndRun(Cmds({"CmdMulticastEnable"}));
-    if (CamEditTab* page = pages[PAGE_LIVEVIEW_ADV])
-        QMetaObject::invokeMethod(page, "ValidateMulticast");
+    RunMulticastSet("Update multicast enable", Cmds({"CmdMulticastEnable"}));
 }
 
 void FullCameraEdit::SlotUpdateMulticastMode()
 {
-    if (mode == MODE_ADD)
-        return;
-    EDIT_LOG(LOG_DEBUG, "Update multicast mode");
-    QueueAndRun(Cmds({"CmdMulticastEnable", "CmdMulticastResync"}));
-    if (CamEditTab* page = pages[PAGE_LIVEVIEW_ADV])
-        QMetaObject::invokeMethod(page, "ValidateMulticast");
+    RunMulticastSet("Update multicast mode", Cmds({"CmdMulticastEnable", "CmdMulticastResync"}));
 }
 
 void FullCameraEdit::SlotTimeStampChanged()
