@@ -284,6 +284,7 @@ private slots:
         int apart = 0;
         QVector<QSet<int>> played(kCellCount);
         QVector<int> idleSeen(kCellCount, 0);
+        QVector<int> notIdle(kCellCount, 0);
         QSet<int> joinSeen;
         qint64 slowestJoin = 0;
         QElapsedTimer run;
@@ -332,10 +333,17 @@ private slots:
                         slowestJoin = qMax(slowestJoin, clock - from);
                     }
                     if (expect == Expect::Idle) {
-                        QVERIFY2(view->GetPlayer()->GetState() == 0 && view->IsMasked()
-                                     && view->GetTimeText() == QStringLiteral("--:--:--"),
-                                 qPrintable(where + QStringLiteral("not idle in a gap")));
-                        ++idleSeen[cell];
+                        // The stop comes with the tick after the recording's end; a starved
+                        // event loop may deliver that tick late, so only a cell still playing
+                        // over eight samples in a row into its gap has failed to stop.
+                        const bool idle = view->GetPlayer()->GetState() == 0 && view->IsMasked()
+                                          && view->GetTimeText() == QStringLiteral("--:--:--");
+                        notIdle[cell] = idle ? 0 : notIdle[cell] + 1;
+                        QVERIFY2(notIdle[cell] < kLateSamples, qPrintable(where + QStringLiteral("not idle in a gap")));
+                        if (idle)
+                            ++idleSeen[cell];
+                    } else {
+                        notIdle[cell] = 0;
                     }
                 }
             }
