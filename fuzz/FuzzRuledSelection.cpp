@@ -35,12 +35,15 @@ public:
     ~FuzzEditor() override { qDeleteAll(m_widgets); }
     int GetCamId() const override { return 1; }
     int GetCamIdOnRecServer() const override { return 1; }
-    CamInfo* GetCamInfo() const override { return nullptr; }
-    int GetServerId() const override { return 0; }
-    QWidget* GetEditor(int index, const QVariantList& arguments) const override
+    QWidget* GetEditor(int index, const QVariantList& arguments) override
     {
         return m_widgets.value({index, arguments.isEmpty() ? 0 : arguments.first().toInt()});
     }
+
+    void SetEditorVisible(int, bool, const QVariantList&) override {}
+    CamEditCmdExecutor* GetCmdExecutor() override { return nullptr; }
+    CameraVendorInfo* GetVendorInfo() override { return nullptr; }
+    CameraCapInfo* GetCapInfo() override { return nullptr; }
 
 private:
     void Combo(int index, const QString& value, int stream = 0)

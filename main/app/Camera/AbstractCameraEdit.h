@@ -1,18 +1,28 @@
 #pragma once
+#include <QString>
 #include <QVariantList>
 
+class AbstractCamEditCmd;
+class CamEditCmdExecutor;
 class CamInfo;
+class CameraCapInfo;
+class CameraVendorInfo;
+class IOModuleCap;
 class QWidget;
+class RbCameraSelector;
+class ShareFolderInfo;
 
-// What a camera editor (the full and quick editors, the batch wizards' model filter page)
-// offers the capability sources and the rule engine that work for it. They keep a pointer
-// to it and never own it.
+// What every camera editor (the tabbed full editor, the quick editor, the batch wizards'
+// model filter page) offers the edit commands, the capability sources and the rule engine:
+// the widget behind an editor index, its data sources and its command executor. Nobody
+// outside the editor knows which tab holds a widget.
 class AbstractCameraEdit
 {
 public:
     // The editor fields, by the index GetEditor takes. The stream fields (23 to 30) take
-    // the stream number (1 to 4) as their one argument.
+    // the stream number (1 to 4) as the first option.
     enum EDITOR_INDEX {
+        EDITOR_NAME = 0,
         EDITOR_HOST = 1,
         EDITOR_PORT = 2,
         EDITOR_VENDOR = 3,
@@ -26,6 +36,7 @@ public:
         EDITOR_SOURCE_PATH = 11,
         EDITOR_USER = 12,
         EDITOR_PASSWORD = 13,
+        EDITOR_TEST_CONNECTION = 14,
         EDITOR_FOV = 17,
         EDITOR_REC_STREAM = 19,
         EDITOR_LIVE_STREAM = 20,
@@ -38,20 +49,51 @@ public:
         EDITOR_CBR_EDIT = 28,
         EDITOR_SMART_BITRATE_EDIT = 29,
         EDITOR_AVG_BITRATE_EDIT = 30,
+        EDITOR_INDEX_MAX = 158,
     };
 
-    virtual ~AbstractCameraEdit() = default;
+    virtual ~AbstractCameraEdit();
 
-    // The camera being edited; 0 when the editor has none.
-    virtual int GetCamId() const = 0;
-    // Its id on its recording server: the record's camIdOnRecServer when the record
-    // belongs to a recording server, else GetCamId; 0 without a camera record.
-    virtual int GetCamIdOnRecServer() const = 0;
-    // The editor's camera record, or null for editors without one.
-    virtual CamInfo* GetCamInfo() const = 0;
-    // The widget (a UlvoComboBox or UlvoLineEdit, not owned) that shows one setting, or
-    // null when the editor has none.
-    virtual QWidget* GetEditor(int editorIndex, const QVariantList& arguments = QVariantList()) const = 0;
-    // The recording server the editor works on (0: the logged-in server).
-    virtual int GetServerId() const = 0;
+    // The widget behind an index, or null when the editor has none (yet).
+    virtual QWidget* GetEditor(int index, const QVariantList& options = QVariantList()) = 0;
+    virtual void SetEditorVisible(int index, bool visible, const QVariantList& options = QVariantList()) = 0;
+    virtual void ShowEditor(int index);
+    virtual void HideEditor(int index);
+    // The question asked before a save that would touch other cameras on the same address.
+    virtual QString GetSaveConfirmText();
+    virtual int GetCamId() const;
+    virtual int GetCamIdOnRecServer() const;
+    // The executor's commands; each does nothing when the editor has no executor.
+    virtual void ClearCmds();
+    virtual void AddCmd(AbstractCamEditCmd* cmd);
+    virtual void ExecuteCmds();
+    virtual CamEditCmdExecutor* GetCmdExecutor() = 0;
+    virtual CameraVendorInfo* GetVendorInfo() = 0;
+    // The capability source in use.
+    virtual CameraCapInfo* GetCapInfo() = 0;
+    virtual RbCameraSelector* GetRuleEngine();
+    virtual CamInfo* GetCamInfo() const;
+    virtual ShareFolderInfo* GetShareFolderInfo();
+    virtual IOModuleCap* GetIOModuleCap();
+
+    // The channel combo's text; "1" while it is hidden or missing.
+    QString GetCurrentChannelId();
+    // The mount type of the mount combo; 0 while it is hidden or missing.
+    int GetCurrentMountType();
+    bool IsCurrentCameraGeneric();
+    bool IsCurrentCameraOnvif();
+    bool IsCurrentCameraUserDefined();
+    // Another camera of the system, not deleted and not user-defined, has the same
+    // address, port, mount type and channel.
+    bool IsDuplicateIpPort();
+    // The live-view and mobile streams would deliver the same video.
+    bool IsLiveMobileEqual();
+
+    // The recording server that holds the camera (0: the logged-in server).
+    void SetHbId(int id) { hbId = id; }
+    int GetHbId() const { return hbId; }
+
+private:
+    QString CurrentVendorKey(const char* missingLog);
+    int hbId = 0;
 };

@@ -39,7 +39,7 @@ QString UserDefinedCapInfo::GetVideoStmProtocol(const QString& videoType)
 
 int UserDefinedCapInfo::GetServerId() const
 {
-    return editor ? editor->GetServerId() : 0;
+    return editor ? editor->GetHbId() : 0;
 }
 
 QString UserDefinedCapInfo::GetCapMethod() const

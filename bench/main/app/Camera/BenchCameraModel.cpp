@@ -58,11 +58,11 @@ class BenchEditor : public QObject, public AbstractCameraEdit
 {
 public:
     ~BenchEditor() override { qDeleteAll(m_widgets); }
-    int GetCamId() const override { return 0; }
-    int GetCamIdOnRecServer() const override { return 0; }
-    CamInfo* GetCamInfo() const override { return nullptr; }
-    int GetServerId() const override { return 0; }
-    QWidget* GetEditor(int index, const QVariantList& arguments) const override
+    void SetEditorVisible(int, bool, const QVariantList&) override {}
+    CamEditCmdExecutor* GetCmdExecutor() override { return nullptr; }
+    CameraVendorInfo* GetVendorInfo() override { return nullptr; }
+    CameraCapInfo* GetCapInfo() override { return nullptr; }
+    QWidget* GetEditor(int index, const QVariantList& arguments) override
     {
         return m_widgets.value({index, arguments.isEmpty() ? 0 : arguments.first().toInt()});
     }

@@ -51,8 +51,13 @@ public:
     int GetCamId() const override { return camId; }
     int GetCamIdOnRecServer() const override { return camIdOnRecServer; }
     CamInfo* GetCamInfo() const override { return camInfo; }
-    QWidget* GetEditor(int editorIndex, const QVariantList& arguments = QVariantList()) const override;
-    int GetServerId() const override { return serverId; }
+    QWidget* GetEditor(int editorIndex, const QVariantList& arguments = QVariantList()) override;
+    // Hides or shows the widget and records the call.
+    void SetEditorVisible(int index, bool visible, const QVariantList& options = QVariantList()) override;
+    CamEditCmdExecutor* GetCmdExecutor() override;
+    CameraVendorInfo* GetVendorInfo() override { return vendorInfo; }
+    CameraCapInfo* GetCapInfo() override { return capInfo; }
+    RbCameraSelector* GetRuleEngine() override { return ruleEngine; }
 
     // A combo with one item per (text, data) pair, the item of `current` chosen (-1: none).
     QComboBox* Combo(int index, const QList<QPair<QString, QString>>& items, int current = 0, int stmNo = 0);
@@ -62,9 +67,16 @@ public:
 
     int camId = 0;
     int camIdOnRecServer = 0;
-    int serverId = 0;
     CamInfo* camInfo = nullptr;
+    CameraVendorInfo* vendorInfo = nullptr;
+    CameraCapInfo* capInfo = nullptr;
+    RbCameraSelector* ruleEngine = nullptr;
+    // Editor calls of SetEditorVisible as (index, visible).
+    QList<QPair<int, bool>> visibility;
 
 private:
+    // Never shown: its children read as shown until hidden, as in a real editor.
+    QWidget m_host;
     QHash<QPair<int, int>, QWidget*> m_widgets;
+    CamEditCmdExecutor* m_executor = nullptr;
 };

@@ -27,6 +27,8 @@ QObject* NewTestCamListRows();
 QObject* NewTestCamListWidget();
 QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
+QObject* NewTestCamEditFramework();
+QObject* NewTestFullCameraEdit();
 
 int main(int argc, char** argv)
 {
@@ -39,7 +41,8 @@ int main(int argc, char** argv)
                                   NewTestCapSources, NewTestScriptEngine, NewTestCameraSelector,
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
-                                  NewTestCamListDelegates, NewTestCamFilter})
+                                  NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
+                                  NewTestFullCameraEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

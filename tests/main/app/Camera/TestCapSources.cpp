@@ -241,7 +241,7 @@ void TestCapSources::refreshIsNeverAbortedByRefetch()
     QVERIFY(CameraTest::Server().Script({{"api", kCapApi}, {"method", "CamCapUserDefineReso"}, {"delay_ms", 500},
                                          {"count", 1}}));
     FakeCameraEdit edit;
-    edit.serverId = 2;
+    edit.SetHbId(2);
     ShowModel(edit, "User", "Generic");
     ShowConnection(edit, "127.0.5.1", "554", "pw");
     edit.Line(AbstractCameraEdit::EDITOR_SOURCE_PATH, "/live");
@@ -313,7 +313,7 @@ void TestCapSources::userDefinedAsksItsServerEveryTime()
 {
     QVERIFY(CameraTest::Reset());
     FakeCameraEdit edit;
-    edit.serverId = 3;
+    edit.SetHbId(3);
     edit.camIdOnRecServer = 44;
     ShowModel(edit, "User", "Generic");
     ShowConnection(edit, "127.0.5.1", "554", "pw");

@@ -1,0 +1,37 @@
+#pragma once
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Camera/CameraEditPage.h"
+
+#include <QVariantHash>
+#include <QVariantList>
+#include <QWidget>
+
+// What a tab page of the full camera editor offers the editor: its widgets by editor index
+// (null until they are built), building them on demand, and recording its clean state.
+// Pages build their widgets lazily and emit SigUIInited once they exist; the editor then
+// fills them through its commands.
+class CamEditTab : public QWidget, public UlvoRevertable, public CameraEditPage
+{
+    Q_OBJECT
+public:
+    explicit CamEditTab(QWidget* parent) : QWidget(parent) {}
+
+    virtual QWidget* GetEditor(int index, const QVariantList& options) = 0;
+    virtual void SetEditorVisible(int index, bool visible, const QVariantList& options) = 0;
+    // Builds the widgets once and emits SigUIInited; later calls do nothing.
+    virtual void InitUI() = 0;
+    virtual bool IsUIInited() const = 0;
+    // The current values become the page's clean state.
+    virtual void SaveOriginalState() = 0;
+    // The present values become the page's current state, the point a later refusal of a
+    // change returns to (the device page; other pages keep none).
+    virtual void SaveCurrentState() {}
+    // The current state by state key (the device page's "camModel", "camIP" and the like).
+    virtual QVariantHash GetCurrentState() const { return {}; }
+    // Sets one widget back to its value in the current state, signals blocked.
+    virtual void RevertEditor(int index) { Q_UNUSED(index); }
+
+signals:
+    void SigUIInited();
+    void SigSetStatusWidget(int type, QString text, int mask, int interval);
+};

@@ -1,0 +1,32 @@
+#include "main/app/Camera/Command/CamEditCmdFactory.h"
+
+#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QHash>
+#include <QSet>
+#include <functional>
+
+namespace {
+using Maker = std::function<AbstractCamEditCmd*(int source)>;
+
+// One row per command class: its name as the editors' command sets spell it.
+const QHash<QByteArray, Maker>& Makers()
+{
+    static const QHash<QByteArray, Maker> makers;
+    return makers;
+}
+} // namespace
+
+AbstractCamEditCmd* CreateCamEditCmd(const QByteArray& className, int source)
+{
+    const auto it = Makers().constFind(className);
+    if (it != Makers().constEnd())
+        return (*it)(source);
+    static QSet<QByteArray> reported;
+    if (!reported.contains(className)) {
+        reported.insert(className);
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "No edit command class '%s'", className.constData());
+    }
+    return nullptr;
+}

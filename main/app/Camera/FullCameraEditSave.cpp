@@ -1,0 +1,165 @@
+// The full editor's save flow, close check, left-page choice and window events.
+#include "main/app/Camera/FullCameraEdit.h"
+
+#include "gui/Tab/UlvoGroupedLeftTabWidget.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Camera/CamEditLeftTabGroup.h"
+#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/CameraCapSources.h"
+#include "lib/BehaviorInterface/UlvoLockable.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QShowEvent>
+
+#define EDIT_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
+
+using namespace CamEditCmdLists;
+
+void FullCameraEdit::SlotSave()
+{
+    QWidget* current = leftTabWidget ? leftTabWidget->GetCurrentPage() : nullptr;
+    CamEditLeftTabGroup* group = groupMap.value(current);
+    if (!group) {
+        EDIT_LOG(LOG_ERROR, "Group hash does not contain the needed group instance");
+        return;
+    }
+    auto* lockable = dynamic_cast<UlvoLockable*>(current);
+    if (lockable && lockable->IsLocked()) {
+        SlotSetStatusWidget(2, TranslateTextKey("tq_common_forminvalid"), 2, 5000);
+        EDIT_LOG(LOG_DEBUG3, "Current left tab is locked, saving abort");
+        return;
+    }
+    if (!IsOnvifDeviceChanged() && !group->IsDirty()) {
+        SlotSetStatusWidget(2, TranslateTextKey("tq_common_setting_nochange"), 0, 5000);
+        return;
+    }
+    const QString confirm = GetSaveConfirmText();
+    if (confirm.isEmpty()) {
+        SlotPerformSave();
+        return;
+    }
+    if (UlvoMsgWidget* box = ShowMsgBox(this, confirm, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+        connect(box, &UlvoMsgWidget::SigYesClicked, this, &FullCameraEdit::SlotPerformSave, Qt::QueuedConnection);
+}
+
+void FullCameraEdit::SlotPerformSave()
+{
+    QWidget* current = leftTabWidget ? leftTabWidget->GetCurrentPage() : nullptr;
+    CamEditLeftTabGroup* group = groupMap.value(current);
+    if (!group)
+        return;
+    blKeepUserValues = true;
+    CameraCapInfo* source = GetCapInfo();
+    const Json::Value& cap = source->GetCurrentCameraCap();
+    if (cap.isNull() || (cap.isObject() && cap.empty()) || IsOnvifDeviceChanged()) {
+        if (!RefreshCapInfoAndWait())
+            return;  // the editor closed or went during the wait
+    }
+    if (blCapLoaded)
+        group->Save();
+}
+
+void FullCameraEdit::SlotSaved(bool blSaveSuccess, QString strErrorMsg)
+{
+    EDIT_LOG(LOG_INFO, "After save, Save success = '%d', Error msg = '%s'", int(blSaveSuccess),
+             qUtf8Printable(strErrorMsg));
+    if (blSaveSuccess)
+        PostSave();
+    else
+        ShowMsgBox(this, strErrorMsg, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+}
+
+void FullCameraEdit::SlotClose()
+{
+    QWidget* current = leftTabWidget ? leftTabWidget->GetCurrentPage() : nullptr;
+    CamEditLeftTabGroup* group = groupMap.value(current);
+    if (group && group->IsDirty()) {
+        if (UlvoMsgWidget* box = ShowMsgBox(this, 1))
+            connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    close();
+}
+
+void FullCameraEdit::SlotTabChanged(QWidget* pWidget)
+{
+    if (auto* tabs = qobject_cast<QTabWidget*>(pWidget))
+        tabs->setCurrentIndex(0);
+}
+
+void FullCameraEdit::UpdateLeftTabPageVisible()
+{
+    CameraCapInfo* source = GetCapInfo();
+    const bool paramCap = source->GetCamParamCap().camParamCap;
+    const int restartTime = source->GetCamParamCap().forceRestartTime;
+    const bool intercom = source->IsIntercom();
+    EDIT_LOG(LOG_DEBUG, "Optimization cap = [%d], optimization advnace = [%d], intercom cap = [%d]", int(paramCap),
+             int(restartTime > 0), int(intercom));
+    if (!leftTabWidget)
+        return;
+    if (QWidget* intercomPage = pages[PAGE_INTERCOM]) {
+        if (intercom)
+            leftTabWidget->ShowPageTab(intercomPage);
+        else
+            leftTabWidget->HidePageTab(intercomPage);
+    }
+    if (!paramCap) {
+        leftTabWidget->HidePageTab(optimizationTabs);
+        return;
+    }
+    leftTabWidget->ShowPageTab(optimizationTabs);
+    CamEditTab* advanced = GetPage(PAGE_OPTIMIZATION_ADV);
+    if (!advanced)
+        return;
+    const int at = optimizationTabs->indexOf(advanced);
+    if (restartTime < 1 && at >= 0) {
+        optimizationTabs->removeTab(at);
+        optimizationTabs->RemoveRevertable(advanced);
+    } else if (restartTime >= 1 && at < 0) {
+        optimizationTabs->addTab(advanced, TranslateTextKey("camera_camera_advanced"));
+        optimizationTabs->AddRevertable(advanced);
+    }
+}
+
+void FullCameraEdit::SelectFirstPages()
+{
+    if (!leftTabWidget)
+        return;
+    leftTabWidget->ClickPageTab(cameraTabs);
+    if (CamEditTab* device = pages[PAGE_DEVICE])
+        cameraTabs->setCurrentWidget(device);
+    if (CamEditTab* record = pages[PAGE_RECORD])
+        recordingTabs->setCurrentWidget(record);
+    if (CamEditTab* liveview = pages[PAGE_LIVEVIEW])
+        liveviewTabs->setCurrentWidget(liveview);
+}
+
+void FullCameraEdit::showEvent(QShowEvent* event)
+{
+    if (mode != MODE_EDIT) {
+        EDIT_LOG(LOG_ERROR, "camera editor should only be shown in edit mode");
+        return;
+    }
+    UlvoBaseWindow::showEvent(event);
+    if (blUIBuilt)
+        SelectFirstPages();
+    else
+        InitUI();
+    if (cameraTabs)
+        cameraTabs->adjustSize();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FullCameraEdit::hideEvent(QHideEvent* event)
+{
+    SetTitle(TranslateTextKey("camera_edit_camera"));
+    SelectFirstPages();
+    // No deferred page step fires after the window is hidden.
+    chainTimer.stop();
+    UlvoBaseWindow::hideEvent(event);
+}
