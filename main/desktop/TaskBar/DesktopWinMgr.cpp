@@ -173,6 +173,10 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
 
 DesktopWinMgr::~DesktopWinMgr()
 {
+    // The settings manager answers the server on its own thread and asks this object which
+    // apps are built: it must stop asking before this object goes. The check is swapped
+    // under the manager's lock, so a call already running ends first.
+    m_pSettings->SetAppAllowedCheck({});
     SetMiniWidgetAppOpener(nullptr);
     // The desktop uses the settings manager this object owns.
     delete m_pDesktop.data();
