@@ -199,7 +199,7 @@ void TestLiveviewView::statusIconRuleApplies()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(400, 300);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     QLabel* label = tile->GetStatusIconLabel();
     tile->SetCamStatus(0, 5);
     QVERIFY(label->palette().color(QPalette::WindowText) != QColor(0x12, 0x34, 0x56));
