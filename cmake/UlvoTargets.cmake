@@ -29,6 +29,21 @@ if(ULVO_PCH)
   endif()
 endif()
 
+# Unity builds (ULVO_UNITY): each target compiles its sources in batches of
+# ULVO_UNITY_BATCH files, one compiler run per batch. Every run pays again for the
+# precompiled header, the instrumented inline Qt code and the debug information of
+# the headers, so batching saves much of that repeated work. Sources therefore keep
+# their file-local names (anonymous namespaces, statics, hook registrations)
+# distinct within a target; a clash shows as a redefinition error in a unity build.
+option(ULVO_UNITY "Compile each target's sources in batches (unity build)" OFF)
+set(ULVO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+function(ulvo_use_unity target)
+  if(ULVO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${ULVO_UNITY_BATCH})
+  endif()
+endfunction()
+
 # ulvo_use_pch(<target> core|widgets|test): the target reuses that kind's header.
 function(ulvo_use_pch target kind)
   if(ULVO_PCH)
@@ -97,6 +112,7 @@ endfunction()
 function(ulvo_add_library name)
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  ulvo_use_unity(${name})
   foreach(qrc IN LISTS A_RESOURCES)
     get_filename_component(qrc_name ${qrc} NAME_WE)
     ulvo_add_resources(${name} NAME ${qrc_name} QRC ${qrc})
@@ -119,6 +135,7 @@ endfunction()
 function(ulvo_add_test name)
   cmake_parse_arguments(A "WIDGETS;SERVER" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  ulvo_use_unity(${name})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test ulvo_testsupport ${A_DEPS})
   ulvo_use_pch(${name} test)
   ulvo_tsan_hooks(${name})
@@ -136,6 +153,7 @@ endfunction()
 function(ulvo_add_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  ulvo_use_unity(${name})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets ${A_DEPS})
   ulvo_use_pch(${name} widgets)
 endfunction()

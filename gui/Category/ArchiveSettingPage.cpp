@@ -26,7 +26,7 @@
 #include <QGridLayout>
 
 namespace {
-QString Text(const char* key)
+QString PageText(const char* key)
 {
     return GetTextByKey(QString::fromLatin1(key));
 }
@@ -54,7 +54,7 @@ ArchiveSettingPage::ArchiveSettingPage(QWidget* parent, const QString& api, int 
     m_pPanel = new ScrollAreaButtonPanel(m_pCategoryPage, cmsHost ? 0 : 12);
     m_pFieldSet = new LogArchiveFieldSet(m_pPanel->GetContentWidget(), 2);
     m_pDestination = new UlvoFieldSet(m_pPanel->GetContentWidget());
-    m_pDestination->SetTitle(Text("tq_log_arch_storage_dest"));
+    m_pDestination->SetTitle(PageText("tq_log_arch_storage_dest"));
     m_pDestination->SetContentWidget(BuildDestination());
     m_pPanel->AddWidget(m_pFieldSet);
     m_pPanel->AddWidget(m_pDestination);
@@ -99,14 +99,14 @@ ArchiveSettingPage::ArchiveSettingPage(QWidget* parent, const QString& api, int 
 QWidget* ArchiveSettingPage::BuildDestination()
 {
     auto* content = new QWidget(m_pDestination);
-    m_pArchiveBox = new UlvoCheckBox(Text("tq_log_arch_dest"), content);
+    m_pArchiveBox = new UlvoCheckBox(PageText("tq_log_arch_dest"), content);
     m_pFolderEdit = new UlvoLineEdit(content, 0, false, 127);
     m_pFolderEdit->setReadOnly(true);
     m_pFolderEdit->setCursor(Qt::ArrowCursor);
-    m_pBrowseButton = new UlvoButton(Text("tq_common_upload_browse"), content);
+    m_pBrowseButton = new UlvoButton(PageText("tq_common_upload_browse"), content);
     m_pBrowseButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    m_pTextFormatBox = new UlvoCheckBox(Text("tq_log_arch_fmt_txt"), content);
-    m_pCompressBox = new UlvoCheckBox(Text("tq_log_arch_compress"), content);
+    m_pTextFormatBox = new UlvoCheckBox(PageText("tq_log_arch_fmt_txt"), content);
+    m_pCompressBox = new UlvoCheckBox(PageText("tq_log_arch_compress"), content);
 
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(4, 8, 4, 8);
@@ -178,7 +178,7 @@ void ArchiveSettingPage::OnEntrySelected(const Json::Value& filter)
     // The logged-in server itself (0) answers whenever this page can ask anything.
     if (selected != 0 && !GetStoreAccess()->IsServerOnline(selected)) {
         m_pCategory->ApplyKeyword(QString::number(m_nServerId));
-        UlvoMsgWidget::ShowMsgBox(this, Text("tq_centralized_msg_connect_failed"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, PageText("tq_centralized_msg_connect_failed"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     if (IsDirty()) {
@@ -228,7 +228,7 @@ void ArchiveSettingPage::LoadBack(bool ok, const Json::Value& data, const Json::
     if (GetJsonBool(settings, "archive_path_valid", false))
         m_pFolderEdit->SetLegalWithToolTip(true, QString(), false);
     else
-        m_pFolderEdit->SetLegalWithToolTip(false, Text("tq_common_invalid_feed"), false);
+        m_pFolderEdit->SetLegalWithToolTip(false, PageText("tq_common_invalid_feed"), false);
     Commit();
 }
 

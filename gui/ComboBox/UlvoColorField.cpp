@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 namespace {
-const int kBlankTextId = 1687;
+const int kColorBlankTextId = 1687;
 const int kColorInputType = 9;
 const int kArrowWidth = 28;
 
@@ -158,7 +158,7 @@ void UlvoColorField::UpdateToolTip()
     if (!m_blEditorLegal)
         tip = m_strEditorToolTip;
     else if (!m_pColorEdit->IsLegal())
-        tip = GetText(kBlankTextId);
+        tip = GetText(kColorBlankTextId);
     else if (!isEnabled())
         tip = QString();
     else

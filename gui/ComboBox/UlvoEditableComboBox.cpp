@@ -4,7 +4,7 @@
 #include "lib/Text/TextLookup.h"
 
 namespace {
-const int kBlankTextId = 1687;
+const int kEditableBlankTextId = 1687;
 } // namespace
 
 UlvoEditableComboBox::UlvoEditableComboBox(QWidget* parent) : UlvoComboBox(parent) {}
@@ -34,7 +34,7 @@ void UlvoEditableComboBox::UpdateToolTip()
     if (!m_blEditorLegal)
         tip = m_strEditorToolTip;
     else if (!IsLegal())
-        tip = GetText(kBlankTextId);
+        tip = GetText(kEditableBlankTextId);
     else if (!isEnabled())
         tip = QString();
     else if (currentIndex() == -1)

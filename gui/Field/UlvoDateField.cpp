@@ -12,7 +12,7 @@
 #include <QSharedPointer>
 
 namespace {
-QDate ServerToday()
+QDate ServerTodayForField()
 {
     return GetStoreAccess()->GetServerNow().date();
 }
@@ -46,7 +46,7 @@ UlvoDateField::UlvoDateField(QWidget* parent, bool withToday) : UlvoBaseButton(p
 
     connect(m_pPicker, &UlvoDatePicker::SigDateSelected, this, &UlvoDateField::SlotDateSelected);
     connect(this, &QAbstractButton::toggled, this, &UlvoDateField::SetDatePickerVisible);
-    SetDate(ServerToday());
+    SetDate(ServerTodayForField());
     Commit();
 }
 
@@ -151,7 +151,7 @@ void UlvoDateField::changeEvent(QEvent* event)
 
 void UlvoDateField::ResetToDefault()
 {
-    SetDate(ServerToday());
+    SetDate(ServerTodayForField());
     Commit();
 }
 
@@ -167,7 +167,7 @@ bool UlvoDateField::IsDirty()
 
 bool UlvoDateField::IsDefault()
 {
-    return m_date == ServerToday();
+    return m_date == ServerTodayForField();
 }
 
 void UlvoDateField::Commit()

@@ -45,7 +45,7 @@ int DispDuration()
     return g_Hooks.dispDuration ? g_Hooks.dispDuration() : 3;
 }
 
-void Repolish(QWidget* widget)
+void RepolishSnapshotButton(QWidget* widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
@@ -368,7 +368,7 @@ void UlvoOsdSnapshotPanel::ApplyBtnSize()
         QPushButton* button = it.key();
         button->setProperty("OsdBtnSize", sizeClass == 1 ? 0 : 1);
         button->setProperty("OsdBtnType", it.value());
-        Repolish(button);
+        RepolishSnapshotButton(button);
         const int side = sizeClass == 1 ? 20 : 24;
         button->setFixedSize(side, side);
     }

@@ -39,7 +39,7 @@ void LogTree(int level, const char* function, const QString& text)
         DebugLogger::Instance()->Log(DebugLogger::UI, level, kLogFile, __LINE__, function, text);
 }
 
-int ColInt(const QTreeWidgetItem* item, int column)
+int TreeColInt(const QTreeWidgetItem* item, int column)
 {
     return item ? item->data(column, Qt::EditRole).toInt() : 0;
 }
@@ -51,7 +51,7 @@ QString ColText(const QTreeWidgetItem* item, int column)
 
 bool IsHeader(const QTreeWidgetItem* item)
 {
-    return item && item->data(SRC_COL_HEADER_MARK, Qt::EditRole).isValid() && ColInt(item, SRC_COL_HEADER_MARK) == -1;
+    return item && item->data(SRC_COL_HEADER_MARK, Qt::EditRole).isValid() && TreeColInt(item, SRC_COL_HEADER_MARK) == -1;
 }
 
 // The categories a load bit fills, in the order of the bits.
@@ -408,19 +408,19 @@ void UlvoSrcTreeWidget::FillTree(int serverId)
         for (int i = 0; i < topLevelItemCount(); ++i) {
             const int sid = i == 0 ? 0 : (i - 1 < int(m_serverIds.size()) ? m_serverIds[size_t(i - 1)] : INT_MIN);
             for (QTreeWidgetItem* item : qAsConst(m_items.items)) {
-                if (ColInt(item, SRC_COL_HBID) == sid && !Excluded(ColInt(item, SRC_COL_TYPE)))
+                if (TreeColInt(item, SRC_COL_HBID) == sid && !Excluded(TreeColInt(item, SRC_COL_TYPE)))
                     topLevelItem(i)->addChild(item->clone());
             }
         }
     } else if (m_nListMode == 3) {
         for (QTreeWidgetItem* item : qAsConst(m_items.items)) {
-            if (ColInt(item, SRC_COL_TYPE) == SRC_TREE_CAMGROUP)
+            if (TreeColInt(item, SRC_COL_TYPE) == SRC_TREE_CAMGROUP)
                 addTopLevelItem(item->clone());
         }
     } else {
         for (QTreeWidgetItem* item : qAsConst(m_items.items)) {
-            const int type = ColInt(item, SRC_COL_TYPE);
-            if (ColInt(item, SRC_COL_HBID) != serverId || Excluded(type))
+            const int type = TreeColInt(item, SRC_COL_TYPE);
+            if (TreeColInt(item, SRC_COL_HBID) != serverId || Excluded(type))
                 continue;
             if (m_blFlat) {
                 addTopLevelItem(item->clone());
@@ -482,10 +482,10 @@ void UlvoSrcTreeWidget::SetListModeForServer(int serverId)
 
 QString UlvoSrcTreeWidget::SortKey(const QTreeWidgetItem* item) const
 {
-    quint32 rank = quint32(GetSortRank(ColInt(item, SRC_COL_TYPE)));
+    quint32 rank = quint32(GetSortRank(TreeColInt(item, SRC_COL_TYPE)));
     if (m_blSortDescending)
         rank = ~rank;
-    const QString second = m_blSortByTime ? TenDigits(quint32(ColInt(item, SRC_COL_ID)))
+    const QString second = m_blSortByTime ? TenDigits(quint32(TreeColInt(item, SRC_COL_ID)))
                                           : ColText(item, SRC_COL_NAME).toCaseFolded();
     return TenDigits(rank) + second;
 }
@@ -544,11 +544,11 @@ bool UlvoSrcTreeWidget::FilterItem(QTreeWidgetItem* item, bool forced)
     const bool leaf = item->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator && item->childCount() == 0;
     if (leaf) {
         const bool visible = (forced || Matches(item)) && !m_hiddenKeys.contains(GetItemKey(item)) &&
-                             !m_hiddenTypes.contains(ColInt(item, SRC_COL_TYPE));
+                             !m_hiddenTypes.contains(TreeColInt(item, SRC_COL_TYPE));
         item->setHidden(!visible);
         return visible;
     }
-    const int type = ColInt(item, SRC_COL_TYPE);
+    const int type = TreeColInt(item, SRC_COL_TYPE);
     if (!IsHeader(item)) {
         const bool selectable = (type == SRC_TREE_CAMERA || type == SRC_TREE_IOMODULE) &&
                                 !m_hiddenKeys.contains(GetItemKey(item));
@@ -571,7 +571,7 @@ void UlvoSrcTreeWidget::ApplyFilter()
         QTreeWidgetItem* top = topLevelItem(i);
         top->setHidden(false);
         FilterItem(top, false);
-        if (m_hiddenTypes.contains(ColInt(top, SRC_COL_CATEGORY)))
+        if (m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY)))
             top->setHidden(true);
         anyShown = anyShown || !top->isHidden();
     }
@@ -635,7 +635,7 @@ int UlvoSrcTreeWidget::GetItemStatus(const UlvoSrcKey& key) const
 {
     for (QTreeWidgetItem* item : GetAllItems()) {
         if (GetItemKey(item) == key)
-            return ColInt(item, SRC_COL_STATUS);
+            return TreeColInt(item, SRC_COL_STATUS);
     }
     return 0;
 }
@@ -750,8 +750,8 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
     int iconX = 30;
     int textX = 54;
     QString icon;
-    const int type = ColInt(item, SRC_COL_TYPE);
-    const int status = ColInt(item, SRC_COL_STATUS);
+    const int type = TreeColInt(item, SRC_COL_TYPE);
+    const int status = TreeColInt(item, SRC_COL_STATUS);
     const bool isPort = item->data(SRC_COL_IS_PORT, Qt::EditRole).toBool();
     bool halfOpacity = false;
     const auto indent = [&]() {
@@ -766,15 +766,15 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
         switch (type) {
         case SRC_TREE_CAMERA:
             if (isPort)
-                icon = GetIOPortIconPath(status, ColInt(item, SRC_COL_PORT_TYPE));
-            else if (ColInt(item, SRC_COL_SUB_ID) > 0)
-                icon = GetFisheyeIconPath(status, ColInt(item, SRC_COL_REGION_TYPE), false);
+                icon = GetIOPortIconPath(status, TreeColInt(item, SRC_COL_PORT_TYPE));
+            else if (TreeColInt(item, SRC_COL_SUB_ID) > 0)
+                icon = GetFisheyeIconPath(status, TreeColInt(item, SRC_COL_REGION_TYPE), false);
             else
-                icon = GetCameraIconPath(status, ColInt(item, SRC_COL_DEVICE_TYPE), false);
+                icon = GetCameraIconPath(status, TreeColInt(item, SRC_COL_DEVICE_TYPE), false);
             if (item->childCount() > 0)
                 arrowX = 14;
-            if ((!isPort && ColInt(item, SRC_COL_SUB_ID) > 0) ||
-                (item->parent() && ColInt(item->parent(), SRC_COL_TYPE) == SRC_TREE_CAMERA && !IsHeader(item->parent())) ||
+            if ((!isPort && TreeColInt(item, SRC_COL_SUB_ID) > 0) ||
+                (item->parent() && TreeColInt(item->parent(), SRC_COL_TYPE) == SRC_TREE_CAMERA && !IsHeader(item->parent())) ||
                 m_nListMode == 4)
                 indent();
             halfOpacity = !(item->flags() & Qt::ItemIsSelectable);
@@ -782,22 +782,22 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
         case SRC_TREE_EMAP: icon = GetTreeIconPath(QStringLiteral("emap"), QStringLiteral("normal")); break;
         case SRC_TREE_DOOR: icon = GetDoorIconPath(status); break;
         case SRC_TREE_IOMODULE:
-            icon = isPort ? GetIOPortIconPath(status, ColInt(item, SRC_COL_PORT_TYPE)) : GetIOModuleIconPath(status);
+            icon = isPort ? GetIOPortIconPath(status, TreeColInt(item, SRC_COL_PORT_TYPE)) : GetIOModuleIconPath(status);
             if (item->childCount() > 0)
                 arrowX = 14;
             if (isPort && item->parent() && !IsHeader(item->parent()))
                 indent();
             halfOpacity = !(item->flags() & Qt::ItemIsSelectable);
             break;
-        case SRC_TREE_POS: icon = GetPosIconPath(ColInt(item, SRC_COL_POS_RAW_STATUS)); break;
+        case SRC_TREE_POS: icon = GetPosIconPath(TreeColInt(item, SRC_COL_POS_RAW_STATUS)); break;
         case SRC_TREE_CAMGROUP:
             icon = GetTreeIconPath(QStringLiteral("camera_group"), QStringLiteral("normal"));
             if (m_nListMode == 4)
                 arrowX = 14;
             break;
         case SRC_TREE_MOUNT:
-            if (ColInt(item, SRC_COL_SUB_ID) > 0) {
-                icon = GetCameraIconPath(1, ColInt(item, SRC_COL_DEVICE_TYPE), false);
+            if (TreeColInt(item, SRC_COL_SUB_ID) > 0) {
+                icon = GetCameraIconPath(1, TreeColInt(item, SRC_COL_DEVICE_TYPE), false);
                 indent();
             } else {
                 icon = GetTreeIconPath(QStringLiteral("mount"), QStringLiteral("normal"));
@@ -805,13 +805,13 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
             }
             break;
         case SRC_TREE_ARCHIVE:
-            if (ColInt(item, SRC_COL_ARCH_ID) > 0) {
-                icon = GetCameraIconPath(1, ColInt(item, SRC_COL_DEVICE_TYPE), false);
+            if (TreeColInt(item, SRC_COL_ARCH_ID) > 0) {
+                icon = GetCameraIconPath(1, TreeColInt(item, SRC_COL_DEVICE_TYPE), false);
                 indent();
             } else {
                 const bool enabled = item->data(SRC_COL_ARCH_ENABLED, Qt::EditRole).toBool();
                 const QString state = !enabled ? QStringLiteral("disabled")
-                                      : IsArchiveErrorStatus(ColInt(item, SRC_COL_ARCH_STATUS)) ? QStringLiteral("error")
+                                      : IsArchiveErrorStatus(TreeColInt(item, SRC_COL_ARCH_STATUS)) ? QStringLiteral("error")
                                                                                                 : QStringLiteral("normal");
                 icon = GetTreeIconPath(QStringLiteral("archiving"), state);
                 arrowX = 14;

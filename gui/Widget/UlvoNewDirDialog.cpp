@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int TextCreateFolder = 2901;  // share_folder_create_folder
+constexpr int TextNewFolderTitle = 2901;  // share_folder_create_folder
 constexpr int TextEnterName = 2911;     // share_folder_enter_folder_name
 constexpr int TextEmptyName = 2916;     // share_folder_error_empty_name
 constexpr int TextLongName = 2920;      // share_folder_error_long_path
@@ -40,7 +40,7 @@ const ReservedPattern ReservedPatterns[] = {
     {"._*", QRegExp::Wildcard, Qt::CaseInsensitive},
 };
 
-QByteArray Compact(const Json::Value& value)
+QByteArray CompactParams(const Json::Value& value)
 {
     return QByteArray::fromStdString(JsonToString(value, true));
 }
@@ -68,7 +68,7 @@ Json::Value UlvoDirAdder::MakeParams(const QString& parentPath, const QString& n
 void UlvoDirAdder::AddDir(QString parentPath, QString name, int serverId)
 {
     const Json::Value params = MakeParams(parentPath, name);
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Add dir, params = '%s'", Compact(params).constData());
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Add dir, params = '%s'", CompactParams(params).constData());
     if (m_nRequestId > 0) {
         AbortReq(m_nRequestId);
         m_nRequestId = 0;
@@ -89,7 +89,7 @@ QList<DirData> UlvoDirAdder::ParseDirData(const Json::Value& data)
 void UlvoDirAdder::AddBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
     m_nRequestId = 0;
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Dir add callback, Response = '%s'", Compact(data).constData());
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Dir add callback, Response = '%s'", CompactParams(data).constData());
     if (ok)
         emit SigDirAdded(ParseDirData(data));
     else
@@ -101,7 +101,7 @@ UlvoNewDirDialog::UlvoNewDirDialog(int serverId) : UlvoWindow(Json::Value()), m_
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(450, 180);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);
-    SetTitle(GetText(TextCreateFolder));
+    SetTitle(GetText(TextNewFolderTitle));
 
     GetBottomBar()->AddRight(BOTTOM_BAR_CANCEL);
     GetBottomBar()->AddRight(BOTTOM_BAR_OK);

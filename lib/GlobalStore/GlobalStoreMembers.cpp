@@ -17,6 +17,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 namespace {
@@ -77,6 +78,11 @@ CameraVendorInfo*& VendorInfo()
     return info;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetCameraVendorInfoHooks.create", [] { return bool(VendorHooks().create); });
+ULVO_REGISTER_HOOK("SetCameraVendorInfoHooks.clear", [] { return bool(VendorHooks().clear); });
+ULVO_REGISTER_HOOK("SetCameraVendorInfoHooks.preload", [] { return bool(VendorHooks().preload); });
+ULVO_HOOK_SET_SIZE(CameraVendorInfoHooks, 3);
 
 void SetCameraVendorInfoHooks(CameraVendorInfoHooks hooks)
 {

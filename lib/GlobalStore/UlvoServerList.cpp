@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-constexpr int kLocalHostTextId = 3571;
+constexpr int kServerListLocalHostTextId = 3571;
 constexpr int kStatusUnknownTextId = 3680;
 
 // What the network thread may read of the list: replaced whole, never changed in place.
@@ -41,7 +41,7 @@ bool LookUpAddress(int serverId, WebApiServerAddress& address)
 
 QString LocalHostText()
 {
-    return GetText(kLocalHostTextId);
+    return GetText(kServerListLocalHostTextId);
 }
 
 bool IsFailoverActive(int status)

@@ -10,8 +10,6 @@
 
 namespace {
 const int kHelpLog = DebugLogger::HELP;
-constexpr int kTypeResponse = 1;
-constexpr int kTypeHello = 2;
 
 QByteArray Line(const Json::Value& message)
 {
@@ -38,7 +36,7 @@ void JsonRpcClient::SetSocket(QTcpSocket* socket)
     connect(socket, &QTcpSocket::disconnected, this, &JsonRpcClient::deleteLater);
     if (!m_helloToken.isEmpty()) {
         Json::Value hello(Json::objectValue);
-        hello["type"] = kTypeHello;
+        hello["type"] = kRpcTypeHello;
         hello["token"] = m_helloToken.toStdString();
         // Never logged: the token is what lets this process in.
         socket->write(Line(hello));
@@ -168,7 +166,7 @@ void JsonRpcClient::SlotHandleMessage()
             const auto immediate = m_methods.constFind(message.method);
             if (immediate != m_methods.constEnd()) {
                 Json::Value response(Json::objectValue);
-                response["type"] = kTypeResponse;
+                response["type"] = kRpcTypeResponse;
                 response["resp"] = immediate.value()(message.args);
                 response["id"] = message.id;
                 if (alive)
@@ -186,7 +184,7 @@ void JsonRpcClient::SlotHandleMessage()
                 if (!self)
                     return;
                 Json::Value response(Json::objectValue);
-                response["type"] = kTypeResponse;
+                response["type"] = kRpcTypeResponse;
                 response["resp"] = result;
                 response["id"] = id;
                 self->Write(response);

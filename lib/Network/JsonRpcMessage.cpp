@@ -4,12 +4,6 @@
 #include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-namespace {
-constexpr int kTypeRequest = 0;
-constexpr int kTypeResponse = 1;
-constexpr int kTypeHello = 2;
-}
-
 QList<QByteArray> TakeRpcLines(QByteArray& buffer)
 {
     QList<QByteArray> lines;
@@ -29,23 +23,23 @@ bool ReadRpcMessage(const QByteArray& line, RpcMessage& message)
     if (Parse(line.toStdString(), value, false) != 0 || value.type() != Json::objectValue)
         return false;
     message = RpcMessage();
-    int type = kTypeRequest;
+    int type = kRpcTypeRequest;
     const bool converted = JsonTryConvert(DebugLogger::HELP, "JSON-RPC message", [&] {
         if (value.isMember("type"))
             type = value["type"].asInt();
-        if (type == kTypeRequest) {
+        if (type == kRpcTypeRequest) {
             if (!value["method"].isString())
                 return;
             message.kind = RpcMessage::Request;
             message.method = QString::fromStdString(value["method"].asString());
             message.id = value["id"];
             message.args = value["args"];
-        } else if (type == kTypeResponse) {
+        } else if (type == kRpcTypeResponse) {
             message.idNumber = value["id"].asInt();
             message.id = value["id"];
             message.resp = value["resp"];
             message.kind = RpcMessage::Response;
-        } else if (type == kTypeHello && value["token"].isString()) {
+        } else if (type == kRpcTypeHello && value["token"].isString()) {
             message.token = QByteArray::fromStdString(value["token"].asString());
             message.kind = RpcMessage::Hello;
         }

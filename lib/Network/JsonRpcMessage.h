@@ -9,6 +9,11 @@
 // Plain functions over bytes, so the channel's reading can be checked (and fuzzed)
 // without sockets.
 
+// The "type" member of a line.
+constexpr int kRpcTypeRequest = 0;
+constexpr int kRpcTypeResponse = 1;
+constexpr int kRpcTypeHello = 2;
+
 struct RpcMessage {
     enum Kind { Ignored, Request, Response, Hello };
     Kind kind = Ignored;

@@ -306,8 +306,23 @@ void UlvoNetworkHandler::StartLimits(QNetworkReply* reply)
     // Only a reply read whole into memory here (a JSON reply) is bounded in size; a
     // raw reply belongs to its receiver, which reads it as it likes.
     BodyLimit = ReadsBody ? limits.BodyLimitBytes : 0;
-    if (ReadsBody)
+    if (ReadsBody) {
         connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotReadBody);
+    } else if (!Invoker) {
+        // A reply kept for its callback is read only at its end: it stays unbounded.
+        if (RawReplyBufferSize > 0)
+            reply->setReadBufferSize(RawReplyBufferSize);
+        connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotRawReadyRead);
+    }
+}
+
+void UlvoNetworkHandler::SlotRawReadyRead()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return;
+    NoteActivity();
+    emit SigReplyReadyRead(reply);
 }
 
 void UlvoNetworkHandler::SlotTimeLimitReached()

@@ -61,6 +61,11 @@ public:
     // it started or since its last bytes went either way. Any thread.
     qint64 QuietMs() const;
 
+    // Bounds what a reply read by the caller (no callback) holds unread: Qt then reads
+    // from the socket only as the caller empties the reply, in pieces of about this size
+    // (fresh multi-megabyte buffers cost more than the bytes they carry). 0: unbounded.
+    void SetRawReplyBufferSize(qint64 bytes) { RawReplyBufferSize = bytes; }
+
     // Extra headers for this handler's following GETs and form POSTs (not multipart).
     void AddRawHeader(const QByteArray& name, const QByteArray& value);
     void ClearRawHeaders();
@@ -71,6 +76,9 @@ signals:
     void SigRequestReady(QNetworkRequest Request, DestructiblePtr pCustom, UlvoNetworkCallbackPtr pCallback);
     void SigAbort();
     void SigRequestProgress(QNetworkReply* pReply, qint64 BytesReceived, qint64 BytesTotal);
+    // New body bytes of a reply read by the caller; Qt sends progress at most a few
+    // times a second, so a caller bounding the reply reads here.
+    void SigReplyReadyRead(QNetworkReply* pReply);
     void SigRequestError(QNetworkReply::NetworkError ErrorCode);
     void SigRequestFinished();
     void SigFinished();
@@ -87,6 +95,7 @@ private slots:
     void SlotHandleSslErrors(const QList<QSslError>& SslErrors);
     void SlotTimeLimitReached();
     void SlotReadBody();
+    void SlotRawReadyRead();
 
 private:
     void DoSendWebApi(int kind, const QString& api, const QString& method, int version, int serverId,
@@ -117,6 +126,7 @@ private:
     QTimer* LimitTimer = nullptr;
     qint64 BodyLimit = 0;  // of the running reply; 0 none
     bool LimitAll = false;
+    qint64 RawReplyBufferSize = 0;
     void NoteActivity();
 
     std::atomic<qint64> LastActivityMs{0};

@@ -12,7 +12,7 @@
 namespace LibPunch {
 
 namespace {
-void Put16(unsigned char* out, uint16_t value)
+void EchoPut16(unsigned char* out, uint16_t value)
 {
     out[0] = static_cast<unsigned char>(value >> 8);
     out[1] = static_cast<unsigned char>(value);
@@ -20,18 +20,18 @@ void Put16(unsigned char* out, uint16_t value)
 
 void Put32(unsigned char* out, uint32_t value)
 {
-    Put16(out, static_cast<uint16_t>(value >> 16));
-    Put16(out + 2, static_cast<uint16_t>(value));
+    EchoPut16(out, static_cast<uint16_t>(value >> 16));
+    EchoPut16(out + 2, static_cast<uint16_t>(value));
 }
 
-uint16_t Get16(const unsigned char* in)
+uint16_t EchoGet16(const unsigned char* in)
 {
     return static_cast<uint16_t>((in[0] << 8) | in[1]);
 }
 
 uint32_t Get32(const unsigned char* in)
 {
-    return (static_cast<uint32_t>(Get16(in)) << 16) | Get16(in + 2);
+    return (static_cast<uint32_t>(EchoGet16(in)) << 16) | EchoGet16(in + 2);
 }
 
 // MD5 of the text; its first 8 bytes as 16 lower-case hex characters.
@@ -154,12 +154,12 @@ bool EncodeEchoPacket(const EchoPacket& packet, unsigned char out[kEchoPacketSiz
     std::memset(out, 0, kEchoPacketSize);
     out[0] = packet.version;
     Put32(out + 4, packet.kind);
-    Put16(out + 8, packet.length);
-    Put16(out + 10, EchoChecksum(packet));
+    EchoPut16(out + 8, packet.length);
+    EchoPut16(out + 10, EchoChecksum(packet));
     out[12] = packet.flags;
-    Put16(out + 14, packet.nonce1);
-    Put16(out + 16, packet.nonce2);
-    Put16(out + 18, packet.nonce3);
+    EchoPut16(out + 14, packet.nonce1);
+    EchoPut16(out + 16, packet.nonce2);
+    EchoPut16(out + 18, packet.nonce3);
     std::memcpy(out + 20, field, kEchoPayloadSize);
     return true;
 }
@@ -171,12 +171,12 @@ bool DecodeEchoPacket(const unsigned char* data, size_t size, EchoPacket& packet
     EchoPacket decoded;
     decoded.version = data[0];
     decoded.kind = Get32(data + 4);
-    decoded.length = Get16(data + 8);
-    decoded.checksum = Get16(data + 10);
+    decoded.length = EchoGet16(data + 8);
+    decoded.checksum = EchoGet16(data + 10);
     decoded.flags = data[12];
-    decoded.nonce1 = Get16(data + 14);
-    decoded.nonce2 = Get16(data + 16);
-    decoded.nonce3 = Get16(data + 18);
+    decoded.nonce1 = EchoGet16(data + 14);
+    decoded.nonce2 = EchoGet16(data + 16);
+    decoded.nonce3 = EchoGet16(data + 18);
     std::memcpy(decoded.payload, data + 20, kEchoPayloadSize);
     if (decoded.length > kEchoPayloadSize)
         return false;

@@ -25,7 +25,7 @@ constexpr int kUdpBuffer = 96000;
 constexpr int kUdtBuffer = 192000;
 constexpr int64_t kLoopWaitMs = 1000;
 // Waits of the setup are cut in slices of this length, so a stop is seen within it.
-constexpr int64_t kStopSliceMs = 1000;
+constexpr int64_t kWorkerStopSliceMs = 1000;
 constexpr int kStopTries = 4;
 
 bool FindFreeUdpPort(uint16_t& port)
@@ -329,7 +329,7 @@ bool PunchWorker::WaitForTunnel()
         }
         std::set<UDTSOCKET> readySockets;
         std::set<UDTSOCKET> writeSockets;
-        if (UDT::epoll_wait(m_epollId, &readySockets, &writeSockets, std::min(remaining, kStopSliceMs)) <= 0)
+        if (UDT::epoll_wait(m_epollId, &readySockets, &writeSockets, std::min(remaining, kWorkerStopSliceMs)) <= 0)
             continue;
         // A rendezvous socket whose connect failed is reported too; only a connected
         // one can carry the tunnel.

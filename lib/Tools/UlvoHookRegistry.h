@@ -33,12 +33,13 @@ QStringList InstalledNames();
 #define ULVO_HOOK_JOIN2(a, b) a##b
 #define ULVO_HOOK_JOIN(a, b) ULVO_HOOK_JOIN2(a, b)
 // At namespace scope of the .cpp that holds the hook: the name and a callable without
-// arguments that returns whether the hook is installed.
+// arguments that returns whether the hook is installed. The variable's name counts
+// registrations, not lines: several .cpp files may share one unity-build batch.
 #define ULVO_REGISTER_HOOK(name, probe)                                                                        \
-    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __LINE__) =                        \
+    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __COUNTER__) =                        \
         UlvoHookRegistry::Add(name, probe)
 #define ULVO_REGISTER_SEAM(name)                                                                               \
-    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __LINE__) =                        \
+    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __COUNTER__) =                        \
         UlvoHookRegistry::AddSeam(name)
 // Beside the member registrations of a set of hooks whose members are all std::function:
 // a member added to the set without its registration stops the build.

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 namespace {
-const int kMaxRedirects = 33;
+const int kDownloadMaxRedirects = 33;
 
 QByteArray Utf8(const QString& text)
 {
@@ -173,7 +173,7 @@ void UpdateDownloader::SlotCheckDownloadResult()
     if (!resolved.isEmpty() && resolved != m_strCurrentUrl) {
         ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_DEBUG, "Redirect from [%s] to [%s]",
                  Utf8(MaskUrlSecrets(m_strCurrentUrl)).constData(), Utf8(MaskUrlSecrets(resolved)).constData());
-        if (m_nRedirectCount >= kMaxRedirects) {
+        if (m_nRedirectCount >= kDownloadMaxRedirects) {
             HandleError(QStringLiteral("Max redirection hit."));
             return;
         }

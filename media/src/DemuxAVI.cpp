@@ -20,12 +20,12 @@ constexpr size_t kIndexStep = 16384;
 constexpr size_t kMaxIndexEntries = 64 * 1024 * 1024 / sizeof(DemuxAVI::IndexEntry) * 16;
 constexpr int64_t kAheadLimitUs = -25000;
 
-uint16_t Le16(const uint8_t* p)
+uint16_t AviLe16(const uint8_t* p)
 {
     return uint16_t(p[0] | (p[1] << 8));
 }
 
-uint32_t Le32(const uint8_t* p)
+uint32_t AviLe32(const uint8_t* p)
 {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
@@ -308,16 +308,16 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
         EsFormat fmt;
         if (type == AviFourCC("auds") && strf->format.size() >= 18) {
             tk.category = 2;
-            const uint16_t tag = Le16(f);
-            const uint16_t channels = Le16(f + 2);
-            const uint32_t rate = Le32(f + 4);
-            const uint32_t avgBytes = Le32(f + 8);
-            const uint16_t align = Le16(f + 12);
-            const uint16_t bits = Le16(f + 14);
-            const uint16_t extraSize = Le16(f + 16);
+            const uint16_t tag = AviLe16(f);
+            const uint16_t channels = AviLe16(f + 2);
+            const uint32_t rate = AviLe32(f + 4);
+            const uint32_t avgBytes = AviLe32(f + 8);
+            const uint16_t align = AviLe16(f + 12);
+            const uint16_t bits = AviLe16(f + 14);
+            const uint16_t extraSize = AviLe16(f + 16);
             uint16_t lookup = tag;
             if (tag == 0xFFFE && extraSize >= 22 && strf->format.size() >= 18 + 8)
-                lookup = Le16(f + 18 + 6);
+                lookup = AviLe16(f + 18 + 6);
             tk.codec = AudioCodec(lookup, bits);
             tk.blockSize = align ? align : (lookup == 1 ? uint32_t(bits / 8 * channels) : 1u);
             if (tk.sampleSize && align && tk.sampleSize != tk.blockSize) {
@@ -341,11 +341,11 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
                      i, int(tag), "", int(channels), int(rate), int(bits));
         } else if (type == AviFourCC("vids") && strf->format.size() >= 40) {
             tk.category = 1;
-            const uint32_t compression = Le32(f + 16);
+            const uint32_t compression = AviLe32(f + 16);
             tk.codec = compression == AviFourCC("MJPG") ? FourCC::MJPG : MakeFourCC('u', 'n', 'd', 'f');
-            const int32_t width = int32_t(Le32(f + 4));
-            int32_t height = int32_t(Le32(f + 8));
-            const uint16_t bitCount = Le16(f + 14);
+            const int32_t width = int32_t(AviLe32(f + 4));
+            int32_t height = int32_t(AviLe32(f + 8));
+            const uint16_t bitCount = AviLe16(f + 14);
             if (compression == AviFourCC("DXSB")) {
                 ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "stream[%d] subtitles", i);
                 tk.category = 3;
@@ -371,7 +371,7 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
             fmt.video.height = height;
             fmt.video.frameRate = tk.rate;
             fmt.video.frameRateBase = tk.scale;
-            const int headerSize = int(Le32(f));
+            const int headerSize = int(AviLe32(f));
             const int extra = std::min(headerSize - 40, strf->format.size() - 40);
             if (extra > 0)
                 fmt.extra = strf->format.mid(40, extra);
@@ -566,10 +566,10 @@ int DemuxAVI::ReadPacketHeader(Packet* pk)
     const uint8_t* p = nullptr;
     if (m_pStream->Peek(&p, 16) < 16)
         return AVI_FAILURE;
-    pk->fourcc = Le32(p);
-    pk->size = Le32(p + 4);
+    pk->fourcc = AviLe32(p);
+    pk->size = AviLe32(p + 4);
     pk->pos = int32_t(m_pStream->GetPos());
-    pk->type = (pk->fourcc == AviFourCC("LIST") || pk->fourcc == AviFourCC("RIFF")) ? Le32(p + 8) : 0;
+    pk->type = (pk->fourcc == AviFourCC("LIST") || pk->fourcc == AviFourCC("RIFF")) ? AviLe32(p + 8) : 0;
     std::memcpy(pk->peek, p + 8, 8);
     ParseChunkId(pk->fourcc, &pk->stream, &pk->category);
     return 0;

@@ -415,7 +415,7 @@ void TakeFrameRateAndColour(Mpeg4Stream* stream, const HevcSps& sps)
     video.fullRange = sps.fullRange;
 }
 
-uint32_t SliceTypeFlag(const HevcState& h, const Block* unit, int t)
+uint32_t HevcSliceTypeFlag(const HevcState& h, const Block* unit, int t)
 {
     BitReader r;
     if (!OpenPayload(unit, &r))
@@ -460,7 +460,7 @@ uint32_t SliceTypeFlag(const HevcState& h, const Block* unit, int t)
     return sliceType == 1 ? Block::FLAG_TYPE_P : Block::FLAG_TYPE_B;
 }
 
-void ReleasePending(HevcState* h)
+void HevcReleasePending(HevcState* h)
 {
     ChainRelease(h->pending);
     h->pending = nullptr;
@@ -475,12 +475,12 @@ Block* TakePending(HevcState* h)
     return picture;
 }
 
-void AppendPending(HevcState* h, Block* unit)
+void HevcAppendPending(HevcState* h, Block* unit)
 {
     if (h->pendingBytes + unit->m_Length > kMaxPendingPictureBytes) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "HEVC picture over %lld bytes dropped",
                  static_cast<long long>(kMaxPendingPictureBytes));
-        ReleasePending(h);
+        HevcReleasePending(h);
     }
     h->pendingBytes += unit->m_Length;
     ChainAppend(&h->pending, unit);
@@ -542,7 +542,7 @@ Block* ParseNALBlockHEVC(Mpeg4Stream* stream, Block* unit)
     const uint8_t header = unit->m_pData[4];
     if (header & 0x80) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Forbidden zero bit not null, corrupted NAL");
-        ReleasePending(&h);
+        HevcReleasePending(&h);
         delete unit;
         return nullptr;
     }
@@ -571,7 +571,7 @@ Block* ParseNALBlockHEVC(Mpeg4Stream* stream, Block* unit)
     while (zeros < unit->m_Length && unit->m_pData[zeros] == 0)
         ++zeros;
     if (zeros < 2 || zeros >= unit->m_Length || unit->m_pData[zeros] != 1 || unit->m_Length - zeros - 1 < 3) {
-        AppendPending(&h, unit);
+        HevcAppendPending(&h, unit);
         return nullptr;
     }
     Block* result = nullptr;
@@ -582,9 +582,9 @@ Block* ParseNALBlockHEVC(Mpeg4Stream* stream, Block* unit)
         if (t >= 16 && t <= 21)
             unit->m_Flags |= Block::FLAG_TYPE_I;
         else
-            unit->m_Flags |= SliceTypeFlag(h, unit, t);
+            unit->m_Flags |= HevcSliceTypeFlag(h, unit, t);
     }
-    AppendPending(&h, unit);
+    HevcAppendPending(&h, unit);
     return result;
 }
 
@@ -629,13 +629,13 @@ QByteArray ConvertConfigurationRecord(const QByteArray& record, int* nalLengthSi
 
 void ResetHEVC(Mpeg4Stream* stream)
 {
-    ReleasePending(&stream->hevc);
+    HevcReleasePending(&stream->hevc);
 }
 
 void CloseHEVC(Mpeg4Stream* stream)
 {
     HevcState& h = stream->hevc;
-    ReleasePending(&h);
+    HevcReleasePending(&h);
     for (auto& v : h.vps)
         v.reset();
     for (auto& s : h.sps)

@@ -23,7 +23,7 @@ uint64_t Be64(const uint8_t* p)
     return (uint64_t(Be32(p)) << 32) | Be32(p + 4);
 }
 
-int Depth(const Mp4Box* box)
+int Mp4Depth(const Mp4Box* box)
 {
     int depth = 0;
     for (const Mp4Box* b = box; b && b->father; b = b->father)
@@ -40,7 +40,7 @@ bool HasChildOfType(const Mp4Box* box, uint32_t type)
     return false;
 }
 
-void AppendChild(Mp4Box* father, Mp4Box* child)
+void Mp4AppendChild(Mp4Box* father, Mp4Box* child)
 {
     child->father = father;
     child->next = nullptr;
@@ -220,7 +220,7 @@ bool MP4_ReadChildren(StreamBase* stream, Mp4Box* box)
 {
     if (uint64_t(stream->GetPos()) + 8 > box->pos + box->size)
         return false;
-    if (Depth(box) >= kMaxDepth) {
+    if (Mp4Depth(box) >= kMaxDepth) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "boxes nested too deep: %s kept without children",
                  Mp4TypeText(box->type).constData());
         return true;
@@ -230,7 +230,7 @@ bool MP4_ReadChildren(StreamBase* stream, Mp4Box* box)
         Mp4Box* child = MP4_ReadBox(stream, box);
         if (!child)
             break;
-        AppendChild(box, child);
+        Mp4AppendChild(box, child);
         if (isRoot && HasChildOfType(box, Mp4Type("mdat")) && HasChildOfType(box, Mp4Type("moov")))
             break;
         if (MP4_NextBox(stream, child) != 1)

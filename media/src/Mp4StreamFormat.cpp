@@ -10,7 +10,7 @@
 #include "media/src/Mp4Track.h"
 
 namespace {
-constexpr uint32_t Ms(uint8_t a, uint8_t b)
+constexpr uint32_t FormatMs(uint8_t a, uint8_t b)
 {
     return uint32_t('m') | (uint32_t('s') << 8) | (uint32_t(a) << 16) | (uint32_t(b) << 24);
 }
@@ -57,16 +57,16 @@ void FixAudioSampleSize(Mp4Track* t, uint32_t type, Mp4SampleSoun* s)
     } else if ((t->sampleSize == 1 || t->sampleSize == 2) && s->version == 1 && s->samplesPerPacket == 0) {
         s->version = 0;
     } else if (s->version == 1) {
-        if (OneOf(type, {Mp4Type("ac-3"), Mp4Type("ec-3"), Ms(0x20, 0x00)}))
+        if (OneOf(type, {Mp4Type("ac-3"), Mp4Type("ec-3"), FormatMs(0x20, 0x00)}))
             s->version = 0;
-        else if ((type == Mp4Type(".mp3") || type == Ms(0x00, 0x55)) && t->sampleSize > 1)
+        else if ((type == Mp4Type(".mp3") || type == FormatMs(0x00, 0x55)) && t->sampleSize > 1)
             s->version = 0;
     }
 }
 
 uint32_t CodecOfEntry(Mp4Track* t, uint32_t type, bool littleEndian, const Mp4SampleSoun* s)
 {
-    if (type == Mp4Type(".mp3") || type == Ms(0x00, 0x55))
+    if (type == Mp4Type(".mp3") || type == FormatMs(0x00, 0x55))
         return FourCC::MPGA;
     if (type == Mp4Type("raw ") || type == Mp4Type("NONE")) {
         const int bytes = s ? (s->sampleSize + 7) / 8 : 0;
@@ -145,7 +145,7 @@ void ExtraWithoutEsds(Mp4Track* t, uint32_t type, Mp4Box* entry, const Mp4Sample
     } else if (OneOf(type, {Mp4Type("QDMC"), Mp4Type("QDM2"), Mp4Type("alac"), Mp4Type("samr")})) {
         if (s)
             f.extra = s->description;
-    } else if (OneOf(type, {Ms(0x00, 0x02), Ms(0x00, 0x11), Mp4Type("Qclp")})) {
+    } else if (OneOf(type, {FormatMs(0x00, 0x02), FormatMs(0x00, 0x11), Mp4Type("Qclp")})) {
         if (s)
             f.audio.blockAlign = int(s->bytesPerFrame);
     } else if (type == Mp4Type("avc1")) {

@@ -17,7 +17,7 @@ int IncrementBits(int resolution)
     return bits < 1 ? 1 : bits;
 }
 
-void AppendPending(Mpeg4VisualState* s, Block* unit)
+void Mpeg4AppendPending(Mpeg4VisualState* s, Block* unit)
 {
     int count = 0;
     int64_t size = 0;
@@ -150,20 +150,20 @@ Block* ParseUnitMpeg4(Mpeg4Stream* stream, Block* unit, bool* usedTimes)
     }
     const uint8_t code = unit->m_pData[3];
     if (code >= 0xB0 && code <= 0xB2) {
-        AppendPending(&s, unit);
+        Mpeg4AppendPending(&s, unit);
         return nullptr;
     }
     if (code >= 0x20 && code <= 0x2F) {
         stream->format.extra = QByteArray(reinterpret_cast<const char*>(unit->m_pData), unit->m_Length);
         ParseMpeg4Vol(stream, stream->format.extra);
-        AppendPending(&s, unit);
+        Mpeg4AppendPending(&s, unit);
         return nullptr;
     }
     if (stream->format.extra.isEmpty()) {
         delete unit;
         return nullptr;
     }
-    AppendPending(&s, unit);
+    Mpeg4AppendPending(&s, unit);
     if (code != 0xB6 || !ParseVop(stream, unit))
         return nullptr;
     const int64_t unitPts = unit->m_Pts;

@@ -17,8 +17,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -36,7 +39,21 @@ struct Run
     int64_t packets = 0;
     double cpuSeconds = 0;
     double wallSeconds = 0;
+    long switches = 0; // context switches of the whole process, voluntary or not
+    // From the moment kWarmPictures were shown to the last picture: the cost of each
+    // further picture, once pools, codecs and threads are set up.
+    double steadyCpuSeconds = 0;
+    int steadyFrames = 0;
 };
+
+constexpr int kWarmPictures = 30;
+
+long ProcessContextSwitches()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_nvcsw + ru.ru_nivcsw;
+}
 
 bool MakeMp4(const QString& path, int seconds)
 {
@@ -55,15 +72,22 @@ bool MakeMp4(const QString& path, int seconds)
 }
 
 // Plain FFmpeg: read every packet, decode video to BGRA and audio to interleaved S16.
-Run PlainPlay(const QString& path, bool decode)
+// Paced, it waits after each picture until that picture's time has come, as a player
+// does: a thread that sleeps between pictures wakes to cold caches on a busy machine, so
+// CPU per picture is compared at the pace the engine plays.
+Run PlainPlay(const QString& path, bool decode, bool paced = false)
 {
     Run r;
     AVFormatContext* fmt = nullptr;
     if (avformat_open_input(&fmt, path.toLocal8Bit().constData(), nullptr, nullptr) < 0)
         return r;
     const double cpu0 = ProcessCpuSeconds();
+    const long switches0 = ProcessContextSwitches();
     QElapsedTimer wall;
     wall.start();
+    const auto start = std::chrono::steady_clock::now();
+    int64_t firstPts = AV_NOPTS_VALUE;
+    double warmCpu = 0;
     avformat_find_stream_info(fmt, nullptr);
     const int vi = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     const int ai = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
@@ -88,7 +112,15 @@ Run PlainPlay(const QString& path, bool decode)
         while (avcodec_receive_frame(ctx[k], frame) >= 0) {
             if (k == 0) {
                 ConvertToBgra(&sws, frame, &bgra);
-                ++r.frames;
+                if (++r.frames == kWarmPictures)
+                    warmCpu = ProcessCpuSeconds();
+                const int64_t pts = frame->best_effort_timestamp;
+                if (paced && pts != AV_NOPTS_VALUE) {
+                    if (firstPts == AV_NOPTS_VALUE)
+                        firstPts = pts;
+                    const double at = double(pts - firstPts) * av_q2d(fmt->streams[vi]->time_base);
+                    std::this_thread::sleep_until(start + std::chrono::microseconds(int64_t(at * 1e6)));
+                }
             } else {
                 if (!swr) {
                     swr_alloc_set_opts2(&swr, &frame->ch_layout, AV_SAMPLE_FMT_S16, frame->sample_rate,
@@ -120,6 +152,11 @@ Run PlainPlay(const QString& path, bool decode)
         }
     }
     r.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    if (r.frames > kWarmPictures) {
+        r.steadyCpuSeconds = cpu0 + r.cpuSeconds - warmCpu;
+        r.steadyFrames = r.frames - kWarmPictures;
+    }
+    r.switches = ProcessContextSwitches() - switches0;
     r.wallSeconds = wall.elapsed() / 1000.0;
     sws_freeContext(sws);
     swr_free(&swr);
@@ -140,15 +177,28 @@ Run EnginePlay(const QString& path, int maxSeconds)
     agent.SetPicCtrl(&sink);
     agent.SetMediaURL(path, 1);
     const double cpu0 = ProcessCpuSeconds();
+    const long switches0 = ProcessContextSwitches();
     QElapsedTimer wall;
     wall.start();
     agent.Play(0, 0);
-    while (wall.elapsed() < maxSeconds * 1000LL && agent.GetStatus() != MAGENT_STOPPED)
+    int warmShown = 0;
+    double warmCpu = 0;
+    while (wall.elapsed() < maxSeconds * 1000LL && agent.GetStatus() != MAGENT_STOPPED) {
         Spin(20);
+        if (warmShown == 0 && sink.Shown() >= kWarmPictures) {
+            warmShown = sink.Shown();
+            warmCpu = ProcessCpuSeconds();
+        }
+    }
+    if (warmShown > 0 && sink.Shown() > warmShown) {
+        r.steadyCpuSeconds = ProcessCpuSeconds() - warmCpu;
+        r.steadyFrames = sink.Shown() - warmShown;
+    }
     r.wallSeconds = wall.elapsed() / 1000.0;
     agent.CheckStsDone();
     agent.Stop();
     r.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    r.switches = ProcessContextSwitches() - switches0;
     r.frames = sink.Shown();
     return r;
 }
@@ -211,16 +261,30 @@ void RunMp4Bench(const QString& dir, int maxSeconds)
         std::printf("ffmpeg failed\n");
         return;
     }
-    std::printf("MP4 played (real time through the agent; plain FFmpeg at full speed), least CPU of 3 runs:\n");
-    const Run plain = Best([&] { return PlainPlay(path, true); });
+    std::printf("MP4 played (the agent and paced plain FFmpeg in real time, plain FFmpeg also at full speed),"
+                " least CPU of 3 runs:\n");
+    const Run flat = Best([&] { return PlainPlay(path, true); });
+    const Run plain = Best([&] { return PlainPlay(path, true, true); });
     const Run engine = Best([&] { return EnginePlay(path, maxSeconds); });
-    std::printf("  plain FFmpeg (1 thread)   pictures %4d  cpu %6.2f s  cpu/picture %6.2f ms\n", plain.frames,
-                plain.cpuSeconds, plain.frames ? plain.cpuSeconds * 1000 / plain.frames : 0.0);
-    std::printf("  engine (MP4 -> BGRA)      pictures %4d  cpu %6.2f s  cpu/picture %6.2f ms\n", engine.frames,
-                engine.cpuSeconds, engine.frames ? engine.cpuSeconds * 1000 / engine.frames : 0.0);
+    const auto line = [](const char* name, const Run& r) {
+        std::printf("  %-26s pictures %4d  cpu %6.2f s  cpu/picture %6.2f ms (after %d: %6.2f ms)"
+                    "  switches/picture %5.1f\n",
+                    name, r.frames, r.cpuSeconds, r.frames ? r.cpuSeconds * 1000 / r.frames : 0.0, kWarmPictures,
+                    r.steadyFrames ? r.steadyCpuSeconds * 1000 / r.steadyFrames : 0.0,
+                    r.frames ? double(r.switches) / r.frames : 0.0);
+    };
+    line("plain FFmpeg, full speed", flat);
+    line("plain FFmpeg, paced", plain);
+    line("engine (MP4 -> BGRA)", engine);
+    if (flat.frames && engine.frames)
+        std::printf("  ratio engine/plain at full speed, CPU per picture: %.3f\n",
+                    (engine.cpuSeconds / engine.frames) / (flat.cpuSeconds / flat.frames));
     if (plain.frames && engine.frames)
-        std::printf("  ratio engine/plain CPU per picture: %.3f (goal <= 1.10)\n",
+        std::printf("  ratio engine/plain paced, CPU per picture: %.3f (goal <= 1.10)\n",
                     (engine.cpuSeconds / engine.frames) / (plain.cpuSeconds / plain.frames));
+    if (plain.steadyFrames && engine.steadyFrames)
+        std::printf("  ratio engine/plain paced, CPU per picture after the first %d: %.3f\n", kWarmPictures,
+                    (engine.steadyCpuSeconds / engine.steadyFrames) / (plain.steadyCpuSeconds / plain.steadyFrames));
     std::printf("MP4 demux alone, least CPU of 3 runs:\n");
     const Run readFrames = Best([&] { return PlainPlay(path, false); });
     const Run ours = Best([&] { return EngineDemux(path); });

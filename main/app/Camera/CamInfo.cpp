@@ -21,13 +21,13 @@ using namespace CamInfoRead;
 namespace {
 // A camera names at most this many inputs and outputs: a larger count is a broken record,
 // and naming each would stall the window that asks.
-constexpr int kMaxNamedPorts = 256;
+constexpr int kInfoMaxNamedPorts = 256;
 
-int BoundedCount(int count)
+int BoundedInfoCount(int count)
 {
-    if (count > kMaxNamedPorts) {
-        CAM_LOG(LOG_WARN, "Port count '%d' is more than %d, cut", count, kMaxNamedPorts);
-        return kMaxNamedPorts;
+    if (count > kInfoMaxNamedPorts) {
+        CAM_LOG(LOG_WARN, "Port count '%d' is more than %d, cut", count, kInfoMaxNamedPorts);
+        return kInfoMaxNamedPorts;
     }
     return count;
 }
@@ -225,7 +225,7 @@ int CamInfo::GetMobileSourceProfile() const
 QHash<int, QString> CamInfo::GetDINameMap() const
 {
     QHash<int, QString> names;
-    const int inputs = BoundedCount(GetDINum());
+    const int inputs = BoundedInfoCount(GetDINum());
     const Json::Value& ioList = camJson["io_list"];
     for (int i = 0; i < inputs; ++i)
         names.insert(i, IoName(ioList, i));
@@ -235,8 +235,8 @@ QHash<int, QString> CamInfo::GetDINameMap() const
 QHash<int, QString> CamInfo::GetDONameMap() const
 {
     QHash<int, QString> names;
-    const int inputs = BoundedCount(GetDINum());
-    const int outputs = BoundedCount(GetDONum());
+    const int inputs = BoundedInfoCount(GetDINum());
+    const int outputs = BoundedInfoCount(GetDONum());
     const Json::Value& ioList = camJson["io_list"];
     for (int i = 0; i < outputs; ++i)
         names.insert(i, IoName(ioList, inputs + i));

@@ -38,7 +38,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kApi = "ULVO.Tarnwatch.Alert.Setting";
+const char* const kSettingsApi = "ULVO.Tarnwatch.Alert.Setting";
 enum Role {
     RoleStatusText = 261,
     RoleStatusColor = 262,
@@ -347,7 +347,7 @@ void LiveviewAlertSettingsWidget::Load()
     emit SigMask(false);
     m_pBottomBar->ShowStatusByCode(STATUS_LOADING);
     m_pModel->setHeaderData(kColAlert, Qt::Horizontal, false, RoleHeaderCheck);
-    SendWebApi(QString::fromLatin1(kApi), QStringLiteral("GetCamSetting"), 1, 0, GetCamSettingParam(),
+    SendWebApi(QString::fromLatin1(kSettingsApi), QStringLiteral("GetCamSetting"), 1, 0, GetCamSettingParam(),
                m_pLoadCallback);
 }
 
@@ -530,7 +530,7 @@ void LiveviewAlertSettingsWidget::SlotSave()
     }
     emit SigMask(false);
     m_pBottomBar->ShowStatusByCode(STATUS_SAVING);
-    SendWebApi(QString::fromLatin1(kApi), QStringLiteral("SaveCamSetting"), 1, 0, GetCamSavingParam(),
+    SendWebApi(QString::fromLatin1(kSettingsApi), QStringLiteral("SaveCamSetting"), 1, 0, GetCamSavingParam(),
                m_pSaveCallback);
 }
 

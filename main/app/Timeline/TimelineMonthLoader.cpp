@@ -12,7 +12,7 @@
 #include <QDateTime>
 
 namespace {
-const TimeInfo* Time()
+const TimeInfo* MonthTime()
 {
     return GlobalStore::GetTimeInfo();
 }
@@ -49,12 +49,12 @@ void TimelineMonthLoader::Stop()
 
 qint64 TimelineMonthLoader::PageStart() const
 {
-    return Time()->ToTimestampInZone(QDateTime(m_calendar->GetFirstShownDate(), QTime(0, 0)), false);
+    return MonthTime()->ToTimestampInZone(QDateTime(m_calendar->GetFirstShownDate(), QTime(0, 0)), false);
 }
 
 Json::Value TimelineMonthLoader::GetMonthDstInfo() const
 {
-    return MonthDstInfo(m_calendar->GetFirstShownDate(), Time()->GetDisplayZone(), PageStart());
+    return MonthDstInfo(m_calendar->GetFirstShownDate(), MonthTime()->GetDisplayZone(), PageStart());
 }
 
 void TimelineMonthLoader::SlotLoadMonth()
@@ -74,7 +74,7 @@ void TimelineMonthLoader::SlotLoadMonth()
         return;
     }
     const QDate first = m_calendar->GetFirstShownDate();
-    const int offset = Time()->GetUtcOffsetMinutes(QDateTime(first, QTime(0, 0), Time()->GetDisplayZone()), false);
+    const int offset = MonthTime()->GetUtcOffsetMinutes(QDateTime(first, QTime(0, 0), MonthTime()->GetDisplayZone()), false);
     m_sentStart = PageStart();
     const Json::Value params = BuildMonthRequestParams(offset, m_sentStart, sources, GetMonthDstInfo());
     m_monthRequest = SendWebApi(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("SearchAvaiDate"), 1,
@@ -88,7 +88,7 @@ void TimelineMonthLoader::LoadMonthCallback(bool blSuccess, const Json::Value& d
     if (!blSuccess) {
         m_host->ShowReplyError(data);
     } else if (ParseMonthReply(data, m_sentStart, &reply)) {
-        const QDate firstCell = Time()->ToDateTime(uint(reply.searchTime), false).date();
+        const QDate firstCell = MonthTime()->ToDateTime(uint(reply.searchTime), false).date();
         QList<QDate> marked;
         for (int cell : reply.markedCells)
             marked.append(firstCell.addDays(cell));

@@ -17,6 +17,16 @@ namespace {
 // A web-API error object is small; a JSON reply larger than this is taken as the file.
 constexpr qint64 kHeldBodyLimit = 1024 * 1024;
 
+// The reply is drained through one buffer of this size that stays warm in the cache:
+// reading it whole each time allocated fresh pages for every burst and copied it twice
+// through memory, which held a download far below what the connection carries.
+constexpr int kDrainChunk = 64 * 1024;
+// What the reply may hold unread: Qt reads the socket in pieces of about this size as
+// the file takes them, and a slow disk holds the download back rather than filling memory.
+// Kept under the C library's mmap threshold (128 KiB), so those pieces reuse heap memory
+// instead of mapping and faulting in fresh pages each time.
+constexpr qint64 kReplyBufferSize = 64 * 1024;
+
 struct DownloadRequest
 {
     const char* api;
@@ -99,13 +109,16 @@ void FileDownloadWorker::Start()
         Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
-    if (!m_handler)
+    if (!m_handler) {
         m_handler = new UlvoNetworkHandler;
+        m_handler->SetRawReplyBufferSize(kReplyBufferSize);
+    }
     SendRequest();
 }
 
 void FileDownloadWorker::ConnectHandler()
 {
+    connect(m_handler, &UlvoNetworkHandler::SigReplyReadyRead, this, &FileDownloadWorker::SlotReadyRead);
     connect(m_handler, &UlvoNetworkHandler::SigRequestProgress, this, &FileDownloadWorker::SlotReadProgress);
     connect(m_handler, &UlvoNetworkHandler::SigRequestFinished, this, &FileDownloadWorker::SlotRequestFinished);
     connect(m_handler, &UlvoNetworkHandler::SigRequestError, this, &FileDownloadWorker::SlotHandleRequestError);
@@ -201,10 +214,15 @@ bool FileDownloadWorker::CheckReply(QNetworkReply* reply)
 
 bool FileDownloadWorker::WriteBody(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    return WriteBody(bytes.constData(), bytes.size());
+}
+
+bool FileDownloadWorker::WriteBody(const char* data, qint64 size)
+{
+    if (size <= 0)
         return true;
     if (m_holdBody) {
-        m_heldBody.append(bytes);
+        m_heldBody.append(data, int(size));
         if (m_heldBody.size() <= kHeldBodyLimit)
             return true;
         // Far too large for an error object: it is the file.
@@ -213,9 +231,23 @@ bool FileDownloadWorker::WriteBody(const QByteArray& bytes)
         m_heldBody.clear();
         return WriteBody(held);
     }
-    if (m_file.write(bytes) != bytes.size())
+    if (m_file.write(data, size) != size)
         return false;
-    m_replyBytes += bytes.size();
+    m_replyBytes += size;
+    return true;
+}
+
+bool FileDownloadWorker::DrainReply(QNetworkReply* reply)
+{
+    if (m_drain.size() != kDrainChunk)
+        m_drain.resize(kDrainChunk);
+    while (reply->bytesAvailable() > 0) {
+        const qint64 got = reply->read(m_drain.data(), m_drain.size());
+        if (got <= 0)
+            break;
+        if (!WriteBody(m_drain.constData(), got))
+            return false;
+    }
     return true;
 }
 
@@ -243,21 +275,34 @@ void FileDownloadWorker::Fail(const QString& reason)
     SetStatus(DOWNLOAD_FAILED);
 }
 
-void FileDownloadWorker::SlotReadProgress(QNetworkReply* pReply, qint64 BytesRead, qint64 TotalBytes)
+bool FileDownloadWorker::TakeReplyBytes(QNetworkReply* reply)
 {
-    if (!pReply || !pReply->isReadable())
-        return;
-    if (!m_replyChecked && !CheckReply(pReply)) {
+    if (!reply || !reply->isReadable())
+        return false;
+    if (!m_replyChecked && !CheckReply(reply)) {
         // Nothing of this reply was kept; what the partial file held before stays for a later try.
         FailRequest(m_refusal);
-        return;
+        return false;
     }
-    if (!WriteBody(pReply->readAll())) {
+    if (!DrainReply(reply)) {
         ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Failed to write file %s",
                  m_file.fileName().toUtf8().constData());
         FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
-        return;
+        return false;
     }
+    return true;
+}
+
+void FileDownloadWorker::SlotReadyRead(QNetworkReply* pReply)
+{
+    if (m_inFlight)
+        TakeReplyBytes(pReply);
+}
+
+void FileDownloadWorker::SlotReadProgress(QNetworkReply* pReply, qint64 BytesRead, qint64 TotalBytes)
+{
+    if (!TakeReplyBytes(pReply))
+        return;
     // A held reply may be an error object rather than the file: no progress or size of it.
     if (TotalBytes <= 0 || m_holdBody)
         return;
@@ -314,7 +359,7 @@ void FileDownloadWorker::SlotRequestFinished()
         return;
     m_inFlight = false;
     DisconnectHandler();
-    if (m_reply && m_reply->isReadable() && !WriteBody(m_reply->readAll())) {
+    if (m_reply && m_reply->isReadable() && !DrainReply(m_reply)) {
         FailRequest(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
@@ -361,7 +406,7 @@ void FileDownloadWorker::SlotHandleRequestError(QNetworkReply::NetworkError Erro
     // An answer that was never checked (an HTTP error) has nothing of the file in it.
     if (!canceled && IsResumableFileType(m_fileType) && m_replyChecked && m_reply && m_reply->isReadable() &&
         !m_holdBody)
-        WriteBody(m_reply->readAll());
+        DrainReply(m_reply);
     ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_NOTICE, "Download of task %d ended with network error %d", m_id,
              int(Error));
     if (!canceled) {

@@ -53,6 +53,7 @@ signals:
     void SigFailReason(QString Reason);
 
 public slots:
+    void SlotReadyRead(QNetworkReply* pReply);
     void SlotReadProgress(QNetworkReply* pReply, qint64 BytesRead, qint64 TotalBytes);
     void SlotRequestFinished();
     void SlotHandleRequestError(QNetworkReply::NetworkError Error);
@@ -64,6 +65,12 @@ private:
     void DisconnectHandler();
     bool CheckReply(QNetworkReply* reply);
     bool WriteBody(const QByteArray& bytes);
+    bool WriteBody(const char* data, qint64 size);
+    // Reads all the reply holds into the file (or the held body); false on a failed write.
+    bool DrainReply(QNetworkReply* reply);
+    // Checks a reply's status once, then moves what it holds to the file; false when the
+    // request failed here (or there was no reply to read).
+    bool TakeReplyBytes(QNetworkReply* reply);
     // The error code of a web-API error object, or -1 when the body is none.
     int WebApiErrorCode(const QByteArray& body) const;
     bool MoveToFinalName();
@@ -88,6 +95,7 @@ private:
     bool m_replyChecked = false;
     bool m_holdBody = false;        // a JSON reply is held until it is known to be no error object
     QByteArray m_heldBody;
+    QByteArray m_drain;             // reused read buffer of DrainReply
     qint64 m_replyBytes = 0;        // body bytes of this request kept so far
     qint64 m_expectedLength = -1;   // Content-Length of this reply, -1 when none
     QPointer<QNetworkReply> m_reply;

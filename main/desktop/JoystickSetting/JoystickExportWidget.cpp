@@ -16,7 +16,7 @@
 #include <QVariantMap>
 
 namespace {
-constexpr int kTitleTextId = 576;
+constexpr int kExportTitleTextId = 576;
 constexpr int kNameTextId = 3431;
 constexpr int kDestinationTextId = 558;
 constexpr int kSelectTextId = 3451;
@@ -32,7 +32,7 @@ JoystickExportWidget::JoystickExportWidget(JoystickSettingWidget* setting)
       m_pName(new UlvoLineEdit(this, kNameInputType, false, -1, true)), m_pDestination(new UlvoComboBox(this)),
       m_pSetting(setting)
 {
-    LayOutFileDialog(this, GetText(kTitleTextId), m_pNameLabel, m_pName, m_pDestLabel, m_pDestination);
+    LayOutFileDialog(this, GetText(kExportTitleTextId), m_pNameLabel, m_pName, m_pDestLabel, m_pDestination);
     connect(GetBottomBar()->GetButton(BOTTOM_BAR_FINISH), &QPushButton::clicked, this,
             &JoystickExportWidget::SlotExportCheckConflict);
     MaskWithStatus(this, kJoystickFileStatusLoading);

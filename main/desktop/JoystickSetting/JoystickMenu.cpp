@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTitleTextId = 2112;
+constexpr int kMenuTitleTextId = 2112;
 
 UlvoBaseButton* MakeModelButton(QWidget* parent, JOYSTICK_TYPE type)
 {
@@ -28,7 +28,7 @@ JoystickMenu::JoystickMenu(QWidget* parent) : QWidget(parent)
     setProperty("StickTo", true);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setFocusPolicy(Qt::NoFocus);
-    m_pTitle = new QLabel(GetText(kTitleTextId), this);
+    m_pTitle = new QLabel(GetText(kMenuTitleTextId), this);
     m_pTitle->setAlignment(Qt::AlignHCenter);
     m_pTitle->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_pTitle->setFixedHeight(23);

@@ -26,7 +26,7 @@ constexpr int kValueRole = 257;
 constexpr int kPortRole = 258;
 constexpr int kHintIconInfo = 1;
 
-QString Key(const char* key)
+QString TabKey(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
 }
@@ -115,11 +115,11 @@ HistoryTab::HistoryTab(QWidget* parent)
 
 void HistoryTab::CreateButtonBar()
 {
-    m_pDeleteSelected = new UlvoBaseButton(Key("event_delete_selected"), this);
-    m_pDeleteAll = new UlvoBaseButton(Key("tq_common_common_delete_all"), this);
-    m_pDeleteFiltered = new UlvoBaseButton(Key("event_delete_filtered"), this);
+    m_pDeleteSelected = new UlvoBaseButton(TabKey("event_delete_selected"), this);
+    m_pDeleteAll = new UlvoBaseButton(TabKey("tq_common_common_delete_all"), this);
+    m_pDeleteFiltered = new UlvoBaseButton(TabKey("event_delete_filtered"), this);
     m_pDeleteButton = new UlvoMenuButton(this);
-    m_pDeleteButton->SetElidedText(Key("tq_common_common_delete"));
+    m_pDeleteButton->SetElidedText(TabKey("tq_common_common_delete"));
     m_pDeleteButton->InitMenu({m_pDeleteSelected, m_pDeleteAll, m_pDeleteFiltered}, this);
     m_pDeleteMapper = new QSignalMapper(this);
     const QList<QPair<UlvoBaseButton*, int>> items{
@@ -134,8 +134,8 @@ void HistoryTab::CreateButtonBar()
 
 void HistoryTab::CreateTable()
 {
-    SetHeaders(m_pModel, {Key("tq_common_server_name"), Key("tq_client_hostname"), Key("tq_common_account_user_name"),
-                          Key("tq_common_password"), QStringLiteral("HTTPS")});
+    SetHeaders(m_pModel, {TabKey("tq_common_server_name"), TabKey("tq_client_hostname"), TabKey("tq_common_account_user_name"),
+                          TabKey("tq_common_password"), QStringLiteral("HTTPS")});
     const QList<int> stretches{38, 38, 30, 20, 20};
     for (int column = 0; column < stretches.size(); ++column)
         m_pTable->SetColumnStretch(column, stretches.at(column));
@@ -175,9 +175,9 @@ void HistoryTab::AddHistoryRow(const LoginHistoryItem& item)
     QStandardItem* user = NewItem(item.User);
     user->setToolTip(item.User);
     QStandardItem* password =
-        NewItem(item.HasPassword ? Key("tq_client_password_saved") : Key("tq_client_password_not_saved"));
+        NewItem(item.HasPassword ? TabKey("tq_client_password_saved") : TabKey("tq_client_password_not_saved"));
     password->setData(item.Password, kValueRole);
-    QStandardItem* https = NewItem(item.Https ? Key("event_archive_yes") : Key("event_archive_no"));
+    QStandardItem* https = NewItem(item.Https ? TabKey("event_archive_yes") : TabKey("event_archive_no"));
     https->setData(item.Https, kValueRole);
     m_pModel->appendRow({name, host, user, password, https});
 }
@@ -222,7 +222,7 @@ void HistoryTab::SlotShowConfirmMsgBox(int Type)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Unknown msg type [%d]", Type);
         return;
     }
-    auto* box = new UlvoDialogMsgBox(this, Key(text), MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
+    auto* box = new UlvoDialogMsgBox(this, TabKey(text), MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &UlvoDialogMsgBox::SigYesClicked, this, action);
     box->raise();
@@ -276,7 +276,7 @@ void HistoryTab::UpdateEmptyHint()
         ShowTable(true);
         return;
     }
-    m_pHintPanel->SetHint(m_pModel->rowCount() > 0 ? Key("tq_client_no_hb_found") : Key("tq_client_history_empty"),
+    m_pHintPanel->SetHint(m_pModel->rowCount() > 0 ? TabKey("tq_client_no_hb_found") : TabKey("tq_client_history_empty"),
                           kHintIconInfo);
     ShowTable(false);
 }
@@ -303,15 +303,15 @@ SearchTab::~SearchTab()
 
 void SearchTab::CreateButtonBar()
 {
-    m_pSearchButton = new UlvoButton(Key("camera_camera_search_btn"), this);
+    m_pSearchButton = new UlvoButton(TabKey("camera_camera_search_btn"), this);
     connect(m_pSearchButton, &QPushButton::clicked, this, &SearchTab::SlotStartHbSearch);
     m_pButtonBar->AddLeft(m_pSearchButton);
 }
 
 void SearchTab::CreateTable()
 {
-    SetHeaders(m_pModel, {Key("tq_common_server_name"), Key("tq_common_ip_address_header"), Key("tq_common_version"),
-                          Key("tq_common_hb_model")});
+    SetHeaders(m_pModel, {TabKey("tq_common_server_name"), TabKey("tq_common_ip_address_header"), TabKey("tq_common_version"),
+                          TabKey("tq_common_hb_model")});
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
@@ -384,6 +384,6 @@ void SearchTab::UpdateEmptyHint()
         ShowTable(true);
         return;
     }
-    m_pHintPanel->SetHint(Key("tq_client_no_hb_found"), kHintIconInfo);
+    m_pHintPanel->SetHint(TabKey("tq_client_no_hb_found"), kHintIconInfo);
     ShowTable(false);
 }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString Key(const char* key)
+QString WindowKey(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
 }
@@ -23,7 +23,7 @@ ServerSelectionWindow::ServerSelectionWindow(QWidget* parent)
     setFixedSize(800, 600);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(Key("tq_client_select_host"));
+    setWindowTitle(WindowKey("tq_client_select_host"));
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("HbSearchContent"));
@@ -36,9 +36,9 @@ ServerSelectionWindow::ServerSelectionWindow(QWidget* parent)
     m_pSearchTab = new SearchTab(m_pTabWidget);
     // Neither tab holds anything to save, so switching tabs never asks.
     m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
-    m_pTabWidget->insertTab(0, m_pHistoryTab, Key("action_rule_rule_history"));
+    m_pTabWidget->insertTab(0, m_pHistoryTab, WindowKey("action_rule_rule_history"));
     m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
-    m_pTabWidget->insertTab(1, m_pSearchTab, Key("camera_camera_search_btn"));
+    m_pTabWidget->insertTab(1, m_pSearchTab, WindowKey("camera_camera_search_btn"));
     m_pBottomBar = new UlvoBottomBar(content);
     m_pBottomBar->AddRight(BOTTOM_BAR_CANCEL);
     m_pBottomBar->AddRight(BOTTOM_BAR_OK);
@@ -107,7 +107,7 @@ void ServerSelectionWindow::SlotFilterResult(const QString& strKeyword)
 void ServerSelectionWindow::SlotUpdateSearchingVisible()
 {
     if (m_pTabWidget->currentWidget() == m_pSearchTab && m_pSearchTab->IsSearching())
-        m_pBottomBar->ShowLoadingStatus(Key("tq_common_searching2"), 0);
+        m_pBottomBar->ShowLoadingStatus(WindowKey("tq_common_searching2"), 0);
     else
         m_pBottomBar->ClearStatusAfter(0);
 }

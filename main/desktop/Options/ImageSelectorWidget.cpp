@@ -36,7 +36,7 @@
 #include <memory>
 
 namespace {
-const QString kApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
+const QString kImageApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
 const QString kDefaultUrl =
     QStringLiteral("%1://%2:%3/webman/3rdparty/Tarnwatch/resources/images/%x/default_wallpaper/%4.jpg");
 const QString kDefaultSavePath =
@@ -257,7 +257,7 @@ void ImageSelectorWidget::LoadHistoryList()
 {
     Json::Value params(Json::objectValue);
     params["type"] = "background";
-    SendWebApi(kApi, QStringLiteral("List"), 1, 0, params,
+    SendWebApi(kImageApi, QStringLiteral("List"), 1, 0, params,
                MakeCustomCallback(this, &ImageSelectorWidget::LoadHistoryListCallback));
 }
 
@@ -290,7 +290,7 @@ void ImageSelectorWidget::LoadHistoryImage(int index)
     Json::Value params(Json::objectValue);
     params["retina"] = GetImageScale() > 1;
     params["path"] = EncodePath(m_historyPaths.value(index)).toStdString();
-    SendWebApi(kApi, QStringLiteral("GetWallpaper"), 1, 0, params, DestructiblePtr(new IdxHolder(index)),
+    SendWebApi(kImageApi, QStringLiteral("GetWallpaper"), 1, 0, params, DestructiblePtr(new IdxHolder(index)),
                MakeSimpleCallback(this, &ImageSelectorWidget::LoadHistoryImageCallback));
 }
 
@@ -400,7 +400,7 @@ void ImageSelectorWidget::SlotUploadImage(const QString& strPath)
     connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped, multiPart, release);
     m_pUpload = multiPart;
     m_strUploadPath = strPath;
-    *reqId = SendWebApiMultipart(kApi, QStringLiteral("Upload"), 1, 0, multiPart,
+    *reqId = SendWebApiMultipart(kImageApi, QStringLiteral("Upload"), 1, 0, multiPart,
                                  MakeCustomCallback(this, &ImageSelectorWidget::UploadImageCallback));
 }
 
@@ -427,7 +427,7 @@ void ImageSelectorWidget::SlotConfirmClearAll()
 
 void ImageSelectorWidget::SlotClearAll()
 {
-    SendWebApi(kApi, QStringLiteral("ClearAll"), 1, 0, Json::Value(Json::objectValue),
+    SendWebApi(kImageApi, QStringLiteral("ClearAll"), 1, 0, Json::Value(Json::objectValue),
                MakeCustomCallback(this, &ImageSelectorWidget::ClearAllCallback));
 }
 

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kHandCursor = 3;
+const int kMenuHandCursor = 3;
 
 UlvoBaseButton* MakeButton(QWidget* parent, const QString& image)
 {
@@ -25,7 +25,7 @@ UlvoBaseButton* MakeButton(QWidget* parent, const QString& image)
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setFixedHeight(36);
     button->setMinimumWidth(136);
-    button->setCursor(GetAppCursor(kHandCursor));
+    button->setCursor(GetAppCursor(kMenuHandCursor));
     button->setFocusPolicy(Qt::NoFocus);
     button->SetIconDelegate(new UlvoButtonIconDelegate(image, 128, QStringLiteral("pressed"), QMap<int, QString>()));
     return button;

@@ -41,8 +41,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kFromDesktop = QStringLiteral("DragShortcutFromDesktop");
-const QString kFromMainMenu = QStringLiteral("DragShortcutFromMainMenu");
+const QString kDesktopFromDesktop = QStringLiteral("DragShortcutFromDesktop");
+const QString kDesktopFromMainMenu = QStringLiteral("DragShortcutFromMainMenu");
 const char* const kGroupClass = "ULVO.UXB.VirtualGroup";
 
 DesktopLaunchHooks& LaunchHooks()
@@ -71,14 +71,14 @@ bool BoolMember(const Json::Value& v, const char* key)
     return m.type() == Json::booleanValue && m.asBool();
 }
 
-int TextId(const char* key)
+int DesktopTextId(const char* key)
 {
     return GetTextIdByKey(QString::fromLatin1(key));
 }
 
 bool IsAccepted(const QMimeData* mime)
 {
-    return mime->hasFormat(kFromDesktop) || mime->hasFormat(kFromMainMenu);
+    return mime->hasFormat(kDesktopFromDesktop) || mime->hasFormat(kDesktopFromMainMenu);
 }
 } // namespace
 
@@ -113,14 +113,14 @@ Desktop::Desktop(QWidget* parent, UserSettingMgr* settings) : QWidget(parent), m
         resize(parent->size());
 
     m_pContextMenu = new UlvoContextMenu(this);
-    m_pContextMenu->AddAction(TextId("camera_camera_preview"), SLOT(SlotOpenCamPreview()));
-    m_pContextMenu->AddAction(TextId("menu_menu_recording"), SLOT(SlotOpenRecordingApp()));
-    m_pContextMenu->AddAction(TextId("event_event_player"), SLOT(SlotOpenEventPlayer()));
-    m_pContextMenu->AddAction(TextId("emap_emap_viewer"), SLOT(SlotOpenEmapViewer()));
-    m_pContextMenu->AddAction(TextId("snapshot_snapshot_editor"), SLOT(SlotOpenSnapshotEditor()));
-    m_pContextMenu->AddAction(TextId("desktop_open_in_new_window"), SLOT(SlotOpenStandaloneApp()));
+    m_pContextMenu->AddAction(DesktopTextId("camera_camera_preview"), SLOT(SlotOpenCamPreview()));
+    m_pContextMenu->AddAction(DesktopTextId("menu_menu_recording"), SLOT(SlotOpenRecordingApp()));
+    m_pContextMenu->AddAction(DesktopTextId("event_event_player"), SLOT(SlotOpenEventPlayer()));
+    m_pContextMenu->AddAction(DesktopTextId("emap_emap_viewer"), SLOT(SlotOpenEmapViewer()));
+    m_pContextMenu->AddAction(DesktopTextId("snapshot_snapshot_editor"), SLOT(SlotOpenSnapshotEditor()));
+    m_pContextMenu->AddAction(DesktopTextId("desktop_open_in_new_window"), SLOT(SlotOpenStandaloneApp()));
     m_pContextMenu->AddSeparator();
-    m_pContextMenu->AddAction(TextId("desktop_remove_shortcut"), SLOT(SlotRemoveAppShortcut()));
+    m_pContextMenu->AddAction(DesktopTextId("desktop_remove_shortcut"), SLOT(SlotRemoveAppShortcut()));
     m_pContextMenu->hide();
 
     m_pShadow = new QWidget(this);
@@ -356,7 +356,7 @@ void Desktop::UpdateContextMenu()
     static const char* const kEntries[] = {"camera_camera_preview", "menu_menu_recording", "event_event_player",
                                            "emap_emap_viewer", "snapshot_snapshot_editor", "desktop_open_in_new_window"};
     for (const char* key : kEntries)
-        m_pContextMenu->SetActionVisible(TextId(key), false);
+        m_pContextMenu->SetActionVisible(DesktopTextId(key), false);
     ShortcutIcon* shortcut = RememberedShortcut();
     if (!shortcut)
         return;
@@ -383,7 +383,7 @@ void Desktop::UpdateContextMenu()
                                 ? BoolMember(shortcut->GetShortcutData(), "allowStandalone")
                                 : type != PW_HELP && IsStandaloneAppType(type);
     if (standalone)
-        m_pContextMenu->SetActionVisible(TextId("desktop_open_in_new_window"), true);
+        m_pContextMenu->SetActionVisible(DesktopTextId("desktop_open_in_new_window"), true);
 }
 
 // ---- Launch entries of the context menu ----
@@ -497,7 +497,7 @@ void Desktop::dragEnterEvent(QDragEnterEvent* event)
         m_nSavedDragIndex = -1;
         return;
     }
-    if (mime->hasFormat(kFromDesktop)) {
+    if (mime->hasFormat(kDesktopFromDesktop)) {
         auto* source = qobject_cast<QWidget*>(event->source());
         m_nDragIndex = source ? m_pLayout->indexOf(source) : -1;
         return;

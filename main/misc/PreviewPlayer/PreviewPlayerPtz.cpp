@@ -18,8 +18,8 @@
 namespace {
 constexpr int kPtzThrottleMs = 300;
 constexpr int kDigitalThrottleMs = 100;
-constexpr int kBtnFixedRatio = 31;
-constexpr int kBtnManualRecording = 23;
+constexpr int kPtzBtnFixedRatio = 31;
+constexpr int kPtzBtnManualRecording = 23;
 constexpr int kOptionSnapshot = 4;
 constexpr int kOptionFixedRatio = 7;
 constexpr int kOptionManualRecording = 9;
@@ -204,10 +204,10 @@ void PreviewPlayerWidget::SlotButtonAction(JS_SETTING_ITEM_PAIR Option)
         m_pTile->SlotSnapshot();
         break;
     case kOptionFixedRatio:
-        m_pOsdPanel->SetBtnChecked(kBtnFixedRatio, !m_pOsdPanel->IsBtnChecked(kBtnFixedRatio), false);
+        m_pOsdPanel->SetBtnChecked(kPtzBtnFixedRatio, !m_pOsdPanel->IsBtnChecked(kPtzBtnFixedRatio), false);
         break;
     case kOptionManualRecording:
-        m_pOsdPanel->SetBtnChecked(kBtnManualRecording, !m_pOsdPanel->IsBtnChecked(kBtnManualRecording), false);
+        m_pOsdPanel->SetBtnChecked(kPtzBtnManualRecording, !m_pOsdPanel->IsBtnChecked(kPtzBtnManualRecording), false);
         break;
     default:
         break;

@@ -37,13 +37,13 @@
 namespace {
 constexpr int kTextPreview = 852;
 constexpr int kTextAlertPreview = 2229;
-constexpr int kTextNoCamera = 489;
+constexpr int kWidgetTextNoCamera = 489;
 constexpr int kTextKb = 3662;
 constexpr int kBtnTransaction = 3;
 constexpr int kBtnManualRecording = 23;
 constexpr int kManualRecordPriv = 0;
-constexpr int kViewPos = 4;
-constexpr int kItemPos = 5;
+constexpr int kWidgetViewPos = 4;
+constexpr int kWidgetItemPos = 5;
 
 // Title text id and minimum width of each preview type.
 struct TypeLook
@@ -175,7 +175,7 @@ void PreviewPlayerWidget::BuildLayout()
         if (m_nType == TYPE_POS) {
             m_pOsdPanel->SetMouseAreaAlwaysEnabled(true);
             MediaInfo pos;
-            pos.ItemType = kItemPos;
+            pos.ItemType = kWidgetItemPos;
             pos.StmInfo.blThirdStream = true;
             m_pTile->SetMediaInfo(pos);
             ApplyOsdFeatures();
@@ -316,9 +316,9 @@ void PreviewPlayerWidget::LoadCamera(int camId)
         SetInfoText(device.name);
         m_pTile->ShowTransactionIcon(true, true);
         if (QLabel* icon = m_pTile->GetTransIconLabel())
-            icon->setToolTip(GetText(kTextNoCamera));
+            icon->setToolTip(GetText(kWidgetTextNoCamera));
         m_pTile->SetMask(false, QString());
-        m_pTile->RegisterCamStatus({DeviceIdentifier(m_nPosServerId, m_nPosDeviceId, kViewPos, -1)});
+        m_pTile->RegisterCamStatus({DeviceIdentifier(m_nPosServerId, m_nPosDeviceId, kWidgetViewPos, -1)});
         m_pTile->setFocus();
         m_pTile->SetFocused(true);
         m_pTile->EnableOsdPanel(true);
@@ -358,7 +358,7 @@ void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
     } else if (m_nType == TYPE_POS) {
         UlvoSrcList* sources = GlobalStore::GetSrcList();
         const PosDeviceInfo device = sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
-        info.ItemType = kItemPos;
+        info.ItemType = kWidgetItemPos;
         SetInfoText(device.name);
     } else {
         SetInfoText(info.strName);

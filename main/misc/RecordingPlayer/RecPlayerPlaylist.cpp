@@ -41,7 +41,7 @@ constexpr int kTextDeleted = 1613;
 constexpr int kTextArchivingWait = 1499;
 constexpr int kTextNoEvent = 1635;
 constexpr int kTextItems = 3536;
-constexpr int kTextEventPlayer = 1601;
+constexpr int kPlaylistTextEventPlayer = 1601;
 constexpr int kTextSystemError = 1223;
 
 // The context of a header flush: the event id of its row.
@@ -515,7 +515,7 @@ void RecPlayerMainWin::ShowNoItem()
 
 QString RecPlayerMainWin::MakeWindowTitle() const
 {
-    QString title = GetText(kTextEventPlayer);
+    QString title = GetText(kPlaylistTextEventPlayer);
     if (m_pPlaylistModel->rowCount() > 0 && m_CurrentRow.isValid()) {
         title += QStringLiteral(" - ") + m_CurrentRow.data(ROLE_REC_CAMERA_NAME).toString() + QStringLiteral(" - ") +
                  FormatStart(m_CurrentRow.data(ROLE_REC_START_TIME).toUInt());

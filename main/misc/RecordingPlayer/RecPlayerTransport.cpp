@@ -32,7 +32,7 @@
 #define TRANSPORT_LOG(level, ...) ULVO_LOG(DebugLogger::REC, DebugLogger::level, __VA_ARGS__)
 
 namespace {
-constexpr int kCheckIntervalMs = 3000;
+constexpr int kTransportCheckIntervalMs = 3000;
 constexpr int kReapplyRateMs = 100;
 constexpr int kTextAppCountLimit = 1244;
 } // namespace
@@ -75,7 +75,7 @@ void RecPlayerMainWin::DoPlay()
         SendMarkAsViewed(m_CurrentRow);
     } else {
         StopCheckEventValid();
-        m_nCheckTimerId = startTimer(kCheckIntervalMs, Qt::CoarseTimer);
+        m_nCheckTimerId = startTimer(kTransportCheckIntervalMs, Qt::CoarseTimer);
     }
     if (m_CurrentRow.isValid()) {
         auto* model = const_cast<QAbstractItemModel*>(m_CurrentRow.model());

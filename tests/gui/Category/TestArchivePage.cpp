@@ -24,9 +24,9 @@
 #include <functional>
 
 namespace {
-const char* const kApi = "ULVO.Tarnwatch.Log";
+const char* const kArchiveApi = "ULVO.Tarnwatch.Log";
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+bool WaitForPage(const std::function<bool()>& done, int timeoutMs = 10000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!done() && !deadline.hasExpired())
@@ -97,18 +97,18 @@ void TestArchivePage::init()
     QVERIFY(m_server.Reset());
     m_host.reset();
     m_host.reset(new TestDesktopHost);
-    QVERIFY(m_server.AddFixture({{"api", kApi}, {"method", "GetArchiveSetting"},
+    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "GetArchiveSetting"},
                                  {"reply", QJsonObject{{"success", true},
                                                        {"data", QJsonObject{{"log_archive_cfg", Settings(100000, false, true)}}}}}}));
-    QVERIFY(m_server.AddFixture({{"api", kApi}, {"method", "SetArchiveSetting"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "SetArchiveSetting"}, {"reply", QJsonObject{{"success", true}}}}));
 }
 
 ArchiveSettingPage* TestArchivePage::LoadPage(TestStoreAccess&)
 {
-    auto* page = new ArchiveSettingPage(nullptr, kApi, 3, "GetArchiveSetting", "SetArchiveSetting");
+    auto* page = new ArchiveSettingPage(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
     page->resize(900, 600);
     page->show();
-    WaitFor([&] { return m_server.Requests(kApi, "GetArchiveSetting").size() == 1 && page->GetServerId() >= 0 &&
+    WaitForPage([&] { return m_server.Requests(kArchiveApi, "GetArchiveSetting").size() == 1 && page->GetServerId() >= 0 &&
                          !page->GetFieldSet()->IsDirty() && page->GetFieldSet()->GetKeptDaysEdit()->text() != "90"; });
     return page;
 }
@@ -145,14 +145,14 @@ void TestArchivePage::fieldSetTypes()
 void TestArchivePage::nonAdminRequestsNothing()
 {
     TestStoreAccess stores(R"({"admin": false})");
-    ArchiveSettingPage page(nullptr, kApi, 3, "GetArchiveSetting", "SetArchiveSetting");
+    ArchiveSettingPage page(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
     QTest::qWait(200);
-    QCOMPARE(m_server.Requests(kApi).size(), 0);
+    QCOMPARE(m_server.Requests(kArchiveApi).size(), 0);
     QCOMPARE(page.GetFieldSet()->GetKeptDaysEdit()->text(), QStringLiteral("90"));
     QVERIFY(!page.IsDirty());
     page.SlotSave();
     QTest::qWait(200);
-    QCOMPARE(m_server.Requests(kApi).size(), 0);
+    QCOMPARE(m_server.Requests(kArchiveApi).size(), 0);
 }
 
 void TestArchivePage::loadFillsForm()
@@ -160,7 +160,7 @@ void TestArchivePage::loadFillsForm()
     TestStoreAccess stores(R"({"admin": true})");
     QScopedPointer<ArchiveSettingPage> page(LoadPage(stores));
     QCOMPARE(page->GetServerId(), 0);
-    const QJsonObject call = m_server.Requests(kApi, "GetArchiveSetting").at(0).toObject();
+    const QJsonObject call = m_server.Requests(kArchiveApi, "GetArchiveSetting").at(0).toObject();
     QCOMPARE(call["version"].toInt(), 3);
     LogArchiveFieldSet* set = page->GetFieldSet();
     QCOMPARE(set->GetKeptDaysEdit()->text(), QStringLiteral("30"));
@@ -175,7 +175,7 @@ void TestArchivePage::loadFillsForm()
 
 void TestArchivePage::unknownNumLimitSentBack()
 {
-    QVERIFY(m_server.AddFixture({{"api", kApi}, {"method", "GetArchiveSetting"},
+    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "GetArchiveSetting"},
                                  {"reply", QJsonObject{{"success", true},
                                                        {"data", QJsonObject{{"log_archive_cfg", Settings(5000, false, true)}}}}}}));
     TestStoreAccess stores(R"({"admin": true})");
@@ -183,9 +183,9 @@ void TestArchivePage::unknownNumLimitSentBack()
     QCOMPARE(page->GetFieldSet()->GetNumLimitCombo()->currentIndex(), -1);
     page->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31"));
     page->SlotSave();
-    QVERIFY(WaitFor([&] { return m_server.Requests(kApi, "SetArchiveSetting").size() == 1; }));
+    QVERIFY(WaitForPage([&] { return m_server.Requests(kArchiveApi, "SetArchiveSetting").size() == 1; }));
     const QJsonObject sent =
-        m_server.Requests(kApi, "SetArchiveSetting").at(0).toObject()["params"].toObject()["log_archive_cfg"].toObject();
+        m_server.Requests(kArchiveApi, "SetArchiveSetting").at(0).toObject()["params"].toObject()["log_archive_cfg"].toObject();
     QCOMPARE(sent["num_limit"].toInt(), 5000);
     QCOMPARE(sent["kept_days"].toInt(), 31);
 }
@@ -197,7 +197,7 @@ void TestArchivePage::saveUnchangedSendsNothing()
     page->SlotSave();
     QCOMPARE(StatusText(*page), UlvoStatusWidget::StatusCodeText(0x101));
     QTest::qWait(200);
-    QCOMPARE(m_server.Requests(kApi, "SetArchiveSetting").size(), 0);
+    QCOMPARE(m_server.Requests(kArchiveApi, "SetArchiveSetting").size(), 0);
 }
 
 void TestArchivePage::archiveWithoutFolderInvalid()
@@ -211,7 +211,7 @@ void TestArchivePage::archiveWithoutFolderInvalid()
     QVERIFY(!page->GetFolderEdit()->IsLegal());
     QCOMPARE(StatusText(*page), UlvoStatusWidget::StatusCodeText(0x103));
     QTest::qWait(200);
-    QCOMPARE(m_server.Requests(kApi, "SetArchiveSetting").size(), 0);
+    QCOMPARE(m_server.Requests(kArchiveApi, "SetArchiveSetting").size(), 0);
     // A chosen folder makes the form valid again.
     page->SlotDirSelected(QStringLiteral("/logs"), QStringLiteral("/volume1/logs"));
     QVERIFY(page->GetFolderEdit()->IsLegal());
@@ -220,7 +220,7 @@ void TestArchivePage::archiveWithoutFolderInvalid()
 
 void TestArchivePage::saveSendsEverySetting()
 {
-    QVERIFY(m_server.AddFixture({{"api", kApi}, {"method", "GetArchiveSetting"},
+    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "GetArchiveSetting"},
                                  {"reply", QJsonObject{{"success", true},
                                                        {"data", QJsonObject{{"log_archive_cfg", Settings(100000, true, false)}}}}}}));
     TestStoreAccess stores(R"({"admin": true})");
@@ -232,9 +232,9 @@ void TestArchivePage::saveSendsEverySetting()
     page->GetCompressBox()->setChecked(true);
     page->SlotSave();
     QCOMPARE(StatusText(*page), UlvoStatusWidget::StatusCodeText(0x202));
-    QVERIFY(WaitFor([&] { return StatusText(*page) == UlvoStatusWidget::StatusCodeText(0x401); }));
+    QVERIFY(WaitForPage([&] { return StatusText(*page) == UlvoStatusWidget::StatusCodeText(0x401); }));
     const QJsonObject sent =
-        m_server.Requests(kApi, "SetArchiveSetting").at(0).toObject()["params"].toObject()["log_archive_cfg"].toObject();
+        m_server.Requests(kArchiveApi, "SetArchiveSetting").at(0).toObject()["params"].toObject()["log_archive_cfg"].toObject();
     QCOMPARE(sent["archive"].toBool(), true);
     QCOMPARE(sent["archive_path"].toString(), QStringLiteral("/volume2/logs"));
     QCOMPARE(sent["archive_in_text"].toBool(), true);
@@ -257,10 +257,10 @@ void TestArchivePage::sizeFieldRestoredWhenUnchecked()
 
 void TestArchivePage::failedLoadShowsError()
 {
-    QVERIFY(m_server.Script({{"api", kApi}, {"method", "GetArchiveSetting"}, {"count", 1}, {"error_code", 105}}));
+    QVERIFY(m_server.Script({{"api", kArchiveApi}, {"method", "GetArchiveSetting"}, {"count", 1}, {"error_code", 105}}));
     TestStoreAccess stores(R"({"admin": true})");
-    ArchiveSettingPage page(nullptr, kApi, 3, "GetArchiveSetting", "SetArchiveSetting");
-    QVERIFY(WaitFor([&] { return !Boxes(*m_host).isEmpty(); }));
+    ArchiveSettingPage page(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
+    QVERIFY(WaitForPage([&] { return !Boxes(*m_host).isEmpty(); }));
     QCOMPARE(page.GetFieldSet()->GetKeptDaysEdit()->text(), QStringLiteral("90"));
 }
 
@@ -271,15 +271,15 @@ void TestArchivePage::offlineServerRefused()
     QScopedPointer<ArchiveSettingPage> page(LoadPage(stores));
     QCOMPARE(page->GetServerId(), 0);
     QVERIFY(page->GetCategory()->ApplyKeyword(QStringLiteral("4")));
-    QVERIFY(WaitFor([&] { return !Boxes(*m_host).isEmpty(); }));
+    QVERIFY(WaitForPage([&] { return !Boxes(*m_host).isEmpty(); }));
     QCOMPARE(page->GetServerId(), 0);
     QCOMPARE(page->GetCategory()->GetTree()->GetSelectedKey(), QStringLiteral("0"));
-    QCOMPARE(m_server.Requests(kApi, "GetArchiveSetting").size(), 1);
+    QCOMPARE(m_server.Requests(kArchiveApi, "GetArchiveSetting").size(), 1);
 
     QVERIFY(page->GetCategory()->ApplyKeyword(QStringLiteral("3")));
-    QVERIFY(WaitFor([&] { return m_server.Requests(kApi, "GetArchiveSetting").size() == 2; }));
+    QVERIFY(WaitForPage([&] { return m_server.Requests(kArchiveApi, "GetArchiveSetting").size() == 2; }));
     QCOMPARE(page->GetServerId(), 3);
-    QCOMPARE(m_server.Requests(kApi, "GetArchiveSetting").at(1).toObject()["inner"].toObject()["hbId"].toInt(), 3);
+    QCOMPARE(m_server.Requests(kArchiveApi, "GetArchiveSetting").at(1).toObject()["inner"].toObject()["hbId"].toInt(), 3);
 }
 
 void TestArchivePage::dirtyFormAsksBeforeServerChange()
@@ -288,15 +288,15 @@ void TestArchivePage::dirtyFormAsksBeforeServerChange()
     QScopedPointer<ArchiveSettingPage> page(LoadPage(stores));
     page->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("7"));
     QVERIFY(page->GetCategory()->ApplyKeyword(QStringLiteral("3")));
-    QVERIFY(WaitFor([&] { return !Boxes(*m_host).isEmpty(); }));
+    QVERIFY(WaitForPage([&] { return !Boxes(*m_host).isEmpty(); }));
     emit Boxes(*m_host).at(0)->SigNoClicked();
     QCOMPARE(page->GetServerId(), 0);
     QCOMPARE(page->GetCategory()->GetTree()->GetSelectedKey(), QStringLiteral("0"));
-    QCOMPARE(m_server.Requests(kApi, "GetArchiveSetting").size(), 1);
+    QCOMPARE(m_server.Requests(kArchiveApi, "GetArchiveSetting").size(), 1);
     QVERIFY(page->GetCategory()->ApplyKeyword(QStringLiteral("3")));
-    QVERIFY(WaitFor([&] { return Boxes(*m_host).size() == 2; }));
+    QVERIFY(WaitForPage([&] { return Boxes(*m_host).size() == 2; }));
     emit Boxes(*m_host).at(1)->SigYesClicked();
-    QVERIFY(WaitFor([&] { return m_server.Requests(kApi, "GetArchiveSetting").size() == 2; }));
+    QVERIFY(WaitForPage([&] { return m_server.Requests(kArchiveApi, "GetArchiveSetting").size() == 2; }));
     QCOMPARE(page->GetServerId(), 3);
 }
 

@@ -38,7 +38,7 @@ bool LoadStores()
 }
 
 // The rows as "text|kind|server|id"; group rows as "text|group".
-QStringList Rows(const UlvoSrcComboBox& box)
+QStringList SrcRows(const UlvoSrcComboBox& box)
 {
     QStringList rows;
     for (int row = 0; row < box.Count(); ++row) {
@@ -117,7 +117,7 @@ void TestSrcComboBox::serverKinds()
     QSignalSpy completed(&box, &UlvoSrcComboBox::SigSetupCompleted);
     box.SlotUpdateSourceList();
     QCOMPARE(completed.count(), 1);
-    const QStringList rows = Rows(box);
+    const QStringList rows = SrcRows(box);
     QCOMPARE(rows.first(), GetText(3135) + "|group");
     QStringList shown;
     bool localSeen = false;
@@ -158,7 +158,7 @@ void TestSrcComboBox::groupsMountsTasks()
     box.AddSourceType(UlvoSrcComboBox::KindCameraGroups);
     box.AddSourceType(UlvoSrcComboBox::KindArchiveTasks);
     box.SlotUpdateSourceList();
-    const QStringList rows = Rows(box);
+    const QStringList rows = SrcRows(box);
     const QStringList groups = Kind(rows, 4);
     QCOMPARE(groups.size(), 101);
     QCOMPARE(groups.first().section('|', 0, 1), GetText(1006) + "|4");

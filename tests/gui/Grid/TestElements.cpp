@@ -58,7 +58,7 @@ public:
     QList<int> Clicked;
 };
 
-QMouseEvent MouseAt(QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
+QMouseEvent ElementMouseAt(QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton
                                                                                                      : button;
@@ -195,7 +195,7 @@ void TestElements::routingAndMargins()
     auto* bottom = new Block(nullptr, 30);
     layout.AddElement(top);
     layout.AddElement(new ItemViewElementMargins(nullptr, bottom, QMargins(10, 5, 10, 5)));
-    QMouseEvent move = MouseAt(QEvent::MouseMove, QPoint(3, 26));
+    QMouseEvent move = ElementMouseAt(QEvent::MouseMove, QPoint(3, 26));
     layout.MouseEvent(&move, QSize(100, 60), QPoint(3, 26), QModelIndex());
     QCOMPARE(top->Events, 0);
     QCOMPARE(bottom->Events, 1);
@@ -240,12 +240,12 @@ void TestElements::hoverEndsWhenPointerMoves()
     QStyleOptionViewItem option;
     option.rect = QRect(0, 100, 100, 40);
     const QModelIndex index = model.index(0, 0);
-    QMouseEvent overA = MouseAt(QEvent::MouseMove, QPoint(20, 120));
+    QMouseEvent overA = ElementMouseAt(QEvent::MouseMove, QPoint(20, 120));
     QVERIFY(!delegate.editorEvent(&overA, &model, option, index));
     QCOMPARE(a->GetState(index), 1);
     QCOMPARE(cursor.last().at(0).toInt(), int(CURSOR_POINTING_HAND));
     // The same item, now over B: A's hover ends because the move did not reach it.
-    QMouseEvent overB = MouseAt(QEvent::MouseMove, QPoint(70, 120));
+    QMouseEvent overB = ElementMouseAt(QEvent::MouseMove, QPoint(70, 120));
     delegate.editorEvent(&overB, &model, option, index);
     QCOMPARE(a->GetState(index), 0);
     QCOMPARE(b->GetState(index), 1);
@@ -269,7 +269,7 @@ void TestElements::buttonGestures()
     const QModelIndex first = model.index(0, 0);
     const QSize area(100, 40);
     const auto send = [&](QEvent::Type type, const QPoint& pos, const QModelIndex& index) {
-        QMouseEvent event = MouseAt(type, pos);
+        QMouseEvent event = ElementMouseAt(type, pos);
         root.MouseEvent(&event, area, pos, index);
     };
     // Press inside, release outside the 20x20 centre but inside the element.
@@ -296,7 +296,7 @@ void TestElements::hiddenButtonIgnoresEverything()
     QSignalSpy cursor(&root, &ItemViewElement::SigCursor);
     QStandardItemModel model(2, 1);
     for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event = MouseAt(type, QPoint(10, 10));
+        QMouseEvent event = ElementMouseAt(type, QPoint(10, 10));
         root.MouseEvent(&event, QSize(100, 40), QPoint(10, 10), model.index(1, 0));
     }
     QVERIFY(button->Clicked.isEmpty());

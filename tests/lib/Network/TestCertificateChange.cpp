@@ -16,7 +16,7 @@
 #include <QtTest>
 
 namespace {
-const QString kApi = QStringLiteral("ULVO.Test.Secure");
+const QString kCertApi = QStringLiteral("ULVO.Test.Secure");
 }
 
 class TestCertificateChange : public QObject
@@ -40,13 +40,13 @@ private:
 void TestCertificateChange::initTestCase()
 {
     QVERIFY2(Server.Start(), Server.ErrorText());
-    QVERIFY(Server.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Server.AddFixture({{"api", kCertApi}, {"reply", QJsonObject{{"success", true}}}}));
 }
 
 void TestCertificateChange::SendMany(ReplyReceiver& receiver, int count)
 {
     for (int i = 0; i < count; ++i)
-        SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+        SendWebApi(kCertApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
 }
 
 void TestCertificateChange::AcceptedCertificateWorks()
@@ -59,7 +59,7 @@ void TestCertificateChange::AcceptedCertificateWorks()
     for (const auto& call : qAsConst(receiver.Calls))
         QVERIFY(call.Ok);
     QCOMPARE(logout.size(), 0);
-    const QJsonObject record = Server.Requests(kApi).first().toObject();
+    const QJsonObject record = Server.Requests(kCertApi).first().toObject();
     QCOMPARE(record.value("cookies").toObject().value("id").toString(), QStringLiteral("sid-tls"));
 }
 
@@ -151,7 +151,7 @@ void TestCertificateChange::TrustedCertificateIsNoChange()
     // trust settings they were made with.
     UlvoTestServer trustedServer(UlvoTestServer::Scheme::Https);
     QVERIFY2(trustedServer.Start(), trustedServer.ErrorText());
-    QVERIFY(trustedServer.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(trustedServer.AddFixture({{"api", kCertApi}, {"reply", QJsonObject{{"success", true}}}}));
     // The system trusts the server's certificate; nothing was accepted or expected yet.
     const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
     QSslConfiguration trusting = before;

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 namespace {
-const QString kSlowApi = QStringLiteral("ULVO.Test.GroupSlow");
-const QString kQuickApi = QStringLiteral("ULVO.Test.GroupQuick");
+const QString kGroupSlowApi = QStringLiteral("ULVO.Test.GroupSlow");
+const QString kGroupQuickApi = QStringLiteral("ULVO.Test.GroupQuick");
 }
 
 class GroupReceiver : public QObject
@@ -59,9 +59,9 @@ void TestWebApiGroup::init()
 {
     QVERIFY(Server.Reset());
     NetworkTestSupport::LoginTo(Server);
-    QVERIFY(Server.AddFixture({{"api", kSlowApi}, {"reply", QJsonObject{{"success", true}}}}));
-    QVERIFY(Server.AddFixture({{"api", kQuickApi}, {"reply", QJsonObject{{"success", true}}}}));
-    QVERIFY(Server.Script({{"api", kSlowApi}, {"delay_ms", 700}}));
+    QVERIFY(Server.AddFixture({{"api", kGroupSlowApi}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Server.AddFixture({{"api", kGroupQuickApi}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Server.Script({{"api", kGroupSlowApi}, {"delay_ms", 700}}));
 }
 
 void TestWebApiGroup::cleanup()
@@ -76,13 +76,13 @@ void TestWebApiGroup::FinishesOnceAfterLast()
     GroupReceiver done;
     ReplyReceiver replies;
     QPointer<UlvoWebApiCompounder> group = CreateWebApiCompounder(&done, SLOT(SlotAllDone()));
-    group->AddReq(Send(kQuickApi, replies));
-    group->AddReq(Send(kSlowApi, replies));
-    group->AddReq(Send(kQuickApi, replies));
+    group->AddReq(Send(kGroupQuickApi, replies));
+    group->AddReq(Send(kGroupSlowApi, replies));
+    group->AddReq(Send(kGroupQuickApi, replies));
     QTRY_COMPARE_WITH_TIMEOUT(done.Done, 1, 10000);
     QCOMPARE(replies.Calls.size(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(group.isNull(), 2000);
-    Send(kQuickApi, replies);
+    Send(kGroupQuickApi, replies);
     QTRY_COMPARE_WITH_TIMEOUT(replies.Calls.size(), 4, 10000);
     QCOMPARE(done.Done, 1);
 }
@@ -94,8 +94,8 @@ void TestWebApiGroup::NoRequestIdsIgnored()
     UlvoWebApiCompounder* group = CreateWebApiCompounder(&done, SLOT(SlotAllDone()));
     group->AddReq(0);
     group->AddReq(-1);
-    group->AddReq(Send(kSlowApi, replies));
-    Send(kQuickApi, replies);
+    group->AddReq(Send(kGroupSlowApi, replies));
+    Send(kGroupQuickApi, replies);
     QTRY_COMPARE_WITH_TIMEOUT(replies.Calls.size(), 1, 10000);
     QCOMPARE(done.Done, 0);
     QTRY_COMPARE_WITH_TIMEOUT(done.Done, 1, 10000);
@@ -107,13 +107,13 @@ void TestWebApiGroup::AbortAllCancels()
     ReplyReceiver replies;
     // Scripted first: the control call runs an event loop, in which two quick members
     // could complete the group before its slow member joins.
-    QVERIFY(Server.Script({{"api", kSlowApi}, {"delay_ms", 3000}}));
+    QVERIFY(Server.Script({{"api", kGroupSlowApi}, {"delay_ms", 3000}}));
     QPointer<UlvoWebApiCompounder> group = CreateWebApiCompounder(&done, SLOT(SlotAllDone()));
-    group->AddReq(Send(kQuickApi, replies));
-    group->AddReq(Send(kQuickApi, replies));
-    group->AddReq(Send(kSlowApi, replies));
+    group->AddReq(Send(kGroupQuickApi, replies));
+    group->AddReq(Send(kGroupQuickApi, replies));
+    group->AddReq(Send(kGroupSlowApi, replies));
     QTRY_COMPARE_WITH_TIMEOUT(replies.Calls.size(), 2, 10000);
-    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 1));
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kGroupSlowApi, 1));
     group->AbortAll();
     QTRY_VERIFY_WITH_TIMEOUT(group.isNull(), 2000);
     QTest::qWait(500);
@@ -134,13 +134,13 @@ void TestWebApiGroup::MemberAbortedWhileQueued()
     GroupReceiver done;
     ReplyReceiver replies;
     for (int i = 0; i < 10; ++i)
-        Send(kSlowApi, replies);
+        Send(kGroupSlowApi, replies);
     UlvoWebApiCompounder* group = CreateWebApiCompounder(&done, SLOT(SlotAllDone()));
-    const int queuedA = Send(kQuickApi, replies);
-    const int queuedB = Send(kQuickApi, replies);
+    const int queuedA = Send(kGroupQuickApi, replies);
+    const int queuedB = Send(kGroupQuickApi, replies);
     group->AddReq(queuedA);
     group->AddReq(queuedB);
-    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 10));
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kGroupSlowApi, 10));
     if (abortAll) {
         AbortAllReq();
     } else {
@@ -150,7 +150,7 @@ void TestWebApiGroup::MemberAbortedWhileQueued()
     QTRY_COMPARE_WITH_TIMEOUT(done.Done, 1, 5000);
     QTest::qWait(900);
     QCOMPARE(done.Done, 1);
-    QCOMPARE(Server.Requests(kQuickApi).size(), 0);
+    QCOMPARE(Server.Requests(kGroupQuickApi).size(), 0);
 }
 
 void TestWebApiGroup::EmptyGroupFinishesAtNextEnd()
@@ -160,7 +160,7 @@ void TestWebApiGroup::EmptyGroupFinishesAtNextEnd()
     CreateWebApiCompounder(&done, SLOT(SlotAllDone()));
     QTest::qWait(100);
     QCOMPARE(done.Done, 0);
-    Send(kQuickApi, replies);
+    Send(kGroupQuickApi, replies);
     QTRY_COMPARE_WITH_TIMEOUT(done.Done, 1, 10000);
 }
 
@@ -169,7 +169,7 @@ void TestWebApiGroup::ReceiverGone()
     auto* done = new GroupReceiver;
     ReplyReceiver replies;
     QPointer<UlvoWebApiCompounder> group = CreateWebApiCompounder(done, SLOT(SlotAllDone()));
-    group->AddReq(Send(kSlowApi, replies));
+    group->AddReq(Send(kGroupSlowApi, replies));
     delete done;
     QTRY_COMPARE_WITH_TIMEOUT(replies.Calls.size(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(group.isNull(), 2000);

@@ -19,7 +19,7 @@
 namespace {
 using NetworkTestSupport::ParseJson;
 
-const QString kApi = QStringLiteral("ULVO.Tarnwatch.Camera");
+const QString kUrlApi = QStringLiteral("ULVO.Tarnwatch.Camera");
 const QString kMethod = QStringLiteral("List");
 constexpr int kVersion = 8;
 // Every character a query treats specially, and a non-ASCII letter. (A text value
@@ -134,7 +134,7 @@ void TestWebApiUrlHelpers::QueryItems()
     QFETCH(QVariantMap, params);
     QFETCH(QVariantMap, outer);
     QFETCH(QStringList, items);
-    const QUrlQuery query = MakeWebApiQuery(kApi, kMethod, kVersion, serverId, params, wrap, outer);
+    const QUrlQuery query = MakeWebApiQuery(kUrlApi, kMethod, kVersion, serverId, params, wrap, outer);
     QCOMPARE(DecodedItems(query), items);
 }
 
@@ -190,7 +190,7 @@ void TestWebApiUrlHelpers::PathAndQuery()
     const QVariantMap params{{QStringLiteral("camId"), 3}, {QStringLiteral("name"), QStringLiteral("a b")}};
     const QVariantMap outer{{QStringLiteral("isImage"), true}};
     // Outer params only ever reach a wrapped call.
-    QCOMPARE(MakePathAndQuery(kApi, kMethod, kVersion, serverId, params, outer, encoded), expected);
+    QCOMPARE(MakePathAndQuery(kUrlApi, kMethod, kVersion, serverId, params, outer, encoded), expected);
 }
 
 void TestWebApiUrlHelpers::PathAndQueryOnTheWire_data()
@@ -207,18 +207,18 @@ void TestWebApiUrlHelpers::PathAndQueryOnTheWire()
     QFETCH(int, serverId);
     QFETCH(QString, text);
     const QVariantMap params{{QStringLiteral("camId"), 3}, {QStringLiteral("name"), text}};
-    const QString path = MakePathAndQuery(kApi, kMethod, kVersion, serverId, params, QVariantMap(), true);
+    const QString path = MakePathAndQuery(kUrlApi, kMethod, kVersion, serverId, params, QVariantMap(), true);
     RawReader reader;
     SendGet(MakeNetworkRequest(QUrl(Server.BaseUrl() + path), QString(), true), {},
             MakeSimpleCallback(&reader, &RawReader::Read));
     QTRY_COMPARE_WITH_TIMEOUT(reader.Count, 1, 10000);
 
-    const QJsonArray records = Server.Requests(kApi);
+    const QJsonArray records = Server.Requests(kUrlApi);
     QCOMPARE(records.size(), 1);
     const QJsonObject record = records.first().toObject();
     QCOMPARE(record.value("cookies").toObject().value("id").toString(), QStringLiteral("sid-url"));
     const QJsonObject call = serverId == 0 ? record : record.value("inner").toObject();
-    QCOMPARE(call.value("api").toString(), kApi);
+    QCOMPARE(call.value("api").toString(), kUrlApi);
     QCOMPARE(call.value("api_method").toString(), kMethod);
     QCOMPARE(call.value("version").toInt(), kVersion);
     const QJsonObject received = call.value("params").toObject();
@@ -290,10 +290,10 @@ void TestWebApiUrlHelpers::ErrorListOfARealReply()
 {
     // A failed call hands its callback the whole reply, which the error readers take.
     const QJsonObject error{{"code", 400}, {"errors", QJsonArray{QJsonObject{{"id", 7}, {"code", 117}}}}};
-    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", kMethod}, {"reply", QJsonObject{{"success", false},
+    QVERIFY(Server.AddFixture({{"api", kUrlApi}, {"method", kMethod}, {"reply", QJsonObject{{"success", false},
                                                                                          {"error", error}}}}));
     ReplyReceiver receiver;
-    SendWebApi(kApi, kMethod, kVersion, 3, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    SendWebApi(kUrlApi, kMethod, kVersion, 3, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 10000);
     QVERIFY(!receiver.Calls.first().Ok);
     QVERIFY(HasWebApiErrors(receiver.Calls.first().Data));

@@ -26,7 +26,7 @@ private:
     int m_Count = 0;
 };
 
-QJsonObject Ulaw(int bytes, int header)
+QJsonObject PatternUlaw(int bytes, int header)
 {
     return QJsonObject{{"ulaw", bytes}, {"header", header}};
 }
@@ -166,7 +166,7 @@ void TestAudioPattern::headerIsSkipped()
     QFETCH(bool, isDefault);
     QFETCH(int, header);
     QFETCH(int, samples);
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(1058 - header, header)}}}));
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(1058 - header, header)}}}));
     const int offset = m_Fixture.Played().size();
     QWidget owner;
     QVERIFY(PlayFor(&owner, Pattern(1, 5, isDefault)));
@@ -178,7 +178,7 @@ void TestAudioPattern::headerIsSkipped()
 void TestAudioPattern::shortPartIsSkipped()
 {
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE);
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{QJsonObject{{"size", 30}}, Ulaw(100, 44)}}}));
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{QJsonObject{{"size", 30}}, PatternUlaw(100, 44)}}}));
     const int offset = m_Fixture.Played().size();
     QWidget owner;
     QVERIFY(PlayFor(&owner, Pattern(1, 5, false)));
@@ -190,7 +190,7 @@ void TestAudioPattern::shortPartIsSkipped()
 
 void TestAudioPattern::stopsAfterItsLength()
 {
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(160, 58)}}, {"repeat", true}}));
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(160, 58)}}, {"repeat", true}}));
     SignalCount started(m_Player, &AudioPatternThread::SigAudioStart);
     SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     QWidget owner;
@@ -209,7 +209,7 @@ void TestAudioPattern::stopsAfterItsLength()
 
 void TestAudioPattern::newPatternStopsTheOldOne()
 {
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(160, 58)}}, {"repeat", true}}));
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(160, 58)}}, {"repeat", true}}));
     QWidget first, second;
     SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     SignalCount started(m_Player, &AudioPatternThread::SigAudioStart);
@@ -225,7 +225,7 @@ void TestAudioPattern::newPatternStopsTheOldOne()
 void TestAudioPattern::ownerGoneStopsAndDropsTheBuffer()
 {
     // Parts come far faster than they play, so the mixer holds a backlog when the owner goes.
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(8000, 58)}}, {"repeat", true},
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(8000, 58)}}, {"repeat", true},
                                                     {"interval_ms", 5}}));
     auto owner = std::make_unique<QWidget>();
     SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
@@ -244,7 +244,7 @@ void TestAudioPattern::ownerGoneStopsAndDropsTheBuffer()
 
 void TestAudioPattern::stopForAnotherOwnerChangesNothing()
 {
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(160, 58)}}, {"repeat", true}}));
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(160, 58)}}, {"repeat", true}}));
     QWidget owner, stranger;
     SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     QVERIFY(PlayFor(&owner, Pattern(1, 30, true)));
@@ -282,7 +282,7 @@ void TestAudioPattern::failedOpenEndsAtOnce()
 
 void TestAudioPattern::brokenStreamIsAskedAgainOncePerSecond()
 {
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{Ulaw(80, 58)}}, {"drop_after", 1}}));
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(80, 58)}}, {"drop_after", 1}}));
     QWidget owner;
     QVERIFY(PlayFor(&owner, Pattern(1, 30, true)));
     QTest::qWait(2600);

@@ -98,6 +98,7 @@ const char* const kObjectSetters[] = {
     "SetOpenClientSettings", // ApplicationMenu
     "SetOpenSetting",        // JoystickMenu
     "SetInitFunc",           // UlvoDelayInitPage
+    "SetKeyClock",           // LiveviewWidget, its single-key throttle's clock
     "SetPlayer",             // the overlay panels of a tile
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView

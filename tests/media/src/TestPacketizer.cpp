@@ -23,7 +23,7 @@ struct Unit
     bool operator==(const Unit& o) const { return bytes == o.bytes && flags == o.flags; }
 };
 
-Block* MakeBlock(const QByteArray& bytes, int64_t pts = 0, int64_t dts = 0)
+Block* MakePacketBlock(const QByteArray& bytes, int64_t pts = 0, int64_t dts = 0)
 {
     Block* b = new Block(bytes.size(), bytes.constData());
     b->m_Pts = pts;
@@ -64,11 +64,11 @@ QList<Unit> PacketizeCuts(uint32_t codec, const QByteArray& data, const QList<in
         return units;
     int at = 0;
     for (int cut : cuts) {
-        Feed(&stream, MakeBlock(data.mid(at, cut), 1000000, 1000000), &units);
+        Feed(&stream, MakePacketBlock(data.mid(at, cut), 1000000, 1000000), &units);
         at += cut;
     }
     if (at < data.size())
-        Feed(&stream, MakeBlock(data.mid(at), 1000000, 1000000), &units);
+        Feed(&stream, MakePacketBlock(data.mid(at), 1000000, 1000000), &units);
     return units;
 }
 
@@ -331,9 +331,9 @@ void TestPacketizer::StartCodeAcrossThreeBlocks()
     for (StartCodeScanFn scan : {StartCodeScanFn(nullptr), StartCodeScanFn(FindAnnexBStartCode)}) {
         ByteStream s;
         ByteStreamInit(&s);
-        ByteStreamPush(&s, MakeBlock(QByteArray("\x05\x07\x00", 3)));
-        ByteStreamPush(&s, MakeBlock(QByteArray("\x00", 1)));
-        ByteStreamPush(&s, MakeBlock(QByteArray("\x00\x01\x09", 3)));
+        ByteStreamPush(&s, MakePacketBlock(QByteArray("\x05\x07\x00", 3)));
+        ByteStreamPush(&s, MakePacketBlock(QByteArray("\x00", 1)));
+        ByteStreamPush(&s, MakePacketBlock(QByteArray("\x00\x01\x09", 3)));
         uint32_t offset = 0;
         QCOMPARE(ByteStreamFindStartCode(&s, &offset, code, 3, scan), 0);
         QCOMPARE(offset, 3u);
@@ -346,11 +346,11 @@ void TestPacketizer::StartCodeAcrossThreeBlocks()
     // A code whose last byte has not arrived yet is found once it has.
     ByteStream s;
     ByteStreamInit(&s);
-    ByteStreamPush(&s, MakeBlock(QByteArray("\x01\x02\x00\x00", 4)));
+    ByteStreamPush(&s, MakePacketBlock(QByteArray("\x01\x02\x00\x00", 4)));
     uint32_t offset = 0;
     QCOMPARE(ByteStreamFindStartCode(&s, &offset, code, 3, nullptr), -1);
     QCOMPARE(offset, 2u);
-    ByteStreamPush(&s, MakeBlock(QByteArray("\x01", 1)));
+    ByteStreamPush(&s, MakePacketBlock(QByteArray("\x01", 1)));
     QCOMPARE(ByteStreamFindStartCode(&s, &offset, code, 3, nullptr), 0);
     QCOMPARE(offset, 2u);
     ByteStreamEmpty(&s);
@@ -360,7 +360,7 @@ void TestPacketizer::PopReturnsUnreadBytes()
 {
     ByteStream s;
     ByteStreamInit(&s);
-    ByteStreamPush(&s, MakeBlock(QByteArray("abcdef")));
+    ByteStreamPush(&s, MakePacketBlock(QByteArray("abcdef")));
     uint8_t two[2];
     QCOMPARE(ByteStreamGet(&s, two, 2), 0);
     QCOMPARE(ByteStreamGet(&s, two, 9), -1);
@@ -370,8 +370,8 @@ void TestPacketizer::PopReturnsUnreadBytes()
     QVERIFY(!s.chain);
     delete b;
     // With several blocks the last one is detached as it is.
-    ByteStreamPush(&s, MakeBlock(QByteArray("ab")));
-    ByteStreamPush(&s, MakeBlock(QByteArray("cd")));
+    ByteStreamPush(&s, MakePacketBlock(QByteArray("ab")));
+    ByteStreamPush(&s, MakePacketBlock(QByteArray("cd")));
     QCOMPARE(ByteStreamSkip(&s, 1), 0);
     b = ByteStreamPop(&s);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(b->m_pData), b->m_Length), QByteArray("cd"));
@@ -467,7 +467,7 @@ void TestPacketizer::HevcParameterSetsAreUnitsOfTheirOwn()
     stream.format.codec = FourCC::HEVC;
     QCOMPARE(stream.InitPacketizer(), 0);
     QList<Unit> units;
-    Feed(&stream, MakeBlock(data, 40000), &units);
+    Feed(&stream, MakePacketBlock(data, 40000), &units);
     QVERIFY(units.size() > 33);
     auto nalType = [](const Unit& u) { return (uint8_t(u.bytes[4]) >> 1) & 0x3F; };
     QCOMPARE(nalType(units[0]), 32);
@@ -494,19 +494,19 @@ void TestPacketizer::H264HeldUntilFirstIPicture()
     stream.format.codec = FourCC::H264;
     QCOMPARE(stream.InitPacketizer(), 0);
     QList<Unit> units;
-    Feed(&stream, MakeBlock(H264Sps(0) + H264Pps(0), 100), &units);
-    Feed(&stream, MakeBlock(H264Slice(1, 2, 0, 1, 2), 200), &units);
-    Feed(&stream, MakeBlock(H264Slice(1, 2, 0, 2, 4), 300), &units);
-    Feed(&stream, MakeBlock(H264Slice(5, 3, 2, 0, 0), 400), &units);
-    Feed(&stream, MakeBlock(H264Slice(1, 2, 0, 1, 2), 500), &units);
+    Feed(&stream, MakePacketBlock(H264Sps(0) + H264Pps(0), 100), &units);
+    Feed(&stream, MakePacketBlock(H264Slice(1, 2, 0, 1, 2), 200), &units);
+    Feed(&stream, MakePacketBlock(H264Slice(1, 2, 0, 2, 4), 300), &units);
+    Feed(&stream, MakePacketBlock(H264Slice(5, 3, 2, 0, 0), 400), &units);
+    Feed(&stream, MakePacketBlock(H264Slice(1, 2, 0, 1, 2), 500), &units);
     QVERIFY(units.isEmpty());
-    Feed(&stream, MakeBlock(H264Slice(1, 2, 0, 2, 4), 600), &units);
+    Feed(&stream, MakePacketBlock(H264Slice(1, 2, 0, 2, 4), 600), &units);
     QCOMPARE(units.size(), 1);
     QCOMPARE(units[0].flags, uint32_t(Block::FLAG_TYPE_I));
     QCOMPARE(H264NalTypes(units[0].bytes), QList<int>({7, 8, 1, 1, 5}));
     QCOMPARE(units[0].pts, int64_t(200));
     // The P pictures after it carry no parameter sets and their own times.
-    Feed(&stream, MakeBlock(kH264Aud + kStart, 700), &units);
+    Feed(&stream, MakePacketBlock(kH264Aud + kStart, 700), &units);
     QCOMPARE(units.size(), 3);
     QCOMPARE(H264NalTypes(units[1].bytes), QList<int>({1}));
     QCOMPARE(units[1].flags, uint32_t(Block::FLAG_TYPE_P));
@@ -522,10 +522,10 @@ void TestPacketizer::H264NewSpsReplacesOld()
     QList<Unit> units;
     QByteArray second = H264Sps(0);
     second.append(char(0x80)); // same id, other bytes
-    Feed(&stream, MakeBlock(H264Sps(0) + H264Pps(0) + H264Slice(5, 3, 7, 0, 0), 100), &units);
-    Feed(&stream, MakeBlock(second + H264Slice(5, 3, 7, 0, 0), 200), &units);
-    Feed(&stream, MakeBlock(H264Sps(32) + H264Slice(1, 2, 0, 1, 2), 300), &units);
-    Feed(&stream, MakeBlock(kH264Aud + kStart, 400), &units);
+    Feed(&stream, MakePacketBlock(H264Sps(0) + H264Pps(0) + H264Slice(5, 3, 7, 0, 0), 100), &units);
+    Feed(&stream, MakePacketBlock(second + H264Slice(5, 3, 7, 0, 0), 200), &units);
+    Feed(&stream, MakePacketBlock(H264Sps(32) + H264Slice(1, 2, 0, 1, 2), 300), &units);
+    Feed(&stream, MakePacketBlock(kH264Aud + kStart, 400), &units);
     QCOMPARE(units.size(), 3);
     QVERIFY(units[1].bytes.startsWith(second));
     QCOMPARE(H264NalTypes(units[1].bytes), QList<int>({7, 8, 5}));
@@ -568,13 +568,13 @@ void TestPacketizer::H264HeldBackPicturesAreBounded()
     stream.format.codec = FourCC::H264;
     QCOMPARE(stream.InitPacketizer(), 0);
     QList<Unit> units;
-    Feed(&stream, MakeBlock(H264Sps(0) + H264Pps(0), 100), &units);
+    Feed(&stream, MakePacketBlock(H264Sps(0) + H264Pps(0), 100), &units);
     QByteArray big = H264Slice(1, 2, 0, 1, 2);
     big.append(QByteArray(1 << 20, '\x55'));
     for (int i = 0; i < 40; ++i) {
         QByteArray slice = H264Slice(1, 2, 0, i % 16, (2 * i) % 16);
         slice.append(QByteArray(1 << 20, '\x55'));
-        Feed(&stream, MakeBlock(slice, 200 + i), &units);
+        Feed(&stream, MakePacketBlock(slice, 200 + i), &units);
         QVERIFY(stream.h264.pendingBytes <= kMaxPendingPictureBytes);
     }
     QVERIFY(units.isEmpty());
@@ -624,7 +624,7 @@ void TestPacketizer::UnitWithoutTimeGetsWallClockMicroseconds()
     QCOMPARE(stream.InitPacketizer(), 0);
     QList<Unit> units;
     const int64_t before = QDateTime::currentMSecsSinceEpoch() * 1000;
-    Feed(&stream, MakeBlock(H264Sps(0) + H264Pps(0) + H264Slice(5, 3, 7, 0, 0) + kH264Aud + kStart, 0), &units);
+    Feed(&stream, MakePacketBlock(H264Sps(0) + H264Pps(0) + H264Slice(5, 3, 7, 0, 0) + kH264Aud + kStart, 0), &units);
     const int64_t after = QDateTime::currentMSecsSinceEpoch() * 1000;
     QCOMPARE(units.size(), 1);
     QVERIFY(units[0].pts >= before && units[0].pts <= after + 1000);
@@ -651,16 +651,16 @@ void TestPacketizer::AacRawTimeline()
     QCOMPARE(stream->format.audio.channels, 2);
     QCOMPARE(stream->format.audio.frameLength, 1024);
     QList<Unit> units;
-    Feed(stream.data(), MakeBlock(QByteArray("a"), 0), &units); // before any time: dropped
+    Feed(stream.data(), MakePacketBlock(QByteArray("a"), 0), &units); // before any time: dropped
     for (int64_t pts : {int64_t(1000000), int64_t(0), int64_t(0)})
-        Feed(stream.data(), MakeBlock(QByteArray("f"), pts), &units);
+        Feed(stream.data(), MakePacketBlock(QByteArray("f"), pts), &units);
     QCOMPARE(units.size(), 3);
     QCOMPARE(units[0].pts, int64_t(1000000));
     QCOMPARE(units[1].pts, int64_t(1023219));
     QCOMPARE(units[2].pts, int64_t(1046439));
     QCOMPARE(units[0].duration, int64_t(23219));
     // A jump restarts the timeline there.
-    Feed(stream.data(), MakeBlock(QByteArray("f"), 5000000), &units);
+    Feed(stream.data(), MakePacketBlock(QByteArray("f"), 5000000), &units);
     QCOMPARE(units[3].pts, int64_t(5000000));
 }
 
@@ -669,8 +669,8 @@ void TestPacketizer::AacRawRateZeroDropsFrames()
     // Sampling frequency index 13 is reserved: rate 0.
     QScopedPointer<Mpeg4Stream> stream(AudioTrack(FourCC::MP4A, QByteArray("\x16\x90", 2)));
     QList<Unit> units;
-    Feed(stream.data(), MakeBlock(QByteArray("f"), 1000000), &units);
-    Feed(stream.data(), MakeBlock(QByteArray("f"), 0), &units);
+    Feed(stream.data(), MakePacketBlock(QByteArray("f"), 1000000), &units);
+    Feed(stream.data(), MakePacketBlock(QByteArray("f"), 0), &units);
     QVERIFY(units.isEmpty());
 }
 
@@ -686,7 +686,7 @@ void TestPacketizer::AdtsFramesTimedBySampleCount()
     const QList<int> cuts = RandomCuts(adts.size(), 5, 200);
     int at = 0;
     for (int i = 0; i < cuts.size(); ++i) {
-        Feed(stream.data(), MakeBlock(adts.mid(at, cuts[i]), i == 0 ? 2000000 : 0), &units);
+        Feed(stream.data(), MakePacketBlock(adts.mid(at, cuts[i]), i == 0 ? 2000000 : 0), &units);
         at += cuts[i];
     }
     // The last frame waits for the next sync word.
@@ -727,7 +727,7 @@ void TestPacketizer::AdtsWithCrcAndRejectedHeaders()
     QList<Unit> units;
     const QByteArray data = AdtsFrame("first", true) + AdtsFrame("bad", false, 1) + AdtsFrame("second", true) +
                             AdtsFrame("third", false);
-    Feed(stream.data(), MakeBlock(data, 1000000), &units);
+    Feed(stream.data(), MakePacketBlock(data, 1000000), &units);
     QCOMPARE(units.size(), 2);
     QCOMPARE(units[0].bytes, QByteArray("first"));
     QCOMPARE(units[1].bytes, QByteArray("second"));
@@ -744,7 +744,7 @@ void TestPacketizer::LatmFramesMatchAdts()
     const QList<int> cuts = RandomCuts(latm.size(), 9, 150);
     int at = 0;
     for (int i = 0; i < cuts.size(); ++i) {
-        Feed(stream.data(), MakeBlock(latm.mid(at, cuts[i]), i == 0 ? 3000000 : 0), &units);
+        Feed(stream.data(), MakePacketBlock(latm.mid(at, cuts[i]), i == 0 ? 3000000 : 0), &units);
         at += cuts[i];
     }
     QVERIFY(units.size() >= adtsFrames.size() - 2);
@@ -762,7 +762,7 @@ void TestPacketizer::LoasWithoutConfigurationDropped()
     QList<Unit> units;
     // useSameStreamMux 1 with nothing known yet: the frame is dropped.
     const QByteArray frame = QByteArray("\x56\xE0\x04\x80\x02\x11\x22", 7);
-    Feed(stream.data(), MakeBlock(frame + frame + QByteArray("\x56\xE0", 2), 1000000), &units);
+    Feed(stream.data(), MakePacketBlock(frame + frame + QByteArray("\x56\xE0", 2), 1000000), &units);
     QVERIFY(units.isEmpty());
 }
 
@@ -770,12 +770,12 @@ void TestPacketizer::PassThroughOneBlockLate()
 {
     QScopedPointer<Mpeg4Stream> stream(AudioTrack(FourCC::ULAW, QByteArray(), 8000));
     QCOMPARE(static_cast<PacketizeMpeg4Audio*>(stream->packetizer)->GetMode(), 3);
-    Block* b = MakeBlock(QByteArray(160, '\x7F'), 1000000);
+    Block* b = MakePacketBlock(QByteArray(160, '\x7F'), 1000000);
     QVERIFY(!stream->Packetize(&b));
     QVERIFY(!b);
-    Block* none = MakeBlock(QByteArray(160, '\x7F'), 0);
+    Block* none = MakePacketBlock(QByteArray(160, '\x7F'), 0);
     QVERIFY(!stream->Packetize(&none)); // no time at all: dropped
-    b = MakeBlock(QByteArray(160, '\x7F'), 1020000);
+    b = MakePacketBlock(QByteArray(160, '\x7F'), 1020000);
     Block* out = stream->Packetize(&b);
     QVERIFY(out);
     QCOMPARE(out->m_Pts, int64_t(1000000));

@@ -112,7 +112,7 @@ Spread Sample(TimelineWidget& window, int seconds, int speed)
     return s;
 }
 
-void Report(const char* rate, const Spread& s, double frameMs)
+void ReportSync(const char* rate, const Spread& s, double frameMs)
 {
     const double worst = MaxOf(s.cells);
     std::printf("  %s: spread of the 16 cells median %.1f ms, max %.1f ms over %d samples%s\n", rate,
@@ -146,14 +146,14 @@ void RunSyncBench(TimelineWidget& window, int seconds)
     std::printf("sync spread in sync mode, 16 cells, sampled every %d ms for %d s\n", kSampleMs, seconds);
     Spin(1000);
     const Spread normal = Sample(window, seconds, 1);
-    Report("1x", normal, 1000.0 / kFps);
+    ReportSync("1x", normal, 1000.0 / kFps);
 
     PlaybackWidget* controls = window.GetPlayControls();
     controls->GetButton(PlaybackWidget::FastRate)->click();
     controls->GetButton(PlaybackWidget::FastRate)->click();
     Spin(1000);
     const Spread fast = Sample(window, seconds, 4);
-    Report(qPrintable(QStringLiteral("4x (rate level %1)").arg(window.GetRateLevel())), fast, 1000.0 / kFps);
+    ReportSync(qPrintable(QStringLiteral("4x (rate level %1)").arg(window.GetRateLevel())), fast, 1000.0 / kFps);
     controls->GetButton(PlaybackWidget::SlowRate)->click();
     controls->GetButton(PlaybackWidget::SlowRate)->click();
 }

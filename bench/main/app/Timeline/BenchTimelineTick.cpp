@@ -192,7 +192,7 @@ std::pair<double, double> TimeCalls(Place place, Tick tick)
     return {Median(us), *std::min_element(us.begin(), us.end())};
 }
 
-void Report(const char* title, std::pair<double, double> ours, std::pair<double, double> plain)
+void ReportTick(const char* title, std::pair<double, double> ours, std::pair<double, double> plain)
 {
     std::printf("  %s: window %.1f us per tick (best %.1f), plain loop %.2f us (best %.2f), ratio %.0f\n", title,
                 ours.first, ours.second, plain.first, plain.second, plain.first > 0 ? ours.first / plain.first : 0.0);
@@ -212,7 +212,7 @@ void RunTickBench()
     }
     const auto oursInside = TimeCalls([&] { tick.PlaceCells(150); }, [&] { tick.window->OnPlayTick(); });
     const auto plainInside = TimeCalls([&] { plain.PlaceCells(150); }, [&] { plain.Tick(); });
-    Report("every cell inside its recording", oursInside, plainInside);
+    ReportTick("every cell inside its recording", oursInside, plainInside);
     // At the end every cell is stopped and sent on: the tick posts one seek of all cells,
     // which runs on the worker thread after the timed call.
     const auto oursCrossing = TimeCalls(
@@ -223,5 +223,5 @@ void RunTickBench()
         [&] { tick.window->OnPlayTick(); });
     tick.WaitIdle();
     const auto plainCrossing = TimeCalls([&] { plain.PlaceCells(kSectionLength); }, [&] { plain.Tick(); });
-    Report("every cell at the end of its recording", oursCrossing, plainCrossing);
+    ReportTick("every cell at the end of its recording", oursCrossing, plainCrossing);
 }

@@ -14,14 +14,14 @@
 #include <set>
 
 namespace {
-const QString kDoorApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
+const QString kDoorListApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
 }
 
 DoorViewLogWinListWidget::DoorViewLogWinListWidget(int serverId, QWidget* parent)
     : QWidget(parent), m_ServerId(serverId)
 {
     m_Store = QSharedPointer<UlvoWebApiStore>::create();
-    m_Store->SetApi(kDoorApi, QStringLiteral("ListLog"), 1);
+    m_Store->SetApi(kDoorListApi, QStringLiteral("ListLog"), 1);
     Json::Value defaults(Json::objectValue);
     for (const char* flag : {"blSource", "blEventSource", "blType", "blTimeFrom", "blTimeTo", "blKeyword"})
         defaults[flag] = false;

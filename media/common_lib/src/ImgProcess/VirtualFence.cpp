@@ -5,9 +5,9 @@
 
 namespace {
 // Published paths are drawn in this colour (blue, green, red).
-constexpr uint8_t kPathColour[3] = {255, 255, 0};
+constexpr uint8_t kFencePathColour[3] = {255, 255, 0};
 
-bool AreasClose(int a, int b)
+bool FenceAreasClose(int a, int b)
 {
     return static_cast<long long>(a) <= 4LL * b && static_cast<long long>(b) <= 4LL * a;
 }
@@ -129,7 +129,7 @@ void VirtualFence::FindObjects()
         object.bUnmatched = true;
         object.nCrossDir = 0;
         object.nId = ++m_nNextId;
-        std::copy(kPathColour, kPathColour + 3, object.path.m_Colour);
+        std::copy(kFencePathColour, kFencePathColour + 3, object.path.m_Colour);
         // The box reaches one pixel beyond the object; its inside within the picture
         // becomes foreground.
         const QRect inside = object.rcBox.adjusted(1, 1, -1, -1).intersected(QRect(0, 0, w, h));
@@ -192,7 +192,7 @@ void VirtualFence::TrackObjects()
                 ++k;
                 continue;
             }
-            if (!AreasClose(previous.nArea, current.nArea)) {
+            if (!FenceAreasClose(previous.nArea, current.nArea)) {
                 if (current.nArea < previous.nArea) {
                     // A fragment of the object: dropped.
                     m_vecCurObjects.erase(m_vecCurObjects.begin() + static_cast<ptrdiff_t>(k));

@@ -34,14 +34,14 @@ private slots:
 };
 
 namespace {
-QString T(const char* key)
+QString RecordsText(const char* key)
 {
     return GetTextByKey(QString::fromLatin1(key));
 }
 
 QString Disable()
 {
-    return "[" + T("camera_audio_disable") + "]";
+    return "[" + RecordsText("camera_audio_disable") + "]";
 }
 
 Json::Value Reply(const char* cap)
@@ -67,15 +67,15 @@ void TestCamCapRecords::beforeAnyParse()
     QCOMPARE(device.audioList, QStringList{Disable()});
     QCOMPARE(device.videoFormatList, (QStringList{"H.264", "MPEG4", "MJPEG", "H.264+", "H.265", "H.265+"}));
     const CamStreamCap stream;
-    QCOMPARE(stream.defRtspProtocol, T("tq_common_auto"));
-    QCOMPARE(stream.rtspProtocolList, (QStringList{T("tq_common_auto"), "UDP", "TCP"}));
+    QCOMPARE(stream.defRtspProtocol, RecordsText("tq_common_auto"));
+    QCOMPARE(stream.rtspProtocolList, (QStringList{RecordsText("tq_common_auto"), "UDP", "TCP"}));
     QCOMPARE(stream.rtspKeepAliveList,
-             (QStringList{T("camera_keep_alive_off"), "OPTIONS (" + T("tq_common_default") + ")", "GET_PARAMETER"}));
+             (QStringList{RecordsText("camera_keep_alive_off"), "OPTIONS (" + RecordsText("tq_common_default") + ")", "GET_PARAMETER"}));
     QCOMPARE(stream.keyFrameMin, -1);
     QCOMPARE(stream.rtspProtocolOrder, (QList<int>{4, 1, 2, 3}));
     const CamEdgeStgCap edge;
     QVERIFY(edge.edgeStgSetDay && edge.edgeStgSetTime && edge.edgeStgFormat && edge.edgeStgCheckSpace);
-    QCOMPARE(edge.retrieveList, QStringList{T("edge_storage_retrieve_do_nothing")});
+    QCOMPARE(edge.retrieveList, QStringList{RecordsText("edge_storage_retrieve_do_nothing")});
     QCOMPARE(edge.defClipLen, QStringLiteral("30"));
     QCOMPARE(edge.stdPostRecList.last(), QStringLiteral("120"));
     const CamIOPortCap ports;
@@ -99,11 +99,11 @@ void TestCamCapRecords::emptyCapability()
         QCOMPARE(device.audioList, QStringList{Disable()});
         QCOMPARE(stream.rtspProtocolList, QStringList());
         QCOMPARE(stream.defRtspProtocol, QString());
-        QCOMPARE(stream.rtspKeepAliveList.first(), T("camera_keep_alive_off") + " (" + T("tq_common_default") + ")");
-        QCOMPARE(edge.retrieveList, QStringList{T("edge_storage_retrieve_do_nothing")});
+        QCOMPARE(stream.rtspKeepAliveList.first(), RecordsText("camera_keep_alive_off") + " (" + RecordsText("tq_common_default") + ")");
+        QCOMPARE(edge.retrieveList, QStringList{RecordsText("edge_storage_retrieve_do_nothing")});
         QVERIFY(!ports.blIntercom);
-        QCOMPARE(Names(ports.doorbellList), QStringList{"1:" + T("camera_intercom_doorbell") + " 1"});
-        QCOMPARE(Names(ports.diList), QStringList{"0:[" + T("tq_common_common_none") + "]"});
+        QCOMPARE(Names(ports.doorbellList), QStringList{"1:" + RecordsText("camera_intercom_doorbell") + " 1"});
+        QCOMPARE(Names(ports.diList), QStringList{"0:[" + RecordsText("tq_common_common_none") + "]"});
     }
 }
 
@@ -131,9 +131,9 @@ void TestCamCapRecords::rtspProtocolMask_data()
 {
     QTest::addColumn<int>("mask");
     QTest::addColumn<QStringList>("list");
-    QTest::newRow("15: all, Auto first") << 15 << QStringList{T("tq_common_auto"), "UDP", "TCP", "HTTP"};
+    QTest::newRow("15: all, Auto first") << 15 << QStringList{RecordsText("tq_common_auto"), "UDP", "TCP", "HTTP"};
     QTest::newRow("6: TCP and HTTP") << 6 << QStringList{"TCP", "HTTP"};
-    QTest::newRow("8: Auto") << 8 << QStringList{T("tq_common_auto")};
+    QTest::newRow("8: Auto") << 8 << QStringList{RecordsText("tq_common_auto")};
     QTest::newRow("16 is out of range") << 16 << QStringList{};
     QTest::newRow("0 is none") << 0 << QStringList{};
     QTest::newRow("negative is none") << -1 << QStringList{};
@@ -167,7 +167,7 @@ void TestCamCapRecords::keepAliveDefault()
     CamStreamCap stream;
     FillStreamCap(CapReply(Parse(QStringLiteral(R"({"defRtspKeepAlive":%1})").arg(value).toUtf8())), stream);
     QCOMPARE(stream.rtspKeepAliveList.size(), 3);
-    const QString suffix = " (" + T("tq_common_default") + ")";
+    const QString suffix = " (" + RecordsText("tq_common_default") + ")";
     for (int i = 0; i < 3; ++i)
         QCOMPARE(stream.rtspKeepAliveList.at(i).endsWith(suffix), i == marked);
     QCOMPARE(stream.rtspKeepAliveList.at(marked), stream.defRtspKeepAlive);
@@ -274,13 +274,13 @@ void TestCamCapRecords::fixtureRecords()
     QCOMPARE(device.audioList, (QStringList{Disable(), "AAC", "G711"}));
     QCOMPARE(device.videoFormatList, (QStringList{"H.264", "MJPEG"}));
     QCOMPARE(device.mountTypeList, (QList<int>{0, 1}));
-    QCOMPARE(stream.defRtspProtocol, T("tq_common_auto"));
+    QCOMPARE(stream.defRtspProtocol, RecordsText("tq_common_auto"));
     QCOMPARE(stream.codecOptimizationList, (QStringList{"off", "low", "high"}));
     QCOMPARE(stream.keyFrameList, (QStringList{"30", "60", "120"}));
     QVERIFY(edge.hasEdgeStg && edge.hasPreRec && edge.hasPostRec);
-    QCOMPARE(edge.retrieveList, (QStringList{T("edge_storage_retrieve_lost_rec"), T("edge_storage_retrieve_on_sch"),
-                                             T("edge_storage_retrieve_do_nothing")}));
-    QCOMPARE(param.defExpMode, T("camera_cam_param_auto"));
+    QCOMPARE(edge.retrieveList, (QStringList{RecordsText("edge_storage_retrieve_lost_rec"), RecordsText("edge_storage_retrieve_on_sch"),
+                                             RecordsText("edge_storage_retrieve_do_nothing")}));
+    QCOMPARE(param.defExpMode, RecordsText("camera_cam_param_auto"));
     QVERIFY(param.hasExposureMode && !param.hasRotation);
     QVERIFY(counts.hasDI && counts.hasDO && !counts.multiDI);
     QCOMPARE(counts.DINum, 2);
@@ -293,9 +293,9 @@ void TestCamCapRecords::portNames()
                             "defNamePrefixDO":"Relay","relayPortList":[1]})"),
                   ports);
     QVERIFY(ports.blIntercom);
-    const QString bell = T("camera_intercom_doorbell");
+    const QString bell = RecordsText("camera_intercom_doorbell");
     QCOMPARE(Names(ports.doorbellList), (QStringList{"1:" + bell + " 1", "2:" + bell + " 2"}));
-    QCOMPARE(Names(ports.diList), (QStringList{"0:[" + T("tq_common_common_none") + "]", "1:Input 1", "2:Input 2"}));
+    QCOMPARE(Names(ports.diList), (QStringList{"0:[" + RecordsText("tq_common_common_none") + "]", "1:Input 1", "2:Input 2"}));
     QCOMPARE(Names(ports.relayPortList), QStringList{"1:Relay 1"});
     FillIOPortCap(Reply(R"({"doorbellNum":0})"), ports);
     QVERIFY(ports.doorbellList.isEmpty());

@@ -43,7 +43,7 @@ QString JpegBase64()
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QJsonObject Event(int id, int hbId, int startTime, bool recording = false, bool archived = false, int devType = 1)
+QJsonObject PanelEvent(int id, int hbId, int startTime, bool recording = false, bool archived = false, int devType = 1)
 {
     return {{"id", id},          {"hbId", hbId},       {"startTime", startTime}, {"stopTime", startTime + 10},
             {"devType", devType}, {"cameraId", 5},     {"recording", recording}, {"archived", archived},
@@ -117,7 +117,7 @@ void TestAlertPanel::ShowLoaded(AlertPanel& panel)
 void TestAlertPanel::clickThenDoubleClickOpensOnePlayer()
 {
     QVERIFY(m_Server.Control(QStringLiteral("alert-events"),
-                             QJsonObject{{"records", QJsonArray{Event(1, 0, 100), Event(2, 0, 200)}}})
+                             QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200)}}})
                 .isObject());
     TestDesktopHost host;
     AlertPanel panel(m_pHost.get());
@@ -160,7 +160,7 @@ void TestAlertPanel::hiddenPanelIgnoresAlerts()
 
 void TestAlertPanel::reloadThrottle()
 {
-    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{Event(1, 0, 100)}}})
+    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100)}}})
                 .isObject());
     AlertPanel panel(m_pHost.get());
     qint64 now = 1000;
@@ -196,7 +196,7 @@ void TestAlertPanel::reloadThrottle()
 
 void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
 {
-    QJsonArray events{Event(1, 0, 100), Event(2, 0, 200, true), Event(3, 0, 300)};
+    QJsonArray events{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200, true), PanelEvent(3, 0, 300)};
     events.append(QJsonObject{{"id", 4}, {"hbId", 0}, {"startTime", 50}, {"stopTime", 60}, {"devType", 256},
                               {"reason", 0x40000}});
     QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", events}}).isObject());
@@ -225,7 +225,7 @@ void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
 // thumbnail, not the empty grey frame.
 void TestAlertPanel::servedSnapshotIsTheThumbnail()
 {
-    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{Event(1, 0, 100)}}})
+    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100)}}})
                 .isObject());
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);
@@ -278,7 +278,7 @@ void TestAlertPanel::menuRules()
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("inaAdvancedPriv"), denied}});
     QJsonArray events;
     for (int i = 0; i < locked.size(); ++i)
-        events.append(Event(i + 1, 0, 100 + i, recording[i], locked[i]));
+        events.append(PanelEvent(i + 1, 0, 100 + i, recording[i], locked[i]));
     QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", events}}).isObject());
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);
@@ -295,8 +295,8 @@ void TestAlertPanel::menuRules()
 void TestAlertPanel::deleteLeavesLockedRowsOut()
 {
     QVERIFY(m_Server.Control(QStringLiteral("alert-events"),
-                             QJsonObject{{"records", QJsonArray{Event(1, 0, 100), Event(2, 0, 200, false, true),
-                                                                Event(3, 3, 300)}}})
+                             QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200, false, true),
+                                                                PanelEvent(3, 3, 300)}}})
                 .isObject());
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);
@@ -317,7 +317,7 @@ void TestAlertPanel::moreRowsOnlyWhenListIsFull()
 {
     QJsonArray events;
     for (int i = 1; i <= 3; ++i)
-        events.append(Event(i, 0, 100 * i));
+        events.append(PanelEvent(i, 0, 100 * i));
     QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", events}}).isObject());
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);

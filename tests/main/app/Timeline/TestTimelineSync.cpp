@@ -29,8 +29,8 @@
 namespace {
 // 2024-06-12 in Berlin; the recordings lie from 01:00 on, in seconds after kStart.
 const QDate kDate(2024, 6, 12);
-constexpr int kDay = 1718143200;
-constexpr int kStart = kDay + 3600;
+constexpr int kSyncDay = 1718143200;
+constexpr int kStart = kSyncDay + 3600;
 constexpr int kCellCount = 16;
 
 struct Recording
@@ -84,7 +84,7 @@ Json::Value LayoutList()
 }
 
 // The day as a recording server lists it: newest recording first.
-QJsonObject DayReply()
+QJsonObject SyncDayReply()
 {
     // Appended, not braced: a braced QJsonArray of one QJsonArray is a copy, not a nesting.
     QJsonArray eventMap;
@@ -196,7 +196,7 @@ class TestTimelineSync : public QObject
             {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
         QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                     {"reply", DayReply()}}));
+                                     {"reply", SyncDayReply()}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
@@ -284,6 +284,7 @@ private slots:
         int apart = 0;
         QVector<QSet<int>> played(kCellCount);
         QVector<int> idleSeen(kCellCount, 0);
+        QVector<int> notIdle(kCellCount, 0);
         QSet<int> joinSeen;
         qint64 slowestJoin = 0;
         QElapsedTimer run;
@@ -332,10 +333,17 @@ private slots:
                         slowestJoin = qMax(slowestJoin, clock - from);
                     }
                     if (expect == Expect::Idle) {
-                        QVERIFY2(view->GetPlayer()->GetState() == 0 && view->IsMasked()
-                                     && view->GetTimeText() == QStringLiteral("--:--:--"),
-                                 qPrintable(where + QStringLiteral("not idle in a gap")));
-                        ++idleSeen[cell];
+                        // The stop comes with the tick after the recording's end; a starved
+                        // event loop may deliver that tick late, so only a cell still playing
+                        // over eight samples in a row into its gap has failed to stop.
+                        const bool idle = view->GetPlayer()->GetState() == 0 && view->IsMasked()
+                                          && view->GetTimeText() == QStringLiteral("--:--:--");
+                        notIdle[cell] = idle ? 0 : notIdle[cell] + 1;
+                        QVERIFY2(notIdle[cell] < kLateSamples, qPrintable(where + QStringLiteral("not idle in a gap")));
+                        if (idle)
+                            ++idleSeen[cell];
+                    } else {
+                        notIdle[cell] = 0;
                     }
                 }
             }

@@ -40,9 +40,9 @@
 namespace {
 // 2024-06-12 in Berlin; the camera of cell 0 recorded from 01:00 for 64 s and from 03:00.
 const QDate kDate(2024, 6, 12);
-constexpr int kDay = 1718143200;
-constexpr int kFirst = kDay + 3600;
-constexpr int kSecond = kDay + 3 * 3600;
+constexpr int kWindowDay = 1718143200;
+constexpr int kFirst = kWindowDay + 3600;
+constexpr int kSecond = kWindowDay + 3 * 3600;
 constexpr int kLength = 64;
 
 const char* kLayouts = R"([{"id": 5, "type": 4, "isDefault": true, "Channels": [
@@ -56,7 +56,7 @@ Json::Value J(const char* text)
     return value;
 }
 
-QJsonObject Recording(int id, int start, int length = kLength)
+QJsonObject WindowRecording(int id, int start, int length = kLength)
 {
     return {{"id", id}, {"startTime", start}, {"stopTime", start + length}, {"video_type", 3},
             {"img_width", 320}, {"img_height", 240}};
@@ -64,12 +64,12 @@ QJsonObject Recording(int id, int start, int length = kLength)
 
 // The day of camera 10 (cell 0); camera 11 recorded nothing. The second recording is
 // listed as an hour long, so that a pixel row of the strip falls inside it.
-QJsonObject DayReply()
+QJsonObject WindowDayReply()
 {
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
     const QJsonObject gate{{"hbId", 0}, {"camera_id", 10}, {"archId", 0}, {"total", 2},
-                           {"event", QJsonArray{Recording(13, kSecond, 3600), Recording(12, kFirst)}},
+                           {"event", QJsonArray{WindowRecording(13, kSecond, 3600), WindowRecording(12, kFirst)}},
                            {"event_map", eventMap}};
     QJsonArray cameras;
     cameras.append(QJsonArray{gate});
@@ -113,7 +113,7 @@ class TestTimelineWindow : public QObject
             {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
         QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                     {"reply", DayReply()}}));
+                                     {"reply", WindowDayReply()}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
@@ -242,8 +242,8 @@ private slots:
         const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval");
         QVERIFY(!calls.isEmpty());
         const QJsonObject params = calls.last().toObject().value("params").toObject();
-        QCOMPARE(params.value("from").toVariant().toLongLong(), qint64(kDay));
-        QCOMPARE(params.value("to").toVariant().toLongLong(), qint64(kDay + 86400));
+        QCOMPARE(params.value("from").toVariant().toLongLong(), qint64(kWindowDay));
+        QCOMPARE(params.value("to").toVariant().toLongLong(), qint64(kWindowDay + 86400));
         // The bars show the recordings: the focused cell's bar and the one of all cameras.
         QVERIFY(!window->GetViewBar(0)->GetRegion(0).isEmpty() || !window->GetViewBar(0)->GetRegion(1).isEmpty());
         QVERIFY(!window->GetOverallBar()->GetRegion(0).isEmpty() || !window->GetOverallBar()->GetRegion(1).isEmpty());
@@ -492,7 +492,7 @@ private slots:
         // Cell 0's camera recorded this day.
         QTRY_VERIFY(button->isEnabled());
         const qint64 time = window->GetController(0)->GetCurrentTime();
-        QVERIFY(time >= kDay && time < kDay + 86400);
+        QVERIFY(time >= kWindowDay && time < kWindowDay + 86400);
         button->click();
         QCOMPARE(launches.size(), 1);
         QCOMPARE(owners.first(), static_cast<UlvoAppWindow*>(window.get()));

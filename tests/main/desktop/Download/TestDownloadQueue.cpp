@@ -78,6 +78,8 @@ private slots:
     void cleanup();
     void EachFileTypeSendsItsRequest_data();
     void EachFileTypeSendsItsRequest();
+    void LargeFileArrivesWhole_data();
+    void LargeFileArrivesWhole();
     void DroppedDownloadResumesWithRange_data();
     void DroppedDownloadResumesWithRange();
     void DroppedLogStartsAgain();
@@ -241,6 +243,31 @@ void TestDownloadQueue::EachFileTypeSendsItsRequest()
         QCOMPARE(inner.value("params").toObject().value("id").toInt(), 7);
     }
     QCOMPARE(LastRange(api, method), QString());
+}
+
+void TestDownloadQueue::LargeFileArrivesWhole_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<bool>("chunked");
+    QTest::newRow("recording with a length") << 2 << false;
+    QTest::newRow("recording sent chunked") << 2 << true;
+    QTest::newRow("plain address with a length") << 10 << false;
+    QTest::newRow("plain address sent chunked") << 10 << true;
+}
+
+// The reply is read in bounded pieces while it arrives: a file many times that bound,
+// sent as fast as the server can, reaches the disk whole and in order.
+void TestDownloadQueue::LargeFileArrivesWhole()
+{
+    QFETCH(int, fileType);
+    QFETCH(bool, chunked);
+    const int size = 5 * 1024 * 1024 + 12345;
+    QVERIFY(Configure({{"size", size}, {"nolength", chunked}}));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/download/file").arg(m_server.Port());
+    const int id = Insert(fileType, QStringLiteral("large.bin"), 0, fileType == 10 ? url : QString());
+    QVERIFY(id > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("large.bin")), Sha256(SourceBytes(size)));
 }
 
 void TestDownloadQueue::DroppedDownloadResumesWithRange_data()

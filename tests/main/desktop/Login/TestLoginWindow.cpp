@@ -28,7 +28,7 @@
 #include <QtTest>
 
 namespace {
-QString Key(const char* key)
+QString WindowKey(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
 }
@@ -88,14 +88,14 @@ private slots:
         LoginWindow window;
         QCOMPARE(window.size(), QSize(753, 412));
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(window.windowTitle(), Key("tq_client_app_name"));
+        QCOMPARE(window.windowTitle(), WindowKey("tq_client_app_name"));
         LoginInputPanel* panel = window.GetInputPanel();
         QCOMPARE(panel->geometry(), QRect(419, 87, 269, 325));
         QCOMPARE(panel->GetHostEdit()->objectName(), QStringLiteral("HostEditWidget"));
         QCOMPARE(panel->GetPasswordEdit()->GetLineEdit()->echoMode(), QLineEdit::Password);
-        QCOMPARE(panel->GetHostEdit()->GetLineEdit()->GetPlaceholder(), Key("tq_client_login_host"));
+        QCOMPARE(panel->GetHostEdit()->GetLineEdit()->GetPlaceholder(), WindowKey("tq_client_login_host"));
         QCOMPARE(panel->GetPage(), 0);
-        QCOMPARE(panel->GetLoginButton()->GetText(), Key("common_login"));
+        QCOMPARE(panel->GetLoginButton()->GetText(), WindowKey("common_login"));
     }
 
     // Under the program's style sheet the left half shows the client logo, not the bare
@@ -202,9 +202,9 @@ private slots:
         LoginInfoLabel* info = window.GetInputPanel()->GetInfoLabel();
         if (!accepted) {
             QVERIFY(info->isVisible());
-            QCOMPARE(info->GetLabel()->GetText(), Key("tq_common_invalid_format"));
+            QCOMPARE(info->GetLabel()->GetText(), WindowKey("tq_common_invalid_format"));
             QCOMPARE(info->property("Legal").toBool(), false);
-            QCOMPARE(info->GetIcon()->GetPopup()->GetLabel()->GetText(), Key("login_otp_wrong_input_format"));
+            QCOMPARE(info->GetIcon()->GetPopup()->GetLabel()->GetText(), WindowKey("login_otp_wrong_input_format"));
         }
     }
 
@@ -254,7 +254,7 @@ private slots:
         window.show();
         window.SetLoggingIn(true);
         LoginInputPanel* panel = window.GetInputPanel();
-        QCOMPARE(panel->GetLoginButton()->GetText(), Key("tq_common_common_cancel"));
+        QCOMPARE(panel->GetLoginButton()->GetText(), WindowKey("tq_common_common_cancel"));
         QVERIFY(panel->GetInfoLabel()->GetTimeLine()->state() == QTimeLine::Running);
         QVERIFY(!panel->GetUserEdit()->isEnabled());
         QVERIFY(panel->GetOptionButton()->isEnabled());
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(start.size(), 0);
         QVERIFY(!panel->GetInfoLabel()->isVisible());
         window.SetLoggingIn(false);
-        QCOMPARE(panel->GetLoginButton()->GetText(), Key("common_login"));
+        QCOMPARE(panel->GetLoginButton()->GetText(), WindowKey("common_login"));
         QVERIFY(panel->GetInfoLabel()->GetTimeLine()->state() == QTimeLine::NotRunning);
         QVERIFY(panel->GetUserEdit()->isEnabled());
     }
@@ -397,7 +397,7 @@ private slots:
         LoginInputPanel* panel = window.GetInputPanel();
         QCOMPARE(!panel->GetHostEdit()->isEnabled(), automatic);
         QCOMPARE(panel->GetLoginButton()->GetText(),
-                 automatic ? Key("tq_common_common_cancel") : Key("common_login"));
+                 automatic ? WindowKey("tq_common_common_cancel") : WindowKey("common_login"));
         if (!automatic)
             QVERIFY(!panel->GetInfoLabel()->isVisible());
     }
@@ -437,7 +437,7 @@ private slots:
     {
         LoginWindow window;
         window.show();
-        window.ShowError(Key("tq_client_login_failed"), QStringLiteral("why it failed"), true);
+        window.ShowError(WindowKey("tq_client_login_failed"), QStringLiteral("why it failed"), true);
         UlvoDialogMsgBox* box = window.findChild<UlvoDialogMsgBox*>();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());
@@ -481,7 +481,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(info->isVisible() && !info->property("Legal").toBool() &&
                                          window.GetInputPanel()->GetHostEdit()->isEnabled(),
                                      30000);
-            QCOMPARE(info->GetLabel()->GetText(), Key("tq_client_login_failed"));
+            QCOMPARE(info->GetLabel()->GetText(), WindowKey("tq_client_login_failed"));
             QCOMPARE(done.size(), 0);
             // The server's 400 is the refused account or password, said so beside a warning sign.
             const QList<UlvoDialogMsgBox*> boxes = window.findChildren<UlvoDialogMsgBox*>();
@@ -519,7 +519,7 @@ private slots:
         LoginWindow window;
         window.show();
         LoginInfoLabel* info = window.GetInputPanel()->GetInfoLabel();
-        info->ShowError(Key("tq_client_login_failed"), QStringLiteral("the detail"));
+        info->ShowError(WindowKey("tq_client_login_failed"), QStringLiteral("the detail"));
         const QImage icon = info->GetIcon()->grab().toImage();
         qApp->setStyleSheet(QString());
         QCOMPARE(icon.size(), QSize(24, 24));
@@ -557,7 +557,7 @@ private slots:
         window.ShowLogin(0, true, true);
         QPointer<OpenInNewWinLoginDialog> dialog = window.GetOpenInNewWinDialog();
         dialog->SlotShowLoginFailedUi();
-        QCOMPARE(dialog->GetMessageLabel()->text(), Key("tq_common_error_system"));
+        QCOMPARE(dialog->GetMessageLabel()->text(), WindowKey("tq_common_error_system"));
         QVERIFY(dialog->GetBottomBar()->GetButton(BOTTOM_BAR_OK));
         dialog->GetBottomBar()->GetButton(BOTTOM_BAR_OK)->click();
         QTRY_VERIFY(dialog.isNull());
@@ -666,11 +666,11 @@ private slots:
     {
         QWidget host;
         auto* field = new LoginHostEditWidget(&host);
-        QCOMPARE(field->GetLineEdit()->toolTip(), Key("tq_client_login_host"));
+        QCOMPARE(field->GetLineEdit()->toolTip(), WindowKey("tq_client_login_host"));
         field->GetLineEdit()->setText(QStringLiteral("nvr:5000"));
         QCOMPARE(field->GetLineEdit()->toolTip(), QStringLiteral("nvr:5000"));
         field->GetLineEdit()->clear();
-        QCOMPARE(field->GetLineEdit()->toolTip(), Key("tq_client_login_host"));
+        QCOMPARE(field->GetLineEdit()->toolTip(), WindowKey("tq_client_login_host"));
     }
 
     void PlaceholderIsPaintedOnlyWhileEmpty()

@@ -31,7 +31,7 @@
 #include <qendian.h>
 
 namespace {
-QString Key(const char* key)
+QString SelectionKey(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
 }
@@ -189,12 +189,12 @@ private slots:
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->item(0, 0)->text(), QStringLiteral("Office"));
         QCOMPARE(model->item(0, 1)->text(), QStringLiteral("nvr.local:5001"));
-        QCOMPARE(model->item(0, 3)->text(), Key("tq_client_password_saved"));
-        QCOMPARE(model->item(0, 4)->text(), Key("event_archive_yes"));
+        QCOMPARE(model->item(0, 3)->text(), SelectionKey("tq_client_password_saved"));
+        QCOMPARE(model->item(0, 4)->text(), SelectionKey("event_archive_yes"));
         QCOMPARE(model->item(1, 0)->text(), QStringLiteral("--"));
         QCOMPARE(model->item(1, 1)->text(), QStringLiteral("bare.host"));
-        QCOMPARE(model->item(1, 3)->text(), Key("tq_client_password_not_saved"));
-        QCOMPARE(model->item(1, 4)->text(), Key("event_archive_no"));
+        QCOMPARE(model->item(1, 3)->text(), SelectionKey("tq_client_password_not_saved"));
+        QCOMPARE(model->item(1, 4)->text(), SelectionKey("event_archive_no"));
     }
 
     void OkNeedsExactlyOneRowAndEmitsThePick_data()
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(GetHistoryHost(GetLoginHistory().first()), QStringLiteral("beta"));
         // The keyword now hides the one row left.
         QVERIFY(tab->IsShowingHint());
-        QCOMPARE(tab->GetHintPanel()->GetTextLabel()->text(), Key("tq_client_no_hb_found"));
+        QCOMPARE(tab->GetHintPanel()->GetTextLabel()->text(), SelectionKey("tq_client_no_hb_found"));
         QVERIFY(!tab->GetDeleteItem(HistoryTab::DELETE_FILTERED)->isEnabled());
     }
 
@@ -278,12 +278,12 @@ private slots:
         tab->SlotShowConfirmMsgBox(HistoryTab::DELETE_ALL);
         auto* box = tab->findChild<UlvoDialogMsgBox*>();
         QVERIFY(box);
-        QVERIFY(box->GetMsgWidget()->GetTextLabel()->text().contains(Key("tq_common_confirm_delete_all")));
+        QVERIFY(box->GetMsgWidget()->GetTextLabel()->text().contains(SelectionKey("tq_common_confirm_delete_all")));
         QCOMPARE(GetLoginHistory().size(), 1);
         box->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
         QCOMPARE(GetLoginHistory().size(), 0);
         QVERIFY(tab->IsShowingHint());
-        QCOMPARE(tab->GetHintPanel()->GetTextLabel()->text(), Key("tq_client_history_empty"));
+        QCOMPARE(tab->GetHintPanel()->GetTextLabel()->text(), SelectionKey("tq_client_history_empty"));
         QVERIFY(!tab->GetDeleteButton()->isEnabled());
         // An unknown kind asks nothing.
         tab->SlotShowConfirmMsgBox(7);
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(!tab->IsShowingHint());
         QTRY_VERIFY_WITH_TIMEOUT(!tab->IsSearching(), 10000);
         QVERIFY(tab->IsShowingHint());
-        QCOMPARE(tab->GetHintPanel()->GetTextLabel()->text(), Key("tq_client_no_hb_found"));
+        QCOMPARE(tab->GetHintPanel()->GetTextLabel()->text(), SelectionKey("tq_client_no_hb_found"));
         QVERIFY(!StatusShown(window.GetBottomBar()));
     }
 };

@@ -29,7 +29,7 @@
 #include <QtTest>
 
 namespace {
-const QString kApi = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
+const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
 
 Json::Value Parsed(const char* text)
 {
@@ -165,7 +165,7 @@ void TestTaskQueueSettings::MalformedReplyChangesNothing()
 
 void TestTaskQueueSettings::SaveSendsEveryStoredSetting()
 {
-    QVERIFY(m_server.AddFixture(QJsonObject{{"api", kApi}, {"method", "SetSetting"}}));
+    QVERIFY(m_server.AddFixture(QJsonObject{{"api", kSettingsApi}, {"method", "SetSetting"}}));
     TaskQueueAdvancedWidget page(nullptr);
     QVERIFY(page.ReloadTable(Parsed(kSettings), false));
     QStandardItemModel* model = page.GetModel();
@@ -176,7 +176,7 @@ void TestTaskQueueSettings::SaveSendsEveryStoredSetting()
     QSignalSpy changed(&page, &TaskQueueAdvancedWidget::SigSettingChanged);
     page.GetSaveButton()->click();
     QVERIFY(changed.wait(5000));
-    const QJsonArray sets = m_server.Requests(kApi, QStringLiteral("SetSetting"));
+    const QJsonArray sets = m_server.Requests(kSettingsApi, QStringLiteral("SetSetting"));
     QCOMPARE(sets.size(), 1);
     const QJsonArray data = sets[0].toObject()["params"].toObject()["data"].toArray();
     QCOMPARE(data.size(), 5);
@@ -195,7 +195,7 @@ void TestTaskQueueSettings::SaveWithoutChangesSendsNothing()
     QVERIFY(page.ReloadTable(Parsed(kSettings), false));
     page.GetSaveButton()->click();
     QTest::qWait(50);
-    QCOMPARE(m_server.Requests(kApi, QStringLiteral("SetSetting")).size(), 0);
+    QCOMPARE(m_server.Requests(kSettingsApi, QStringLiteral("SetSetting")).size(), 0);
 }
 
 void TestTaskQueueSettings::LeavingDirtyCategoryAsks()
@@ -233,15 +233,15 @@ void TestTaskQueueSettings::WindowRefreshesAfterSavedChange()
     QCOMPARE(window.GetHelpPage(), QStringLiteral("ULVO.TQ.App.TaskQ.Instance:messages_advanced.html"));
     emit window.GetSettingsPage()->SigSettingChanged();
     QVERIFY(window.IsRefreshNeeded());
-    const int before = m_server.Requests(kApi, QStringLiteral("List")).size();
+    const int before = m_server.Requests(kSettingsApi, QStringLiteral("List")).size();
     window.GetTabWidget()->setCurrentIndex(0);
     QVERIFY(!window.IsRefreshNeeded());
-    QTRY_COMPARE(m_server.Requests(kApi, QStringLiteral("List")).size(), before + 1);
+    QTRY_COMPARE(m_server.Requests(kSettingsApi, QStringLiteral("List")).size(), before + 1);
     // Back and forth without a new save: no reload.
     window.GetTabWidget()->setCurrentIndex(1);
     window.GetTabWidget()->setCurrentIndex(0);
     QTest::qWait(100);
-    QCOMPARE(m_server.Requests(kApi, QStringLiteral("List")).size(), before + 1);
+    QCOMPARE(m_server.Requests(kSettingsApi, QStringLiteral("List")).size(), before + 1);
 }
 
 void TestTaskQueueSettings::AdvancedTabOnlyForAdministrators()
@@ -262,11 +262,11 @@ void TestTaskQueueSettings::ShowAllOpensOneWindow()
     QCOMPARE(windows.size(), 1);
     QCOMPARE(host.m_opened.size(), 1);
     // The first load asked for the first page and the settings.
-    QTRY_COMPARE(m_server.Requests(kApi, QStringLiteral("GetSetting")).size(), 1);
+    QTRY_COMPARE(m_server.Requests(kSettingsApi, QStringLiteral("GetSetting")).size(), 1);
     // A clear in the task queue reaches the open window's messages.
-    const int lists = m_server.Requests(kApi, QStringLiteral("List")).size();
+    const int lists = m_server.Requests(kSettingsApi, QStringLiteral("List")).size();
     emit messages->SigAfterClearAll();
-    QTRY_VERIFY(m_server.Requests(kApi, QStringLiteral("List")).size() > lists);
+    QTRY_VERIFY(m_server.Requests(kSettingsApi, QStringLiteral("List")).size() > lists);
     delete windows.first();
 }
 

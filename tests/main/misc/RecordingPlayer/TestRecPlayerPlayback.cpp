@@ -24,7 +24,7 @@
 #include <memory>
 
 namespace {
-constexpr int kStart = 1700000000;
+constexpr int kPlaybackStart = 1700000000;
 constexpr int kLength = 64;
 
 // The second of the recording a shown picture comes from.
@@ -74,7 +74,7 @@ RecPlayerMainWin* TestRecPlayerPlayback::OpenRecording(QObject* owner)
                          {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
-    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, owner);
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kPlaybackStart, kLength)}, owner);
     auto* window = new RecPlayerMainWin(0, false);
     window->resize(900, 600);
     window->InitPlayback();
@@ -240,7 +240,7 @@ void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
     if (!m_blHaveClip)
         ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
     QObject owner;
-    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kStart, kLength)}, &owner);
+    QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kPlaybackStart, kLength)}, &owner);
     QPointer<RecPlayerMainWin> window = new RecPlayerMainWin(0, false);
     window->resize(900, 600);
     window->InitPlayback();

@@ -21,7 +21,7 @@ AcapDetectInfo Line(int appIdx, int showAreaFlag, bool triggered)
     return Region(appIdx, showAreaFlag, triggered, {QPointF(-0.5, 0.0), QPointF(0.5, 0.0)});
 }
 
-QImage Render(AcapDetectionPanel& panel)
+QImage RenderPanel(AcapDetectionPanel& panel)
 {
     QImage out(panel.size(), QImage::Format_ARGB32);
     out.fill(Qt::black);
@@ -128,7 +128,7 @@ void TestAcapDetection::showFlags()
     AcapDetectionPanel panel;
     panel.resize(200, 100);
     panel.SetRegions({Line(0, flag, triggered)});
-    const QImage out = Render(panel);
+    const QImage out = RenderPanel(panel);
     QTEST(int(LookOf(out)), "look");
     if (LookOf(out) != NOTHING) {
         QCOMPARE(out.pixelColor(100, 50), QColor(Qt::white));
@@ -144,7 +144,7 @@ void TestAcapDetection::singlePointHandle()
     panel.resize(200, 100);
     // (0.5, 0.5) is 50 right of and 25 above the centre: (150, 25) on screen.
     panel.SetRegions({Region(0, 1, false, {QPointF(0.5, 0.5)})});
-    const QImage out = Render(panel);
+    const QImage out = RenderPanel(panel);
     QCOMPARE(out.pixelColor(150, 25), QColor(Qt::darkBlue));
     QCOMPARE(out.pixelColor(100, 50), QColor(Qt::black));
 }
@@ -155,11 +155,11 @@ void TestAcapDetection::appFilter()
     panel.resize(200, 100);
     panel.SetRegions({Line(4, 1, false)});
     panel.SetAppFilter(3);
-    QCOMPARE(int(LookOf(Render(panel))), int(NOTHING));
+    QCOMPARE(int(LookOf(RenderPanel(panel))), int(NOTHING));
     panel.SetAppFilter(4);
-    QCOMPARE(int(LookOf(Render(panel))), int(WHITE_ONLY));
+    QCOMPARE(int(LookOf(RenderPanel(panel))), int(WHITE_ONLY));
     panel.SetAppFilter(-1);
-    QCOMPARE(int(LookOf(Render(panel))), int(WHITE_ONLY));
+    QCOMPARE(int(LookOf(RenderPanel(panel))), int(WHITE_ONLY));
 }
 
 void TestAcapDetection::sameRegionsNoRepaint()

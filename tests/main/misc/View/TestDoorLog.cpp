@@ -39,7 +39,7 @@
 #include <memory>
 
 namespace {
-const QString kApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
+const QString kDoorLogApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
 const QString kPhotoApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Photo");
 
 // A door log row from a JSON record text.
@@ -99,7 +99,7 @@ bool Near(const QColor& a, const QColor& b, int tolerance = 12)
            qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
-QJsonObject Params(const QJsonValue& call)
+QJsonObject LogParams(const QJsonValue& call)
 {
     return call.toObject()["params"].toObject();
 }
@@ -312,8 +312,8 @@ void TestDoorLog::photoDrawnOnceLoaded()
     QVERIFY(done.wait(10000));
     const QJsonArray calls = m_Server.Requests(kPhotoApi, "Load");
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(Params(calls[0])["filename"].toString(), QStringLiteral("ann.png"));
-    QCOMPARE(Params(calls[0])["t"].toVariant().toLongLong(), 77);
+    QCOMPARE(LogParams(calls[0])["filename"].toString(), QStringLiteral("ann.png"));
+    QCOMPARE(LogParams(calls[0])["t"].toVariant().toLongLong(), 77);
 
     // Loaded: the 40 x 30 photo fits 48 x 36, centred in the 48 x 48 thumbnail.
     const QImage after = Paint(delegate, index);
@@ -359,11 +359,11 @@ void TestDoorLog::windowLoadsCountsAndPages()
     const QJsonObject counts{{"date", QJsonObject{{"-1", 120}, {"2026/12/17", 120}}},
                              {"log_level", QJsonObject{{"-1", 120}}},
                              {"total", 120}};
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "CountByCategoryLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "CountByCategoryLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", counts}}}}));
     const QJsonArray records{QJsonObject{{"id", 1}, {"evt_type", 1}, {"tmstmp", 1000}, {"playback", true}},
                              QJsonObject{{"id", 2}, {"evt_type", 30}, {"tmstmp", 900}, {"log_level", 2}}};
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "ListLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "ListLog"},
                                  {"reply", QJsonObject{{"success", true},
                                                        {"data", QJsonObject{{"data", records}, {"total", 120}}}}}}));
     TestDesktopHost host;
@@ -373,12 +373,12 @@ void TestDoorLog::windowLoadsCountsAndPages()
     // Showing loads the counts; the mask is up until counts and page have both answered.
     QVERIFY(window->IsMasked());
     QVERIFY(list->GetBusyFlags() & DoorViewLogWinListWidget::BUSY_COUNT);
-    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kApi, "ListLog").size() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kDoorLogApi, "ListLog").size() == 1, 10000);
     QTRY_COMPARE(list->GetModel()->rowCount(), 2);
     QTRY_COMPARE(list->GetBusyFlags(), 0);
     QVERIFY(!window->IsMasked());
-    QCOMPARE(m_Server.Requests(kApi, "CountByCategoryLog").size(), 1);
-    QJsonObject params = Params(m_Server.Requests(kApi, "ListLog")[0]);
+    QCOMPARE(m_Server.Requests(kDoorLogApi, "CountByCategoryLog").size(), 1);
+    QJsonObject params = LogParams(m_Server.Requests(kDoorLogApi, "ListLog")[0]);
     QCOMPARE(params["doorIds"].toString(), QStringLiteral("7"));
     QCOMPARE(params["start"].toInt(), 0);
     QCOMPARE(params["limit"].toInt(), 50);
@@ -388,8 +388,8 @@ void TestDoorLog::windowLoadsCountsAndPages()
 
     // The next page asks from row 50.
     bar->GetButton(PAGEBAR_NEXT)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kApi, "ListLog").size() == 2, 10000);
-    params = Params(m_Server.Requests(kApi, "ListLog")[1]);
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kDoorLogApi, "ListLog").size() == 2, 10000);
+    params = LogParams(m_Server.Requests(kDoorLogApi, "ListLog")[1]);
     QCOMPARE(params["start"].toInt(), 50);
     QCOMPARE(params["limit"].toInt(), 50);
     QTRY_COMPARE(list->GetBusyFlags(), 0);
@@ -397,14 +397,14 @@ void TestDoorLog::windowLoadsCountsAndPages()
     // Refresh returns to the first page: the counts and the first page again.
     bar->GetButton(PAGEBAR_REFRESH)->click();
     QCOMPARE(list->GetPage()->GetCurrentPage(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kApi, "ListLog").size() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kDoorLogApi, "ListLog").size() >= 3, 10000);
     QTRY_COMPARE(list->GetBusyFlags(), 0);
     // The side panel may start the page twice while it rebuilds its tree (the first load
     // is then aborted): every page asked for after the refresh is the first.
-    const QJsonArray pages = m_Server.Requests(kApi, "ListLog");
+    const QJsonArray pages = m_Server.Requests(kDoorLogApi, "ListLog");
     for (int i = 2; i < pages.size(); ++i)
-        QCOMPARE(Params(pages[i])["start"].toInt(), 0);
-    QCOMPARE(m_Server.Requests(kApi, "CountByCategoryLog").size(), 2);
+        QCOMPARE(LogParams(pages[i])["start"].toInt(), 0);
+    QCOMPARE(m_Server.Requests(kDoorLogApi, "CountByCategoryLog").size(), 2);
     QVERIFY(!window->IsMasked());
     delete window;
 }
@@ -412,14 +412,14 @@ void TestDoorLog::windowLoadsCountsAndPages()
 void TestDoorLog::failedPageReleasesMask()
 {
     const QJsonObject counts{{"date", QJsonObject{{"-1", 3}}}, {"log_level", QJsonObject{{"-1", 3}}}, {"total", 3}};
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "CountByCategoryLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "CountByCategoryLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", counts}}}}));
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "ListLog"}, {"reply", QJsonObject{{"success", true}}}}));
-    QVERIFY(m_Server.Script({{"api", kApi}, {"method", "ListLog"}, {"error_code", 117}, {"count", 1}}));
+    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "ListLog"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_Server.Script({{"api", kDoorLogApi}, {"method", "ListLog"}, {"error_code", 117}, {"count", 1}}));
     TestDesktopHost host;
     DoorViewLogWin* window = OpenDoorLogWindow(nullptr, QStringLiteral("Front"), 0, 8);
     QVERIFY(window->IsMasked());
-    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kApi, "ListLog").size() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kDoorLogApi, "ListLog").size() == 1, 10000);
     QTRY_COMPARE(window->GetListWidget()->GetBusyFlags(), 0);
     QVERIFY(!window->IsMasked());
     QCOMPARE(window->GetListWidget()->GetModel()->rowCount(), 0);
@@ -468,7 +468,7 @@ void TestDoorLog::panelLogButtonOpensWindow()
     panel.SetExpanded(true);
     panel.show();
     panel.SetDoor(0, 5);
-    QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kApi, 1));
+    QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kDoorLogApi, 1));
     QVERIFY(!m_Server.Control("door-monitor", QJsonObject{{"name", "Back door"}, {"release", true}}).isNull());
     QTRY_COMPARE(panel.GetInfoBar()->GetText(), QStringLiteral("Back door"));
     // Expanded, the title has the room between the expand button and the light: not elided.

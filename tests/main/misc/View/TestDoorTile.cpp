@@ -16,7 +16,7 @@
 #include <QtTest>
 
 namespace {
-const QString kApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
+const QString kDoorTileApi = QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler");
 
 ChannelInfo Door(int doorId, int idOnHost, int operationPriv, int serverId)
 {
@@ -90,15 +90,15 @@ void TestDoorTile::startsPanelWithChannelDoor()
     QCOMPARE(tile->GetItemType(), 2);
     // Nothing is asked before the tile is started.
     QTest::qWait(100);
-    QCOMPARE(m_Server.Requests(kApi, "Monitor").size(), 0);
+    QCOMPARE(m_Server.Requests(kDoorTileApi, "Monitor").size(), 0);
 
     tile->StartDoorPanel();
     QCOMPARE(tile->GetUnsupportHintType() == 7 && tile->GetUnsupportHint()->isVisibleTo(tile), hint);
     DoorViewLogPanel* panel = tile->GetDoorPanel();
     for (int op = 0; op < 3; ++op)
         QCOMPARE(panel->GetDoorButton(op)->isEnabled(), bool(operationPriv & (2 << op)));
-    QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kApi, 1));
-    const QJsonObject monitor = m_Server.Requests(kApi, "Monitor")[0].toObject();
+    QVERIFY(NetworkTestSupport::WaitForRequests(m_Server, kDoorTileApi, 1));
+    const QJsonObject monitor = m_Server.Requests(kDoorTileApi, "Monitor")[0].toObject();
     // Sent to the logged-in server itself: no call redirected to a recording server.
     QVERIFY(!monitor.contains("inner"));
     QCOMPARE(monitor["params"].toObject()["doorIds"].toString(), QStringLiteral("12"));
@@ -112,7 +112,7 @@ void TestDoorTile::doorIdZeroNeverMonitors()
     tile->SetViewInfo(Door(0, 9, 14, 0));
     tile->StartDoorPanel();
     QTest::qWait(300);
-    QCOMPARE(m_Server.Requests(kApi).size(), 0);
+    QCOMPARE(m_Server.Requests(kDoorTileApi).size(), 0);
     QVERIFY(tile->GetDoorPanel()->isVisible());
 }
 

@@ -21,7 +21,7 @@
 #include <QtTest>
 
 namespace {
-const QString kApi = QStringLiteral("ULVO.Tarnwatch.Camera.Intercom");
+const QString kIntercomApi = QStringLiteral("ULVO.Tarnwatch.Camera.Intercom");
 
 ChannelInfo IntercomCamera(int camId)
 {
@@ -83,10 +83,10 @@ private:
 
 void TestIntercomTile::startLoadsStateAndLog()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "GetDoorSts"},
+    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "GetDoorSts"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"status", 1}}}}}}));
     const QJsonArray log{Entry(1, 100, 4), Entry(3, 300, 5), Entry(2, 300, 4), Entry(4, 200, 4)};
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "EnumLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "EnumLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", log}}}}}}));
     QWidget parent;
     parent.resize(700, 400);
@@ -102,11 +102,11 @@ void TestIntercomTile::startLoadsStateAndLog()
     QTRY_COMPARE(panel->GetModel()->rowCount(), 4);
     // Newest first; the two at 300 by descending id.
     QCOMPARE(Ids(panel->GetModel()), (QList<int>{3, 2, 4, 1}));
-    const QJsonObject params = m_Server.Requests(kApi, "EnumLog")[0].toObject()["params"].toObject();
+    const QJsonObject params = m_Server.Requests(kIntercomApi, "EnumLog")[0].toObject()["params"].toObject();
     QCOMPARE(params["cameraId"].toInt(), 7);
     QCOMPARE(params["start"].toInt(), 0);
     QCOMPARE(params["limit"].toInt(), 100);
-    QCOMPARE(m_Server.Requests(kApi, "GetDoorSts")[0].toObject()["params"].toObject()["cameraId"].toInt(), 7);
+    QCOMPARE(m_Server.Requests(kIntercomApi, "GetDoorSts")[0].toObject()["params"].toObject()["cameraId"].toInt(), 7);
     // Status 1 is locked: collapsed, the panel offers unlock and access but not lock.
     QTRY_VERIFY(panel->GetDoorButton(0)->isChecked());
     QVERIFY(!panel->GetDoorButton(0)->isVisible());
@@ -125,28 +125,28 @@ void TestIntercomTile::noCameraAsksNothing()
     QCOMPARE(tile->GetUnsupportHintType(), 7);
     QVERIFY(tile->GetUnsupportHint()->isVisibleTo(tile));
     QTest::qWait(300);
-    QCOMPARE(m_Server.Requests(kApi).size(), 0);
+    QCOMPARE(m_Server.Requests(kIntercomApi).size(), 0);
 }
 
 void TestIntercomTile::failedLogRetriedAtOnce()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "EnumLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "EnumLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray{Entry(1, 5, 4)}}}}}}}));
-    QVERIFY(m_Server.Script({{"api", kApi}, {"method", "EnumLog"}, {"error_code", 117}, {"count", 1}}));
+    QVERIFY(m_Server.Script({{"api", kIntercomApi}, {"method", "EnumLog"}, {"error_code", 117}, {"count", 1}}));
     IntercomLogPanel panel(nullptr, 0);
     panel.SetCamera(0, 7, QStringLiteral("Gate"));
     QTRY_COMPARE(panel.GetModel()->rowCount(), 1);
-    QCOMPARE(m_Server.Requests(kApi, "EnumLog").size(), 2);
+    QCOMPARE(m_Server.Requests(kIntercomApi, "EnumLog").size(), 2);
 }
 
 void TestIntercomTile::failingLogBacksOff()
 {
     // A server that keeps failing: at once, then after 1 s, then after 2 s.
-    QVERIFY(m_Server.Script({{"api", kApi}, {"method", "EnumLog"}, {"error_code", 117}, {"count", 0}}));
+    QVERIFY(m_Server.Script({{"api", kIntercomApi}, {"method", "EnumLog"}, {"error_code", 117}, {"count", 0}}));
     IntercomLogPanel panel(nullptr, 0);
     panel.SetCamera(0, 7, QStringLiteral("Gate"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kApi, "EnumLog").size() >= 4, 10000);
-    const QJsonArray calls = m_Server.Requests(kApi, "EnumLog");
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kIntercomApi, "EnumLog").size() >= 4, 10000);
+    const QJsonArray calls = m_Server.Requests(kIntercomApi, "EnumLog");
     QList<double> times;
     for (const QJsonValue& call : calls)
         times << call.toObject()["time"].toDouble();
@@ -156,9 +156,9 @@ void TestIntercomTile::failingLogBacksOff()
     // A door operation ends the wait: nothing more is asked.
     panel.show();
     panel.GetDoorButton(2)->click();
-    const int asked = m_Server.Requests(kApi, "EnumLog").size();
+    const int asked = m_Server.Requests(kIntercomApi, "EnumLog").size();
     QTest::qWait(4500);
-    QCOMPARE(m_Server.Requests(kApi, "EnumLog").size(), asked);
+    QCOMPARE(m_Server.Requests(kIntercomApi, "EnumLog").size(), asked);
 }
 
 void TestIntercomTile::pushedEntries()
@@ -191,20 +191,20 @@ void TestIntercomTile::pushedEntries()
 
 void TestIntercomTile::operationCheckedBeforeAnswer()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "DoorControl"}, {"reply", QJsonObject{{"success", true}}}}));
-    QVERIFY(m_Server.Script({{"api", kApi}, {"method", "DoorControl"}, {"delay_ms", 500}, {"count", 1}}));
+    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "DoorControl"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_Server.Script({{"api", kIntercomApi}, {"method", "DoorControl"}, {"delay_ms", 500}, {"count", 1}}));
     IntercomLogPanel panel(nullptr, 0);
     panel.show();
     panel.SetCamera(0, 7, QStringLiteral("Gate"));
     panel.GetDoorButton(1)->click();
     QVERIFY(panel.GetDoorButton(1)->isChecked());
-    QTRY_COMPARE(m_Server.Requests(kApi, "DoorControl").size(), 1);
-    const QJsonObject params = m_Server.Requests(kApi, "DoorControl")[0].toObject()["params"].toObject();
+    QTRY_COMPARE(m_Server.Requests(kIntercomApi, "DoorControl").size(), 1);
+    const QJsonObject params = m_Server.Requests(kIntercomApi, "DoorControl")[0].toObject()["params"].toObject();
     QCOMPARE(params["operation"].toInt(), 1);
     QCOMPARE(params["cameraId"].toInt(), 7);
     // One request per operation; its answer is not waited for.
     QTest::qWait(200);
-    QCOMPARE(m_Server.Requests(kApi, "DoorControl").size(), 1);
+    QCOMPARE(m_Server.Requests(kIntercomApi, "DoorControl").size(), 1);
 }
 
 void TestIntercomTile::expandNarrowsVideo()

@@ -25,7 +25,7 @@
 #include <atomic>
 
 namespace {
-ChannelInfo Camera(int camId, int videoType = 3)
+ChannelInfo ViewCamera(int camId, int videoType = 3)
 {
     ChannelInfo c;
     c.ItemType = 0;
@@ -136,7 +136,7 @@ void TestLiveviewView::statusLooks()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(400, 300);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     QSignalSpy ready(tile, &LiveviewView::SigCamConnReady);
     tile->SetCamStatus(status, 5);
     QCOMPARE(tile->IsCamConnected(), connected);
@@ -152,7 +152,7 @@ void TestLiveviewView::connectedToConnectedOnlyChangesIcon()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(400, 300);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(1, 5);
     QSignalSpy ready(tile, &LiveviewView::SigCamConnReady);
     tile->SetCamStatus(2, 5);
@@ -166,7 +166,7 @@ void TestLiveviewView::connectingAnimation()
     QWidget parent;
     auto* tile = new LiveviewView(&parent, true, false);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(-2, 5);
     QVERIFY(tile->IsConnectingAnimationRunning());
     tile->SetCamStatus(-2, 5);
@@ -196,7 +196,7 @@ void TestLiveviewView::overlaySize()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(tileSize);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(status, 5);
     const QRect got = tile->GetStatusOverlay()->geometry();
     QCOMPARE(got.size(), overlay);
@@ -210,7 +210,7 @@ void TestLiveviewView::deletedShowsHint()
     QWidget parent;
     auto* tile = new LiveviewView(&parent, true, false);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(1, 5);
     tile->SetCamStatus(6, 5);
     QVERIFY(!tile->GetStatusIconLabel()->isVisibleTo(tile));
@@ -237,7 +237,7 @@ void TestLiveviewView::hintsOfUnplayableChannels()
     QWidget parent;
     auto* tile = new LiveviewView(&parent, true, false);
     parent.show();
-    ChannelInfo c = Camera(5, videoType);
+    ChannelInfo c = ViewCamera(5, videoType);
     c.ItemType = itemType;
     tile->SetViewInfo(c);
     QSignalSpy played(tile, &LiveviewView::SigPlayed);
@@ -252,14 +252,14 @@ void TestLiveviewView::rebindingResetsStatusOnlyForAnotherCamera()
 {
     QWidget parent;
     auto* tile = new LiveviewView(&parent, true, false);
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(1, 5);
-    ChannelInfo same = Camera(5);
+    ChannelInfo same = ViewCamera(5);
     same.Volume = 80; // not part of the sameness
     tile->SetViewInfo(same);
     QCOMPARE(tile->GetCamStatus(5), 1);
     QCOMPARE(tile->GetChannel().Volume, 0);
-    tile->SetViewInfo(Camera(6));
+    tile->SetViewInfo(ViewCamera(6));
     QCOMPARE(tile->GetCamStatus(6), -1);
     QCOMPARE(tile->GetItemId(), 6);
     // An empty channel on an empty tile changes nothing.
@@ -274,14 +274,14 @@ void TestLiveviewView::titleWithRegion()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(600, 300);
     parent.show();
-    ChannelInfo c = Camera(5);
+    ChannelInfo c = ViewCamera(5);
     c.RegionId = 2;
     c.strRegionName = QStringLiteral("Door side");
     tile->SetViewInfo(c);
     tile->SetInfoBarVisible(true);
     QCOMPARE(tile->GetInfoBar()->text(), QStringLiteral("Gate - Door side"));
     QCOMPARE(tile->GetInfoBar()->toolTip(), QStringLiteral("Gate - Door side [%1]").arg(GetRecServerName(0)));
-    ChannelInfo pos = Camera(5);
+    ChannelInfo pos = ViewCamera(5);
     pos.ItemType = 5;
     pos.ItemId = 9;
     pos.strItemName = QStringLiteral("Till 1");
@@ -298,7 +298,7 @@ void TestLiveviewView::osdStaysOffWithoutItem()
     tile->SetFocused(true);
     tile->EnableOsdPanel(true);
     QVERIFY(!tile->GetOsdPanel()->IsMouseAreaEnabled());
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(1, 5);
     tile->ShowHint(1);
     tile->EnableOsdPanel(true);
@@ -312,7 +312,7 @@ void TestLiveviewView::maskingCoversVideoAndHint()
     QWidget parent;
     auto* tile = new LiveviewView(&parent, true, false);
     parent.show();
-    tile->SetViewInfo(Camera(5, 0));
+    tile->SetViewInfo(ViewCamera(5, 0));
     tile->Play();
     QVERIFY(tile->GetUnsupportHint()->isVisibleTo(tile));
     tile->MaskView(true);
@@ -330,7 +330,7 @@ void TestLiveviewView::alertFramePixels()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->setGeometry(50, 50, 100, 80);
     parent.show();
-    tile->SetViewInfo(Camera(5));
+    tile->SetViewInfo(ViewCamera(5));
     tile->SetCamStatus(1, 5);
     const DeviceIdentifier own(0, 5, 0, -1);
     tile->SetItemAlert(own, true);
@@ -383,7 +383,7 @@ void TestLiveviewView::playsTestServerStream()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(320, 240);
     parent.show();
-    tile->SetViewInfo(Camera(7));
+    tile->SetViewInfo(ViewCamera(7));
     tile->SetCamStatus(1, 7);
     QSignalSpy playing(tile, &UlvoOsdPanelContainer::SigPlaying);
     tile->Play();
@@ -414,7 +414,7 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     auto* tile = new LiveviewView(&parent, true, false);
     tile->resize(320, 240);
     parent.show();
-    ChannelInfo map = Camera(7, 4);
+    ChannelInfo map = ViewCamera(7, 4);
     map.ItemType = 1;
     map.szHBIP = QStringLiteral("127.0.0.1");
     map.HBPort = m_Server.Port();
@@ -511,7 +511,7 @@ void TestLiveviewView::instantPlaybackButtonOpensThePlayer()
     auto* tile = new LiveviewView(&window, true, false);
     tile->resize(320, 240);
     window.show();
-    ChannelInfo channel = Camera(camId);
+    ChannelInfo channel = ViewCamera(camId);
     channel.IdOnHost = idOnHost;
     channel.HBId = serverId;
     tile->SetViewInfo(channel);

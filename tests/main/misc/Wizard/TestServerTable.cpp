@@ -58,10 +58,10 @@ QModelIndex ShownIndexOf(const ServerTable& table, int sourceRow)
     return proxy->mapFromSource(table.GetSourceModel()->index(sourceRow, 1));
 }
 
-class TestPage : public ServerSelectPage
+class TableTestPage : public ServerSelectPage
 {
 public:
-    TestPage() : ServerSelectPage(0) {}
+    TableTestPage() : ServerSelectPage(0) {}
     int NextId() override { return -1; }
     void Accept() { m_blSkipNextRefresh = true; }
 };
@@ -239,7 +239,7 @@ void TestServerTable::failedReloadLeavesTableEmpty()
 void TestServerTable::pageRoundTrip()
 {
     QVERIFY(UseServers({Server(1, "Rec A")}));
-    TestPage page;
+    TableTestPage page;
     QCOMPARE(page.GetTitle(), GetText(1155));
     QSignalSpy before(page.GetTable(), &ServerTable::SigBeforeRefresh);
     QSignalSpy done(page.GetTable(), &ServerTable::SigRefresh);

@@ -23,7 +23,7 @@ void FillHalves(VideoPic* p, int width, int height)
 }
 
 qint64 g_NowMs = 0;
-qint64 FakeNow()
+qint64 ViewFakeNow()
 {
     return g_NowMs;
 }
@@ -198,7 +198,7 @@ void TestVideoView::dewarpThrottleSparesNull()
 {
     ViewFixture f(QSize(64, 48));
     f.view->SetViewRect(QRect(0, 0, 64, 48));
-    f.view->SetMsClock(&FakeNow);
+    f.view->SetMsClock(&ViewFakeNow);
     FisheyeParameter lens;
     lens.m_bValid = true;
     lens.m_strLensText = "test lens";
