@@ -25,6 +25,11 @@ void DestroyNetworkMgr()
 }
 }
 
+void UlvoNetworkMgr::Shutdown()
+{
+    DestroyNetworkMgr();
+}
+
 UlvoNetworkMgr* UlvoNetworkMgr::Instance()
 {
     return GetOrCreateUnderLock(g_instance, g_instanceMutex, [] { return new UlvoNetworkMgr; });

@@ -19,6 +19,9 @@ class UlvoNetworkMgr : public QObject
     Q_OBJECT
 public:
     static UlvoNetworkMgr* Instance();
+    // Stops the network thread and ends its open requests; GUI thread, before the
+    // application object goes (its destruction must not race the thread's timers).
+    static void Shutdown();
     ~UlvoNetworkMgr() override;
 
     int SendWebApi(const QString& api, const QString& method, int version, int serverId, const Json::Value& params,

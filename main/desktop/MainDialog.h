@@ -6,6 +6,7 @@
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMap>
 #include <QMutex>
@@ -204,6 +205,8 @@ private:
     bool m_maskHiding = false;
     bool m_loggedIn = false;
     bool m_closingOnSignal = false;
+    // A close asked for by a signal ends within this: the settings and the logout share it.
+    QDeadlineTimer m_signalCloseDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
     // The logout request of the last logout (0: none sent).
     int m_logoutRequest = 0;
     bool m_appFullScreenKept = false;

@@ -47,6 +47,13 @@ constexpr int kRestartDelayMs = 3000;
 constexpr int kSettingsWaitMs = 10000;
 // How long a closing program waits for its logout to reach the server.
 constexpr int kLogoutSendWaitMs = 4000;
+// A program asked by a signal to end must be gone within five seconds, whatever the
+// server does: the settings' store and the logout's answer are waited for within this
+// much of it, the rest is left to the teardown of the windows and threads.
+constexpr int kSignalCloseBudgetMs = 2500;
+// The logout is still given this long to leave, even once the budget is spent: a request
+// the program's end cuts off before it is written never reaches the server.
+constexpr int kLogoutLeaveMs = 700;
 
 // Returns the request id.
 int SendLogoutUrl()
@@ -233,10 +240,16 @@ void MainDialog::WaitForUserSettingSaved()
         if (m_settingsSavedCount >= 1)
             return;
     }
-    // The wait ends on the notice itself, at most after ten seconds.
+    // The wait ends on the notice itself, at most after ten seconds, or sooner when a
+    // signal asked the program to end.
+    const int waitMs = int(qMin<qint64>(kSettingsWaitMs, m_signalCloseDeadline.remainingTime() < 0
+                                                             ? kSettingsWaitMs
+                                                             : m_signalCloseDeadline.remainingTime()));
+    if (waitMs <= 0)
+        return;
     QEventLoop loop;
     m_pSettingsWait = &loop;
-    QTimer::singleShot(kSettingsWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     {
         QMutexLocker locker(&m_settingsSavedLock);
         if (m_settingsSavedCount >= 1)
@@ -249,8 +262,11 @@ void MainDialog::CloseOnTerminationSignal()
 {
     // Nobody is there to answer a question: the close goes through without one.
     m_closingOnSignal = true;
-    if (!close())
+    m_signalCloseDeadline = QDeadlineTimer(kSignalCloseBudgetMs);
+    if (!close()) {
         m_closingOnSignal = false;
+        m_signalCloseDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    }
 }
 
 void MainDialog::closeEvent(QCloseEvent* event)
@@ -262,7 +278,10 @@ void MainDialog::closeEvent(QCloseEvent* event)
     }
     // The program ends next, and with it the network thread: the session's logout must
     // reach the server first (bounded, should the server not answer).
-    WaitForRequestEnd(std::exchange(m_logoutRequest, 0), kLogoutSendWaitMs);
+    const int logoutWaitMs = m_closingOnSignal
+                                 ? int(qMax<qint64>(kLogoutLeaveMs, m_signalCloseDeadline.remainingTime()))
+                                 : kLogoutSendWaitMs;
+    WaitForRequestEnd(std::exchange(m_logoutRequest, 0), logoutWaitMs);
     SaveWindowGeometry();
     SaveWindowState();
     event->accept();

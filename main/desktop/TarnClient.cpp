@@ -3,6 +3,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
+#include "lib/Network/UlvoNetworkMgr.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
@@ -127,6 +128,12 @@ int TarnClient::Exec(int argc, char** argv)
     shownDialog = nullptr;
     RemoveDailyUpdateQuery();
     delete mainDialog.data();
+    // No thread of ours may still run an event loop while the application object goes:
+    // a timer firing there would reach an application half destroyed. The open requests
+    // (a logout whose answer did not come) end with the network thread; later log lines
+    // are written directly.
+    UlvoNetworkMgr::Shutdown();
+    DebugLogger::Shutdown();
     app.reset();
 
     StartNewInstance(program, exitCode);

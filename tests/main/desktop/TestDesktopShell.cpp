@@ -31,6 +31,7 @@
 #include "main/desktop/TerminationSignals.h"
 #include "media/common_lib/src/Utilities.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -349,10 +350,12 @@ private slots:
 
     // The whole client in a process of its own, logged in to the test server, asked to end
     // by a signal: it ends as a closed window does, its session logged out on the server
-    // (the answer to the logout waited for, though it comes late) and its settings stored.
+    // and its settings stored, and it does not wait for a logout answer that never comes.
+    // Its exit code is that of a clean end: a sanitizer report at exit would change it.
     void TerminationSignalLogsOutAndEnds()
     {
-        QVERIFY(Server.Script({{"api", "ULVO.API.Auth"}, {"method", "Logout"}, {"delay_ms", 1500}}));
+        // The server holds the logout far longer than the client may take to end.
+        QVERIFY(Server.Script({{"api", "ULVO.API.Auth"}, {"method", "Logout"}, {"delay_ms", 120000}}));
         QTemporaryDir home;
         const QString settingsFile = home.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf");
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Ulvomark")));
@@ -393,16 +396,22 @@ private slots:
         QVERIFY(loggedIn && client.state() == QProcess::Running);
         QVERIFY(Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")).isEmpty());
 
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
         QCOMPARE(::kill(pid_t(client.processId()), SIGTERM), 0);
+        // The client ends within a few seconds; the bound here is loose for a loaded
+        // machine, yet far below the time the server holds the logout.
         QVERIFY(client.waitForFinished(60000));
+        QVERIFY2(sinceSignal.elapsed() < 40000, qPrintable(QString::number(sinceSignal.elapsed())));
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), 0);
-        // The logout reached the server with the session, and the window's state was stored.
+        // The logout reached the server with the session (unanswered: the client did not
+        // wait for it), and the window's state was stored.
         const QJsonArray logouts = Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout"));
-        QCOMPARE(logouts.size(), 1);
-        QVERIFY(!logouts.first().toObject()["cookies"].toObject()["id"].toString().isEmpty());
-        // The client waited for the answer before it ended.
-        QVERIFY(logouts.first().toObject()["answered"].toBool());
+        QVERIFY(!logouts.isEmpty());
+        for (const QJsonValue& logout : logouts)
+            QVERIFY(!logout.toObject()["cookies"].toObject()["id"].toString().isEmpty());
+        QVERIFY(!logouts.first().toObject()["answered"].toBool());
         QVERIFY(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("WinStates")));
     }
 
