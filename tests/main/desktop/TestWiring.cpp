@@ -98,6 +98,7 @@ const char* const kObjectSetters[] = {
     "SetOpenSetting",        // JoystickMenu
     "SetInitFunc",           // UlvoDelayInitPage
     "SetKeyClock",           // LiveviewWidget, its single-key throttle's clock
+    "SetLayoutLookup",       // LayoutEditForm, by its editor window
     "SetPlayer",             // the overlay panels of a tile
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
