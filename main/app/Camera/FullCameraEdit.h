@@ -221,6 +221,10 @@ private:
     void Ask(const char* textKey, const char* yes, const char* no, bool yesQueued);
     bool AsksForDeviceChange() const { return mode == MODE_EDIT && !blRefreshing; }
     void RevertCombo(int index);
+    // A confirmed device change: the device page keeps what it shows, then the selection applies.
+    void ConfirmDeviceChange(int selection);
+    // A refused device change: the device page's editor goes back to its former value.
+    void RevertDeviceEditor(int editor);
     void CommitCombo(int index);
     void SelectCodecOptimization();
     void RunMulticastSet(const char* log, const CamEditCmdList& list);

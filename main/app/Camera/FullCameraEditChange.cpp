@@ -530,15 +530,12 @@ void FullCameraEdit::SlotChannelChanged()
 
 void FullCameraEdit::SlotConfirmChannelChange()
 {
-    if (CamEditTab* device = GetDeviceEdit())
-        device->SaveCurrentState();
-    ApplyRuledSelection(RbCameraSelector::SEL_CHANNEL, -1);
+    ConfirmDeviceChange(RbCameraSelector::SEL_CHANNEL);
 }
 
 void FullCameraEdit::SlotDenyChannelChange()
 {
-    if (CamEditTab* device = GetDeviceEdit())
-        device->RevertEditor(EDITOR_CHANNEL);
+    RevertDeviceEditor(EDITOR_CHANNEL);
 }
 
 void FullCameraEdit::SlotMntTypeChanged()
@@ -551,16 +548,13 @@ void FullCameraEdit::SlotMntTypeChanged()
 
 void FullCameraEdit::SlotConfirmMntTypeChange()
 {
-    if (CamEditTab* device = GetDeviceEdit())
-        device->SaveCurrentState();
-    ApplyRuledSelection(RbCameraSelector::SEL_MOUNT_TYPE, -1);
+    ConfirmDeviceChange(RbCameraSelector::SEL_MOUNT_TYPE);
     QueueAndRun(Cmds({"CmdChannelClear", "CmdChannelLoad", "CmdChannelSelect", "CmdChannelShow"}));
 }
 
 void FullCameraEdit::SlotDenyMntTypeChange()
 {
-    if (CamEditTab* device = GetDeviceEdit())
-        device->RevertEditor(EDITOR_MOUNT_TYPE);
+    RevertDeviceEditor(EDITOR_MOUNT_TYPE);
 }
 
 void FullCameraEdit::SlotTvStandardChanged()
@@ -574,15 +568,25 @@ void FullCameraEdit::SlotTvStandardChanged()
 
 void FullCameraEdit::SlotConfirmTvStandardChange()
 {
-    if (CamEditTab* device = GetDeviceEdit())
-        device->SaveCurrentState();
-    ApplyRuledSelection(RbCameraSelector::SEL_TV_STANDARD, -1);
+    ConfirmDeviceChange(RbCameraSelector::SEL_TV_STANDARD);
 }
 
 void FullCameraEdit::SlotDenyTvStandardChange()
 {
+    RevertDeviceEditor(EDITOR_TV_STANDARD);
+}
+
+void FullCameraEdit::ConfirmDeviceChange(int selection)
+{
     if (CamEditTab* device = GetDeviceEdit())
-        device->RevertEditor(EDITOR_TV_STANDARD);
+        device->SaveCurrentState();
+    ApplyRuledSelection(selection, -1);
+}
+
+void FullCameraEdit::RevertDeviceEditor(int editor)
+{
+    if (CamEditTab* device = GetDeviceEdit())
+        device->RevertEditor(editor);
 }
 
 // ---- video settings ------------------------------------------------------------------
