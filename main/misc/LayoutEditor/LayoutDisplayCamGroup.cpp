@@ -3,7 +3,6 @@
 
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
-#include "gui/Widget/UlvoDragExec.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -14,7 +13,6 @@
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -52,13 +50,8 @@ bool LayoutEditSenseAreaWidget::HasBlueBorder() const
 
 void LayoutEditSenseAreaWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->data(QStringLiteral("DragScopeId")) != m_dragScopeId) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    SetBlueBorder(true);
-    GetDragLabels()->SetDragItemState(1);
+    if (AcceptScopedDragEnter(event, m_dragScopeId))
+        SetBlueBorder(true);
 }
 
 void LayoutEditSenseAreaWidget::dragMoveEvent(QDragMoveEvent* event)
@@ -217,21 +210,11 @@ void CamGroupLayoutDisplayWidget::SlotDragCamGroup()
     if (!m_pStatus || m_pStatus->GetLayout().camGrpId <= 0)
         return;
     const UlvoSrcKey key(SRC_TREE_CAMGROUP, 0, m_pStatus->GetLayout().camGrpId, 0, 0);
-    auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     FillDragMimeData(mime, QString(), m_dragScopeId, key);
-    drag->setMimeData(mime);
-    QPixmap blank(1, 1);
-    blank.fill(Qt::transparent);
-    drag->setPixmap(blank);
-    drag->setDragCursor(GetAppCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
-    UlvoDragLabels* labels = GetDragLabels();
-    labels->StartDragLabel(1);
     m_pOverlay->SetBlueBorder(true);
-    const Qt::DropAction result = ExecDrag(drag, Qt::MoveAction);
-    QObject* target = drag->target();
-    FinishGroupDrag(result, target && (target == this || isAncestorOf(qobject_cast<QWidget*>(target))));
-    labels->DeleteDragItem();
+    RunLayoutDisplayDrag(this, mime, 1,
+                         [this](Qt::DropAction result, bool ontoThis) { FinishGroupDrag(result, ontoThis); });
 }
 
 void CamGroupLayoutDisplayWidget::FinishGroupDrag(Qt::DropAction result, bool ontoThisDisplay)

@@ -58,6 +58,34 @@ void FillDragMimeData(QMimeData* mime, const QString& text, const QByteArray& sc
     mime->setData(QStringLiteral("ItemArchId"), QByteArray::number(key.archId));
 }
 
+void RunLayoutDisplayDrag(QWidget* display, QMimeData* mime, int itemCount,
+                          const std::function<void(Qt::DropAction result, bool ontoDisplay)>& finish)
+{
+    auto* drag = new QDrag(display);
+    drag->setMimeData(mime);
+    QPixmap blank(1, 1);
+    blank.fill(Qt::transparent);
+    drag->setPixmap(blank);
+    drag->setDragCursor(GetAppCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
+    UlvoDragLabels* labels = GetDragLabels();
+    labels->StartDragLabel(itemCount);
+    const Qt::DropAction result = ExecDrag(drag, Qt::MoveAction);
+    QObject* target = drag->target();
+    finish(result, target && (target == display || display->isAncestorOf(qobject_cast<QWidget*>(target))));
+    labels->DeleteDragItem();
+}
+
+bool AcceptScopedDragEnter(QDragEnterEvent* event, const QByteArray& scopeId)
+{
+    if (event->mimeData()->data(QLatin1String(kScopeFormat)) != scopeId) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    GetDragLabels()->SetDragItemState(1);
+    return true;
+}
+
 DragDropLayoutDisplayWidget::DragDropLayoutDisplayWidget(QWidget* parent, LayoutEditForm* form,
                                                          LayoutEditStatusInfo* status)
     : LayoutDisplayBaseWidget(parent, form, status)
@@ -98,21 +126,10 @@ void DragDropLayoutDisplayWidget::SlotPress()
     if (channel < 0)
         return;
     const UlvoSrcKey key = ChnElementToSrcKey(GetEditStatus()->GetLayout().channels[channel]);
-    auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     FillDragMimeData(mime, cell->GetGridText(), m_dragScopeId, key);
-    drag->setMimeData(mime);
-    QPixmap blank(1, 1);
-    blank.fill(Qt::transparent);
-    drag->setPixmap(blank);
-    drag->setDragCursor(GetAppCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
-    UlvoDragLabels* labels = GetDragLabels();
-    labels->StartDragLabel(1);
-    const Qt::DropAction result = ExecDrag(drag, Qt::MoveAction);
-    QObject* target = drag->target();
-    const bool ontoThis = target && (target == this || isAncestorOf(qobject_cast<QWidget*>(target)));
-    FinishCellDrag(result, ontoThis);
-    labels->DeleteDragItem();
+    RunLayoutDisplayDrag(this, mime, 1,
+                         [this](Qt::DropAction result, bool ontoThis) { FinishCellDrag(result, ontoThis); });
 }
 
 void DragDropLayoutDisplayWidget::FinishCellDrag(Qt::DropAction result, bool ontoThisDisplay)
@@ -128,12 +145,7 @@ void DragDropLayoutDisplayWidget::FinishCellDrag(Qt::DropAction result, bool ont
 
 void DragDropLayoutDisplayWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->data(QLatin1String(kScopeFormat)) != m_dragScopeId) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    GetDragLabels()->SetDragItemState(1);
+    AcceptScopedDragEnter(event, m_dragScopeId);
 }
 
 void DragDropLayoutDisplayWidget::dragMoveEvent(QDragMoveEvent* event)

@@ -17,6 +17,7 @@
 class LayoutEditForm;
 
 class PreviewImageFetcher;
+class QDragEnterEvent;
 class QDropEvent;
 class QFont;
 class QLabel;
@@ -167,6 +168,14 @@ private:
 // Fills a drag of one item of a layout display: its text, the scope, the display mark and
 // the item's source key.
 void FillDragMimeData(QMimeData* mime, const QString& text, const QByteArray& scopeId, const UlvoSrcKey& key);
+// Runs a move drag of mime out of display with no picture, the pointing hand and a drag
+// label counting itemCount items. finish learns the result and whether the drop landed on display itself (or inside
+// it); it runs while the drag label still stands.
+void RunLayoutDisplayDrag(QWidget* display, QMimeData* mime, int itemCount,
+                          const std::function<void(Qt::DropAction result, bool ontoDisplay)>& finish);
+// Takes a drag that entered only when it comes from the same editor (its scope id) and
+// marks the drag label droppable; false when the drag was ignored.
+bool AcceptScopedDragEnter(QDragEnterEvent* event, const QByteArray& scopeId);
 
 // The display of an ordinary layout: filled by dragging sources from the form's source
 // list, items swapped by dragging them between cells and removed by dragging them out.

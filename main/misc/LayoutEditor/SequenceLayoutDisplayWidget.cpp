@@ -2,7 +2,6 @@
 
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
-#include "gui/Widget/UlvoDragExec.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
@@ -11,7 +10,6 @@
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
 #include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -174,12 +172,7 @@ void SequenceLayoutDisplayWidget::paintEvent(QPaintEvent*)
 
 void SequenceLayoutDisplayWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->data(QStringLiteral("DragScopeId")) != m_dragScopeId) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    GetDragLabels()->SetDragItemState(1);
+    AcceptScopedDragEnter(event, m_dragScopeId);
 }
 
 void SequenceLayoutDisplayWidget::dragMoveEvent(QDragMoveEvent* event)
@@ -319,21 +312,11 @@ void SequenceLayoutDisplayWidget::SlotPress()
     const int index = ChannelAt(m_pStatus->GetLayout(), m_nDragSrcLocation);
     if (index < 0)
         return;
-    auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     FillDragMimeData(mime, selected.first().data(Qt::DisplayRole).toString(), m_dragScopeId,
                      ChnElementToSrcKey(m_pStatus->GetLayout().channels[index]));
-    drag->setMimeData(mime);
-    QPixmap blank(1, 1);
-    blank.fill(Qt::transparent);
-    drag->setPixmap(blank);
-    drag->setDragCursor(GetAppCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
-    UlvoDragLabels* labels = GetDragLabels();
-    labels->StartDragLabel(selected.size());
-    const Qt::DropAction result = ExecDrag(drag, Qt::MoveAction);
-    QObject* target = drag->target();
-    FinishRowDrag(result, target && (target == this || isAncestorOf(qobject_cast<QWidget*>(target))));
-    labels->DeleteDragItem();
+    RunLayoutDisplayDrag(this, mime, selected.size(),
+                         [this](Qt::DropAction result, bool ontoThis) { FinishRowDrag(result, ontoThis); });
 }
 
 void SequenceLayoutDisplayWidget::FinishRowDrag(Qt::DropAction result, bool ontoThisDisplay)
@@ -347,23 +330,14 @@ void SequenceLayoutDisplayWidget::SlotDragLayout()
     const LayoutEditStatusInfo* shown = m_pPreviewGrid->GetEditStatus();
     if (!shown || shown->GetLayout().id < 0)
         return;
-    auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("DragScopeId"), m_dragScopeId);
     mime->setData(QStringLiteral("DragFromLayoutDisplay"), QByteArray());
-    drag->setMimeData(mime);
-    QPixmap blank(1, 1);
-    blank.fill(Qt::transparent);
-    drag->setPixmap(blank);
-    drag->setDragCursor(GetAppCursor(CURSOR_POINTING_HAND).pixmap(), Qt::MoveAction);
-    UlvoDragLabels* labels = GetDragLabels();
-    labels->StartDragLabel(1);
     m_pOverlay->SetBlueBorder(true);
-    const Qt::DropAction result = ExecDrag(drag, Qt::MoveAction);
-    QObject* target = drag->target();
-    FinishRowDrag(result, target && (target == this || isAncestorOf(qobject_cast<QWidget*>(target))));
-    m_pOverlay->SetBlueBorder(false);
-    labels->DeleteDragItem();
+    RunLayoutDisplayDrag(this, mime, 1, [this](Qt::DropAction result, bool ontoThis) {
+        FinishRowDrag(result, ontoThis);
+        m_pOverlay->SetBlueBorder(false);
+    });
 }
 
 void SequenceLayoutDisplayWidget::RemoveDraggedRows()
