@@ -226,6 +226,8 @@ private:
     // A refused device change: the device page's editor goes back to its former value.
     void RevertDeviceEditor(int editor);
     void CommitCombo(int index);
+    // An accepted combo change (when the editor exists): kept as the combo's value, then applied.
+    void CommitAndApplyCombo(int editor, int selection);
     void SelectCodecOptimization();
     void RunMulticastSet(const char* log, const CamEditCmdList& list);
     void UpdateRenewCapVisible();

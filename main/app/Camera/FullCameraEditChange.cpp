@@ -602,10 +602,7 @@ void FullCameraEdit::SlotVideoFormatChanged()
 void FullCameraEdit::SlotApplyVideoChange()
 {
     QueueAndRun(Cmds({"CmdMulticastShow", "CmdCodecOptimizationShow"}));
-    if (GetEditor(EDITOR_VIDEO_TYPE)) {
-        CommitCombo(EDITOR_VIDEO_TYPE);
-        ApplyRuledSelection(RbCameraSelector::SEL_VIDEO_TYPE, -1);
-    }
+    CommitAndApplyCombo(EDITOR_VIDEO_TYPE, RbCameraSelector::SEL_VIDEO_TYPE);
 }
 
 void FullCameraEdit::SlotRevertVideoChange()
@@ -623,9 +620,14 @@ void FullCameraEdit::SlotFovChanged()
 
 void FullCameraEdit::SlotApplyFovChange()
 {
-    if (GetEditor(EDITOR_FOV)) {
-        CommitCombo(EDITOR_FOV);
-        ApplyRuledSelection(RbCameraSelector::SEL_FOV, -1);
+    CommitAndApplyCombo(EDITOR_FOV, RbCameraSelector::SEL_FOV);
+}
+
+void FullCameraEdit::CommitAndApplyCombo(int editor, int selection)
+{
+    if (GetEditor(editor)) {
+        CommitCombo(editor);
+        ApplyRuledSelection(selection, -1);
     }
 }
 
