@@ -1227,7 +1227,7 @@ void DesktopWinMgr::SaveWindowStates()
         m_pSettings->SetRestoreParams(states);
 }
 
-void DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
+bool DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
 {
     QList<WindowRestoreState> states = m_pSettings->GetRestoreParams();
     if (skipDefaultApp) {
@@ -1239,13 +1239,18 @@ void DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
             }
         }
     }
+    // Each window gets its events handled before the next opens; a signal or a logout handled
+    // there may close the client, taking this object and the windows with it.
+    const QPointer<DesktopWinMgr> self(this);
     for (const WindowRestoreState& state : qAsConst(states)) {
         if (state.appType == PW_HELP) {
             SlotCreateApp(PW_HELP, Json::Value());
             continue;
         }
-        UlvoAppWindow* window = OpenApp(state.appType, Json::Value());
+        const QPointer<UlvoAppWindow> window = OpenApp(state.appType, Json::Value());
         QCoreApplication::processEvents();
+        if (!self)
+            return false;
         if (!window)
             continue;
         if (state.maximized)
@@ -1253,6 +1258,7 @@ void DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
         if (state.minimized)
             MinimizeWin(window);
     }
+    return true;
 }
 
 void DesktopWinMgr::OpenDefaultApp()
@@ -1332,8 +1338,8 @@ void DesktopWinMgr::SlotInitDesktop()
             m_pTaskBar->SlotSetResMonEnabled(IsAdminUser() && s->IsResourceMonitorEnabled());
         LoadPinnedIcons();
         if (!masked) {
-            if (m_pSettings->IsRememberWindowState())
-                RestoreWindowStates(m_pSettings->IsEnableDefApp());
+            if (m_pSettings->IsRememberWindowState() && !RestoreWindowStates(m_pSettings->IsEnableDefApp()))
+                return;
             if (m_pSettings->IsEnableDefApp())
                 OpenDefaultApp();
             m_pSettings->InitAutoLogout();

@@ -127,7 +127,8 @@ public:
     void ReinitPreloadedApps();
     void RequestUserSettings();
     void SaveWindowStates();
-    void RestoreWindowStates(bool skipDefaultApp);
+    // False when this object went while the windows opened (the client closed meanwhile).
+    bool RestoreWindowStates(bool skipDefaultApp);
     void OpenDefaultApp();
     // A process started for one app: no task bar, the desktop fills the window and the
     // app opens at once, or when the recording-server mask is lifted.
