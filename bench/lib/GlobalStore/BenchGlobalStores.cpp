@@ -3,6 +3,7 @@
 // the login's order: wall time to the last done signal and resident-memory growth, beside
 // a plain JSON parse of the same reply bodies in the same run. Also the group-and-mount
 // rebuild and a 100-camera camUpdate push.
+#include "BenchLogin.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
@@ -91,14 +92,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchTestServer server;
-    const int port = server.Start();
-    if (port == 0) {
-        std::fprintf(stderr, "test server did not start\n");
+    const int port = StartBenchLogin(server);
+    if (port == 0)
         return 1;
-    }
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(), false);
-    login->SetSessionId(QStringLiteral("bench-sid"));
 
     // The generated state and the entries of the stores' calls; then the reply bodies the
     // stores read, for the plain parse beside them.

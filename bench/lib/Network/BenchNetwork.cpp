@@ -3,6 +3,7 @@
 // local test server, beside a raw QNetworkAccessManager loop that posts the same
 // bytes with the same number in flight (one manager per slot, as the handlers
 // have, so both keep ten connections), measured in the same run.
+#include "BenchLogin.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -101,14 +102,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     BenchTestServer server;
-    const int port = server.Start();
-    if (port == 0) {
-        std::fprintf(stderr, "test server did not start\n");
+    if (StartBenchLogin(server) == 0)
         return 1;
-    }
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(), false);
-    login->SetSessionId(QStringLiteral("bench-sid"));
 
     std::vector<std::unique_ptr<QNetworkAccessManager>> raw;
     for (int i = 0; i < kInFlight; ++i)

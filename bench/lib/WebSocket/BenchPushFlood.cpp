@@ -5,6 +5,7 @@
 // growth. The reference, measured in the same run, is a plain QWebSocket without a
 // size bound taking the same frame whole.
 #include "BenchMemory.h"
+#include "BenchLogin.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -85,14 +86,8 @@ int main(int argc, char** argv)
     if (argc > 1)
         kFrameMiB = QByteArray(argv[1]).toInt();
     BenchTestServer server;
-    const int port = server.Start();
-    if (port == 0) {
-        std::fprintf(stderr, "test server did not start\n");
+    if (StartBenchLogin(server) == 0)
         return 1;
-    }
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(), false);
-    login->SetSessionId(QStringLiteral("bench-sid"));
 
     // The push socket's handler.
     WebSocketHandler handler(nullptr);

@@ -8,6 +8,7 @@
 //     the model-list source taking every pair) beside a plain parse of the reply; goal: the
 //     parse plus the handling at most 2x the parse.
 #include "BenchStats.h"
+#include "BenchLogin.h"
 #include "BenchTestServer.h"
 #include "BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -318,14 +319,8 @@ int main(int argc, char** argv)
     QCoreApplication::installTranslator(&translator);
     RuledSelection();
     BenchTestServer server;
-    const int port = server.Start();
-    if (port == 0) {
-        std::printf("the test server did not start\n");
+    if (StartBenchLogin(server) == 0)
         return 1;
-    }
-    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("bench"), QString(),
-                                              false);
-    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("bench-sid"));
     SettingsCopy(server);
     ModelPreload(server);
     return 0;
