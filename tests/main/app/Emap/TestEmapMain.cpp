@@ -1,0 +1,19 @@
+// One executable for the e-maps app: records and icons, the map canvas, the viewer.
+#include "UlvoTestRunner.h"
+#include "main/app/Emap/EmapItemIcons.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestEmapRecord();
+QObject* NewTestEmapView();
+QObject* NewTestEmapViewer();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    InitEmapResources();
+    std::unique_ptr<QObject> record(NewTestEmapRecord()), view(NewTestEmapView()), viewer(NewTestEmapViewer());
+    return RunTestObjects(argc, argv, {record.get(), view.get(), viewer.get()}) == 0 ? 0 : 1;
+}
