@@ -1,5 +1,6 @@
 #include "main/desktop/AppOpeners.h"
 
+#include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
 
 namespace {
@@ -30,10 +31,12 @@ void InstallAppOpeners()
 {
     InstallAlertEventOpener(AlertEventBranches());
     InstallLayoutEditorOpeners();
+    InstallEmapOpeners();
 }
 
 void RemoveAppOpeners()
 {
     SetAlertEventAppOpener(nullptr);
     RemoveLayoutEditorOpeners();
+    RemoveEmapOpeners();
 }

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class EmapViewWidget;
+#include "main/app/Emap/EmapViewWidget.h"
 class QBoxLayout;
 class QLabel;
 class QMimeData;

@@ -71,8 +71,6 @@ const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
     {"SetCamAppLauncher", "the camera editor and the per-camera apps (event detection, I/O port, PTZ, two-way audio, fisheye, analytics, intercom)"},
     {"SetAlertEventAppOpener", "Camera, IOModule and Transaction (the event detection of each device type)"},
-    {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
-    {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
     {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
     {"SetOsdSnapshotHooks.download", "Snapshot"},
     {"SetOsdSnapshotHooks.edit", "Snapshot"},
