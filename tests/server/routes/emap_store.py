@@ -12,10 +12,10 @@
                is sent); error 418 for a missing map. Answers the next "actionTime".
       Delete   removes the maps of "emapIds" ("3,7"); answers the next "actionTime".
       CheckEmapValid   "itemStatus" 0 for an existing "emapId", 1 for a missing one.
-      Emap.Image Load  the picture bytes of "emapId" (404 when missing).
+      Emap.Image Load  the picture bytes of "emapId" or of "filename" (404 when missing).
   The store is seeded once from the entry's "maps": records with "id", "name", "items",
-  "privilege" (default 1) and the picture: "imageData" (base64), or "plan" (a floor plan,
-  "width" x "height", default 988 x 600, with "rooms" [[x, y, w, h], ...]), or else a
+  "privilege" (default 1) and the picture: "imageData" (base64), or "rooms" (a floor plan of
+  "width" x "height", default 988 x 600, with rooms [[x, y, w, h], ...]), or else a
   picture split red and blue (emap.split_picture_png). "servers": {"<hbId>": maps} seeds
   the maps of recording servers.
 POST /__test__/emap-state answers {"<hbId>": [maps as stored, without picture bytes]}.
@@ -96,7 +96,7 @@ def _picture(record):
             width, height = struct.unpack(">II", data[16:24])
         return data, width, height, record.get("filename", "map.png")
     width, height = record.get("width", 988), record.get("height", 600)
-    if "plan" in record or "rooms" in record:
+    if "rooms" in record:
         return floor_plan_png(width, height, record.get("rooms", [])), width, height, record.get("filename", "floor.png")
     return split_picture_png(width, height), width, height, record.get("filename", "map.png")
 
@@ -166,6 +166,8 @@ async def emap_store(ctx):
     method = (ctx.record.get("inner") or ctx.record).get("api_method", "")
     if api.endswith("Emap.Image"):
         m = _find(maps, _int(p.get("emapId"), -1))
+        if m is None and "filename" in p:
+            m = next((x for x in maps if x["filename"] == p["filename"]), None)
         if m is None:
             return web.Response(status=404)
         return web.Response(body=m["picture"], content_type="image/png")
