@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoImageHelpers.h"
 #include "main/app/Emap/EmapItemIcons.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/EmapViewWidget.h"
@@ -17,12 +18,44 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr int kRefWidth = 494;
+
+// The name under (or beside) an icon: light text on a translucent dark plate with a thin
+// light border. Painted here rather than through a style sheet: maps carry hundreds of them.
+class EmapNameLabel : public QLabel
+{
+public:
+    explicit EmapNameLabel(QWidget* parent) : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("EmapItemWidgetLabel"));
+        setAlignment(Qt::AlignCenter);
+        // Border 1 px, padding 1 10 3 10.
+        setContentsMargins(11, 2, 11, 4);
+        QFont small = font();
+        small.setPixelSize(12);
+        setFont(small);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, QColor(0xF2, 0xF2, 0xF2));
+        setPalette(colours);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 163));
+        painter.setPen(QColor(255, 255, 255, 204));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+};
 constexpr int kRefHeight = 384;
 
 int MimeInt(const QMimeData* mime, const char* format, int def)
@@ -56,12 +89,7 @@ EmapItemWidget::EmapItemWidget(QWidget* parent, bool editable)
     m_pTextBox->setMaximumHeight(20);
     auto* textLayout = new QHBoxLayout(m_pTextBox);
     textLayout->setContentsMargins(0, 0, 0, 0);
-    m_pNameLabel = new QLabel(m_pTextBox);
-    m_pNameLabel->setObjectName(QStringLiteral("EmapItemWidgetLabel"));
-    m_pNameLabel->setAlignment(Qt::AlignCenter);
-    m_pNameLabel->setStyleSheet(QStringLiteral(
-        "QLabel#EmapItemWidgetLabel{background-color: rgba(0,0,0,163); border: 1px solid rgba(255,255,255,204);"
-        " color: #F2F2F2; font-size: 12px; padding: 1px 10px 3px 10px;}"));
+    m_pNameLabel = new EmapNameLabel(m_pTextBox);
     textLayout->addWidget(m_pNameLabel);
     SetTextPos(0);
     if (UlvoServerList* servers = GlobalStore::GetServerList())
@@ -162,6 +190,13 @@ void EmapItemWidget::SetShowName(bool show)
 
 void EmapItemWidget::SetTextPos(int pos)
 {
+    const int shape = pos >= 0 && pos <= 3 ? pos : 0;
+    if (m_pLayout && shape == m_nLayoutShape) {
+        m_record["txtPos"] = pos;
+        AdjustSizeAndBadge();
+        return;
+    }
+    m_nLayoutShape = shape;
     const bool horizontal = pos == 2 || pos == 3;
     const bool textFirst = pos == 1 || pos == 2;
     delete m_pLayout;
@@ -209,6 +244,8 @@ void EmapItemWidget::KeepIconInPlace(Change change)
 
 void EmapItemWidget::SetLargeIcon(bool large)
 {
+    if (large == m_blLarge)
+        return;
     KeepIconInPlace([&] {
         m_blLarge = large;
         UpdateIcon();
@@ -219,8 +256,10 @@ void EmapItemWidget::UpdateIcon()
 {
     const int type = Int("type", -1);
     const QString path = GetItemIconPath(type, Int("direction", 0), m_nState, m_blLarge, Int("deviceType", 0), PortType());
+    // Maps repeat the same few pictures: they are decoded once and shared.
     QPixmap icon;
-    if (!icon.load(path, "PNG")) {
+    LoadCachedPixmap(path, icon);
+    if (icon.isNull()) {
         ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "Load Icon File[%s] fail.", qPrintable(path));
         return;
     }
@@ -234,7 +273,8 @@ void EmapItemWidget::UpdateIcon()
     } else if (m_nState == EMAP_STATE_DISCONNECTED || m_nState == EMAP_STATE_SERVER_DISCONNECTED) {
         const QString badgePath = GetDisconnectedIconPath(m_blLarge);
         QPixmap badge;
-        if (!badge.load(badgePath, "PNG"))
+        LoadCachedPixmap(badgePath, badge);
+        if (badge.isNull())
             ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "Load Icon File [%s] fail.", qPrintable(badgePath));
         badge.setDevicePixelRatio(scale);
         m_pBadgeLabel->setPixmap(badge);

@@ -105,6 +105,7 @@ private:
     QLabel* m_pBadgeLabel;
     QLabel* m_pNameLabel;
     QBoxLayout* m_pLayout = nullptr;
+    int m_nLayoutShape = -1;
     Json::Value m_record;
     QPoint m_pressPoint;
     QByteArray m_dragScopeId;

@@ -69,6 +69,16 @@ QStandardItem* RowOf(const Json::Value& emap)
 }
 } // namespace
 
+QList<QStandardItem*> BuildEmapListRows(const Json::Value& listReply)
+{
+    QList<QStandardItem*> rows;
+    const int total = BoundedCount(listReply, "total", "emap");
+    const Json::Value& maps = listReply["emap"];
+    for (int i = 0; i < total; ++i)
+        rows.append(RowOf(maps[Json::ArrayIndex(i)]));
+    return rows;
+}
+
 EmapListWidget::EmapListWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
 {
     m_pModel = new QStandardItemModel(this);
@@ -216,13 +226,13 @@ void EmapListWidget::LoadListCallback(bool ok, const Json::Value& data, Destruct
         m_pListView->setUpdatesEnabled(false);
         m_pModel->removeRows(0, m_pModel->rowCount());
         // "total" counts the maps the reply holds: never past the array.
-        m_nTotal = BoundedCount(data, "total", "emap");
+        const QList<QStandardItem*> rows = BuildEmapListRows(data);
+        m_nTotal = rows.size();
         m_pEdit->setEnabled(false);
         m_pDelete->setEnabled(m_nTotal > 0 && HasAdvancedPriv(kAddDeletePriv));
         m_pStack->setCurrentWidget(m_nTotal > 0 ? m_pListPage : static_cast<QWidget*>(m_pHint));
-        const Json::Value& maps = data["emap"];
         for (int i = 0; i < m_nTotal; ++i) {
-            QStandardItem* row = RowOf(maps[Json::ArrayIndex(i)]);
+            QStandardItem* row = rows.at(i);
             m_pModel->setItem(i, row);
             const int id = row->data(EMAP_ROLE_ID).toInt();
             if (id == currentId)

@@ -13,6 +13,7 @@ class EmapItemWidget;
 class EmapLaunchDesktopShortcutDelegate;
 class EmapListDelegate;
 class QStackedWidget;
+class QStandardItem;
 class QStandardItemModel;
 class UlvoButton;
 class UlvoCategoryPageBar;
@@ -29,6 +30,10 @@ public:
 private:
     int m_nEmapId;
 };
+
+// The rows of a "List" reply, one per map in reply order ("total" bounded by "emap"), with
+// the roles of EmapListRole and the decoded picture.
+QList<QStandardItem*> BuildEmapListRows(const Json::Value& listReply);
 
 // The E-map app (app type 6): the maps of one server with a thumbnail and four facts each;
 // adds, edits, deletes and previews maps, puts one on the desktop, and reloads on the

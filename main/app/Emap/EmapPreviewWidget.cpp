@@ -20,6 +20,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QStackedLayout>
@@ -64,6 +65,10 @@ QList<EmapItemWidget*> BuildItemHolders(const Json::Value& emap)
         holder->hide();
         holders.append(holder);
     }
+    // New widgets' polish and layout requests are settled in one pass: a widget deleted with requests still
+    // queued makes the queue be searched once per widget.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return holders;
 }
 

@@ -8,6 +8,7 @@
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapRecord.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -199,6 +200,9 @@ void EmapViewWidget::LoadItems(const QList<EmapItemWidget*>& holders, bool edita
     }
     if (editable)
         m_blEdited = false;
+    // The new items' polish and layout requests are settled in one pass (see BuildItemHolders).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void EmapViewWidget::LoadViewItems(const QList<EmapItemWidget*>& holders)
