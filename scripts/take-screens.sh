@@ -7,7 +7,8 @@
 # pad turns the camera, the recording player that a cell's instant playback opens, with its
 # playlist, in single view and in time slicing, a clip it downloaded finished in the Download
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
-# x 3 layout with a door intercom tile, and the timeline playing four cameras in sync at 2x.
+# x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, and
+# the e-map viewer that the live view's e-map button opens.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -328,6 +329,23 @@ if want ptz-move; then
   sleep 1
   shot ptz-move
   xdotool mouseup 1
+  stop_client
+fi
+
+if want emap-viewer; then
+  # The e-map viewer from the live view's e-map button (the layout panel's second icon, 75 px
+  # in and 368 px down in the window): the default layout names the ground floor, whose
+  # cameras face several ways, some disconnected, beside the I/O port, the POS device and
+  # the links to the other floors.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  move_slowly $((x + 75)) $((y + 368))
+  xdotool click 1
+  sleep 3
+  settle 15
+  shot emap-viewer
   stop_client
 fi
 
