@@ -65,6 +65,16 @@ struct EditorGuard
     QPointer<EmapEditorWidget> ptr;
 };
 
+// Writes the bytes to a file of the folder and gives its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
 QList<UlvoMsgWidget*> MessageBoxes()
 {
     QList<UlvoMsgWidget*> boxes;
@@ -319,12 +329,8 @@ void TestEmapList::editorSavesNewMap()
 {
     QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby")})));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("new plan.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     const QByteArray png = PngBytes(640, 480);
-    file.write(png);
-    file.close();
+    const QString path = WriteFile(dir, QStringLiteral("new plan.png"), png);
     EditorGuard editor(new EmapEditorWidget(Json::Value(Json::objectValue), false));
     editor->SetExistingNames({QStringLiteral("Lobby")});
     editor->SetName(QString());
@@ -384,16 +390,8 @@ void TestEmapList::editorNameRules()
 void TestEmapList::editorNewPictureClearsItems()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("b.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(PngBytes(300, 200));
-    file.close();
-    const QString text = dir.filePath(QStringLiteral("fake.png"));
-    QFile fake(text);
-    QVERIFY(fake.open(QIODevice::WriteOnly));
-    fake.write("not a picture at all");
-    fake.close();
+    const QString path = WriteFile(dir, QStringLiteral("b.png"), PngBytes(300, 200));
+    const QString text = WriteFile(dir, QStringLiteral("fake.png"), "not a picture at all");
 
     EditorGuard editor(new EmapEditorWidget(Json::Value(Json::objectValue), true));
     editor->SetEmapId(3);
@@ -440,11 +438,7 @@ void TestEmapList::editorUnchangedClosesWithoutRequest()
 
     // A new map with a picture asks before it is thrown away.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("c.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(PngBytes(100, 100));
-    file.close();
+    const QString path = WriteFile(dir, QStringLiteral("c.png"), PngBytes(100, 100));
     QPointer<EmapEditorWidget> fresh = new EmapEditorWidget(Json::Value(Json::objectValue), false);
     fresh->show();
     fresh->SlotSelectImage(path);
