@@ -370,6 +370,21 @@ class TestDemoSite(unittest.TestCase):
         with urllib.request.urlopen(self.base + shortcut["icon"], timeout=TIMEOUT) as reply:
             self.assertEqual(reply.read()[:4], b"\x89PNG")
 
+    def test_emap_changes_reach_other_clients_as_event_tasks(self):
+        first = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
+        parking = first["emap"][0]
+        saved = data(self.base, "ULVO.Tarnwatch.Emap", "Save", emapIds=3, name=parking["name"],
+                     items={"list": parking["item"]}, hideItemName=True, smallItemSize=False)
+        tasks = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List")["taskqueue"]
+        emap_tasks = [t for t in tasks if t["type"] == 2]
+        self.assertEqual(emap_tasks[-1]["param1"], "3")
+        self.assertEqual(emap_tasks[-1]["param2"], str(saved["actionTime"]))
+        again = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
+        self.assertTrue(again["emap"][0]["hideItemName"])
+        self.assertEqual(again["emap"][0]["item"], parking["item"])
+        missing = call(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=99)
+        self.assertEqual(missing["error"]["code"], 418)
+
     def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         ids = [c["id"] for c in cameras]

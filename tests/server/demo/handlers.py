@@ -434,7 +434,10 @@ def _truthy(value):
 async def demo_task_queue(ctx):
     demo = _demo()
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
-    return {"success": True, "data": demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))}
+    reply = demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))
+    # Changes of e-maps made by any client reach the others as event tasks.
+    reply["taskqueue"] = reply.get("taskqueue", []) + route_module("emap_store").event_tasks(ctx.state)
+    return {"success": True, "data": reply}
 
 
 @registry.handler("demo_task_queue_clear")

@@ -18,6 +18,9 @@
   "width" x "height", default 988 x 600, with rooms [[x, y, w, h], ...]), or else a
   picture split red and blue (emap.split_picture_png). "servers": {"<hbId>": maps} seeds
   the maps of recording servers.
+Every Save and Delete also queues the change as an e-map event task (type 2, "param1" the
+map ids, "param2" the action time), which event_tasks(state) hands out for the task
+queue's "taskqueue" list.
 POST /__test__/emap-state answers {"<hbId>": [maps as stored, without picture bytes]}.
 """
 import base64
@@ -120,7 +123,7 @@ def _hb_id(ctx):
 def _state(ctx):
     store = ctx.state.extensions.get(KEY)
     if store is None:
-        store = {"servers": {}, "action": 1000, "seeded": False}
+        store = {"servers": {}, "action": 1000, "seeded": False, "events": []}
         ctx.state.extensions[KEY] = store
     entry = ctx.entry or {}
     if not store["seeded"]:
@@ -148,9 +151,17 @@ def _record(m, image, items):
     return out
 
 
-def _next_action(store):
+def _next_action(store, ids):
     store["action"] += 1
+    store["events"].append({"id": 500 + len(store["events"]), "type": 2, "param1": ids,
+                            "param2": str(store["action"]), "param3": ""})
     return store["action"]
+
+
+def event_tasks(state):
+    """The e-map changes so far, as event tasks of the task queue."""
+    store = state.extensions.get(KEY)
+    return [dict(e) for e in store["events"]] if store else []
 
 
 def _error(code):
@@ -203,11 +214,11 @@ async def emap_store(ctx):
             m["filesize"] = len(m["picture"])
             m["filename"] = p.get("imgName", "map.png")
             m["imgWidth"], m["imgHeight"] = _int(p.get("imgWidth")), _int(p.get("imgHeight"))
-        return {"success": True, "data": {"id": emap_id, "actionTime": _next_action(store)}}
+        return {"success": True, "data": {"id": emap_id, "actionTime": _next_action(store, str(emap_id))}}
     if method == "Delete":
         gone = {_int(t, -1) for t in str(p.get("emapIds", "")).split(",")}
         maps[:] = [m for m in maps if m["id"] not in gone]
-        return {"success": True, "data": {"actionTime": _next_action(store)}}
+        return {"success": True, "data": {"actionTime": _next_action(store, str(p.get("emapIds", "")))}}
     if method == "CheckEmapValid":
         return {"success": True, "data": {"itemStatus": 0 if _find(maps, _int(p.get("emapId"), -1)) else 1}}
     return _error(103)
