@@ -395,11 +395,17 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
     if (!holder || fileSize <= 0) {
         ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "pEmapIdHolder = %p, FileSize = %d",
                  static_cast<void*>(holder), fileSize);
+        // A map without a readable picture still opens: on the default picture, unmasked,
+        // so that a new picture can be chosen (it would otherwise stay masked for good).
+        if (editor)
+            editor->ShowDefaultImage(true);
         return;
     }
     const QImage image = DecodeEmapImage(GetJsonString(emap, "imageData", ""));
     if (image.isNull()) {
         UpdateEditor(id, image, {});
+        if (editor)
+            editor->ShowDefaultImage(true);
         return;
     }
     const QList<EmapItemWidget*> holders = BuildItemHolders(emap);

@@ -108,6 +108,7 @@ private slots:
     void editorNewPictureClearsItems();
     void editorUnchangedClosesWithoutRequest();
     void editorLoadFailureCloses();
+    void editorOfMapWithoutPictureLoads();
     void shortcutRecord_data();
     void shortcutRecord();
 
@@ -462,6 +463,25 @@ void TestEmapList::editorLoadFailureCloses()
     QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
     emit MessageBoxes().first()->SigOkClicked();
     QTRY_VERIFY(!editor || !editor->isVisible());
+}
+
+void TestEmapList::editorOfMapWithoutPictureLoads()
+{
+    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby")})));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"},
+                                      {"method", "Load"},
+                                      {"reply", QJsonObject{{"success", true},
+                                                            {"data", QJsonObject{{"emap", QJsonArray{QJsonObject{
+                                                                                     {"name", "Lobby"},
+                                                                                     {"filesize", 0}}}}}}}}}));
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
+    QVERIFY(editor);
+    // The map's own loading ends: the editor is not left masked waiting for a picture.
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadingFlags() & 1, 0, 20000);
 }
 
 void TestEmapList::shortcutRecord_data()
