@@ -22,6 +22,9 @@ public:
     explicit EmapPreviewWidget(const Json::Value& params);
 
     int GetEmapId() const { return m_nEmapId; }
+    bool HasHelp() override { return true; }
+    // The viewer's own help entry, without a page.
+    QString GetHelpPage() override { return QStringLiteral("ULVO.TQ.App.EmapViewer.Instance"); }
     // Asks for the map; quiet keeps the page in front and shows no spinner.
     void LoadEmapData(bool quiet);
     void LoadDataCallback(bool ok, const Json::Value& reply, DestructiblePtr context);
