@@ -37,6 +37,9 @@ public:
     // From StartSearch until the search finished or was aborted, waits between polls too.
     bool IsSearching() const { return reqId != 0; }
     int GetPid() const { return pid; }
+    // The reply handlers (public so that replies can be fed to them directly).
+    void StartCallback(bool success, const Json::Value& data);
+    void InfogetCallback(bool success, const Json::Value& data);
 
 public slots:
     void SlotFetchCameraInfo();
@@ -48,9 +51,7 @@ signals:
     void SigCamFound(CamSearchData CamData);
 
 private:
-    void StartCallback(bool success, const Json::Value& data);
     bool HandleStartResult(bool success, const Json::Value& data);
-    void InfogetCallback(bool success, const Json::Value& data);
     void EmitCamData(const Json::Value& camera);
     void Finish();
 

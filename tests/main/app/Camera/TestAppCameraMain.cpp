@@ -32,6 +32,7 @@ QObject* NewTestFullCameraEdit();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
+QObject* NewTestCamPicker();
 
 int main(int argc, char** argv)
 {
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests})
+                                  NewTestEditorRequests, NewTestCamPicker})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
