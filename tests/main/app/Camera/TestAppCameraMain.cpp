@@ -33,6 +33,7 @@ QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
+QObject* NewTestCamGroups();
 
 int main(int argc, char** argv)
 {
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests, NewTestCamPicker})
+                                  NewTestEditorRequests, NewTestCamPicker,
+                                  NewTestCamGroups})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
