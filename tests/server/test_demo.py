@@ -367,6 +367,18 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_groups_are_edited(self):
+        groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
+        self.assertTrue(groups)
+        cam = groups[0]["camList"][0]
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Save",
+                     groupList=[{"id": -1, "name": "Demo new", "desc": "", "camList": [cam]}])["groupList"][0]["id"]
+        names = {g["id"]: g["name"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
+        self.assertEqual(names[saved], "Demo new")
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Group", "Delete", id=str(saved))["success"])
+        ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
+        self.assertNotIn(saved, ids)
+
     def test_camera_editor_requests_are_answered(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         conn = {"camIP": "127.0.0.21", "camPort": "80", "camUserName": "admin", "camPassWord": "x"}

@@ -84,6 +84,8 @@ def _entries(demo):
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
     entries += [dict(e, handler="demo_camera_request") for e in route_module("camera_requests").ENTRIES]
+    # The camera groups, editable: the group editor's changes show in every group list.
+    entries += [dict(e, handler="demo_camera_group") for e in route_module("camera_groups").ENTRIES]
     entries += [
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
@@ -460,6 +462,30 @@ async def demo_share_list(ctx):
 @registry.handler("demo_io_modules")
 async def demo_io_modules(ctx):
     return route_module("camera_model").io_module_reply(_demo().stores["iomodules"]["modules"], ctx.params)
+
+
+@registry.handler("demo_camera_group")
+async def demo_camera_group(ctx):
+    demo = _demo()
+    module = route_module("camera_groups")
+    method = module.method_of(ctx)
+    store = demo.stores["grpmnt"]["camGroup"]
+    groups = store["data"]
+    if method == "Enum":
+        return module.enum_reply([dict(g, desc=g.get("desc", "")) for g in groups])
+    if method == "Save":
+        saved = module.save(groups, ctx.params)
+        if saved is None:
+            return {"success": False, "error": {"code": 400}}
+        for g in groups:
+            g.setdefault("hbId", 0)
+        store["total"] = len(groups)
+        demo.say("camera group %d saved" % saved)
+        return {"success": True, "data": {"groupList": [{"id": saved}]}}
+    removed = module.delete(groups, ctx.params)
+    store["total"] = len(groups)
+    demo.say("camera groups %s deleted" % ",".join(str(i) for i in sorted(removed)))
+    return {"success": True}
 
 
 def _camera_requests(demo):

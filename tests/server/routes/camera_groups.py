@@ -55,6 +55,11 @@ async def set_camera_groups(ctx):
     return {"ok": True, "groups": len(ctx.state.extensions[STATE_KEY])}
 
 
+def method_of(ctx):
+    inner = ctx.record.get("inner")
+    return (inner or {}).get("api_method") or ctx.record.get("api_method")
+
+
 def enum_reply(groups):
     return {"success": True, "data": {"data": copy.deepcopy(groups), "total": len(groups)}}
 
