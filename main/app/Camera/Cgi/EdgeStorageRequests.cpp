@@ -20,6 +20,7 @@
 using namespace CamEditFields;
 
 namespace {
+const QString kWizardApi = QStringLiteral("ULVO.Tarnwatch.Camera.Wizard");
 const char* const kCardReadyColor = "#0079BC";
 const char* const kNoCardColor = "#FA4B4B";
 
@@ -40,28 +41,9 @@ int IntMember(const Json::Value& data, const char* key)
 }
 } // namespace
 
-EdgeStorageRequest::EdgeStorageRequest(QObject* parent) : QObject(parent) {}
-
-EdgeStorageRequest::~EdgeStorageRequest()
+EdgeStorageRequest::EdgeStorageRequest(QObject* parent)
+    : CamEditRequest(parent, "Camera edit used for edge storage is null")
 {
-    Abort();
-}
-
-void EdgeStorageRequest::SetCameraEdit(CamSaveSource* edit)
-{
-    if (!edit) {
-        CAM_LOG(LOG_ERROR, "Camera edit used for edge storage is null");
-        return;
-    }
-    editor = edit;
-}
-
-void EdgeStorageRequest::Abort()
-{
-    if (reqId > 0) {
-        AbortReq(reqId);
-        reqId = 0;
-    }
 }
 
 bool EdgeStorageRequest::BuildParams(Json::Value& params)
@@ -84,15 +66,6 @@ bool EdgeStorageRequest::BuildParams(Json::Value& params)
     params["model"] = ComboKey(model).toStdString();
     params["ch"] = channel->currentText().toStdString();
     return true;
-}
-
-void EdgeStorageRequest::Send(const char* method, int hbId, const Json::Value& params,
-                              UlvoNetworkCallbackPtr callback)
-{
-    // Only the newest request answers: an older reply would show a state already replaced.
-    Abort();
-    reqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QString::fromLatin1(method), 1, hbId, params,
-                       DestructiblePtr(), std::move(callback));
 }
 
 void FormatStorage::Format()
@@ -120,7 +93,7 @@ void FormatStorage::Format()
         return;
     }
     params["timeout"] = "300";
-    Send("FormatSDCard", hbId, params, MakeCustomCallback(this, &FormatStorage::FormatBack));
+    Send(kWizardApi, "FormatSDCard", hbId, params, MakeCustomCallback(this, &FormatStorage::FormatBack));
 }
 
 QString FormatStorage::ResultText(int result)
@@ -161,7 +134,7 @@ void CheckStorage::Check()
         return;
     }
     CAM_LOG(LOG_NOTICE, "Check storage webapi");
-    Send("CheckSDCardSize", 0, params, MakeCustomCallback(this, &CheckStorage::CheckBack));
+    Send(kWizardApi, "CheckSDCardSize", 0, params, MakeCustomCallback(this, &CheckStorage::CheckBack));
 }
 
 void CheckStorage::CheckBack(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr)

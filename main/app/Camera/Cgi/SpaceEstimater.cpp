@@ -19,20 +19,8 @@
 
 using namespace CamEditFields;
 
-SpaceEstimater::SpaceEstimater(QObject* parent) : QObject(parent) {}
-
-SpaceEstimater::~SpaceEstimater()
+SpaceEstimater::SpaceEstimater(QObject* parent) : CamEditRequest(parent, "Camera edit used for estimate space is null")
 {
-    Abort();
-}
-
-void SpaceEstimater::SetCameraEdit(CamSaveSource* edit)
-{
-    if (!edit) {
-        CAM_LOG(LOG_ERROR, "Camera edit used for estimate space is null");
-        return;
-    }
-    editor = edit;
 }
 
 void SpaceEstimater::Estimate()
@@ -42,14 +30,6 @@ void SpaceEstimater::Estimate()
     emit SigBeforeEstimate();
     if (PerformEstimate() < 0)
         emit SigEstimateFailed(QString());
-}
-
-void SpaceEstimater::Abort()
-{
-    if (reqId > 0) {
-        AbortReq(reqId);
-        reqId = 0;
-    }
 }
 
 int SpaceEstimater::PerformEstimate()
@@ -127,8 +107,8 @@ int SpaceEstimater::PerformEstimate()
     params["camQuality"] = quality->currentText().left(1).toStdString();
     params["camRtspProtocol"] = MapRtspProtocol(rtspProtocol->currentText());
 
-    reqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera.VolEval"), QStringLiteral("CamVolEval"), 1, hbId, params,
-                       DestructiblePtr(), MakeCustomCallback(this, &SpaceEstimater::CamVolEstimateCallback));
+    Send(QStringLiteral("ULVO.Tarnwatch.Camera.VolEval"), "CamVolEval", hbId, params,
+         MakeCustomCallback(this, &SpaceEstimater::CamVolEstimateCallback));
     return 0;
 }
 
