@@ -105,14 +105,24 @@ QList<SrcItemInfo> CamGroupCamSelectWidget::GetSelectedCams() const
 
 void CamGroupCamSelectWidget::SetSelectedCams(const QList<SrcItemInfo>& cams)
 {
-    ClearSelectedCams();
-    for (const SrcItemInfo& cam : cams)
-        AddSelectedCam(cam);
+    // The tree is filtered once, for the new set: a whole group's cameras change at a time.
+    ClearRows();
+    QStandardItemModel* model = GetViewSourceModel(m_pSelectedList->GetListView());
+    if (model && !cams.isEmpty()) {
+        QList<QStandardItem*> rows;
+        rows.reserve(cams.size());
+        for (const SrcItemInfo& cam : cams) {
+            rows.append(MakeRow(cam));
+            m_keys.append(UlvoSrcKey(0, cam.ownerHbId, cam.id, 0, 0));
+        }
+        // One insertion for all rows, so the list and its proxy take them in one go.
+        model->invisibleRootItem()->appendRows(rows);
+    }
     m_pSelectedList->UpdateEmptyState();
     SlotSetCamSrcListFilter();
 }
 
-void CamGroupCamSelectWidget::ClearSelectedCams()
+void CamGroupCamSelectWidget::ClearRows()
 {
     m_keys.clear();
     UlvoAddDelListView* view = m_pSelectedList->GetListView();
@@ -121,14 +131,16 @@ void CamGroupCamSelectWidget::ClearSelectedCams()
     m_pSelectedList->UpdateEmptyState();
     m_pBtnRight->setEnabled(false);
     m_pBtnLeft->setEnabled(false);
+}
+
+void CamGroupCamSelectWidget::ClearSelectedCams()
+{
+    ClearRows();
     SlotSetCamSrcListFilter();
 }
 
-void CamGroupCamSelectWidget::AddSelectedCam(const SrcItemInfo& cam)
+QStandardItem* CamGroupCamSelectWidget::MakeRow(const SrcItemInfo& cam)
 {
-    QStandardItemModel* model = GetViewSourceModel(m_pSelectedList->GetListView());
-    if (!model)
-        return;
     auto* item = new QStandardItem(cam.name);
     item->setData(cam.id, SelectedCamListWidget::ROLE_CAM_ID);
     item->setData(cam.idOnRecServer, SelectedCamListWidget::ROLE_CAM_ID_ON_SERVER);
@@ -137,7 +149,15 @@ void CamGroupCamSelectWidget::AddSelectedCam(const SrcItemInfo& cam)
     item->setData(QSize(0, kRowHeight), Qt::SizeHintRole);
     item->setData(QColor(QStringLiteral("#36434D")), Qt::ForegroundRole);
     item->setEditable(false);
-    model->appendRow(item);
+    return item;
+}
+
+void CamGroupCamSelectWidget::AddSelectedCam(const SrcItemInfo& cam)
+{
+    QStandardItemModel* model = GetViewSourceModel(m_pSelectedList->GetListView());
+    if (!model)
+        return;
+    model->appendRow(MakeRow(cam));
     if (model->rowCount() == 1)
         m_pSelectedList->UpdateEmptyState();
     m_keys.append(UlvoSrcKey(0, cam.ownerHbId, cam.id, 0, 0));

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QStandardItem;
 class QPushButton;
 class SelectedCamListWidget;
 class UlvoLoadingMask;
@@ -56,6 +57,9 @@ protected:
 
 private:
     QPushButton* MakeArrowButton(const char* direction);
+    // Empties the rows and keys; the tree filter is left to the caller.
+    void ClearRows();
+    static QStandardItem* MakeRow(const SrcItemInfo& cam);
 
     UlvoLoadingMask* m_pMask = nullptr;
     QList<UlvoSrcKey> m_keys;

@@ -12,17 +12,22 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "gui/Grid/UlvoAddDelListView.h"
 #include "main/app/Camera/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/SelectedCamListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItem>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #define CAM_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
@@ -42,51 +47,105 @@ public:
     int groupId;
 };
 
+// One look-up per member: a group list carries thousands of cameras.
+const Json::Value* Member(const Json::Value& object, const char* key)
+{
+    return object.isObject() ? &object[key] : nullptr;
+}
+
 int IntMember(const Json::Value& object, const char* key, int defaultValue)
 {
-    return object.isObject() && object[key].isInt() ? object[key].asInt() : defaultValue;
+    const Json::Value* value = Member(object, key);
+    return value && value->isInt() ? value->asInt() : defaultValue;
 }
 
 QString TextMember(const Json::Value& object, const char* key)
 {
-    return object.isObject() && object[key].isString() ? QString::fromStdString(object[key].asString()) : QString();
+    const Json::Value* value = Member(object, key);
+    return value && value->isString() ? QString::fromStdString(value->asString()) : QString();
 }
 
-CamGroupInfo GroupOf(const Json::Value& element)
+// Server names by id, looked up once per load.
+using ServerNames = QHash<int, QString>;
+
+CamGroupInfo GroupOf(const Json::Value& element, ServerNames& serverNames)
 {
     CamGroupInfo group;
     group.id = IntMember(element, "id", -1);
     group.name = TextMember(element, "name");
     group.desc = TextMember(element, "desc");
-    const Json::Value& cams = element.isObject() ? element["camList"] : kNull;
-    if (!cams.isArray())
+    const Json::Value* cams = Member(element, "camList");
+    if (!cams || !cams->isArray())
         return group;
-    for (const Json::Value& camera : cams) {
+    group.cams.reserve(int(cams->size()));
+    for (const Json::Value& camera : *cams) {
         SrcItemInfo cam{QString()};
         cam.id = IntMember(camera, "id", -1);
         cam.idOnRecServer = IntMember(camera, "camIdOnRecServer", -1);
         cam.ownerHbId = IntMember(camera, "hbId", -1);
         cam.name = TextMember(camera, "name");
-        cam.auxText = GetRecServerName(cam.ownerHbId);
+        auto name = serverNames.find(cam.ownerHbId);
+        if (name == serverNames.end())
+            name = serverNames.insert(cam.ownerHbId, GetRecServerName(cam.ownerHbId));
+        cam.auxText = *name;
         group.cams.append(cam);
     }
     return group;
 }
 
-// Cameras in the order of "<server>_<id>" texts, so that the order they were chosen in
-// does not count as a change.
-QList<SrcItemInfo> SortedCams(QList<SrcItemInfo> cams)
+// What the change test compares of a camera, in the order of "<server>_<id>" texts so that
+// the order the cameras were chosen in does not count.
+struct CamFields
 {
-    auto key = [](const SrcItemInfo& cam) { return QStringLiteral("%1_%2").arg(cam.ownerHbId).arg(cam.id); };
-    std::stable_sort(cams.begin(), cams.end(),
-                     [&](const SrcItemInfo& a, const SrcItemInfo& b) { return key(a) < key(b); });
+    QString key;
+    int id;
+    int idOnRecServer;
+    int ownerHbId;
+    QString name;
+    QString server;
+    bool operator==(const CamFields& o) const
+    {
+        return id == o.id && idOnRecServer == o.idOnRecServer && ownerHbId == o.ownerHbId && name == o.name &&
+               server == o.server;
+    }
+};
+
+CamFields FieldsOf(int id, int idOnRecServer, int ownerHbId, const QString& name, const QString& server)
+{
+    return {QString::number(ownerHbId) + QLatin1Char('_') + QString::number(id), id, idOnRecServer, ownerHbId, name,
+            server};
+}
+
+std::vector<CamFields> Sorted(std::vector<CamFields> cams)
+{
+    std::stable_sort(cams.begin(), cams.end(), [](const CamFields& a, const CamFields& b) { return a.key < b.key; });
     return cams;
 }
 
-bool SameCam(const SrcItemInfo& a, const SrcItemInfo& b)
+std::vector<CamFields> FieldsOf(const QList<SrcItemInfo>& cams)
 {
-    return a.id == b.id && a.idOnRecServer == b.idOnRecServer && a.ownerHbId == b.ownerHbId && a.name == b.name &&
-           a.auxText == b.auxText;
+    std::vector<CamFields> fields;
+    fields.reserve(size_t(cams.size()));
+    for (const SrcItemInfo& cam : cams)
+        fields.push_back(FieldsOf(cam.id, cam.idOnRecServer, cam.ownerHbId, cam.name, cam.auxText));
+    return Sorted(std::move(fields));
+}
+
+// The picker's rows, read from its list without building whole source records.
+std::vector<CamFields> FieldsOf(CamGroupCamSelectWidget* picker)
+{
+    std::vector<CamFields> fields;
+    QStandardItemModel* model = GetViewSourceModel(picker->GetSelectedList()->GetListView());
+    const int rows = model ? model->rowCount() : 0;
+    fields.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0);
+        fields.push_back(FieldsOf(index.data(SelectedCamListWidget::ROLE_CAM_ID).toInt(),
+                                  index.data(SelectedCamListWidget::ROLE_CAM_ID_ON_SERVER).toInt(),
+                                  index.data(SelectedCamListWidget::ROLE_HB_ID).toInt(), index.data().toString(),
+                                  index.data(SelectedCamListWidget::ROLE_SERVER_NAME).toString()));
+    }
+    return Sorted(std::move(fields));
 }
 } // namespace
 
@@ -234,37 +293,7 @@ void CamGroupWidget::LoadCamGroupDone(bool ok, const Json::Value& data, const Js
 {
     auto* holder = dynamic_cast<CamGroupIdHolder*>(context.data());
     if (ok && holder) {
-        groupPanel->ClearItems();
-        nameEdit->setText(QString());
-        descEdit->setText(QString());
-        picker->ClearSelectedCams();
-        groups.clear();
-        const Json::Value& list = data.isObject() ? data["data"] : kNull;
-        const int count = list.isArray() ? int(list.size()) : 0;
-        if (count > 0) {
-            SetEditable(true);
-            for (int i = 0; i < count; ++i) {
-                const CamGroupInfo group = GroupOf(list[i]);
-                groups.append(group);
-                auto* item = new QStandardItem(group.name);
-                item->setToolTip(group.name);
-                item->setSizeHint(QSize(0, 36));
-                item->setForeground(QColor(QStringLiteral("#36434D")));
-                item->setData(i, Qt::UserRole);
-                item->setData(group.id, Qt::UserRole + 1);
-                item->setEditable(false);
-                groupPanel->SetItem(i, item);
-            }
-            groupPanel->Resort();
-            const QModelIndex wanted = groupPanel->FindIndexByData(holder->groupId, Qt::UserRole + 1);
-            // The list was replaced: whatever row is chosen is switched to.
-            curIndex = -1;
-            groupPanel->SelectRow(wanted.isValid() ? wanted.row() : 0);
-        } else {
-            curIndex = -1;
-            SetEditable(false);
-            groupPanel->SetButtonsEnabled(true, false);
-        }
+        FillGroups(data, holder->groupId);
     } else {
         CAM_LOG(LOG_ERROR, "blApiSuccess = %d, pCamGroupIdHolder = %p", ok ? 1 : 0, static_cast<void*>(holder));
     }
@@ -273,6 +302,42 @@ void CamGroupWidget::LoadCamGroupDone(bool ok, const Json::Value& data, const Js
     else
         bottomBar->ShowSuccessStatus(GetTextByKey(QStringLiteral("tq_common_setting_applied")), kAppliedMs);
     SlotUnmask();
+}
+
+void CamGroupWidget::FillGroups(const Json::Value& data, int groupId)
+{
+    groupPanel->ClearItems();
+    nameEdit->setText(QString());
+    descEdit->setText(QString());
+    picker->ClearSelectedCams();
+    groups.clear();
+    const Json::Value& list = data.isObject() ? data["data"] : kNull;
+    const int count = list.isArray() ? int(list.size()) : 0;
+    if (count > 0) {
+        SetEditable(true);
+        ServerNames serverNames;
+        for (int i = 0; i < count; ++i) {
+            const CamGroupInfo group = GroupOf(list[i], serverNames);
+            groups.append(group);
+            auto* item = new QStandardItem(group.name);
+            item->setToolTip(group.name);
+            item->setSizeHint(QSize(0, 36));
+            item->setForeground(QColor(QStringLiteral("#36434D")));
+            item->setData(i, Qt::UserRole);
+            item->setData(group.id, Qt::UserRole + 1);
+            item->setEditable(false);
+            groupPanel->SetItem(i, item);
+        }
+        groupPanel->Resort();
+        const QModelIndex wanted = groupPanel->FindIndexByData(groupId, Qt::UserRole + 1);
+        // The list was replaced: whatever row is chosen is switched to.
+        curIndex = -1;
+        groupPanel->SelectRow(wanted.isValid() ? wanted.row() : 0);
+    } else {
+        curIndex = -1;
+        SetEditable(false);
+        groupPanel->SetButtonsEnabled(true, false);
+    }
 }
 
 void CamGroupWidget::SlotSwitchCamGrpItem(QModelIndex index)
@@ -462,21 +527,13 @@ void CamGroupWidget::SlotClose()
 
 bool CamGroupWidget::IsChanged() const
 {
-    const QList<SrcItemInfo> cams = picker->GetSelectedCams();
+    const std::vector<CamFields> now = FieldsOf(picker);
     if (curIndex == kCreating)
-        return !nameEdit->text().isEmpty() || !descEdit->text().isEmpty() || !cams.isEmpty();
+        return !nameEdit->text().isEmpty() || !descEdit->text().isEmpty() || !now.empty();
     if (curIndex < 0 || curIndex >= groups.size())
         return false;
     const CamGroupInfo& group = groups.at(curIndex);
     if (nameEdit->text() != group.name || descEdit->text() != group.desc)
         return true;
-    const QList<SrcItemInfo> now = SortedCams(cams);
-    const QList<SrcItemInfo> loaded = SortedCams(group.cams);
-    if (now.size() != loaded.size())
-        return true;
-    for (int i = 0; i < now.size(); ++i) {
-        if (!SameCam(now.at(i), loaded.at(i)))
-            return true;
-    }
-    return false;
+    return now != FieldsOf(group.cams);
 }

@@ -59,6 +59,9 @@ public:
     bool IsChanged() const;
 
     void LoadCamGroupDone(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
+    // Replaces the groups by those of an Enum reply's data and shows the group of the id (the
+    // first row when none has it).
+    void FillGroups(const Json::Value& data, int groupId);
     void SaveDone(bool ok, const Json::Value& data);
     void DeleteDone(bool ok, const Json::Value& data);
 

@@ -145,9 +145,9 @@ SelectedCamListWidget::SelectedCamListWidget(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pTitleLabel);
 
     m_pEmptyLabel = new QLabel(frame);
-    m_pEmptyLabel->setPixmap(
-        QPixmap(ScalePath(QStringLiteral(":/Camera/images/%x/Common/icon_default_camera_group_xl.png")))
-            .scaled(200, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap empty(ScalePath(QStringLiteral(":/Camera/images/%x/Common/icon_default_camera_group_xl.png")));
+    if (!empty.isNull())
+        m_pEmptyLabel->setPixmap(empty.scaled(200, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_pEmptyLabel->setAlignment(Qt::AlignCenter);
     m_pEmptyLabel->setStyleSheet(QStringLiteral("QLabel{background-color: #F2F4F5;}"));
     m_pEmptyLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
