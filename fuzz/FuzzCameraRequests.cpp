@@ -1,8 +1,9 @@
 // Feeds arbitrary replies to the small camera requests: the snapshot, the LAN search, the
-// privilege profile, the space estimate, the SD-card check and format and the audio
-// patterns; and arbitrary texts to the profile-setting list of the save parameters. Whatever
+// privilege profile, the space estimate, the SD-card check and format, the audio patterns and
+// the camera group list of the group editor; and arbitrary texts to the profile-setting list of the save parameters. Whatever
 // arrives, each answers with its signal or a default, and never crashes, throws or hangs.
 #include "dupfromtq/src/jsonutils.h"
+#include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"
 #include "main/app/Camera/Cgi/SpaceEstimater.h"
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Json::Value reply;
     if (Parse(text, reply, false) != 0)
         return 0;
+    static CamGroupWidget* groups = new CamGroupWidget;
+    groups->FillGroups(reply, 1);
+    (void)groups->IsChanged();
     for (bool success : {true, false}) {
         SnapshotLoader snapshot(nullptr, 0);
         snapshot.LoadSnapshotBack(success, reply, Json::Value(), DestructiblePtr());
