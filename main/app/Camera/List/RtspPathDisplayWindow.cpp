@@ -80,14 +80,22 @@ void RtspPathDisplayWindow::StreamPathBack(bool ok, const Json::Value& data)
             connect(box->GetButton(MSG_BTN_OK), &QPushButton::clicked, this, &UlvoBaseWindow::SigCloseClicked);
         return;
     }
-    const Json::Value& infos = data.isObject() && data.isMember("pathInfos") ? data["pathInfos"] : Json::Value();
-    const Json::Value& first = infos.isArray() && infos.size() > 0 ? infos[0u] : Json::Value();
-    for (int row = 0; row < ROW_COUNT; ++row) {
-        const char* member = kRowMembers[row];
-        const bool present = first.isObject() && first.isMember(member) && first[member].isString();
-        m_fields[row]->setPlainText(present ? QString::fromStdString(first[member].asString()) : QString());
-    }
+    const QStringList paths = ReadStreamPaths(data);
+    for (int row = 0; row < ROW_COUNT; ++row)
+        m_fields[row]->setPlainText(paths[row]);
     UpdateRows();
+}
+
+QStringList RtspPathDisplayWindow::ReadStreamPaths(const Json::Value& data)
+{
+    const Json::Value infos = data.isObject() && data.isMember("pathInfos") ? data["pathInfos"] : Json::Value();
+    const Json::Value first = infos.isArray() && infos.size() > 0 ? infos[0u] : Json::Value();
+    QStringList paths;
+    for (const char* member : kRowMembers) {
+        const bool present = first.isObject() && first.isMember(member) && first[member].isString();
+        paths.append(present ? QString::fromStdString(first[member].asString()) : QString());
+    }
+    return paths;
 }
 
 QList<int> RtspPathDisplayWindow::VisibleRows(int videoType, bool multicast)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class UlvoLabel;
 class UlvoTextEdit;
@@ -26,6 +27,9 @@ public:
     UlvoTextEdit* GetField(int row) const { return m_fields.value(row); }
     // Which rows a camera shows: its video type decides, multicast adds the last row.
     static QList<int> VisibleRows(int videoType, bool multicast);
+    // The five paths of a reply's first "pathInfos" element, in row order; empty where a
+    // member is missing or no text.
+    static QStringList ReadStreamPaths(const Json::Value& data);
 
 private:
     void StreamPathBack(bool ok, const Json::Value& data);

@@ -107,6 +107,7 @@ private slots:
     void shortcutDescription();
     void shortcutLaunchChecksTheCamera_data();
     void shortcutLaunchChecksTheCamera();
+    void locateCameraSwitchesCategoryAndSelects();
 
 private:
     std::unique_ptr<CamListWidget> Open();
@@ -474,6 +475,34 @@ void TestCamListActions::shortcutLaunchChecksTheCamera()
         return window->GetCategoryKey() == QLatin1String("cam_brand") && window->GetLoadingFlags() == 0 &&
                window->CurrentView()->currentIndex().data(CAM_ROLE_ID).toInt() == camId;
     }));
+}
+
+void TestCamListActions::locateCameraSwitchesCategoryAndSelects()
+{
+    auto window = Open();
+    QStandardItemModel* model = window->GetModel();
+    const QModelIndex target = FirstWithStatus(model, 1, 4);
+    const int camId = target.data(CAM_ROLE_ID).toInt();
+    const QString server = target.data(CAM_ROLE_OWNER_HB_ID).toString();
+    const int lists = Calls(QStringLiteral("List"));
+    // Nothing without a category or an entry.
+    window->LocateCamera(QString(), server, camId);
+    window->LocateCamera(QStringLiteral("server"), QString(), camId);
+    CameraTest::Settle(100);
+    QCOMPARE(Calls(QStringLiteral("List")), lists);
+    window->LocateCamera(QStringLiteral("server"), server, camId);
+    QVERIFY(CameraTest::WaitFor([&] {
+        return window->GetCategoryKey() == QLatin1String("server") && window->GetLoadingFlags() == 0 &&
+               window->CurrentView()->currentIndex().data(CAM_ROLE_ID).toInt() == camId;
+    }));
+    QCOMPARE(LastParams(kCameraApi, QStringLiteral("List"))["ownerHbId"].toVariant().toString(), server);
+    // Already in its entry: the row is selected without a reload.
+    const int now = Calls(QStringLiteral("List"));
+    const int other = model->index(model->rowCount() - 1, 0).data(CAM_ROLE_ID).toInt();
+    window->LocateCamera(QStringLiteral("server"), server, other);
+    QCOMPARE(window->CurrentView()->currentIndex().data(CAM_ROLE_ID).toInt(), other);
+    CameraTest::Settle(100);
+    QCOMPARE(Calls(QStringLiteral("List")), now);
 }
 
 QObject* NewTestCamListActions()
