@@ -131,7 +131,11 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     Retranslate();
 }
 
-CamListWidget::~CamListWidget() = default;
+CamListWidget::~CamListWidget()
+{
+    // The delete dialog lives on the desktop, not under the window.
+    delete m_deleteDialog.data();
+}
 
 void CamListWidget::BuildToolBar()
 {
@@ -272,6 +276,9 @@ void CamListWidget::BuildViews()
     m_thumbnailView->hide();
     connect(m_thumbnailDelegate, &UlvoThumbnailDelegate::SigPlay, this, &CamListWidget::SlotPlayPreview);
     connect(m_thumbnailView, &UlvoThumbnailView::SigSelected, this, &CamListWidget::SlotSelected);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
+                                    static_cast<QAbstractItemView*>(m_thumbnailView)})
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] { SlotEditCamSingle(); });
 
     connect(m_model, &QAbstractItemModel::rowsRemoved, &m_controller, &CameraController::SlotResetSnapshotMaps);
     connect(&m_controller, &CameraController::SigUpdate, m_listView,

@@ -9,6 +9,7 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
@@ -311,7 +312,8 @@ void TestCamListActions::editExplainsOrRaisesTheOpenEditor()
     // Closing it forgets it.
     emit editor->SigClose(editor.get());
     QVERIFY(!window->GetOpenEditor(launched.first().camId));
-    window->SlotEditCamSingle();
+    // A double click edits too.
+    emit window->GetListView()->doubleClicked(normal);
     QCOMPARE(launched.size(), 2);
     editor.reset();
     QVERIFY(!window->GetOpenEditor(launched.first().camId));
