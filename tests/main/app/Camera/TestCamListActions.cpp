@@ -291,10 +291,11 @@ void TestCamListActions::editExplainsOrRaisesTheOpenEditor()
     QList<CamAppTarget> launched;
     std::unique_ptr<UlvoWindow> editor;
     CamListWidget* list = nullptr;
+    int events = 0;
     SetCamAppLauncher(CAM_APP_EDITOR, [&](QWidget*, const CamAppTarget& target) {
         launched.append(target);
         editor = std::make_unique<UlvoWindow>(Json::Value());
-        list->AdoptChildWindow(CAM_APP_EDITOR, editor.get(), target.camId);
+        list->AdoptChildWindow(CAM_APP_EDITOR, editor.get(), target.camId, [&events](QObject*, QEvent*) { ++events; });
     });
     auto window = Open();
     list = window.get();
@@ -309,9 +310,15 @@ void TestCamListActions::editExplainsOrRaisesTheOpenEditor()
     // A second edit of the same camera raises the open editor.
     window->SlotEditCamSingle();
     QCOMPARE(launched.size(), 1);
+    // The desktop's events reach the open editor.
+    QEvent press(QEvent::User);
+    window->OnEvent(window.get(), &press);
+    QCOMPARE(events, 1);
     // Closing it forgets it.
     emit editor->SigClose(editor.get());
     QVERIFY(!window->GetOpenEditor(launched.first().camId));
+    window->OnEvent(window.get(), &press);
+    QCOMPARE(events, 1);
     // A double click edits too.
     emit window->GetListView()->doubleClicked(normal);
     QCOMPARE(launched.size(), 2);
