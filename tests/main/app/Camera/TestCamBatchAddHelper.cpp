@@ -4,9 +4,12 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "../../../lib/Network/NetworkTestSupport.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -48,6 +51,7 @@ private slots:
     void addModes();
     void progressPollsUntilTheProcessEnds_data();
     void progressPollsUntilTheProcessEnds();
+    void batchEditSendsItsParamsAndLogsNoPassword();
 };
 
 void TestCamBatchAddHelper::init()
@@ -210,6 +214,38 @@ void TestCamBatchAddHelper::progressPollsUntilTheProcessEnds()
     CameraTest::Settle(200);
     QCOMPARE(CameraTest::Requests(kWizardApi, QStringLiteral("GetBatSaveProgress")).size(),
              progress.isEmpty() ? 1 : progress.size());
+}
+
+void TestCamBatchAddHelper::batchEditSendsItsParamsAndLogsNoPassword()
+{
+    QTemporaryDir dir;
+    DebugLogger* logger = DebugLogger::Instance();
+    logger->SetPath(dir.path());
+    logger->SetEnable(true);
+    logger->SetLevel(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG);
+    CamBatchAddHelper helper(nullptr);
+    QSignalSpy applied(&helper, &CamBatchAddHelper::SigBatchEditApplied);
+    QSignalSpy added(&helper, &CamBatchAddHelper::SigAdded);
+    const Json::Value params = CameraTest::Parse(
+        R"({"srcCamId": 3, "ownerHbId": 0, "data": {"password": "batch-edit-secret", "camIds": "4,5"}})");
+    helper.BatchEditCam(params);
+    QVERIFY(applied.wait(15000));
+    QVERIFY(applied.first().first().toInt() > 0);
+    const QJsonObject sent = LastParams(kWizardApi, QStringLiteral("CamBatEditCopyApply"));
+    QCOMPARE(sent["srcCamId"].toInt(), 3);
+    QCOMPARE(sent["data"].toObject()["password"].toString(), QStringLiteral("batch-edit-secret"));
+    QCOMPARE(sent["data"].toObject()["camIds"].toString(), QStringLiteral("4,5"));
+    helper.AddCam({Cam("a", "Axis", "P1", "batch-add-secret")}, 0, Json::Value(Json::objectValue));
+    QVERIFY(added.wait(15000));
+    logger->FlushNow();
+    QFile file(dir.path() + QStringLiteral("/tarnc.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    logger->SetEnable(false);
+    QVERIFY(log.contains(QStringLiteral("Sending batch edit apply web api")));
+    QVERIFY(log.contains(QStringLiteral("Sending add cam web api")));
+    QVERIFY(!log.contains(QStringLiteral("batch-edit-secret")));
+    QVERIFY(!log.contains(QStringLiteral("batch-add-secret")));
 }
 
 QObject* NewTestCamBatchAddHelper()

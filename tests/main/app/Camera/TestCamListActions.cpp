@@ -447,15 +447,25 @@ void TestCamListActions::shortcutLaunchChecksTheCamera_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<bool>("idAsText");
-    QTest::newRow("existing camera, id as text") << true << true;
-    QTest::newRow("existing camera, id as number") << true << false;
-    QTest::newRow("deleted camera") << false << false;
+    QTest::addColumn<int>("scriptedStatus"); // -1: the route's answer
+    QTest::addColumn<QString>("message");    // empty: the camera is selected
+    QTest::newRow("existing camera, id as text") << true << true << -1 << "";
+    QTest::newRow("existing camera, id as number") << true << false << -1 << "";
+    QTest::newRow("deleted camera") << false << false << -1 << "no longer exists";
+    QTest::newRow("camera without the right to see it") << true << false << 2 << "insufficient privileges";
 }
 
 void TestCamListActions::shortcutLaunchChecksTheCamera()
 {
     QFETCH(bool, exists);
     QFETCH(bool, idAsText);
+    QFETCH(int, scriptedStatus);
+    QFETCH(QString, message);
+    if (scriptedStatus >= 0)
+        QVERIFY(CameraTest::Server().Script(
+            {{"api", kCameraApi},
+             {"method", "CheckCamValid"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", scriptedStatus}}}}}}));
     auto window = Open();
     QStandardItemModel* model = window->GetModel();
     const QModelIndex target = FirstWithStatus(model, 1, 3);
@@ -473,10 +483,10 @@ void TestCamListActions::shortcutLaunchChecksTheCamera()
     const QJsonObject params = LastParams(kCameraApi, QStringLiteral("CheckCamValid"));
     QVERIFY(params["cameraId"].isDouble());
     QCOMPARE(params["cameraId"].toInt(), camId);
-    if (!exists) {
+    if (!message.isEmpty()) {
         UlvoMsgWidget* box = nullptr;
         QVERIFY(CameraTest::WaitFor([&] { return (box = VisibleMsgBox()) != nullptr; }));
-        QVERIFY(box->GetTextLabel()->text().contains(QStringLiteral("no longer exists")));
+        QVERIFY2(box->GetTextLabel()->text().contains(message), qPrintable(box->GetTextLabel()->text()));
         QCOMPARE(window->GetCategoryKey(), QStringLiteral("cam_status"));
         return;
     }
