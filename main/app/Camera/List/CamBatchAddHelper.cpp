@@ -116,6 +116,13 @@ void CamBatchAddHelper::Send(const char* api, const char* method, int serverId, 
                          MakeCustomCallback(this, handler));
 }
 
+void CamBatchAddHelper::TakeReply(const char* what, bool ok, const Json::Value& data)
+{
+    m_reqId = 0;
+    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "%s back, success = '%d', response = '%s'", what, ok,
+             ForLog(data).constData());
+}
+
 void CamBatchAddHelper::VerifyCam(const QList<CamVerifyData>& cameras)
 {
     emit SigBeforeCamVerify();
@@ -135,9 +142,7 @@ void CamBatchAddHelper::VerifyCam(const QList<CamVerifyData>& cameras)
 
 void CamBatchAddHelper::VerifyBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    m_reqId = 0;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Verify cam back, success = '%d', response = '%s'", ok,
-             ForLog(data).constData());
+    TakeReply("Verify cam", ok, data);
     if (!ok) {
         emit SigVerifyFailed(GetErrorMsg(data));
         return;
@@ -158,9 +163,7 @@ void CamBatchAddHelper::CheckCam(const QList<CamVerifyData>& cameras, int server
 
 void CamBatchAddHelper::CheckBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    m_reqId = 0;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Check cam back, success = '%d', response = '%s'", ok,
-             ForLog(data).constData());
+    TakeReply("Check cam", ok, data);
     if (ok)
         emit SigChecked(ReadDupNameList(data));
     else
@@ -192,9 +195,7 @@ void CamBatchAddHelper::AddCam(const QList<CamVerifyData>& cameras, int addMode,
 
 void CamBatchAddHelper::AddBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    m_reqId = 0;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Add cam back, success = '%d', response = '%s'", ok,
-             ForLog(data).constData());
+    TakeReply("Add cam", ok, data);
     if (ok)
         emit SigAdded(ReadBatchPid(data));
     else
@@ -210,9 +211,7 @@ void CamBatchAddHelper::BatchEditCam(const Json::Value& params)
 
 void CamBatchAddHelper::BatchEditBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    m_reqId = 0;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "batch edit back, success = '%d', response = '%s'", ok,
-             ForLog(data).constData());
+    TakeReply("batch edit", ok, data);
     if (ok)
         emit SigBatchEditApplied(ReadBatchPid(data));
     else
@@ -236,9 +235,7 @@ void CamBatchAddHelper::SlotGetAddProgress()
 
 void CamBatchAddHelper::GetProgressBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    m_reqId = 0;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Get progress back, success = '%d', response = '%s'", ok,
-             ForLog(data).constData());
+    TakeReply("Get progress", ok, data);
     if (!ok) {
         emit SigGetProgressFailed(GetErrorMsg(data));
         StopAddProgressPolling();
@@ -278,7 +275,5 @@ void CamBatchAddHelper::StopAddProgressPolling()
 
 void CamBatchAddHelper::StopProgressBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    m_reqId = 0;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Stop progress back, success = '%d', response = '%s'", ok,
-             ForLog(data).constData());
+    TakeReply("Stop progress", ok, data);
 }

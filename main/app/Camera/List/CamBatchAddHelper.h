@@ -86,6 +86,8 @@ private:
     void Send(const char* api, const char* method, int serverId, const Json::Value& params,
               void (CamBatchAddHelper::*handler)(bool, const Json::Value&, const Json::Value&, DestructiblePtr));
     void StopAddProgressPolling();
+    // Every reply: nothing is in flight any more, and the reply is logged.
+    void TakeReply(const char* what, bool ok, const Json::Value& data);
     void VerifyBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
     void CheckBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
     void AddBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);

@@ -1,9 +1,11 @@
 // The camera window's actions: button states for the selection, enable, disable and
-// delete through the camera API with the rows' pending flags, the live preview and the
-// per-camera app bar.
+// delete through the camera API with the rows' pending flags, the live preview, the
+// per-camera app bar, the windows opened through launchers, the stream paths and the batch
+// progress box.
 #include "main/app/Camera/List/CamListWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -15,10 +17,9 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Camera/List/CamAppIcon.h"
-#include "main/app/Camera/List/CamBatchAddHelper.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/List/CamBatchAddHelper.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "main/app/Camera/List/RtspPathDisplayWindow.h"
