@@ -432,11 +432,16 @@ void CamListWidget::Retranslate()
 
 void CamListWidget::RetranslateHint()
 {
-    // With the right to add cameras the hint links to the add wizard.
-    const QString text = HasAdvancedPriv(18)
-                             ? MakeHtmlLink(TranslateTextKey("camera_no_camera_item_tip"), QStringLiteral("#CAM_LIST_ADD"))
-                             : TranslateTextKey("tq_privilege_no_camera_found");
-    m_hintPanel->SetHint(text, 1);
+    if (!HasAdvancedPriv(18)) {
+        m_hintPanel->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
+        return;
+    }
+    // The hint links to the add wizard; until the wizard is part of the client it reads plain.
+    const QString tip = TranslateTextKey("camera_no_camera_item_tip");
+    m_hintPanel->SetHint(HasCamAppLauncher(CAM_APP_ADD_WIZARD)
+                             ? MakeHtmlLink(tip, QStringLiteral("#CAM_LIST_ADD"))
+                             : QString(tip).remove(QStringLiteral("{0}")).remove(QStringLiteral("{1}")),
+                         1);
 }
 
 void CamListWidget::HandleLaunchParam(const Json::Value& param)

@@ -346,6 +346,13 @@ void TestCamListActions::hintLinksToTheAddWizard()
         emit window.GetHintPanel()->SigLinkActivated(QStringLiteral("#CAM_LIST_ADD"));
         QCOMPARE(added, 1);
     }
+    // Without the wizard the hint reads plain.
+    SetCamAppLauncher(CAM_APP_ADD_WIZARD, nullptr);
+    {
+        CamListWidget window{Json::Value()};
+        QVERIFY(!window.GetHintPanel()->GetTextLabel()->text().contains(QStringLiteral("href")));
+        QVERIFY(!window.GetHintPanel()->GetTextLabel()->text().contains(QStringLiteral("{0}")));
+    }
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 1 << 18}});
     CamListWidget window{Json::Value()};
     QCOMPARE(window.GetHintPanel()->GetTextLabel()->text(), QStringLiteral("No IP cameras available."));
