@@ -34,6 +34,8 @@ QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
+QObject* NewTestCamBatchAddHelper();
+QObject* NewTestCamListActions();
 
 int main(int argc, char** argv)
 {
@@ -47,8 +49,8 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests, NewTestCamPicker,
+                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
+                                  NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
                                   NewTestCamGroups})
         tests.emplace_back(make());
     QList<QObject*> objects;
