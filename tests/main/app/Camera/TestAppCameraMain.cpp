@@ -1,6 +1,6 @@
 // One executable for the camera app folder: the item views' camera pieces, the camera data
 // model (record, capabilities, sources, vendor list, share folders and I/O modules) and the
-// rule engine.
+// rule engine; the camera requests behind the editors and the save-parameter builders.
 #include "CameraTestSupport.h"
 #include "UlvoTestRunner.h"
 #include "resources/Camera/UlvoCameraResources.h"
@@ -29,6 +29,13 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestSaveParams();
+QObject* NewTestCameraRequests();
+QObject* NewTestEditorRequests();
+QObject* NewTestCamPicker();
+QObject* NewTestCamGroups();
+QObject* NewTestCamBatchAddHelper();
+QObject* NewTestCamListActions();
 
 int main(int argc, char** argv)
 {
@@ -42,7 +49,9 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit})
+                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
+                                  NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
+                                  NewTestCamGroups})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
