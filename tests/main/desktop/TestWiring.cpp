@@ -99,6 +99,7 @@ const char* const kObjectSetters[] = {
     "SetPlayer",             // the overlay panels of a tile
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
+    "SetCameraEdit",         // a camera request, by the editor it serves
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
