@@ -29,6 +29,8 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestCamBatchAddHelper();
+QObject* NewTestCamListActions();
 
 int main(int argc, char** argv)
 {
@@ -42,7 +44,7 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit})
+                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
