@@ -9,6 +9,7 @@ Standard library only: PNG through zlib, GIF through a small LZW encoder.
 """
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -795,8 +796,16 @@ def save_bundle(bundle, rel, data, listing):
 
 
 def write_bundle_qrc(bundle, name, listing):
+    """Lists the generated images; the bundle's other files (scripts and the like) stay listed."""
+    path = os.path.join(ROOT, "resources", bundle, name)
+    kept = []
+    if os.path.exists(path):
+        with open(path) as f:
+            for entry in re.findall(r"<file>([^<]+)</file>", f.read()):
+                if not entry.startswith("images/"):
+                    kept.append(entry)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/%s">' % bundle]
-    lines += ["  <file>%s</file>" % p for p in sorted(listing)]
+    lines += ["  <file>%s</file>" % p for p in sorted(set(listing)) + sorted(set(kept))]
     lines += ["</qresource>", "</RCC>", ""]
     with open(os.path.join(ROOT, "resources", bundle, name), "w") as f:
         f.write("\n".join(lines))

@@ -30,6 +30,7 @@ QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
 QObject* NewTestSchedulePicker();
+QObject* NewTestCamEditTabFrame();
 
 int main(int argc, char** argv)
 {
@@ -43,7 +44,8 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestSchedulePicker})
+                                  NewTestFullCameraEdit, NewTestSchedulePicker,
+                                  NewTestCamEditTabFrame})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
