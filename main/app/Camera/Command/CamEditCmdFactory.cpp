@@ -1,6 +1,10 @@
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Command/CmdCustomSettings.h"
+#include "main/app/Camera/Command/CmdScheduleDetection.h"
+#include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
+#include "main/app/Camera/Command/CmdSchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHash>
@@ -13,7 +17,16 @@ using Maker = std::function<AbstractCamEditCmd*(int source)>;
 // One row per command class: its name as the editors' command sets spell it.
 const QHash<QByteArray, Maker>& Makers()
 {
-    static const QHash<QByteArray, Maker> makers;
+    static const QHash<QByteArray, Maker> makers = {
+        {"CmdSchedulePickerSelect", [](int source) { return new CmdSchedulePickerSelect(source); }},
+        {"CmdCustomSettingsShow", [](int) { return new CmdCustomSettingsShow; }},
+        {"CmdScheduleDetectionLoad", [](int) { return new CmdScheduleDetectionLoad; }},
+        {"CmdScheduleDetectionSelect", [](int source) { return new CmdScheduleDetectionSelect(source); }},
+        {"CmdScheduleDigitalInputLoad", [](int) { return new CmdScheduleDigitalInputLoad; }},
+        {"CmdScheduleDigitalInputSelect", [](int source) { return new CmdScheduleDigitalInputSelect(source); }},
+        {"CmdScheduleDigitalInputEnable", [](int) { return new CmdScheduleDigitalInputEnable; }},
+        {"CmdScheduleExtDIChanged", [](int) { return new CmdScheduleExtDIChanged; }},
+    };
     return makers;
 }
 } // namespace

@@ -31,6 +31,7 @@ QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
 QObject* NewTestSchedulePicker();
 QObject* NewTestCamEditTabFrame();
+QObject* NewTestScheduleEdit();
 
 int main(int argc, char** argv)
 {
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
-                                  NewTestCamEditTabFrame})
+                                  NewTestCamEditTabFrame, NewTestScheduleEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
