@@ -381,13 +381,17 @@ void SchedulePicker::HandleMove(QMouseEvent* event)
     QWidget* overlay = GetOverlay(paintType);
     if (!overlay)
         return;
+    // Hover feedback is this one child moved and resized: no cell is repainted.
+    if (overlay->size() != selectionRect.size())
+        overlay->setFixedSize(selectionRect.size());
     overlay->move(selectionRect.topLeft());
-    overlay->setFixedSize(selectionRect.size());
     const QPoint centre = hover.center();
     const int centreType = working[mode].at(RowAt(centre.y())).at(ColumnAt(centre.x()));
     if (blHour || blDay || centreType != TYPE_LOCKED || blPressed) {
-        overlay->show();
-        overlay->raise();
+        if (overlay->isHidden()) {
+            overlay->show();
+            overlay->raise();
+        }
     } else {
         overlay->hide();
     }
