@@ -1,4 +1,5 @@
 #include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
@@ -46,6 +47,7 @@ const char* const kStyleSheet =
 static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
 {
     switch (page) {
+    case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
     case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
     default: return nullptr;
     }

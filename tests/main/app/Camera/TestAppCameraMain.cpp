@@ -32,6 +32,7 @@ QObject* NewTestFullCameraEdit();
 QObject* NewTestSchedulePicker();
 QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
+QObject* NewTestRecordEdit();
 
 int main(int argc, char** argv)
 {
@@ -46,7 +47,8 @@ int main(int argc, char** argv)
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
-                                  NewTestCamEditTabFrame, NewTestScheduleEdit})
+                                  NewTestCamEditTabFrame, NewTestScheduleEdit,
+                                  NewTestRecordEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

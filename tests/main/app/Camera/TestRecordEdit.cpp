@@ -1,0 +1,157 @@
+// The camera editor's recording tab: its widgets by editor index and their rows, the state
+// keys, the lock while an archive field is illegal, the size limit against the chosen
+// share, and the card check's request and result.
+#include "UlvoTestLog.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Panel/UlvoFieldSet.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLabels.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/RecordEdit.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class TestRecordEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void beforeBuildingItIsLockedAndClean()
+    {
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        RecordEdit tab(nullptr);
+        QVERIFY(capture.Text().contains(QLatin1String("parent camera edit is null")));
+        QVERIFY(tab.IsLocked());
+        QVERIFY(!tab.IsDirty());
+        QVERIFY(!tab.GetEditor(42));
+    }
+
+    void builtTabStartsWithDefaults()
+    {
+        RecordEdit tab(nullptr);
+        tab.InitUI();
+        QCOMPARE(tab.GetModeButton()->text(), GetText(3707));
+        QCOMPARE(tab.GetDaysButton()->text(), GetText(1324));
+        QVERIFY(!tab.GetModeButton()->isEnabled());
+        QVERIFY(!tab.GetEditor(37)->isEnabled());
+        QVERIFY(!tab.GetEditor(52)->isEnabled());
+        auto* edgeSet = qobject_cast<UlvoFieldSet*>(tab.GetEditor(33));
+        QVERIFY(edgeSet && edgeSet->IsCollapsed() && edgeSet->isHidden());
+        QVERIFY(qobject_cast<EdgeModeMenu*>(tab.GetEditor(35)));
+        QVERIFY(qobject_cast<EdgeDayMenu*>(tab.GetEditor(36)));
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(tab.GetEditor(52))->GetRange(), qMakePair(1, 1825));
+        const QVariantHash state = tab.ExportState();
+        QCOMPARE(state.size(), 18);
+        QCOMPARE(state.value(QStringLiteral("edgeStgRecMode")).toInt(), 1);
+        QCOMPARE(state.value(QStringLiteral("edgeStgRecDays")).toInt(), 127);
+        QCOMPARE(tab.GetHelpPage(), QStringLiteral("recording_settings_recording.html"));
+        const QFontMetrics metrics(qobject_cast<QWidget*>(tab.GetEditor(40))->font());
+        QCOMPARE(tab.IsCardRowOneLine(),
+                 metrics.horizontalAdvance(GetText(1339)) + metrics.horizontalAdvance(GetText(1322)) + 326 < 660);
+    }
+
+    void rowsShowAndHide_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("partner");  // the other widget of the row, -1 none
+        QTest::newRow("folder row") << 45 << 47;
+        QTest::newRow("prefix row") << 46 << 48;
+        QTest::newRow("days row") << 51 << 52;
+        QTest::newRow("size row") << 54 << 53;
+        QTest::newRow("record length") << 42 << -1;
+    }
+
+    void rowsShowAndHide()
+    {
+        QFETCH(int, index);
+        QFETCH(int, partner);
+        RecordEdit tab(nullptr);
+        tab.InitUI();
+        tab.SetEditorVisible(index, false);
+        QVERIFY(tab.GetEditor(index)->isHidden());
+        if (partner >= 0)
+            QVERIFY(tab.GetEditor(partner)->isHidden());
+        tab.SetEditorVisible(index, true);
+        QVERIFY(!tab.GetEditor(index)->isHidden());
+    }
+
+    void rowlessIndexesAreUnhandled()
+    {
+        RecordEdit tab(nullptr);
+        tab.InitUI();
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        QVERIFY(tab.GetEditor(47));
+        tab.SetEditorVisible(47, false);
+        QVERIFY(capture.Text().contains(QLatin1String("request index '47' unhandled in record edit")));
+        QVERIFY(!tab.GetEditor(47)->isHidden());
+        tab.SetEditorVisible(33, true);
+        QVERIFY(!tab.GetEditor(33)->isHidden());
+    }
+
+    void sizeLimitFollowsTheShare()
+    {
+        RecordEdit tab(nullptr);
+        tab.InitUI();
+        auto* share = qobject_cast<UlvoComboBox*>(tab.GetEditor(49));
+        auto* size = qobject_cast<UlvoLineEdit*>(tab.GetEditor(54));
+        qobject_cast<UlvoCheckBox*>(tab.GetEditor(53))->setChecked(true);
+        QVERIFY(size->isEnabled());
+        share->addItem(QStringLiteral("Recordings"), QStringLiteral("/volume1/rec"));
+        share->setCurrentIndex(-1);
+        tab.SlotSetRotateBySpaceStatus();
+        QVERIFY(!size->IsLegal());
+        QVERIFY(tab.IsLocked());
+        share->setCurrentIndex(0);
+        QVERIFY(size->IsLegal());
+        QCOMPARE(qobject_cast<UlvoElideLabel*>(tab.GetEditor(50))->FullText(), QStringLiteral("/volume1/rec"));
+        QCOMPARE(tab.ExportState().value(QStringLiteral("camRecSharePath")).toString(), QStringLiteral("/volume1/rec"));
+        // Unticking a rotation clears the error of its field.
+        qobject_cast<UlvoCheckBox*>(tab.GetEditor(53))->setChecked(false);
+        QVERIFY(!size->isEnabled());
+        QVERIFY(size->IsLegal());
+    }
+
+    void cardCheckRunsOncePerRequest()
+    {
+        RecordEdit tab(nullptr);
+        tab.InitUI();
+        QSignalSpy requests(&tab, &RecordEdit::SigCheckStorageRequested);
+        auto* enable = qobject_cast<UlvoCheckBox*>(tab.GetEditor(34));
+        enable->setChecked(true);
+        QCOMPARE(requests.count(), 1);
+        tab.SlotCheckSdCardSpace();
+        QCOMPARE(requests.count(), 1);  // one is running
+        QVERIFY(!tab.GetEditor(41)->isEnabled());
+        tab.SlotCheckDone(QStringLiteral("No card"), QStringLiteral("#FA4B4B"));
+        QVERIFY(tab.GetEditor(41)->isEnabled());
+        QVERIFY(!tab.GetCardLabel()->isHidden());
+        QVERIFY(tab.GetCardLabel()->styleSheet().contains(QLatin1String("#FA4B4B")));
+        enable->setChecked(false);
+        QCOMPARE(requests.count(), 1);
+        tab.ResetToDefault();
+        QVERIFY(tab.GetCardLabel()->isHidden());
+    }
+
+    void changesMakeItDirty()
+    {
+        RecordEdit tab(nullptr);
+        tab.InitUI();
+        tab.SaveOriginalState();
+        QVERIFY(!tab.IsDirty());
+        qobject_cast<EdgeDayMenu*>(tab.GetEditor(36))->Import(65);
+        QVERIFY(tab.IsDirty());
+        qobject_cast<EdgeDayMenu*>(tab.GetEditor(36))->Import(127);
+        QVERIFY(!tab.IsDirty());
+        qobject_cast<UlvoLineEdit*>(tab.GetEditor(46))->setText(QStringLiteral("lobby"));
+        QVERIFY(tab.IsDirty());
+    }
+};
+
+QObject* NewTestRecordEdit() { return new TestRecordEdit; }
+#include "TestRecordEdit.moc"
