@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         abort();
     picker->SetScheduleString(text);
 
-    ScheduleGrid ragged(1);
+    ScheduleGrid ragged{QList<int>()};
     for (size_t i = 0; i < size; ++i) {
         if (data[i] == 0)
             ragged.append(QList<int>());
