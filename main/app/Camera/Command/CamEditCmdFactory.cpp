@@ -2,6 +2,9 @@
 
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CmdCustomSettings.h"
+#include "main/app/Camera/Command/CmdPostrecordTime.h"
+#include "main/app/Camera/Command/CmdPrerecordTime.h"
+#include "main/app/Camera/Command/CmdRecordInterval.h"
 #include "main/app/Camera/Command/CmdScheduleDetection.h"
 #include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
 #include "main/app/Camera/Command/CmdSchedulePicker.h"
@@ -26,6 +29,20 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdScheduleDigitalInputSelect", [](int source) { return new CmdScheduleDigitalInputSelect(source); }},
         {"CmdScheduleDigitalInputEnable", [](int) { return new CmdScheduleDigitalInputEnable; }},
         {"CmdScheduleExtDIChanged", [](int) { return new CmdScheduleExtDIChanged; }},
+        {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
+        {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
+        {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},
+        {"CmdRecordIntervalReload", [](int) { return new CmdRecordIntervalReload; }},
+        {"CmdPrerecordTimeClear", [](int) { return new CmdPrerecordTimeClear; }},
+        {"CmdPrerecordTimeLoad", [](int) { return new CmdPrerecordTimeLoad; }},
+        {"CmdPrerecordTimeSelect", [](int source) { return new CmdPrerecordTimeSelect(source); }},
+        {"CmdPrerecordTimeReload", [](int) { return new CmdPrerecordTimeReload; }},
+        {"CmdPrerecordTimeShow", [](int) { return new CmdPrerecordTimeShow; }},
+        {"CmdPostrecordTimeClear", [](int) { return new CmdPostrecordTimeClear; }},
+        {"CmdPostrecordTimeLoad", [](int) { return new CmdPostrecordTimeLoad; }},
+        {"CmdPostrecordTimeSelect", [](int source) { return new CmdPostrecordTimeSelect(source); }},
+        {"CmdPostrecordTimeReload", [](int) { return new CmdPostrecordTimeReload; }},
+        {"CmdPostrecordTimeShow", [](int) { return new CmdPostrecordTimeShow; }},
     };
     return makers;
 }

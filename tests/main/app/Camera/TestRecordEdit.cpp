@@ -1,7 +1,10 @@
 // The camera editor's recording tab: its widgets by editor index and their rows, the state
 // keys, the lock while an archive field is illegal, the size limit against the chosen
 // share, and the card check's request and result.
+#include "CameraTestSupport.h"
+#include "FakeCameraEdit.h"
 #include "UlvoTestLog.h"
+#include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -16,6 +19,68 @@
 
 #include <QLabel>
 #include <QtTest>
+
+namespace {
+// The fake editor with a built recording tab answering indexes 33 to 54.
+class RecordCameraEdit : public FakeCameraEdit
+{
+public:
+    RecordCameraEdit()
+    {
+        tab.InitUI();
+        Retrieve()->AddItem(GetText(1353));
+        Retrieve()->AddItem(GetText(1352));
+        Retrieve()->setCurrentIndex(1);
+    }
+    QWidget* GetEditor(int index, const QVariantList& args = QVariantList()) override
+    {
+        if (index >= 33 && index <= 54)
+            return tab.GetEditor(index, args);
+        return FakeCameraEdit::GetEditor(index, args);
+    }
+    void SetEditorVisible(int index, bool visible, const QVariantList& args = QVariantList()) override
+    {
+        visibility.append({index, visible});
+        if (index >= 33 && index <= 54)
+            tab.SetEditorVisible(index, visible, args);
+    }
+    void Run(const QList<QPair<QByteArray, int>>& commands)
+    {
+        ClearCmds();
+        for (const auto& command : commands)
+            AddCmd(CreateCamEditCmd(command.first, command.second));
+        ExecuteCmds();
+    }
+    void Load(int source)
+    {
+        QList<QPair<QByteArray, int>> all;
+        for (const char* name : {"CmdRecordInterval", "CmdPrerecordTime", "CmdPostrecordTime"}) {
+            all.append({QByteArray(name) + "Clear", 0});
+            all.append({QByteArray(name) + "Load", 0});
+            all.append({QByteArray(name) + "Select", source});
+        }
+        all.append({"CmdPrerecordTimeShow", 0});
+        all.append({"CmdPostrecordTimeShow", 0});
+        Run(all);
+    }
+    void EdgeScheduleMode(bool on)
+    {
+        qobject_cast<QAbstractButton*>(tab.GetEditor(34))->setChecked(on);
+        Retrieve()->setCurrentIndex(on ? 0 : 1);
+    }
+    UlvoComboBox* Retrieve() { return qobject_cast<UlvoComboBox*>(tab.GetEditor(39)); }
+    UlvoComboBox* Combo(int index) { return qobject_cast<UlvoComboBox*>(tab.GetEditor(index)); }
+    QStringList Texts(int index)
+    {
+        QStringList texts;
+        for (int i = 0; i < Combo(index)->count(); ++i)
+            texts << Combo(index)->itemText(i);
+        return texts;
+    }
+
+    RecordEdit tab{nullptr};
+};
+} // namespace
 
 class TestRecordEdit : public QObject
 {
@@ -150,6 +215,86 @@ private slots:
         QVERIFY(!tab.IsDirty());
         qobject_cast<UlvoLineEdit*>(tab.GetEditor(46))->setText(QStringLiteral("lobby"));
         QVERIFY(tab.IsDirty());
+    }
+
+    void recordTimesWithoutEdgeStorage()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({"hasEdgeStg": false})"));
+        edit.Load(0);
+        QCOMPARE(edit.Texts(42), QStringList({"5", "10", "20", "30", "40", "50", "60", "120", "180", "240"}));
+        QCOMPARE(edit.Texts(43), QStringList({"5", "10", "15", "20", "25", "30"}));
+        QCOMPARE(edit.Combo(42)->currentText(), QStringLiteral("30"));
+        QCOMPARE(edit.Combo(43)->currentText(), QStringLiteral("5"));
+        QCOMPARE(edit.Combo(44)->currentText(), QStringLiteral("5"));
+        QVERIFY(edit.visibility.contains({43, true}));
+        QVERIFY(edit.visibility.contains({44, true}));
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        edit.Run({{"CmdRecordIntervalReload", 0}});
+        QVERIFY(capture.Text().contains(QLatin1String("Should not be triggered if not edge camera, abort")));
+        QCOMPARE(edit.Texts(42).size(), 10);
+    }
+
+    void recordTimesInEdgeScheduleMode()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({"hasEdgeStg": true, "edgeStgClipLenList": [["1"], ["2"], ["3"]],
+                                           "edgeStgPostRecList": [["5"], ["10"]]})"));
+        edit.EdgeScheduleMode(true);
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        edit.Load(0);
+        QCOMPARE(edit.Texts(42), QStringList({"1", "2", "3"}));
+        QCOMPARE(edit.Combo(42)->currentIndex(), -1);
+        QVERIFY(capture.Text().contains(QLatin1String("default record interval '30' not found")));
+        QVERIFY(edit.Texts(43).isEmpty());
+        QVERIFY(capture.Text().contains(QLatin1String("no prerecord time retrieved from camera cap info")));
+        QVERIFY(capture.Text().contains(QLatin1String("no item to select in prerecord time combobox")));
+        QVERIFY(edit.visibility.contains({43, false}));
+        QVERIFY(edit.visibility.contains({44, true}));
+        QCOMPARE(edit.Combo(44)->currentText(), QStringLiteral("5"));
+    }
+
+    void reloadKeepsThePreviousChoice_data()
+    {
+        QTest::addColumn<QByteArray>("edgeList");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("offered") << QByteArray(R"([["30"], ["60"]])") << "60";
+        QTest::newRow("default instead") << QByteArray(R"([["10"], [30]])") << "30";
+        QTest::newRow("neither") << QByteArray(R"([["1"], ["2"]])") << "";
+    }
+
+    void reloadKeepsThePreviousChoice()
+    {
+        QFETCH(QByteArray, edgeList);
+        RecordCameraEdit edit;
+        QByteArray cap("{\"hasEdgeStg\": true, \"edgeStgClipLenList\": ");
+        cap += edgeList;
+        cap += '}';
+        edit.LoadCap(CameraTest::Parse(cap));
+        QCOMPARE(edit.capInfo->GetEdgeStgCap().clipLenList.size(), 2);
+        edit.Load(0);
+        edit.Combo(42)->setCurrentText(QStringLiteral("60"));
+        edit.EdgeScheduleMode(true);
+        edit.Run({{"CmdRecordIntervalReload", 0}});
+        QTEST(edit.Combo(42)->currentText(), "current");
+        QCOMPARE(edit.Texts(42).size(), 2);
+    }
+
+    void storedValuesNotOfferedSelectNothing()
+    {
+        RecordCameraEdit edit;
+        Json::Value camera = CameraTest::Parse(R"({"id": 1, "detailInfo": {"camPreRecTime": 7, "camPostRecTime": 60}})");
+        edit.LoadCamInfo(camera);
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        edit.Load(1);
+        QCOMPARE(edit.Combo(43)->currentIndex(), -1);
+        QVERIFY(capture.Text().contains(QLatin1String("prerecord time from cam info '7' is not in prerecord time combo box")));
+        QCOMPARE(edit.Combo(42)->currentIndex(), -1);  // no "camRecTime": "-1" is looked up
+        QCOMPARE(edit.Combo(44)->currentText(), QStringLiteral("60"));
+        edit.Run({{"CmdRecordIntervalSelect", 2}});
+        QVERIFY(capture.Text().contains(QLatin1String("unhandled data source '2'")));
+        QVERIFY(!edit.Combo(42)->signalsBlocked());
     }
 };
 
