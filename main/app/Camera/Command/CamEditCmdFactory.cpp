@@ -2,6 +2,7 @@
 
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CmdCustomSettings.h"
+#include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
 #include "main/app/Camera/Command/CmdPrerecordTime.h"
 #include "main/app/Camera/Command/CmdRecordInterval.h"
@@ -29,6 +30,11 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdScheduleDigitalInputSelect", [](int source) { return new CmdScheduleDigitalInputSelect(source); }},
         {"CmdScheduleDigitalInputEnable", [](int) { return new CmdScheduleDigitalInputEnable; }},
         {"CmdScheduleExtDIChanged", [](int) { return new CmdScheduleExtDIChanged; }},
+        {"CmdEdgeStorageClear", [](int) { return new CmdEdgeStorageClear; }},
+        {"CmdEdgeStorageLoad", [](int) { return new CmdEdgeStorageLoad; }},
+        {"CmdEdgeStorageSelect", [](int source) { return new CmdEdgeStorageSelect(source); }},
+        {"CmdEdgeStorageEnable", [](int) { return new CmdEdgeStorageEnable; }},
+        {"CmdEdgeStorageShow", [](int) { return new CmdEdgeStorageShow; }},
         {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
         {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
         {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},

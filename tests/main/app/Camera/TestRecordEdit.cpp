@@ -6,6 +6,7 @@
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "gui/Button/UlvoButtons.h"
+#include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -295,6 +296,116 @@ private slots:
         edit.Run({{"CmdRecordIntervalSelect", 2}});
         QVERIFY(capture.Text().contains(QLatin1String("unhandled data source '2'")));
         QVERIFY(!edit.Combo(42)->signalsBlocked());
+    }
+
+    void edgeStorageWithoutACard()
+    {
+        RecordCameraEdit edit;
+        edit.Retrieve()->clear();
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_WARN);
+        edit.Run({{"CmdEdgeStorageClear", 0}, {"CmdEdgeStorageLoad", 0}, {"CmdEdgeStorageSelect", 0},
+                  {"CmdEdgeStorageEnable", 0}, {"CmdEdgeStorageShow", 0}});
+        QVERIFY(edit.visibility.contains({33, false}));
+        auto* mode = qobject_cast<EdgeModeMenu*>(edit.tab.GetEditor(35));
+        for (CheckMenuEntry* entry : mode->GetEntries())
+            QVERIFY(entry->isHidden());
+        QCOMPARE(edit.Texts(39), QStringList({GetText(1351)}));
+        QCOMPARE(edit.Combo(39)->currentText(), GetText(1351));
+        QVERIFY(capture.Text().contains(QLatin1String("Select edge retrieve default")));
+        QCOMPARE(mode->Export(), 0);
+        QCOMPARE(qobject_cast<EdgeDayMenu*>(edit.tab.GetEditor(36))->Export(), 127);
+        QVERIFY(!qobject_cast<QAbstractButton*>(edit.tab.GetEditor(34))->isChecked());
+        QVERIFY(!edit.tab.GetModeButton()->isEnabled());
+        QVERIFY(!edit.tab.GetEditor(39)->isEnabled());
+        QVERIFY(edit.tab.GetEditor(40)->isEnabled());
+    }
+
+    void edgeModesFromTheCapability()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({"hasEdgeStg": true, "edgeStgTrigModeList": [1, 2, 8, 3],
+            "defEdgeStgTrigModeList": [2, 4], "edgeStgScheduleRetrieve": true})"));
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        edit.Run({{"CmdEdgeStorageClear", 0}, {"CmdEdgeStorageLoad", 0}, {"CmdEdgeStorageSelect", 0},
+                  {"CmdEdgeStorageShow", 0}});
+        QVERIFY(capture.Text().contains(QLatin1String("Unhandled mode '3'")));
+        QVERIFY(edit.visibility.contains({33, true}));
+        auto* mode = qobject_cast<EdgeModeMenu*>(edit.tab.GetEditor(35));
+        QList<int> shown;
+        for (CheckMenuEntry* entry : mode->GetEntries())
+            if (!entry->isHidden())
+                shown << entry->GetId();
+        QCOMPARE(shown, QList<int>({1, 3}));
+        QCOMPARE(mode->Export(), 6);
+        QCOMPARE(edit.Texts(39), QStringList({GetText(1353), GetText(1351)}));
+        QCOMPARE(edit.Combo(39)->currentText(), GetText(1351));
+    }
+
+    void edgeFieldsEnable_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("cap");
+        QTest::addColumn<bool>("modeOn");
+        QTest::addColumn<bool>("daysOn");
+        QTest::addColumn<bool>("timesOn");
+        QTest::addColumn<bool>("formatOn");
+        const QByteArray plain = R"({"hasEdgeStg": true})";
+        QTest::newRow("off") << false << 2 << plain << false << false << false << true;
+        QTest::newRow("on, same as camera") << true << 0 << plain << true << false << false << true;
+        QTest::newRow("on, motion") << true << 2 << plain << true << true << true << true;
+        QTest::newRow("on, days fixed") << true << 2 << QByteArray(R"({"hasEdgeStg": true, "edgeStgSetDay": false})")
+                                        << true << false << true << true;
+        QTest::newRow("no format") << false << 1 << QByteArray(R"({"hasEdgeStg": true, "edgeStgFormat": false})")
+                                   << false << false << false << false;
+    }
+
+    void edgeFieldsEnable()
+    {
+        QFETCH(bool, checked);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, cap);
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(cap));
+        qobject_cast<EdgeModeMenu*>(edit.tab.GetEditor(35))->Import(mode);
+        qobject_cast<QAbstractButton*>(edit.tab.GetEditor(34))->setChecked(checked);
+        edit.Run({{"CmdEdgeStorageEnable", 0}});
+        QTEST(edit.tab.GetModeButton()->isEnabled(), "modeOn");
+        QTEST(edit.tab.GetDaysButton()->isEnabled(), "daysOn");
+        QTEST(edit.tab.GetEditor(37)->isEnabled(), "timesOn");
+        QTEST(edit.tab.GetEditor(38)->isEnabled(), "timesOn");
+        QTEST(edit.tab.GetEditor(40)->isEnabled(), "formatOn");
+        QCOMPARE(edit.tab.GetEditor(39)->isEnabled(), checked);
+    }
+
+    void batchAddHidesTheCardRow()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({"hasEdgeStg": true})"));
+        CamEditCmdParams params;
+        params.editorKind = CamEditCmdParams::KIND_BATCH_ADD;
+        edit.GetCmdExecutor()->SetParams(params);
+        edit.Run({{"CmdEdgeStorageShow", 0}});
+        QVERIFY(edit.visibility.contains({40, false}));
+    }
+
+    void storedEdgeSettings()
+    {
+        RecordCameraEdit edit;
+        Json::Value camera = CameraTest::Parse(R"({"id": 1, "detailInfo": {"edgeStgEnabled": true,
+            "edgeStgRecMode": 10, "edgeStgRecDays": 65, "edgeStgRecStartTime": "07:10",
+            "edgeStgRecStopTime": "23:59", "edgeStgRetrieveAction": 4}})");
+        edit.LoadCamInfo(camera);
+        edit.LoadCap(CameraTest::Parse(R"({"hasEdgeStg": true, "edgeStgScheduleRetrieve": true})"));
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_WARN);
+        edit.Run({{"CmdEdgeStorageClear", 0}, {"CmdEdgeStorageLoad", 0}, {"CmdEdgeStorageSelect", 1}});
+        QVERIFY(qobject_cast<QAbstractButton*>(edit.tab.GetEditor(34))->isChecked());
+        QCOMPARE(qobject_cast<EdgeModeMenu*>(edit.tab.GetEditor(35))->Export(), 10);
+        QCOMPARE(qobject_cast<EdgeDayMenu*>(edit.tab.GetEditor(36))->Export(), 65);
+        QCOMPARE(edit.Combo(39)->currentText(), GetText(1351));
+        QVERIFY(capture.Text().contains(QLatin1String("is not in edge retrieve combo box")));
+        QCOMPARE(edit.Combo(37)->currentIndex() >= 0, true);
     }
 };
 
