@@ -5,6 +5,9 @@
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
 #include "main/app/Camera/Command/CmdPrerecordTime.h"
+#include "main/app/Camera/Command/CmdRecordArchive.h"
+#include "main/app/Camera/Command/CmdRecordFolder.h"
+#include "main/app/Camera/Command/CmdRecordPrefix.h"
 #include "main/app/Camera/Command/CmdRecordInterval.h"
 #include "main/app/Camera/Command/CmdScheduleDetection.h"
 #include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
@@ -35,6 +38,12 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdEdgeStorageSelect", [](int source) { return new CmdEdgeStorageSelect(source); }},
         {"CmdEdgeStorageEnable", [](int) { return new CmdEdgeStorageEnable; }},
         {"CmdEdgeStorageShow", [](int) { return new CmdEdgeStorageShow; }},
+        {"CmdRecordArchiveClear", [](int) { return new CmdRecordArchiveClear; }},
+        {"CmdRecordArchiveSelect", [](int) { return new CmdRecordArchiveSelect; }},
+        {"CmdRecordArchiveEnable", [](int) { return new CmdRecordArchiveEnable; }},
+        {"CmdRecordArchiveShow", [](int) { return new CmdRecordArchiveShow; }},
+        {"CmdRecordFolderEnable", [](int) { return new CmdRecordFolderEnable; }},
+        {"CmdRecordPrefixEnable", [](int) { return new CmdRecordPrefixEnable; }},
         {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
         {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
         {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},

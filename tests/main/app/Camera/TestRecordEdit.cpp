@@ -5,6 +5,7 @@
 #include "FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
+#include "main/app/Camera/RecServerLists.h"
 #include "gui/Button/UlvoButtons.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "gui/Button/UlvoSpecialButtons.h"
@@ -69,6 +70,17 @@ public:
         qobject_cast<QAbstractButton*>(tab.GetEditor(34))->setChecked(on);
         Retrieve()->setCurrentIndex(on ? 0 : 1);
     }
+    ShareFolderInfo* GetShareFolderInfo() override { return &shares; }
+    void Shares(const char* json) { shares.RequestShareFolderCallback(true, CameraTest::Parse(json)); }
+    void RunArchive(int kind, int source)
+    {
+        CamEditCmdParams params;
+        params.editorKind = kind;
+        params.capSource = source;
+        GetCmdExecutor()->SetParams(params);
+        Run({{"CmdRecordArchiveClear", 0}, {"CmdRecordArchiveSelect", 0}, {"CmdRecordArchiveEnable", 0},
+             {"CmdRecordArchiveShow", 0}, {"CmdRecordFolderEnable", 0}, {"CmdRecordPrefixEnable", 0}});
+    }
     UlvoComboBox* Retrieve() { return qobject_cast<UlvoComboBox*>(tab.GetEditor(39)); }
     UlvoComboBox* Combo(int index) { return qobject_cast<UlvoComboBox*>(tab.GetEditor(index)); }
     QStringList Texts(int index)
@@ -80,7 +92,12 @@ public:
     }
 
     RecordEdit tab{nullptr};
+    ShareFolderInfo shares{nullptr};
 };
+
+const char* kTwoShares = R"({"total": 2, "sharelist": [
+    {"shareName": "rec", "shareVolume": "volume1", "sharePath": "/volume1/rec", "quota": 500.0},
+    {"shareName": "far", "mountType": 1, "sharePath": "/mnt/far", "quota": 0.0}]})";
 } // namespace
 
 class TestRecordEdit : public QObject
@@ -406,6 +423,74 @@ private slots:
         QCOMPARE(edit.Combo(39)->currentText(), GetText(1351));
         QVERIFY(capture.Text().contains(QLatin1String("is not in edge retrieve combo box")));
         QCOMPARE(edit.Combo(37)->currentIndex() >= 0, true);
+    }
+
+    void archiveOfANewCamera()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        edit.Line(0, QStringLiteral("Lobby"));
+        edit.Shares(kTwoShares);
+        edit.RunArchive(CamEditCmdParams::KIND_ADD, 0);
+        auto* folder = qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(45));
+        QVERIFY(!folder->isEnabled());
+        QCOMPARE(folder->text(), GetText(736));
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(46))->text(), GetText(736));
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(52))->text(), QStringLiteral("30"));
+        QVERIFY(!edit.tab.GetEditor(52)->isEnabled());
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(54))->text(), QStringLiteral("10"));
+        QVERIFY(edit.tab.GetEditor(54)->isEnabled());
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(54))->GetRange(), qMakePair(1, 500));
+        QCOMPARE(edit.Combo(49)->currentIndex(), 0);
+        QCOMPARE(qobject_cast<UlvoElideLabel*>(edit.tab.GetEditor(50))->FullText(), QStringLiteral("/volume1/rec"));
+        QVERIFY(edit.tab.IsValid());
+        // Ticking the folder box offers the camera's name; unticking says it again.
+        qobject_cast<QAbstractButton*>(edit.tab.GetEditor(47))->setChecked(true);
+        edit.Run({{"CmdRecordFolderEnable", 0}});
+        QVERIFY(folder->isEnabled());
+        QCOMPARE(folder->text(), QStringLiteral("Lobby"));
+        qobject_cast<QAbstractButton*>(edit.tab.GetEditor(47))->setChecked(false);
+        edit.Run({{"CmdRecordFolderEnable", 0}});
+        QCOMPARE(folder->text(), GetText(736));
+    }
+
+    void archiveOfASavedCamera()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        edit.Line(0, QStringLiteral("Lobby"));
+        edit.Shares(kTwoShares);
+        edit.LoadCamInfo(CameraTest::Parse(R"({"id": 1, "detailInfo": {"camIsSetRecFolder": true,
+            "camFolder": "front-door", "camIsRotBySpace": true, "camRotBySpace": 80, "camRecSharePath": "/gone"}})"));
+        edit.RunArchive(CamEditCmdParams::KIND_EDIT, 1);
+        auto* folder = qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(45));
+        QCOMPARE(folder->text(), QStringLiteral("front-door"));
+        QVERIFY(folder->isEnabled());
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(52))->text(), QStringLiteral("-1"));
+        // The stored share is gone: nothing selected, the size limit illegal, the tab locked.
+        QCOMPARE(edit.Combo(49)->currentIndex(), -1);
+        QVERIFY(!qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(54))->IsLegal());
+        QVERIFY(edit.tab.IsLocked());
+        // Unticking and ticking again brings the stored folder back, not the camera's name.
+        auto* box = qobject_cast<QAbstractButton*>(edit.tab.GetEditor(47));
+        box->setChecked(false);
+        edit.Run({{"CmdRecordFolderEnable", 0}});
+        box->setChecked(true);
+        edit.Run({{"CmdRecordFolderEnable", 0}});
+        QCOMPARE(folder->text(), QStringLiteral("front-door"));
+        // A new capability for the saved camera keeps its rotation settings.
+        edit.RunArchive(CamEditCmdParams::KIND_EDIT, 0);
+        QCOMPARE(qobject_cast<UlvoLineEdit*>(edit.tab.GetEditor(54))->text(), QStringLiteral("80"));
+    }
+
+    void batchAddHidesFolderAndPrefix()
+    {
+        RecordCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        edit.Line(0, QStringLiteral("Lobby"));
+        edit.RunArchive(CamEditCmdParams::KIND_BATCH_ADD, 0);
+        QVERIFY(edit.tab.GetEditor(45)->isHidden());
+        QVERIFY(edit.tab.GetEditor(48)->isHidden());
     }
 };
 
