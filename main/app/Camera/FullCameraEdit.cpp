@@ -1,4 +1,5 @@
 #include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/LiveviewAdvEdit.h"
 #include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 
@@ -49,6 +50,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     switch (page) {
     case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
     case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
+    case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);
     default: return nullptr;
     }
 }

@@ -33,6 +33,7 @@ QObject* NewTestSchedulePicker();
 QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
 QObject* NewTestRecordEdit();
+QObject* NewTestLiveviewAdvEdit();
 
 int main(int argc, char** argv)
 {
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit})
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
