@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/MulticastRules.h"
 
 class QGridLayout;
 class QLabel;
@@ -9,12 +10,6 @@ class UlvoCheckBox;
 class UlvoComboBox;
 class UlvoFieldSet;
 class UlvoLineEdit;
-
-// A multicast group address as the server accepts one: four dotted decimal parts of 0 to 255
-// within 224.0.1.0 to 239.255.255.255.
-bool IsValidMulticastGroupAddress(const QString& text);
-// An even port from 10000 to 65534.
-bool IsValidMulticastPort(const QString& text);
 
 // The camera editor's multicast tab: whether the server streams the camera by multicast, to
 // which group address and ports, and how long a shared stream path stays valid. It checks the
