@@ -34,6 +34,8 @@ QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
 QObject* NewTestRecordEdit();
 QObject* NewTestLiveviewAdvEdit();
+QObject* NewTestCamBatchAddHelper();
+QObject* NewTestCamListActions();
 
 int main(int argc, char** argv)
 {
@@ -49,7 +51,8 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit, NewTestLiveviewAdvEdit})
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
+                                  NewTestCamListActions})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -100,7 +100,7 @@ void TestCamListWidget::init()
 
 void TestCamListWidget::cleanup()
 {
-    for (int app = CAM_APP_EVENT_DETECTION; app <= CAM_APP_EDITOR; ++app)
+    for (int app = CAM_APP_EVENT_DETECTION; app < CAM_APP_COUNT; ++app)
         SetCamAppLauncher(app, nullptr);
     AbortAllReq();
     NetworkTestSupport::FlushDeferredDeletes();
