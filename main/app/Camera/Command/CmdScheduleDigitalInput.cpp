@@ -26,6 +26,19 @@ QList<DigitalInputMenu*> Menus(AbstractCameraEdit* edit)
     return {menu1, menu2};
 }
 
+// The two menus of the editor's schedule tab; none, logged, without an editor or a menu.
+QList<DigitalInputMenu*> EditorMenus(AbstractCameraEdit* edit)
+{
+    if (!edit) {
+        CMD_LOG(LOG_ERROR, "camera edit is null");
+        return {};
+    }
+    const QList<DigitalInputMenu*> menus = Menus(edit);
+    if (menus.isEmpty())
+        CMD_LOG(LOG_ERROR, "digital input menu is null");
+    return menus;
+}
+
 bool ExtDIEnabled(AbstractCameraEdit* edit)
 {
     return edit->GetCamInfo() && edit->GetCamInfo()->IsExtDIEnabled();
@@ -84,15 +97,9 @@ CmdScheduleDigitalInputSelect::CmdScheduleDigitalInputSelect(int source)
 void CmdScheduleDigitalInputSelect::Execute()
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    const QList<DigitalInputMenu*> menus = EditorMenus(edit);
+    if (menus.isEmpty())
         return;
-    }
-    const QList<DigitalInputMenu*> menus = Menus(edit);
-    if (menus.isEmpty()) {
-        CMD_LOG(LOG_ERROR, "digital input menu is null");
-        return;
-    }
     const UlvoSignalBlocker blocker(QList<QObject*>{menus.at(0), menus.at(1)});
     if (dataSource == CamEditCmdParams::SOURCE_CAP) {
         CameraCapInfo* cap = edit->GetCapInfo();
@@ -126,15 +133,9 @@ CmdScheduleDigitalInputEnable::CmdScheduleDigitalInputEnable() : AbstractCamEdit
 void CmdScheduleDigitalInputEnable::Execute()
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    const QList<DigitalInputMenu*> menus = EditorMenus(edit);
+    if (menus.isEmpty())
         return;
-    }
-    const QList<DigitalInputMenu*> menus = Menus(edit);
-    if (menus.isEmpty()) {
-        CMD_LOG(LOG_ERROR, "digital input menu is null");
-        return;
-    }
     CameraCapInfo* cap = edit->GetCapInfo();
     if (!cap) {
         CMD_LOG(LOG_ERROR, "cap info is null");
