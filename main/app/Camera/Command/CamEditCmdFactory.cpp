@@ -3,6 +3,7 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
+#include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
 #include "main/app/Camera/Command/CmdPrerecordTime.h"
 #include "main/app/Camera/Command/CmdRecordArchive.h"
@@ -44,6 +45,10 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdRecordArchiveShow", [](int) { return new CmdRecordArchiveShow; }},
         {"CmdRecordFolderEnable", [](int) { return new CmdRecordFolderEnable; }},
         {"CmdRecordPrefixEnable", [](int) { return new CmdRecordPrefixEnable; }},
+        {"CmdMulticastSelect", [](int source) { return new CmdMulticastSelect(source); }},
+        {"CmdMulticastEnable", [](int) { return new CmdMulticastEnable; }},
+        {"CmdMulticastResync", [](int) { return new CmdMulticastResync; }},
+        {"CmdMulticastShow", [](int) { return new CmdMulticastShow; }},
         {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
         {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
         {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},

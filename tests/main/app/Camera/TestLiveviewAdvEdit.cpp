@@ -1,12 +1,19 @@
 // The multicast tab: the group address and port rules, the second ports, the validity tip,
 // the lock and the dirty rule.
+#include "CameraTestSupport.h"
+#include "FakeCameraEdit.h"
+#include "UlvoTestLog.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "main/app/Camera/Command/CamEditCmdFactory.h"
+#include "main/app/Camera/Command/CmdMulticast.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/LiveviewAdvEdit.h"
 
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -24,6 +31,56 @@ struct Tab
     UlvoLineEdit* Line(int index) { return qobject_cast<UlvoLineEdit*>(tab.GetEditor(index)); }
     LiveviewAdvEdit tab{nullptr};
 };
+// The fake editor with a built multicast tab, the desktop source (108) and video type (9).
+class MulticastCameraEdit : public FakeCameraEdit
+{
+public:
+    MulticastCameraEdit()
+    {
+        tab.InitUI();
+        Combo(108, {QStringLiteral("From Tarnwatch"), QStringLiteral("From camera")});
+        Combo(9, {QStringLiteral("H.264"), QStringLiteral("MJPEG")});
+        CmdMulticastBase::SetRandomGenerator(&generator);
+    }
+    ~MulticastCameraEdit() override { CmdMulticastBase::SetRandomGenerator(nullptr); }
+    QWidget* GetEditor(int index, const QVariantList& args = QVariantList()) override
+    {
+        if (index >= 120 && index <= 127)
+            return tab.GetEditor(index, args);
+        return FakeCameraEdit::GetEditor(index, args);
+    }
+    void SetEditorVisible(int index, bool visible, const QVariantList& args = QVariantList()) override
+    {
+        if (index >= 120 && index <= 127)
+            tab.SetEditorVisible(index, visible, args);
+        else
+            FakeCameraEdit::SetEditorVisible(index, visible, args);
+    }
+    void Run(const QList<QPair<QByteArray, int>>& commands)
+    {
+        ClearCmds();
+        for (const auto& command : commands)
+            AddCmd(CreateCamEditCmd(command.first, command.second));
+        ExecuteCmds();
+    }
+    QString Text(int index) { return qobject_cast<QLineEdit*>(tab.GetEditor(index))->text(); }
+    QAbstractButton* Box() { return qobject_cast<QAbstractButton*>(tab.GetEditor(121)); }
+
+    LiveviewAdvEdit tab{nullptr};
+    QRandomGenerator generator{42};
+};
+
+void VerifyRandomDefaults(MulticastCameraEdit& edit)
+{
+    QVERIFY2(IsValidMulticastGroupAddress(edit.Text(122)), qPrintable(edit.Text(122)));
+    const int video = edit.Text(123).toInt();
+    const int audio = edit.Text(125).toInt();
+    QVERIFY(video != audio);
+    for (int port : {video, audio})
+        QVERIFY(port >= 10000 && port <= 65532 && port % 2 == 0);
+    QCOMPARE(edit.Text(124).toInt(), video + 5);
+    QCOMPARE(edit.Text(126).toInt(), audio + 5);
+}
 } // namespace
 
 class TestLiveviewAdvEdit : public QObject
@@ -120,6 +177,71 @@ private slots:
         t.Enable()->setChecked(true);
         QVERIFY(t.tab.IsDirty());
         QVERIFY(!LiveviewAdvEdit(nullptr).IsValid());
+    }
+
+    void randomDefaultsForANewCamera()
+    {
+        MulticastCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        for (int run = 0; run < 50; ++run) {
+            edit.Run({{"CmdMulticastSelect", 0}, {"CmdMulticastEnable", 0}, {"CmdMulticastShow", 0}});
+            QVERIFY(!edit.Box()->isChecked());
+            VerifyRandomDefaults(edit);
+        }
+        QVERIFY(edit.Box()->isEnabled());
+        QVERIFY(!edit.tab.GetEditor(122)->isEnabled());
+        QVERIFY(!edit.tab.GetEditor(120)->isHidden());
+        // Every draw is an address the tab accepts.
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(IsValidMulticastGroupAddress(CmdMulticastBase::GenRandomAddress()));
+        UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        QCOMPARE(CmdMulticastBase::GenRandomNumber(5, 4), -1);
+        QVERIFY(capture.Text().contains(QLatin1String("(5, 4)")));
+        QCOMPARE(CmdMulticastBase::GenRandomNumber(7, 7), 7);
+    }
+
+    void storedCameraWithoutAddress()
+    {
+        MulticastCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        edit.LoadCamInfo(CameraTest::Parse(R"({"id": 1, "enableMulticast": true, "multicastGrpAddr": ""})"));
+        edit.Run({{"CmdMulticastSelect", 1}, {"CmdMulticastEnable", 0}});
+        QVERIFY(edit.Box()->isChecked());
+        VerifyRandomDefaults(edit);
+        QVERIFY(edit.tab.GetEditor(123)->isEnabled());
+        edit.LoadCamInfo(CameraTest::Parse(R"({"id": 1, "enableMulticast": false, "multicastGrpAddr": "239.1.2.3",
+                                               "multicastVideoPort": 20000, "multicastAudioPort": 20002})"));
+        edit.Run({{"CmdMulticastSelect", 1}});
+        QCOMPARE(edit.Text(122), QStringLiteral("239.1.2.3"));
+        QCOMPARE(edit.Text(124), QStringLiteral("20005"));
+    }
+
+    void fromCameraSwitchesMulticastOff()
+    {
+        MulticastCameraEdit edit;
+        edit.LoadCap(CameraTest::Parse(R"({})"));
+        edit.Box()->setChecked(true);
+        edit.ComboAt(108)->setCurrentIndex(1);
+        edit.Run({{"CmdMulticastResync", 0}, {"CmdMulticastEnable", 0}});
+        QVERIFY(!edit.Box()->isChecked());
+        QVERIFY(!edit.Box()->isEnabled());
+        QVERIFY(!edit.tab.GetEditor(125)->isEnabled());
+        edit.ComboAt(9)->setCurrentIndex(1);
+        edit.Run({{"CmdMulticastShow", 0}});
+        QVERIFY(edit.tab.GetEditor(120)->isHidden());
+    }
+
+    // With this seed the first draw is 224.0.0.x, a block the tab refuses: the command draws again.
+    void randomAddressSkipsTheLocalBlock()
+    {
+        QRandomGenerator generator(1176143);
+        CmdMulticastBase::SetRandomGenerator(&generator);
+        const QString address = CmdMulticastBase::GenRandomAddress();
+        CmdMulticastBase::SetRandomGenerator(nullptr);
+        QVERIFY2(IsValidMulticastGroupAddress(address), qPrintable(address));
+        QVERIFY(!address.startsWith(QLatin1String("224.0.0.")));
+        QRandomGenerator probe(1176143);
+        QCOMPARE(probe.generate() % 15, 0u);
     }
 };
 
