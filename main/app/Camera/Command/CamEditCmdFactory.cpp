@@ -4,6 +4,7 @@
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
+#include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
 #include "main/app/Camera/Command/CmdPrerecordTime.h"
 #include "main/app/Camera/Command/CmdRecordArchive.h"
@@ -49,6 +50,7 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdMulticastEnable", [](int) { return new CmdMulticastEnable; }},
         {"CmdMulticastResync", [](int) { return new CmdMulticastResync; }},
         {"CmdMulticastShow", [](int) { return new CmdMulticastShow; }},
+        {"CmdStreamSharePathSelect", [](int) { return new CmdStreamSharePathSelect; }},
         {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
         {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
         {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},

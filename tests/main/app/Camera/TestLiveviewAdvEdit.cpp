@@ -243,6 +243,26 @@ private slots:
         QRandomGenerator probe(1176143);
         QCOMPARE(probe.generate() % 15, 0u);
     }
+
+    void sharePathValidity_data()
+    {
+        QTest::addColumn<QByteArray>("camera");
+        QTest::addColumn<int>("index");
+        QTest::newRow("no camera: one hour") << QByteArray() << 0;
+        QTest::newRow("stored forever") << QByteArray(R"({"id": 1, "rtspPathTimeout": 1})") << 1;
+        QTest::newRow("stored unknown") << QByteArray(R"({"id": 1, "rtspPathTimeout": 7})") << -1;
+    }
+
+    void sharePathValidity()
+    {
+        QFETCH(QByteArray, camera);
+        MulticastCameraEdit edit;
+        if (!camera.isEmpty())
+            edit.LoadCamInfo(CameraTest::Parse(camera));
+        qobject_cast<QComboBox*>(edit.tab.GetEditor(127))->setCurrentIndex(1);
+        edit.Run({{"CmdStreamSharePathSelect", 0}});
+        QTEST(qobject_cast<QComboBox*>(edit.tab.GetEditor(127))->currentIndex(), "index");
+    }
 };
 
 QObject* NewTestLiveviewAdvEdit() { return new TestLiveviewAdvEdit; }
