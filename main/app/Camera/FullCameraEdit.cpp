@@ -1,5 +1,6 @@
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/LiveviewAdvEdit.h"
+#include "main/app/Camera/RecAdvEdit.h"
 #include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 
@@ -51,6 +52,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
     case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
     case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);
+    case CamEditCmdLists::PAGE_REC_ADV: return new RecAdvEdit(editor);
     default: return nullptr;
     }
 }

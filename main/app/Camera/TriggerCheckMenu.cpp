@@ -108,6 +108,16 @@ CheckMenuEntry* TriggerCheckMenu::AddItem(CheckMenuEntry* entry)
     return entry;
 }
 
+void TriggerCheckMenu::RemoveAllItems()
+{
+    const QList<CheckMenuEntry*> old = entries;
+    entries.clear();
+    for (CheckMenuEntry* entry : old) {
+        disconnect(entry, nullptr, nullptr, nullptr);
+        RemoveWidget(entry);
+    }
+}
+
 UlvoAction* TriggerCheckMenu::AddShortcut(int textId)
 {
     auto* action = new UlvoAction(GetItemsWidget(), textId, false, static_cast<QWidget*>(nullptr));

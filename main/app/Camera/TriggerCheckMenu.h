@@ -53,6 +53,9 @@ public slots:
 
 protected:
     CheckMenuEntry* AddItem(CheckMenuEntry* entry);
+    // Drops every entry: its connections go, it leaves the list and the menu and is deleted
+    // later (an entry may be the sender of the signal being handled).
+    void RemoveAllItems();
     // Shortcut items are plain actions whose clicked() runs the slot given to RegShortcut.
     UlvoAction* AddShortcut(int textId);
     // Connects every entry's toggled to the trigger-text update.

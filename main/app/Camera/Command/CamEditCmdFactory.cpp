@@ -3,6 +3,7 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
+#include "main/app/Camera/Command/CmdIOModule.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
@@ -65,6 +66,8 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdPostrecordTimeSelect", [](int source) { return new CmdPostrecordTimeSelect(source); }},
         {"CmdPostrecordTimeReload", [](int) { return new CmdPostrecordTimeReload; }},
         {"CmdPostrecordTimeShow", [](int) { return new CmdPostrecordTimeShow; }},
+        {"CmdIOModuleLoad", [](int) { return new CmdIOModuleLoad; }},
+        {"CmdIOModuleSelect", [](int) { return new CmdIOModuleSelect; }},
     };
     return makers;
 }

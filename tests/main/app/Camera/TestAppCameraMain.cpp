@@ -34,6 +34,7 @@ QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
 QObject* NewTestRecordEdit();
 QObject* NewTestLiveviewAdvEdit();
+QObject* NewTestRecAdvEdit();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups})
         tests.emplace_back(make());
