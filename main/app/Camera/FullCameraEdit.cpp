@@ -1,6 +1,7 @@
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/LiveviewAdvEdit.h"
 #include "main/app/Camera/RecAdvEdit.h"
+#include "main/app/Camera/OptimizationGeneral.h"
 #include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 
@@ -53,6 +54,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
     case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);
     case CamEditCmdLists::PAGE_REC_ADV: return new RecAdvEdit(editor);
+    case CamEditCmdLists::PAGE_OPTIMIZATION: return new OptimizationGeneral(editor);
     default: return nullptr;
     }
 }

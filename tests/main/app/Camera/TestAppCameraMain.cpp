@@ -36,6 +36,7 @@ QObject* NewTestRecordEdit();
 QObject* NewTestLiveviewAdvEdit();
 QObject* NewTestRecAdvEdit();
 QObject* NewTestOptimizationFields();
+QObject* NewTestOptimizationGeneral();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestCamBatchAddHelper,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups})
         tests.emplace_back(make());

@@ -1,0 +1,283 @@
+// The general optimization tab: the OSD format menu, the state keys with disabled widgets and
+// the forced-sync group, and "Sync Now" against the test server, direct and forwarded.
+#include "CameraTestSupport.h"
+#include "FakeCameraEdit.h"
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/ComboBox/UlvoWidgetCombo.h"
+#include "gui/Widget/UlvoStatusIcons.h"
+#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/OptimizationGeneral.h"
+#include "main/app/Camera/OsdFormatMenu.h"
+#include "main/app/Camera/SyncTimeComboBox.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using CameraTest::Requests;
+using CameraTest::WaitFor;
+
+namespace {
+const QString kCameraApi = QStringLiteral("ULVO.Tarnwatch.Camera");
+
+// A built tab with its format menu attached, the given formats offered.
+struct OsdTab
+{
+    explicit OsdTab(const QList<int>& offered)
+    {
+        tab.InitUI();
+        Menu()->HideAll();
+        for (int value : offered)
+            Menu()->ShowFormat(value);
+    }
+    OsdFormatMenu* Menu() { return qobject_cast<OsdFormatMenu*>(tab.GetEditor(150)); }
+    QList<int> Checked()
+    {
+        QList<int> values;
+        for (CheckMenuEntry* entry : Menu()->GetEntries()) {
+            if (entry->isChecked())
+                values.append(entry->GetId());
+        }
+        return values;
+    }
+    OptimizationGeneral tab{nullptr};
+};
+
+QJsonObject ParamsOf(const QJsonValue& record)
+{
+    const QJsonObject inner = record.toObject().value("inner").toObject();
+    QJsonObject params = inner.isEmpty() ? record.toObject().value("params").toObject() : inner.value("params").toObject();
+    for (const char* key : {"api", "method", "version", "_sid"})
+        params.remove(QLatin1String(key));
+    return params;
+}
+} // namespace
+
+class TestOptimizationGeneral : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CameraTest::Settle(0); }
+
+    void osdFormatFromStored_data()
+    {
+        QTest::addColumn<QList<int>>("offered");
+        QTest::addColumn<QList<int>>("previous");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("defaultValue");
+        QTest::addColumn<QList<int>>("checked");
+        QTest::addColumn<int>("exported");
+        const QList<int> all{1, 2, 3, 4};
+        const QList<int> separate{1, 2, 4};
+        QTest::newRow("date and text") << separate << all << 5 << 0 << QList<int>{1, 3, 4} << 5;
+        QTest::newRow("date alone after text alone") << separate << QList<int>{4} << 1 << 0 << QList<int>{1, 3} << 1;
+        QTest::newRow("time alone after date alone") << separate << QList<int>{1} << 2 << 0 << QList<int>{2, 3} << 2;
+        QTest::newRow("text alone after date and time") << QList<int>{3, 4} << QList<int>{3} << 4 << 0 << QList<int>{4} << 4;
+        QTest::newRow("stored 0 takes the default") << all << all << 0 << 3 << QList<int>{3} << 3;
+        QTest::newRow("an unknown default checks all") << separate << QList<int>{4} << 0 << 9 << all << 7;
+    }
+
+    void osdFormatFromStored()
+    {
+        QFETCH(QList<int>, offered);
+        QFETCH(QList<int>, previous);
+        QFETCH(int, stored);
+        QFETCH(int, defaultValue);
+        OsdTab t(offered);
+        for (CheckMenuEntry* entry : t.Menu()->GetEntries())
+            entry->setChecked(previous.contains(entry->GetId()));
+        QSignalSpy toggles(t.Menu()->GetEntries().first(), &QAbstractButton::toggled);
+        t.Menu()->SelectFormat(stored, defaultValue);
+        QTEST(t.Checked(), "checked");
+        QTEST(t.Menu()->Export(), "exported");
+        QCOMPARE(toggles.count(), 0);
+    }
+
+    void osdFormatText_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("date and time separately") << 3 << "Date,Time,Date & Time";
+        QTest::newRow("every format") << 7 << "All Modes";
+        QTest::newRow("text") << 4 << "Text";
+    }
+
+    void osdFormatText()
+    {
+        OsdTab t({1, 2, 3, 4});
+        QFETCH(int, stored);
+        // The full text is the tool tip of an enabled button (the shown one is elided).
+        t.Menu()->EnableTriggerButton(true);
+        t.Menu()->SelectFormat(stored, 0);
+        auto* button = qobject_cast<UlvoTriggerButton*>(t.Menu()->GetTriggerButton());
+        QTEST(button->toolTip(), "text");
+    }
+
+    void hiddenEntriesReadAsAll()
+    {
+        OsdTab t({});
+        QVERIFY(t.Menu()->IsAllChecked());
+        QCOMPARE(t.Menu()->Export(), 0);
+        t.tab.SetEditorVisible(150, false);
+        QVERIFY(t.Menu()->GetTriggerButton()->isHidden());
+        QVERIFY(t.Menu()->isHidden());
+    }
+
+    void forceSyncKeys_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("periodKey");
+        QTest::addColumn<bool>("timeShown");
+        QTest::newRow("off") << false << 48 << 0 << true;
+        QTest::newRow("every 6 hours") << true << 6 << 6 << false;
+        QTest::newRow("every 2 days") << true << 48 << 48 << true;
+    }
+
+    void forceSyncKeys()
+    {
+        QFETCH(bool, force);
+        QFETCH(int, hours);
+        OptimizationGeneral tab(nullptr);
+        tab.InitUI();
+        tab.show();
+        auto* box = qobject_cast<QAbstractButton*>(tab.GetEditor(132));
+        auto* period = qobject_cast<SyncTimeComboBox*>(tab.GetEditor(133));
+        auto* time = qobject_cast<HourMinuteWidget*>(tab.GetEditor(134));
+        period->ResetUnits();
+        period->SetHours(hours);
+        box->setChecked(true);
+        box->setChecked(force);
+        QCOMPARE(period->isEnabled(), force);
+        QCOMPARE(time->isEnabled(), force);
+        QTEST(!time->isHidden(), "timeShown");
+        const QVariantHash state = tab.ExportState();
+        QTEST(state.value("period_sync_time_hour").toInt(), "periodKey");
+        const QString last = state.value("last_sync_time").toString();
+        if (!force)
+            QVERIFY(last.isEmpty());
+        else if (time->isHidden())
+            QVERIFY(QDateTime::fromString(last, Qt::ISODateWithMs).secsTo(QDateTime::currentDateTimeUtc()) < 60);
+        else
+            QCOMPARE(last, time->GetTimeString());
+    }
+
+    void disabledWidgetsKeepTheirOriginals()
+    {
+        OptimizationGeneral tab(nullptr);
+        tab.InitUI();
+        auto* position = qobject_cast<UlvoComboBox*>(tab.GetEditor(151));
+        position->addItems({QStringLiteral("Top"), QStringLiteral("Bottom")});
+        position->setEnabled(true);
+        position->setCurrentIndex(0);
+        tab.SaveOriginalState();
+        QVERIFY(!tab.IsDirty());
+        position->setCurrentIndex(1);
+        QVERIFY(tab.IsDirty());
+        position->setEnabled(false);
+        QCOMPARE(tab.ExportState().value("osd_position").toString(), QStringLiteral("Top"));
+        QVERIFY(!tab.IsDirty());
+    }
+
+    void disabledExposureLabelLeavesTheComparison()
+    {
+        OptimizationGeneral tab(nullptr);
+        tab.InitUI();
+        auto* control = qobject_cast<UlvoWidgetCombo*>(tab.GetEditor(143));
+        control->AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("Auto"), 0, true);
+        control->AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("Manual"), 1, true);
+        control->setEnabled(true);
+        control->SetCurrentIndex(0);
+        tab.SaveOriginalState();
+        control->SetCurrentIndex(1);
+        QVERIFY(tab.IsDirty());
+        tab.GetEditor(142)->setEnabled(false);
+        QVERIFY(!tab.IsDirty());
+    }
+
+    void unknownIndexes()
+    {
+        OptimizationGeneral tab(nullptr);
+        QVERIFY(!tab.GetEditor(131));
+        tab.InitUI();
+        UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        QVERIFY(!tab.GetEditor(152));
+        QVERIFY(log.Text().contains(QStringLiteral("unhandled editor index 152")));
+    }
+
+    void syncNowRequest_data()
+    {
+        QTest::addColumn<int>("ownerHbId");
+        QTest::addColumn<int>("cameraId");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("logged-in server") << 0 << 5 << false;
+        QTest::newRow("recording server") << 3 << 17 << false;
+        QTest::newRow("refused") << 3 << 17 << true;
+    }
+
+    void syncNowRequest()
+    {
+        QFETCH(int, ownerHbId);
+        QFETCH(bool, fails);
+        QVERIFY(CameraTest::Reset());
+        QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-optimization"), QJsonObject()).isNull());
+        if (fails)
+            QVERIFY(CameraTest::Server().Script(
+                {{"api", kCameraApi}, {"method", "ForceSyncTime"}, {"error_code", 117}, {"count", 1}}));
+        FakeCameraEdit edit;
+        Json::Value camera(Json::objectValue);
+        camera["ownerHbId"] = ownerHbId;
+        camera["camIdOnRecServer"] = 17;
+        edit.LoadCamInfo(camera, 5);
+        OptimizationGeneral tab(nullptr);
+        tab.SetCameraEdit(&edit);
+        tab.InitUI();
+        tab.show();
+        auto* button = qobject_cast<QAbstractButton*>(tab.GetEditor(135));
+        button->click();
+        QVERIFY(!button->isEnabled());
+        QVERIFY(tab.GetSyncAnimation()->IsRunning());
+        QVERIFY(tab.GetPendingSyncRequest() > 0);
+        QVERIFY(WaitFor([&] { return button->isEnabled(); }));
+        QVERIFY(!tab.GetSyncAnimation()->IsRunning());
+        QCOMPARE(tab.GetPendingSyncRequest(), 0);
+        const QJsonArray requests = Requests(kCameraApi, QStringLiteral("ForceSyncTime"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().toObject().value("inner").toObject().value("hbId").toInt(0), ownerHbId);
+        QFETCH(int, cameraId);
+        QCOMPARE(ParamsOf(requests.first()), (QJsonObject{{"cameraId", cameraId}}));
+        QLabel* result = tab.GetSyncResultLabel();
+        if (fails) {
+            QVERIFY(result->isHidden());
+            QVERIFY(result->text().isEmpty());
+        } else {
+            QVERIFY(!result->isHidden());
+            QCOMPARE(result->text(), QStringLiteral("<font color = #0079BC>2024-03-01 12:00:00</font>"));
+        }
+    }
+
+    void syncNowWithoutACamera()
+    {
+        FakeCameraEdit edit;
+        OptimizationGeneral tab(nullptr);
+        tab.SetCameraEdit(&edit);
+        tab.InitUI();
+        auto* button = qobject_cast<QAbstractButton*>(tab.GetEditor(135));
+        button->click();
+        QVERIFY(button->isEnabled());
+        QCOMPARE(tab.GetPendingSyncRequest(), 0);
+        QVERIFY(!tab.GetSyncAnimation()->IsRunning());
+    }
+};
+
+QObject* NewTestOptimizationGeneral() { return new TestOptimizationGeneral; }
+#include "TestOptimizationGeneral.moc"
