@@ -446,6 +446,10 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "FormatSDCard", timeout="300")["result"], 0)
         patterns = data(self.base, "ULVO.Tarnwatch.AudioPattern", "List")["audioPattern"]
         self.assertIn("Bell", [p["name"] for p in patterns])
+        synced = data(self.base, "ULVO.Tarnwatch.Camera", "ForceSyncTime", 8, cameraId=cameras[0]["id"])
+        self.assertRegex(synced["settedTime"], r"^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$")
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "ForceRestartCam", 8, cameraId=cameras[0]["id"],
+                              forceRestartTime="2024-03-01T03:00:00.000Z"), {})
 
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)

@@ -94,6 +94,8 @@ def _entries(demo):
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
     entries += [dict(e, handler="demo_camera_request") for e in route_module("camera_requests").ENTRIES]
+    # The optimization tabs' "Sync Now" and "Restart Now".
+    entries += [dict(e, handler="demo_camera_optimization") for e in route_module("camera_optimization").ENTRIES]
     # The camera groups, editable: the group editor's changes show in every group list.
     entries += [dict(e, handler="demo_camera_group") for e in route_module("camera_groups").ENTRIES]
     entries += [
@@ -573,6 +575,19 @@ async def demo_camera_request(ctx):
     if method == "GetSnapshot":
         return module.snapshot_reply(None)
     return {"success": True, "data": copy.deepcopy(state["data"].get(method, {}))}
+
+
+@registry.handler("demo_camera_optimization")
+async def demo_camera_optimization(ctx):
+    """A forced clock sync answers the site's time as the camera's new clock; a forced restart
+    changes nothing. Each is printed."""
+    demo = _demo()
+    method = route_module("camera_optimization").method_of(ctx)
+    demo.say("camera %s on server %d: camera %s" % (method, _server_of(ctx), ctx.params.get("cameraId")))
+    if method == "ForceSyncTime":
+        now = datetime.datetime.fromtimestamp(int(demo.recordings.clock()), datetime.timezone.utc)
+        return {"success": True, "data": {"settedTime": now.strftime("%Y-%m-%d %H:%M:%S")}}
+    return {"success": True, "data": {}}
 
 
 # Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.
