@@ -4,6 +4,7 @@
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdIOModule.h"
+#include "main/app/Camera/Command/CmdOsd.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
@@ -68,6 +69,10 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdPostrecordTimeShow", [](int) { return new CmdPostrecordTimeShow; }},
         {"CmdIOModuleLoad", [](int) { return new CmdIOModuleLoad; }},
         {"CmdIOModuleSelect", [](int) { return new CmdIOModuleSelect; }},
+        {"CmdOsdClear", [](int) { return new CmdOsdClear; }},
+        {"CmdOsdLoad", [](int) { return new CmdOsdLoad; }},
+        {"CmdOsdSelect", [](int source) { return new CmdOsdSelect(source); }},
+        {"CmdOsdEnable", [](int) { return new CmdOsdEnable; }},
     };
     return makers;
 }

@@ -9,6 +9,7 @@
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/HourMinuteWidget.h"
 #include "main/app/Camera/OptimizationGeneral.h"
 #include "main/app/Camera/OsdFormatMenu.h"
@@ -50,6 +51,84 @@ struct OsdTab
     }
     OptimizationGeneral tab{nullptr};
 };
+
+// The fake editor with a built general optimization tab answering 130 to 151.
+class OsdCameraEdit : public FakeCameraEdit
+{
+public:
+    OsdCameraEdit()
+    {
+        tab.SetCameraEdit(this);
+        tab.InitUI();
+    }
+    QWidget* GetEditor(int index, const QVariantList& args = QVariantList()) override
+    {
+        if (index >= 130 && index <= 151)
+            return tab.GetEditor(index, args);
+        return FakeCameraEdit::GetEditor(index, args);
+    }
+    void Run(int source)
+    {
+        ClearCmds();
+        AddCmd(CreateCamEditCmd("CmdOsdClear", 0));
+        AddCmd(CreateCamEditCmd("CmdOsdLoad", 0));
+        AddCmd(CreateCamEditCmd("CmdOsdSelect", source));
+        AddCmd(CreateCamEditCmd("CmdOsdEnable", 0));
+        ExecuteCmds();
+    }
+    void RunEnable()
+    {
+        ClearCmds();
+        AddCmd(CreateCamEditCmd("CmdOsdEnable", 0));
+        ExecuteCmds();
+    }
+    UlvoWidgetCombo* Stamp() { return qobject_cast<UlvoWidgetCombo*>(tab.GetEditor(149)); }
+    OsdFormatMenu* Menu() { return qobject_cast<OsdFormatMenu*>(tab.GetEditor(150)); }
+    UlvoComboBox* Position() { return qobject_cast<UlvoComboBox*>(tab.GetEditor(151)); }
+    QList<int> Shown()
+    {
+        QList<int> values;
+        for (CheckMenuEntry* entry : Menu()->GetEntries()) {
+            if (entry->isEnabled())
+                values.append(entry->GetId());
+        }
+        return values;
+    }
+    QList<int> Checked()
+    {
+        QList<int> values;
+        for (CheckMenuEntry* entry : Menu()->GetEntries()) {
+            if (entry->isEnabled() && entry->isChecked())
+                values.append(entry->GetId());
+        }
+        return values;
+    }
+
+    OptimizationGeneral tab{nullptr};
+};
+
+Json::Value OsdCap(bool osd, const QStringList& formats, const QString& defFormat, const QStringList& positions,
+                   const QString& defPosition)
+{
+    Json::Value cap(Json::objectValue);
+    cap["camParamCap"] = true;
+    cap["osdCap"] = osd;
+    cap["osdFormatList"] = Json::Value(Json::arrayValue);
+    for (const QString& format : formats) {
+        Json::Value item(Json::objectValue);
+        item["osdFormat"] = format.toStdString();
+        cap["osdFormatList"].append(item);
+    }
+    cap["osdPositionList"] = Json::Value(Json::arrayValue);
+    for (const QString& position : positions) {
+        Json::Value item(Json::objectValue);
+        item["osdPosition"] = position.toStdString();
+        cap["osdPositionList"].append(item);
+    }
+    cap["defOSDFormat"] = defFormat.toStdString();
+    cap["defOSDPosition"] = defPosition.toStdString();
+    return cap;
+}
 
 QJsonObject ParamsOf(const QJsonValue& record)
 {
@@ -263,6 +342,88 @@ private slots:
             QVERIFY(!result->isHidden());
             QCOMPARE(result->text(), QStringLiteral("<font color = #0079BC>2024-03-01 12:00:00</font>"));
         }
+    }
+
+    void osdFromCapability()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(OsdCap(true, {"date", "datetime"}, "datetime", {"top", "bottom"}, "Bottom"));
+        edit.Run(0);
+        QCOMPARE(edit.Stamp()->text(), QStringLiteral("Enable"));
+        QCOMPARE(edit.Shown(), (QList<int>{1, 3}));
+        QCOMPARE(edit.Checked(), QList<int>{3});
+        QCOMPARE(edit.Position()->currentText(), QStringLiteral("Bottom"));
+        QVERIFY(edit.Menu()->GetTriggerButton()->isEnabled());
+        QVERIFY(edit.Position()->isEnabled());
+    }
+
+    void osdWithoutCapability()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(OsdCap(false, {"date"}, "date", {"top"}, "Top"));
+        edit.Run(0);
+        QCOMPARE(edit.Stamp()->GetMenu() ? edit.Stamp()->GetCurrentIndex() : -1, -1);
+        for (int index : {148, 149, 151})
+            QVERIFY(!edit.tab.GetEditor(index)->isEnabled());
+        QVERIFY(!edit.Menu()->GetTriggerButton()->isEnabled());
+        QCOMPARE(edit.Position()->count(), 0);
+    }
+
+    void osdFromTheCamera_data()
+    {
+        QTest::addColumn<int>("chklist");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QList<int>>("checked");
+        QTest::addColumn<QString>("shownPosition");
+        QTest::addColumn<bool>("fieldsEnabled");
+        QTest::newRow("date and text") << 64 << 5 << 1 << "Enable" << QList<int>{1, 3, 4} << "Bottom" << true;
+        QTest::newRow("format 0 takes the default") << 64 << 0 << 0 << "Enable" << QList<int>{2} << "Top" << true;
+        QTest::newRow("position not offered") << 64 << 1 << 5 << "Enable" << QList<int>{1, 3} << "Bottom" << true;
+        QTest::newRow("camera's own setting") << 0 << 1 << 0 << "By camera settings" << QList<int>{1, 3} << ""
+                                              << false;
+    }
+
+    void osdFromTheCamera()
+    {
+        QFETCH(int, chklist);
+        QFETCH(int, format);
+        QFETCH(int, position);
+        OsdCameraEdit edit;
+        edit.LoadCap(OsdCap(true, {"date", "time", "datetime", "text"}, "time", {"top", "bottom"}, "Bottom"));
+        Json::Value camera(Json::objectValue);
+        camera["osd_status"] = true;
+        camera["osd_format"] = format;
+        camera["osd_position"] = position;
+        camera["param_chklist"] = chklist;
+        edit.LoadCamInfo(camera, 5);
+        edit.Run(1);
+        QTEST(edit.Stamp()->text(), "stamp");
+        QTEST(edit.Checked(), "checked");
+        QTEST(edit.Position()->currentText(), "shownPosition");
+        QTEST(edit.Position()->isEnabled(), "fieldsEnabled");
+        QTEST(edit.Menu()->GetTriggerButton()->isEnabled(), "fieldsEnabled");
+    }
+
+    void positionComesBackWithTheStamp()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(OsdCap(true, {"date", "time"}, "date", {"top", "bottom", "top_left"}, "Top"));
+        edit.Run(0);
+        edit.Position()->setCurrentIndex(2);
+        QSignalSpy stampChanged(&edit.tab, &OptimizationGeneral::SigTimeStampChanged);
+        edit.Stamp()->SelectByText(QStringLiteral("Disable"), -1);
+        QCOMPARE(stampChanged.count(), 1);
+        edit.RunEnable();
+        QCOMPARE(edit.Position()->currentIndex(), -1);
+        QVERIFY(!edit.Position()->isEnabled());
+        QVERIFY(!edit.Menu()->GetTriggerButton()->isEnabled());
+        edit.Stamp()->SelectByText(QStringLiteral("Enable"), -1);
+        edit.RunEnable();
+        QCOMPARE(edit.Position()->currentText(), QStringLiteral("Top-left"));
+        QVERIFY(edit.Position()->isEnabled());
+        QVERIFY(edit.Menu()->GetTriggerButton()->isEnabled());
     }
 
     void syncNowWithoutACamera()
