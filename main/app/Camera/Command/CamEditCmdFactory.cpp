@@ -5,6 +5,8 @@
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdIOModule.h"
 #include "main/app/Camera/Command/CmdOsd.h"
+#include "main/app/Camera/Command/CmdForceRestart.h"
+#include "main/app/Camera/Command/CmdTimeSync.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
@@ -73,6 +75,13 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdOsdLoad", [](int) { return new CmdOsdLoad; }},
         {"CmdOsdSelect", [](int source) { return new CmdOsdSelect(source); }},
         {"CmdOsdEnable", [](int) { return new CmdOsdEnable; }},
+        {"CmdForceRestartClear", [](int) { return new CmdForceRestartClear; }},
+        {"CmdForceRestartSelect", [](int source) { return new CmdForceRestartSelect(source); }},
+        {"CmdTimeSyncClear", [](int) { return new CmdTimeSyncClear; }},
+        {"CmdTimeSyncLoad", [](int) { return new CmdTimeSyncLoad; }},
+        {"CmdTimeSyncSelect", [](int source) { return new CmdTimeSyncSelect(source); }},
+        {"CmdTimeSyncEnable", [](int) { return new CmdTimeSyncEnable; }},
+        {"CmdTimeSyncShow", [](int) { return new CmdTimeSyncShow; }},
     };
     return makers;
 }

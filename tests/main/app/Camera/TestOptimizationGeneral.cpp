@@ -11,7 +11,10 @@
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/OptimizationAdvanced.h"
 #include "main/app/Camera/OptimizationGeneral.h"
+#include "gui/ComboBox/UlvoTimeField.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Camera/OsdFormatMenu.h"
 #include "main/app/Camera/SyncTimeComboBox.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -52,7 +55,7 @@ struct OsdTab
     OptimizationGeneral tab{nullptr};
 };
 
-// The fake editor with a built general optimization tab answering 130 to 151.
+// The fake editor with built optimization tabs answering 130 to 151 and 154 to 157.
 class OsdCameraEdit : public FakeCameraEdit
 {
 public:
@@ -60,13 +63,41 @@ public:
     {
         tab.SetCameraEdit(this);
         tab.InitUI();
+        restart.SetCameraEdit(this);
+        restart.InitUI();
+        tab.show();
     }
     QWidget* GetEditor(int index, const QVariantList& args = QVariantList()) override
     {
         if (index >= 130 && index <= 151)
             return tab.GetEditor(index, args);
+        if (index >= 154 && index <= 157)
+            return restart.GetEditor(index, args);
         return FakeCameraEdit::GetEditor(index, args);
     }
+    void SetEditorVisible(int index, bool visible, const QVariantList& args = QVariantList()) override
+    {
+        if (index >= 130 && index <= 151)
+            tab.SetEditorVisible(index, visible, args);
+        else
+            FakeCameraEdit::SetEditorVisible(index, visible, args);
+    }
+    void RunNamed(const QList<QPair<QByteArray, int>>& commands)
+    {
+        ClearCmds();
+        for (const auto& command : commands)
+            AddCmd(CreateCamEditCmd(command.first, command.second));
+        ExecuteCmds();
+    }
+    void RunTimeSync(int source)
+    {
+        RunNamed({{"CmdTimeSyncClear", 0}, {"CmdTimeSyncLoad", 0}, {"CmdTimeSyncSelect", source},
+                  {"CmdTimeSyncEnable", 0}, {"CmdTimeSyncShow", 0}});
+    }
+    UlvoWidgetCombo* Server() { return qobject_cast<UlvoWidgetCombo*>(tab.GetEditor(131)); }
+    QAbstractButton* Force() { return qobject_cast<QAbstractButton*>(tab.GetEditor(132)); }
+    SyncTimeComboBox* Period() { return qobject_cast<SyncTimeComboBox*>(tab.GetEditor(133)); }
+    HourMinuteWidget* Time() { return qobject_cast<HourMinuteWidget*>(tab.GetEditor(134)); }
     void Run(int source)
     {
         ClearCmds();
@@ -105,7 +136,22 @@ public:
     }
 
     OptimizationGeneral tab{nullptr};
+    OptimizationAdvanced restart{nullptr};
 };
+
+Json::Value NtpCap(bool forceSync)
+{
+    Json::Value cap(Json::objectValue);
+    cap["camParamCap"] = true;
+    cap["ntpCap"] = true;
+    cap["forceSyncTimeCap"] = forceSync;
+    for (const char* server : {"Tarnwatch", "disable", "pool.ntp.org"}) {
+        Json::Value item(Json::objectValue);
+        item["ntpServer"] = server;
+        cap["ntpServerList"].append(item);
+    }
+    return cap;
+}
 
 Json::Value OsdCap(bool osd, const QStringList& formats, const QString& defFormat, const QStringList& positions,
                    const QString& defPosition)
@@ -424,6 +470,107 @@ private slots:
         QCOMPARE(edit.Position()->currentText(), QStringLiteral("Top-left"));
         QVERIFY(edit.Position()->isEnabled());
         QVERIFY(edit.Menu()->GetTriggerButton()->isEnabled());
+    }
+
+    void timeSyncFromTheCamera_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("chklist");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<QString>("shownServer");
+        QTest::addColumn<bool>("forced");
+        QTest::addColumn<QString>("shownPeriod");
+        QTest::addColumn<bool>("days");
+        QTest::newRow("12 hours") << "Tarnwatch" << 1 << 12 << "Tarnwatch" << true << "12" << false;
+        QTest::newRow("48 hours are 2 days") << "Tarnwatch" << 1 << 48 << "Tarnwatch" << true << "2" << true;
+        QTest::newRow("no forced sync") << "pool.ntp.org" << 1 << 0 << "pool.ntp.org" << false << "1" << false;
+        QTest::newRow("disabled server") << "disable" << 1 << 0 << "Disable" << false << "1" << false;
+        QTest::newRow("server not offered") << "other.example" << 1 << 0 << "By camera settings" << false << "1"
+                                            << false;
+        QTest::newRow("camera's own setting") << "Tarnwatch" << 0 << 0 << "By camera settings" << false << "1"
+                                              << false;
+    }
+
+    void timeSyncFromTheCamera()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, chklist);
+        QFETCH(int, hours);
+        OsdCameraEdit edit;
+        edit.LoadCap(NtpCap(true));
+        Json::Value camera(Json::objectValue);
+        camera["time_server"] = server.toStdString();
+        camera["param_chklist"] = chklist;
+        camera["period_sync_time_hour"] = hours;
+        camera["last_sync_time"] = "2024-03-01T03:30:00.000Z";
+        edit.LoadCamInfo(camera, 5);
+        edit.RunTimeSync(1);
+        QTEST(edit.Server()->text(), "shownServer");
+        QTEST(edit.Force()->isChecked(), "forced");
+        QTEST(edit.Period()->isEnabled(), "forced");
+        QTEST(edit.Time()->isEnabled(), "forced");
+        QTEST(edit.Period()->GetValueField()->currentText(), "shownPeriod");
+        QTEST(edit.Period()->IsUnitDay(), "days");
+        if (hours == 0)
+            QCOMPARE(edit.Time()->GetDateTime().time(), QTime(0, 0));
+        QVERIFY(edit.Server()->isEnabled());
+    }
+
+    void forcedSyncRowFollowsTheServer()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(NtpCap(true));
+        Json::Value camera(Json::objectValue);
+        camera["time_server"] = "Tarnwatch";
+        camera["param_chklist"] = 1;
+        edit.LoadCamInfo(camera, 5);
+        edit.RunTimeSync(1);
+        QVERIFY(!edit.Force()->isHidden());
+        edit.Server()->SelectByText(QStringLiteral("pool.ntp.org"), -1);
+        edit.RunNamed({{"CmdTimeSyncShow", 0}});
+        QVERIFY(edit.Force()->isHidden());
+        QVERIFY(edit.Period()->isHidden());
+        // Without the capability the row stays hidden even for the own server.
+        edit.LoadCap(NtpCap(false));
+        edit.RunTimeSync(1);
+        QCOMPARE(edit.Server()->text(), QStringLiteral("Tarnwatch"));
+        QVERIFY(edit.Force()->isHidden());
+    }
+
+    void forceRestartFromTheCamera()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(NtpCap(false));
+        Json::Value camera(Json::objectValue);
+        camera["restart_day"] = 7;
+        edit.LoadCamInfo(camera, 5);
+        edit.RunNamed({{"CmdForceRestartClear", 0}, {"CmdForceRestartSelect", 1}});
+        auto* days = qobject_cast<UlvoLineEdit*>(edit.restart.GetEditor(155));
+        auto* time = qobject_cast<HourMinuteWidget*>(edit.restart.GetEditor(156));
+        QVERIFY(qobject_cast<QAbstractButton*>(edit.restart.GetEditor(154))->isChecked());
+        QCOMPARE(days->text(), QStringLiteral("7"));
+        QCOMPARE(days->GetCommittedText(), QStringLiteral("7"));
+        QVERIFY(days->isEnabled());
+        QVERIFY(!time->isEnabled());
+        QCOMPARE(time->GetHourField()->currentIndex(), 0);
+        QCOMPARE(edit.restart.ExportState().value("restart_day").toInt(), 7);
+    }
+
+    void forceRestartFromTheCapabilityKeepsTheClearedState()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(NtpCap(false));
+        Json::Value camera(Json::objectValue);
+        camera["restart_day"] = 7;
+        edit.LoadCamInfo(camera, 5);
+        UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        edit.RunNamed({{"CmdForceRestartClear", 0}, {"CmdForceRestartSelect", 0}});
+        QVERIFY(log.Text().contains(QStringLiteral("Unhandled data source '0'")));
+        auto* days = qobject_cast<UlvoLineEdit*>(edit.restart.GetEditor(155));
+        QCOMPARE(days->text(), QStringLiteral("--"));
+        QVERIFY(!days->isEnabled());
+        qobject_cast<QAbstractButton*>(edit.restart.GetEditor(154))->setChecked(true);
+        QCOMPARE(days->text(), QStringLiteral("1"));
     }
 
     void syncNowWithoutACamera()
