@@ -7,6 +7,8 @@
 #include "main/app/Camera/Command/CmdOsd.h"
 #include "main/app/Camera/Command/CmdForceRestart.h"
 #include "main/app/Camera/Command/CmdTimeSync.h"
+#include "main/app/Camera/Command/CmdVideoOri.h"
+#include "main/app/Camera/Command/CmdExpoMode.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
@@ -82,6 +84,15 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdTimeSyncSelect", [](int source) { return new CmdTimeSyncSelect(source); }},
         {"CmdTimeSyncEnable", [](int) { return new CmdTimeSyncEnable; }},
         {"CmdTimeSyncShow", [](int) { return new CmdTimeSyncShow; }},
+        {"CmdVideoOriClear", [](int) { return new CmdVideoOriClear; }},
+        {"CmdVideoOriLoad", [](int) { return new CmdVideoOriLoad; }},
+        {"CmdVideoOriSelect", [](int source) { return new CmdVideoOriSelect(source); }},
+        {"CmdVideoOriEnable", [](int) { return new CmdVideoOriEnable; }},
+        {"CmdExpoModeClear", [](int) { return new CmdExpoModeClear; }},
+        {"CmdExpoModeLoad", [](int) { return new CmdExpoModeLoad; }},
+        {"CmdExpoModeSelect", [](int) { return new CmdExpoModeSelect; }},
+        {"CmdExpoModeEnable", [](int) { return new CmdExpoModeEnable; }},
+        {"CmdExpoModeShow", [](int) { return new CmdExpoModeShow; }},
     };
     return makers;
 }

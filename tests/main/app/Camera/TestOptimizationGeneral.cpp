@@ -9,6 +9,7 @@
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/HourMinuteWidget.h"
 #include "main/app/Camera/OptimizationAdvanced.h"
@@ -150,6 +151,32 @@ Json::Value NtpCap(bool forceSync)
         item["ntpServer"] = server;
         cap["ntpServerList"].append(item);
     }
+    return cap;
+}
+
+Json::Value PictureCap()
+{
+    Json::Value cap(Json::objectValue);
+    cap["camParamCap"] = true;
+    cap["mirrorCap"] = true;
+    cap["flipCap"] = false;
+    for (const char* angle : {"0", "90", "180"}) {
+        Json::Value item(Json::objectValue);
+        item["rotation"] = angle;
+        cap["rotationList"].append(item);
+    }
+    for (const char* key : {"auto", "50", "outdoor"}) {
+        Json::Value item(Json::objectValue);
+        item["exposureCtrl"] = key;
+        cap["exposureCtrlList"].append(item);
+    }
+    for (const char* key : {"auto", "day", "night", "schedule"}) {
+        Json::Value item(Json::objectValue);
+        item["exposureMode"] = key;
+        cap["exposureModeList"].append(item);
+    }
+    cap["defExpCtrl"] = "outdoor";
+    cap["defExpMode"] = "auto";
     return cap;
 }
 
@@ -571,6 +598,107 @@ private slots:
         QVERIFY(!days->isEnabled());
         qobject_cast<QAbstractButton*>(edit.restart.GetEditor(154))->setChecked(true);
         QCOMPARE(days->text(), QStringLiteral("1"));
+    }
+
+    void orientationFromTheCamera_data()
+    {
+        QTest::addColumn<int>("chklist");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QString>("mirror");
+        QTest::addColumn<QString>("shownRotation");
+        QTest::newRow("stored values") << 0x3f << 1 << "Enable" << "90\u00b0";
+        QTest::newRow("rotation not offered") << 0x3f << 3 << "Enable" << "By camera settings";
+        QTest::newRow("camera's own settings") << 0 << 1 << "By camera settings" << "By camera settings";
+    }
+
+    void orientationFromTheCamera()
+    {
+        QFETCH(int, chklist);
+        QFETCH(int, rotation);
+        OsdCameraEdit edit;
+        edit.LoadCap(PictureCap());
+        Json::Value camera(Json::objectValue);
+        camera["video_mirror"] = true;
+        camera["video_flip"] = true;
+        camera["video_rotation"] = rotation;
+        camera["param_chklist"] = chklist;
+        edit.LoadCamInfo(camera, 5);
+        edit.RunNamed({{"CmdVideoOriClear", 0}, {"CmdVideoOriLoad", 0}, {"CmdVideoOriSelect", 1},
+                       {"CmdVideoOriEnable", 0}});
+        auto combo = [&edit](int index) { return qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(index)); };
+        QTEST(combo(139)->text(), "mirror");
+        QTEST(combo(141)->text(), "shownRotation");
+        // No flip capability: the flip row stays empty and disabled, whatever the camera stored.
+        QVERIFY(!combo(140)->GetEntry(0));
+        QVERIFY(!combo(140)->isEnabled());
+        QVERIFY(!edit.tab.GetEditor(137)->isEnabled());
+        QVERIFY(combo(139)->isEnabled() && combo(141)->isEnabled());
+    }
+
+    void exposureFromTheCamera_data()
+    {
+        QTest::addColumn<int>("chklist");
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("shownControl");
+        QTest::addColumn<QString>("shownMode");
+        QTest::addColumn<bool>("rangeShown");
+        QTest::newRow("scheduled") << 0x3f << 1 << 3 << "Flicker-free 50Hz" << "Schedule" << true;
+        QTest::newRow("control not offered takes the default") << 0x3f << 3 << 2 << "Outdoor" << "Night" << false;
+        QTest::newRow("camera's own settings") << 0 << 1 << 3 << "By camera settings" << "By camera settings"
+                                               << false;
+    }
+
+    void exposureFromTheCamera()
+    {
+        QFETCH(int, chklist);
+        QFETCH(int, control);
+        QFETCH(int, mode);
+        QFETCH(bool, rangeShown);
+        OsdCameraEdit edit;
+        edit.LoadCap(PictureCap());
+        Json::Value camera(Json::objectValue);
+        camera["exposure_control"] = control;
+        camera["exposure_mode"] = mode;
+        camera["daybegin"] = 7;
+        camera["dayend"] = 19;
+        camera["param_chklist"] = chklist;
+        edit.LoadCamInfo(camera, 5);
+        CamEditCmdParams params;
+        params.capSource = 1;
+        edit.GetCmdExecutor()->SetParams(params);
+        edit.RunNamed({{"CmdExpoModeClear", 0}, {"CmdExpoModeLoad", 0}, {"CmdExpoModeSelect", 0},
+                       {"CmdExpoModeEnable", 0}, {"CmdExpoModeShow", 0}});
+        auto* from = qobject_cast<UlvoComboBox*>(edit.tab.GetEditor(146));
+        QTEST(qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(143))->text(), "shownControl");
+        QTEST(qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(145))->text(), "shownMode");
+        QCOMPARE(from->currentText(), QStringLiteral("07:00"));
+        QCOMPARE(qobject_cast<UlvoComboBox*>(edit.tab.GetEditor(147))->currentText(), QStringLiteral("19:00"));
+        QCOMPARE(from->isVisibleTo(&edit.tab), rangeShown);
+        QCOMPARE(from->isEnabled(), rangeShown);
+    }
+
+    void dayNightSwitchHidesTheRange()
+    {
+        OsdCameraEdit edit;
+        edit.LoadCap(PictureCap());
+        Json::Value camera(Json::objectValue);
+        camera["exposure_mode"] = 3;
+        camera["param_chklist"] = 0x3f;
+        edit.LoadCamInfo(camera, 5);
+        CamEditCmdParams params;
+        params.capSource = 1;
+        edit.GetCmdExecutor()->SetParams(params);
+        edit.RunNamed({{"CmdExpoModeClear", 0}, {"CmdExpoModeLoad", 0}, {"CmdExpoModeSelect", 0},
+                       {"CmdExpoModeEnable", 0}, {"CmdExpoModeShow", 0}});
+        QWidget* from = edit.tab.GetEditor(146);
+        QVERIFY(from->isVisibleTo(&edit.tab));
+        // The user's choice runs the tab's own Enable and Show.
+        auto* mode = qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(145));
+        mode->SelectByText(QStringLiteral("Night"), -1);
+        edit.tab.SlotDayNightModeChanged();
+        QVERIFY(!from->isVisibleTo(&edit.tab));
+        QVERIFY(!from->isEnabled());
     }
 
     void syncNowWithoutACamera()
