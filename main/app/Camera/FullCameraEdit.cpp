@@ -3,6 +3,7 @@
 #include "main/app/Camera/RecAdvEdit.h"
 #include "main/app/Camera/OptimizationGeneral.h"
 #include "main/app/Camera/OptimizationAdvanced.h"
+#include "main/app/Camera/LiveviewEdit.h"
 #include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 
@@ -57,6 +58,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     case CamEditCmdLists::PAGE_REC_ADV: return new RecAdvEdit(editor);
     case CamEditCmdLists::PAGE_OPTIMIZATION: return new OptimizationGeneral(editor);
     case CamEditCmdLists::PAGE_OPTIMIZATION_ADV: return new OptimizationAdvanced(editor);
+    case CamEditCmdLists::PAGE_LIVEVIEW: return new LiveviewEdit(editor);
     default: return nullptr;
     }
 }

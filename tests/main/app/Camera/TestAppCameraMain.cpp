@@ -38,6 +38,7 @@ QObject* NewTestRecAdvEdit();
 QObject* NewTestOptimizationFields();
 QObject* NewTestOptimizationGeneral();
 QObject* NewTestOptimizationAdvanced();
+QObject* NewTestLiveviewEdit();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestCamBatchAddHelper,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups})
         tests.emplace_back(make());
