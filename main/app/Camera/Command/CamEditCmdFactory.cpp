@@ -9,6 +9,7 @@
 #include "main/app/Camera/Command/CmdTimeSync.h"
 #include "main/app/Camera/Command/CmdVideoOri.h"
 #include "main/app/Camera/Command/CmdExpoMode.h"
+#include "main/app/Camera/Command/CmdLiveviewSource.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
@@ -93,6 +94,11 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdExpoModeSelect", [](int) { return new CmdExpoModeSelect; }},
         {"CmdExpoModeEnable", [](int) { return new CmdExpoModeEnable; }},
         {"CmdExpoModeShow", [](int) { return new CmdExpoModeShow; }},
+        {"CmdLiveviewSourceClear", [](int) { return new CmdLiveviewSourceClear; }},
+        {"CmdLiveviewSourceLoad", [](int) { return new CmdLiveviewSourceLoad; }},
+        {"CmdLiveviewSourceSelect", [](int) { return new CmdLiveviewSourceSelect; }},
+        {"CmdAdvLiveviewLoad", [](int) { return new CmdAdvLiveviewLoad; }},
+        {"CmdAdvLiveviewSelect", [](int) { return new CmdAdvLiveviewSelect; }},
     };
     return makers;
 }

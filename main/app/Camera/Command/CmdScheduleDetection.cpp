@@ -5,6 +5,7 @@
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Command/CameraAppOptions.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
 #include "main/app/Camera/DetectionModeField.h"
 #include "main/app/Camera/ScheduleEdit.h"
@@ -16,41 +17,6 @@ namespace {
 // Application ids are 4096 shifted left by the server's index; past 18 the id leaves the
 // positive int range.
 const int kMaxAppIndex = 18;
-
-struct AppOption
-{
-    int id;
-    QString text;
-};
-
-QList<AppOption> EventApplications(const Json::Value& list)
-{
-    QList<AppOption> options;
-    if (!list.isArray())
-        return options;
-    for (const Json::Value& app : list) {
-        if (!app.isObject() || !app["asEvent"].isBool() || !app["asEvent"].asBool())
-            continue;
-        const Json::Value& idxValue = app["idx"];
-        if (!idxValue.isNull() && !idxValue.isIntegral()) {
-            CMD_LOG(LOG_ERROR, "application index is not a number: no option");
-            continue;
-        }
-        const Json::LargestInt idx = idxValue.isNull() ? 0 : idxValue.asLargestInt();
-        if (idx < 0 || idx > kMaxAppIndex) {
-            CMD_LOG(LOG_ERROR, "application index '%lld' out of 0 to %d: no option", static_cast<long long>(idx),
-                    kMaxAppIndex);
-            continue;
-        }
-        const QString vendor = app["vendor"].isString() ? QString::fromStdString(app["vendor"].asString()) : QString();
-        const QString name =
-            app["application"].isString() ? QString::fromStdString(app["application"].asString()) : QString();
-        const QString shownVendor = vendor == QLatin1String("AXIS") ? QStringLiteral("ACAP") : vendor;
-        const int id = static_cast<int>(static_cast<quint32>(DetectionModeField::FIRST_APPLICATION_ID) << idx);
-        options.append({id, shownVendor + QStringLiteral(" - ") + name});
-    }
-    return options;
-}
 } // namespace
 
 CmdScheduleDetectionLoad::CmdScheduleDetectionLoad() : AbstractCamEditCmd(STEP_LOAD, 5, 28) {}
@@ -92,7 +58,7 @@ void CmdScheduleDetectionLoad::Execute()
     if (!acap)
         return;
     const Json::Value apps = edit->GetCamInfo() ? edit->GetCamInfo()->GetAppList() : Json::Value();
-    for (const AppOption& app : EventApplications(apps)) {
+    for (const CameraAppOption& app : CameraApplicationOptions(apps, DetectionModeField::FIRST_APPLICATION_ID, kMaxAppIndex)) {
         for (DetectionModeField* field : {field1, field2}) {
             if (!field->HasOption(app.id))
                 field->AddOption(app.id, new UlvoAction(field->GetMenu()->GetItemsWidget(), app.text, false,
