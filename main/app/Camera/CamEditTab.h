@@ -10,6 +10,9 @@
 // (null until they are built), building them on demand, and recording its clean state.
 // Pages build their widgets lazily and emit SigUIInited once they exist; the editor then
 // fills them through its commands.
+class QGridLayout;
+class QVBoxLayout;
+
 class CamEditTab : public QWidget, public UlvoRevertable, public CameraEditPage
 {
     Q_OBJECT
@@ -55,6 +58,13 @@ signals:
 protected:
     // A tab not built yet builds on its first show, the editor masked meanwhile.
     void showEvent(QShowEvent* event) override;
+    // The page's scrolling content: its column (margins 0, 0, 0, 8, spacing 8) takes the
+    // field sets.
+    QVBoxLayout* BuildScrollContent(QWidget*& content);
+    // A field set's grid: margins 4, 8, 4, 8, spacing 4, the two first columns at least the
+    // given widths and the third stretching; the content at least 660 wide, fixed in height.
+    // A missing layout or widget is logged and nothing is set.
+    static void InitFieldStyle(QGridLayout* layout, QWidget* fieldContent, int column0, int column1);
 
     QVariantHash originalState;
     QVariantHash currentState;

@@ -40,46 +40,17 @@ LiveviewAdvEdit::LiveviewAdvEdit(QWidget* parent) : CamEditTab(parent)
         connect(this, SIGNAL(SigEnsureVideoEditInited()), parent, SLOT(SlotEnsureVideoEditInited()));
 }
 
-void LiveviewAdvEdit::InitFieldStyle(QGridLayout* layout, QWidget* fieldContent)
-{
-    if (!layout) {
-        MULTICAST_LOG(LOG_ERROR, "layout for field style is null");
-        return;
-    }
-    if (!fieldContent) {
-        MULTICAST_LOG(LOG_ERROR, "layout widget for field style is null");
-        return;
-    }
-    layout->setContentsMargins(4, 8, 4, 8);
-    layout->setVerticalSpacing(4);
-    layout->setHorizontalSpacing(4);
-    layout->setColumnMinimumWidth(0, 240);
-    layout->setColumnMinimumWidth(1, 250);
-    layout->setColumnStretch(2, 1);
-    fieldContent->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    fieldContent->setMinimumSize(660, 0);
-}
-
 void LiveviewAdvEdit::InitUI()
 {
     if (blInited)
         return;
     emit SigEnsureVideoEditInited();
-    auto* scroll = new UlvoScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
-    content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(8);
+    QVBoxLayout* column = BuildScrollContent(content);
     BuildMulticast();
     BuildSharing();
     column->addWidget(multicastSet);
     column->addWidget(sharingSet);
     column->addStretch();
-    scroll->setWidget(content);
     blInited = true;
     emit SigUIInited();
 }
@@ -131,7 +102,7 @@ void LiveviewAdvEdit::BuildMulticast()
     audioPorts = BuildPortPair(audioPort, audioPort2);
     videoPorts->setParent(fieldContent);
     audioPorts->setParent(fieldContent);
-    InitFieldStyle(grid, fieldContent);
+    InitFieldStyle(grid, fieldContent, 240, 250);
     grid->addWidget(enable, 0, 0, 1, 3);
     grid->addWidget(addressLabel, 1, 0);
     grid->addWidget(address, 1, 1);
@@ -163,7 +134,7 @@ void LiveviewAdvEdit::BuildSharing()
     validityTip = CreateInfoIndicatorLabel(tipHolder, GetText(2893), false);
     tipRow->addWidget(validityTip);
     tipRow->addStretch();
-    InitFieldStyle(grid, fieldContent);
+    InitFieldStyle(grid, fieldContent, 240, 250);
     grid->addWidget(validityLabel, 0, 0);
     grid->addWidget(validity, 0, 1);
     grid->addWidget(tipHolder, 0, 2);

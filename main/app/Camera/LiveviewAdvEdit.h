@@ -70,7 +70,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void InitFieldStyle(QGridLayout* layout, QWidget* content);
     void BuildMulticast();
     void BuildSharing();
     QWidget* BuildPortPair(UlvoLineEdit*& first, UlvoLineEdit*& second);

@@ -51,26 +51,6 @@ LiveviewEdit::LiveviewEdit(QWidget* parent) : CamEditTab(parent)
         connect(this, SIGNAL(SigEnsureVideoEditInited()), parent, SLOT(SlotEnsureVideoEditInited()));
 }
 
-void LiveviewEdit::InitFieldStyle(QGridLayout* layout, QWidget* fieldContent)
-{
-    if (!layout) {
-        LIVE_LOG(LOG_ERROR, "layout for field style is null");
-        return;
-    }
-    if (!fieldContent) {
-        LIVE_LOG(LOG_ERROR, "layout widget for field style is null");
-        return;
-    }
-    layout->setContentsMargins(4, 8, 4, 8);
-    layout->setVerticalSpacing(4);
-    layout->setHorizontalSpacing(4);
-    layout->setColumnMinimumWidth(0, 240);
-    layout->setColumnMinimumWidth(1, FIELD_WIDTH);
-    layout->setColumnStretch(2, 1);
-    fieldContent->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    fieldContent->setMinimumSize(660, 0);
-}
-
 UlvoComboBox* LiveviewEdit::NewProfileCombo(QWidget* parent)
 {
     auto* combo = new UlvoComboBox(parent);
@@ -86,15 +66,7 @@ void LiveviewEdit::InitUI()
         return;
     // The video tab's streams decide what this one offers: it is built first.
     emit SigEnsureVideoEditInited();
-    auto* scroll = new UlvoScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
-    content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(8);
+    QVBoxLayout* column = BuildScrollContent(content);
     const QString sourceInfo = GetText(TEXT_SOURCE_INFO);
     liveSet = BuildSourceSet(TEXT_LIVE_HEADER, sourceInfo, liveSource, liveProfile, liveSourceLabel, liveProfileLabel);
     mobileSet = BuildSourceSet(TEXT_MOBILE_HEADER,
@@ -105,7 +77,6 @@ void LiveviewEdit::InitUI()
     column->addWidget(mobileSet);
     column->addWidget(advancedSet);
     column->addStretch();
-    scroll->setWidget(content);
     blInited = true;
     emit SigUIInited();
 }
@@ -117,7 +88,7 @@ UlvoFieldSet* LiveviewEdit::BuildSourceSet(int titleId, const QString& info, Ulv
     set->SetTitle(GetText(titleId));
     auto* c = new QWidget(set);
     auto* grid = new QGridLayout(c);
-    InitFieldStyle(grid, c);
+    InitFieldStyle(grid, c, 240, FIELD_WIDTH);
     sourceLabel = new QLabel(QStringLiteral("%1:").arg(GetText(TEXT_SOURCE)), c);
     profileLabel = new QLabel(QStringLiteral("%1:").arg(GetText(TEXT_PROFILE)), c);
     source = new UlvoComboBox(c);

@@ -60,7 +60,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void InitFieldStyle(QGridLayout* layout, QWidget* fieldContent);
     UlvoFieldSet* BuildSourceSet(int titleId, const QString& info, UlvoComboBox*& source, UlvoComboBox*& profile,
                                  QLabel*& sourceLabel, QLabel*& profileLabel);
     void BuildAdvancedSet();

@@ -49,15 +49,8 @@ void OptimizationAdvanced::InitUI()
 {
     if (blInited)
         return;
-    auto* scroll = new UlvoScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(8);
+    QWidget* content = nullptr;
+    QVBoxLayout* column = BuildScrollContent(content);
 
     restartSet = new UlvoFieldSet(content);
     restartSet->SetTitle(GetText(TEXT_FORCE_RESTART));
@@ -112,7 +105,6 @@ void OptimizationAdvanced::InitUI()
     restartSet->SetContentWidget(c);
     column->addWidget(restartSet);
     column->addStretch();
-    scroll->setWidget(content);
 
     connect(enable, &QAbstractButton::toggled, this, &OptimizationAdvanced::SlotUpdateRestartEdit);
     connect(days, &QLineEdit::editingFinished, this, &OptimizationAdvanced::SlotCommitEditText);

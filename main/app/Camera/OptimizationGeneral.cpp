@@ -82,33 +82,13 @@ OptimizationGeneral::OptimizationGeneral(QWidget* parent)
 {
 }
 
-void OptimizationGeneral::InitFieldStyle(QGridLayout* layout, QWidget* fieldContent)
-{
-    if (!layout) {
-        OPT_LOG(LOG_ERROR, "layout for field style is null");
-        return;
-    }
-    if (!fieldContent) {
-        OPT_LOG(LOG_ERROR, "layout widget for field style is null");
-        return;
-    }
-    layout->setContentsMargins(4, 8, 4, 8);
-    layout->setVerticalSpacing(4);
-    layout->setHorizontalSpacing(4);
-    layout->setColumnMinimumWidth(0, 224);
-    layout->setColumnMinimumWidth(1, FIELD_WIDTH);
-    layout->setColumnStretch(2, 1);
-    fieldContent->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    fieldContent->setMinimumSize(660, 0);
-}
-
 UlvoFieldSet* OptimizationGeneral::NewFieldSet(int titleId, QWidget*& fieldContent, QGridLayout*& grid)
 {
     auto* set = new UlvoFieldSet(content);
     set->SetTitle(GetText(titleId));
     fieldContent = new QWidget(set);
     grid = new QGridLayout(fieldContent);
-    InitFieldStyle(grid, fieldContent);
+    InitFieldStyle(grid, fieldContent, 224, FIELD_WIDTH);
     return set;
 }
 
@@ -116,16 +96,8 @@ void OptimizationGeneral::InitUI()
 {
     if (blInited)
         return;
-    auto* scroll = new UlvoScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
-    content = new QWidget(scroll);
+    QVBoxLayout* column = BuildScrollContent(content);
     content->setStyleSheet(QLatin1String(kStyleSheet));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(8);
     InitTimeSyncField();
     InitOsdField();
     InitExposureField();
@@ -133,7 +105,6 @@ void OptimizationGeneral::InitUI()
     for (UlvoFieldSet* set : {timeSyncSet, osdSet, exposureSet, orientationSet})
         column->addWidget(set);
     column->addStretch();
-    scroll->setWidget(content);
     blInited = true;
     emit SigUIInited();
 }

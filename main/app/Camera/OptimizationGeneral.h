@@ -89,7 +89,6 @@ public slots:
     void SlotUpdateSyncHourMinute(bool blUnitDay);
 
 private:
-    void InitFieldStyle(QGridLayout* layout, QWidget* fieldContent);
     UlvoFieldSet* NewFieldSet(int titleId, QWidget*& fieldContent, QGridLayout*& grid);
     void InitTimeSyncField();
     void InitOsdField();

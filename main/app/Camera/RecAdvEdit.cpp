@@ -57,12 +57,7 @@ UlvoFieldSet* RecAdvEdit::NewFieldSet(int titleId, QWidget*& fieldContent)
 QGridLayout* RecAdvEdit::NewGrid(QWidget* fieldContent)
 {
     auto* grid = new QGridLayout(fieldContent);
-    grid->setContentsMargins(4, 8, 4, 8);
-    grid->setVerticalSpacing(4);
-    grid->setHorizontalSpacing(4);
-    grid->setColumnMinimumWidth(0, 250);
-    grid->setColumnMinimumWidth(1, FIELD_WIDTH);
-    grid->setColumnStretch(2, 1);
+    InitFieldStyle(grid, fieldContent, 250, FIELD_WIDTH);
     return grid;
 }
 
