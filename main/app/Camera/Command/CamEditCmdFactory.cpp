@@ -10,6 +10,8 @@
 #include "main/app/Camera/Command/CmdVideoOri.h"
 #include "main/app/Camera/Command/CmdExpoMode.h"
 #include "main/app/Camera/Command/CmdLiveviewSource.h"
+#include "main/app/Camera/Command/CmdRecording.h"
+#include "main/app/Camera/Command/CmdRotateSetting.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
@@ -99,6 +101,8 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdLiveviewSourceSelect", [](int) { return new CmdLiveviewSourceSelect; }},
         {"CmdAdvLiveviewLoad", [](int) { return new CmdAdvLiveviewLoad; }},
         {"CmdAdvLiveviewSelect", [](int) { return new CmdAdvLiveviewSelect; }},
+        {"CmdRotateSettingSelect", [](int source) { return new CmdRotateSettingSelect(source); }},
+        {"CmdRecordingSelect", [](int source) { return new CmdRecordingSelect(source); }},
     };
     return makers;
 }

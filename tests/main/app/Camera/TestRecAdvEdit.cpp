@@ -279,6 +279,34 @@ private slots:
         QCOMPARE(edit.Menu()->GetEntries().size(), 1);
     }
 
+    void recordingAndRotationFromTheCamera_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<QString>("policy");
+        QTest::newRow("stored") << 1 << true << "stop recording";
+        QTest::newRow("capability defaults") << 0 << false << "remove old archives";
+    }
+
+    void recordingAndRotationFromTheCamera()
+    {
+        QFETCH(int, source);
+        RecAdvCameraEdit edit(true);
+        Json::Value camera = Camera(false, 0, 0);
+        camera["blDisableRec"] = true;
+        camera["blAudioDisableRec"] = true;
+        camera["detailInfo"]["camRotOption"] = 1;
+        edit.LoadCamInfo(camera);
+        edit.LoadCap(Json::Value(Json::objectValue));
+        edit.ClearCmds();
+        edit.AddCmd(CreateCamEditCmd("CmdRotateSettingSelect", source));
+        edit.AddCmd(CreateCamEditCmd("CmdRecordingSelect", source));
+        edit.ExecuteCmds();
+        QTEST(qobject_cast<QAbstractButton*>(edit.tab.GetEditor(100))->isChecked(), "disabled");
+        QTEST(qobject_cast<QAbstractButton*>(edit.tab.GetEditor(102))->isChecked(), "disabled");
+        QTEST(qobject_cast<UlvoComboBox*>(edit.tab.GetEditor(101))->currentText(), "policy");
+    }
+
     void loadWithoutACameraAborts()
     {
         RecAdvCameraEdit edit(true);

@@ -1,0 +1,14 @@
+#pragma once
+#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+
+// What rotation does when a limit is reached (advanced recording tab).
+class CmdRotateSettingSelect : public AbstractCamEditCmd
+{
+    Q_OBJECT
+public:
+    explicit CmdRotateSettingSelect(int dataSource);
+    void Execute() override;
+
+private:
+    int dataSource;
+};
