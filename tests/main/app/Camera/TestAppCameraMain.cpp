@@ -29,6 +29,7 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestDeviceCmds();
 
 int main(int argc, char** argv)
 {
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit})
+                                  NewTestFullCameraEdit, NewTestDeviceCmds})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
