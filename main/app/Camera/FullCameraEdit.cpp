@@ -11,6 +11,7 @@
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/DeviceEdit.h"
 #include "main/app/Camera/CameraCapSources.h"
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
@@ -42,9 +43,12 @@ const char* const kStyleSheet =
 } // namespace
 
 // The pages this build has. A page class joins here with one line when it exists.
-static CamEditTab* MakeDefaultPage(FullCameraEdit*, int)
+static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
 {
-    return nullptr;
+    switch (page) {
+    case CamEditCmdLists::PAGE_DEVICE: return new DeviceEdit(editor, editor);
+    default: return nullptr;
+    }
 }
 
 FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)

@@ -30,6 +30,7 @@ QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
 QObject* NewTestDeviceCmds();
+QObject* NewTestDeviceEdit();
 
 int main(int argc, char** argv)
 {
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestDeviceCmds})
+                                  NewTestFullCameraEdit, NewTestDeviceCmds, NewTestDeviceEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
