@@ -12,6 +12,7 @@
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/VideoEdit.h"
 #include "main/app/Camera/CameraCapSources.h"
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
@@ -47,6 +48,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
 {
     switch (page) {
     case CamEditCmdLists::PAGE_DEVICE: return new DeviceEdit(editor, editor);
+    case CamEditCmdLists::PAGE_VIDEO: return new VideoEdit(editor, editor);
     default: return nullptr;
     }
 }

@@ -12,6 +12,8 @@
 #include "main/app/Camera/Command/CmdPassword.h"
 #include "main/app/Camera/Command/CmdPort.h"
 #include "main/app/Camera/Command/CmdSourcePath.h"
+#include "main/app/Camera/Command/CmdStmProfile.h"
+#include "main/app/Camera/Command/CmdStmSetup.h"
 #include "main/app/Camera/Command/CmdTv.h"
 #include "main/app/Camera/Command/CmdUser.h"
 #include "main/app/Camera/Command/CmdVendor.h"
@@ -91,6 +93,14 @@ const QHash<QByteArray, Maker>& Makers()
         Row<CmdFovLoad>("CmdFovLoad"),
         SourceRow<CmdFovSelect>("CmdFovSelect"),
         Row<CmdFovShow>("CmdFovShow"),
+        Row<CmdStmSetupClear>("CmdStmSetupClear"),
+        Row<CmdStmSetupLoad>("CmdStmSetupLoad"),
+        SourceRow<CmdStmSetupSelect>("CmdStmSetupSelect"),
+        Row<CmdStmProfileClear>("CmdStmProfileClear"),
+        Row<CmdStmProfileLoad>("CmdStmProfileLoad"),
+        SourceRow<CmdStmProfileSelect>("CmdStmProfileSelect"),
+        Row<CmdStmProfileEnable>("CmdStmProfileEnable"),
+        Row<CmdStmProfileShow>("CmdStmProfileShow"),
     };
     return makers;
 }

@@ -31,6 +31,8 @@ QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
 QObject* NewTestDeviceCmds();
 QObject* NewTestDeviceEdit();
+QObject* NewTestStreamCmds();
+QObject* NewTestVideoEdit();
 
 int main(int argc, char** argv)
 {
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestDeviceCmds, NewTestDeviceEdit})
+                                  NewTestFullCameraEdit, NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
