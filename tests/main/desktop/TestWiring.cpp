@@ -69,7 +69,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetCamAppLauncher", "the camera editor and the per-camera apps (event detection, I/O port, PTZ, two-way audio, fisheye, analytics, intercom)"},
     {"SetAlertEventAppOpener", "Camera, IOModule and Transaction (the event detection of each device type)"},
     {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
     {"SetLiveviewShellHooks.openEmapViewer", "Emap"},

@@ -4,11 +4,15 @@
 #include "CameraTestSupport.h"
 #include "Command/CmdTestSupport.h"
 #include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
@@ -69,6 +73,7 @@ private slots:
     void searchResultFillsTheFields();
     void commandsFillTheTab();
     void buttonsAskForTheirRequests();
+    void editorShowsTheServersCamera();
 };
 
 void TestDeviceEdit::editorsByIndex()
@@ -354,6 +359,41 @@ void TestDeviceEdit::buttonsAskForTheirRequests()
     host.Combo(Edit::EDITOR_MODEL)->addItem("Virtual Camera", "Virtual Camera");
     host.Combo(Edit::EDITOR_MODEL)->setCurrentIndex(1);
     QVERIFY(!widget->isEnabled());
+}
+
+void TestDeviceEdit::editorShowsTheServersCamera()
+{
+    QVERIFY2(CameraTest::Reset(), CameraTest::Server().ErrorText());
+    InstallCameraVendorInfoHooks();
+    CameraVendorInfo* vendors = GlobalStore::GetCameraVendorInfo();
+    QVERIFY(vendors);
+    vendors->Clear();
+    vendors->Preload();
+    QVERIFY(CameraTest::WaitFor([&] { return vendors->IsLoaded(); }));
+    // As the camera list opens it: edit mode, the device page built, then the camera loaded.
+    QPointer<FullCameraEdit> edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    edit->InitUI();
+    QVERIFY(edit->GetDeviceEdit());
+    edit->GetDeviceEdit()->InitUI();
+    edit->SetCamId(1);
+    edit->SetHbId(0);
+    edit->Refresh();
+    auto* name = qobject_cast<UlvoLineEdit*>(edit->GetEditor(Edit::EDITOR_NAME));
+    QVERIFY(name);
+    QVERIFY(CameraTest::WaitFor([&] { return !name->text().isEmpty(); }));
+    QCOMPARE(name->text(), QStringLiteral("Vivex VX-3200"));
+    QCOMPARE(qobject_cast<UlvoLineEdit*>(edit->GetEditor(Edit::EDITOR_HOST))->text(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_VENDOR))->currentText(), QStringLiteral("Vivex"));
+    QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_MODEL))->currentText(), QStringLiteral("VX-3200"));
+    // The chain builds the video page, whose stream roles follow the stored allocation.
+    QVERIFY(CameraTest::WaitFor([&] {
+        auto* record = qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_REC_STREAM));
+        return record && !record->currentText().isEmpty();
+    }));
+    QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_REC_STREAM))->currentText(), MapStreamNo(1));
+    QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_VIDEO_TYPE))->currentText(), QStringLiteral("H.264"));
+    delete edit;
+    vendors->Clear();
 }
 
 QObject* NewTestDeviceEdit()
