@@ -11,6 +11,7 @@
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/DevAdvEdit.h"
 #include "main/app/Camera/DeviceEdit.h"
 #include "main/app/Camera/VideoEdit.h"
 #include "main/app/Camera/CameraCapSources.h"
@@ -49,6 +50,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     switch (page) {
     case CamEditCmdLists::PAGE_DEVICE: return new DeviceEdit(editor, editor);
     case CamEditCmdLists::PAGE_VIDEO: return new VideoEdit(editor, editor);
+    case CamEditCmdLists::PAGE_DEV_ADV: return new DevAdvEdit(editor);
     default: return nullptr;
     }
 }

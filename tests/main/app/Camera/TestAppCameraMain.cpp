@@ -33,6 +33,7 @@ QObject* NewTestDeviceCmds();
 QObject* NewTestDeviceEdit();
 QObject* NewTestStreamCmds();
 QObject* NewTestVideoEdit();
+QObject* NewTestDevAdvEdit();
 
 int main(int argc, char** argv)
 {
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit})
+                                  NewTestFullCameraEdit, NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit, NewTestDevAdvEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
