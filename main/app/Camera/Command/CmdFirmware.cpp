@@ -19,6 +19,14 @@ UlvoComboBox* FirmwareCombo(AbstractCameraEdit* edit)
     return combo;
 }
 
+CameraCapInfo* CapOf(AbstractCameraEdit* edit)
+{
+    CameraCapInfo* capInfo = edit->GetCapInfo();
+    if (!capInfo)
+        CMD_LOG(LOG_ERROR, "Cap info is null");
+    return capInfo;
+}
+
 QString AtLeast(const QString& firmware)
 {
     return QStringLiteral(">= FW %1").arg(firmware);
@@ -38,13 +46,9 @@ void CmdFirmwareLoad::Execute(const CamEditCmdParams&)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
     UlvoComboBox* combo = FirmwareCombo(edit);
-    if (!combo)
+    CameraCapInfo* capInfo = combo ? CapOf(edit) : nullptr;
+    if (!capInfo)
         return;
-    CameraCapInfo* capInfo = edit->GetCapInfo();
-    if (!capInfo) {
-        CMD_LOG(LOG_ERROR, "Cap info is null");
-        return;
-    }
     const QStringList firmwares = capInfo->GetFirmwareList();
     if (firmwares.isEmpty())
         return;
@@ -101,13 +105,9 @@ void CmdFirmwareShow::Execute(const CamEditCmdParams&)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
     UlvoComboBox* combo = FirmwareCombo(edit);
-    if (!combo)
+    CameraCapInfo* capInfo = combo ? CapOf(edit) : nullptr;
+    if (!capInfo)
         return;
-    CameraCapInfo* capInfo = edit->GetCapInfo();
-    if (!capInfo) {
-        CMD_LOG(LOG_ERROR, "Cap info is null");
-        return;
-    }
     UlvoSignalBlocker blocker(combo);
     edit->SetEditorVisible(AbstractCameraEdit::EDITOR_FIRMWARE, !capInfo->GetFirmwareList().isEmpty());
 }

@@ -9,18 +9,32 @@
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 
-void CmdModelClear::Execute(const CamEditCmdParams&)
+namespace {
+// The model combo and, when asked, the vendor combo it depends on; each missing one logged.
+bool VendorAndModel(AbstractCameraEdit* edit, UlvoComboBox*& vendorCombo, UlvoComboBox*& combo, bool needVendor = true)
 {
-    AbstractCameraEdit* edit = GetCameraEdit();
     if (!edit) {
         CMD_LOG(LOG_ERROR, "camera edit is null");
-        return;
+        return false;
     }
-    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_MODEL);
-    if (!combo) {
+    vendorCombo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
+    if (needVendor && !vendorCombo) {
+        CMD_LOG(LOG_ERROR, "vendor combobox is null");
+        return false;
+    }
+    combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_MODEL);
+    if (!combo)
         CMD_LOG(LOG_ERROR, "model combobox is null");
+    return combo != nullptr;
+}
+} // namespace
+
+void CmdModelClear::Execute(const CamEditCmdParams&)
+{
+    UlvoComboBox* vendorCombo = nullptr;
+    UlvoComboBox* combo = nullptr;
+    if (!VendorAndModel(GetCameraEdit(), vendorCombo, combo, false))
         return;
-    }
     UlvoSignalBlocker blocker(combo);
     combo->clear();
 }
@@ -28,20 +42,10 @@ void CmdModelClear::Execute(const CamEditCmdParams&)
 void CmdModelLoad::Execute(const CamEditCmdParams& params)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    UlvoComboBox* vendorCombo = nullptr;
+    UlvoComboBox* combo = nullptr;
+    if (!VendorAndModel(edit, vendorCombo, combo))
         return;
-    }
-    auto* vendorCombo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
-    if (!vendorCombo) {
-        CMD_LOG(LOG_ERROR, "vendor combobox is null");
-        return;
-    }
-    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_MODEL);
-    if (!combo) {
-        CMD_LOG(LOG_ERROR, "model combobox is null");
-        return;
-    }
     CameraVendorInfo* vendorInfo = edit->GetVendorInfo();
     if (!vendorInfo) {
         CMD_LOG(LOG_ERROR, "vendor info is null");
@@ -74,20 +78,10 @@ void CmdModelLoad::Execute(const CamEditCmdParams& params)
 void CmdModelSelect::Execute(const CamEditCmdParams& params)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    UlvoComboBox* vendorCombo = nullptr;
+    UlvoComboBox* combo = nullptr;
+    if (!VendorAndModel(edit, vendorCombo, combo))
         return;
-    }
-    auto* vendorCombo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
-    if (!vendorCombo) {
-        CMD_LOG(LOG_ERROR, "vendor combobox is null");
-        return;
-    }
-    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_MODEL);
-    if (!combo) {
-        CMD_LOG(LOG_ERROR, "model combobox is null");
-        return;
-    }
     QWidget* testCell = edit->GetEditor(AbstractCameraEdit::EDITOR_TEST_CONNECTION, QVariantList());
     if (!testCell) {
         CMD_LOG(LOG_ERROR, "Test cell is null");

@@ -7,18 +7,27 @@
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 
 namespace {
-// Every step checks the editor and the combo; all but Clear need the capability too.
-UlvoComboBox* TvCombo(AbstractCameraEdit* edit)
+// The combo once the editor, the combo and, when asked, the capability are there.
+UlvoComboBox* TvCombo(AbstractCameraEdit* edit, bool needCap)
 {
-    return CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_TV_STANDARD);
+    if (!edit)
+        return nullptr;
+    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_TV_STANDARD);
+    if (!combo) {
+        CMD_LOG(LOG_INFO, "editor with idx '%d' is null", int(AbstractCameraEdit::EDITOR_TV_STANDARD));
+        return nullptr;
+    }
+    if (needCap && !edit->GetCapInfo()) {
+        CMD_LOG(LOG_DEBUG, "cap info is null");
+        return nullptr;
+    }
+    return combo;
 }
 } // namespace
 
 void CmdTvClear::Execute(const CamEditCmdParams&)
 {
-    if (!CheckCameraEdit() || !CheckEditors({AbstractCameraEdit::EDITOR_TV_STANDARD}))
-        return;
-    UlvoComboBox* combo = TvCombo(GetCameraEdit());
+    UlvoComboBox* combo = TvCombo(CheckCameraEdit() ? GetCameraEdit() : nullptr, false);
     if (!combo)
         return;
     UlvoSignalBlocker blocker(combo);
@@ -27,10 +36,8 @@ void CmdTvClear::Execute(const CamEditCmdParams&)
 
 void CmdTvLoad::Execute(const CamEditCmdParams&)
 {
-    if (!CheckCameraEdit() || !CheckEditors({AbstractCameraEdit::EDITOR_TV_STANDARD}) || !CheckCapInfo())
-        return;
-    AbstractCameraEdit* edit = GetCameraEdit();
-    UlvoComboBox* combo = TvCombo(edit);
+    AbstractCameraEdit* edit = CheckCameraEdit() ? GetCameraEdit() : nullptr;
+    UlvoComboBox* combo = TvCombo(edit, true);
     if (!combo)
         return;
     CameraCapInfo* capInfo = edit->GetCapInfo();
@@ -48,10 +55,8 @@ void CmdTvLoad::Execute(const CamEditCmdParams&)
 
 void CmdTvSelect::Execute(const CamEditCmdParams& params)
 {
-    if (!CheckCameraEdit() || !CheckEditors({AbstractCameraEdit::EDITOR_TV_STANDARD}) || !CheckCapInfo())
-        return;
-    AbstractCameraEdit* edit = GetCameraEdit();
-    UlvoComboBox* combo = TvCombo(edit);
+    AbstractCameraEdit* edit = CheckCameraEdit() ? GetCameraEdit() : nullptr;
+    UlvoComboBox* combo = TvCombo(edit, true);
     if (!combo || !edit->GetCapInfo()->GetDeviceCap().hasTvStd)
         return;
     if (combo->count() == 0) {
@@ -85,10 +90,8 @@ void CmdTvSelect::Execute(const CamEditCmdParams& params)
 
 void CmdTvShow::Execute(const CamEditCmdParams&)
 {
-    if (!CheckCameraEdit() || !CheckEditors({AbstractCameraEdit::EDITOR_TV_STANDARD}) || !CheckCapInfo())
-        return;
-    AbstractCameraEdit* edit = GetCameraEdit();
-    UlvoComboBox* combo = TvCombo(edit);
+    AbstractCameraEdit* edit = CheckCameraEdit() ? GetCameraEdit() : nullptr;
+    UlvoComboBox* combo = TvCombo(edit, true);
     if (!combo)
         return;
     const bool hasTvStd = edit->GetCapInfo()->GetDeviceCap().hasTvStd;

@@ -7,18 +7,26 @@
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 
+namespace {
+UlvoComboBox* VendorCombo(AbstractCameraEdit* edit)
+{
+    if (!edit) {
+        CMD_LOG(LOG_ERROR, "camera edit is null");
+        return nullptr;
+    }
+    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
+    if (!combo)
+        CMD_LOG(LOG_ERROR, "vendor combobox is null");
+    return combo;
+}
+} // namespace
+
 void CmdVendorClear::Execute(const CamEditCmdParams&)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    UlvoComboBox* combo = VendorCombo(edit);
+    if (!combo)
         return;
-    }
-    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
-    if (!combo) {
-        CMD_LOG(LOG_ERROR, "vendor combobox is null");
-        return;
-    }
     UlvoSignalBlocker blocker(combo);
     combo->clear();
 }
@@ -26,15 +34,9 @@ void CmdVendorClear::Execute(const CamEditCmdParams&)
 void CmdVendorLoad::Execute(const CamEditCmdParams& params)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    UlvoComboBox* combo = VendorCombo(edit);
+    if (!combo)
         return;
-    }
-    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
-    if (!combo) {
-        CMD_LOG(LOG_ERROR, "vendor combobox is null");
-        return;
-    }
     CameraVendorInfo* vendorInfo = edit->GetVendorInfo();
     if (!vendorInfo) {
         CMD_LOG(LOG_ERROR, "vendor info is null");
@@ -58,15 +60,9 @@ void CmdVendorLoad::Execute(const CamEditCmdParams& params)
 void CmdVendorSelect::Execute(const CamEditCmdParams& params)
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!edit) {
-        CMD_LOG(LOG_ERROR, "camera edit is null");
+    UlvoComboBox* combo = VendorCombo(edit);
+    if (!combo)
         return;
-    }
-    auto* combo = CmdEditor<UlvoComboBox>(edit, AbstractCameraEdit::EDITOR_VENDOR);
-    if (!combo) {
-        CMD_LOG(LOG_ERROR, "vendor combobox is null");
-        return;
-    }
     if (combo->count() == 0) {
         CMD_LOG(LOG_ERROR, "no item to select in vendor combobox");
         return;
