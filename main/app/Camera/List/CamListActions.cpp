@@ -301,4 +301,5 @@ void CamListWidget::SlotLaunchPtzApp() { Launch(this, CAM_APP_PTZ, CurrentIndex(
 void CamListWidget::SlotLaunchFisheyeApp() { Launch(this, CAM_APP_FISHEYE, CurrentIndex()); }
 void CamListWidget::SlotLiveViewAnalytics() { Launch(this, CAM_APP_ANALYTICS, CurrentIndex()); }
 void CamListWidget::SlotLaunchIntercomApp() { Launch(this, CAM_APP_INTERCOM, CurrentIndex()); }
+void CamListWidget::SlotLaunchEditor() { Launch(this, CAM_APP_EDITOR, CurrentIndex()); }
 void CamListWidget::SlotTwoWayAudio() { Launch(this, CAM_APP_TWO_WAY_AUDIO, CurrentIndex()); }

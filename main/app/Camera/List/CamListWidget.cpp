@@ -143,6 +143,7 @@ void CamListWidget::BuildToolBar()
     m_editMenu = new QPushButton(bar);
     auto* editMenu = new QMenu(m_editMenu);
     m_editItem = editMenu->addAction(TranslateTextKey("tq_common_common_edit"));
+    connect(m_editItem, &QAction::triggered, this, &CamListWidget::SlotLaunchEditor);
     m_editMenu->setMenu(editMenu);
     m_editMenu->setEnabled(false);
 

@@ -171,6 +171,7 @@ public slots:
     void SlotLaunchEventDetection();
     void SlotLaunchIOPort();
     void SlotLaunchIntercomApp();
+    void SlotLaunchEditor();
 
 private:
     void BuildToolBar();
