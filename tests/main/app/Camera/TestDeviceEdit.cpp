@@ -6,7 +6,9 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoEditableComboBox.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoConnWidgets.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -392,6 +394,10 @@ void TestDeviceEdit::editorShowsTheServersCamera()
     }));
     QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_REC_STREAM))->currentText(), MapStreamNo(1));
     QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_VIDEO_TYPE))->currentText(), QStringLiteral("H.264"));
+    // Once the data is in, no loading line stays behind.
+    auto* bar = edit->findChild<UlvoBottomBar*>();
+    QVERIFY(bar);
+    QVERIFY(CameraTest::WaitFor([&] { return !bar->GetStatusWidget()->IsStatusShown(); }));
     delete edit;
     vendors->Clear();
 }
