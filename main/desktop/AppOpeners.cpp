@@ -1,13 +1,14 @@
 #include "main/desktop/AppOpeners.h"
 
+#include "main/desktop/CameraListHooks.h"
 #include "main/desktop/LayoutEditorOpeners.h"
 
 namespace {
-// Device type -> the app that edits that device's event detection. The camera (1), I/O
-// module (16) and transaction (256) apps add their rows here once they exist.
+// Device type -> the app that edits that device's event detection. The I/O module (16) and
+// transaction (256) apps add their rows here once they exist.
 QMap<int, AlertEventBranch> AlertEventBranches()
 {
-    return {};
+    return {{1, &OpenCameraAlertEventApp}};
 }
 } // namespace
 

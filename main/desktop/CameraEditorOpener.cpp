@@ -4,36 +4,22 @@
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
-
-#include <QHash>
-#include <QPair>
-#include <QPointer>
+#include "main/app/Camera/List/CamListWidget.h"
 
 namespace {
-using EditorKey = QPair<int, int>;  // (recording server, camera id)
-
-QHash<EditorKey, QPointer<FullCameraEdit>>& OpenEditors()
-{
-    static QHash<EditorKey, QPointer<FullCameraEdit>> editors;
-    return editors;
-}
-
 void OpenCameraEditor(QWidget* parent, const CamAppTarget& target)
 {
-    const EditorKey key(target.serverId, target.camId);
-    // A second Edit of the same camera brings its open editor to the front.
-    if (FullCameraEdit* open = OpenEditors().value(key)) {
-        RaiseHostDesktopWin(open);
-        return;
-    }
     auto* editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
-    OpenEditors().insert(key, editor);
     editor->InitUI();
     if (CamEditTab* device = editor->GetDeviceEdit())
         device->InitUI();
     editor->SetCamId(target.camId);
     editor->SetHbId(target.serverId);
-    if (UlvoBaseWindow* app = parent ? GetParentBaseWin(parent) : nullptr) {
+    // The camera window follows its editors: one per camera, and its list reloads after a save.
+    if (auto* list = qobject_cast<CamListWidget*>(parent)) {
+        list->AdoptChildWindow(CAM_APP_EDITOR, editor, target.camId);
+        QObject::connect(editor, &FullCameraEdit::SigSave, list, &CamListWidget::SlotRefreshCamList);
+    } else if (UlvoBaseWindow* app = parent ? GetParentBaseWin(parent) : nullptr) {
         editor->SetParentAppWin(app);
     }
     editor->Refresh();

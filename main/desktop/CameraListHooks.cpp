@@ -1,17 +1,96 @@
 #include "main/desktop/CameraListHooks.h"
 
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/CameraAppOpener.h"
 
-void InstallCameraListHooks(const NonRecordingState* state)
+#include <QPointer>
+
+namespace {
+QPointer<DesktopWinMgr>& WinMgr()
 {
+    static QPointer<DesktopWinMgr> winMgr;
+    return winMgr;
+}
+
+void OpenFromTile(QObject*, const QString& categoryKey, const QString& entry, int camId)
+{
+    OpenCameraAppAt(categoryKey, entry, camId);
+}
+} // namespace
+
+void OpenCameraAppAt(const QString& categoryKey, const QString& entry, int camId)
+{
+    DesktopWinMgr* winMgr = WinMgr();
+    if (!winMgr)
+        return;
+    Json::Value param(Json::objectValue);
+    param["blSkipNonRecFilter"] = true;
+    winMgr->CreateApp(CamListWidget::APP_TYPE, param);
+    for (UlvoAppWindow* app : winMgr->GetAppWindows())
+        if (auto* list = qobject_cast<CamListWidget*>(app)) {
+            list->LocateCamera(categoryKey, entry, camId);
+            return;
+        }
+}
+
+void OpenCameraAlertEventApp(QWidget* parent, const AlertEventTarget& target)
+{
+    const int event = target.eventId;
+    CamAppTarget camera;
+    camera.camId = target.deviceId;
+    camera.serverId = target.serverId;
+    camera.name = target.deviceName;
+    // Detections, I/O ports and analytics are set in their own apps; every other camera
+    // event in the camera's own settings.
+    int app = -1;
+    if (event == 1 || event == 2 || event == 4 || event == 0x4000 || event >= 0x1000000)
+        app = CAM_APP_EVENT_DETECTION;
+    else if (event == 8)
+        app = CAM_APP_IO_PORT;
+    else if (event == 16)
+        app = CAM_APP_ANALYTICS;
+    if (app >= 0) {
+        if (!LaunchCamApp(app, parent, camera))
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "No app to open event [%d] of camera [%d]", event,
+                     target.deviceId);
+        return;
+    }
+    if (IsCmsHostMode()) {
+        OpenCameraAppAt(QStringLiteral("server"), QString::number(target.serverId), target.deviceId);
+        return;
+    }
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const QString vendor = sources ? sources->GetCam(target.deviceId).vendor : QString();
+    OpenCameraAppAt(QStringLiteral("cam_brand"), vendor, target.deviceId);
+}
+
+void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMgr)
+{
+    WinMgr() = winMgr;
     SetCamListNonRecModeSource([state] { return state && state->IsNonRecMode(); });
     SetCamListNonRecCountSource([state] { return state ? state->GetCamNonRecCnt() : 0; });
+    SetCameraAppOpener(&OpenFromTile);
+    TaskBar::SetNonRecCamAppHook([](UlvoAppWindow* app) {
+        if (auto* list = qobject_cast<CamListWidget*>(app))
+            list->ApplyRecStorageFilter(1);
+    });
 }
 
 void RemoveCameraListHooks()
 {
     SetCamListNonRecModeSource(nullptr);
     SetCamListNonRecCountSource(nullptr);
+    SetCameraAppOpener(nullptr);
+    TaskBar::SetNonRecCamAppHook({});
+    WinMgr() = nullptr;
 }

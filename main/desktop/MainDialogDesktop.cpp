@@ -343,7 +343,7 @@ void MainDialog::InstallProcessHooks()
     InstallAlertTypeText();
     // The global store makes, clears and loads the login's camera vendor list through these.
     InstallCameraVendorInfoHooks();
-    InstallCameraListHooks(&m_nonRecState);
+    InstallCameraListHooks(&m_nonRecState, m_pWinMgr);
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);

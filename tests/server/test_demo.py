@@ -393,6 +393,23 @@ class TestDemoSite(unittest.TestCase):
                  "cameraId": str(first["id"])}), timeout=TIMEOUT) as reply:
             self.assertEqual(reply.read(3), b"\xff\xd8\xff")
 
+    def test_camera_window_stream_paths_shortcut_check_and_batch_progress(self):
+        page = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blStatusChecked=True,
+                    camStatus=1)
+        cam = page["cameras"][0]["id"]
+        paths = data(self.base, "ULVO.Tarnwatch.Camera", "GetStmUrlPath", 8, cameraIds=cam)["pathInfos"][0]
+        self.assertTrue(paths["unicastPath"].startswith("rtsp://127.0.0.1"))
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "CheckCamValid", 7, cameraId=cam)["itemStatus"], 0)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "CheckCamValid", 7, cameraId=99999)["itemStatus"], 1)
+        verified = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamBatAddVerify", 1,
+                        camList=[{"tmpId": "a", "name": "Gate", "password": "x"}])
+        self.assertEqual(verified["resultList"][0]["result"], 0)
+        pid = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddSaveAll", 1, data={"camList": []})["pid"]
+        progress = [data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "GetBatSaveProgress", 1, pid=pid)["progress"]
+                    for _ in range(4)]
+        self.assertEqual(progress, [25, 50, 75, 100])
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "BatAddProgressDone", 1, pid=pid)
+
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
                                                   {"camera": 9999, "profileType": 0}), 200)[1])

@@ -21,6 +21,7 @@ class UlvoAnimatedButton;
 class UlvoBaseButton;
 class UlvoFilterTextBar;
 class UlvoContextMenu;
+class UlvoAppWindow;
 class UserSettingMgr;
 
 // The 40-pixel strip at the top of the main window: its left part holds the
@@ -58,6 +59,10 @@ public:
         std::function<bool()> isSettingOpen;
     };
     void SetJoystickHooks(const JoystickHooks& hooks) { m_joystickHooks = hooks; }
+    // What the non-recording button does to the camera app it opened: the camera app's hook,
+    // installed at start-up, filters it by recording storage status.
+    using NonRecCamAppHook = std::function<void(UlvoAppWindow* cameraApp)>;
+    static void SetNonRecCamAppHook(NonRecCamAppHook hook);
     const QSet<int>& GetPluggedJoysticks() const { return m_pluggedJoysticks; }
     // The tray button of a kind (SetBtnChecked's kinds), or by object name for the others.
     UlvoBaseButton* GetTrayButton(int kind) const;

@@ -12,6 +12,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/Download/DownloadHistory.h"
@@ -325,9 +326,31 @@ void TaskBar::SlotUpdateNonRecMode(bool blNonRecMode, int CamNonRecCnt)
     RelayoutTray(m_pNonRecBtn, blNonRecMode || CamNonRecCnt != 0);
 }
 
+namespace {
+TaskBar::NonRecCamAppHook& NonRecCamApp()
+{
+    static TaskBar::NonRecCamAppHook hook;
+    return hook;
+}
+} // namespace
+
+ULVO_REGISTER_HOOK("TaskBar::SetNonRecCamAppHook", [] { return bool(NonRecCamApp()); });
+
+void TaskBar::SetNonRecCamAppHook(NonRecCamAppHook hook)
+{
+    NonRecCamApp() = std::move(hook);
+}
+
 void TaskBar::SlotCreateCamApp()
 {
     emit SigCreateApp(PW_CAMERA);
+    if (!m_pWinMgr || !NonRecCamApp())
+        return;
+    for (UlvoAppWindow* app : m_pWinMgr->GetAppWindows())
+        if (app->GetAppType() == PW_CAMERA) {
+            NonRecCamApp()(app);
+            return;
+        }
 }
 
 void TaskBar::SlotCreateCmsApp()

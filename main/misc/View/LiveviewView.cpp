@@ -16,6 +16,8 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "main/misc/View/CameraAppOpener.h"
 #include "main/misc/View/GuiThreadCheck.h"
 #include "main/misc/View/ImgView.h"
 #include "main/misc/View/InstantPlaybackOpener.h"
@@ -165,6 +167,7 @@ LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
     connect(osd, &UlvoOsdPanel::SigPause, this, &LiveviewView::SlotPause);
     connect(osd, &UlvoOsdPanel::SigDewarpViewPtzHome, this, &UlvoOsdPanelContainer::SlotDewarpViewMoveHome);
     connect(osd, &UlvoOsdPanel::SigPlayback, this, &LiveviewView::SlotInstantPlayback);
+    connect(osd, &UlvoOsdPanel::SigCamEdit, this, &LiveviewView::SlotOpenCameraApp);
 
     m_pStreamCtrl = new MultiStreamController(this);
     m_pStreamCtrl->EnableStreamSwitch(true);
@@ -839,6 +842,13 @@ void LiveviewView::SlotInstantPlayback()
     // The app window that shows the tile owns the player; a tile outside one lends its top window.
     QWidget* owner = GetParentAppWin(this);
     OpenInstantPlaybackWindow(owner ? owner : window(), m_nIdOnHost, m_nServerId);
+}
+
+void LiveviewView::SlotOpenCameraApp()
+{
+    const CameraAppLocation location = LocateTileCamera(IsCmsHostMode(), m_nItemType, m_nServerId, m_nIdOnHost);
+    QWidget* owner = GetParentAppWin(this);
+    OpenCameraApp(owner ? owner : window(), location.categoryKey, location.entry, location.camId);
 }
 
 void LiveviewView::UpdateHwDecodeLoad(bool add)

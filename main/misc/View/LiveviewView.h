@@ -178,6 +178,8 @@ public slots:
     void SlotUpdateRenderType(int Type);
     // Opens the recording player on this tile's camera, stuck to the window that shows the tile.
     void SlotInstantPlayback();
+    // Opens the camera management app on this tile's camera.
+    void SlotOpenCameraApp();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -202,6 +202,29 @@ private slots:
         QVERIFY(dialog.isNull());
     }
 
+    // The task bar's non-recording button opens the camera window filtered on cameras whose
+    // recording storage is unavailable.
+    void NonRecordingButtonOpensTheCameraWindowFiltered()
+    {
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        const auto filtered = [this] {
+            for (const QJsonValue& call : Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"))) {
+                const QJsonObject params = call.toObject()["params"].toObject();
+                if (params["blRecStorageStatusChecked"].toVariant().toString() == QLatin1String("true") &&
+                    params["rec_storage_status"].toVariant().toInt() == 1)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!filtered());
+        // The button's click; it is enabled only while cameras are in non-recording mode.
+        dialog->GetTaskBar()->SlotCreateCamApp();
+        QTRY_VERIFY_WITH_TIMEOUT(filtered(), 15000);
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+    }
+
     void LogoutStoresTheChangedSettingsBeforeItEnds()
     {
         QPointer<MainDialog> dialog = MakeMainDialog();

@@ -69,7 +69,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetAlertEventAppOpener", "Camera, IOModule and Transaction (the event detection of each device type)"},
     {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
     {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
     {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},

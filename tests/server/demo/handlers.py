@@ -75,6 +75,15 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Camera", "method": "Disable", "handler": "demo_camera_change"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "Delete", "handler": "demo_camera_change"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "camera_snapshot"},
+        # Its stream paths, the shortcuts' camera check and the batch wizards' calls.
+        {"api": "ULVO.Tarnwatch.Camera", "method": "GetStmUrlPath", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "CheckCamValid", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.CameraCap", "method": "CamBatAddVerify", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "CamBatAddCheck", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "CamBatAddSaveAll", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "CamBatEditCopyApply", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "GetBatSaveProgress", "handler": "demo_camera_batch"},
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "BatAddProgressDone", "handler": "demo_camera_batch"},
         # The camera editor's data: capabilities, the vendor list, share folders, I/O modules.
         {"api": "ULVO.Tarnwatch.CameraCap", "handler": "demo_camera_cap"},
         {"api": "ULVO.Tarnwatch.Preload", "method": "CamModelCapPreload", "handler": "demo_camera_preload"},
@@ -314,6 +323,28 @@ async def demo_camera_change(ctx):
     changed = route_module("camera_list").change(demo.stores, ctx.entry.get("method"), ctx.params)
     demo.say("%s of %d cameras" % (ctx.entry.get("method"), len(changed)))
     return {"success": True, "data": {}}
+
+
+@registry.handler("demo_camera_batch")
+async def demo_camera_batch(ctx):
+    batch = route_module("camera_batch")
+    stores = _demo().stores
+    method = ctx.entry.get("method")
+    if method == "GetStmUrlPath":
+        data = batch.stream_path(stores, ctx.params)
+    elif method == "CheckCamValid":
+        data = batch.check_valid(stores, ctx.params)
+    elif method == "CamBatAddVerify":
+        data = batch.verify(ctx.params)
+    elif method == "CamBatAddCheck":
+        data = batch.check(stores, ctx.params)
+    elif method in ("CamBatAddSaveAll", "CamBatEditCopyApply"):
+        data = batch.start(ctx.state.extensions)
+    else:
+        data = batch.progress(ctx.state.extensions, method, ctx.params, 25)
+    if data is None:
+        return {"success": False, "error": {"code": 400}}
+    return {"success": True, "data": data}
 
 
 @registry.handler("demo_liveview")

@@ -1,10 +1,13 @@
 // The camera window's actions: button states for the selection, enable, disable and
-// delete through the camera API with the rows' pending flags, the live preview and the
-// per-camera app bar.
+// delete through the camera API with the rows' pending flags, the live preview, the
+// per-camera app bar, the windows opened through launchers, the stream paths and the batch
+// progress box.
 #include "main/app/Camera/List/CamListWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -16,8 +19,10 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Camera/List/CamAppIcon.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/List/CamBatchAddHelper.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
+#include "main/app/Camera/List/RtspPathDisplayWindow.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 
@@ -51,6 +56,15 @@ bool HasCamAppLauncher(int app)
     return Launchers().contains(app);
 }
 
+bool LaunchCamApp(int app, QWidget* parent, const CamAppTarget& target)
+{
+    const CamAppLauncher launcher = Launchers().value(app);
+    if (!launcher)
+        return false;
+    launcher(parent, target);
+    return true;
+}
+
 CamListButtonStates ComputeCamListButtons(const QList<CamSelectionRow>& selection, bool noCameras,
                                           const CamListRights& rights)
 {
@@ -76,6 +90,7 @@ CamListButtonStates ComputeCamListButtons(const QList<CamSelectionRow>& selectio
                           QList<int>{1, 3, 15, 16, 17, 18, 7}.contains(status) && !anyStorageDown;
     states.deleteOn = !anyStorageDown && !anyUnknown && notAllDeleting && rights.adv18 && (!anyDeleted || rights.adv5);
     states.editOn = editable && rights.adv17;
+    states.editBatchOn = states.editOn;
     if (!allDeleted) {
         states.enableItemOn = disabledIdle && rights.adv17;
         states.disableItemOn = enabledIdle && rights.adv17;
@@ -94,11 +109,26 @@ void CamListWidget::SlotSelected()
     const CamListButtonStates states =
         ComputeCamListButtons(selection, noCameras, {HasAdvancedPriv(5), HasAdvancedPriv(17), HasAdvancedPriv(18)});
     m_deleteButton->setEnabled(states.deleteOn);
-    m_editMenu->setEnabled(states.editOn && HasCamAppLauncher(CAM_APP_EDITOR));
+    // The editor and the wizards join the client through their launchers: until then their
+    // items are hidden and a button left without items is hidden with them.
+    const bool editor = HasCamAppLauncher(CAM_APP_EDITOR), batchEdit = HasCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD);
+    m_editItem->setVisible(editor);
+    m_editBatchItem->setVisible(batchEdit);
+    m_editMenu->setVisible(editor || batchEdit);
+    m_editMenu->setEnabled(states.editOn);
     m_editItem->setEnabled(states.editOn);
+    m_editBatchItem->setEnabled(states.editBatchOn);
     m_enableItem->setEnabled(states.enableItemOn);
     m_disableItem->setEnabled(states.disableItemOn);
     m_enableMenu->setEnabled(states.enableButtonOn);
+    m_addCamItem->setVisible(HasCamAppLauncher(CAM_APP_ADD_WIZARD));
+    m_addBatchItem->setVisible(HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
+    m_addMenu->setVisible(m_addCamItem->isVisible() || m_addBatchItem->isVisible());
+    m_exportItem->setVisible(HasCamAppLauncher(CAM_APP_EXPORT_WIZARD));
+    m_importItem->setVisible(HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+    m_exportItem->setEnabled(states.exportOn);
+    m_configMenu->setVisible(m_exportItem->isVisible() || m_importItem->isVisible());
+    m_groupButton->setVisible(HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
     UpdateAppIconBar();
 }
 
@@ -163,6 +193,17 @@ void CamListWidget::SendCameraRequest(const QString& method, const QList<int>& i
 }
 
 namespace {
+// A window masked by the list: the list owns it and is its modal parent.
+void OpenMasked(CamListWidget* list, UlvoBaseWindow* window)
+{
+    window->SetParentAppWin(list);
+    window->SetParentModalWin(list);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(window);
+    else
+        window->show();
+}
+
 void SetEnabledState(CamListWidget* window, const QModelIndexList& rows, bool enable)
 {
     QList<int> ids;
@@ -202,21 +243,45 @@ void CamListWidget::SlotSetDisable()
     SlotSelected();
 }
 
+UlvoRadioMsgWidget* CamListWidget::GetDeleteDialog() const
+{
+    return qobject_cast<UlvoRadioMsgWidget*>(m_deleteDialog.data());
+}
+
 void CamListWidget::SlotDelete()
 {
     if (!HasAdvancedPriv(18))
         return;
+    if (!m_deleteDialog) {
+        UlvoRadioMsgWidget* dialog =
+            ShowRadioMsgBox(TranslateTextKey("tq_common_common_delete"), TranslateTextKey("camera_camera_del_warning"),
+                            {TranslateTextKey("camera_camera_del_remove_event"),
+                             TranslateTextKey("camera_camera_del_keep_event")},
+                            this, &CamListWidget::SlotMsgBtnOK, &CamListWidget::SlotCloseWindow);
+        dialog->setMinimumSize(560, 200);
+        dialog->SetParentAppWin(this);
+        dialog->SetParentModalWin(this);
+        m_deleteDialog = dialog;
+    }
+    GetDeleteDialog()->SetCheckedIndex(0);
     bool anyLive = false;
     for (const QModelIndex& index : SelectedRows())
         anyLive = anyLive || index.data(CAM_ROLE_STATUS).toInt() != 2;
-    if (!anyLive && !HasAdvancedPriv(5))
-        return;
-    // Without the right to remove recordings of live cameras they are kept; the question is
-    // the plain one.
-    m_deleteQuestion = ShowMsgBox(this,
-                                  TranslateTextKey(anyLive ? "camera_camera_del_warning"
-                                                           : "camera_camera_del_deleted_camera"),
-                                  0, MSG_BUTTONS_YES_NO, true);
+    if (anyLive) {
+        if (HasAdvancedPriv(5)) {
+            OpenMasked(this, m_deleteDialog);
+            return;
+        }
+        // Without the right to remove recordings they are kept, and a plain question asks.
+        GetDeleteDialog()->SetCheckedIndex(1);
+        m_deleteQuestion =
+            ShowMsgBox(this, TranslateTextKey("camera_camera_del_warning"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    } else {
+        if (!HasAdvancedPriv(5))
+            return;
+        m_deleteQuestion = ShowMsgBox(this, TranslateTextKey("camera_camera_del_deleted_camera"), MSG_ICON_QUESTION,
+                                      MSG_BUTTONS_YES_NO, true);
+    }
     if (m_deleteQuestion)
         connect(m_deleteQuestion, &UlvoMsgWidget::SigYesClicked, this, &CamListWidget::SlotMsgBtnOK);
 }
@@ -230,11 +295,16 @@ void CamListWidget::SlotMsgBtnOK()
         ids.append(index.data(CAM_ROLE_ID).toInt());
         SetCamStsFlag(index, CAM_FLAG_DELETING, true);
     }
-    if (m_deleteQuestion && m_deleteQuestion->isVisible())
-        m_deleteQuestion->close();
-    // Recordings are kept unless the operator may remove them.
-    SendCameraRequest(QStringLiteral("Delete"), ids, !HasAdvancedPriv(5));
+    const bool keepEvents = GetDeleteDialog() && GetDeleteDialog()->GetCheckedIndex() == 1;
+    SlotCloseWindow();
+    SendCameraRequest(QStringLiteral("Delete"), ids, keepEvents);
     SlotSelected();
+}
+
+void CamListWidget::SlotCloseWindow()
+{
+    if (m_deleteDialog && m_deleteDialog->isVisible())
+        m_deleteDialog->close();
 }
 
 void CamListWidget::WebapiCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr)
@@ -245,7 +315,7 @@ void CamListWidget::WebapiCallback(bool ok, const Json::Value& data, const Json:
         for (const QString& id : ids)
             if (QStandardItem* item = m_rowsById.value(id.toInt()))
                 SetCamStsFlag(item->index(), 0, false);
-        ShowMsgBox(this, GetErrorMsg(data), 0, 0, true);
+        ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         SlotSelected();
     }
     if (CamRecText(request, "method") == QLatin1String("Delete"))
@@ -267,7 +337,8 @@ void CamListWidget::SlotPlayPreview(QModelIndex Index)
     if (Index.data(CAM_ROLE_STATUS).toInt() != 1)
         return;
     if (!Index.data(CAM_ROLE_LIVEVIEW_PRIV).toBool()) {
-        ShowMsgBox(this, TranslateTextKey("tq_privilege_no_privilege_watch_liveview"), 0, 0, true);
+        ShowMsgBox(this, TranslateTextKey("tq_privilege_no_privilege_watch_liveview"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                   true);
         return;
     }
     const int camId = Index.data(CAM_ROLE_ID).toInt();
@@ -278,28 +349,188 @@ void CamListWidget::SlotPlayPreview(QModelIndex Index)
         OpenPreviewPlayer(this, camId, name, 0);
 }
 
-namespace {
-void Launch(CamListWidget* window, int app, const QModelIndex& index)
+CamAppTarget CamListWidget::TargetOf(const QModelIndex& index) const
 {
-    if (!index.isValid() || !HasCamAppLauncher(app))
-        return;
     CamAppTarget target;
     target.camId = index.data(CAM_ROLE_ID).toInt();
     target.serverId = index.data(CAM_ROLE_OWNER_HB_ID).toInt();
     target.camIdOnRecServer = index.data(CAM_ROLE_ID_ON_REC_SERVER).toInt();
     target.name = index.data(CAM_ROLE_NAME).toString();
+    target.status = index.data(CAM_ROLE_STATUS).toInt();
+    return target;
+}
+
+void CamListWidget::LaunchForCurrent(int app)
+{
+    const QModelIndex index = CurrentIndex();
+    if (!index.isValid())
+        return;
+    CamAppTarget target = TargetOf(index);
     // The intercom app names a recording server's camera by its id there.
     if (app == CAM_APP_INTERCOM && target.serverId != 0)
         target.camId = target.camIdOnRecServer;
-    Launchers().value(app)(window, target);
+    LaunchCamApp(app, this, target);
 }
-} // namespace
 
-void CamListWidget::SlotLaunchEventDetection() { Launch(this, CAM_APP_EVENT_DETECTION, CurrentIndex()); }
-void CamListWidget::SlotLaunchIOPort() { Launch(this, CAM_APP_IO_PORT, CurrentIndex()); }
-void CamListWidget::SlotLaunchPtzApp() { Launch(this, CAM_APP_PTZ, CurrentIndex()); }
-void CamListWidget::SlotLaunchFisheyeApp() { Launch(this, CAM_APP_FISHEYE, CurrentIndex()); }
-void CamListWidget::SlotLiveViewAnalytics() { Launch(this, CAM_APP_ANALYTICS, CurrentIndex()); }
-void CamListWidget::SlotLaunchIntercomApp() { Launch(this, CAM_APP_INTERCOM, CurrentIndex()); }
-void CamListWidget::SlotLaunchEditor() { Launch(this, CAM_APP_EDITOR, CurrentIndex()); }
-void CamListWidget::SlotTwoWayAudio() { Launch(this, CAM_APP_TWO_WAY_AUDIO, CurrentIndex()); }
+void CamListWidget::SlotLaunchEventDetection() { LaunchForCurrent(CAM_APP_EVENT_DETECTION); }
+void CamListWidget::SlotLaunchIOPort() { LaunchForCurrent(CAM_APP_IO_PORT); }
+void CamListWidget::SlotLaunchPtzApp() { LaunchForCurrent(CAM_APP_PTZ); }
+void CamListWidget::SlotLaunchFisheyeApp() { LaunchForCurrent(CAM_APP_FISHEYE); }
+void CamListWidget::SlotLiveViewAnalytics() { LaunchForCurrent(CAM_APP_ANALYTICS); }
+void CamListWidget::SlotLaunchIntercomApp() { LaunchForCurrent(CAM_APP_INTERCOM); }
+void CamListWidget::SlotTwoWayAudio() { LaunchForCurrent(CAM_APP_TWO_WAY_AUDIO); }
+
+void CamListWidget::SlotEditCamSingle()
+{
+    const QModelIndex index = CurrentIndex();
+    if (!index.isValid())
+        return;
+    const int status = index.data(CAM_ROLE_STATUS).toInt();
+    if (status == 8) {
+        ShowMsgBox(this, TranslateTextKey("camera_unrecognized_suggestion"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
+    if (status == 10) {
+        ShowMsgBox(this, TranslateTextKey("camera_server_disconn_suggestion"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
+    if (!HasAdvancedPriv(17) || !m_editMenu->isEnabled())
+        return;
+    const int camId = index.data(CAM_ROLE_ID).toInt();
+    if (UlvoBaseWindow* open = GetOpenEditor(camId)) {
+        RaiseHostDesktopWin(open);
+        return;
+    }
+    LaunchCamApp(CAM_APP_EDITOR, this, TargetOf(index));
+}
+
+void CamListWidget::SlotEditCamBatch()
+{
+    if (!HasAdvancedPriv(17))
+        return;
+    LaunchCamApp(CAM_APP_BATCH_EDIT_WIZARD, this, TargetOf(CurrentIndex()));
+}
+
+void CamListWidget::SlotAddCamSingle()
+{
+    if (!HasAdvancedPriv(18))
+        return;
+    LaunchCamApp(CAM_APP_ADD_WIZARD, this, CamAppTarget());
+}
+
+void CamListWidget::SlotAddCamBatch()
+{
+    if (!HasAdvancedPriv(18))
+        return;
+    LaunchCamApp(CAM_APP_BATCH_ADD_WIZARD, this, CamAppTarget());
+}
+
+void CamListWidget::SlotGroup()
+{
+    if (!IsAdminUser())
+        return;
+    LaunchCamApp(CAM_APP_GROUP_EDITOR, this, CamAppTarget());
+}
+
+void CamListWidget::SlotExportConfig()
+{
+    LaunchCamApp(CAM_APP_EXPORT_WIZARD, this, CamAppTarget());
+}
+
+void CamListWidget::SlotImportConfig()
+{
+    if (!HasAdvancedPriv(18))
+        return;
+    LaunchCamApp(CAM_APP_IMPORT_WIZARD, this, CamAppTarget());
+}
+
+void CamListWidget::SlotShowRtspPath()
+{
+    const QModelIndexList rows = SelectedRows();
+    if (rows.size() != 1)
+        return;
+    const QModelIndex& row = rows.first();
+    auto* window = new RtspPathDisplayWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    OpenMasked(this, window);
+    window->LoadStreamPath(row.data(CAM_ROLE_ID).toInt(), row.data(CAM_ROLE_NAME).toString(),
+                           row.data(CAM_ROLE_VIDEO_TYPE).toInt(), row.data(CAM_ROLE_MULTICAST).toBool());
+}
+
+void CamListWidget::AdoptChildWindow(int app, UlvoBaseWindow* window, int camId,
+                                     std::function<void(QObject*, QEvent*)> onEvent)
+{
+    if (!window)
+        return;
+    switch (app) {
+    case CAM_APP_EDITOR: m_openEditors.insert(camId, window); break;
+    case CAM_APP_ADD_WIZARD: m_addWizard = window; break;
+    case CAM_APP_BATCH_ADD_WIZARD: m_batchAddWizard = window; break;
+    default: break;
+    }
+    if (onEvent)
+        m_childEventSinks.insert(window, std::move(onEvent));
+    if (!window->GetParentAppWin())
+        window->SetParentAppWin(this);
+    connect(window, &UlvoBaseWindow::SigClose, this, &CamListWidget::SlotChildWinClosed, Qt::UniqueConnection);
+    // A window deleted without closing is forgotten all the same.
+    QObject* object = window;
+    connect(window, &QObject::destroyed, this, [this, object] { ForgetChildWindow(object); });
+}
+
+UlvoBaseWindow* CamListWidget::GetOpenEditor(int camId) const
+{
+    return qobject_cast<UlvoBaseWindow*>(m_openEditors.value(camId).data());
+}
+
+void CamListWidget::SlotChildWinClosed(UlvoBaseWindow* pWin)
+{
+    ForgetChildWindow(pWin);
+}
+
+void CamListWidget::ForgetChildWindow(QObject* window)
+{
+    m_childEventSinks.remove(window);
+    if (m_addWizard.data() == window)
+        m_addWizard = nullptr;
+    if (m_batchAddWizard.data() == window)
+        m_batchAddWizard = nullptr;
+    for (auto editor = m_openEditors.begin(); editor != m_openEditors.end();) {
+        if (editor.value().data() == window || !editor.value())
+            editor = m_openEditors.erase(editor);
+        else
+            ++editor;
+    }
+}
+
+void CamListWidget::SlotBatchProcessStart(int BatchProcessId)
+{
+    if (!m_batchAddHelper) {
+        m_batchAddHelper = new CamBatchAddHelper(this);
+        connect(m_batchAddHelper, &CamBatchAddHelper::SigBatchProcessDone, this, &CamListWidget::SlotBatchProcessDone);
+        // A process that fails ends like a finished one: the box closes and the list reloads.
+        connect(m_batchAddHelper, &CamBatchAddHelper::SigGetProgressFailed, this, &CamListWidget::SlotBatchProcessDone);
+    }
+    m_batchAddHelper->StartAddProgressPolling(BatchProcessId);
+    if (m_progressBox)
+        m_progressBox->close();
+    m_progressBox = ShowMsgBox(this, TranslateTextKey("tq_common_msg_waiting"), MSG_ICON_NONE, MSG_BUTTONS_NONE, true,
+                               false, 2);
+    if (m_progressBox)
+        connect(m_batchAddHelper, &CamBatchAddHelper::SigUpdateAddProgress, m_progressBox.data(),
+                &UlvoMsgWidget::SlotUpdateProgress);
+}
+
+void CamListWidget::SlotBatchProcessDone()
+{
+    if (!m_progressBox)
+        return;
+    QPointer<UlvoMsgWidget> box = m_progressBox;
+    m_progressBox = nullptr;
+    QTimer::singleShot(300, this, [box] {
+        if (box)
+            box->close();
+    });
+    if (isVisible())
+        m_category->ReloadSelected(false);
+}

@@ -15,12 +15,15 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Camera/List/CamAppIcon.h"
+#include "main/app/Camera/List/CamCreateDesktopShortcutDelegate.h"
 #include "main/app/Camera/List/CamFilter.h"
+#include "main/app/Camera/List/CamLaunchDesktopShortcutDelegate.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "main/app/Camera/List/CamThumbnailDelegate.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/WindowUtilities.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -105,11 +108,21 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     connect(m_category, &UlvoCategory::SigBeforeLoad, this, &CamListWidget::SlotBeforeCategoryLoad);
     connect(m_category, &UlvoCategory::SigLoad, this, &CamListWidget::SlotCategoryLoad);
 
+    m_createShortcutDelegate = std::make_unique<CamCreateDesktopShortcutDelegate>(this);
+    m_launchShortcutDelegate = std::make_unique<CamLaunchDesktopShortcutDelegate>(this);
+    m_createShortcutDelegate->SetCategory(m_category);
+    m_launchShortcutDelegate->SetCategory(m_category);
+
     BuildViews();
     BuildAppBar();
+    BuildContextMenus();
 
     m_hintPanel = new UlvoHintPanel(this);
     m_hintPanel->hide();
+    connect(m_hintPanel, &UlvoHintPanel::SigLinkActivated, this, [this](const QString& link) {
+        if (link == QLatin1String("#CAM_LIST_ADD"))
+            SlotAddCamSingle();
+    });
     m_stack = new QStackedWidget(this);
     m_stack->addWidget(m_category);
     m_stack->addWidget(m_hintPanel);
@@ -118,23 +131,29 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     Retranslate();
 }
 
-CamListWidget::~CamListWidget() = default;
+CamListWidget::~CamListWidget()
+{
+    // The delete dialog lives on the desktop, not under the window.
+    delete m_deleteDialog.data();
+}
 
 void CamListWidget::BuildToolBar()
 {
     auto* bar = new QWidget(this);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(12, 0, 12, 0);
-    const bool adv17 = HasAdvancedPriv(17);
     const bool adv18 = HasAdvancedPriv(18);
 
+    // Buttons whose right the user lacks are created disabled and stay so; items whose window
+    // is not part of the client yet stay hidden (SlotSelected follows the installed launchers).
     m_addMenu = new QPushButton(bar);
     auto* addMenu = new QMenu(m_addMenu);
-    addMenu->addAction(TranslateTextKey("camera_add_camera"))->setEnabled(false);
-    addMenu->addAction(TranslateTextKey("camera_batch_add_batch"))->setEnabled(false);
+    m_addCamItem = addMenu->addAction(TranslateTextKey("camera_add_camera"));
+    m_addBatchItem = addMenu->addAction(TranslateTextKey("camera_batch_add_batch"));
+    connect(m_addCamItem, &QAction::triggered, this, &CamListWidget::SlotAddCamSingle);
+    connect(m_addBatchItem, &QAction::triggered, this, &CamListWidget::SlotAddCamBatch);
     m_addMenu->setMenu(addMenu);
-    // The add wizards belong to the camera editor; until it installs them Add stays off.
-    m_addMenu->setEnabled(false);
+    m_addMenu->setEnabled(adv18);
 
     m_deleteButton = new QPushButton(bar);
     m_deleteButton->setEnabled(false);
@@ -143,7 +162,9 @@ void CamListWidget::BuildToolBar()
     m_editMenu = new QPushButton(bar);
     auto* editMenu = new QMenu(m_editMenu);
     m_editItem = editMenu->addAction(TranslateTextKey("tq_common_common_edit"));
-    connect(m_editItem, &QAction::triggered, this, &CamListWidget::SlotLaunchEditor);
+    m_editBatchItem = editMenu->addAction(TranslateTextKey("tq_common_batch_edit"));
+    connect(m_editItem, &QAction::triggered, this, &CamListWidget::SlotEditCamSingle);
+    connect(m_editBatchItem, &QAction::triggered, this, &CamListWidget::SlotEditCamBatch);
     m_editMenu->setMenu(editMenu);
     m_editMenu->setEnabled(false);
 
@@ -155,8 +176,20 @@ void CamListWidget::BuildToolBar()
     connect(m_disableItem, &QAction::triggered, this, &CamListWidget::SlotSetDisable);
     m_enableMenu->setMenu(enableMenu);
     m_enableMenu->setEnabled(false);
-    Q_UNUSED(adv17);
-    Q_UNUSED(adv18);
+
+    m_configMenu = new QPushButton(bar);
+    auto* configMenu = new QMenu(m_configMenu);
+    m_exportItem = configMenu->addAction(TranslateTextKey("cam_archiving_camera_export"));
+    m_importItem = configMenu->addAction(TranslateTextKey("cam_archiving_camera_import"));
+    connect(m_exportItem, &QAction::triggered, this, &CamListWidget::SlotExportConfig);
+    connect(m_importItem, &QAction::triggered, this, &CamListWidget::SlotImportConfig);
+    m_importItem->setEnabled(adv18);
+    m_configMenu->setMenu(configMenu);
+    m_configMenu->setEnabled(adv18);
+
+    m_groupButton = new QPushButton(bar);
+    m_groupButton->setEnabled(IsAdminUser());
+    connect(m_groupButton, &QPushButton::clicked, this, &CamListWidget::SlotGroup);
 
     m_viewMenu = new QPushButton(bar);
     auto* viewMenu = new QMenu(m_viewMenu);
@@ -196,6 +229,8 @@ void CamListWidget::BuildToolBar()
     layout->addWidget(m_deleteButton);
     layout->addWidget(m_editMenu);
     layout->addWidget(m_enableMenu);
+    layout->addWidget(m_configMenu);
+    layout->addWidget(m_groupButton);
     layout->addStretch(1);
     layout->addWidget(m_viewMenu);
     m_filterButton = new UlvoFilterButton(bar);
@@ -241,6 +276,9 @@ void CamListWidget::BuildViews()
     m_thumbnailView->hide();
     connect(m_thumbnailDelegate, &UlvoThumbnailDelegate::SigPlay, this, &CamListWidget::SlotPlayPreview);
     connect(m_thumbnailView, &UlvoThumbnailView::SigSelected, this, &CamListWidget::SlotSelected);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
+                                    static_cast<QAbstractItemView*>(m_thumbnailView)})
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] { SlotEditCamSingle(); });
 
     connect(m_model, &QAbstractItemModel::rowsRemoved, &m_controller, &CameraController::SlotResetSnapshotMaps);
     connect(&m_controller, &CameraController::SigUpdate, m_listView,
@@ -288,6 +326,63 @@ void CamListWidget::BuildAppBar()
     m_page->GetContentArea()->layout()->addWidget(bar);
 }
 
+void CamListWidget::BuildContextMenus()
+{
+    m_createShortcutDelegate->SetListView(m_listView);
+    m_launchShortcutDelegate->SetListView(m_listView);
+    m_contextMenu = new QMenu(this);
+    m_ctxEdit = m_contextMenu->addAction(TranslateTextKey("tq_common_common_edit"));
+    m_ctxEnable = m_contextMenu->addAction(TranslateTextKey("tq_common_common_enable"));
+    m_ctxDisable = m_contextMenu->addAction(TranslateTextKey("tq_common_common_disable"));
+    m_ctxDelete = m_contextMenu->addAction(TranslateTextKey("tq_common_common_delete"));
+    m_contextMenu->addSeparator();
+    m_ctxEditBatch = m_contextMenu->addAction(TranslateTextKey("camera_batch_batch_edit"));
+    m_ctxStreamPath = m_contextMenu->addAction(TranslateTextKey("rtsp_get_stream_path"));
+    m_ctxShortcut = m_contextMenu->addAction(TranslateTextKey("desktop_add_desktop_shortcut"));
+    connect(m_ctxEdit, &QAction::triggered, this, &CamListWidget::SlotEditCamSingle);
+    connect(m_ctxEnable, &QAction::triggered, this, &CamListWidget::SlotSetEnable);
+    connect(m_ctxDisable, &QAction::triggered, this, &CamListWidget::SlotSetDisable);
+    connect(m_ctxDelete, &QAction::triggered, this, &CamListWidget::SlotDelete);
+    connect(m_ctxEditBatch, &QAction::triggered, this, &CamListWidget::SlotEditCamBatch);
+    connect(m_ctxStreamPath, &QAction::triggered, this, &CamListWidget::SlotShowRtspPath);
+    connect(m_ctxShortcut, &QAction::triggered, m_createShortcutDelegate.get(),
+            &CreateDesktopShortcutDelegate::SlotAddListItemShortcut);
+    // Stream paths and shortcuts are for managers only.
+    m_ctxStreamPath->setVisible(HasManagerPriv());
+    m_ctxShortcut->setVisible(HasManagerPriv());
+    connect(m_contextMenu, &QMenu::aboutToShow, this, &CamListWidget::UpdateContextMenu);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
+                                    static_cast<QAbstractItemView*>(m_thumbnailView)}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
+            if (view == CurrentView())
+                m_contextMenu->popup(view->viewport()->mapToGlobal(pos));
+        });
+    }
+    // The tree's item: a never-shown button whose click the tree's menu runs.
+    m_categoryShortcutButton = new QPushButton(this);
+    m_categoryShortcutButton->hide();
+    connect(m_categoryShortcutButton, &QPushButton::clicked, m_createShortcutDelegate.get(),
+            &CreateDesktopShortcutDelegate::SlotAddCategItemShortcut);
+    m_category->AddContextMenuButton(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
+                                     m_categoryShortcutButton);
+}
+
+void CamListWidget::UpdateContextMenu()
+{
+    m_ctxEdit->setEnabled(m_editItem->isEnabled() && m_editMenu->isEnabled());
+    m_ctxEnable->setEnabled(m_enableItem->isEnabled() && m_enableMenu->isEnabled());
+    m_ctxDisable->setEnabled(m_disableItem->isEnabled() && m_enableMenu->isEnabled());
+    m_ctxDelete->setEnabled(m_deleteButton->isEnabled());
+    m_ctxEditBatch->setEnabled(m_editBatchItem->isEnabled() && m_editBatchItem->isVisible());
+    const QModelIndexList rows = SelectedRows();
+    m_ctxStreamPath->setEnabled(rows.size() == 1 && rows.first().data(CAM_ROLE_STATUS).toInt() == 1);
+    bool anyUnknown = false;
+    for (const QModelIndex& row : rows)
+        anyUnknown = anyUnknown || row.data(CAM_ROLE_STATUS).toInt() == 10;
+    m_ctxShortcut->setEnabled(!rows.isEmpty() && !anyUnknown);
+}
+
 QList<CamAppIcon*> CamListWidget::GetAppIcons() const
 {
     return {m_intercomIcon, m_eventDetectionIcon, m_ioPortIcon, m_ptzIcon,
@@ -301,6 +396,20 @@ void CamListWidget::Retranslate()
     m_deleteButton->setText(TranslateTextKey("tq_common_common_delete"));
     m_editMenu->setText(TranslateTextKey("tq_common_common_edit"));
     m_enableMenu->setText(TranslateTextKey("tq_common_common_enable"));
+    m_configMenu->setText(TranslateTextKey("cam_archiving_configuration_archiving"));
+    m_groupButton->setText(TranslateTextKey("camera_group"));
+    m_addCamItem->setText(TranslateTextKey("camera_add_camera"));
+    m_addBatchItem->setText(TranslateTextKey("camera_batch_add_batch"));
+    m_editBatchItem->setText(TranslateTextKey("tq_common_batch_edit"));
+    m_exportItem->setText(TranslateTextKey("cam_archiving_camera_export"));
+    m_importItem->setText(TranslateTextKey("cam_archiving_camera_import"));
+    m_ctxEdit->setText(TranslateTextKey("tq_common_common_edit"));
+    m_ctxEnable->setText(TranslateTextKey("tq_common_common_enable"));
+    m_ctxDisable->setText(TranslateTextKey("tq_common_common_disable"));
+    m_ctxDelete->setText(TranslateTextKey("tq_common_common_delete"));
+    m_ctxEditBatch->setText(TranslateTextKey("camera_batch_batch_edit"));
+    m_ctxStreamPath->setText(TranslateTextKey("rtsp_get_stream_path"));
+    m_ctxShortcut->setText(TranslateTextKey("desktop_add_desktop_shortcut"));
     m_editItem->setText(TranslateTextKey("tq_common_common_edit"));
     m_enableItem->setText(TranslateTextKey("tq_common_common_enable"));
     m_disableItem->setText(TranslateTextKey("tq_common_common_disable"));
@@ -317,12 +426,27 @@ void CamListWidget::Retranslate()
     for (int i = 0; i < icons.size(); ++i)
         icons[i]->SetTitle(TranslateTextKey(iconTexts[i]));
     m_appBarHint->setText(TranslateTextKey("tq_common_no_items"));
-    m_hintPanel->SetHint(TranslateTextKey(HasAdvancedPriv(18) ? "camera_no_camera_item_tip"
-                                                              : "tq_privilege_no_camera_found")
-                             .replace(QStringLiteral("{0}"), QString())
-                             .replace(QStringLiteral("{1}"), QString()),
-                         1);
+    RetranslateHint();
     m_page->Retranslate();
+}
+
+void CamListWidget::RetranslateHint()
+{
+    if (!HasAdvancedPriv(18)) {
+        m_hintPanel->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
+        return;
+    }
+    // The hint links to the add wizard; until the wizard is part of the client it reads plain.
+    const QString tip = TranslateTextKey("camera_no_camera_item_tip");
+    m_hintPanel->SetHint(HasCamAppLauncher(CAM_APP_ADD_WIZARD)
+                             ? MakeHtmlLink(tip, QStringLiteral("#CAM_LIST_ADD"))
+                             : QString(tip).remove(QStringLiteral("{0}")).remove(QStringLiteral("{1}")),
+                         1);
+}
+
+void CamListWidget::HandleLaunchParam(const Json::Value& param)
+{
+    m_launchShortcutDelegate->Launch(param);
 }
 
 void CamListWidget::Abort()
@@ -339,6 +463,11 @@ void CamListWidget::SetInitParam(const Json::Value& param)
 void CamListWidget::OnEvent(QObject* target, QEvent* event)
 {
     m_filterPanel->OnEvent(target, event);
+    // Copied: a sink may close its window, which removes it from the map.
+    const auto sinks = m_childEventSinks;
+    for (auto sink = sinks.cbegin(); sink != sinks.cend(); ++sink)
+        if (sink.value())
+            sink.value()(target, event);
 }
 
 void CamListWidget::Activate()
@@ -392,6 +521,8 @@ void CamListWidget::SlotViewModeToggled(int index)
     QAbstractItemView* view = CurrentView();
     if (view->selectionModel() && !view->selectionModel()->hasSelection() && m_model->rowCount() > 0)
         view->setCurrentIndex(m_model->index(0, 0));
+    m_createShortcutDelegate->SetListView(view);
+    m_launchShortcutDelegate->SetListView(view);
     SlotSelected();
 }
 

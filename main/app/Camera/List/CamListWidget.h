@@ -2,8 +2,10 @@
 #include "gui/Category/UlvoAutoUpdateDelegate.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/WebApiStore/WebApiRecord.h"
+#include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CameraController.h"
 
 #include <QHash>
@@ -11,9 +13,13 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <functional>
+#include <memory>
 
 class CamAppIcon;
+class CamBatchAddHelper;
+class CamCreateDesktopShortcutDelegate;
 class CamFilter;
+class CamLaunchDesktopShortcutDelegate;
 class CamListDelegate;
 class CamThumbnailDelegate;
 class QAbstractItemView;
@@ -29,8 +35,8 @@ class UlvoCategory;
 class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoHintPanel;
-class UlvoMsgWidget;
 class UlvoMultiSelectListView;
+class UlvoRadioMsgWidget;
 class UlvoThumbnailView;
 class UlvoWebApiStore;
 
@@ -39,6 +45,7 @@ struct CamListButtonStates
 {
     bool deleteOn = false;
     bool editOn = false;
+    bool editBatchOn = false;
     bool enableItemOn = false;
     bool disableItemOn = false;
     bool enableButtonOn = false;
@@ -84,6 +91,7 @@ public:
     void PreloadData() override {}
     void Retranslate() override;
     void OnEvent(QObject* target, QEvent* event) override;
+    void HandleLaunchParam(const Json::Value& param) override;
     void SetInitParam(const Json::Value& param) override;
     bool IsCloseBlocked() override { return false; }
     // At logout: the page load and the snapshots under way stop.
@@ -109,6 +117,13 @@ public:
     void LocateCamera(const QString& categoryKey, const QString& entryKey, int camId);
     void ApplyRecStorageFilter(int value);
     void SetCamStsFlag(const QModelIndex& index, int flags, bool add);
+    // Switches the view-by key ("cam_status", "cam_group", "cam_device", "cam_brand", "server").
+    void SetViewBy(const QString& key);
+    // A window that a launcher opened for the list (the editor of camId, the add or batch add
+    // wizard): the list follows its closing, raises an open editor instead of opening a second
+    // one, and passes it the desktop's events through onEvent when given.
+    void AdoptChildWindow(int app, UlvoBaseWindow* window, int camId = 0,
+                          std::function<void(QObject*, QEvent*)> onEvent = {});
     void WebapiCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
 
     // For tests and the demo: what the window shows.
@@ -124,6 +139,19 @@ public:
     QAction* GetEnableItem() const { return m_enableItem; }
     QAction* GetDisableItem() const { return m_disableItem; }
     QAction* GetEditItem() const { return m_editItem; }
+    QAction* GetEditBatchItem() const { return m_editBatchItem; }
+    QPushButton* GetAddMenu() const { return m_addMenu; }
+    QPushButton* GetConfigMenu() const { return m_configMenu; }
+    QPushButton* GetGroupButton() const { return m_groupButton; }
+    QAction* GetExportItem() const { return m_exportItem; }
+    QMenu* GetContextMenu() const { return m_contextMenu; }
+    UlvoHintPanel* GetHintPanel() const { return m_hintPanel; }
+    UlvoRadioMsgWidget* GetDeleteDialog() const;
+    UlvoMsgWidget* GetDeleteQuestion() const { return m_deleteQuestion; }
+    UlvoMsgWidget* GetProgressBox() const { return m_progressBox; }
+    CamBatchAddHelper* GetBatchAddHelper() const { return m_batchAddHelper; }
+    CamCreateDesktopShortcutDelegate* GetCreateShortcutDelegate() const { return m_createShortcutDelegate.get(); }
+    UlvoBaseWindow* GetOpenEditor(int camId) const;
     QList<CamAppIcon*> GetAppIcons() const;
     QLabel* GetAppBarHint() const { return m_appBarHint; }
     QStackedWidget* GetStack() const { return m_stack; }
@@ -160,10 +188,22 @@ public slots:
     void SlotSelected();
     void SlotDelete();
     void SlotMsgBtnOK();
+    void SlotCloseWindow();
     void SlotSetEnable();
     void SlotSetDisable();
+    void SlotEditCamSingle();
+    void SlotEditCamBatch();
+    void SlotAddCamSingle();
+    void SlotAddCamBatch();
+    void SlotGroup();
+    void SlotExportConfig();
+    void SlotImportConfig();
+    void SlotShowRtspPath();
     void SlotPlayPreview(QModelIndex Index);
     void SlotRefreshCamList();
+    void SlotChildWinClosed(UlvoBaseWindow* pWin);
+    void SlotBatchProcessStart(int BatchProcessId);
+    void SlotBatchProcessDone();
     void SlotTwoWayAudio();
     void SlotLaunchPtzApp();
     void SlotLiveViewAnalytics();
@@ -171,13 +211,17 @@ public slots:
     void SlotLaunchEventDetection();
     void SlotLaunchIOPort();
     void SlotLaunchIntercomApp();
-    void SlotLaunchEditor();
 
 private:
     void BuildToolBar();
     void BuildViews();
     void BuildAppBar();
-    void SetViewBy(const QString& key);
+    void BuildContextMenus();
+    void UpdateContextMenu();
+    void RetranslateHint();
+    CamAppTarget TargetOf(const QModelIndex& index) const;
+    void LaunchForCurrent(int app);
+    void ForgetChildWindow(QObject* window);
     void ApplySortRole(int role);
     void ApplySortOrder(int order);
     void LoadCameraList();
@@ -231,6 +275,33 @@ private:
     QAction* m_descendingTick = nullptr;
     UlvoNetworkCallbackPtr m_requestCallback;
     QPointer<UlvoMsgWidget> m_deleteQuestion;
+    QPointer<UlvoBaseWindow> m_deleteDialog;
+    // Child windows are tracked as QObjects: they are forgotten from their destroyed signal,
+    // when nothing of them but the QObject is left.
+    QPointer<QObject> m_addWizard;
+    QPointer<QObject> m_batchAddWizard;
+    CamBatchAddHelper* m_batchAddHelper = nullptr;
+    QMap<int, QPointer<QObject>> m_openEditors;
+    QHash<QObject*, std::function<void(QObject*, QEvent*)>> m_childEventSinks;
+    QPointer<UlvoMsgWidget> m_progressBox;
+    std::unique_ptr<CamCreateDesktopShortcutDelegate> m_createShortcutDelegate;
+    std::unique_ptr<CamLaunchDesktopShortcutDelegate> m_launchShortcutDelegate;
+    QPushButton* m_configMenu = nullptr;
+    QPushButton* m_groupButton = nullptr;
+    QAction* m_addCamItem = nullptr;
+    QAction* m_addBatchItem = nullptr;
+    QAction* m_editBatchItem = nullptr;
+    QAction* m_exportItem = nullptr;
+    QAction* m_importItem = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    QPushButton* m_categoryShortcutButton = nullptr;
+    QAction* m_ctxEdit = nullptr;
+    QAction* m_ctxEnable = nullptr;
+    QAction* m_ctxDisable = nullptr;
+    QAction* m_ctxDelete = nullptr;
+    QAction* m_ctxEditBatch = nullptr;
+    QAction* m_ctxStreamPath = nullptr;
+    QAction* m_ctxShortcut = nullptr;
     QString m_categoryKey = QStringLiteral("cam_status");
     QString m_selectedEntryId;
     int m_sortRole;

@@ -68,7 +68,8 @@ void CameraController::SlotRequestSnapshot(QModelIndex index)
     if (m_pending.value(devId, kDone) != kQueued)
         return;
     const QNetworkRequest request = MakeNetworkRequest(GetSnapshotUrl(index), QString(), true);
-    m_pending[devId] = SendGet(request, DestructiblePtr(new ModelIndexHolder(index, devId)),
+    m_requestRows.insert(devId, QPersistentModelIndex(index));
+    m_pending[devId] = SendGet(request, DestructiblePtr(new ModelIndexHolder(devId)),
                                MakeSimpleCallback(this, &CameraController::LoadSnapshotCallback));
 }
 
@@ -82,6 +83,7 @@ void CameraController::LoadSnapshotCallback(QNetworkReply* reply, DestructiblePt
     const int devId = holder->DevId;
     // A reply that never came must not leave the camera pending for good.
     m_pending[devId] = kDone;
+    const QPersistentModelIndex row = m_requestRows.take(devId);
     if (!reply) {
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "pReply is null pointer.");
         return;
@@ -93,8 +95,8 @@ void CameraController::LoadSnapshotCallback(QNetworkReply* reply, DestructiblePt
     if (image.isNull())
         return;
     m_snapshots[devId] = QPixmap::fromImage(image);
-    if (holder->Index.isValid())
-        emit SigUpdate(holder->Index);
+    if (row.isValid())
+        emit SigUpdate(row);
 }
 
 void CameraController::RemoveSnapshot(const QModelIndex& index)
@@ -110,6 +112,7 @@ void CameraController::SlotResetSnapshotMaps()
         if (it.value() > 0)
             AbortReq(it.value());
     m_pending.clear();
+    m_requestRows.clear();
     m_snapshots.clear();
     emit SigRemove(-1, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
 
+#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
@@ -10,15 +11,15 @@
 
 class QNetworkReply;
 
-// The row a snapshot request was made for. The persistent index follows the row through
-// sorts and pushes; the device id is kept beside it, so a reply is filed under the camera
-// it was asked for even when the row has moved or gone.
+// The camera a snapshot request was made for, carried with the request: a reply is filed
+// under the camera it was asked for even when its row has moved or gone. The context may
+// be released on the network thread (an aborted request), so it holds no model index: the
+// controller keeps the row's persistent index on the GUI thread.
 class ModelIndexHolder : public Destructible
 {
 public:
-    ModelIndexHolder(const QModelIndex& index, int devId) : Index(index), DevId(devId) {}
+    explicit ModelIndexHolder(int devId) : DevId(devId) {}
 
-    QPersistentModelIndex Index;
     int DevId;
 };
 
@@ -66,4 +67,6 @@ public slots:
 private:
     QMap<int, int> m_pending;
     QMap<int, QPixmap> m_snapshots;
+    // The row of each request in flight; it follows the row through sorts and pushes.
+    QHash<int, QPersistentModelIndex> m_requestRows;
 };

@@ -34,6 +34,8 @@ QObject* NewTestDeviceEdit();
 QObject* NewTestStreamCmds();
 QObject* NewTestVideoEdit();
 QObject* NewTestDevAdvEdit();
+QObject* NewTestCamBatchAddHelper();
+QObject* NewTestCamListActions();
 
 int main(int argc, char** argv)
 {
@@ -47,7 +49,9 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit, NewTestDevAdvEdit})
+                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
+                                  NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
+                                  NewTestDevAdvEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

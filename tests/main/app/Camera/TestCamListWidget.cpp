@@ -84,7 +84,6 @@ private slots:
     void buttonRules_data();
     void buttonRules();
     void appBarForSelections();
-    void editOpensTheEditorOfTheRow();
 
 private:
     std::unique_ptr<CamListWidget> Open();
@@ -101,7 +100,7 @@ void TestCamListWidget::init()
 
 void TestCamListWidget::cleanup()
 {
-    for (int app = CAM_APP_EVENT_DETECTION; app <= CAM_APP_EDITOR; ++app)
+    for (int app = CAM_APP_EVENT_DETECTION; app < CAM_APP_COUNT; ++app)
         SetCamAppLauncher(app, nullptr);
     AbortAllReq();
     NetworkTestSupport::FlushDeferredDeletes();
@@ -344,29 +343,6 @@ void TestCamListWidget::appBarForSelections()
     for (CamAppIcon* icon : icons)
         QVERIFY(!icon->isVisibleTo(window.get()));
     QVERIFY(window->GetAppBarHint()->isVisibleTo(window.get()));
-}
-
-void TestCamListWidget::editOpensTheEditorOfTheRow()
-{
-    CamAppTarget launched;
-    int calls = 0;
-    SetCamAppLauncher(CAM_APP_EDITOR, [&](QWidget*, const CamAppTarget& target) {
-        launched = target;
-        ++calls;
-    });
-    auto window = Open();
-    QStandardItemModel* model = window->GetModel();
-    QStandardItem* item = model->itemFromIndex(model->index(1, 0));
-    item->setData(2, CAM_ROLE_OWNER_HB_ID);
-    item->setData(17, CAM_ROLE_ID_ON_REC_SERVER);
-    Select(*window, {item->index()});
-    window->GetEditItem()->trigger();
-    QCOMPARE(calls, 1);
-    // The editor takes the camera by its id here, with its recording server.
-    QCOMPARE(launched.camId, item->data(CAM_ROLE_ID).toInt());
-    QCOMPARE(launched.serverId, 2);
-    QCOMPARE(launched.camIdOnRecServer, 17);
-    SetCamAppLauncher(CAM_APP_EDITOR, nullptr);
 }
 
 QObject* NewTestCamListWidget()

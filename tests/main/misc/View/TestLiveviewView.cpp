@@ -9,6 +9,8 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Widget/ViewStatusIcon.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/misc/View/CameraAppOpener.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/DeviceStatus.h"
@@ -70,6 +72,19 @@ void RecordPlaybackRequest(QObject* owner, int camIdOnHost, int serverId)
 {
     g_PlaybackRequests.append({owner, camIdOnHost, serverId});
 }
+
+// What the camera app was asked to show, in place of the desktop's opener.
+struct CameraAppRequest {
+    QObject* owner;
+    QString categoryKey;
+    QString entry;
+    int camId;
+};
+QList<CameraAppRequest> g_CameraAppRequests;
+void RecordCameraAppRequest(QObject* owner, const QString& categoryKey, const QString& entry, int camId)
+{
+    g_CameraAppRequests.append({owner, categoryKey, entry, camId});
+}
 } // namespace
 
 class TestLiveviewView : public QObject
@@ -99,6 +114,8 @@ private slots:
     void instantPlaybackButtonOpensThePlayer_data();
     void instantPlaybackButtonOpensThePlayer();
     void instantPlaybackWithoutOpenerOpensNothing();
+    void cameraEditButtonOpensTheCameraApp_data();
+    void cameraEditButtonOpensTheCameraApp();
 
 private:
     UlvoTestServer m_Server;
@@ -574,6 +591,51 @@ void TestLiveviewView::instantPlaybackWithoutOpenerOpensNothing()
     SetInstantPlaybackOpener(nullptr);
     QWidget owner;
     QVERIFY(!OpenInstantPlaybackWindow(&owner, 7, 0));
+}
+
+void TestLiveviewView::cameraEditButtonOpensTheCameraApp_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("entry");
+    // The brand comes from the device list, empty in this test.
+    QTest::newRow("by brand off a central host") << false << "cam_brand" << "";
+    QTest::newRow("by server on a central host") << true << "server" << "3";
+}
+
+// The tile's camera edit button asks for the camera app on the tile's camera, in the
+// category where the camera app finds it.
+void TestLiveviewView::cameraEditButtonOpensTheCameraApp()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QString, category);
+    QFETCH(QString, entry);
+    Json::Value cms(Json::objectValue);
+    cms["central_enable"] = cmsHost;
+    cms["central_mode"] = cmsHost ? 1 : 0;
+    CMSInfo::Instance()->SetInfo(cms);
+    QVERIFY(m_Server.Reset());
+    g_CameraAppRequests.clear();
+    SetCameraAppOpener(&RecordCameraAppRequest);
+    QWidget window;
+    window.resize(340, 260);
+    auto* tile = new LiveviewView(&window, true, false);
+    tile->resize(320, 240);
+    window.show();
+    ChannelInfo channel = ViewCamera(12);
+    channel.IdOnHost = 12;
+    channel.HBId = 3;
+    tile->SetViewInfo(channel);
+    emit tile->GetOsdPanel()->SigCamEdit();
+    SetCameraAppOpener(nullptr);
+    CMSInfo::Instance()->SetInfo(Json::Value(Json::objectValue));
+    QCOMPARE(g_CameraAppRequests.size(), 1);
+    QCOMPARE(g_CameraAppRequests.first().owner, &window);
+    QCOMPARE(g_CameraAppRequests.first().categoryKey, category);
+    QCOMPARE(g_CameraAppRequests.first().entry, entry);
+    QCOMPARE(g_CameraAppRequests.first().camId, 12);
+    QWidget owner;
+    QVERIFY(!OpenCameraApp(&owner, category, entry, 12));
 }
 
 QObject* NewTestLiveviewView()

@@ -1,0 +1,52 @@
+#include "main/misc/View/CameraAppOpener.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Tools/UlvoHookRegistry.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include <atomic>
+
+namespace {
+std::atomic<CameraAppOpener> g_Opener{nullptr};
+constexpr int kPosItemType = 5;
+}
+
+ULVO_REGISTER_HOOK("SetCameraAppOpener", [] { return g_Opener.load() != nullptr; });
+
+void SetCameraAppOpener(CameraAppOpener opener)
+{
+    g_Opener = opener;
+}
+
+bool OpenCameraApp(QObject* owner, const QString& categoryKey, const QString& entry, int camId)
+{
+    const CameraAppOpener opener = g_Opener;
+    if (!opener) {
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_WARN, "No camera app to open for camera [%d]", camId);
+        return false;
+    }
+    opener(owner, categoryKey, entry, camId);
+    return true;
+}
+
+CameraAppLocation LocateTileCamera(bool cmsHost, int itemType, int serverId, int idOnHost)
+{
+    CameraAppLocation location;
+    if (cmsHost) {
+        location.categoryKey = QStringLiteral("server");
+        location.entry = QString::number(serverId);
+        location.camId = idOnHost;
+        return location;
+    }
+    location.categoryKey = QStringLiteral("cam_brand");
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    if (!sources)
+        return location;
+    int camId = idOnHost;
+    if (itemType == kPosItemType) {
+        const PosDeviceInfo pos = sources->GetPosDevice(serverId, 0, idOnHost);
+        camId = sources->GetCamIdByRecServerId(pos.pairedCamHbId, pos.pairedCamId);
+    }
+    location.camId = camId;
+    location.entry = sources->GetCam(camId).vendor;
+    return location;
+}
