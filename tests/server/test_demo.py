@@ -367,6 +367,43 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_groups_are_edited(self):
+        groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
+        self.assertTrue(groups)
+        cam = groups[0]["camList"][0]
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Save",
+                     groupList=[{"id": -1, "name": "Demo new", "desc": "", "camList": [cam]}])["groupList"][0]["id"]
+        names = {g["id"]: g["name"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
+        self.assertEqual(names[saved], "Demo new")
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Group", "Delete", id=str(saved))["success"])
+        ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
+        self.assertNotIn(saved, ids)
+
+    def test_camera_editor_requests_are_answered(self):
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+        conn = {"camIP": "127.0.0.21", "camPort": "80", "camUserName": "admin", "camPassWord": "x"}
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CameraCap", "CameraTest", camId=0, **conn)["result"], 0)
+        self.assertIn("Isdiff", data(self.base, "ULVO.Tarnwatch.CameraCap", "RenewCap", camId=0, **conn))
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CameraCap", "ChangeCap", camIP="127.0.0.21", camPort="80",
+                              camVendor="Axan"), {})
+        snapshot = data(self.base, "ULVO.Tarnwatch.CameraCap", "GetSnapshot", camId=0, jsonResponse=True)
+        self.assertTrue(base64.b64decode(snapshot["img"]).startswith(b"\xff\xd8"))
+        pid = data(self.base, "ULVO.Tarnwatch.Camera.Search", "Start")["pid"]
+        found, status = 0, True
+        while status:
+            page = data(self.base, "ULVO.Tarnwatch.Camera.Search", "GetInfo", target="all", pid=pid, offset=found)
+            found, status = page["camCount"], page["searchStatus"]
+        self.assertGreater(found, 0)
+        profile = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "LoadProfile")["authCamList"]
+        self.assertTrue({c["id"] for c in cameras} <= {p["objId"] for p in profile if p["type"] == 0})
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.VolEval", "CamVolEval", camId=cameras[0]["id"],
+                              **conn)["result"], 0)
+        card = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CheckSDCardSize", camId=cameras[0]["id"])
+        self.assertEqual(card["status"], 0)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "FormatSDCard", timeout="300")["result"], 0)
+        patterns = data(self.base, "ULVO.Tarnwatch.AudioPattern", "List")["audioPattern"]
+        self.assertIn("Bell", [p["name"] for p in patterns])
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]

@@ -1,6 +1,6 @@
 // One executable for the camera app folder: the item views' camera pieces, the camera data
 // model (record, capabilities, sources, vendor list, share folders and I/O modules) and the
-// rule engine.
+// rule engine; the camera requests behind the editors and the save-parameter builders.
 #include "CameraTestSupport.h"
 #include "UlvoTestRunner.h"
 #include "resources/Camera/UlvoCameraResources.h"
@@ -34,6 +34,11 @@ QObject* NewTestDeviceEdit();
 QObject* NewTestStreamCmds();
 QObject* NewTestVideoEdit();
 QObject* NewTestDevAdvEdit();
+QObject* NewTestSaveParams();
+QObject* NewTestCameraRequests();
+QObject* NewTestEditorRequests();
+QObject* NewTestCamPicker();
+QObject* NewTestCamGroups();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 
@@ -51,7 +56,8 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
-                                  NewTestDevAdvEdit})
+                                  NewTestDevAdvEdit, NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
+                                  NewTestCamGroups})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
