@@ -10,6 +10,9 @@
 
 class AbstractCameraEdit;
 class CameraCapInfo;
+class CapRenewer;
+class ConnectionTester;
+class SnapshotLoader;
 class QGridLayout;
 class QLabel;
 class UlvoComboBox;
@@ -69,12 +72,8 @@ signals:
     void SigCapRenewed(bool blNeedUpdate);
     void SigCapUpdated(QString strErrorMessage);
     void SigConnectionTested(QString strErrorMessage);
-    // The requests of the tab's buttons, for the connection tester, the capability renewer,
-    // the snapshot loader and the search dialog (each answers through the slots below).
-    void SigTestConnectionAsked(const CapRefreshParams& params);
-    void SigSnapshotAsked(const CapRefreshParams& params);
-    void SigRenewCapAsked(const CapRefreshParams& params);
-    void SigUpdateCapAsked(const CapRefreshParams& params);
+    // The search button, for the camera search dialog, which answers through
+    // OnCameraSearchSelected.
     void SigCamSearchAsked();
 
 public slots:
@@ -100,6 +99,10 @@ private:
     void SaveState(QVariantHash& state);
     // Focus passes over the fields so each validates as on leaving it.
     void ValidateByFocus(const QList<QWidget*>& fields);
+    // The request objects, made on first use and kept for the tab's life.
+    ConnectionTester* Tester();
+    SnapshotLoader* Loader();
+    CapRenewer* Renewer();
 
     AbstractCameraEdit* ownerEditor;
     QWidget* ownerWindow;
@@ -132,6 +135,9 @@ private:
     UlvoTestConnWidget* testWidget = nullptr;
     UlvoTestConnWidget* renewWidget = nullptr;
     UlvoWordWrapLabel* footnote = nullptr;
+    ConnectionTester* tester = nullptr;
+    SnapshotLoader* loader = nullptr;
+    CapRenewer* renewer = nullptr;
     // Index → the row's label and the widget shown or hidden with it.
     QHash<int, QPair<QWidget*, QWidget*>> rows;
 };

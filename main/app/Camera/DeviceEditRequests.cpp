@@ -18,6 +18,9 @@
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
+#include "main/app/Camera/WebApi/CapRenewer.h"
+#include "main/app/Camera/WebApi/ConnectionTester.h"
+#include "main/app/Camera/WebApi/SnapshotLoader.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLabel>
@@ -36,6 +39,34 @@ void ShowError(QWidget* parent, const QString& text)
     ShowMsgBox(parent, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 } // namespace
+
+ConnectionTester* DeviceEdit::Tester()
+{
+    if (!tester) {
+        tester = new ConnectionTester(this);
+        connect(tester, &ConnectionTester::SigTested, this, &DeviceEdit::SlotConnectionTested);
+    }
+    return tester;
+}
+
+SnapshotLoader* DeviceEdit::Loader()
+{
+    if (!loader) {
+        loader = new SnapshotLoader(this, ownerEditor ? ownerEditor->GetHbId() : 0);
+        connect(loader, &SnapshotLoader::SigLoaded, this, &DeviceEdit::SlotSnapshotLoaded);
+    }
+    return loader;
+}
+
+CapRenewer* DeviceEdit::Renewer()
+{
+    if (!renewer) {
+        renewer = new CapRenewer(this);
+        connect(renewer, &CapRenewer::SigCapRenewed, this, &DeviceEdit::SlotCapRenewed);
+        connect(renewer, &CapRenewer::SigCapUpdated, this, &DeviceEdit::SlotCapUpdated);
+    }
+    return renewer;
+}
 
 CapRefreshParams DeviceEdit::BuildCapRefreshParams()
 {
@@ -87,7 +118,7 @@ void DeviceEdit::SlotTestConnect()
         params.firmware.clear();
     testWidget->SetState(UlvoTestConnWidget::TESTING);
     testWidget->SetResultToolTip(QString());
-    emit SigTestConnectionAsked(params);
+    Tester()->TestConnection(params);
 }
 
 void DeviceEdit::SlotConnectionTested(QString strErrorMessage)
@@ -96,7 +127,7 @@ void DeviceEdit::SlotConnectionTested(QString strErrorMessage)
         testWidget->SetState(UlvoTestConnWidget::DONE);
         testWidget->SetResultToolTip(Link("camera_conn_test_ok"));
         emit SigConnectionTested(strErrorMessage);
-        emit SigSnapshotAsked(BuildCapRefreshParams());
+        Loader()->LoadSnapshot(BuildCapRefreshParams());
         return;
     }
     snapshotLabel->hide();
@@ -130,7 +161,7 @@ void DeviceEdit::SlotRenewCap()
     const CapRefreshParams params = BuildCapRefreshParams();
     renewWidget->SetState(UlvoTestConnWidget::TESTING);
     renewWidget->SetResultToolTip(QString());
-    emit SigRenewCapAsked(params);
+    Renewer()->RenewCap(params);
 }
 
 void DeviceEdit::SlotCapRenewed(const bool& blCapNeedUpdate, const QString& strErrorMessage)
@@ -149,7 +180,7 @@ void DeviceEdit::SlotCapRenewed(const bool& blCapNeedUpdate, const QString& strE
 void DeviceEdit::SlotUpdateCap()
 {
     emit SigSetStatusWidget(0, TranslateTextKey("tq_common_common_loading"), 1, 0);
-    emit SigUpdateCapAsked(BuildCapRefreshParams());
+    Renewer()->UpdateCap(BuildCapRefreshParams());
 }
 
 void DeviceEdit::SlotCapUpdated(const QString& strErrorMessage)

@@ -1,6 +1,7 @@
 // The device tab: its widgets by editor index and their rows, validity and the one-shot lock
 // after a failed refresh, the state snapshots and the password kept out of the log, the foot
 // note, the snapshot frame, the search hand-over, and the edit commands filling the real tab.
+#include "CameraRequestsTestSupport.h"
 #include "CameraTestSupport.h"
 #include "Command/CmdTestSupport.h"
 #include "UlvoTestLog.h"
@@ -76,6 +77,7 @@ private slots:
     void commandsFillTheTab();
     void buttonsAskForTheirRequests();
     void editorShowsTheServersCamera();
+    void testButtonTestsThroughTheServer();
 };
 
 void TestDeviceEdit::editorsByIndex()
@@ -342,21 +344,17 @@ void TestDeviceEdit::buttonsAskForTheirRequests()
     host.tab.InitUI();
     host.FillLegal();
     host.Line(Edit::EDITOR_PASSWORD)->setText("pw");
-    QSignalSpy test(&host.tab, &DeviceEdit::SigTestConnectionAsked);
-    QSignalSpy snapshot(&host.tab, &DeviceEdit::SigSnapshotAsked);
     QSignalSpy tested(&host.tab, &DeviceEdit::SigConnectionTested);
     auto* widget = qobject_cast<UlvoTestConnWidget*>(host.tab.GetEditor(Edit::EDITOR_TEST_CONNECTION));
     emit widget->SigTestClicked();
-    QCOMPARE(test.count(), 1);
     QCOMPARE(widget->GetState(), int(UlvoTestConnWidget::TESTING));
     host.tab.SlotConnectionTested(QString());
     QCOMPARE(widget->GetState(), int(UlvoTestConnWidget::DONE));
     QCOMPARE(tested.count(), 1);
-    QCOMPARE(snapshot.count(), 1);
-    // Unusable fields ask nothing.
+    // Unusable fields start no test.
     host.Line(Edit::EDITOR_PORT)->setText("0");
     emit widget->SigTestClicked();
-    QCOMPARE(test.count(), 1);
+    QCOMPARE(widget->GetState(), int(UlvoTestConnWidget::DONE));
     // A virtual camera cannot be tested.
     host.Combo(Edit::EDITOR_MODEL)->addItem("Virtual Camera", "Virtual Camera");
     host.Combo(Edit::EDITOR_MODEL)->setCurrentIndex(1);
@@ -400,6 +398,26 @@ void TestDeviceEdit::editorShowsTheServersCamera()
     QVERIFY(CameraTest::WaitFor([&] { return !bar->GetStatusWidget()->IsStatusShown(); }));
     delete edit;
     vendors->Clear();
+}
+
+void TestDeviceEdit::testButtonTestsThroughTheServer()
+{
+    QVERIFY2(CameraRequestsTest::Reset(), CameraTest::Server().ErrorText());
+    DeviceHostEdit host;
+    host.tab.resize(900, 500);
+    host.tab.InitUI();
+    host.FillLegal();
+    host.Line(Edit::EDITOR_PASSWORD)->setText("pw-through-9");
+    QSignalSpy tested(&host.tab, &DeviceEdit::SigConnectionTested);
+    auto* widget = qobject_cast<UlvoTestConnWidget*>(host.tab.GetEditor(Edit::EDITOR_TEST_CONNECTION));
+    emit widget->SigTestClicked();
+    QVERIFY(CameraTest::WaitFor([&] { return !tested.isEmpty(); }));
+    QCOMPARE(tested.first().at(0).toString(), QString());
+    QCOMPARE(widget->GetState(), int(UlvoTestConnWidget::DONE));
+    const QJsonArray tests = CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CameraTest");
+    QCOMPARE(tests.size(), 1);
+    // A passed test asks for the camera's picture with the same fields.
+    QVERIFY(CameraTest::WaitFor([&] { return !CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "GetSnapshot").isEmpty(); }));
 }
 
 QObject* NewTestDeviceEdit()
