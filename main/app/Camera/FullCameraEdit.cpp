@@ -1,4 +1,7 @@
 #include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/LiveviewAdvEdit.h"
+#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/ScheduleEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -51,6 +54,9 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     case CamEditCmdLists::PAGE_DEVICE: return new DeviceEdit(editor, editor);
     case CamEditCmdLists::PAGE_VIDEO: return new VideoEdit(editor, editor);
     case CamEditCmdLists::PAGE_DEV_ADV: return new DevAdvEdit(editor);
+    case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
+    case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
+    case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);
     default: return nullptr;
     }
 }

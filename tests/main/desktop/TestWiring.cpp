@@ -100,6 +100,7 @@ const char* const kObjectSetters[] = {
     "SetPlayer",             // the overlay panels of a tile
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
+    "SetCameraEdit",         // a camera request, by the editor it serves
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
@@ -539,7 +540,7 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA}));
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP}));
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)

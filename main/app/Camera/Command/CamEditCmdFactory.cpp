@@ -3,17 +3,30 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CmdAudio.h"
 #include "main/app/Camera/Command/CmdChannel.h"
+#include "main/app/Camera/Command/CmdCustomSettings.h"
+#include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdFirmware.h"
 #include "main/app/Camera/Command/CmdFov.h"
 #include "main/app/Camera/Command/CmdIp.h"
 #include "main/app/Camera/Command/CmdModel.h"
 #include "main/app/Camera/Command/CmdMount.h"
+#include "main/app/Camera/Command/CmdMulticast.h"
 #include "main/app/Camera/Command/CmdName.h"
 #include "main/app/Camera/Command/CmdPassword.h"
 #include "main/app/Camera/Command/CmdPort.h"
+#include "main/app/Camera/Command/CmdPostrecordTime.h"
+#include "main/app/Camera/Command/CmdPrerecordTime.h"
+#include "main/app/Camera/Command/CmdRecordArchive.h"
+#include "main/app/Camera/Command/CmdRecordFolder.h"
+#include "main/app/Camera/Command/CmdRecordInterval.h"
+#include "main/app/Camera/Command/CmdRecordPrefix.h"
+#include "main/app/Camera/Command/CmdScheduleDetection.h"
+#include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
+#include "main/app/Camera/Command/CmdSchedulePicker.h"
 #include "main/app/Camera/Command/CmdSourcePath.h"
 #include "main/app/Camera/Command/CmdStmProfile.h"
 #include "main/app/Camera/Command/CmdStmSetup.h"
+#include "main/app/Camera/Command/CmdStreamSharePath.h"
 #include "main/app/Camera/Command/CmdTv.h"
 #include "main/app/Camera/Command/CmdUser.h"
 #include "main/app/Camera/Command/CmdVendor.h"
@@ -43,7 +56,7 @@ std::pair<QByteArray, Maker> SourceRow(const char* name)
 // One row per command class: its name as the editors' command sets spell it.
 const QHash<QByteArray, Maker>& Makers()
 {
-    static const QHash<QByteArray, Maker> makers{
+    static const QHash<QByteArray, Maker> makers = {
         Row<CmdNameClear>("CmdNameClear"),
         Row<CmdNameSelect>("CmdNameSelect"),
         Row<CmdNameComplete>("CmdNameComplete"),
@@ -101,6 +114,44 @@ const QHash<QByteArray, Maker>& Makers()
         SourceRow<CmdStmProfileSelect>("CmdStmProfileSelect"),
         Row<CmdStmProfileEnable>("CmdStmProfileEnable"),
         Row<CmdStmProfileShow>("CmdStmProfileShow"),
+        {"CmdSchedulePickerSelect", [](int source) { return new CmdSchedulePickerSelect(source); }},
+        {"CmdCustomSettingsShow", [](int) { return new CmdCustomSettingsShow; }},
+        {"CmdScheduleDetectionLoad", [](int) { return new CmdScheduleDetectionLoad; }},
+        {"CmdScheduleDetectionSelect", [](int source) { return new CmdScheduleDetectionSelect(source); }},
+        {"CmdScheduleDigitalInputLoad", [](int) { return new CmdScheduleDigitalInputLoad; }},
+        {"CmdScheduleDigitalInputSelect", [](int source) { return new CmdScheduleDigitalInputSelect(source); }},
+        {"CmdScheduleDigitalInputEnable", [](int) { return new CmdScheduleDigitalInputEnable; }},
+        {"CmdScheduleExtDIChanged", [](int) { return new CmdScheduleExtDIChanged; }},
+        {"CmdEdgeStorageClear", [](int) { return new CmdEdgeStorageClear; }},
+        {"CmdEdgeStorageLoad", [](int) { return new CmdEdgeStorageLoad; }},
+        {"CmdEdgeStorageSelect", [](int source) { return new CmdEdgeStorageSelect(source); }},
+        {"CmdEdgeStorageEnable", [](int) { return new CmdEdgeStorageEnable; }},
+        {"CmdEdgeStorageShow", [](int) { return new CmdEdgeStorageShow; }},
+        {"CmdRecordArchiveClear", [](int) { return new CmdRecordArchiveClear; }},
+        {"CmdRecordArchiveSelect", [](int) { return new CmdRecordArchiveSelect; }},
+        {"CmdRecordArchiveEnable", [](int) { return new CmdRecordArchiveEnable; }},
+        {"CmdRecordArchiveShow", [](int) { return new CmdRecordArchiveShow; }},
+        {"CmdRecordFolderEnable", [](int) { return new CmdRecordFolderEnable; }},
+        {"CmdRecordPrefixEnable", [](int) { return new CmdRecordPrefixEnable; }},
+        {"CmdMulticastSelect", [](int source) { return new CmdMulticastSelect(source); }},
+        {"CmdMulticastEnable", [](int) { return new CmdMulticastEnable; }},
+        {"CmdMulticastResync", [](int) { return new CmdMulticastResync; }},
+        {"CmdMulticastShow", [](int) { return new CmdMulticastShow; }},
+        {"CmdStreamSharePathSelect", [](int) { return new CmdStreamSharePathSelect; }},
+        {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
+        {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
+        {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},
+        {"CmdRecordIntervalReload", [](int) { return new CmdRecordIntervalReload; }},
+        {"CmdPrerecordTimeClear", [](int) { return new CmdPrerecordTimeClear; }},
+        {"CmdPrerecordTimeLoad", [](int) { return new CmdPrerecordTimeLoad; }},
+        {"CmdPrerecordTimeSelect", [](int source) { return new CmdPrerecordTimeSelect(source); }},
+        {"CmdPrerecordTimeReload", [](int) { return new CmdPrerecordTimeReload; }},
+        {"CmdPrerecordTimeShow", [](int) { return new CmdPrerecordTimeShow; }},
+        {"CmdPostrecordTimeClear", [](int) { return new CmdPostrecordTimeClear; }},
+        {"CmdPostrecordTimeLoad", [](int) { return new CmdPostrecordTimeLoad; }},
+        {"CmdPostrecordTimeSelect", [](int source) { return new CmdPostrecordTimeSelect(source); }},
+        {"CmdPostrecordTimeReload", [](int) { return new CmdPostrecordTimeReload; }},
+        {"CmdPostrecordTimeShow", [](int) { return new CmdPostrecordTimeShow; }},
     };
     return makers;
 }

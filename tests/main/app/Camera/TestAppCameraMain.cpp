@@ -34,6 +34,11 @@ QObject* NewTestDeviceEdit();
 QObject* NewTestStreamCmds();
 QObject* NewTestVideoEdit();
 QObject* NewTestDevAdvEdit();
+QObject* NewTestSchedulePicker();
+QObject* NewTestCamEditTabFrame();
+QObject* NewTestScheduleEdit();
+QObject* NewTestRecordEdit();
+QObject* NewTestLiveviewAdvEdit();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -54,10 +59,13 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
+                                  NewTestFullCameraEdit, NewTestSchedulePicker,
+                                  NewTestCamEditTabFrame, NewTestScheduleEdit,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
+                                  NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
-                                  NewTestDevAdvEdit, NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
-                                  NewTestCamGroups})
+                                  NewTestDevAdvEdit})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
