@@ -69,8 +69,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
-    {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
     {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
     {"SetOsdSnapshotHooks.download", "Snapshot"},
     {"SetOsdSnapshotHooks.edit", "Snapshot"},
