@@ -40,11 +40,6 @@ int Calls(const QString& method)
     return CameraTest::Requests(kCameraApi, method).size();
 }
 
-QJsonObject LastParams(const QString& api, const QString& method)
-{
-    const QJsonArray calls = CameraTest::Requests(api, method);
-    return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
-}
 
 QModelIndex FirstWithStatus(QStandardItemModel* model, int status, int skip = 0)
 {
@@ -195,7 +190,7 @@ void TestCamListActions::deleteAsksToKeepOrRemoveRecordings()
         emit question->SigYesClicked();
     }
     QVERIFY(CameraTest::WaitFor([] { return Calls(QStringLiteral("Delete")) == 1; }));
-    const QJsonObject params = LastParams(kCameraApi, QStringLiteral("Delete"));
+    const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("Delete"));
     QCOMPARE(params["keepEvents"].toVariant().toString(), keep);
     QCOMPARE(params["cameraIds"].toVariant().toString(), row.data(CAM_ROLE_ID).toString());
 }
@@ -386,7 +381,7 @@ void TestCamListActions::streamPathRowsByVideoType()
     QCOMPARE(paths.GetHeader()->GetTitle(), QStringLiteral("Stream Path - Door"));
     QVERIFY(CameraTest::WaitFor([&] { return !paths.GetField(2)->toPlainText().isEmpty(); }));
     QVERIFY(CameraTest::WaitFor([&] { return paths.GetCaption(rows.first())->isVisible(); }));
-    const QJsonObject params = LastParams(kCameraApi, QStringLiteral("GetStmUrlPath"));
+    const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("GetStmUrlPath"));
     QVERIFY(params["cameraIds"].isDouble());
     QCOMPARE(params["cameraIds"].toInt(), camId);
     for (int i = 0; i < RtspPathDisplayWindow::ROW_COUNT; ++i) {
@@ -487,7 +482,7 @@ void TestCamListActions::shortcutLaunchChecksTheCamera()
     shortcut["param"]["categInfo"]["entryVal"] = vendor.isEmpty() ? std::string("unrecognized") : vendor.toStdString();
     window->HandleLaunchParam(shortcut);
     QVERIFY(CameraTest::WaitFor([] { return Calls(QStringLiteral("CheckCamValid")) == 1; }));
-    const QJsonObject params = LastParams(kCameraApi, QStringLiteral("CheckCamValid"));
+    const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("CheckCamValid"));
     QVERIFY(params["cameraId"].isDouble());
     QCOMPARE(params["cameraId"].toInt(), camId);
     if (!message.isEmpty()) {
@@ -521,7 +516,7 @@ void TestCamListActions::locateCameraSwitchesCategoryAndSelects()
         return window->GetCategoryKey() == QLatin1String("server") && window->GetLoadingFlags() == 0 &&
                window->CurrentView()->currentIndex().data(CAM_ROLE_ID).toInt() == camId;
     }));
-    QCOMPARE(LastParams(kCameraApi, QStringLiteral("List"))["ownerHbId"].toVariant().toString(), server);
+    QCOMPARE(CameraTest::LastParams(kCameraApi, QStringLiteral("List"))["ownerHbId"].toVariant().toString(), server);
     // Already in its entry: the row is selected without a reload.
     const int now = Calls(QStringLiteral("List"));
     const int other = model->index(model->rowCount() - 1, 0).data(CAM_ROLE_ID).toInt();
