@@ -272,6 +272,21 @@ void UlvoSrcListWidget::ChooseEntry(QAbstractButton* entry)
     m_pTitleLabel->setText(text);
 }
 
+void UlvoSrcListWidget::UpdateHeaderTitle()
+{
+    if (m_blLayoutListShown) {
+        m_pTitleLabel->setText(GetText(2362));
+        return;
+    }
+    if (!m_pCurrentEntry) {
+        m_pTitleLabel->setText(m_strTitle);
+        return;
+    }
+    const QVariant serverId = m_pCurrentEntry->property(kServerIdProperty);
+    m_pTitleLabel->setText(serverId.isValid() ? GetStoreAccess()->GetServerName(serverId.toInt())
+                                              : m_pCurrentEntry->text());
+}
+
 void UlvoSrcListWidget::SetLayoutType(int layoutType)
 {
     if (!m_blEntriesBuilt)

@@ -44,6 +44,9 @@ public:
     void SetDragScopeId(const QByteArray& id);
     QByteArray GetDragScopeId() const { return m_dragScopeId; }
     void SetDragDropEnabled(bool enabled);
+    // Shows in the header what the tree lists now: the layout list, the chosen server or
+    // entry, else the whole list.
+    void UpdateHeaderTitle();
     void SetHiddenItems(const QList<UlvoSrcKey>& keys, const QList<int>& types);
     void SetHiddenLayoutIds(const QSet<int>& ids, int role);
     void SetSrcListItemAvailable(const UlvoSrcKey& key, bool available);

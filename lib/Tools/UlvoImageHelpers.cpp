@@ -11,7 +11,8 @@ namespace {
 // Pictures from the server declare their own size. One larger than any camera takes
 // would cost its full size in memory and decoding time before a single pixel of the
 // thumbnail exists, so it is refused.
-constexpr qint64 kMaxThumbnailSourcePixels = qint64(8192) * 8192;
+constexpr int kMaxImageSide = 8192;
+constexpr qint64 kMaxThumbnailSourcePixels = qint64(kMaxImageSide) * kMaxImageSide;
 } // namespace
 
 QImage ReadBoundedImage(const QByteArray& bytes, const QSize& size, const char* format)
@@ -52,6 +53,27 @@ QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const Q
     buffer.open(QIODevice::WriteOnly);
     scaled.save(&buffer, format);
     return bytes;
+}
+
+QImage DecodeBoundedImage(const QByteArray& bytes, const char* format)
+{
+    QByteArray data = bytes;
+    QBuffer source(&data);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, format);
+    const QSize declared = reader.size();
+    if (declared.isValid() && (declared.width() > kMaxImageSide || declared.height() > kMaxImageSide)) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Image of %d x %d refused.", declared.width(),
+                 declared.height());
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to decode image: %s",
+                 qUtf8Printable(reader.errorString()));
+        return QImage();
+    }
+    return image;
 }
 
 QImage ImageFromBase64(const std::string& base64, const char* format)

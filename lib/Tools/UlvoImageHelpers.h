@@ -17,6 +17,11 @@ QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const Q
 // refused before it is decoded. Null, with a log line, on any failure.
 QImage ReadBoundedImage(const QByteArray& data, const QSize& size, const char* format = nullptr);
 
+// Decodes raw image bytes at their own size (format null: guessed from the data). A picture
+// that declares a side above 8192 pixels is refused before it is decoded. Null, with a log
+// line, on any failure.
+QImage DecodeBoundedImage(const QByteArray& data, const char* format = nullptr);
+
 // The image in base64 text; format may be null (guessed from the data). Null on failure.
 QImage ImageFromBase64(const std::string& base64, const char* format);
 

@@ -7,6 +7,7 @@ import asyncio
 import base64
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -342,6 +343,48 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual((cams[0]["mute"], cams[0]["volume"]), (False, 50))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds="99999")["cameras"], [])
 
+    def test_emaps_show_floor_plans_with_devices_and_links(self):
+        maps = data(self.base, "ULVO.Tarnwatch.Emap", "List", includeImage=True, includeItems=False)
+        self.assertEqual(maps["total"], 3)
+        self.assertEqual([m["name"] for m in maps["emap"]], ["Ground floor", "First floor", "Parking"])
+        for m in maps["emap"]:
+            picture = base64.b64decode(m["imageData"])
+            self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", picture[16:24]), (m["imgWidth"], m["imgHeight"]))
+            self.assertEqual(m["filesize"], len(picture))
+        ground = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=True, includeItems=True,
+                      emapIds=1)["emap"][0]
+        kinds = [i["type"] for i in ground["item"]]
+        self.assertEqual(ground["itemTotal"], len(ground["item"]))
+        self.assertTrue({0, 1, 3, 4} <= set(kinds), kinds)
+        self.assertGreater(len({i["direction"] for i in ground["item"] if i["type"] == 0}), 2)
+        cameras = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]}
+        self.assertTrue(all(i["uniqueId"] in cameras for i in ground["item"] if i["type"] == 0))
+        # Centres lie on the picture at its reference size (494 wide).
+        self.assertTrue(all(0 < i["iconCenterX"] < 494 for i in ground["item"]))
+        # The entrances layout opens the ground floor, and a desktop shortcut does too.
+        self.assertEqual([l["emapid"] for l in self.layouts() if l["isDefault"]], [1])
+        desktop = data(self.base, "ULVO.Tarnwatch.PersonalSettings.Image", "Load")["data"]["Desktop"]
+        shortcut = [s for s in desktop["ShortcutItems"] if s["className"] == "ULVO.TQ.App.Emap.Instance"][0]
+        self.assertEqual(shortcut["launchParams"]["emap:emap_viewer"]["emapId"], 1)
+        with urllib.request.urlopen(self.base + shortcut["icon"], timeout=TIMEOUT) as reply:
+            self.assertEqual(reply.read()[:4], b"\x89PNG")
+
+    def test_emap_changes_reach_other_clients_as_event_tasks(self):
+        first = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
+        parking = first["emap"][0]
+        saved = data(self.base, "ULVO.Tarnwatch.Emap", "Save", emapIds=3, name=parking["name"],
+                     items={"list": parking["item"]}, hideItemName=True, smallItemSize=False)
+        tasks = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List")["taskqueue"]
+        emap_tasks = [t for t in tasks if t["type"] == 2]
+        self.assertEqual(emap_tasks[-1]["param1"], "3")
+        self.assertEqual(emap_tasks[-1]["param2"], str(saved["actionTime"]))
+        again = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
+        self.assertTrue(again["emap"][0]["hideItemName"])
+        self.assertEqual(again["emap"][0]["item"], parking["item"])
+        missing = call(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=99)
+        self.assertEqual(missing["error"]["code"], 418)
+
     def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         ids = [c["id"] for c in cameras]
@@ -366,6 +409,43 @@ class TestDemoSite(unittest.TestCase):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", blIncldMigrating=True)
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
+
+    def test_camera_groups_are_edited(self):
+        groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
+        self.assertTrue(groups)
+        cam = groups[0]["camList"][0]
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Save",
+                     groupList=[{"id": -1, "name": "Demo new", "desc": "", "camList": [cam]}])["groupList"][0]["id"]
+        names = {g["id"]: g["name"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
+        self.assertEqual(names[saved], "Demo new")
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Group", "Delete", id=str(saved))["success"])
+        ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
+        self.assertNotIn(saved, ids)
+
+    def test_camera_editor_requests_are_answered(self):
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+        conn = {"camIP": "127.0.0.21", "camPort": "80", "camUserName": "admin", "camPassWord": "x"}
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CameraCap", "CameraTest", camId=0, **conn)["result"], 0)
+        self.assertIn("Isdiff", data(self.base, "ULVO.Tarnwatch.CameraCap", "RenewCap", camId=0, **conn))
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CameraCap", "ChangeCap", camIP="127.0.0.21", camPort="80",
+                              camVendor="Axan"), {})
+        snapshot = data(self.base, "ULVO.Tarnwatch.CameraCap", "GetSnapshot", camId=0, jsonResponse=True)
+        self.assertTrue(base64.b64decode(snapshot["img"]).startswith(b"\xff\xd8"))
+        pid = data(self.base, "ULVO.Tarnwatch.Camera.Search", "Start")["pid"]
+        found, status = 0, True
+        while status:
+            page = data(self.base, "ULVO.Tarnwatch.Camera.Search", "GetInfo", target="all", pid=pid, offset=found)
+            found, status = page["camCount"], page["searchStatus"]
+        self.assertGreater(found, 0)
+        profile = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "LoadProfile")["authCamList"]
+        self.assertTrue({c["id"] for c in cameras} <= {p["objId"] for p in profile if p["type"] == 0})
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.VolEval", "CamVolEval", camId=cameras[0]["id"],
+                              **conn)["result"], 0)
+        card = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CheckSDCardSize", camId=cameras[0]["id"])
+        self.assertEqual(card["status"], 0)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "FormatSDCard", timeout="300")["result"], 0)
+        patterns = data(self.base, "ULVO.Tarnwatch.AudioPattern", "List")["audioPattern"]
+        self.assertIn("Bell", [p["name"] for p in patterns])
 
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)

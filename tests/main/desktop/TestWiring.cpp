@@ -70,8 +70,6 @@ struct WaitingHook
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
     {"SetCamAppLauncher", "the camera editor, the add, batch add and batch edit wizards, the group editor, the configuration export and import, and the per-camera apps (event detection, I/O port, PTZ, two-way audio, fisheye, analytics, intercom)"},
-    {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
-    {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
     {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
     {"SetOsdSnapshotHooks.download", "Snapshot"},
     {"SetOsdSnapshotHooks.edit", "Snapshot"},
@@ -101,6 +99,7 @@ const char* const kObjectSetters[] = {
     "SetPlayer",             // the overlay panels of a tile
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
+    "SetCameraEdit",         // a camera request, by the editor it serves
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
@@ -540,7 +539,7 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA}));
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP}));
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)

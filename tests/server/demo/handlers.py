@@ -52,6 +52,7 @@ def _entries(demo):
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script" and e.get("reply_of") not in ("user", "layouts")]
     entries += _layout_entries(demo)
+    entries += _emap_entries(demo)
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
@@ -89,6 +90,13 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "CamModelCapPreload", "handler": "demo_camera_preload"},
         {"api": "ULVO.Tarnwatch.Share", "method": "ListRecShare", "handler": "demo_share_list"},
         {"api": "ULVO.Tarnwatch.IOModule", "method": "Enum", "handler": "demo_io_modules"},
+    ]
+    # The small requests of the camera editors: connection test, capability renewal, snapshot,
+    # LAN search, privilege profile, space estimate, SD card and audio patterns.
+    entries += [dict(e, handler="demo_camera_request") for e in route_module("camera_requests").ENTRIES]
+    # The camera groups, editable: the group editor's changes show in every group list.
+    entries += [dict(e, handler="demo_camera_group") for e in route_module("camera_groups").ENTRIES]
+    entries += [
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "Download", "handler": "demo_download"},
@@ -136,6 +144,15 @@ def _layout_entries(demo):
     ]
 
 
+def _emap_entries(demo):
+    """The site's e-maps as the e-map app lists, shows and edits them, kept per run."""
+    maps = demo.stores.get("emaps", [])
+    entries = [{"api": "ULVO.Tarnwatch.Emap", "method": m, "handler": "emap_store", "maps": maps}
+               for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
+    entries.append({"api": "ULVO.Tarnwatch.Emap.Image", "method": "Load", "handler": "emap_store", "maps": maps})
+    return entries
+
+
 def install(state, demo):
     _DEMO["site"] = demo
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
@@ -151,6 +168,17 @@ def desktop_document():
     desktop["defaultApp"] = "ULVO.TQ.App.Liveview.Instance"
     desktop["restoreParams"] = [r for r in desktop["restoreParams"]
                                 if r["className"] == "ULVO.TQ.App.Liveview.Instance"]
+    # A shortcut to the ground floor's map opens its viewer.
+    ground = _demo().stores["emaps"][0] if _DEMO.get("site") else None
+    if ground:
+        desktop["ShortcutItems"].append({
+            "className": "ULVO.TQ.App.Emap.Instance", "title": ground["name"], "removable": True,
+            "icon": "/webapi/entry.cgi?api=ULVO.Tarnwatch.Emap.Image&method=Load&version=1&filename=%s"
+                    % ground["filename"],
+            "param": {"blIconPathInModule": False, "blCmsApp": True, "itemId": ground["id"], "hbId": 0,
+                      "interactionData": {"type": 1, "id": ground["id"], "hbId": 0}},
+            "launchParams": {"emap:emap_viewer": {"className": "ULVO.TQ.App.EmapViewer.Instance",
+                                                  "emapId": ground["id"], "ownerHbId": 0}}})
     panel = doc["ULVO.UXB._Widget.Instance"]
     panel["restoreParams"]["windowState"]["docked"] = False
     panel["restoreSizePos"]["dockPos"] = 1
@@ -444,7 +472,10 @@ def _truthy(value):
 async def demo_task_queue(ctx):
     demo = _demo()
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
-    return {"success": True, "data": demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))}
+    reply = demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))
+    # Changes of e-maps made by any client reach the others as event tasks.
+    reply["taskqueue"] = reply.get("taskqueue", []) + route_module("emap_store").event_tasks(ctx.state)
+    return {"success": True, "data": reply}
 
 
 @registry.handler("demo_task_queue_clear")
@@ -486,6 +517,62 @@ async def demo_share_list(ctx):
 @registry.handler("demo_io_modules")
 async def demo_io_modules(ctx):
     return route_module("camera_model").io_module_reply(_demo().stores["iomodules"]["modules"], ctx.params)
+
+
+@registry.handler("demo_camera_group")
+async def demo_camera_group(ctx):
+    demo = _demo()
+    module = route_module("camera_groups")
+    method = module.method_of(ctx)
+    store = demo.stores["grpmnt"]["camGroup"]
+    groups = store["data"]
+    if method == "Enum":
+        return module.enum_reply([dict(g, desc=g.get("desc", "")) for g in groups])
+    if method == "Save":
+        saved = module.save(groups, ctx.params)
+        if saved is None:
+            return {"success": False, "error": {"code": 400}}
+        for g in groups:
+            g.setdefault("hbId", 0)
+        store["total"] = len(groups)
+        demo.say("camera group %d saved" % saved)
+        return {"success": True, "data": {"groupList": [{"id": saved}]}}
+    removed = module.delete(groups, ctx.params)
+    store["total"] = len(groups)
+    demo.say("camera groups %s deleted" % ",".join(str(i) for i in sorted(removed)))
+    return {"success": True}
+
+
+def _camera_requests(demo):
+    """The editors' request state of the site: the route's answers, with a privilege profile
+    that lists every camera of the site and every recording server."""
+    state = demo.stores.get("camera_requests")
+    if state is None:
+        cameras = demo.stores["cameras"]["cameras"]
+        profile = [{"type": 0, "objId": c["id"], "groupingId": c.get("ownerHbId", 0), "objName": c.get("name", ""),
+                    "liveview": True, "playback": True, "audio": True, "status": 1} for c in cameras]
+        profile += [{"type": 1, "objId": server_id, "objName": "", "status": 1}
+                    for server_id in sorted({c.get("ownerHbId", 0) for c in cameras})]
+        module = route_module("camera_requests")
+        state = demo.stores["camera_requests"] = module.make_state(
+            {"data": {"LoadProfile": {"authCamList": profile}}})
+    return state
+
+
+@registry.handler("demo_camera_request")
+async def demo_camera_request(ctx):
+    demo = _demo()
+    module = route_module("camera_requests")
+    method = module.method_of(ctx)
+    api = (ctx.record.get("inner") or {}).get("api") or ctx.record.get("api")
+    state = _camera_requests(demo)
+    if api == "ULVO.Tarnwatch.Camera.Search":
+        return module.search_reply(state, method)
+    shown = {k: v for k, v in ctx.params.items() if k in ("camIP", "camPort", "host", "port", "camId", "camModel")}
+    demo.say("camera request %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
+    if method == "GetSnapshot":
+        return module.snapshot_reply(None)
+    return {"success": True, "data": copy.deepcopy(state["data"].get(method, {}))}
 
 
 # Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.

@@ -1,6 +1,6 @@
 // One executable for the camera app folder: the item views' camera pieces, the camera data
 // model (record, capabilities, sources, vendor list, share folders and I/O modules) and the
-// rule engine.
+// rule engine; the camera requests behind the editors and the save-parameter builders.
 #include "CameraTestSupport.h"
 #include "UlvoTestRunner.h"
 #include "resources/Camera/UlvoCameraResources.h"
@@ -29,6 +29,16 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestSchedulePicker();
+QObject* NewTestCamEditTabFrame();
+QObject* NewTestScheduleEdit();
+QObject* NewTestRecordEdit();
+QObject* NewTestLiveviewAdvEdit();
+QObject* NewTestSaveParams();
+QObject* NewTestCameraRequests();
+QObject* NewTestEditorRequests();
+QObject* NewTestCamPicker();
+QObject* NewTestCamGroups();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 
@@ -44,7 +54,11 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions})
+                                  NewTestFullCameraEdit, NewTestSchedulePicker,
+                                  NewTestCamEditTabFrame, NewTestScheduleEdit,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
+                                  NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
