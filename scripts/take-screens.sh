@@ -153,6 +153,20 @@ move_slowly() {
     sleep 0.15
   done
 }
+# Opens the main menu of the desktop at ($1, $2), $3 wide, and clicks its app icon number $4
+# (from 0, in the first row). The menu's grid of 152 x 136 icons (at most 8 a row) is centred
+# with the margins the menu computes from its width, its first row 51 px below the task bar.
+open_menu_app() {
+  local margin columns side
+  margin=$(($3 / 10 > 80 ? $3 / 10 : 80))
+  columns=$((($3 - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$((($3 - columns * 152) / 2))
+  xdotool mousemove $(($1 + 67)) $(($2 + 20)) click 1
+  settle 5
+  move_slowly $(($1 + side + $4 * 152 + 76)) $(($2 + 40 + 51 + 68))
+  xdotool click 1
+}
 # True when the shot named $1 is asked for (all are when none is named).
 want() {
   [ "${#only[@]}" -eq 0 ] && return 0
@@ -358,14 +372,7 @@ if want emap-list; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  move_slowly $((x + side + 3 * 152 + 76)) $((y + 40 + 51 + 68))
-  xdotool click 1
+  open_menu_app "$x" "$y" "$w" 3
   sleep 3
   settle 15
   shot emap-list
@@ -531,7 +538,7 @@ if want timeline-sync-2x; then
 fi
 
 if want camera-list; then
-  # The camera window from the main menu's third icon (the grid as in main-menu above), at
+  # The camera window from the main menu's third icon, at
   # its first place (970 x 531, 40 px in and 97 px down in the desktop): the list with the
   # second row expanded below the demo's camera whose connection test failed (its warning
   # icon after its state); then the thumbnails (the view button's second item) with the
@@ -542,13 +549,7 @@ if want camera-list; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + side + 2 * 152 + 76)) $((y + 40 + 51 + 68)) click 1
+  open_menu_app "$x" "$y" "$w" 2
   settle 15
   xdotool mousemove $((x + 976)) $((y + 246)) click 1
   xdotool mousemove $((x + 150)) $((y + 450))
