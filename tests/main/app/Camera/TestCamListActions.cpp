@@ -4,12 +4,18 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamCreateDesktopShortcutDelegate.h"
 #include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/List/CamFilter.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Camera/List/RtspPathDisplayWindow.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoGridPaint.h"
+#include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Grid/UlvoThumbnailDelegate.h"
+#include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
@@ -104,6 +110,8 @@ private slots:
     void shortcutLaunchChecksTheCamera_data();
     void shortcutLaunchChecksTheCamera();
     void locateCameraSwitchesCategoryAndSelects();
+    void filterButtonOpensAndClosesThePanel();
+    void thumbnailBandIsDrawnWhenOpened();
 
 private:
     std::unique_ptr<CamListWidget> Open();
@@ -529,6 +537,36 @@ void TestCamListActions::locateCameraSwitchesCategoryAndSelects()
 QObject* NewTestCamListActions()
 {
     return new TestCamListActions;
+}
+
+void TestCamListActions::filterButtonOpensAndClosesThePanel()
+{
+    auto window = Open();
+    auto* button = window->findChild<UlvoFilterButton*>();
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(window->GetFilterPanel()->isVisible());
+    QVERIFY(button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!window->GetFilterPanel()->isVisible());
+    QVERIFY(!button->isChecked());
+}
+
+void TestCamListActions::thumbnailBandIsDrawnWhenOpened()
+{
+    auto window = Open();
+    window->SlotViewModeToggled(1);
+    UlvoThumbnailView* view = window->GetThumbnailView();
+    QVERIFY(view->isVisible());
+    const QModelIndex first = view->model()->index(0, 0);
+    emit view->GetThumbnailDelegate()->SigToggleExpList(first);
+    QVERIFY(first.data(ROLE_THUMB_EXPANDED).toBool());
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    view->viewport()->render(&image);
+    // Just under the opened cell's pointer, at the viewport's left edge: the band's fill.
+    const QRect cell = view->visualRect(first);
+    QCOMPARE(QColor(image.pixel(2, cell.bottom() + 30)), GridColor::Selected);
 }
 
 #include "TestCamListActions.moc"
