@@ -2,7 +2,10 @@
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
@@ -25,6 +28,22 @@ QPointer<DesktopWinMgr>& WinMgr()
 void OpenFromTile(QObject*, const QString& categoryKey, const QString& entry, int camId)
 {
     OpenCameraAppAt(categoryKey, entry, camId);
+}
+
+// The windows the camera list opens for the whole list: owned by the list's window and
+// masking it while they show.
+void InstallCamListWindowLaunchers()
+{
+    SetCamAppLauncher(CAM_APP_GROUP_EDITOR, [](QWidget* list, const CamAppTarget&) {
+        if (!IsAdminUser())
+            return;
+        OpenDesktopWinOver(new CamGroupWidget, list);
+    });
+}
+
+void RemoveCamListWindowLaunchers()
+{
+    SetCamAppLauncher(CAM_APP_GROUP_EDITOR, nullptr);
 }
 } // namespace
 
@@ -84,6 +103,7 @@ void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMg
         if (auto* list = qobject_cast<CamListWidget*>(app))
             list->ApplyRecStorageFilter(1);
     });
+    InstallCamListWindowLaunchers();
 }
 
 void RemoveCameraListHooks()
@@ -92,5 +112,6 @@ void RemoveCameraListHooks()
     SetCamListNonRecCountSource(nullptr);
     SetCameraAppOpener(nullptr);
     TaskBar::SetNonRecCamAppHook({});
+    RemoveCamListWindowLaunchers();
     WinMgr() = nullptr;
 }
