@@ -1,10 +1,11 @@
 #include "main/desktop/CameraListHooks.h"
 
+#include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "main/app/Camera/Archive/CamExportWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
@@ -39,11 +40,14 @@ void InstallCamListWindowLaunchers()
             return;
         OpenDesktopWinOver(new CamGroupWidget, list);
     });
+    SetCamAppLauncher(CAM_APP_EXPORT_WIZARD,
+                      [](QWidget* list, const CamAppTarget&) { OpenDesktopWinOver(new CamExportWizard, list); });
 }
 
 void RemoveCamListWindowLaunchers()
 {
     SetCamAppLauncher(CAM_APP_GROUP_EDITOR, nullptr);
+    SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
 }
 } // namespace
 

@@ -34,6 +34,7 @@ QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
+QObject* NewCamExportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
                                   NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
-                                  NewTestCamGroups})
+                                  NewTestCamGroups, NewCamExportTest})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
