@@ -35,6 +35,7 @@ QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
 QObject* NewCamExportTest();
+QObject* NewCamImportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
                                   NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
-                                  NewTestCamGroups, NewCamExportTest})
+                                  NewTestCamGroups, NewCamExportTest, NewCamImportTest})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
