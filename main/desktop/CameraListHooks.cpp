@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Camera/Archive/CamExportWizard.h"
+#include "main/app/Camera/Archive/CamImportWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
@@ -42,12 +43,19 @@ void InstallCamListWindowLaunchers()
     });
     SetCamAppLauncher(CAM_APP_EXPORT_WIZARD,
                       [](QWidget* list, const CamAppTarget&) { OpenDesktopWinOver(new CamExportWizard, list); });
+    SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, [](QWidget* list, const CamAppTarget&) {
+        auto* wizard = new CamImportWizard;
+        if (auto* camList = qobject_cast<CamListWidget*>(list))
+            QObject::connect(wizard, &CamImportWizard::SigImportDone, camList, &CamListWidget::SlotRefresh);
+        OpenDesktopWinOver(wizard, list);
+    });
 }
 
 void RemoveCamListWindowLaunchers()
 {
     SetCamAppLauncher(CAM_APP_GROUP_EDITOR, nullptr);
     SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, nullptr);
 }
 } // namespace
 

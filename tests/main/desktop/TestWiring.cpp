@@ -591,7 +591,8 @@ private slots:
     // The alert pages' opener of the app behind an event goes to the branch of the event's
     // device type; a device type no app handles has no open button.
     // The camera window's Group button opens the group editor over the window, which lists the
-    // server's groups; the launcher goes with the main window.
+    // server's groups; its launcher and those of the export and import wizards go with the
+    // main window.
     void GroupButtonOpensTheGroupEditor()
     {
         QVERIFY(!m_server.Control(QStringLiteral("camera-groups"),
@@ -603,6 +604,8 @@ private slots:
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
         QVERIFY(HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
+        QVERIFY(HasCamAppLauncher(CAM_APP_EXPORT_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
         dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value());
         CamListWidget* list = nullptr;
         for (UlvoAppWindow* app : dialog->GetWinMgr()->GetAppWindows())
@@ -618,6 +621,7 @@ private slots:
         QCOMPARE(editor->GetGroups().first().name, QStringLiteral("Yard"));
         LogOutAndClose();
         QVERIFY(!HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
+        QVERIFY(!HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
     }
 
     void AlertEventOpenerDispatchesByDeviceType()

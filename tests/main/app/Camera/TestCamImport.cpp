@@ -3,16 +3,24 @@
 // handed back in file order; the ArchiveCamEnum request against the test server.
 #include "CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
+#include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonValuePtr.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Camera/Archive/CamExportWizard.h"
 #include "main/app/Camera/Archive/CamImportTable.h"
+#include "main/app/Camera/Archive/CamImportWizard.h"
+#include "main/app/Camera/CamGroupCamSelectWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -39,6 +47,10 @@ private slots:
     void quotaSwitchGreysTheQuota();
     void loadAsksTheServer();
     void joinIntList();
+    void wizardFindsPublicFiles();
+    void wizardFinish_data();
+    void wizardFinish();
+    void exportedFileIsImported();
 };
 
 namespace {
@@ -233,6 +245,162 @@ void TestCamImport::joinIntList()
     const std::vector<int> none, three{1, 2, 3};
     QCOMPARE(JoinIntList(none.begin(), none.end(), QStringLiteral(",")), QString());
     QCOMPARE(JoinIntList(three.begin(), three.end(), QStringLiteral(",")), QStringLiteral("1,2,3"));
+}
+
+namespace {
+const QString kImportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Import");
+
+bool InstallFiles(const QJsonObject& files, bool rbVerDiff = false)
+{
+    const QJsonArray shares{QJsonObject{{"display", "backup"}, {"value", "backup"}, {"freesize", 50}},
+                            QJsonObject{{"display", "public"}, {"value", "public"}, {"freesize", 50}}};
+    return Reset() && !CameraTest::Server()
+                           .Control(QStringLiteral("camera-export"),
+                                    QJsonObject{{"shares", shares}, {"files", files}, {"rbVerDiff", rbVerDiff}})
+                           .isNull();
+}
+
+QJsonObject SiteFile()
+{
+    const QJsonArray cams = QJsonDocument::fromJson(kTwoCameras).object()["camlist"].toArray();
+    return {{"public", QJsonObject{{"Site", cams}}}};
+}
+
+// An import wizard shown, its folder and file lists loaded.
+struct ImportWizard
+{
+    ImportWizard()
+    {
+        window = new CamImportWizard;
+        window->show();
+    }
+    ~ImportWizard() { delete window.data(); }
+    bool Loaded()
+    {
+        return WaitFor([&] {
+            return !Requests(kImportApi, "ArchiveEnum").isEmpty() && !window->IsMasked() &&
+                   window->GetArchivePage()->GetArchive()->isEnabled();
+        });
+    }
+    bool OnCameras()
+    {
+        window->SlotNext();
+        return WaitFor([&] {
+            return window->CurrentPage() == window->GetCamPage() && !Requests(kImportApi, "ArchiveCamEnum").isEmpty() &&
+                   !window->IsMasked();
+        });
+    }
+    QPointer<CamImportWizard> window;
+};
+} // namespace
+
+void TestCamImport::wizardFindsPublicFiles()
+{
+    QVERIFY(InstallFiles(SiteFile()));
+    ImportWizard wizard;
+    QVERIFY(wizard.Loaded());
+    QCOMPARE(ParamsOf(Requests("ULVO.Tarnwatch.Share", "List").last()), (QJsonObject{{"sharePriv", 3}}));
+    QCOMPARE(ParamsOf(Requests(kImportApi, "ArchiveEnum").last()), (QJsonObject{{"shareName", "public"}}));
+    QCOMPARE(wizard.window->GetArchivePage()->GetSource()->currentText(), QStringLiteral("public"));
+    QCOMPARE(wizard.window->GetArchivePage()->GetArchive()->count(), 1);
+    // Another folder empties the file field; without files it stays disabled with a message.
+    wizard.window->GetArchivePage()->GetSource()->setCurrentIndex(0);
+    QVERIFY(!wizard.window->GetArchivePage()->GetArchive()->isEnabled());
+    QVERIFY(WaitFor([&] { return Requests(kImportApi, "ArchiveEnum").size() == 2 && !wizard.window->IsMasked(); }));
+    QVERIFY(!wizard.window->GetArchivePage()->GetArchive()->isEnabled());
+    QVERIFY(OpenBox());
+    QVERIFY2(
+        OpenBox()->GetTextLabel()->text().contains(GetTextByKey(QStringLiteral("cam_archiving_import_no_archive"))),
+        qPrintable(OpenBox()->GetTextLabel()->text()));
+}
+
+void TestCamImport::wizardFinish_data()
+{
+    QTest::addColumn<bool>("rbVerDiff");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("textKey");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("imported") << false << 0 << "cam_archiving_import_complete" << true;
+    QTest::newRow("capabilities changed") << true << 0 << "cam_archiving_alert_import_camcap_changed" << true;
+    QTest::newRow("error 407 closes") << false << 407 << "" << true;
+    QTest::newRow("other error stays open") << false << 401 << "" << false;
+}
+
+void TestCamImport::wizardFinish()
+{
+    QFETCH(bool, rbVerDiff);
+    QFETCH(int, error);
+    QFETCH(QString, textKey);
+    QFETCH(bool, closes);
+    QVERIFY(InstallFiles(SiteFile(), rbVerDiff));
+    ImportWizard wizard;
+    QVERIFY(wizard.Loaded());
+    QVERIFY(wizard.OnCameras());
+    QCOMPARE(ParamsOf(Requests(kImportApi, "ArchiveCamEnum").last()),
+             (QJsonObject{{"shareName", "public"}, {"archiveName", "Site"}, {"serverId", 0}}));
+    CamImportTable* table = wizard.window->GetCamPage()->GetTable();
+    QCOMPARE(table->GetModel()->rowCount(), 2);
+    // Nothing chosen: a message and no request.
+    wizard.window->SlotFinish();
+    QVERIFY(OpenBox());
+    QVERIFY(Requests(kImportApi, "Save").isEmpty());
+    cleanup();
+    table->GetModel()->item(1, 0)->setData(true, CamImportTable::kValueRole);
+    if (error)
+        QVERIFY(ScriptError(kImportApi, QStringLiteral("Save"), error));
+    QSignalSpy done(wizard.window.data(), &CamImportWizard::SigImportDone);
+    wizard.window->SlotFinish();
+    QVERIFY(WaitFor([&] { return Requests(kImportApi, "Save").size() == 1 && OpenBox(); }));
+    const QJsonObject body = ParamsOf(Requests(kImportApi, "Save").last());
+    QCOMPARE(body["camServerId"].toInt(), 0);
+    QCOMPARE(body["shareName"].toString(), QStringLiteral("public"));
+    QCOMPARE(body["archiveName"].toString(), QStringLiteral("Site"));
+    QCOMPARE(body["actFromHost"].toBool(), false);
+    const QJsonArray sent = body["camlist"].toArray();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].toObject()["name"].toString(), QStringLiteral("Dock"));
+    QCOMPARE(sent[0].toObject()["checked"].toBool(), true);
+    QCOMPARE(done.size(), error ? 0 : 1);
+    if (!textKey.isEmpty())
+        QVERIFY2(OpenBox()->GetTextLabel()->text().contains(GetTextByKey(textKey)),
+                 qPrintable(OpenBox()->GetTextLabel()->text()));
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(wizard.window.isNull() || !wizard.window->isVisible(), closes);
+}
+
+// What the export wizard saves, the import wizard lists and sends back.
+void TestCamImport::exportedFileIsImported()
+{
+    QVERIFY(InstallFiles(QJsonObject()));
+    {
+        QPointer<CamExportWizard> exporter = new CamExportWizard;
+        exporter->show();
+        QVERIFY(WaitFor(
+            [&] { return !exporter->IsMasked() && exporter->GetFolderPage()->GetDestination()->count() == 2; }));
+        exporter->GetFolderPage()->GetNameEdit()->setText(QStringLiteral("Round trip"));
+        exporter->SlotNext();
+        QVERIFY(WaitFor([&] { return exporter->CurrentPage() == exporter->GetCamPage(); }));
+        SrcItemInfo cam(QStringLiteral("Cam 0-0002"));
+        cam.id = 9;
+        cam.ownerHbId = 0;
+        exporter->GetCamPage()->GetPicker()->SetSelectedCams({cam});
+        exporter->SlotFinish();
+        QVERIFY(WaitFor([&] { return exporter.isNull(); }));
+    }
+    cleanup();
+    ImportWizard wizard;
+    QVERIFY(wizard.Loaded());
+    QCOMPARE(wizard.window->GetArchivePage()->GetArchive()->itemText(0), QStringLiteral("Round trip"));
+    QVERIFY(wizard.OnCameras());
+    CamImportTable* table = wizard.window->GetCamPage()->GetTable();
+    QCOMPARE(table->GetModel()->rowCount(), 1);
+    table->GetModel()->item(0, 0)->setData(true, CamImportTable::kValueRole);
+    wizard.window->SlotFinish();
+    QVERIFY(WaitFor([&] { return Requests(kImportApi, "Save").size() == 1; }));
+    const QJsonArray sent = ParamsOf(Requests(kImportApi, "Save").last())["camlist"].toArray();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].toObject()["id"].toInt(), 9);
 }
 
 QObject* NewCamImportTest()
