@@ -7,7 +7,9 @@
 # pad turns the camera, the recording player that a cell's instant playback opens, with its
 # playlist, in single view and in time slicing, a clip it downloaded finished in the Download
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
-# x 3 layout with a door intercom tile, and the timeline playing four cameras in sync at 2x.
+# x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, and
+# the e-map viewer that the live view's e-map button opens, and the E-map app's list and
+# editor.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -328,6 +330,52 @@ if want ptz-move; then
   sleep 1
   shot ptz-move
   xdotool mouseup 1
+  stop_client
+fi
+
+if want emap-viewer; then
+  # The e-map viewer from the live view's e-map button (the layout panel's second icon, 75 px
+  # in and 368 px down in the window): the default layout names the ground floor, whose
+  # cameras face several ways, some disconnected, beside the I/O port, the POS device and
+  # the links to the other floors.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  move_slowly $((x + 75)) $((y + 368))
+  xdotool click 1
+  sleep 3
+  settle 15
+  shot emap-viewer
+  stop_client
+fi
+
+if want emap-list; then
+  # The E-map app from the main menu (its fourth icon: Timeline, Live View, Camera, E-Map),
+  # listing the demo site's three floor plans, and the editor of the first.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  move_slowly $((x + side + 3 * 152 + 76)) $((y + 40 + 51 + 68))
+  xdotool click 1
+  sleep 3
+  settle 15
+  shot emap-list
+  # Its Edit button (the third of the button bar, 214 px in and 130 px down) opens the first
+  # map in the editor: the source list beside the plan with its devices in place.
+  move_slowly $((x + 214)) $((y + 130))
+  xdotool click 1
+  sleep 3
+  settle 15
+  shot emap-editor
   stop_client
 fi
 

@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-Camera, RecordingPlayer, PreviewPlayer, Options and Joystick, in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options, Joystick and Emap (with the e-map viewer's "EmapViewer"), in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -147,6 +147,24 @@ def glyph_analytics(c, k):
     img.rect(c, 42 * k, 16 * k, 48 * k, 48 * k, WHITE)
 
 
+def emap(c, k):
+    # A folded floor plan with a location pin.
+    plate(c, k, "#2E8B57")
+    img.polygon(c, [(12 * k, 18 * k), (26 * k, 13 * k), (38 * k, 18 * k), (52 * k, 13 * k), (52 * k, 46 * k),
+                    (38 * k, 51 * k), (26 * k, 46 * k), (12 * k, 51 * k)], WHITE)
+    img.circle(c, 32 * k, 27 * k, 7 * k, RED)
+    img.polygon(c, [(26 * k, 29 * k), (38 * k, 29 * k), (32 * k, 41 * k)], RED)
+    img.circle(c, 32 * k, 27 * k, 2.5 * k, WHITE)
+
+
+def emap_viewer(c, k):
+    # The map with an eye over its lower corner.
+    emap(c, k)
+    img.circle(c, 46 * k, 46 * k, 12 * k, img.hexrgb("#1F6FB2"))
+    img.ring(c, 46 * k, 46 * k, 6 * k, 2.5 * k, WHITE)
+    img.circle(c, 46 * k, 46 * k, 2.5 * k, WHITE)
+
+
 # The camera window's app bar: (folder, name, draw), drawn in size l only.
 BAR_ICONS = [
     ("Camera", "Intercom", bar_icon("#3A7D44", glyph_intercom)),
@@ -166,19 +184,25 @@ APPS = [
     ("PreviewPlayer", preview_player),
     ("Options", options),
     ("Joystick", joystick),
+    ("Emap", emap),
+]
+
+# Further windows of an app's folder, in every size: (folder, name, draw).
+EXTRA_ICONS = [
+    ("Emap", "EmapViewer", emap_viewer),
 ]
 
 
 def main():
     entries = {}
-    for folder, draw in APPS:
+    for folder, name, draw in [(f, f, d) for f, d in APPS] + EXTRA_ICONS:
         for scale in (1, 2):
             for suffix, size in SIZES.items():
                 n = size * scale
                 c = img.Canvas(n, n)
                 draw(c, n / 64.0)
-                alias = "images/%dx/AppIcon/%s_%s.png" % (scale, folder, suffix)
-                rel = "images/%s/%dx/AppIcon/%s_%s.png" % (folder, scale, folder, suffix)
+                alias = "images/%dx/AppIcon/%s_%s.png" % (scale, name, suffix)
+                rel = "images/%s/%dx/AppIcon/%s_%s.png" % (folder, scale, name, suffix)
                 path = os.path.join(BUNDLE_DIR, rel)
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "wb") as f:

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the e-map item icons into resources/Emap and its resource list UlvoEmap.qrc:
 ":/Emap/images/<scale>x/ItemIcon/<set>/icon_emap_<kind><direction><state>.png" for the
-small (A) and large (B) icon sets at scale 1 and 2, and the disconnected overlay of each
-set. Drawn with the widget library's generator.
+small (A, 20 x 20) and large (B, 40 x 40) icon sets at scale 1 and 2, 63 files a folder,
+with the disconnected badge of each set (11 x 11 and 22 x 22), and the default map picture
+":/Emap/images/<scale>x/Default/icon_default_emap_xl.png" (160 x 120). Drawn with the widget library's generator.
 
 Every icon is a disc in the state's colour (normal blue, selected orange, disabled grey,
 alert red) with a white glyph of its kind; a camera's disc carries a wedge pointing in
@@ -23,11 +24,11 @@ DIRECTIONS = ["_west", "_west_north", "_north", "_east_north", "_east", "_east_s
 ALL_STATES = ("normal", "selected", "disabled", "alert")
 KINDS = {
     "fisheye": ALL_STATES, "intercom": ALL_STATES, "di_port": ALL_STATES, "do_port": ALL_STATES,
-    "map": ("normal", "selected"), "door": ("normal", "selected", "disabled"),
+    "map": ("normal", "selected"), "door": ALL_STATES,
     "io_module": ALL_STATES, "pos": ALL_STATES,
 }
-ICON_SIZE = {"A": 24, "B": 32}
-OVERLAY_SIZE = {"A": 10, "B": 14}
+ICON_SIZE = {"A": 20, "B": 40}
+OVERLAY_SIZE = {"A": 11, "B": 22}
 SS = 2
 
 
@@ -101,6 +102,20 @@ def overlay(icon_set, scale):
     return c
 
 
+def default_map(scale):
+    """The picture an e-map view shows while it has no map: a grey folded plan."""
+    w, h = 160 * scale, 120 * scale
+    c = g.Canvas(w, h)
+    grey, light = g.hexrgb("#B0BAC2"), g.hexrgb("#DDE3E8")
+    g.polygon(c, [(20 * scale, 20 * scale), (60 * scale, 10 * scale), (100 * scale, 20 * scale), (140 * scale, 10 * scale),
+                  (140 * scale, 100 * scale), (100 * scale, 110 * scale), (60 * scale, 100 * scale),
+                  (20 * scale, 110 * scale)], grey)
+    for x in (60, 100):
+        rect(c, (x - 1) * scale, 12 * scale, (x + 1) * scale, 108 * scale, light)
+    circle(c, 80 * scale, 50 * scale, 12 * scale, light)
+    return c
+
+
 def main():
     listing = []
 
@@ -121,6 +136,7 @@ def main():
                 for state in states:
                     save(folder + "icon_emap_%s_%s.png" % (kind, state), icon(icon_set, scale, kind, None, state))
             save(folder + "icon_emap_disconnected.png", overlay(icon_set, scale))
+        save("%dx/Default/icon_default_emap_xl.png" % scale, default_map(scale))
 
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Emap">']
     lines += ["  <file>%s</file>" % p for p in sorted(listing)]

@@ -9,6 +9,7 @@ Standard library only: PNG through zlib, GIF through a small LZW encoder.
 """
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -795,8 +796,16 @@ def save_bundle(bundle, rel, data, listing):
 
 
 def write_bundle_qrc(bundle, name, listing):
+    """Lists the generated images; the bundle's other files (scripts and the like) stay listed."""
+    path = os.path.join(ROOT, "resources", bundle, name)
+    kept = []
+    if os.path.exists(path):
+        with open(path) as f:
+            for entry in re.findall(r"<file>([^<]+)</file>", f.read()):
+                if not entry.startswith("images/"):
+                    kept.append(entry)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/%s">' % bundle]
-    lines += ["  <file>%s</file>" % p for p in sorted(listing)]
+    lines += ["  <file>%s</file>" % p for p in sorted(set(listing)) + sorted(set(kept))]
     lines += ["</qresource>", "</RCC>", ""]
     with open(os.path.join(ROOT, "resources", bundle, name), "w") as f:
         f.write("\n".join(lines))
@@ -830,6 +839,51 @@ def gen_item_view_bundles():
     for kind in ("delete", "continuous", "customize", "motion_detection", "digital_input"):
         for s in (1, 2):
             save_bundle("Camera", "%dx/Schedule/slot_%s.png" % (s, kind), png_bytes(slot(s, kind)), camera)
+
+    # The schedule picker's locked cell and select-all corner, the legends' frames and icons.
+    def slot_disable(s):
+        c = Canvas(11 * s, 24 * s)
+        rect(c, 0, 0, 11 * s, 24 * s, hexrgb("#C3C5C6"))
+        line(c, [(0, 14 * s), (11 * s, 3 * s)], 1 * s, hexrgb("#B0B3B5"))
+        line(c, [(0, 24 * s), (11 * s, 13 * s)], 1 * s, hexrgb("#B0B3B5"))
+        return c
+
+    def slot_all(s, hover):
+        c = Canvas(38 * s, 26 * s)
+        rgb = hexrgb("#2DA3FF" if hover else "#DBE5EA")
+        polygon(c, [(26 * s, 6 * s), (34 * s, 6 * s), (34 * s, 14 * s)], rgb)
+        rect(c, 4 * s, 17 * s, 34 * s, 20 * s, rgb)
+        return c
+
+    def frame_schedule(s, pressed):
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb("#0079BC" if pressed else "#5FB3E0")
+        w = (2 if pressed else 1) * s
+        rect(c, 0, 0, 24 * s, w, rgb)
+        rect(c, 0, 24 * s - w, 24 * s, 24 * s, rgb)
+        rect(c, 0, 0, w, 24 * s, rgb)
+        rect(c, 24 * s - w, 0, 24 * s, 24 * s, rgb)
+        return c
+
+    def btn_schedule(s, kind):
+        c = Canvas(24 * s, 24 * s)
+        colour = {"delete": "#84898C", "continuous": "#A8ABAD", "motion_detection": "#84D700",
+                  "alarm": "#FFAB49", "custom": "#4D8FCA"}[kind]
+        rrect(c, 4 * s, 4 * s, 20 * s, 20 * s, 2 * s, hexrgb(colour))
+        if kind == "delete":
+            line(c, [(8 * s, 8 * s), (16 * s, 16 * s)], 1.6 * s, (255, 255, 255))
+            line(c, [(16 * s, 8 * s), (8 * s, 16 * s)], 1.6 * s, (255, 255, 255))
+        return c
+    for s in (1, 2):
+        save_bundle("Camera", "%dx/Schedule/slot_disable.png" % s, png_bytes(slot_disable(s)), camera)
+        for name, hover in (("normal", False), ("hover", True)):
+            save_bundle("Camera", "%dx/Schedule/slot_all_%s.png" % (s, name), png_bytes(slot_all(s, hover)), camera)
+        for name, pressed in (("hover", False), ("pressed", True)):
+            save_bundle("Camera", "%dx/Schedule/frame_schedule_%s.png" % (s, name),
+                        png_bytes(frame_schedule(s, pressed)), camera)
+        for kind in ("delete", "continuous", "motion_detection", "alarm", "custom"):
+            save_bundle("Camera", "%dx/Schedule/btn_schedule_%s.png" % (s, kind), png_bytes(btn_schedule(s, kind)),
+                        camera)
 
     def cancel_xxs(s, st):
         c = Canvas(8 * s, 8 * s)

@@ -126,13 +126,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Shows a separator only between two shown items.
+    void UpdateSeparators();
 
 private:
     void Register(int textId, UlvoAction* item);
     void ConnectItem(UlvoAction* item, const char* slot, QObject* receiver);
     QList<QWidget*> LayoutWidgets() const;
     bool AnyActionShows() const;
-    void UpdateSeparators();
     QSize ComputeSize() const;
     void RetranslateItems();
     bool ContainsInSubMenus(const QPoint& global) const;

@@ -4,6 +4,7 @@
 
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <exception>
 
@@ -29,53 +30,67 @@ CallbackThread::CallbackThread(QObject* parent) : QThread(parent) {}
 
 CallbackThread::~CallbackThread()
 {
+    {
+        QMutexLocker lock(&Mutex);
+        Quitting = true;
+        WorkArrived.wakeAll();
+    }
     wait();
     QMutexLocker lock(&Mutex);
     qDeleteAll(Queue);
     Queue.clear();
-}
-
-bool CallbackThread::IsRunning()
-{
-    QMutexLocker lock(&Mutex);
-    return Running;
 }
 
 void CallbackThread::RunTask(FunctionBase* task)
 {
-    wait();
-    // The flag is cleared at the very end of run(), so it may still be set for a
-    // moment after the thread reports it has finished.
-    while (IsRunning())
-        QThread::msleep(100);
     QMutexLocker lock(&Mutex);
+    while (Running)
+        BecameIdle.wait(&Mutex);
     qDeleteAll(Queue);
     Queue.clear();
     Queue.append(task);
     Running = true;
+    WorkArrived.wakeOne();
+    lock.unlock();
+    // Does nothing once the worker runs; the worker finds the task whenever it gets to look.
     start(QThread::InheritPriority);
+}
+
+bool CallbackThread::WaitIdle(unsigned long timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs == ULONG_MAX ? QDeadlineTimer::Forever
+                                                         : QDeadlineTimer(qint64(timeoutMs)));
+    QMutexLocker lock(&Mutex);
+    while (Running) {
+        if (!BecameIdle.wait(&Mutex, deadline))
+            return !Running;
+    }
+    return true;
 }
 
 void CallbackThread::run()
 {
-    for (;;) {
-        FunctionBase* task = nullptr;
-        {
-            QMutexLocker lock(&Mutex);
-            if (Queue.isEmpty() || !Running)
-                break;
-            task = Queue.takeFirst();
-        }
-        if (!task) {
-            emit SigAllDone();
-            QMutexLocker lock(&Mutex);
-            Running = false;
-            return;
-        }
-        emit SigDone(RunGuarded(task));
-        delete task;
-    }
-    emit SigAllDone();
     QMutexLocker lock(&Mutex);
-    Running = false;
+    for (;;) {
+        while (!Running && !Quitting)
+            WorkArrived.wait(&Mutex);
+        if (!Running)
+            return;
+        // One run: the queued tasks one after another (a null one ends the run), then
+        // the report that all are done, then idle again.
+        while (!Queue.isEmpty()) {
+            FunctionBase* task = Queue.takeFirst();
+            if (!task)
+                break;
+            lock.unlock();
+            emit SigDone(RunGuarded(task));
+            delete task;
+            lock.relock();
+        }
+        lock.unlock();
+        emit SigAllDone();
+        lock.relock();
+        Running = false;
+        BecameIdle.wakeAll();
+    }
 }

@@ -130,13 +130,7 @@ void PunchWorker::DeliverFrames(UdtRelayClient* relay)
         if (header.type == FRAME_DATA) {
             if (!channel || channel->CloseWhenDrained())
                 continue;
-            OutPacket packet;
-            packet.bytes.assign(payload, payload + header.length);
-            packet.channelId = header.channelId;
-            channel->Queue().push_back(std::move(packet));
-            channel->SetEvents(kEventsSending);
-            if (channel->Queue().size() > UdtRelayClient::kChannelQueueBound)
-                relay->SetHeld(true);
+            QueueOrWrite(relay, channel, payload, header.length);
         } else if (channel) {
             // Data already queued for the local side is written before the channel ends.
             if (channel->Queue().empty())
@@ -145,6 +139,37 @@ void PunchWorker::DeliverFrames(UdtRelayClient* relay)
                 channel->SetCloseWhenDrained();
         }
     }
+}
+
+void PunchWorker::QueueOrWrite(UdtRelayClient* relay, TcpPeerClient* channel, const unsigned char* payload,
+                               size_t length)
+{
+    size_t written = 0;
+    if (channel->Queue().empty()) {
+        // Nothing of this channel waits before these bytes: they go straight to the local
+        // side. Queuing them and waiting for the next writable turn costs two epoll
+        // changes and a loop turn per frame, which bounded a download through the tunnel.
+        const ssize_t sent = ::send(channel->Socket(), payload, length, MSG_NOSIGNAL);
+        if (sent < 0 && !WouldBlock(errno)) {
+            m_peers->DetachTcpPeer(channel->Socket());
+            return;
+        }
+        written = sent > 0 ? static_cast<size_t>(sent) : 0;
+        if (written == length) {
+            // The channel ends up as after a queued frame was written: idle, and read
+            // again even if its own frames on the tunnel had stopped its reading.
+            if (channel->Events() != kEventsIdle)
+                channel->SetEvents(kEventsIdle);
+            return;
+        }
+    }
+    OutPacket packet;
+    packet.bytes.assign(payload + written, payload + length);
+    packet.channelId = channel->ChannelId();
+    channel->Queue().push_back(std::move(packet));
+    channel->SetEvents(kEventsSending);
+    if (channel->Queue().size() > UdtRelayClient::kChannelQueueBound)
+        relay->SetHeld(true);
 }
 
 void PunchWorker::OnTunnelWritable(UdtRelayClient* relay)

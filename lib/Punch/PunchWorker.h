@@ -18,6 +18,7 @@
 namespace LibPunch {
 
 class PeerTable;
+class TcpPeerClient;
 class UdtRelayClient;
 
 // Queue lengths of a running tunnel, refreshed once per loop turn; for tests and
@@ -70,6 +71,9 @@ private:
     void OnTunnelReadable(UdtRelayClient* relay);
     void OnTunnelWritable(UdtRelayClient* relay);
     void DeliverFrames(UdtRelayClient* relay);
+    // One Data payload for a live channel: written to its socket at once when nothing
+    // waits before it, otherwise (and for what the socket did not take) queued.
+    void QueueOrWrite(UdtRelayClient* relay, TcpPeerClient* channel, const unsigned char* payload, size_t length);
     void ResumeTunnelIfDrained();
     void CloseTunnel();
     void UpdateQueueStats();

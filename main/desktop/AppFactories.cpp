@@ -1,5 +1,6 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
@@ -11,4 +12,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<LiveviewWidget>(AppInstanceLimit(PW_LIVEVIEW)));
     winMgr->RegisterAppFactory(PW_CAMERA, new AppFactory<CamListWidget>(AppInstanceLimit(PW_CAMERA)));
     winMgr->RegisterAppFactory(PW_TIMELINE, new AppFactory<TimelineWidget>(AppInstanceLimit(PW_TIMELINE)));
+    winMgr->RegisterAppFactory(PW_EMAP, new AppFactory<EmapListWidget>(AppInstanceLimit(PW_EMAP)));
 }

@@ -20,6 +20,7 @@ const AppIconRow kAppIcons[] = {
     {PW_LIVEVIEW, "Liveview"},
     {PW_TIMELINE, "Timeline"},
     {PW_CAMERA, "Camera"},
+    {PW_EMAP, "Emap"},
     {PW_OPTIONS, "Options"},
 };
 

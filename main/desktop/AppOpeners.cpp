@@ -1,6 +1,7 @@
 #include "main/desktop/AppOpeners.h"
 
 #include "main/desktop/CameraListHooks.h"
+#include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
 
 namespace {
@@ -31,10 +32,12 @@ void InstallAppOpeners()
 {
     InstallAlertEventOpener(AlertEventBranches());
     InstallLayoutEditorOpeners();
+    InstallEmapOpeners();
 }
 
 void RemoveAppOpeners()
 {
     SetAlertEventAppOpener(nullptr);
     RemoveLayoutEditorOpeners();
+    RemoveEmapOpeners();
 }

@@ -7,6 +7,7 @@ import asyncio
 import base64
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -341,6 +342,48 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(video["videoCodec"], {3: "H.264", 6: "H.265"}[ch["videoType"]])
         self.assertEqual((cams[0]["mute"], cams[0]["volume"]), (False, 50))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds="99999")["cameras"], [])
+
+    def test_emaps_show_floor_plans_with_devices_and_links(self):
+        maps = data(self.base, "ULVO.Tarnwatch.Emap", "List", includeImage=True, includeItems=False)
+        self.assertEqual(maps["total"], 3)
+        self.assertEqual([m["name"] for m in maps["emap"]], ["Ground floor", "First floor", "Parking"])
+        for m in maps["emap"]:
+            picture = base64.b64decode(m["imageData"])
+            self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", picture[16:24]), (m["imgWidth"], m["imgHeight"]))
+            self.assertEqual(m["filesize"], len(picture))
+        ground = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=True, includeItems=True,
+                      emapIds=1)["emap"][0]
+        kinds = [i["type"] for i in ground["item"]]
+        self.assertEqual(ground["itemTotal"], len(ground["item"]))
+        self.assertTrue({0, 1, 3, 4} <= set(kinds), kinds)
+        self.assertGreater(len({i["direction"] for i in ground["item"] if i["type"] == 0}), 2)
+        cameras = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]}
+        self.assertTrue(all(i["uniqueId"] in cameras for i in ground["item"] if i["type"] == 0))
+        # Centres lie on the picture at its reference size (494 wide).
+        self.assertTrue(all(0 < i["iconCenterX"] < 494 for i in ground["item"]))
+        # The entrances layout opens the ground floor, and a desktop shortcut does too.
+        self.assertEqual([l["emapid"] for l in self.layouts() if l["isDefault"]], [1])
+        desktop = data(self.base, "ULVO.Tarnwatch.PersonalSettings.Image", "Load")["data"]["Desktop"]
+        shortcut = [s for s in desktop["ShortcutItems"] if s["className"] == "ULVO.TQ.App.Emap.Instance"][0]
+        self.assertEqual(shortcut["launchParams"]["emap:emap_viewer"]["emapId"], 1)
+        with urllib.request.urlopen(self.base + shortcut["icon"], timeout=TIMEOUT) as reply:
+            self.assertEqual(reply.read()[:4], b"\x89PNG")
+
+    def test_emap_changes_reach_other_clients_as_event_tasks(self):
+        first = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
+        parking = first["emap"][0]
+        saved = data(self.base, "ULVO.Tarnwatch.Emap", "Save", emapIds=3, name=parking["name"],
+                     items={"list": parking["item"]}, hideItemName=True, smallItemSize=False)
+        tasks = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List")["taskqueue"]
+        emap_tasks = [t for t in tasks if t["type"] == 2]
+        self.assertEqual(emap_tasks[-1]["param1"], "3")
+        self.assertEqual(emap_tasks[-1]["param2"], str(saved["actionTime"]))
+        again = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
+        self.assertTrue(again["emap"][0]["hideItemName"])
+        self.assertEqual(again["emap"][0]["item"], parking["item"])
+        missing = call(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=99)
+        self.assertEqual(missing["error"]["code"], 418)
 
     def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]

@@ -73,6 +73,14 @@ struct Best {
     }
 };
 
+// Process CPU in milliseconds per second of wall time while the caller's thread sleeps.
+double IdleCpuMsPerSecond(int seconds)
+{
+    const double cpu0 = ProcessCpuSeconds();
+    QThread::sleep(static_cast<unsigned long>(seconds));
+    return (ProcessCpuSeconds() - cpu0) * 1000.0 / seconds;
+}
+
 std::atomic<int> punchCode{-1};
 std::atomic<int> punchPort{-1};
 
@@ -121,6 +129,9 @@ int main(int argc, char** argv)
                    QJsonObject{{"command", "get_echo_list"},
                                {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
 
+    // The process at rest before any tunnel exists: the reference for the idle tunnel.
+    const double restCpu = IdleCpuMsPerSecond(3);
+
     LibPunch::PunchConfig config;
     config.punchTimeoutMs = 30000;
     LibPunch::PunchWorker worker(config);
@@ -165,12 +176,19 @@ int main(int argc, char** argv)
         tunnel.Add(viaTunnel);
         direct.Add(straight);
     }
+    // The manager's kept connections close their channels: nothing is queued anywhere.
+    manager.clearConnectionCache();
+    QThread::msleep(500);
+    const double idleCpu = IdleCpuMsPerSecond(3);
     std::printf("HTTP download of %lld MB on loopback, best of %d rounds%s\n", kDownloadBytes / (1024 * 1024), kRounds,
                 complete ? "" : " (INCOMPLETE DOWNLOADS)");
     std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB\n", tunnel.mbPerSecond, tunnel.cpuMsPerMb);
     std::printf("  direct from the server:      %8.1f MB/s  %7.2f ms CPU per MB\n", direct.mbPerSecond, direct.cpuMsPerMb);
     std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n", tunnel.mbPerSecond / direct.mbPerSecond,
                 tunnel.cpuMsPerMb / direct.cpuMsPerMb);
+
+    std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second; the process before the tunnel: %.2f ms\n",
+                idleCpu, restCpu);
 
     peer.write("quit\n");
     peer.waitForFinished(5000);

@@ -31,7 +31,31 @@ public:
     // Sets one widget back to its value in the current state, signals blocked.
     virtual void RevertEditor(int index) { Q_UNUSED(index); }
 
+    // The tabs' state maps, keyed by the camera's JSON field names. SaveState writes every
+    // key of the tab from its widgets; ExportState builds the tab when needed and answers
+    // its current values (the save-parameter builders read tabs this way).
+    virtual void SaveState(QVariantHash& state) { Q_UNUSED(state); }
+    QVariantHash ExportState();
+    // True when the key's original and current values differ; a key one map lacks reads
+    // as false, 0 or an empty text there.
+    bool CompareStateBool(const QString& key);
+    bool CompareStateInt(const QString& key);
+    bool CompareStateString(const QString& key);
+    // Closes the tab's drop-down menus on a mouse press elsewhere (tabs with menus).
+    virtual void HandleOutsidePress(QObject* watched, QEvent* event)
+    {
+        Q_UNUSED(watched);
+        Q_UNUSED(event);
+    }
+
 signals:
     void SigUIInited();
     void SigSetStatusWidget(int type, QString text, int mask, int interval);
+
+protected:
+    // A tab not built yet builds on its first show, the editor masked meanwhile.
+    void showEvent(QShowEvent* event) override;
+
+    QVariantHash originalState;
+    QVariantHash currentState;
 };

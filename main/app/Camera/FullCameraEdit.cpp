@@ -1,4 +1,7 @@
 #include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/LiveviewAdvEdit.h"
+#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/ScheduleEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -42,9 +45,14 @@ const char* const kStyleSheet =
 } // namespace
 
 // The pages this build has. A page class joins here with one line when it exists.
-static CamEditTab* MakeDefaultPage(FullCameraEdit*, int)
+static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
 {
-    return nullptr;
+    switch (page) {
+    case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
+    case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
+    case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);
+    default: return nullptr;
+    }
 }
 
 FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)

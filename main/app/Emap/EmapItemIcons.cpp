@@ -6,15 +6,20 @@ namespace {
 const char* const kDirections[] = {"_west",      "_west_north", "_north", "_east_north",
                                    "_east",      "_east_south", "_south", "_west_south"};
 
-QString IconPath(int iconSet, const QString& name)
+bool IsPlainCamera(int type, int deviceType)
 {
-    return ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/%1/icon_emap_%2.png")
-                         .arg(iconSet == 1 ? QStringLiteral("B") : QStringLiteral("A"), name));
+    return type == 0 && deviceType != 8 && deviceType != 128;
+}
+} // namespace
+
+QString GetIconSizeFolder(bool large)
+{
+    return large ? QStringLiteral("B") : QStringLiteral("A");
 }
 
-QString KindName(int kind, int deviceType)
+QString GetItemKindName(int type, int deviceType)
 {
-    switch (kind) {
+    switch (type) {
     case 0: return deviceType == 8 ? QStringLiteral("fisheye")
                                    : deviceType == 128 ? QStringLiteral("intercom") : QStringLiteral("cam");
     case 1: return QStringLiteral("map");
@@ -25,53 +30,59 @@ QString KindName(int kind, int deviceType)
     }
 }
 
-QString StateSuffix(int state)
+QString GetDirectionSuffix(int direction)
+{
+    return direction >= 0 && direction < 8 ? QLatin1String(kDirections[direction]) : QString();
+}
+
+QString GetStateSuffix(int state)
 {
     switch (state) {
-    case 0:
-    case 2:
-    case 5: return QStringLiteral("_normal");
-    case 1: return QStringLiteral("_disabled");
-    case 3: return QStringLiteral("_selected");
-    case 4: return QStringLiteral("_alert");
+    case EMAP_STATE_NORMAL:
+    case EMAP_STATE_DISCONNECTED:
+    case EMAP_STATE_SERVER_DISCONNECTED: return QStringLiteral("_normal");
+    case EMAP_STATE_DISABLED: return QStringLiteral("_disabled");
+    case EMAP_STATE_SELECTED: return QStringLiteral("_selected");
+    case EMAP_STATE_ALERT: return QStringLiteral("_alert");
     default: return QString();
     }
 }
-} // namespace
 
-QString GetEmapItemIconPath(int kind, int direction, int state, int iconSet, int deviceType, int portKind)
+QString GetItemIconPath(int type, int direction, int state, bool large, int deviceType, int portType)
 {
-    QString name = KindName(kind, deviceType);
-    QString directionSuffix;
-    if (portKind == 1)
-        name = QStringLiteral("do_port");
-    else if (portKind == 3)
-        name = QStringLiteral("di_port");
-    else if (name == QLatin1String("cam") && direction >= 0 && direction < 8)
-        directionSuffix = QLatin1String(kDirections[direction]);
-    return IconPath(iconSet, name + directionSuffix + StateSuffix(state));
+    QString kind = GetItemKindName(type, deviceType);
+    const bool port = portType != 0 && portType != 2;
+    if (port)
+        kind = portType == 1 ? QStringLiteral("do_port") : QStringLiteral("di_port");
+    const QString directionSuffix = !port && IsPlainCamera(type, deviceType) ? GetDirectionSuffix(direction) : QString();
+    // Map links come in normal and selected only.
+    if (type == 1 && state != EMAP_STATE_SELECTED && !GetStateSuffix(state).isEmpty())
+        state = EMAP_STATE_NORMAL;
+    return ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/%1/icon_emap_%2%3%4.png")
+                         .arg(GetIconSizeFolder(large), kind, directionSuffix, GetStateSuffix(state)));
 }
 
-QString GetEmapDisconnectedIconPath(int iconSet)
+QString GetDisconnectedIconPath(bool large)
 {
-    return IconPath(iconSet, QStringLiteral("disconnected"));
+    return ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/%1/icon_emap_disconnected.png").arg(GetIconSizeFolder(large)));
 }
 
-QPoint GetEmapOverlayPos(const QPoint& center, int overlayWidth, int iconSet, int positionCode)
+QPoint GetBadgePos(const QPoint& center, int badgeWidth, bool large, int direction)
 {
-    const int dx = iconSet == 1 ? 2 : 1;
-    const int dy = iconSet == 1 ? -2 : -1;
-    switch (positionCode) {
+    const QPoint offset = large ? QPoint(2, -2) : QPoint(1, -1);
+    int left = center.x();
+    switch (direction) {
     case 0:
     case 1:
     case 5:
-    case 6: return center + QPoint(-overlayWidth + dx, dy);
+    case 6: left = center.x() - badgeWidth + offset.x(); break;
     case 2:
     case 3:
     case 4:
-    case 7: return center + QPoint(-dx, dy);
-    default: return center + QPoint(0, dy);
+    case 7: left = center.x() - offset.x(); break;
+    default: break;
     }
+    return QPoint(left, center.y() + offset.y());
 }
 
 static void InitEmapBundle()

@@ -2,20 +2,36 @@
 #include <QPoint>
 #include <QString>
 
-// Icon states of e-map items: 0, 2 and 5 normal, 1 disabled, 3 selected, 4 alert.
-enum EmapIconState { EMAP_ICON_NORMAL = 0, EMAP_ICON_DISABLED = 1, EMAP_ICON_SELECTED = 3, EMAP_ICON_ALERT = 4 };
+// Item states of e-map items: the e-map widgets show 0, 1, 2 and 5; the live-view e-map
+// display also shows 3 and 4.
+enum EmapItemState {
+    EMAP_STATE_NORMAL = 0,
+    EMAP_STATE_DISABLED = 1,
+    EMAP_STATE_DISCONNECTED = 2,
+    EMAP_STATE_SELECTED = 3,
+    EMAP_STATE_ALERT = 4,
+    EMAP_STATE_SERVER_DISCONNECTED = 5,
+};
 
-// The resource path of an e-map item icon at the screen's image scale. kind: 0 camera
-// ("fisheye" with device type 8, "intercom" with 128), 1 e-map link, 2 door, 3 I/O
-// module, 4 POS device; port kind 1 (digital output) or 3 (digital input) replaces the
-// kind. Only a plain camera without port kind has a direction (0 west ... 7 west-south).
-// iconSet 0 is the small set ("A"), 1 the large one ("B").
-QString GetEmapItemIconPath(int kind, int direction, int state, int iconSet, int deviceType, int portKind);
-// The overlay marking a disconnected device, of the set.
-QString GetEmapDisconnectedIconPath(int iconSet);
-// The top-left of an overlay of width overlayWidth beside the icon centred on center;
-// position codes 0, 1, 5, 6 put it left of the centre, 2, 3, 4, 7 right of it.
-QPoint GetEmapOverlayPos(const QPoint& center, int overlayWidth, int iconSet, int positionCode);
+// The pieces of an item icon's path: "B" for the large set, "A" for the small one; the
+// kind name by item type (0 camera, 1 e-map link, 2 door, 3 I/O module, 4 POS device;
+// cameras of device type 8 are "fisheye", of 128 "intercom"; empty for other types);
+// the camera facing 0 west ... 7 west-south; the state.
+QString GetIconSizeFolder(bool large);
+QString GetItemKindName(int type, int deviceType);
+QString GetDirectionSuffix(int direction);
+QString GetStateSuffix(int state);
+
+// The resource path of an item icon at the screen's image scale. A port type other than
+// 0 and 2 replaces the kind ("do_port" for 1, "di_port" for any other); only a plain camera
+// (port type 0 or 2) gets a direction. Disconnected states use the normal picture; map
+// links have only normal and selected pictures, so their other states draw the normal one.
+QString GetItemIconPath(int type, int direction, int state, bool large, int deviceType, int portType);
+// The badge drawn over an item that is disconnected (state 2 or 5).
+QString GetDisconnectedIconPath(bool large);
+// The badge's top-left in the icon's own coordinates, beside the icon centre: directions
+// 0, 1, 5, 6 put it on the left half, 2, 3, 4, 7 on the right, others at the centre.
+QPoint GetBadgePos(const QPoint& center, int badgeWidth, bool large, int direction);
 
 // Registers the e-map images (":/Emap/images/..."); later calls do nothing.
 void InitEmapResources();

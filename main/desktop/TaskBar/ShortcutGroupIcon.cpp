@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/ShortcutGroupIcon.h"
+#include "main/desktop/TaskBar/ShortcutIcon.h"
 
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoScaleInfo.h"
@@ -11,12 +12,6 @@
 
 namespace {
 constexpr int kMosaicSize = 64;
-
-const Json::Value& Member(const Json::Value& v, const char* key)
-{
-    static const Json::Value null;
-    return v.type() == Json::objectValue ? v[key] : null;
-}
 
 QPixmap TransparentCanvas()
 {
@@ -79,7 +74,7 @@ ShortcutGroupIcon::ShortcutGroupIcon(QWidget* parent, const Json::Value& record)
 
 void ShortcutGroupIcon::SetTitle()
 {
-    const Json::Value& title = Member(m_record, "title");
+    const Json::Value& title = ShortcutRecordMember(m_record, "title");
     const QString text = title.type() == Json::stringValue ? QString::fromStdString(title.asString()) : QString();
     m_pTitle->SetText(text);
     setToolTip(text);
@@ -88,7 +83,7 @@ void ShortcutGroupIcon::SetTitle()
 void ShortcutGroupIcon::UpdateGroupContent()
 {
     SetTitle();
-    const Json::Value& members = Member(m_record, "subItems");
+    const Json::Value& members = ShortcutRecordMember(m_record, "subItems");
     if (members.type() != Json::arrayValue)
         return;
     m_memberTypes.clear();
@@ -130,7 +125,7 @@ void ShortcutGroupIcon::SetMemberCount(int appType, int count)
 
 void ShortcutGroupIcon::RefreshBadges()
 {
-    const Json::Value& members = Member(m_record, "subItems");
+    const Json::Value& members = ShortcutRecordMember(m_record, "subItems");
     if (members.type() != Json::arrayValue)
         return;
     // Only app shortcuts (no "param") carry their app's badge.

@@ -24,13 +24,13 @@ bool BoolOf(const Json::Value& v, bool fallback)
 {
     return v.type() == Json::booleanValue ? v.asBool() : fallback;
 }
+} // namespace
 
-const Json::Value& Member(const Json::Value& v, const char* key)
+const Json::Value& ShortcutRecordMember(const Json::Value& v, const char* key)
 {
     static const Json::Value null;
     return v.type() == Json::objectValue ? v[key] : null;
 }
-} // namespace
 
 ShortcutIcon::ShortcutIcon(QWidget* parent, int appType, const Json::Value& record, int width, int height,
                            bool forceAppIcon)
@@ -45,7 +45,7 @@ ShortcutIcon::ShortcutIcon(QWidget* parent, int appType, const Json::Value& reco
     m_pImage->setFixedSize(64, 64);
     m_pTitle->SetFixedSize(width, 32);
     m_pTitle->SetStyleSheet(m_strNormalStyle);
-    const Json::Value& inModule = Member(Member(m_record, "param"), "blIconPathInModule");
+    const Json::Value& inModule = ShortcutRecordMember(ShortcutRecordMember(m_record, "param"), "blIconPathInModule");
     if (forceAppIcon || inModule.type() == Json::nullValue || BoolOf(inModule, true))
         SetAppIcon();
     else
@@ -57,7 +57,7 @@ ShortcutIcon::ShortcutIcon(QWidget* parent, int appType, const Json::Value& reco
 
 bool ShortcutIcon::HasTitle() const
 {
-    return !StringOf(Member(m_record, "title")).isEmpty();
+    return !StringOf(ShortcutRecordMember(m_record, "title")).isEmpty();
 }
 
 QString ShortcutIcon::GetIconPathTemplate() const
@@ -67,7 +67,7 @@ QString ShortcutIcon::GetIconPathTemplate() const
 
 Json::Value ShortcutIcon::GetLaunchParams() const
 {
-    return Member(m_record, "launchParams");
+    return ShortcutRecordMember(m_record, "launchParams");
 }
 
 QString ShortcutIcon::GetLaunchParamText() const
@@ -77,20 +77,20 @@ QString ShortcutIcon::GetLaunchParamText() const
 
 void ShortcutIcon::ApplyTitle()
 {
-    QString title = StringOf(Member(m_record, "title"));
-    const Json::Value& param = Member(m_record, "param");
-    if (BoolOf(Member(param, "blCategItem"), false)) {
-        const Json::Value& categ = Member(param, "categInfo");
+    QString title = StringOf(ShortcutRecordMember(m_record, "title"));
+    const Json::Value& param = ShortcutRecordMember(m_record, "param");
+    if (BoolOf(ShortcutRecordMember(param, "blCategItem"), false)) {
+        const Json::Value& categ = ShortcutRecordMember(param, "categInfo");
         if (!title.contains(QLatin1Char('-'))) {
-            title.replace(QStringLiteral("{0}"), GetTextBySecKey(StringOf(Member(categ, "entryValLocalStr"))));
+            title.replace(QStringLiteral("{0}"), GetTextBySecKey(StringOf(ShortcutRecordMember(categ, "entryValLocalStr"))));
         } else {
             title.replace(QStringLiteral("{0}"), GetTextByKey(QStringLiteral("tq_common_category")));
-            title.replace(QStringLiteral("{1}"), GetTextBySecKey(StringOf(Member(categ, "typeLocalStr"))));
+            title.replace(QStringLiteral("{1}"), GetTextBySecKey(StringOf(ShortcutRecordMember(categ, "typeLocalStr"))));
         }
     }
     m_pTitle->SetText(title);
-    QString tip = GetTextBySecKey(StringOf(Member(m_record, "desc")));
-    if (Member(param, "itemId").type() != Json::nullValue || Member(param, "categInfo").type() != Json::nullValue)
+    QString tip = GetTextBySecKey(StringOf(ShortcutRecordMember(m_record, "desc")));
+    if (ShortcutRecordMember(param, "itemId").type() != Json::nullValue || ShortcutRecordMember(param, "categInfo").type() != Json::nullValue)
         tip += QStringLiteral("-") + title;
     setToolTip(tip);
 }
@@ -124,12 +124,12 @@ void ShortcutIcon::LoadItemIcon()
     m_pLayout->setSpacing(11);
     m_pLayout->setContentsMargins(0, 24, 0, 0);
     m_pImage->setFixedSize(66, 50);
-    const Json::Value& param = Member(m_record, "param");
-    if (!BoolOf(Member(param, "blHasPriv"), true)) {
+    const Json::Value& param = ShortcutRecordMember(m_record, "param");
+    if (!BoolOf(ShortcutRecordMember(param, "blHasPriv"), true)) {
         ShowErrorIcon();
         return;
     }
-    QString icon = StringOf(Member(m_record, "icon"));
+    QString icon = StringOf(ShortcutRecordMember(m_record, "icon"));
     if (icon.contains(QLatin1String("data:image"))) {
         icon.remove(QStringLiteral("data:image/jpeg;base64,"));
         SetItemImage(QImage::fromData(QByteArray::fromBase64(icon.toLatin1())));
@@ -176,7 +176,7 @@ void ShortcutIcon::ShowErrorIcon()
         {"/camera/icon_shortcut_camera_error.png", ":/Camera/images/%x/Default/icon_thumb_camera_error.png"},
         {"/user/icon_shortcut_user_error.png", ":/User/images/%x/Default/icon_shortcut_user_error.png"},
     };
-    const QString key = StringOf(Member(Member(Member(m_record, "param"), "iconError"), "SZ_1X"));
+    const QString key = StringOf(ShortcutRecordMember(ShortcutRecordMember(ShortcutRecordMember(m_record, "param"), "iconError"), "SZ_1X"));
     QImage image;
     for (const auto& entry : kErrors)
         if (key.contains(QLatin1String(entry.first)))

@@ -41,16 +41,16 @@ private:
     {
         InitEmapResources();
         for (int set : {0, 1}) {
-            Load(GetEmapDisconnectedIconPath(set));
-            for (int state : {EMAP_ICON_NORMAL, EMAP_ICON_DISABLED, EMAP_ICON_SELECTED, EMAP_ICON_ALERT}) {
+            Load(GetDisconnectedIconPath(set));
+            for (int state : {EMAP_STATE_NORMAL, EMAP_STATE_DISABLED, EMAP_STATE_SELECTED, EMAP_STATE_ALERT}) {
                 for (int direction = 0; direction < 8; ++direction)
-                    Load(GetEmapItemIconPath(0, direction, state, set, 0, 0));
+                    Load(GetItemIconPath(0, direction, state, set, 0, 0));
                 for (int deviceType : {8, 128})
-                    Load(GetEmapItemIconPath(0, 0, state, set, deviceType, 0));
+                    Load(GetItemIconPath(0, 0, state, set, deviceType, 0));
                 for (int portKind : {1, 3})
-                    Load(GetEmapItemIconPath(0, 0, state, set, 0, portKind));
+                    Load(GetItemIconPath(0, 0, state, set, 0, portKind));
                 for (int kind = 1; kind <= 4; ++kind)
-                    Load(GetEmapItemIconPath(kind, 0, state, set, 0, 0));
+                    Load(GetItemIconPath(kind, 0, state, set, 0, 0));
             }
         }
     }
@@ -78,10 +78,10 @@ bool Matches(const EmapItemInfo& item, const DeviceIdentifier& device)
 int MarkedState(const EmapItemInfo& item, bool disabled)
 {
     if (item.blAlert)
-        return EMAP_ICON_ALERT;
+        return EMAP_STATE_ALERT;
     if (item.blSelected)
-        return EMAP_ICON_SELECTED;
-    return disabled ? EMAP_ICON_DISABLED : EMAP_ICON_NORMAL;
+        return EMAP_STATE_SELECTED;
+    return disabled ? EMAP_STATE_DISABLED : EMAP_STATE_NORMAL;
 }
 
 QFont ItemFont()
@@ -107,22 +107,22 @@ EmapIconChoice ChooseEmapIcon(const EmapItemInfo& item, int status, int portType
         break;
     }
     case 1:
-        choice.state = item.blSelected ? EMAP_ICON_SELECTED : EMAP_ICON_NORMAL;
+        choice.state = item.blSelected ? EMAP_STATE_SELECTED : EMAP_STATE_NORMAL;
         break;
     case 2:
-        choice.state = item.blSelected ? EMAP_ICON_SELECTED : status == 7 ? EMAP_ICON_DISABLED : EMAP_ICON_NORMAL;
-        choice.overlay = status == 3 && choice.state != EMAP_ICON_DISABLED;
+        choice.state = item.blSelected ? EMAP_STATE_SELECTED : status == 7 ? EMAP_STATE_DISABLED : EMAP_STATE_NORMAL;
+        choice.overlay = status == 3 && choice.state != EMAP_STATE_DISABLED;
         choice.overlayPosition = item.direction;
         break;
     case 3:
         choice.portKind = portKind;
         choice.state = MarkedState(item, status == 7);
-        choice.overlay = status == 3 && choice.state != EMAP_ICON_DISABLED;
+        choice.overlay = status == 3 && choice.state != EMAP_STATE_DISABLED;
         choice.overlayPosition = 5;
         break;
     case 4:
         choice.state = MarkedState(item, status == 2);
-        choice.overlay = (status == 1 || status == 9) && choice.state != EMAP_ICON_DISABLED;
+        choice.overlay = (status == 1 || status == 9) && choice.state != EMAP_STATE_DISABLED;
         choice.overlayPosition = 5;
         break;
     default:
@@ -373,7 +373,7 @@ void ImgView::PaintItem(QPainter& painter, EmapItemInfo& item, int mapWidth, int
     const EmapIconChoice choice = ChooseEmapIcon(item, ItemStatus(item), portType);
     const EmapIconTable& table = EmapIconTable::Instance();
     const QImage icon = table.Get(
-        GetEmapItemIconPath(choice.kind, item.direction, choice.state, m_IconSet, item.deviceType, choice.portKind));
+        GetItemIconPath(choice.kind, item.direction, choice.state, m_IconSet, item.deviceType, choice.portKind));
     const QSize iconSize = LogicalSize(icon);
     const int iw = iconSize.width();
     const int ih = iconSize.height();
@@ -400,10 +400,10 @@ void ImgView::PaintItem(QPainter& painter, EmapItemInfo& item, int mapWidth, int
     painter.drawImage(item.iconRect, icon);
 
     if (choice.overlay) {
-        const QImage overlay = table.Get(GetEmapDisconnectedIconPath(m_IconSet));
+        const QImage overlay = table.Get(GetDisconnectedIconPath(m_IconSet));
         const QSize overlaySize = LogicalSize(overlay);
         const QPoint topLeft =
-            GetEmapOverlayPos(item.iconRect.center(), overlaySize.width(), m_IconSet, choice.overlayPosition);
+            GetBadgePos(item.iconRect.center(), overlaySize.width(), m_IconSet, choice.overlayPosition);
         painter.drawImage(QRect(topLeft, overlaySize), overlay);
     }
     if (m_blShowItemName)

@@ -9,7 +9,7 @@
 class EmapStatusSource;
 class QPainter;
 
-// The icon an e-map item shows: kind and state as GetEmapItemIconPath takes them, the
+// The icon an e-map item shows: kind and state as GetItemIconPath takes them, the
 // port kind (1 digital output, 3 digital input, 0 none), whether the disconnected overlay
 // goes beside it and at which position code.
 struct EmapIconChoice

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 namespace {
-Json::Value J(const char* text)
+Json::Value KeysJson(const char* text)
 {
     Json::Value value;
     Parse(text, value, false);
@@ -175,10 +175,10 @@ void TestCategoryKeys::countReply()
     QFETCH(bool, valid);
     QFETCH(QString, key);
     QFETCH(QString, data);
-    const Json::Value schema = J(R"({"type": "object", "optional": {"total": "int",
+    const Json::Value schema = KeysJson(R"({"type": "object", "optional": {"total": "int",
         "*": {"type": "object", "required": {"-1": "int"}, "optional": {"*": "int|object"}}}})");
-    const CategoryReply result = ReadCategoryReply(J(reply.toUtf8().constData()), schema,
-                                                   J(R"({"date":{"-1":0},"total":0})"), validate, currentKey.toStdString());
+    const CategoryReply result = ReadCategoryReply(KeysJson(reply.toUtf8().constData()), schema,
+                                                   KeysJson(R"({"date":{"-1":0},"total":0})"), validate, currentKey.toStdString());
     QCOMPARE(result.valid, valid);
     QCOMPARE(QString::fromStdString(result.key), key);
     QCOMPARE(QString::fromStdString(JsonToString(result.data, true)), data);
@@ -186,13 +186,13 @@ void TestCategoryKeys::countReply()
 
 void TestCategoryKeys::flattenOrder()
 {
-    const Json::Value cams = J(R"({"-1": 5, "3": {"-1": 2, "12-B": 1, "10-A": 1}, "0": {"-1": 3, "2-C": 3}})");
+    const Json::Value cams = KeysJson(R"({"-1": 5, "3": {"-1": 2, "12-B": 1, "10-A": 1}, "0": {"-1": 3, "2-C": 3}})");
     QCOMPARE(Names(FlattenCategoryEntries("evt_cam", cams, std::greater<std::string>())), QStringLiteral("-1,10-A,12-B,2-C"));
     QCOMPARE(Names(FlattenCategoryEntries("evt_cam", cams, std::less<std::string>())), QStringLiteral("-1,2-C,10-A,12-B"));
-    const Json::Value days = J(R"({"-1": 5, "2024/03/04": 1, "2024/03/05": {"-1": 4, "am": 1, "pm": 3}})");
+    const Json::Value days = KeysJson(R"({"-1": 5, "2024/03/04": 1, "2024/03/05": {"-1": 4, "am": 1, "pm": 3}})");
     QCOMPARE(Names(FlattenCategoryEntries("date", days, std::greater<std::string>())),
              QStringLiteral("-1,2024/03/05,2024/03/04"));
-    QCOMPARE(Names(FlattenCategoryEntries("date", J("[1]"), std::greater<std::string>())), QString());
+    QCOMPARE(Names(FlattenCategoryEntries("date", KeysJson("[1]"), std::greater<std::string>())), QString());
 }
 
 void TestCategoryKeys::updateReply_data()
@@ -216,8 +216,8 @@ void TestCategoryKeys::updateReply()
     QFETCH(int, timestamp);
     QFETCH(int, au);
     QFETCH(QString, recCnt);
-    const UpdateReply result = ReadUpdateReply(J(reply.toUtf8().constData()),
-                                               J(R"({"type": "object", "required": {"timestamp": "string"}, "optional": {"*": "all"}})"));
+    const UpdateReply result = ReadUpdateReply(KeysJson(reply.toUtf8().constData()),
+                                               KeysJson(R"({"type": "object", "required": {"timestamp": "string"}, "optional": {"*": "all"}})"));
     QCOMPARE(result.valid, valid);
     QCOMPARE(result.timestamp, timestamp);
     QCOMPARE(result.auTimestamp, au);

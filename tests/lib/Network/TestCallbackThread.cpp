@@ -65,6 +65,7 @@ private slots:
     void ReportsResult();
     void SecondTaskWaitsForFirst();
     void ThrowingTaskIsContained();
+    void RunsAgainAfterGoingIdle();
 };
 
 void TestCallbackThread::init()
@@ -90,7 +91,7 @@ void TestCallbackThread::ReportsResult()
     thread.RunTask(baseResult ? static_cast<FunctionBase*>(new BaseResultTask) : new ResultTask(42, 0));
     QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 1, 5000);
     QCOMPARE(reports.Done, QList<int>{expected});
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.WaitIdle(5000));
     QCOMPARE(int(g_deleted), 1);
 }
 
@@ -115,7 +116,7 @@ void TestCallbackThread::SecondTaskWaitsForFirst()
     // Returns only once the first task has run and reported.
     thread.RunTask(new ResultTask(2, 0));
     QCOMPARE(orderNow().value(0), 1);
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.WaitIdle(5000));
     QCOMPARE(orderNow(), (QList<int>{1, 2}));
     QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 2, 5000);
     QCOMPARE(int(g_executed), 2);
@@ -128,10 +129,26 @@ void TestCallbackThread::ThrowingTaskIsContained()
     Reports reports(thread, this);
     thread.RunTask(new ThrowingTask);
     thread.RunTask(new ResultTask(7, 0));
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.WaitIdle(5000));
     QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 2, 5000);
     QCOMPARE(reports.Done, (QList<int>{-1, 7}));
     QCOMPARE(int(g_deleted), 2);
+}
+
+void TestCallbackThread::RunsAgainAfterGoingIdle()
+{
+    // The worker sleeps between tasks: each new task must wake it, also long after the
+    // last one, and each run reports once.
+    CallbackThread thread;
+    Reports reports(thread, this);
+    for (int i = 1; i <= 3; ++i) {
+        thread.RunTask(new ResultTask(i, 0));
+        QVERIFY(thread.WaitIdle(5000));
+        QTest::qWait(50);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(reports.AllDone, 3, 5000);
+    QCOMPARE(reports.Done, (QList<int>{1, 2, 3}));
+    QCOMPARE(int(g_deleted), 3);
 }
 
 int RunCallbackThreadTests(int argc, char** argv)

@@ -21,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,9 @@ struct Peer {
     bool tunnelUp = false;
     bool quit = false;
     std::string input;
+    // The masks last registered, so that unchanged ones cost no epoll calls.
+    int tunnelEvents = -1;
+    int channelEvents = -1;
 };
 
 void Say(const std::string& line)
@@ -95,18 +99,28 @@ void UpdateTunnelEvents(Peer& peer)
         events |= UDT_EPOLL_IN;
     if (!peer.out.empty())
         events |= UDT_EPOLL_OUT;
+    if (events == peer.tunnelEvents)
+        return;
     UDT::epoll_remove_usock(peer.epoll, peer.socket);
     UDT::epoll_add_usock(peer.epoll, peer.socket, &events);
+    peer.tunnelEvents = events;
+}
+
+void RegisterChannel(Peer& peer, int fd, int events)
+{
+    UDT::epoll_remove_ssock(peer.epoll, fd);
+    UDT::epoll_add_ssock(peer.epoll, fd, &events);
 }
 
 void UpdateChannelEvents(Peer& peer)
 {
     // Local servers are read only while the tunnel takes their data.
     const int events = peer.out.size() < kMaxOutFrames ? UDT_EPOLL_IN : 0;
-    for (const auto& channel : peer.channels) {
-        UDT::epoll_remove_ssock(peer.epoll, channel.second);
-        UDT::epoll_add_ssock(peer.epoll, channel.second, &events);
-    }
+    if (events == peer.channelEvents)
+        return;
+    for (const auto& channel : peer.channels)
+        RegisterChannel(peer, channel.second, events);
+    peer.channelEvents = events;
 }
 
 void Queue(Peer& peer, std::vector<unsigned char> frame)
@@ -140,7 +154,7 @@ void OpenChannel(Peer& peer, int channel)
     }
     peer.channels[channel] = fd;
     peer.channelOf[fd] = channel;
-    UpdateChannelEvents(peer);
+    RegisterChannel(peer, fd, peer.out.size() < kMaxOutFrames ? UDT_EPOLL_IN : 0);
     Say("open " + std::to_string(channel));
 }
 
@@ -189,6 +203,7 @@ void TunnelClosed(Peer& peer)
         return;
     peer.tunnelUp = false;
     UDT::epoll_remove_usock(peer.epoll, peer.socket);
+    peer.tunnelEvents = -1;
     Say("tunnel-closed");
 }
 
@@ -220,6 +235,7 @@ bool Connect(Peer& peer, const std::string& ip, int port, bool rendezvous)
     UDT::setsockopt(peer.socket, 0, UDT_SNDSYN, &blocking, sizeof blocking);
     UDT::setsockopt(peer.socket, 0, UDT_RCVSYN, &blocking, sizeof blocking);
     peer.tunnelUp = true;
+    peer.tunnelEvents = -1;
     UpdateTunnelEvents(peer);
     Say("connected");
     return true;
@@ -286,31 +302,40 @@ void ReadServer(Peer& peer, int fd)
         return;
     const int channel = found->second;
     unsigned char buffer[kMaxFramePayload];
-    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-    if (got > 0) {
-        Queue(peer, RawFrame(channel, FRAME_DATA, peer.protocol, static_cast<int>(got), buffer));
-    } else {
-        CloseChannel(peer, channel);
-        Queue(peer, RawFrame(channel, FRAME_CLOSE, peer.protocol, 0, nullptr));
-        Say("tcpclosed " + std::to_string(channel));
-    }
+    // As many frames as the tunnel's queue may take, so that a fast server is not read
+    // one frame per loop turn.
+    do {
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        if (got > 0) {
+            Queue(peer, RawFrame(channel, FRAME_DATA, peer.protocol, static_cast<int>(got), buffer));
+        } else {
+            CloseChannel(peer, channel);
+            Queue(peer, RawFrame(channel, FRAME_CLOSE, peer.protocol, 0, nullptr));
+            Say("tcpclosed " + std::to_string(channel));
+            return;
+        }
+    } while (peer.out.size() < kMaxOutFrames);
 }
 
 void WriteTunnel(Peer& peer)
 {
-    if (peer.out.empty())
-        return;
-    std::vector<unsigned char>& front = peer.out.front();
-    const int sent = UDT::send(peer.socket, reinterpret_cast<const char*>(front.data()), static_cast<int>(front.size()), 0);
-    if (sent == UDT::ERROR) {
-        if (UDT::getlasterror_code() != CUDTException::EASYNCSND)
-            TunnelClosed(peer);
-        return;
-    }
-    if (static_cast<size_t>(sent) == front.size())
+    while (!peer.out.empty()) {
+        std::vector<unsigned char>& front = peer.out.front();
+        const int sent =
+            UDT::send(peer.socket, reinterpret_cast<const char*>(front.data()), static_cast<int>(front.size()), 0);
+        if (sent == UDT::ERROR) {
+            if (UDT::getlasterror_code() != CUDTException::EASYNCSND)
+                TunnelClosed(peer);
+            break;
+        }
+        if (static_cast<size_t>(sent) != front.size()) {
+            front.erase(front.begin(), front.begin() + sent);
+            break;
+        }
         peer.out.pop_front();
-    else
-        front.erase(front.begin(), front.begin() + sent);
+    }
     UpdateTunnelEvents(peer);
     UpdateChannelEvents(peer);
 }

@@ -72,8 +72,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetDesktopLaunchHooks.openEmapViewer", "Emap"},
-    {"SetLiveviewShellHooks.openEmapViewer", "Emap"},
     {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
     {"SetOsdSnapshotHooks.download", "Snapshot"},
     {"SetOsdSnapshotHooks.edit", "Snapshot"},
@@ -103,7 +101,7 @@ const char* const kObjectSetters[] = {
     "SetPlayer",             // the overlay panels of a tile
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
-    "SetCameraEdit",         // the camera editor's storage requests, by its recording tab
+    "SetCameraEdit",         // a camera request, by the editor it serves
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
@@ -551,7 +549,7 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA}));
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP}));
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)

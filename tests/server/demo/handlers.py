@@ -52,6 +52,7 @@ def _entries(demo):
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script" and e.get("reply_of") not in ("user", "layouts")]
     entries += _layout_entries(demo)
+    entries += _emap_entries(demo)
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
@@ -145,6 +146,15 @@ def _layout_entries(demo):
     ]
 
 
+def _emap_entries(demo):
+    """The site's e-maps as the e-map app lists, shows and edits them, kept per run."""
+    maps = demo.stores.get("emaps", [])
+    entries = [{"api": "ULVO.Tarnwatch.Emap", "method": m, "handler": "emap_store", "maps": maps}
+               for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
+    entries.append({"api": "ULVO.Tarnwatch.Emap.Image", "method": "Load", "handler": "emap_store", "maps": maps})
+    return entries
+
+
 def install(state, demo):
     _DEMO["site"] = demo
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
@@ -160,6 +170,17 @@ def desktop_document():
     desktop["defaultApp"] = "ULVO.TQ.App.Liveview.Instance"
     desktop["restoreParams"] = [r for r in desktop["restoreParams"]
                                 if r["className"] == "ULVO.TQ.App.Liveview.Instance"]
+    # A shortcut to the ground floor's map opens its viewer.
+    ground = _demo().stores["emaps"][0] if _DEMO.get("site") else None
+    if ground:
+        desktop["ShortcutItems"].append({
+            "className": "ULVO.TQ.App.Emap.Instance", "title": ground["name"], "removable": True,
+            "icon": "/webapi/entry.cgi?api=ULVO.Tarnwatch.Emap.Image&method=Load&version=1&filename=%s"
+                    % ground["filename"],
+            "param": {"blIconPathInModule": False, "blCmsApp": True, "itemId": ground["id"], "hbId": 0,
+                      "interactionData": {"type": 1, "id": ground["id"], "hbId": 0}},
+            "launchParams": {"emap:emap_viewer": {"className": "ULVO.TQ.App.EmapViewer.Instance",
+                                                  "emapId": ground["id"], "ownerHbId": 0}}})
     panel = doc["ULVO.UXB._Widget.Instance"]
     panel["restoreParams"]["windowState"]["docked"] = False
     panel["restoreSizePos"]["dockPos"] = 1
@@ -453,7 +474,10 @@ def _truthy(value):
 async def demo_task_queue(ctx):
     demo = _demo()
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
-    return {"success": True, "data": demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))}
+    reply = demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))
+    # Changes of e-maps made by any client reach the others as event tasks.
+    reply["taskqueue"] = reply.get("taskqueue", []) + route_module("emap_store").event_tasks(ctx.state)
+    return {"success": True, "data": reply}
 
 
 @registry.handler("demo_task_queue_clear")

@@ -2,7 +2,9 @@
 
 Three recording servers behind the logged-in one (all reached at this server's own
 address), a few dozen cameras of mixed vendors, statuses and groups (one a door intercom),
-layouts of 1, 4, 9 and 16 cells, one I/O module and one POS device. The same seed gives the same site.
+layouts of 1, 4, 9 and 16 cells, one I/O module and one POS device, and three e-maps (floor
+plans with cameras facing several ways, the I/O module's first port, the POS device and links
+between the maps). The same seed gives the same site.
 """
 import random
 import sys
@@ -96,6 +98,53 @@ def _channel(cam, clip, location):
     return ch
 
 
+# The e-maps: (id, name, picture size, rooms as x, y, w, h in picture pixels).
+EMAP_PLANS = [
+    (1, "Ground floor", (1200, 800), [(40, 40, 360, 300), (400, 40, 400, 300), (800, 40, 360, 300),
+                                      (40, 460, 560, 300), (600, 460, 560, 300)]),
+    (2, "First floor", (1000, 700), [(30, 30, 300, 280), (330, 30, 340, 280), (670, 30, 300, 280),
+                                     (30, 390, 940, 280)]),
+    (3, "Parking", (1400, 600), [(60, 60, 600, 480), (740, 60, 600, 480)]),
+]
+
+
+def _reference(size):
+    """The picture's size in item coordinates: scaled down to fit 494 x 384."""
+    w, h = size
+    f = max(w / 494.0, h / 384.0, 1.0)
+    return int(w / f), int(h / f)
+
+
+def _emaps(live, iomodule, pos):
+    """The site's maps: the logged-in server's cameras spread over the plans, each facing a
+    direction of its own (online, disconnected and disabled ones alike), with the I/O module's
+    first port and the POS device on the ground floor and links between the floors."""
+    local = [c for c in live if c["ownerHbId"] == 0]
+    maps = []
+    for n, (emap_id, name, size, rooms) in enumerate(EMAP_PLANS):
+        rw, rh = _reference(size)
+        items = []
+        for k, cam in enumerate(local[n::len(EMAP_PLANS)][:6]):
+            items.append({"type": 0, "name": cam["name"], "hbId": 0, "uniqueId": cam["id"], "id": cam["id"],
+                          "camIdOnRec": cam["camIdOnRecServer"], "deviceType": cam.get("deviceType", 1),
+                          "status": cam["camStatus"], "direction": (k * 3 + n * 2) % 8, "txtPos": k % 4,
+                          "iconCenterX": int(rw * (0.15 + 0.14 * k)), "iconCenterY": int(rh * (0.3 + 0.4 * (k % 2)))})
+        links = [m for m in EMAP_PLANS if m[0] != emap_id]
+        for k, (other, other_name, _, _) in enumerate(links):
+            items.append({"type": 1, "name": other_name, "hbId": 0, "uniqueId": other, "id": other, "status": 0,
+                          "txtPos": 0, "iconCenterX": int(rw * (0.85 - 0.1 * k)), "iconCenterY": int(rh * 0.9)})
+        if emap_id == 1:
+            items.append({"type": 3, "name": iomodule["name"] + " - DI 1", "hbId": 0, "uniqueId": iomodule["id"],
+                          "id": iomodule["id"], "idOnRec": iomodule["id_on_rec_server"], "portIdx": 0,
+                          "status": 1, "txtPos": 3, "iconCenterX": int(rw * 0.5), "iconCenterY": int(rh * 0.55)})
+            items.append({"type": 4, "name": pos["name"], "hbId": 0, "uniqueId": pos["id"], "id": pos["id"],
+                          "camId": pos["pairedcam_id"], "camName": "", "status": pos["status"], "txtPos": 0,
+                          "iconCenterX": int(rw * 0.62), "iconCenterY": int(rh * 0.15)})
+        maps.append({"id": emap_id, "name": name, "width": size[0], "height": size[1], "rooms": rooms,
+                     "filename": "%s.png" % name.lower().replace(" ", "_"), "items": items})
+    return maps
+
+
 def build(gs, seed, port, https):
     """The stores' state for the site and the live clip of every camera that streams,
     keyed by (server id, camera id as the stream call names it)."""
@@ -147,6 +196,10 @@ def build(gs, seed, port, https):
     pos = gs._pos_devices(rng, 1)
     for d in pos["data"]:
         d.update({"hb_id": 0, "name": "Till 1", "pairedcam_id": shown[1]["id"], "status": 0})
+    # The entrances layout names the ground floor: the live view's e-map button opens it.
+    for layout in layouts:
+        if layout["type"] == DEFAULT_LAYOUT_TYPE:
+            layout["emapid"] = EMAP_PLANS[0][0]
 
     state.update({
         "slavehb": {"total": len(servers), "slavehb": servers},
@@ -158,6 +211,7 @@ def build(gs, seed, port, https):
         "posdevices": pos,
         "stmkeys": {"stmKeys": [{"camId": c["id"], "stmKey": "sk-%016x" % rng.getrandbits(64)} for c in live]},
         "user": {"username": "admin"},
+        "emaps": _emaps(live, iomodules["modules"][0], pos["data"][0]),
     })
     # A server recent enough for this client, managing the recording servers above.
     state["info"].update({"hostname": "demo-site", "version": {"major": 9, "minor": 2, "small": 0, "build": 6120},

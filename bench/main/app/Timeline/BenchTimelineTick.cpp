@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -177,25 +178,45 @@ struct PlainTimeline
     int level = 3;
 };
 
-// Per call of tick() with place() before each call, untimed: microseconds, median and best.
+double ThreadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+struct CallTimes
+{
+    double median = 0;
+    double best = 0;
+    // The calling thread's CPU, which the other work of a shared machine disturbs less.
+    double cpuMedian = 0;
+};
+
+// Per call of tick() with place() before each call, untimed: microseconds.
 template <typename Place, typename Tick>
-std::pair<double, double> TimeCalls(Place place, Tick tick)
+CallTimes TimeCalls(Place place, Tick tick)
 {
     std::vector<double> us;
+    std::vector<double> cpu;
     for (int i = 0; i < kCalls; ++i) {
         place();
         QElapsedTimer clock;
+        const double cpu0 = ThreadCpuUs();
         clock.start();
         tick();
         us.push_back(clock.nsecsElapsed() / 1e3);
+        cpu.push_back(ThreadCpuUs() - cpu0);
     }
-    return {Median(us), *std::min_element(us.begin(), us.end())};
+    return {Median(us), *std::min_element(us.begin(), us.end()), Median(cpu)};
 }
 
-void ReportTick(const char* title, std::pair<double, double> ours, std::pair<double, double> plain)
+void ReportTick(const char* title, const CallTimes& ours, const CallTimes& plain)
 {
     std::printf("  %s: window %.1f us per tick (best %.1f), plain loop %.2f us (best %.2f), ratio %.0f\n", title,
-                ours.first, ours.second, plain.first, plain.second, plain.first > 0 ? ours.first / plain.first : 0.0);
+                ours.median, ours.best, plain.median, plain.best, plain.median > 0 ? ours.median / plain.median : 0.0);
+    std::printf("    GUI-thread CPU per tick: window %.1f us, plain loop %.2f us, ratio %.0f\n", ours.cpuMedian,
+                plain.cpuMedian, plain.cpuMedian > 0 ? ours.cpuMedian / plain.cpuMedian : 0.0);
 }
 } // namespace
 

@@ -23,15 +23,6 @@ CamNonRecModeSource& NonRecMode()
 }
 constexpr int kNonRecServerStatus = 14;
 
-int Status(const QModelIndex& index)
-{
-    return index.data(CAM_ROLE_STATUS).toInt();
-}
-
-int Flags(const QModelIndex& index)
-{
-    return index.data(CAM_ROLE_STATUS_FLAGS).toInt();
-}
 
 // Hit rectangles are written while painting; the model is the view's, the delegate only
 // stores geometry in it.

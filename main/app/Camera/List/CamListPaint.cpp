@@ -27,6 +27,16 @@ QPixmap LoadScaled(const QString& path)
 }
 } // namespace
 
+int Status(const QModelIndex& index)
+{
+    return index.data(CAM_ROLE_STATUS).toInt();
+}
+
+int Flags(const QModelIndex& index)
+{
+    return index.data(CAM_ROLE_STATUS_FLAGS).toInt();
+}
+
 bool IsCamStatusWarn(int status, int statusFlags)
 {
     return statusFlags <= 1 && (status == 8 || (status >= 15 && status <= 18));

@@ -14,6 +14,9 @@ const QColor kText(0x36, 0x43, 0x4D);    // "#36434D"
 const QColor kSubText(0x57, 0x5D, 0x61); // "#575D61"
 const QColor kOrange(0xFF, 0x7F, 0x00);  // "#FF7F00"
 
+// The row's status and status flags.
+int Status(const QModelIndex& index);
+int Flags(const QModelIndex& index);
 // Flags at most 1 and status 8 or 15 to 18: the state carries a warning icon and a hint.
 bool IsCamStatusWarn(int status, int statusFlags);
 // The snapshot to draw, asking the controller for one when the camera can give one. A

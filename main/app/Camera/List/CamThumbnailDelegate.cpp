@@ -15,18 +15,6 @@
 
 using namespace CamListPaint;
 
-namespace {
-int Status(const QModelIndex& index)
-{
-    return index.data(CAM_ROLE_STATUS).toInt();
-}
-
-int Flags(const QModelIndex& index)
-{
-    return index.data(CAM_ROLE_STATUS_FLAGS).toInt();
-}
-} // namespace
-
 CamThumbnailDelegate::CamThumbnailDelegate(QObject* parent, CameraController* controller)
     : UlvoThumbnailDelegate(parent), m_controller(controller)
 {

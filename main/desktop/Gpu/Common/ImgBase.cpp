@@ -1,6 +1,6 @@
 #include "main/desktop/Gpu/Common/ImgBase.h"
 
-bool ImgEnhanceParam::operator==(const ImgEnhanceParam& other) const
+bool ImgEnhanceValues::operator==(const ImgEnhanceValues& other) const
 {
     for (int i = 0; i < 4; ++i) {
         if (values[i] != other.values[i])
@@ -23,7 +23,7 @@ float ImgBase::ConvertEnhanceValue(int, int value) const
     return static_cast<float>(value);
 }
 
-void ImgBase::SetEnhanceParam(const ImgEnhanceParam& param)
+void ImgBase::SetEnhanceParam(const ImgEnhanceValues& param)
 {
     if (param == m_Enhance)
         return;

@@ -2,11 +2,13 @@
 #include <QImage>
 #include <array>
 
-// The four image-enhancement values a recording view sets on a picture.
-struct ImgEnhanceParam
+// The four image-enhancement values a recording view sets on a picture. The media
+// library's ImgEnhanceParam carries the same settings for the software road; this
+// library sits below it, so the renderer image keeps its own plain copy.
+struct ImgEnhanceValues
 {
     int values[4] = {0, 0, 0, 0};
-    bool operator==(const ImgEnhanceParam& other) const;
+    bool operator==(const ImgEnhanceValues& other) const;
 };
 
 // Renderer-side form of a decoded picture; travels with the picture so each renderer
@@ -20,13 +22,13 @@ public:
     virtual float ConvertEnhanceValue(int index, int value) const;
 
     int GetRenderType() const { return m_RenderType; }
-    void SetEnhanceParam(const ImgEnhanceParam& param);
+    void SetEnhanceParam(const ImgEnhanceValues& param);
     std::array<float, 4> GetEnhanceVector() const { return m_Converted; }
     float GetContrast() const { return m_Converted[1]; }
 
 private:
     int m_RenderType;
-    ImgEnhanceParam m_Enhance;
+    ImgEnhanceValues m_Enhance;
     std::array<float, 4> m_Converted{{0.f, 0.f, 0.f, 0.f}};
 };
 

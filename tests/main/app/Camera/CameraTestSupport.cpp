@@ -3,7 +3,6 @@
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 
 #include <QCoreApplication>
@@ -99,60 +98,3 @@ void Settle(int ms)
 }
 
 } // namespace CameraTest
-
-FakeCameraEdit::~FakeCameraEdit()
-{
-    qDeleteAll(m_widgets);
-}
-
-QWidget* FakeCameraEdit::GetEditor(int editorIndex, const QVariantList& arguments)
-{
-    const int stmNo = arguments.isEmpty() ? 0 : arguments.first().toInt();
-    return m_widgets.value({editorIndex, stmNo}, nullptr);
-}
-
-void FakeCameraEdit::SetEditorVisible(int index, bool visible, const QVariantList& options)
-{
-    visibility.append({index, visible});
-    if (QWidget* widget = GetEditor(index, options))
-        widget->setVisible(visible);
-}
-
-CamEditCmdExecutor* FakeCameraEdit::GetCmdExecutor()
-{
-    if (!m_executor)
-        m_executor = new CamEditCmdExecutor(this);
-    return m_executor;
-}
-
-QComboBox* FakeCameraEdit::Combo(int index, const QList<QPair<QString, QString>>& items, int current, int stmNo)
-{
-    Remove(index, stmNo);
-    auto* combo = new QComboBox(&m_host);
-    for (const auto& item : items)
-        combo->addItem(item.first, item.second);
-    combo->setCurrentIndex(current);
-    m_widgets.insert({index, stmNo}, combo);
-    return combo;
-}
-
-QComboBox* FakeCameraEdit::Combo(int index, const QStringList& texts, int current, int stmNo)
-{
-    QList<QPair<QString, QString>> items;
-    for (const QString& text : texts)
-        items.append({text, text});
-    return Combo(index, items, current, stmNo);
-}
-
-QLineEdit* FakeCameraEdit::Line(int index, const QString& text, int stmNo)
-{
-    Remove(index, stmNo);
-    auto* line = new QLineEdit(text, &m_host);
-    m_widgets.insert({index, stmNo}, line);
-    return line;
-}
-
-void FakeCameraEdit::Remove(int index, int stmNo)
-{
-    delete m_widgets.take({index, stmNo});
-}

@@ -29,6 +29,11 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestSchedulePicker();
+QObject* NewTestCamEditTabFrame();
+QObject* NewTestScheduleEdit();
+QObject* NewTestRecordEdit();
+QObject* NewTestLiveviewAdvEdit();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -51,9 +56,12 @@ int main(int argc, char** argv)
                                   NewTestVendorAndServerLists, NewTestVendorListLogin, NewTestCameraController,
                                   NewTestCamListRows, NewTestCamListWidget,
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
-                                  NewTestFullCameraEdit, NewTestCamBatchAddHelper, NewTestCamListActions,
-                                  NewTestSaveParams, NewTestCameraRequests, NewTestEditorRequests, NewTestCamPicker,
-                                  NewTestCamGroups, NewCamExportTest, NewCamImportTest})
+                                  NewTestFullCameraEdit, NewTestSchedulePicker,
+                                  NewTestCamEditTabFrame, NewTestScheduleEdit,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
+                                  NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
+                                  NewCamExportTest, NewCamImportTest})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

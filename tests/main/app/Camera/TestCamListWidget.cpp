@@ -23,14 +23,14 @@
 #include <memory>
 
 namespace {
-const QString kCameraApi = QStringLiteral("ULVO.Tarnwatch.Camera");
+const QString kListCameraApi = QStringLiteral("ULVO.Tarnwatch.Camera");
 
 // The window's own calls: the filter panel's vendor list also calls "List", without
 // "blGetSortInfo".
 QJsonArray WindowCalls(const QString& method)
 {
     QJsonArray calls;
-    for (const QJsonValue& call : CameraTest::Server().Requests(kCameraApi, method))
+    for (const QJsonValue& call : CameraTest::Server().Requests(kListCameraApi, method))
         if (method != QLatin1String("List") || call.toObject()["params"].toObject().contains("blGetSortInfo"))
             calls.append(call);
     return calls;
@@ -167,7 +167,7 @@ void TestCamListWidget::sortAndViewByChoices()
 void TestCamListWidget::disableTwoFailsAndClearsTheirFlags()
 {
     QVERIFY(CameraTest::Server().AddFixture(
-        {{"api", kCameraApi}, {"method", "Disable"}, {"handler", "camera_list_change"}, {"fail_code", 401}}));
+        {{"api", kListCameraApi}, {"method", "Disable"}, {"handler", "camera_list_change"}, {"fail_code", 401}}));
     auto window = Open();
     QStandardItemModel* model = window->GetModel();
     QList<QModelIndex> rows;

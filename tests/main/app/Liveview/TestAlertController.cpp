@@ -17,7 +17,7 @@
 #include <QtTest>
 
 namespace {
-Json::Value ParseJson(const char* text)
+Json::Value AlertJson(const char* text)
 {
     Json::Value value;
     Parse(text, value, false);
@@ -102,7 +102,7 @@ void TestAlertController::init()
 void TestAlertController::MakeReady(AlertController& controller, const char* layout)
 {
     QSignalSpy ready(&controller, &AlertController::SigEmapDataReady);
-    controller.SetLayout(ParseJson(layout));
+    controller.SetLayout(AlertJson(layout));
     QVERIFY(ready.wait(20000));
     QVERIFY(controller.IsEmapReady());
 }
@@ -168,10 +168,10 @@ void TestAlertController::sourceLists()
     AlertController controller(nullptr);
     // The e-map list arrives as the server's reply would bring it.
     Json::Value reply(Json::objectValue);
-    reply["emap"] = ParseJson(emaps.toUtf8().constData());
+    reply["emap"] = AlertJson(emaps.toUtf8().constData());
     controller.EmapCallback(true, reply, Json::Value(), DestructiblePtr());
     QVERIFY(controller.IsEmapReady());
-    controller.SetLayout(ParseJson(layout.toUtf8().constData()));
+    controller.SetLayout(AlertJson(layout.toUtf8().constData()));
     QCOMPARE(controller.GetCamIdList(), camIds);
     QCOMPARE(controller.GetIoModuleIdList(), ioModuleIds);
     QCOMPARE(QString::fromStdString(JsonToString(controller.GetDeviceList(), true)), devices);
@@ -180,10 +180,10 @@ void TestAlertController::sourceLists()
 void TestAlertController::sourceServersAndItems()
 {
     AlertController controller(nullptr);
-    controller.EmapCallback(true, ParseJson(R"({"emap": [{"id": 1, "item": [
+    controller.EmapCallback(true, AlertJson(R"({"emap": [{"id": 1, "item": [
         {"uniqueId": 9, "name": "Relay", "hbId": 3, "type": 3, "portIdx": 2}]}]})"),
                             Json::Value(), DestructiblePtr());
-    controller.SetLayout(ParseJson(R"({"Channels": [
+    controller.SetLayout(AlertJson(R"({"Channels": [
         {"itemType": 5, "idOnHost": 6, "hbId": 2, "itemId": 31, "camName": "Till cam", "name": "Till",
          "enableInstPlay": true}, {"itemType": 1, "id": 1}]})"));
     const QList<SrcItemInfo> cams = controller.GetSourceItems(0);
@@ -237,8 +237,8 @@ void TestAlertController::analyticsAlertSetting()
     QFETCH(QString, reply);
     QFETCH(bool, applied);
     QFETCH(QString, expected);
-    Json::Value list = ParseJson(channels.toUtf8().constData());
-    QCOMPARE(ApplyAnalyticsAlertSetting(list, ParseJson(reply.toUtf8().constData())), applied);
+    Json::Value list = AlertJson(channels.toUtf8().constData());
+    QCOMPARE(ApplyAnalyticsAlertSetting(list, AlertJson(reply.toUtf8().constData())), applied);
     QCOMPARE(QString::fromStdString(JsonToString(list, true)), expected);
 }
 
@@ -284,7 +284,7 @@ void TestAlertController::loadWaitsForEmapList()
     QSignalSpy masks(&controller, &AlertController::SigMask);
     QSignalSpy unmasks(&controller, &AlertController::SigUnmask);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
-    controller.SetLayout(ParseJson(CAMERA_LAYOUT));
+    controller.SetLayout(AlertJson(CAMERA_LAYOUT));
     QCOMPARE(masks.size(), 1); // the e-map request's own
     Json::Value params(Json::objectValue);
     params["limit"] = 50;
@@ -307,7 +307,7 @@ void TestAlertController::failedEmapListRetriedByNextLoad()
     AlertController controller(nullptr);
     QSignalSpy ready(&controller, &AlertController::SigEmapDataReady);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
-    controller.SetLayout(ParseJson(CAMERA_LAYOUT));
+    controller.SetLayout(AlertJson(CAMERA_LAYOUT));
     QVERIFY(ready.wait(20000));
     QVERIFY(!controller.IsEmapReady());
     controller.Load(false, Json::Value(Json::objectValue));

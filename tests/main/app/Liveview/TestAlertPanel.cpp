@@ -50,7 +50,7 @@ QJsonObject PanelEvent(int id, int hbId, int startTime, bool recording = false, 
             {"reason", 1},       {"camera_name", "Gate"}, {"snapshot_medium", JpegBase64()}};
 }
 
-Json::Value ParseJson(const char* text)
+Json::Value PanelJson(const char* text)
 {
     Json::Value value;
     Parse(text, value, false);
@@ -107,7 +107,7 @@ void TestAlertPanel::ShowLoaded(AlertPanel& panel)
 {
     QSignalSpy loads(panel.GetController(), &AlertController::SigEventLoad);
     panel.SetPanelGeometry(QRect(0, 3, 200, 700));
-    panel.SetLayout(ParseJson(LAYOUT));
+    panel.SetLayout(PanelJson(LAYOUT));
     panel.show();
     QVERIFY(loads.wait(20000));
 }

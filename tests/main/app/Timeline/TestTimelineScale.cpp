@@ -47,7 +47,7 @@ QString Range(int from, int to)
     return texts.join(QLatin1Char(' '));
 }
 
-RecordingSection Section(int start, int stop, int recordingId = 1)
+RecordingSection ScaleSection(int start, int stop, int recordingId = 1)
 {
     RecordingSection section;
     section.startTime = start;
@@ -178,11 +178,11 @@ private slots:
         TimelineFakeHost::Cell& a = m_host.cells[0];
         a.channel.id = 5;
         // Started the day before, one second long, at noon for an hour.
-        a.sections = {Section(day - 600, day + 1000), Section(day + 20000, day + 20001), Section(day + 43200, day + 46800)};
+        a.sections = {ScaleSection(day - 600, day + 1000), ScaleSection(day + 20000, day + 20001), ScaleSection(day + 43200, day + 46800)};
         // Kind 1 over the noon recording; kind 2 in no recording; kind 3 across the start.
         a.runs = {{2, 3}, {8638, 0}, {720, 1}, {100, 0}, {100, 2}};
         TimelineFakeHost::Cell& empty = m_host.cells[1];
-        empty.sections = {Section(day, day + 86400)};  // stale: no camera any more
+        empty.sections = {ScaleSection(day, day + 86400)};  // stale: no camera any more
         m_scale->UpdateSegments();
 
         const QRegion bar = W().viewBars[0]->GetRegion(0);
@@ -202,8 +202,8 @@ private slots:
         const int day = m_scale->GetDayStart();
         TimelineFakeHost::Cell& a = m_host.cells[2];
         a.channel.id = 8;
-        a.sections = {Section(day + 1999, day + 3000), Section(day + 1000, day + 2000), Section(day + 5000, day + 5100),
-                      Section(day + 500, day + 1500)};
+        a.sections = {ScaleSection(day + 1999, day + 3000), ScaleSection(day + 1000, day + 2000), ScaleSection(day + 5000, day + 5100),
+                      ScaleSection(day + 500, day + 1500)};
         m_scale->UpdateSegments();
         // Rows 19-30, 10-21 and 5-16 run together; 50-52 stands alone.
         const QRegion expected = QRegion(0, 5, 10, 25) + QRegion(0, 50, 10, 2);
@@ -216,7 +216,7 @@ private slots:
         const int day = m_scale->GetDayStart();
         TimelineFakeHost::Cell& a = m_host.cells[3];
         a.channel.id = 9;
-        a.sections = {Section(day, day + 7000), Section(day + 9000, day + 30000), Section(day + 30000, day + 31000)};
+        a.sections = {ScaleSection(day, day + 7000), ScaleSection(day + 9000, day + 30000), ScaleSection(day + 30000, day + 31000)};
         m_scale->SetZoomLevel(3);  // 4 hours: 864 px over 14400 s
         W().scrollBar->setValue(3);  // 02:00 to 06:00
         const QRegion bar = W().viewBars[3]->GetRegion(0);

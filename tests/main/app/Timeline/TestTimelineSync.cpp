@@ -28,29 +28,29 @@
 
 namespace {
 // 2024-06-12 in Berlin; the recordings lie from 01:00 on, in seconds after kStart.
-const QDate kDate(2024, 6, 12);
+const QDate kSyncDate(2024, 6, 12);
 constexpr int kSyncDay = 1718143200;
 constexpr int kStart = kSyncDay + 3600;
 constexpr int kCellCount = 16;
 
-struct Recording
+struct SyncRecording
 {
     int id;
     int from;  // seconds after kStart
     int to;
 };
 
-struct Camera
+struct SyncCamera
 {
     int id;
-    QVector<Recording> recordings;
+    QVector<SyncRecording> recordings;
 };
 
 // Gaps at different places per camera; camera 23 has nothing when playback starts, and
 // at every instant at least one camera records, so the window never idles as a whole.
-const QVector<Camera>& Cameras()
+const QVector<SyncCamera>& Cameras()
 {
-    static const QVector<Camera> cameras{
+    static const QVector<SyncCamera> cameras{
         {20, {{201, 0, 8}, {202, 12, 20}, {203, 24, 32}}},
         {21, {{211, 0, 10}, {212, 16, 26}}},
         {22, {{221, 0, 6}, {222, 10, 17}, {223, 22, 30}}},
@@ -61,12 +61,12 @@ const QVector<Camera>& Cameras()
 constexpr int kLastStop = 32;
 
 // A 4x4 grid in which every row and column shows all four cameras.
-const Camera& CameraOfCell(int cell)
+const SyncCamera& CameraOfCell(int cell)
 {
     return Cameras().at((cell / 4 + cell % 4) % 4);
 }
 
-QString FileOf(const Recording& recording)
+QString FileOf(const SyncRecording& recording)
 {
     return QStringLiteral("sync%1.mp4").arg(recording.id);
 }
@@ -90,9 +90,9 @@ QJsonObject SyncDayReply()
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
     QJsonArray entries;
-    for (const Camera& camera : Cameras()) {
+    for (const SyncCamera& camera : Cameras()) {
         QJsonArray events;
-        for (const Recording& r : camera.recordings)
+        for (const SyncRecording& r : camera.recordings)
             events.prepend(QJsonObject{{"id", r.id}, {"startTime", kStart + r.from}, {"stopTime", kStart + r.to},
                                        {"video_type", 3}, {"img_width", 160}, {"img_height", 120}});
         entries.append(QJsonObject{{"hbId", 0}, {"camera_id", camera.id}, {"archId", 0},
@@ -107,7 +107,7 @@ QJsonObject SyncDayReply()
 // H.264 at 25 pictures a second whose picture tells its own instant: the left half's flat
 // luma is 16 + 4 x the whole seconds after kStart, the right half's 16 + 8 x the picture
 // within that second. The encoder is started here and awaited by the caller.
-void StartRecording(QProcess* ffmpeg, const QString& path, const Recording& recording)
+void StartRecording(QProcess* ffmpeg, const QString& path, const SyncRecording& recording)
 {
     const int seconds = recording.to - recording.from;
     const QString luma = QStringLiteral("if(lt(X\\,W/2)\\,16+4*floor((N+%1)/25)\\,16+8*mod(N+%1\\,25))")
@@ -148,7 +148,7 @@ qint64 ClockInstant(TimeSourceRecord& clock)
 enum class Expect { Playing, Idle, Either };
 
 // recording: the index of the recording that plays.
-Expect ExpectationAt(const Camera& camera, qint64 ms, int* recording)
+Expect ExpectationAt(const SyncCamera& camera, qint64 ms, int* recording)
 {
     // A recording that begins while others play is opened by the next tick: allow the
     // tick, the opening and its first picture.
@@ -158,7 +158,7 @@ Expect ExpectationAt(const Camera& camera, qint64 ms, int* recording)
     constexpr qint64 kEndMargin = 200;
     qint64 idleFrom = 0;
     for (int i = 0; i < camera.recordings.size(); ++i) {
-        const Recording& r = camera.recordings.at(i);
+        const SyncRecording& r = camera.recordings.at(i);
         *recording = i;
         const qint64 from = qint64(r.from) * 1000;
         const qint64 to = qint64(r.to) * 1000;
@@ -177,8 +177,8 @@ Expect ExpectationAt(const Camera& camera, qint64 ms, int* recording)
 void SelectDay(TimelineWidget* window)
 {
     UlvoDatePicker* calendar = window->GetCalendar();
-    calendar->SetSelectedDate(kDate);
-    calendar->SlotDateSelected(kDate, true);
+    calendar->SetSelectedDate(kSyncDate);
+    calendar->SlotDateSelected(kSyncDate, true);
 }
 } // namespace
 
@@ -204,8 +204,8 @@ class TestTimelineSync : public QObject
                                      {"reply", QJsonObject{{"success", true},
                                                            {"data", QJsonObject{{"available_day", days}}}}}}));
         QJsonObject files;
-        for (const Camera& camera : Cameras()) {
-            for (const Recording& r : camera.recordings)
+        for (const SyncCamera& camera : Cameras()) {
+            for (const SyncRecording& r : camera.recordings)
                 files.insert(QString::number(r.id), FileOf(r));
         }
         QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
@@ -221,8 +221,8 @@ private slots:
         QVERIFY(m_Dir.isValid());
         // The encoders run side by side.
         std::vector<std::unique_ptr<QProcess>> encoders;
-        for (const Camera& camera : Cameras()) {
-            for (const Recording& r : camera.recordings) {
+        for (const SyncCamera& camera : Cameras()) {
+            for (const SyncRecording& r : camera.recordings) {
                 encoders.push_back(std::make_unique<QProcess>());
                 StartRecording(encoders.back().get(), m_Dir.filePath(FileOf(r)), r);
             }

@@ -23,7 +23,7 @@
 namespace {
 using namespace TimelineTestDay;
 
-Json::Value J(const char* text)
+Json::Value WidgetJson(const char* text)
 {
     Json::Value value;
     Parse(text, value, false);
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(m_Server.AddFixture(
             {{"api", "ULVO.Tarnwatch.Layout"}, {"method", "CheckLayoutValid"}, {"reply", reply}}));
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         QSignalSpy unmasked(&window, &UlvoBaseWindow::SigUnmask);
-        window.HandleLaunchParam(J(R"({"param": {"itemId": 6}})"));
+        window.HandleLaunchParam(WidgetJson(R"({"param": {"itemId": 6}})"));
         QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, 10000);
         QCOMPARE(window.GetCurrentLayoutId(), shown);
         QStringList texts;
@@ -143,7 +143,7 @@ private slots:
     void LayoutChangeRetargetsTheCells()
     {
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         QSignalSpy infoToggled(window.GetInfoButton(), &QPushButton::toggled);
         window.SetDisplayFlags(true, false);
         window.ChangeLayout(5);
@@ -170,7 +170,7 @@ private slots:
     void UnlistedLayoutEmptiesTheCells()
     {
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         window.ChangeLayout(5);
         window.ChangeLayout(99);
         QCOMPARE(window.GetCurrentLayoutId(), 0);
@@ -195,7 +195,7 @@ private slots:
     void SeeksWaitForTheRunningOne()
     {
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         window.ChangeLayout(5);
         window.SetDay(kDay, kDay + 86400);
         TimelineSeekState& state = window.GetSeekState();
@@ -240,7 +240,7 @@ private slots:
     {
         HeldSeek held;
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         window.ChangeLayout(5);
         // A failing check must not leave the job waiting while the window goes away.
         const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release, [](QSemaphore* s) { s->release(100); });
@@ -259,7 +259,7 @@ private slots:
         held.Start(window, dayStart);
         QVERIFY(window.IsSeekRunning());
 
-        window.GetMonthLoader()->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(14), J(R"({"event": [{"refresh": 1}]})"));
+        window.GetMonthLoader()->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(14), WidgetJson(R"({"event": [{"refresh": 1}]})"));
         // Time enough for a load that did not wait to be answered and applied.
         QTest::qWait(1500);
         QCOMPARE(RecordingIds(window.GetController(0)), QList<int>{11});
@@ -276,7 +276,7 @@ private slots:
     {
         HeldSeek held;
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         window.ChangeLayout(5);
         // A failing check must not leave the job waiting while the window goes away.
         const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release, [](QSemaphore* s) { s->release(100); });
@@ -320,7 +320,7 @@ private slots:
              {"reply", QJsonObject{{"success", true},
                                    {"data", QJsonObject{{"timeline_info", false}, {"timeline_fixed_ratio", true}}}}}}));
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(kLayouts));
+        window.SetLayoutList(WidgetJson(kLayouts));
         window.Activate();
         QTRY_COMPARE_WITH_TIMEOUT(window.GetCurrentLayoutId(), 5, 10000);
         QVERIFY(!window.GetInfoButton()->isChecked());
@@ -332,7 +332,7 @@ private slots:
     void ArchiveDeletionClosesOnlyItsWindow()
     {
         TimelineWidget window{Json::Value()};
-        window.SetInitParam(J(R"({"archId": 7})"));
+        window.SetInitParam(WidgetJson(R"({"archId": 7})"));
         QCOMPARE(window.GetArchId(), 7);
         QSignalSpy closing(&window, &UlvoBaseWindow::SigCloseClicked);
         window.SlotArchivingDeleted(8);
@@ -344,7 +344,7 @@ private slots:
     void HintsForCellsThatShowNoCamera()
     {
         TimelineWidget window{Json::Value()};
-        window.SetLayoutList(J(R"([{"id": 3, "type": 4, "Channels": [
+        window.SetLayoutList(WidgetJson(R"([{"id": 3, "type": 4, "Channels": [
             {"location": 0, "id": 10, "itemType": 0, "name": "Gate"},
             {"location": 1, "id": 2, "itemType": 4, "name": "Map"}]}])"));
         window.ChangeLayout(3);

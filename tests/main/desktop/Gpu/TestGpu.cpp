@@ -394,7 +394,7 @@ void TestGpu::enhanceParamConvertsOnlyOnChange()
         mutable int calls = 0;
     };
     CountingImg img;
-    ImgEnhanceParam p;
+    ImgEnhanceValues p;
     img.SetEnhanceParam(p);
     QCOMPARE(img.calls, 0);
     p.values[1] = 7;

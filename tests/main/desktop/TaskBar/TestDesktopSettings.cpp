@@ -6,7 +6,7 @@
 #include <QtTest>
 
 namespace {
-Json::Value Parse(const char* text)
+Json::Value SettingsJson(const char* text)
 {
     Json::Value v;
     Json::Reader().parse(std::string(text), v);
@@ -133,7 +133,7 @@ void TestDesktopSettings::MemberTypeRules()
     Json::Value doc(Json::objectValue);
     doc["Desktop"] = FullDesktop();
     if (!json.isEmpty())
-        doc["Desktop"][key.toStdString()] = Parse(json.toUtf8().constData());
+        doc["Desktop"][key.toStdString()] = SettingsJson(json.toUtf8().constData());
     DesktopSettingValues values;
     values.videoBgColor = 5;  // a held value is replaced by the default, not kept
     DesktopSettingsDocument::Read(doc, values, AllowAllBut({}));
@@ -145,7 +145,7 @@ void TestDesktopSettings::MissingDesktopTakesDefaults()
     DesktopSettingValues values;
     values.rememberWindowState = true;
     values.shortcutItems.clear();
-    const DesktopSettingBlocks blocks = DesktopSettingsDocument::Read(Parse("{}"), values, AllowAllBut({9}));
+    const DesktopSettingBlocks blocks = DesktopSettingsDocument::Read(SettingsJson("{}"), values, AllowAllBut({9}));
     QVERIFY(blocks.desktop);
     QCOMPARE(values.rememberWindowState, false);
     QCOMPARE(values.shortcutItems, DesktopSettingsDocument::DefaultShortcutItems());
@@ -160,7 +160,7 @@ void TestDesktopSettings::MissingDesktopTakesDefaults()
 
     // A document that is not an object reads the same way.
     DesktopSettingValues fromArray;
-    DesktopSettingsDocument::Read(Parse("[1,2]"), fromArray, AllowAllBut({9}));
+    DesktopSettingsDocument::Read(SettingsJson("[1,2]"), fromArray, AllowAllBut({9}));
     QCOMPARE(fromArray.appViewOrder, expected);
 }
 
@@ -195,7 +195,7 @@ void TestDesktopSettings::DefaultAppOutsideCandidates()
 void TestDesktopSettings::RightsDropShortcutsPinsAndRestores()
 {
     // A user without the system (11), log (4) and users (9) apps.
-    Json::Value doc = Parse(R"({
+    Json::Value doc = SettingsJson(R"({
       "Desktop": {
         "ShortcutItems": [
           {"className": "ULVO.TQ.App.Liveview.Instance", "param": {"itemId": 3}, "title": "Lobby"},
@@ -241,7 +241,7 @@ void TestDesktopSettings::GroupWithoutAllowedMembersGoes()
 {
     Json::Value doc(Json::objectValue);
     doc["Desktop"] = FullDesktop();
-    doc["Desktop"]["ShortcutItems"] = Parse(R"([
+    doc["Desktop"]["ShortcutItems"] = SettingsJson(R"([
       {"className": "ULVO.UXB.VirtualGroup", "subItems": [{"className": "ULVO.TQ.App.Log.Instance"}]},
       {"className": "ULVO.UXB.VirtualGroup", "subItems": "broken"},
       {"className": "ULVO.UXB.VirtualGroup", "subItems": [
@@ -258,7 +258,7 @@ void TestDesktopSettings::GroupWithoutAllowedMembersGoes()
 
 void TestDesktopSettings::PinsDropUnknownAndRepeats()
 {
-    Json::Value doc = Parse(R"({"taskbar": {"pined": [
+    Json::Value doc = SettingsJson(R"({"taskbar": {"pined": [
       {"appName": "ULVO.TQ.App.Camera.Instance"}, {"appName": "ULVO.TQ.App.Nowhere.Instance"}, 7,
       {"appName": "ULVO.TQ.App.Liveview.Instance"}, {"appName": "ULVO.TQ.App.Camera.Instance"}],
       "enableResourceMonitor": 1}})");
@@ -335,7 +335,7 @@ void TestDesktopSettings::MiniWidgetOnlyPresentValues()
 {
     DesktopSettingValues values;
     values.miniWidget.pageX = 5;
-    Json::Value doc = Parse(R"({"ULVO.UXB._Widget.Instance": {
+    Json::Value doc = SettingsJson(R"({"ULVO.UXB._Widget.Instance": {
         "modulelist": ["ULVO.TQ.App.Client.Widget", 4, "ULVO.TQ.App.HomeMode.Widget"],
         "restoreParams": {"windowState": {"docked": 1}},
         "restoreSizePos": {"height": 200, "dockPos": -1, "pageY": "9"}}})");
@@ -350,9 +350,9 @@ void TestDesktopSettings::MiniWidgetOnlyPresentValues()
     QCOMPARE(s.pageY, 631);  // present with the wrong type: default
 
     // A missing block leaves everything; "modulelist": null empties the list.
-    DesktopSettingsDocument::Read(Parse("{}"), values, AllowAllBut({}));
+    DesktopSettingsDocument::Read(SettingsJson("{}"), values, AllowAllBut({}));
     QCOMPARE(values.miniWidget.height, 200);
-    DesktopSettingsDocument::Read(Parse(R"({"ULVO.UXB._Widget.Instance": {"modulelist": null}})"), values,
+    DesktopSettingsDocument::Read(SettingsJson(R"({"ULVO.UXB._Widget.Instance": {"modulelist": null}})"), values,
                                   AllowAllBut({}));
     QVERIFY(values.miniWidget.moduleList.isEmpty());
 }
@@ -360,7 +360,7 @@ void TestDesktopSettings::MiniWidgetOnlyPresentValues()
 void TestDesktopSettings::EmptyModuleListWrittenAsNull()
 {
     const Json::Value loaded =
-        Parse(R"({"ULVO.UXB._Widget.Instance": {"webOnly": 7, "restoreParams": "broken"}})");
+        SettingsJson(R"({"ULVO.UXB._Widget.Instance": {"webOnly": 7, "restoreParams": "broken"}})");
     MiniWidgetPanelState state;
     state.moduleList.clear();
     state.docked = true;
@@ -383,7 +383,7 @@ void TestDesktopSettings::EmptyModuleListWrittenAsNull()
 
 void TestDesktopSettings::GeometryMembers()
 {
-    Json::Value doc = Parse(R"({
+    Json::Value doc = SettingsJson(R"({
       "ULVO.TQ.App.Liveview.Instance": {"restoreSizePos": {"maximized": true, "pageX": 15, "pageY": 25,
                                                            "width": 1024, "height": 700}},
       "ULVO.TQ.App.Camera.Instance": {"restoreSizePos": null},
@@ -535,7 +535,7 @@ void TestDesktopSettings::AnyDocumentReadsWithoutHarm_data()
 void TestDesktopSettings::AnyDocumentReadsWithoutHarm()
 {
     QFETCH(QString, json);
-    const Json::Value doc = Parse(json.toUtf8().constData());
+    const Json::Value doc = SettingsJson(json.toUtf8().constData());
     DesktopSettingValues values;
     DesktopSettingsDocument::Read(doc, values, AllowAllBut({}));
     DesktopSettingsDocument::Validate(values, AllowAllBut({}));

@@ -29,7 +29,7 @@
 #include <memory>
 
 namespace {
-Json::Value Record(const char* text)
+Json::Value ShortcutRecord(const char* text)
 {
     Json::Value value;
     Parse(text, value, false);
@@ -288,7 +288,7 @@ void TestDesktopShortcuts::ContextMenuEntries()
     hooks.openEmapViewer = [](const Json::Value&) {};
     hooks.openEventPlayer = [](const Json::Value&) {};
     SetDesktopLaunchHooks(hooks);
-    Load({Record(record.toUtf8().constData())});
+    Load({ShortcutRecord(record.toUtf8().constData())});
     Desk->SlotShortcutRightClicked(Desk->GetIcons().at(0), QPoint(20, 20));
     const char* const all[] = {"camera_camera_preview", "menu_menu_recording", "event_event_player",
                                "emap_emap_viewer", "snapshot_snapshot_editor", "desktop_open_in_new_window",
@@ -299,7 +299,7 @@ void TestDesktopShortcuts::ContextMenuEntries()
 
 void TestDesktopShortcuts::BadgeAlertReachesAppShortcutsAndGroups()
 {
-    Load({App(PW_SYSTEM), Record(R"({"className": "ULVO.TQ.App.System.Instance", "title": "Disk 1"})"),
+    Load({App(PW_SYSTEM), ShortcutRecord(R"({"className": "ULVO.TQ.App.System.Instance", "title": "Disk 1"})"),
           Group("G", {App(PW_SYSTEM)})});
     Mgr->SlotSetBadgeAlert(PW_SYSTEM, true);
     const QList<AppIconBase*> icons = Desk->GetIcons();
@@ -316,7 +316,7 @@ void TestDesktopShortcuts::GroupBadgeSumsAndAlertWins()
 {
     ShortcutGroupIcon group(Host->m_pArea,
                             Group("G", {App(PW_ADDONS), App(PW_ADDONS),
-                                        Record(R"({"className": "ULVO.TQ.App.AddOns.Instance", "param": {}})")}));
+                                        ShortcutRecord(R"({"className": "ULVO.TQ.App.AddOns.Instance", "param": {}})")}));
     group.SetMemberCount(PW_ADDONS, 3);
     group.SetMemberCount(PW_CAMERA, 7);  // not a member: ignored
     group.RefreshBadges();
@@ -337,7 +337,7 @@ void TestDesktopShortcuts::GroupMosaicAndHoverStrips()
     QCOMPARE(three.GetMosaic().size(), QSize(64, 64) * three.GetMosaic().devicePixelRatio());
     ShortcutGroupIcon five(Host->m_pArea, Group("G", {App(1), App(2), App(3), App(4), App(5)}));
     QCOMPARE(five.GetMemberTypes(), (QList<int>{1, 2, 3, 4, 5}));
-    ShortcutGroupIcon empty(Host->m_pArea, Record(R"({"className": "ULVO.UXB.VirtualGroup", "title": "E"})"));
+    ShortcutGroupIcon empty(Host->m_pArea, ShortcutRecord(R"({"className": "ULVO.UXB.VirtualGroup", "title": "E"})"));
     QCOMPARE(empty.GetTitle(), QStringLiteral("E"));
     QCOMPARE(empty.MemberAtX(10), -1);
 }

@@ -35,7 +35,7 @@ void SetUser(int userPriv, qint64 deniedAdvanced)
     GlobalStore::GetTqInfo()->SetInfo(info);
 }
 
-ChnElement Camera(int id, int location)
+ChnElement FormCamera(int id, int location)
 {
     ChnElement e;
     e.id = id;
@@ -273,7 +273,7 @@ void TestLayoutForm::ChangeTests()
     LayoutData saved = f.layout();
     saved.id = 4;
     saved.name = QStringLiteral("Hall");
-    saved.channels = {Camera(1, 0)};
+    saved.channels = {FormCamera(1, 0)};
     f.form->SetEditedLayout(saved);
     f.form->LoadRecordIntoUi();
     switch (edit) {
@@ -294,7 +294,7 @@ void TestLayoutForm::SaveKeysFromTheForm()
     f.form->GetNameEdit()->setText(QStringLiteral("Gate"));
     f.form->GetEmapCombo()->setCurrentIndex(1);
     f.form->GetIntervalCombo()->setCurrentText(QStringLiteral("30"));
-    f.layout().channels = {Camera(2, 1)};
+    f.layout().channels = {FormCamera(2, 1)};
     Json::Value params(Json::objectValue);
     f.form->FillSaveParams(params, 0);
     QCOMPARE(QString::fromStdString(params["name"].asString()), QStringLiteral("Gate"));
@@ -370,7 +370,7 @@ void TestLayoutForm::DropPlacements()
     QFETCH(QList<int>, cells);
     QFETCH(int, collapsed);
     Form f(0, 16);
-    f.layout().channels = {Camera(9, 6)};
+    f.layout().channels = {FormCamera(9, 6)};
     f.grid()->UpdateLayoutAndText();
     QList<QPair<int, int>> items;
     for (int type : itemTypes)
@@ -436,7 +436,7 @@ void TestLayoutForm::SwapCells()
     QFETCH(int, to);
     QFETCH(QList<int>, locations);
     Form f(0, 16);
-    f.layout().channels = {Camera(1, 2), Camera(2, 7)};
+    f.layout().channels = {FormCamera(1, 2), FormCamera(2, 7)};
     f.grid()->UpdateLayoutAndText();
     // The drop lands during the drag, as a real drag loop delivers it.
     bool marked = false;
@@ -461,7 +461,7 @@ void TestLayoutForm::BigItemWithoutBlockKeepsItsCell()
     // With no room for a door's block (a display not laid out yet) the door keeps its
     // cell instead of being saved at no cell.
     Form f(0, 16);
-    ChnElement door = Camera(5, 3);
+    ChnElement door = FormCamera(5, 3);
     door.itemType = 2;
     f.layout().channels = {door};
     f.grid()->resize(0, 0);
@@ -484,7 +484,7 @@ void TestLayoutForm::CellTextIsEscapedAndWrapped()
 void TestLayoutForm::CustomMergeAndSplit()
 {
     Form f(0, 16);
-    f.layout().channels = {Camera(1, 0), Camera(2, 1), Camera(3, 5), Camera(4, 7)};
+    f.layout().channels = {FormCamera(1, 0), FormCamera(2, 1), FormCamera(3, 5), FormCamera(4, 7)};
     CustomizeLayoutDisplayWidget custom(f.host.m_pArea, f.form, f.form->GetStatusInfo());
     custom.resize(400, 400);
     custom.show();

@@ -42,7 +42,7 @@ void EnterTime(UlvoDateTimeFieldWidget* field, int time)
     emit field->GetSecondEdit()->editingFinished();
 }
 
-const QDate kDay(2024, 3, 5);
+const QDate kClipDay(2024, 3, 5);
 } // namespace
 
 class TestClipsDownload : public QObject
@@ -74,12 +74,12 @@ private slots:
         QFETCH(int, offsetMs);
         QFETCH(int, playMs);
         ClipsDownloadWidget window;
-        const int start = At(kDay, QTime(10, 0));
-        window.SetMediaInfo(Recording(start, At(kDay, QTime(10, 10))), sourceKind);
+        const int start = At(kClipDay, QTime(10, 0));
+        window.SetMediaInfo(Recording(start, At(kClipDay, QTime(10, 10))), sourceKind);
         if (clip) {
             window.GetClipRadio()->setChecked(true);
-            EnterTime(window.GetStartField(), At(kDay, QTime(10, 2)));
-            EnterTime(window.GetStopField(), At(kDay, QTime(10, 3, 30)));
+            EnterTime(window.GetStartField(), At(kClipDay, QTime(10, 2)));
+            EnterTime(window.GetStopField(), At(kClipDay, QTime(10, 3, 30)));
         }
         QVERIFY(window.PrepareFinishTask());
         const DownloadTaskInfo task = window.MakeDownloadTask();
@@ -114,11 +114,11 @@ private slots:
         QFETCH(QTime, clipStart);
         QFETCH(QTime, clipStop);
         ClipsDownloadWidget window;
-        window.SetMediaInfo(Recording(At(kDay, QTime(10, 0)), At(kDay, QTime(10, 10))), 0);
+        window.SetMediaInfo(Recording(At(kClipDay, QTime(10, 0)), At(kClipDay, QTime(10, 10))), 0);
         window.show();
         window.GetClipRadio()->setChecked(true);
-        EnterTime(window.GetStartField(), At(kDay, clipStart));
-        EnterTime(window.GetStopField(), At(kDay, clipStop));
+        EnterTime(window.GetStartField(), At(kClipDay, clipStart));
+        EnterTime(window.GetStopField(), At(kClipDay, clipStop));
         QVERIFY(!window.PrepareFinishTask());
         QCOMPARE(window.MakeDownloadTask().FileType, 2);
         QCOMPARE(window.GetDisplay()->GetLengthText(), QStringLiteral("--:--:--"));
@@ -140,7 +140,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(bool, clipAllowed);
         ClipsDownloadWidget window;
-        const int start = At(kDay, QTime(10, 0));
+        const int start = At(kClipDay, QTime(10, 0));
         window.SetMediaInfo(Recording(start, start + length), 0);
         QCOMPARE(window.GetClipRadio()->isEnabled(), clipAllowed);
         QCOMPARE(window.GetWarningLabel()->isHidden(), clipAllowed);
@@ -151,7 +151,7 @@ private slots:
     void clipDisplayShowsLengthAndTicks()
     {
         ClipsDownloadWidget window;
-        const int start = At(kDay, QTime(10, 0));
+        const int start = At(kClipDay, QTime(10, 0));
         window.SetMediaInfo(Recording(start, start + 600), 0);
         window.GetClipRadio()->setChecked(true);
         EnterTime(window.GetStartField(), start + 120);
@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, stopDays);
         QFETCH(bool, datesEnabled);
         ClipsDownloadWidget window;
-        window.SetMediaInfo(Recording(At(kDay, QTime(10, 0)), At(kDay.addDays(stopDays), stopTime)), 0);
+        window.SetMediaInfo(Recording(At(kClipDay, QTime(10, 0)), At(kClipDay.addDays(stopDays), stopTime)), 0);
         window.GetClipRadio()->setChecked(true);
         QVERIFY(window.GetStartField()->isEnabled());
         QCOMPARE(window.GetStartField()->GetDateField()->isEnabled(), datesEnabled);
@@ -218,7 +218,7 @@ private slots:
     void taskTimesComeFromItsParams()
     {
         ClipsDownloadWidget window;
-        const int start = At(kDay, QTime(10, 0));
+        const int start = At(kClipDay, QTime(10, 0));
         DownloadTaskInfo task;
         task.FileType = 2;
         task.FileName = QStringLiteral("Cam2-20240305-%3-%4.mp4");

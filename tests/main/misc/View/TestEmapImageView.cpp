@@ -101,15 +101,15 @@ void TestEmapImageView::mapSpace_data()
                                                         << QPoint(150, 99);
     // In float the scale 470 / 1600 makes a map of 469 x 234.
     QTest::newRow("1600x800 map is 469x234 in float") << QSize(1600, 800) << QSize(938, 468) << QPoint(469, 234)
-                                                      << QPoint(938 - 12, 468 - 12);
+                                                      << QPoint(938 - 10, 468 - 10);
     QTest::newRow("1600x800 map, centre item") << QSize(1600, 800) << QSize(469, 234) << QPoint(234, 117)
                                                << QPoint(234, 117);
     QTest::newRow("small map keeps its size") << QSize(200, 100) << QSize(400, 200) << QPoint(50, 50)
                                               << QPoint(100, 100);
     QTest::newRow("item past the right edge is clamped inside")
-        << QSize(940, 720) << QSize(470, 360) << QPoint(469, 180) << QPoint(470 - 12, 180);
+        << QSize(940, 720) << QSize(470, 360) << QPoint(469, 180) << QPoint(470 - 10, 180);
     QTest::newRow("item past the bottom is clamped inside")
-        << QSize(940, 720) << QSize(470, 360) << QPoint(235, 400) << QPoint(235, 360 - 12);
+        << QSize(940, 720) << QSize(470, 360) << QPoint(235, 400) << QPoint(235, 360 - 10);
 }
 
 void TestEmapImageView::mapSpace()
@@ -126,8 +126,8 @@ void TestEmapImageView::mapSpace()
     imgView.SetItems({Item(0, 1, centre.x(), centre.y())});
     Render(imgView);
     const QRect icon = imgView.GetItems().first().iconRect;
-    QCOMPARE(icon.size(), QSize(24, 24));
-    QCOMPARE(icon.topLeft() + QPoint(12, 12), expected);
+    QCOMPARE(icon.size(), QSize(20, 20));
+    QCOMPARE(icon.topLeft() + QPoint(10, 10), expected);
 }
 
 void TestEmapImageView::centreFromTextPosition()
@@ -143,7 +143,7 @@ void TestEmapImageView::centreFromTextPosition()
     item.txtPos = 3;
     imgView.SetItems({item});
     Render(imgView);
-    QCOMPARE(imgView.GetItems().first().iconRect, QRect(100, 60, 24, 24));
+    QCOMPARE(imgView.GetItems().first().iconRect, QRect(100, 60, 20, 20));
 }
 
 void TestEmapImageView::pictureWithoutMapSpace()
@@ -172,7 +172,7 @@ void TestEmapImageView::iconChoice_data()
     QTest::addColumn<int>("portKind");
     QTest::addColumn<bool>("overlay");
 
-    const int N = EMAP_ICON_NORMAL, D = EMAP_ICON_DISABLED, S = EMAP_ICON_SELECTED, A = EMAP_ICON_ALERT;
+    const int N = EMAP_STATE_NORMAL, D = EMAP_STATE_DISABLED, S = EMAP_STATE_SELECTED, A = EMAP_STATE_ALERT;
     QTest::newRow("camera normal") << 0 << 3 << -1 << false << false << 1 << 0 << N << 0 << false;
     QTest::newRow("camera status 0: normal with overlay") << 0 << 3 << -1 << false << false << 0 << 0 << N << 0 << true;
     QTest::newRow("camera no status yet: disabled, no overlay") << 0 << 3 << -1 << false << false << -1 << 0 << D << 0
@@ -253,10 +253,10 @@ void TestEmapImageView::iconPaths()
     QFETCH(int, portKind);
     QFETCH(QString, name);
     InitEmapResources();
-    const QString path = GetEmapItemIconPath(kind, direction, state, set, deviceType, portKind);
+    const QString path = GetItemIconPath(kind, direction, state, set, deviceType, portKind);
     QCOMPARE(path, ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/") + name));
     QVERIFY2(!QImage(path).isNull(), qPrintable(path));
-    QCOMPARE(GetEmapDisconnectedIconPath(1), ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/B/icon_emap_disconnected.png")));
+    QCOMPARE(GetDisconnectedIconPath(1), ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/B/icon_emap_disconnected.png")));
 }
 
 void TestEmapImageView::paintedStates()
@@ -293,7 +293,7 @@ void TestEmapImageView::paintedStates()
     // The large set is larger.
     imgView.SetIconSet(1);
     Render(imgView);
-    QCOMPARE(imgView.GetItems().first().iconRect.size(), QSize(32, 32));
+    QCOMPARE(imgView.GetItems().first().iconRect.size(), QSize(40, 40));
 }
 
 void TestEmapImageView::disconnectedOverlay()
@@ -307,15 +307,17 @@ void TestEmapImageView::disconnectedOverlay()
     EmapItemInfo west = Item(0, 1, 100, 100); // direction 0: overlay left of the centre
     imgView.SetItems({west});
     const QImage out = Render(imgView);
-    // Overlay of 10 x 10 with its top-left at centre + (-10 + 1, -1): its middle is (96, 103).
+    // Overlay of 11 x 11 with its top-left at centre + (-11 + 1, -1): its middle is (94, 103).
     const QRect icon = imgView.GetItems().first().iconRect;
-    const QPoint overlayMiddle = GetEmapOverlayPos(icon.center(), 10, 0, 0) + QPoint(5, 5);
-    QCOMPARE(overlayMiddle, icon.center() + QPoint(-4, 4));
-    QVERIFY(Near(out.pixelColor(overlayMiddle.x() - 2, overlayMiddle.y() + 2), kAlert));
+    const QPoint overlayMiddle = GetBadgePos(icon.center(), 11, false, 0) + QPoint(5, 5);
+    QCOMPARE(overlayMiddle, icon.center() + QPoint(-5, 4));
+    // Below the overlay's white bar, inside the icon's disc.
+    const QPoint probe = overlayMiddle + QPoint(1, 2);
+    QVERIFY(Near(out.pixelColor(probe), kAlert));
 
     status.Cam = 1;
     const QImage plain = Render(imgView);
-    QVERIFY(Near(plain.pixelColor(overlayMiddle.x() - 2, overlayMiddle.y() + 2), kNormal));
+    QVERIFY(Near(plain.pixelColor(probe), kNormal));
 }
 
 void TestEmapImageView::maskedAndEmpty()
@@ -385,7 +387,7 @@ void TestEmapImageView::hitTest()
     item.deviceType = 4;
     imgView.SetItems({item});
     Render(imgView);
-    const QRect icon = imgView.GetItems().first().iconRect; // (88, 88, 24, 24)
+    const QRect icon = imgView.GetItems().first().iconRect; // (90, 90, 20, 20)
     const QRect tileRect(200, 300, 600, 500);
     const QPoint inside = icon.center() + QPoint(210, 320);
     const ViewItemInfo hit = imgView.GetItemAt(inside, tileRect);

@@ -8,10 +8,10 @@
 #include <QtTest>
 
 namespace {
-int64_t g_Now = 0;
+int64_t g_UtilNowMs = 0;
 int64_t Now()
 {
-    return g_Now;
+    return g_UtilNowMs;
 }
 } // namespace
 
@@ -182,25 +182,25 @@ void TestMediaUtilities::doubleClick()
     QFETCH(QPoint, second);
     QFETCH(int, gapMs);
     QFETCH(bool, doubled);
-    g_Now = 1000000;
+    g_UtilNowMs = 1000000;
     DoubleClickFilter f(&Now);
     QVERIFY(!f.Check(1, QPoint(100, 100)));
-    g_Now += gapMs;
+    g_UtilNowMs += gapMs;
     QCOMPARE(f.Check(1, second), doubled);
     if (doubled) {
-        g_Now += 100;
+        g_UtilNowMs += 100;
         QVERIFY(!f.Check(1, second)); // a third release starts a new pair
     }
 }
 
 void TestMediaUtilities::keyInterval()
 {
-    g_Now = 5000;
+    g_UtilNowMs = 5000;
     DoubleClickFilter f(&Now);
     QVERIFY(!f.CheckInterval(false));
-    g_Now += 200;
+    g_UtilNowMs += 200;
     QVERIFY(f.CheckInterval(true));
-    g_Now += 200;
+    g_UtilNowMs += 200;
     QVERIFY(!f.CheckInterval(true)); // both measured from the same stored time
 }
 

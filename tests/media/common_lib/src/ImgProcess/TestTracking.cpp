@@ -11,8 +11,8 @@
 using SyntheticPictures::DrawFlat;
 
 namespace {
-const QColor kGround(100, 100, 100);
-const QColor kObject(200, 30, 30);
+const QColor kTrackGround(100, 100, 100);
+const QColor kTrackObject(200, 30, 30);
 const QColor kOther(30, 30, 200);
 } // namespace
 
@@ -60,7 +60,7 @@ void TestTracking::TinyBlobsIgnored()
     BlobTracker tracker;
     tracker.Init(640, 480, 100, true, true);
     VideoPic frame;
-    DrawFlat(&frame, 640, 480, kGround, QRect(100, 100, 40, 40), kObject);
+    DrawFlat(&frame, 640, 480, kTrackGround, QRect(100, 100, 40, 40), kTrackObject);
     DetectResult out;
     tracker.AddNewBlobs({QRect(100, 100, 6, 20), QRect(300, 300, 7, 5)});
     tracker.Update(&frame, &out);
@@ -73,7 +73,7 @@ void TestTracking::ParticleRanges()
     BlobTracker tracker;
     tracker.Init(320, 240, 100, false, false);
     VideoPic frame;
-    DrawFlat(&frame, 320, 240, kGround);
+    DrawFlat(&frame, 320, 240, kTrackGround);
     DetectResult out;
     tracker.AddNewBlobs({QRect(20, 20, 30, 30), QRect(120, 20, 30, 30), QRect(220, 120, 30, 30)});
     tracker.Update(&frame, &out);
@@ -102,7 +102,7 @@ void TestTracking::UnmatchedTracksDropped()
     tracker.SeedRandom(3);
     tracker.Init(320, 240, 100, dropUnmatched, false);
     VideoPic frame;
-    DrawFlat(&frame, 320, 240, kGround, QRect(140, 100, 40, 40), kObject);
+    DrawFlat(&frame, 320, 240, kTrackGround, QRect(140, 100, 40, 40), kTrackObject);
     DetectResult out;
     tracker.AddNewBlobs({QRect(140, 100, 40, 40)});
     tracker.Update(&frame, &out);
@@ -125,8 +125,8 @@ void TestTracking::TrackSplitsOnTwoBlobs()
     tracker.SeedRandom(5);
     tracker.Init(320, 240, 100, true, true);
     VideoPic whole, parts;
-    DrawFlat(&whole, 320, 240, kGround, QRect(100, 100, 80, 40), kObject);
-    DrawFlat(&parts, 320, 240, kGround, QRect(100, 100, 80, 40), kObject);
+    DrawFlat(&whole, 320, 240, kTrackGround, QRect(100, 100, 80, 40), kTrackObject);
+    DrawFlat(&parts, 320, 240, kTrackGround, QRect(100, 100, 80, 40), kTrackObject);
     DetectResult out;
     whole.m_Stamp = 1000;
     tracker.AddNewBlobs({QRect(100, 100, 80, 40)});
@@ -147,7 +147,7 @@ void TestTracking::TrackAtBorderRemoved()
     BlobTracker tracker;
     tracker.Init(400, 300, 100, false, false);
     VideoPic frame;
-    DrawFlat(&frame, 400, 300, kGround, QRect(0, 100, 14, 40), kObject);
+    DrawFlat(&frame, 400, 300, kTrackGround, QRect(0, 100, 14, 40), kTrackObject);
     DetectResult out;
     tracker.AddNewBlobs({QRect(0, 100, 14, 40)});
     tracker.Update(&frame, &out);
@@ -162,7 +162,7 @@ void TestTracking::FailedPredictionLogged()
     BlobTracker tracker;
     tracker.Init(320, 240, 100, false, false);
     VideoPic red, blue;
-    DrawFlat(&red, 320, 240, kGround, QRect(60, 60, 40, 40), kObject);
+    DrawFlat(&red, 320, 240, kTrackGround, QRect(60, 60, 40, 40), kTrackObject);
     DrawFlat(&blue, 320, 240, kOther);
     DetectResult out;
     tracker.AddNewBlobs({QRect(60, 60, 40, 40), QRect(200, 60, 40, 40)});
@@ -180,7 +180,7 @@ void TestTracking::PathWindow()
     tracker.SeedRandom(11);
     tracker.Init(320, 240, 100, true, false);
     VideoPic frame;
-    DrawFlat(&frame, 320, 240, kGround, QRect(140, 100, 40, 40), kObject);
+    DrawFlat(&frame, 320, 240, kTrackGround, QRect(140, 100, 40, 40), kTrackObject);
     DetectResult out;
     frame.m_Stamp = 0;
     tracker.AddNewBlobs({QRect(140, 100, 40, 40)});

@@ -1,0 +1,9 @@
+#include "main/app/Camera/Command/CmdRecordFolder.h"
+
+#include "main/app/Camera/CamInfo.h"
+
+CmdRecordFolderEnable::CmdRecordFolderEnable()
+    : RecordNameEnableCmd(23, 47, 45, [](const CamInfo& camInfo) { return camInfo.IsSetRecFolder(); },
+                          "Record folder enable command abort")
+{
+}

@@ -1,0 +1,9 @@
+#include "main/app/Camera/Command/CmdRecordPrefix.h"
+
+#include "main/app/Camera/CamInfo.h"
+
+CmdRecordPrefixEnable::CmdRecordPrefixEnable()
+    : RecordNameEnableCmd(24, 48, 46, [](const CamInfo& camInfo) { return camInfo.IsSetEvtPrefix(); },
+                          "Record prefix enable command abort")
+{
+}

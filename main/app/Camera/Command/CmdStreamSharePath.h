@@ -1,0 +1,11 @@
+#pragma once
+#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+
+// How long a shared stream path stays valid: the stored choice, "1 hour" without a camera.
+class CmdStreamSharePathSelect : public AbstractCamEditCmd
+{
+    Q_OBJECT
+public:
+    CmdStreamSharePathSelect();
+    void Execute() override;
+};

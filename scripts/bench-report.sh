@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Runs the benchmarks that carry the client's speed goals, each in a quick mode, against
+# the optimised bench tree, and prints one Markdown table: benchmark, our figure, the
+# reference measured in the same run, their ratio, the goal and whether it is met.
+# Not part of the test command. Build the tree first:
+#   scripts/build.sh bench          (and, for the first live picture, the tarnclient target)
+#   scripts/bench-report.sh [bench tree]     (default build/bench; about ten minutes)
+# Each benchmark's whole output is kept in the folder named at the end.
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+tree=${1:-$top/build/bench}
+logs=$(mktemp -d /tmp/bench-report.XXXXXX)
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+limit=${BENCH_TIMEOUT:-900}
+
+# run <log name> <executable name> [arguments...]: a benchmark the tree lacks leaves no log.
+run() {
+  local log=$1 name=$2
+  shift 2
+  local exe
+  exe=$(find "$tree/bench" -type f -name "$name" -perm -u+x 2>/dev/null | head -n 1)
+  if [ -z "$exe" ]; then
+    echo "  $name: not built in $tree" >&2
+    return
+  fi
+  echo "  $name $*" >&2
+  timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>&1 || echo "  $name ended with status $?" >&2
+}
+
+echo "running the benchmarks (logs in $logs):" >&2
+run timeline_seek bench_timeline_playback --only seek --seeks 4
+run timeline_tick bench_timeline_playback --only tick
+run recplayer_seek bench_recplayer_seek --seeks 6
+run media_player bench_media_player --max-streams 2
+run imgprocess bench_imgprocess
+run punch bench_punch
+run download bench_download
+run timeline_window bench_timeline_window --first-only
+run liveview_alerts bench_liveview_alerts
+run gui_grid bench_gui_grid
+run view_tiles bench_view_tiles --seconds 4
+client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
+if [ -n "$client" ]; then
+  echo "  start_picture.py (first live picture)" >&2
+  timeout "$limit" python3 "$top/bench/main/desktop/start_picture.py" "$client" 3 >"$logs/start_picture.log" 2>&1 ||
+    echo "  start_picture.py ended with status $?" >&2
+else
+  echo "  first live picture: tarnclient not built in $tree" >&2
+fi
+
+python3 - "$logs" <<'EOF'
+import os
+import re
+import sys
+
+logs = sys.argv[1]
+
+
+def text(log):
+    path = os.path.join(logs, log + ".log")
+    return open(path, errors="replace").read() if os.path.exists(path) else None
+
+
+def section(body, start, end=None):
+    """The part of a log from the line holding start up to the next line holding end."""
+    if body is None or start not in body:
+        return None
+    part = body[body.index(start):]
+    if end and end in part[len(start):]:
+        part = part[:len(start) + part[len(start):].index(end)]
+    return part
+
+
+def number(body, pattern):
+    if body is None:
+        return None
+    found = re.search(pattern, body)
+    return float(found.group(1)) if found else None
+
+
+def nth(body, pattern, index):
+    if body is None:
+        return None
+    found = re.findall(pattern, body)
+    return float(found[index]) if len(found) > index else None
+
+
+rows = []
+
+
+def row(name, ours, reference, unit, ratio, goal, met):
+    rows.append((name, ours, reference, unit, ratio, goal, met))
+
+
+def ratio_row(name, ours, reference, unit, goal, ratio=None):
+    """A goal on ours / reference (at most goal)."""
+    if ratio is None and ours is not None and reference:
+        ratio = ours / reference
+    row(name, ours, reference, unit, ratio, "at most %gx" % goal, None if ratio is None else ratio <= goal)
+
+
+seek = text("timeline_seek")
+for title, start in (("inside the recordings", "seek latency inside"), ("between recordings", "seek latency between")):
+    part = section(seek, start, "seek latency")
+    ratio_row("`bench_timeline_playback --only seek`, 16 cells, " + title,
+              number(part, r"timeline \(go button[^:]*: median ([\d.]+) ms"),
+              number(part, r"plain FFmpeg, 16 threads[^:]*: median ([\d.]+) ms"), "ms", 1.5)
+
+tick = text("timeline_tick")
+crossing = re.search(r"end of its recording: window ([\d.]+) us per tick.*?plain loop ([\d.]+) us", tick or "")
+ratio_row("`bench_timeline_playback --only tick`, 100 cells crossing a recording end",
+          float(crossing.group(1)) if crossing else None, float(crossing.group(2)) if crossing else None, "us", 20)
+
+recplayer = text("recplayer_seek")
+ratio_row("`bench_recplayer_seek`, one section", number(recplayer, r"player window[^:]*: median ([\d.]+) ms"),
+          number(recplayer, r"plain FFmpeg \(av_seek_frame[^:]*: median ([\d.]+) ms"), "ms", 1.3)
+
+media = text("media_player")
+mp4 = section(media, "MP4 played", "MP4 demux alone")
+ratio_row("`bench_media_player` MP4 playback (CPU per picture, paced)",
+          number(mp4, r"engine \(MP4 -> BGRA\)\s+pictures\s+\d+\s+cpu\s+[\d.]+ s\s+cpu/picture\s+([\d.]+) ms"),
+          number(mp4, r"plain FFmpeg, paced\s+pictures\s+\d+\s+cpu\s+[\d.]+ s\s+cpu/picture\s+([\d.]+) ms"), "ms",
+          1.10)
+for index, title in ((0, "file access"), (1, "multipart 1080p")):
+    ratio_row("`bench_media_player` %s (CPU per picture)" % title, None, None, "", 1.10,
+              nth(media, r"ratio engine/plain CPU per frame: ([\d.]+)", index))
+ratio_row("`bench_media_player` RTSP 720p (CPU per picture)", None, None, "", 1.10,
+          number(media, r"ratio engine/plain CPU per picture: ([\d.]+)"))
+
+imgprocess = text("imgprocess")
+region = re.search(r"region view\s+([\d.]+) ms\s+plain bilinear remap[^\d]*([\d.]+) ms", imgprocess or "")
+ratio_row("`bench_imgprocess` region dewarp", float(region.group(1)) if region else None,
+          float(region.group(2)) if region else None, "ms", 1.10)
+
+punch = text("punch")
+tunnel = number(punch, r"through the punched tunnel:\s+([\d.]+) MB/s")
+direct = number(punch, r"direct from the server:\s+([\d.]+) MB/s")
+row("`bench_punch`, 64 MB through the tunnel", tunnel, direct, "MB/s",
+    tunnel / direct if tunnel is not None and direct else None, "200 MB/s", None if tunnel is None else tunnel >= 200)
+idle = number(punch, r"idle tunnel, no channel open:\s+([\d.]+) ms CPU per second")
+rest = number(punch, r"the process before the tunnel: ([\d.]+) ms")
+row("`bench_punch`, CPU of an idle tunnel", idle, rest, "ms/s", idle / rest if idle is not None and rest else None,
+    "none beyond the process at rest", None if idle is None or rest is None else idle <= rest + 1)
+
+download = text("download")
+queue = number(download, r"FileDownloadMgr:\s+([\d.]+) MB/s")
+curl = number(download, r"curl:\s+([\d.]+) MB/s")
+ratio = queue / curl if queue is not None and curl else None
+row("`bench_download` against curl", queue, curl, "MB/s", ratio, "at least 0.8x",
+    None if ratio is None else ratio >= 0.8)
+
+start = text("start_picture")
+first = number(start, r"first decoded live picture[^:]*: median ([\d.]+) s")
+bare = number(start, r"reference: ffmpeg process[^:]*: median ([\d.]+) s")
+row("start to the first live picture (demo, warm)", first, bare, "s",
+    first / bare if first is not None and bare else None, "1.5 s", None if first is None else first <= 1.5)
+
+window = text("timeline_window")
+opening = number(window, r"first opening of the timeline window[^:]*: ([\d.]+) ms")
+opening_cpu = number(window, r"([\d.]+) ms of it on the GUI thread")
+row("`bench_timeline_window` first opening (wall; GUI-thread CPU as reference)", opening, opening_cpu, "ms", None,
+    "under 300 ms", None if opening is None else opening < 300)
+
+alerts = text("liveview_alerts")
+status = re.search(r"status reader \+ window \+ agent vs strtol\s+([\d.]+) us\s+reference\s+([\d.]+) us", alerts or "")
+ours = float(status.group(1)) if status else None
+raw = float(status.group(2)) if status else None
+row("`bench_liveview_alerts`, status message of 64 cameras", ours, raw, "us",
+    ours / raw if ours is not None and raw else None, "2000 us", None if ours is None else ours <= 2000)
+
+grid = text("gui_grid")
+for label, goal in (("header: box state after a toggle", 2), ("groups: keyword refilter, 100 groups", 2),
+                    ("thumbnails: viewport painted", 1.5)):
+    found = re.search(re.escape(label) + r"\s+([\d.]+) rows/s\s+plain Qt\s+([\d.]+) rows/s\s+ratio ([\d.]+)", grid or "")
+    ratio_row("`bench_gui_grid` " + label + " (rows/s; ratio of times)", float(found.group(1)) if found else None,
+              float(found.group(2)) if found else None, "rows/s", goal, float(found.group(3)) if found else None)
+
+tiles = text("view_tiles")
+shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")]
+row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(shown) if shown else None, None,
+    "/s", None, "more than 0", None if not shown else min(shown) > 0)
+
+
+def cell(value, unit=""):
+    if value is None:
+        return "-"
+    return ("%.3g" % value if abs(value) < 100 else "%.0f" % value) + (" " + unit if unit else "")
+
+
+print("| benchmark | ours | reference | ratio | goal | met |")
+print("|---|---|---|---|---|---|")
+for name, ours, reference, unit, ratio, goal, met in rows:
+    verdict = "not measured" if met is None else ("yes" if met else "no")
+    print("| %s | %s | %s | %s | %s | %s |" % (name, cell(ours, unit), cell(reference, unit),
+                                              "-" if ratio is None else "%.2fx" % ratio, goal, verdict))
+EOF
+echo "logs: $logs" >&2
