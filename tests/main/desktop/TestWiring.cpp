@@ -102,6 +102,7 @@ const char* const kObjectSetters[] = {
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
     "SetCameraEdit",         // a camera request, by the editor it serves
+    "SetChecks",             // TriggerCheckMenu, a test applied to each of its entries
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
