@@ -246,8 +246,13 @@ void CamImportTable::AddRow(const Json::Value& camera)
         << Cell(QStringLiteral("%1:%2").arg(ip).arg(port),
                 QStringLiteral("%1%2").arg(PadIpv4Address(ip)).arg(port, 5, 10, QLatin1Char('0')))
         << Cell(folder, folder) << Cell(QString(), quotaOn) << Cell(QString::number(quota), quota);
+    // The quota switch's rule, applied before the row goes in: a sort on the switch column
+    // ends, and a quota that is off shows grey.
+    if (horizontalHeader()->sortIndicatorSection() == COL_QUOTA_ON)
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    if (!quotaOn)
+        row.last()->setData(kGreyedQuota, Qt::ForegroundRole);
     m_pModel->appendRow(row);
-    ApplyQuotaColour(m_pModel->rowCount() - 1, COL_QUOTA_ON);
 }
 
 void CamImportTable::ApplyQuotaColour(int sourceRow, int column)
