@@ -10,6 +10,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Camera/Archive/ArchivePageFields.h"
 #include "main/app/Camera/CamGroupCamSelectWidget.h"
 #include "main/app/Camera/SelectedCamListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -25,19 +26,7 @@ const QString kExportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Export");
 const QString kPublicFolder = QStringLiteral("public");
 const int kHeaderMaximizeFlag = 4;
 
-QLabel* FieldLabel(const char* key, QWidget* parent)
-{
-    auto* label = new QLabel(GetTextByKey(QString::fromLatin1(key)) + QLatin1Char(':'), parent);
-    label->setWordWrap(true);
-    return label;
-}
 
-void AbortPending(int& reqId)
-{
-    if (reqId > 0)
-        AbortReq(reqId);
-    reqId = -1;
-}
 } // namespace
 
 ExportFolderSelector::ExportFolderSelector()
@@ -52,9 +41,9 @@ ExportFolderSelector::ExportFolderSelector()
     grid->setColumnStretch(2, 250);
     m_pNameEdit = new UlvoLineEdit(content, 1, false, 32, true);
     m_pDestination = new UlvoComboBox(content);
-    grid->addWidget(FieldLabel("cam_archiving_export_name", content), 0, 0);
+    grid->addWidget(ArchiveFieldLabel("cam_archiving_export_name", content), 0, 0);
     grid->addWidget(m_pNameEdit, 0, 1, Qt::AlignTop);
-    grid->addWidget(FieldLabel("cam_archiving_export_dest", content), 1, 0);
+    grid->addWidget(ArchiveFieldLabel("cam_archiving_export_dest", content), 1, 0);
     grid->addWidget(m_pDestination, 1, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
     SetPageContent(content);
@@ -62,8 +51,8 @@ ExportFolderSelector::ExportFolderSelector()
 
 ExportFolderSelector::~ExportFolderSelector()
 {
-    AbortPending(m_nShareReqId);
-    AbortPending(m_nCheckReqId);
+    AbortArchiveRequest(m_nShareReqId);
+    AbortArchiveRequest(m_nCheckReqId);
 }
 
 void ExportFolderSelector::InitializePage()
@@ -74,7 +63,7 @@ void ExportFolderSelector::InitializePage()
     Mask(false);
     if (UlvoWizard* wizard = GetWizard())
         wizard->ShowStatusByCode(STATUS_LOADING);
-    AbortPending(m_nShareReqId);
+    AbortArchiveRequest(m_nShareReqId);
     Json::Value params(Json::objectValue);
     params["sharePriv"] = 2;
     m_nShareReqId = SendWebApi(kShareApi, QStringLiteral("List"), 1, 0, params,
@@ -114,7 +103,7 @@ void ExportFolderSelector::ValidatePage(int* result)
     Json::Value params(Json::objectValue);
     params["name"] = GetName().toStdString();
     params["share"] = StringMember(GetChosenFolder(), "value").toStdString();
-    AbortPending(m_nCheckReqId);
+    AbortArchiveRequest(m_nCheckReqId);
     MaskWithStatus(STATUS_LOADING);
     m_nCheckReqId = SendWebApi(kExportApi, QStringLiteral("CheckName"), 1, 0, params,
                                MakeCustomCallback(this, &ExportFolderSelector::CheckNameCallback));
@@ -188,7 +177,7 @@ CamExportWizard::CamExportWizard()
 
 CamExportWizard::~CamExportWizard()
 {
-    AbortPending(m_nSaveReqId);
+    AbortArchiveRequest(m_nSaveReqId);
 }
 
 void CamExportWizard::CreatePage(int id)
@@ -234,7 +223,7 @@ void CamExportWizard::DoFinish()
     params["name"] = m_pFolderPage->GetName().toStdString();
     params["share"] = (folder.isObject() ? StringMember(folder, "value") : QString()).toStdString();
     params["camlistid"] = ids.join(QLatin1Char(',')).toStdString();
-    AbortPending(m_nSaveReqId);
+    AbortArchiveRequest(m_nSaveReqId);
     m_nSaveReqId = SendWebApi(kExportApi, QStringLiteral("Save"), 1, 0, params,
                               MakeCustomCallback(this, &CamExportWizard::SaveCallback));
     ShowStatusByCode(STATUS_SAVING);

@@ -10,6 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/Camera/Archive/ArchivePageFields.h"
 #include "main/app/Camera/Archive/CamImportTable.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -24,12 +25,6 @@ const QString kImportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Import");
 const QString kPublicFolder = QStringLiteral("public");
 const int kForcedCloseCode = 407;
 
-QLabel* FieldLabel(const char* key, QWidget* parent)
-{
-    auto* label = new QLabel(GetTextByKey(QString::fromLatin1(key)) + QLatin1Char(':'), parent);
-    label->setWordWrap(true);
-    return label;
-}
 
 UlvoComboBox* ChoiceField(QWidget* parent)
 {
@@ -69,9 +64,9 @@ ImportArchiveSelector::ImportArchiveSelector()
     m_pSource = ChoiceField(content);
     m_pArchive = ChoiceField(content);
     m_pArchive->setEnabled(false);
-    grid->addWidget(FieldLabel("cam_archiving_import_src", content), 0, 0);
+    grid->addWidget(ArchiveFieldLabel("cam_archiving_import_src", content), 0, 0);
     grid->addWidget(m_pSource, 0, 1, Qt::AlignTop);
-    grid->addWidget(FieldLabel("cam_archiving_import_name", content), 1, 0);
+    grid->addWidget(ArchiveFieldLabel("cam_archiving_import_name", content), 1, 0);
     grid->addWidget(m_pArchive, 1, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
     SetPageContent(content);
@@ -85,9 +80,7 @@ ImportArchiveSelector::~ImportArchiveSelector()
 
 void ImportArchiveSelector::Abort()
 {
-    if (m_nReqId > 0)
-        AbortReq(m_nReqId);
-    m_nReqId = -1;
+    AbortArchiveRequest(m_nReqId);
 }
 
 int ImportArchiveSelector::NextId()
