@@ -102,7 +102,7 @@ const char* const kObjectSetters[] = {
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
     "SetCameraEdit",         // a camera request, by the editor it serves
-    "SetChecks",             // TriggerCheckMenu, a test applied to each of its entries
+    "SetChecks",             // a trigger button's check menu, by its tab
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".

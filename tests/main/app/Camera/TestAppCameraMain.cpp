@@ -29,6 +29,11 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestDeviceCmds();
+QObject* NewTestDeviceEdit();
+QObject* NewTestStreamCmds();
+QObject* NewTestVideoEdit();
+QObject* NewTestDevAdvEdit();
 QObject* NewTestSchedulePicker();
 QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
@@ -61,7 +66,8 @@ int main(int argc, char** argv)
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
-                                  NewCamExportTest, NewCamImportTest})
+                                  NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
+                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
