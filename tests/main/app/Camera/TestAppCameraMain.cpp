@@ -44,6 +44,8 @@ QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
+QObject* NewCamExportTest();
+QObject* NewCamImportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
-                                  NewTestDevAdvEdit})
+                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
