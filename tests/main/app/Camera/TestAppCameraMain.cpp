@@ -42,6 +42,7 @@ QObject* NewTestCamGroups();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 QObject* NewTestCamBatchRecords();
+QObject* NewTestCamBatchSearchTable();
 
 int main(int argc, char** argv)
 {
@@ -59,7 +60,8 @@ int main(int argc, char** argv)
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups, NewTestCamBatchRecords})
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups, NewTestCamBatchRecords,
+                                  NewTestCamBatchSearchTable})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
