@@ -43,6 +43,7 @@ QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
 QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
+QObject* NewTestCamBatchVerify();
 
 int main(int argc, char** argv)
 {
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable})
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
