@@ -2,6 +2,9 @@
 // order within one verify, a refused verify when no name is free, and the naming rule's
 // prefix field.
 #include "main/app/Camera/Batch/CamBatchMultiVerify.h"
+#include "main/app/Camera/Batch/CamBatchSingleVerify.h"
+#include "UlvoTestLog.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -11,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -51,6 +55,11 @@ private slots:
     void multiVerifyNamesInOrder();
     void multiVerifyRefusesWhenNoNameIsFree();
     void prefixFieldFollowsTheRule();
+    void singleNameOnFirstShow_data();
+    void singleNameOnFirstShow();
+    void singlePrefixTypingRenames();
+    void singleDirtyAndLocked();
+    void singleVerifySendsWithoutLoggingThePassword();
 };
 
 void TestCamBatchVerify::init()
@@ -127,6 +136,111 @@ void TestCamBatchVerify::prefixFieldFollowsTheRule()
     QVERIFY(!prefix->isEnabled());
     QCOMPARE(prefix->text(), QStringLiteral("prefix"));
     QCOMPARE(form.GetCamBatchName(Found("M1", "127.0.0.1")), QStringLiteral("M1-001"));
+}
+
+namespace {
+UlvoLineEdit* CustomNameEdit(CamBatchSingleVerify& form)
+{
+    // The custom-name field is the only one with a 32-character limit.
+    for (UlvoLineEdit* edit : form.findChildren<UlvoLineEdit*>()) {
+        if (edit->GetMaxLength() == 32)
+            return edit;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestCamBatchVerify::singleNameOnFirstShow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("batch");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("model name gets a number") << "M1" << QStringList() << "M1-001";
+    QTest::newRow("own form kept") << "M1-005" << QStringList() << "M1-005";
+    QTest::newRow("taken in the batch") << "M1" << QStringList{"M1-001", "M1-002"} << "M1-003";
+    QTest::newRow("case-sensitive") << "M1" << QStringList{"m1-001"} << "M1-001";
+}
+
+void TestCamBatchVerify::singleNameOnFirstShow()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, batch);
+    QFETCH(QString, expected);
+    CamBatchSingleVerify form(nullptr);
+    CamVerifyData camera = Found("M1", "127.0.0.1");
+    camera.name = name;
+    form.SetVerifyData(camera);
+    form.SetNameList(batch);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(CustomNameEdit(form)->text(), expected);
+    QVERIFY(!CustomNameEdit(form)->isEnabled());
+}
+
+void TestCamBatchVerify::singlePrefixTypingRenames()
+{
+    CamBatchSingleVerify form(nullptr);
+    form.SetVerifyData(Found("M1", "127.0.0.1"));
+    form.SetNameList({QStringLiteral("Lobby-001")});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* combo = form.findChild<UlvoComboBox*>();
+    combo->setCurrentIndex(1);
+    UlvoLineEdit* prefix = nullptr;
+    for (UlvoLineEdit* edit : form.findChildren<UlvoLineEdit*>()) {
+        if (edit->GetMaxLength() == 20)
+            prefix = edit;
+    }
+    QVERIFY(prefix && prefix->isEnabled());
+    QCOMPARE(CustomNameEdit(form)->text(), QStringLiteral("prefix-001"));
+    prefix->setText(QStringLiteral("Lobby"));
+    QCOMPARE(CustomNameEdit(form)->text(), QStringLiteral("Lobby-002"));
+    // An empty prefix is not legal: the name stays as it was instead of becoming "-001".
+    prefix->setText(QString());
+    QCOMPARE(CustomNameEdit(form)->text(), QStringLiteral("Lobby-002"));
+    combo->setCurrentIndex(0);
+    QCOMPARE(prefix->text(), QStringLiteral("prefix"));
+    QCOMPARE(CustomNameEdit(form)->text(), QStringLiteral("M1-001"));
+}
+
+void TestCamBatchVerify::singleDirtyAndLocked()
+{
+    CamBatchSingleVerify form(nullptr);
+    form.SetCredentials(QStringLiteral("admin"), QStringLiteral("pw"));
+    form.SetVerifyData(Found("M1", "127.0.0.1"));
+    QVERIFY(!form.IsDirty());
+    QList<UlvoLineEdit*> edits = form.findChildren<UlvoLineEdit*>();
+    for (UlvoLineEdit* edit : edits) {
+        if (edit->text() == QStringLiteral("admin"))
+            edit->setText(QStringLiteral("root"));
+    }
+    QVERIFY(form.IsDirty());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.IsLocked());
+    form.findChildren<QRadioButton*>().last()->setChecked(true);
+    QVERIFY(CustomNameEdit(form)->isEnabled());
+    form.SetNameList({CustomNameEdit(form)->text()});
+    QVERIFY(form.IsLocked());
+}
+
+void TestCamBatchVerify::singleVerifySendsWithoutLoggingThePassword()
+{
+    UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
+    CamBatchSingleVerify form(nullptr);
+    QSignalSpy verified(&form, &CamBatchSingleVerify::SigVerified);
+    form.SetCredentials(QStringLiteral("admin"), QStringLiteral("Quokka-77-secret"));
+    form.SetVerifyData(Found("M1", "127.0.0.1"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.VerifyCam();
+    QVERIFY(verified.wait(15000));
+    const QJsonObject sent = SentCameras().at(0).toObject();
+    QCOMPARE(sent["name"].toString(), QStringLiteral("M1-001"));
+    QCOMPARE(sent["tmpId"].toString(), QStringLiteral("127.0.0.1_80"));
+    QCOMPARE(verified.last().at(0).value<QList<CamVerifyData>>().value(0).authState, 0);
+    QVERIFY(log.Text().contains(QStringLiteral("Verify camera, vendor = 'Acme'")));
+    QVERIFY(!log.Text().contains(QStringLiteral("Quokka-77-secret")));
 }
 
 QObject* NewTestCamBatchVerify() { return new TestCamBatchVerify; }
