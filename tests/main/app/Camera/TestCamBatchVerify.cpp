@@ -3,6 +3,11 @@
 // prefix field.
 #include "main/app/Camera/Batch/CamBatchMultiVerify.h"
 #include "main/app/Camera/Batch/CamBatchSingleVerify.h"
+#include "main/app/Camera/Batch/CamVerifyWindow.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include <QPointer>
+#include <QPushButton>
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "CameraTestSupport.h"
@@ -14,6 +19,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -60,6 +66,11 @@ private slots:
     void singlePrefixTypingRenames();
     void singleDirtyAndLocked();
     void singleVerifySendsWithoutLoggingThePassword();
+    void windowVerifiesAgainstTheCredentialsRule_data();
+    void windowVerifiesAgainstTheCredentialsRule();
+    void windowKeepsItsInputWhenTheVerifyFails();
+    void windowOkWithATakenCustomNameSendsNothing();
+    void windowCancelAsksNothing();
 };
 
 void TestCamBatchVerify::init()
@@ -241,6 +252,115 @@ void TestCamBatchVerify::singleVerifySendsWithoutLoggingThePassword()
     QCOMPARE(verified.last().at(0).value<QList<CamVerifyData>>().value(0).authState, 0);
     QVERIFY(log.Text().contains(QStringLiteral("Verify camera, vendor = 'Acme'")));
     QVERIFY(!log.Text().contains(QStringLiteral("Quokka-77-secret")));
+}
+
+namespace {
+QPointer<CamVerifyWindow> OpenWindow(const QString& user, const QString& password)
+{
+    QPointer<CamVerifyWindow> window = new CamVerifyWindow;
+    window->SetServerId(0);
+    window->SetVerifyData(Found("M1", "127.0.0.1"));
+    window->SetNameList({});
+    window->SetCredentials(user, password);
+    window->show();
+    return window;
+}
+
+void SetCredentialsRule(int failCode = 0)
+{
+    QJsonObject body{{"credentials", QJsonObject{{"user", "demo"}, {"password", "demo-pass"}}}};
+    if (failCode)
+        body["verify_fail_code"] = failCode;
+    QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-batch"), body).isNull());
+}
+} // namespace
+
+void TestCamBatchVerify::windowVerifiesAgainstTheCredentialsRule_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("state");
+    QTest::newRow("right pair passes") << "demo-pass" << 0;
+    QTest::newRow("wrong password fails") << "Demo-pass" << 1;
+}
+
+void TestCamBatchVerify::windowVerifiesAgainstTheCredentialsRule()
+{
+    QFETCH(QString, password);
+    QFETCH(int, state);
+    SetCredentialsRule();
+    QPointer<CamVerifyWindow> window = OpenWindow(QStringLiteral("demo"), password);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy verified(window.data(), &CamVerifyWindow::SigVerified);
+    window->GetButton(BOTTOM_BAR_OK)->click();
+    QVERIFY(verified.wait(15000));
+    const QList<CamVerifyData> list = verified.at(0).at(0).value<QList<CamVerifyData>>();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.at(0).authState, state);
+    QCOMPARE(list.at(0).name, QStringLiteral("M1-001"));
+    QTRY_VERIFY(window.isNull()); // closed and deleted after the answer
+}
+
+void TestCamBatchVerify::windowKeepsItsInputWhenTheVerifyFails()
+{
+    SetCredentialsRule(117);
+    QPointer<CamVerifyWindow> window = OpenWindow(QStringLiteral("demo"), QStringLiteral("demo-pass"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy verified(window.data(), &CamVerifyWindow::SigVerified);
+    QSignalSpy failed(window->GetForm(), &CamBatchSingleVerify::SigVerifyFailed);
+    window->GetButton(BOTTOM_BAR_OK)->click();
+    QVERIFY(failed.wait(15000));
+    const auto errorBox = [&]() -> UlvoMsgWidget* {
+        QList<UlvoMsgWidget*> boxes = window->findChildren<UlvoMsgWidget*>();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<UlvoMsgWidget*>(top))
+                boxes << box;
+        }
+        for (UlvoMsgWidget* box : boxes) {
+            if (box->GetTextLabel()->text().contains(failed.at(0).at(0).toString()))
+                return box;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(errorBox() != nullptr);
+    QCOMPARE(errorBox()->GetIconKind(), int(MSG_ICON_NONE));
+    QVERIFY(!window.isNull());
+    QVERIFY(window->isVisible());
+    QCOMPARE(verified.count(), 0);
+    QCOMPARE(window->GetForm()->GetVerifyData().user, QStringLiteral("demo"));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(top))
+            box->close();
+    }
+    window->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestCamBatchVerify::windowOkWithATakenCustomNameSendsNothing()
+{
+    QPointer<CamVerifyWindow> window = OpenWindow(QStringLiteral("demo"), QStringLiteral("demo-pass"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->GetForm()->findChildren<QRadioButton*>().last()->setChecked(true);
+    window->SetNameList({CustomNameEdit(*window->GetForm())->text()});
+    QSignalSpy before(window->GetForm(), &CamBatchSingleVerify::SigBeforeCamVerify);
+    window->GetButton(BOTTOM_BAR_OK)->click();
+    QCOMPARE(before.count(), 0);
+    QVERIFY(SentCameras().isEmpty());
+    QVERIFY(!CustomNameEdit(*window->GetForm())->IsLegal());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestCamBatchVerify::windowCancelAsksNothing()
+{
+    QPointer<CamVerifyWindow> window = OpenWindow(QStringLiteral("demo"), QStringLiteral("demo-pass"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (UlvoLineEdit* edit : window->GetForm()->findChildren<UlvoLineEdit*>()) {
+        if (edit->text() == QStringLiteral("demo"))
+            edit->setText(QStringLiteral("other"));
+    }
+    QVERIFY(window->GetForm()->IsDirty());
+    window->GetButton(BOTTOM_BAR_CANCEL)->click();
+    QTRY_VERIFY(window.isNull());
 }
 
 QObject* NewTestCamBatchVerify() { return new TestCamBatchVerify; }
