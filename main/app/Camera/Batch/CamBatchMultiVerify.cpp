@@ -18,14 +18,18 @@ const int kFreeText = 0;
 const int kNameType = 1;
 const QString kDefaultPrefix = QStringLiteral("prefix");
 
-UlvoWordWrapLabel* FieldLabel(const QString& key, QWidget* parent)
+} // namespace
+
+UlvoWordWrapLabel* MakeVerifyFieldLabel(const QString& textKey, QWidget* parent, int indent)
 {
-    auto* label = new UlvoWordWrapLabel(GetTextByKey(key) + QLatin1Char(':'), parent);
+    auto* label = new UlvoWordWrapLabel(GetTextByKey(textKey) + QLatin1Char(':'), parent);
     label->SetLineHeight(28);
+    if (indent > 0)
+        label->setContentsMargins(indent, 0, 0, 0);
     return label;
 }
 
-UlvoFieldSet* MakeFieldSet(const QString& titleKey, QWidget* parent, QGridLayout** grid)
+UlvoFieldSet* MakeVerifyFieldSet(const QString& titleKey, QWidget* parent, QGridLayout** grid)
 {
     auto* fieldSet = new UlvoFieldSet(parent);
     fieldSet->SetTitle(GetTextByKey(titleKey));
@@ -33,12 +37,32 @@ UlvoFieldSet* MakeFieldSet(const QString& titleKey, QWidget* parent, QGridLayout
     *grid = new QGridLayout(body);
     (*grid)->setContentsMargins(4, 8, 4, 8);
     (*grid)->setSpacing(4);
-    (*grid)->setColumnMinimumWidth(0, 240);
-    (*grid)->setColumnMinimumWidth(1, 280);
     fieldSet->SetContentWidget(body);
     return fieldSet;
 }
-} // namespace
+
+void AddVerifyCredentialFields(QVBoxLayout* layout, QWidget* parent, UlvoLineEdit** user, UlvoLineEdit** password)
+{
+    QGridLayout* grid = nullptr;
+    layout->addWidget(MakeVerifyFieldSet(QStringLiteral("tq_centralized_verification"), parent, &grid));
+    grid->setColumnMinimumWidth(0, 240);
+    grid->setColumnMinimumWidth(1, 280);
+    *user = new UlvoLineEdit(parent, kFreeText, true, -1);
+    *password = new UlvoLineEdit(parent, kFreeText, true, -1);
+    (*password)->setEchoMode(QLineEdit::Password);
+    grid->addWidget(MakeVerifyFieldLabel(QStringLiteral("camera_camera_attr_user"), parent), 0, 0);
+    grid->addWidget(*user, 0, 1);
+    grid->addWidget(MakeVerifyFieldLabel(QStringLiteral("camera_camera_attr_password"), parent), 1, 0);
+    grid->addWidget(*password, 1, 1);
+}
+
+UlvoComboBox* MakeNamingRuleCombo(QWidget* parent)
+{
+    auto* combo = new UlvoComboBox(parent);
+    combo->addItem(GetTextByKey(QStringLiteral("camera_batch_naming_rule_model")), NAMING_RULE_MODEL);
+    combo->addItem(GetTextByKey(QStringLiteral("camera_batch_naming_rule_prefix")), NAMING_RULE_PREFIX);
+    return combo;
+}
 
 QStringList GetServerCamNames(int serverId)
 {
@@ -61,23 +85,16 @@ CamBatchMultiVerify::CamBatchMultiVerify(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    QGridLayout* grid = nullptr;
-    layout->addWidget(MakeFieldSet(QStringLiteral("tq_centralized_verification"), this, &grid));
-    m_userEdit = new UlvoLineEdit(this, kFreeText, true, -1);
-    m_passwordEdit = new UlvoLineEdit(this, kFreeText, true, -1);
-    m_passwordEdit->setEchoMode(QLineEdit::Password);
-    grid->addWidget(FieldLabel(QStringLiteral("camera_camera_attr_user"), this), 0, 0);
-    grid->addWidget(m_userEdit, 0, 1);
-    grid->addWidget(FieldLabel(QStringLiteral("camera_camera_attr_password"), this), 1, 0);
-    grid->addWidget(m_passwordEdit, 1, 1);
+    AddVerifyCredentialFields(layout, this, &m_userEdit, &m_passwordEdit);
 
-    layout->addWidget(MakeFieldSet(QStringLiteral("camera_batch_camera_name"), this, &grid));
-    UlvoWordWrapLabel* ruleLabel = FieldLabel(QStringLiteral("tq_centralized_naming_rule"), this);
+    QGridLayout* grid = nullptr;
+    layout->addWidget(MakeVerifyFieldSet(QStringLiteral("camera_batch_camera_name"), this, &grid));
+    grid->setColumnMinimumWidth(0, 240);
+    grid->setColumnMinimumWidth(1, 280);
+    UlvoWordWrapLabel* ruleLabel = MakeVerifyFieldLabel(QStringLiteral("tq_centralized_naming_rule"), this);
     ruleLabel->setObjectName(QStringLiteral("NamingRule"));
-    m_ruleCombo = new UlvoComboBox(this);
-    m_ruleCombo->addItem(GetTextByKey(QStringLiteral("camera_batch_naming_rule_model")), NAMING_RULE_MODEL);
-    m_ruleCombo->addItem(GetTextByKey(QStringLiteral("camera_batch_naming_rule_prefix")), NAMING_RULE_PREFIX);
-    UlvoWordWrapLabel* prefixLabel = FieldLabel(QStringLiteral("camera_batch_naming_prefix"), this);
+    m_ruleCombo = MakeNamingRuleCombo(this);
+    UlvoWordWrapLabel* prefixLabel = MakeVerifyFieldLabel(QStringLiteral("camera_batch_naming_prefix"), this);
     prefixLabel->setObjectName(QStringLiteral("CustomPrefix"));
     m_prefixEdit = new UlvoLineEdit(this, kNameType, false, 20);
     m_prefixEdit->setText(kDefaultPrefix);

@@ -6,11 +6,23 @@
 #include <QWidget>
 
 class CamBatchAddHelper;
+class QGridLayout;
+class QVBoxLayout;
 class UlvoComboBox;
+class UlvoFieldSet;
 class UlvoLineEdit;
+class UlvoWordWrapLabel;
 
 // Naming rules of the verify forms (combo data).
 enum CAM_BATCH_NAMING_RULE { NAMING_RULE_MODEL = 1, NAMING_RULE_PREFIX = 2 };
+
+// Pieces both verify forms are built of: a "%1:" label 28 px high (indented by the left
+// padding), a titled field set holding a grid with the forms' margins, the credentials field
+// set (user, password dots), and the naming-rule combo box on rule 1.
+UlvoWordWrapLabel* MakeVerifyFieldLabel(const QString& textKey, QWidget* parent, int indent = 0);
+UlvoFieldSet* MakeVerifyFieldSet(const QString& titleKey, QWidget* parent, QGridLayout** grid);
+void AddVerifyCredentialFields(QVBoxLayout* layout, QWidget* parent, UlvoLineEdit** user, UlvoLineEdit** password);
+UlvoComboBox* MakeNamingRuleCombo(QWidget* parent);
 
 // The names already used on one recording server (0: the logged-in one): its cameras and its
 // deleted cameras, the deleted marker taken off.

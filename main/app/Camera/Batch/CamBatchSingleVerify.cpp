@@ -15,31 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kFreeText = 0;
 const int kNameType = 1;
 const QString kDefaultPrefix = QStringLiteral("prefix");
 const QStringList kStateKeys{"user", "password", "blRuledNaming", "namingRule", "customPrefix", "blCustomNaming"};
-
-UlvoWordWrapLabel* FieldLabel(const QString& key, QWidget* parent, int indent = 0)
-{
-    auto* label = new UlvoWordWrapLabel(GetTextByKey(key) + QLatin1Char(':'), parent);
-    label->SetLineHeight(28);
-    if (indent > 0)
-        label->setContentsMargins(indent, 0, 0, 0);
-    return label;
-}
-
-UlvoFieldSet* MakeFieldSet(const QString& titleKey, QWidget* parent, QGridLayout** grid)
-{
-    auto* fieldSet = new UlvoFieldSet(parent);
-    fieldSet->SetTitle(GetTextByKey(titleKey));
-    auto* body = new QWidget(fieldSet);
-    *grid = new QGridLayout(body);
-    (*grid)->setContentsMargins(4, 8, 4, 8);
-    (*grid)->setSpacing(4);
-    fieldSet->SetContentWidget(body);
-    return fieldSet;
-}
 } // namespace
 
 CamBatchSingleVerify::CamBatchSingleVerify(QWidget* parent) : QWidget(parent)
@@ -49,19 +27,10 @@ CamBatchSingleVerify::CamBatchSingleVerify(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    QGridLayout* grid = nullptr;
-    layout->addWidget(MakeFieldSet(QStringLiteral("tq_centralized_verification"), this, &grid));
-    grid->setColumnMinimumWidth(0, 240);
-    grid->setColumnMinimumWidth(1, 280);
-    m_userEdit = new UlvoLineEdit(this, kFreeText, true, -1);
-    m_passwordEdit = new UlvoLineEdit(this, kFreeText, true, -1);
-    m_passwordEdit->setEchoMode(QLineEdit::Password);
-    grid->addWidget(FieldLabel(QStringLiteral("camera_camera_attr_user"), this), 0, 0);
-    grid->addWidget(m_userEdit, 0, 1);
-    grid->addWidget(FieldLabel(QStringLiteral("camera_camera_attr_password"), this), 1, 0);
-    grid->addWidget(m_passwordEdit, 1, 1);
+    AddVerifyCredentialFields(layout, this, &m_userEdit, &m_passwordEdit);
 
-    layout->addWidget(MakeFieldSet(QStringLiteral("camera_batch_camera_name"), this, &grid));
+    QGridLayout* grid = nullptr;
+    layout->addWidget(MakeVerifyFieldSet(QStringLiteral("camera_batch_camera_name"), this, &grid));
     grid->setColumnMinimumWidth(0, 30);
     grid->setColumnMinimumWidth(1, 210);
     grid->setColumnMinimumWidth(2, 280);
@@ -70,14 +39,12 @@ CamBatchSingleVerify::CamBatchSingleVerify(QWidget* parent) : QWidget(parent)
     m_ruleRadio = new QRadioButton(GetTextByKey(QStringLiteral("tq_centralized_apply_naming_rule")), this);
     m_ruleRadio->setChecked(true);
     grid->addWidget(m_ruleRadio, 0, 0, 1, 3, Qt::AlignTop);
-    UlvoWordWrapLabel* ruleLabel = FieldLabel(QStringLiteral("tq_centralized_naming_rule"), this, 24);
+    UlvoWordWrapLabel* ruleLabel = MakeVerifyFieldLabel(QStringLiteral("tq_centralized_naming_rule"), this, 24);
     ruleLabel->setObjectName(QStringLiteral("NamingRule"));
-    m_ruleCombo = new UlvoComboBox(this);
-    m_ruleCombo->addItem(GetTextByKey(QStringLiteral("camera_batch_naming_rule_model")), NAMING_RULE_MODEL);
-    m_ruleCombo->addItem(GetTextByKey(QStringLiteral("camera_batch_naming_rule_prefix")), NAMING_RULE_PREFIX);
+    m_ruleCombo = MakeNamingRuleCombo(this);
     grid->addWidget(ruleLabel, 1, 1);
     grid->addWidget(m_ruleCombo, 1, 2);
-    UlvoWordWrapLabel* prefixLabel = FieldLabel(QStringLiteral("camera_batch_naming_prefix"), this, 24);
+    UlvoWordWrapLabel* prefixLabel = MakeVerifyFieldLabel(QStringLiteral("camera_batch_naming_prefix"), this, 24);
     prefixLabel->setObjectName(QStringLiteral("CustomPrefix"));
     m_prefixEdit = new UlvoLineEdit(this, kNameType, false, 20);
     m_prefixEdit->setText(kDefaultPrefix);
