@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QTimer>
 
 namespace {
 const int kSortRole = Qt::UserRole;
@@ -107,6 +108,11 @@ CamBatchSearchTable::CamBatchSearchTable(QWidget* parent) : UlvoTable(parent)
 
     m_passIcon = QIcon(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing_saved.png")));
     m_errorIcon = QIcon(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing_error.png")));
+
+    m_sortTimer = new QTimer(this);
+    m_sortTimer->setSingleShot(true);
+    m_sortTimer->setInterval(0);
+    connect(m_sortTimer, &QTimer::timeout, this, &CamBatchSearchTable::FlushSort);
 
     m_searcher = new CamSearcher(this);
     connect(m_searcher, &CamSearcher::SigCamFound, this, &CamBatchSearchTable::SigCamFound);
@@ -280,6 +286,7 @@ QList<CamVerifyData> CamBatchSearchTable::GetCheckedVerifyData() const
 
 QList<CamVerifyData> CamBatchSearchTable::GetAllVerifyData() const
 {
+    const_cast<CamBatchSearchTable*>(this)->FlushSort();
     QList<CamVerifyData> list;
     const QAbstractItemModel* shown = model();
     for (int row = 0; row < shown->rowCount(); ++row)
@@ -289,6 +296,7 @@ QList<CamVerifyData> CamBatchSearchTable::GetAllVerifyData() const
 
 CamVerifyData CamBatchSearchTable::GetCurrentVerifyData() const
 {
+    const_cast<CamBatchSearchTable*>(this)->FlushSort();
     QModelIndex current = currentIndex();
     if (m_pProxyModel && current.model() == m_pProxyModel)
         current = m_pProxyModel->mapToSource(current);
@@ -388,6 +396,18 @@ void CamBatchSearchTable::SlotRowInserted()
     if (!m_pProxyModel)
         return;
     SearchProxy()->SetSearchText(m_filterText);
+    // Rows arrive in bursts (a search reply carries many): one sort after the burst instead
+    // of one per row. Readers of the shown order sort first (FlushSort).
+    m_blSortPending = true;
+    m_sortTimer->start();
+}
+
+void CamBatchSearchTable::FlushSort()
+{
+    if (!m_blSortPending)
+        return;
+    m_blSortPending = false;
+    m_sortTimer->stop();
     m_pProxyModel->sort(m_pProxyModel->sortColumn(), m_pProxyModel->sortOrder());
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 
 class QStandardItem;
+class QTimer;
 class QStandardItemModel;
 class UlvoCheckBoxHeaderView;
 
@@ -79,6 +80,10 @@ public:
     int FindRowByHash(const QString& idHash) const;
     static CamVerifyData GetVerifyData(const QAbstractItemModel* model, int row);
 
+    // Applies the sort that new rows wait for (it runs by itself once control returns to
+    // the event loop).
+    void FlushSort();
+
     QStandardItemModel* GetSourceModel() const { return m_sourceModel; }
     CamSearcher* GetSearcher() const { return m_searcher; }
 
@@ -108,6 +113,8 @@ private:
     QStandardItemModel* m_sourceModel = nullptr;
     UlvoCheckBoxHeaderView* m_header = nullptr;
     CamSearcher* m_searcher = nullptr;
+    QTimer* m_sortTimer = nullptr;
+    bool m_blSortPending = false;
     QIcon m_passIcon;
     QIcon m_errorIcon;
 };

@@ -31,8 +31,9 @@ CamSearchFilterParams FilterOf(int type, const QString& vendor = QString(), cons
     return filter;
 }
 
-QStringList ShownColumn(const CamBatchSearchTable& table, int column)
+QStringList ShownColumn(CamBatchSearchTable& table, int column)
 {
+    table.FlushSort();
     QStringList texts;
     const QAbstractItemModel* shown = table.model();
     for (int row = 0; row < shown->rowCount(); ++row)
@@ -106,9 +107,9 @@ void TestCamBatchSearchTable::sortsAddressesByNumber()
     table.AddCamVerifyList({Camera("Acme", "M1", "192.168.1.10"), Camera("Acme", "M1", "192.168.1.9"),
                             Camera("Acme", "M1", "10.0.0.100")});
     QCOMPARE(ShownColumn(table, SEARCH_COL_IP), (QStringList{"10.0.0.100", "192.168.1.9", "192.168.1.10"}));
-    // A row arriving later takes its place in the order too.
+    // A row arriving later takes its place in the order too, once the burst is over.
     table.AddVerifyData(Camera("Acme", "M1", "192.168.1.2"));
-    QCOMPARE(ShownColumn(table, SEARCH_COL_IP).at(1), QStringLiteral("192.168.1.2"));
+    QTRY_COMPARE(table.model()->index(1, SEARCH_COL_IP).data().toString(), QStringLiteral("192.168.1.2"));
 }
 
 void TestCamBatchSearchTable::passwordIsHiddenAndNeverMatched()
