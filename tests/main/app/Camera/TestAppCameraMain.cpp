@@ -48,6 +48,9 @@ QObject* NewCamExportTest();
 QObject* NewCamImportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
+QObject* NewTestCamBatchRecords();
+QObject* NewTestCamBatchSearchTable();
+QObject* NewTestCamBatchVerify();
 
 int main(int argc, char** argv)
 {
@@ -67,7 +70,8 @@ int main(int argc, char** argv)
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
-                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest})
+                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
