@@ -29,6 +29,11 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestDeviceCmds();
+QObject* NewTestDeviceEdit();
+QObject* NewTestStreamCmds();
+QObject* NewTestVideoEdit();
+QObject* NewTestDevAdvEdit();
 QObject* NewTestSchedulePicker();
 QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
@@ -44,8 +49,13 @@ QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
+QObject* NewCamExportTest();
+QObject* NewCamImportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
+QObject* NewTestCamBatchRecords();
+QObject* NewTestCamBatchSearchTable();
+QObject* NewTestCamBatchVerify();
 
 int main(int argc, char** argv)
 {
@@ -63,7 +73,10 @@ int main(int argc, char** argv)
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups})
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
+                                  NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
+                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
