@@ -6,6 +6,7 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/PtzAppMain.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -84,6 +85,9 @@ void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMg
         if (auto* list = qobject_cast<CamListWidget*>(app))
             list->ApplyRecStorageFilter(1);
     });
+    SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* parent, const CamAppTarget& target) {
+        PtzAppMain::Launch(parent, target.camId, target.name);
+    });
 }
 
 void RemoveCameraListHooks()
@@ -92,5 +96,6 @@ void RemoveCameraListHooks()
     SetCamListNonRecCountSource(nullptr);
     SetCameraAppOpener(nullptr);
     TaskBar::SetNonRecCamAppHook({});
+    SetCamAppLauncher(CAM_APP_PTZ, nullptr);
     WinMgr() = nullptr;
 }

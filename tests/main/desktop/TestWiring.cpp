@@ -69,7 +69,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetCamAppLauncher", "the camera editor, the add, batch add and batch edit wizards, the group editor, the configuration export and import, and the per-camera apps (event detection, I/O port, PTZ, two-way audio, fisheye, analytics, intercom)"},
     {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
     {"SetOsdSnapshotHooks.download", "Snapshot"},
     {"SetOsdSnapshotHooks.edit", "Snapshot"},

@@ -41,6 +41,7 @@ QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
+QObject* NewTestPtzApp();
 
 int main(int argc, char** argv)
 {
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups})
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups, NewTestPtzApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -1,0 +1,362 @@
+// The PTZ window against the test server's ptz route: one window per camera and at most five,
+// tabs by the camera's preset count, the presets tab's list, position box, add, move and the
+// deletion task with its poll.
+#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/PtzAppPreset.h"
+#include "CameraTestSupport.h"
+#include "UlvoTestServer.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoAddDelGridPanel.h"
+#include "gui/Grid/UlvoAddDelListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/WebApiSend.h"
+#include "../../../lib/Network/NetworkTestSupport.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QString kPtz = QStringLiteral("ULVO.Tarnwatch.PTZ");
+const QString kPreset = QStringLiteral("ULVO.Tarnwatch.PTZ.Preset");
+constexpr int kPtzCam = 1;
+constexpr int kPlainCam = 2;
+
+QJsonObject Camera(int id, int presetNum)
+{
+    return {{"id", id}, {"name", QStringLiteral("Cam %1").arg(id)}, {"ownerHbId", 0}, {"camStatus", 1},
+            {"enabled", true}, {"deleted", false}, {"presetNum", presetNum}, {"ptzHomeType", 6},
+            {"blPresetSpeed", true}, {"vendor", "Axis"}, {"model", "Q6"}};
+}
+
+QJsonObject Preset(const QString& name, int type, int position, int speed = 3)
+{
+    return {{"name", name}, {"type", type}, {"position", position}, {"speed", speed}};
+}
+
+// The home preset stands last and is not called "home"; an ordinary preset is.
+QJsonArray FixturePresets()
+{
+    return {Preset("Door", 0, 1, 2), Preset("Gate", 0, 3, 4), Preset("home", 0, 4), Preset("Entrance", 1, 5)};
+}
+
+QJsonObject LastParams(const QString& api, const QString& method)
+{
+    const QJsonArray calls = CameraTest::Requests(api, method);
+    return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
+}
+
+int Count(const QString& api, const QString& method)
+{
+    return CameraTest::Requests(api, method).size();
+}
+
+QModelIndex RowOf(PtzAppPreset* tab, const QString& name)
+{
+    QAbstractItemModel* model = tab->GetPanel()->GetListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString() == name)
+            return model->index(row, 0);
+    return {};
+}
+
+void Select(PtzAppPreset* tab, const QStringList& names)
+{
+    QItemSelectionModel* selection = tab->GetPanel()->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (const QString& name : names)
+        selection->select(RowOf(tab, name), QItemSelectionModel::Select);
+}
+
+QStringList PositionsOf(const QJsonObject& params)
+{
+    QStringList out = params["position"].toString().split(',', Qt::SkipEmptyParts);
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TestPtzApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void launchRaisesTheOpenWindowAndStopsAtFive();
+    void presetNumDecidesTheTabs_data();
+    void presetNumDecidesTheTabs();
+    void firstFreePosition_data();
+    void firstFreePosition();
+    void homeIsKnownByTypeWherever();
+    void positionBoxMovesToThePresetOfItsData();
+    void clickingAPresetMovesTheCameraAndSavesNothing();
+    void addedPresetTakesTheFirstFreePosition();
+    void deleteNeedsASelectionWithoutTheHome();
+    void deletionTask_data();
+    void deletionTask();
+
+private:
+    PtzAppPreset* OpenPresets(int camId = kPtzCam);
+    void SetRoute(const QJsonObject& extra = QJsonObject());
+};
+
+void TestPtzApp::SetRoute(const QJsonObject& extra)
+{
+    QJsonObject body = extra;
+    body["cameras"] = QJsonObject{{QString::number(kPtzCam), QJsonObject{{"presets", FixturePresets()}}}};
+    QVERIFY(!CameraTest::Server().Control(QStringLiteral("ptz"), body).isNull());
+}
+
+void TestPtzApp::init()
+{
+    QVERIFY(CameraTest::Reset());
+    const QJsonObject cameras{{"cameras", QJsonArray{Camera(kPtzCam, 6), Camera(kPlainCam, 0)}}, {"delcam", QJsonArray()}};
+    QVERIFY(!CameraTest::Server()
+                 .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"cameras", cameras}}}})
+                 .isNull());
+    QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-list"), QJsonObject()).isNull());
+    SetRoute();
+}
+
+void TestPtzApp::cleanup()
+{
+    for (PtzAppMain* window : PtzAppMain::OpenWindows())
+        delete window;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(widget))
+            delete widget;
+    AbortAllReq();
+    NetworkTestSupport::FlushDeferredDeletes();
+}
+
+PtzAppPreset* TestPtzApp::OpenPresets(int camId)
+{
+    PtzAppMain* window = PtzAppMain::Launch(nullptr, camId, QStringLiteral("Cam"));
+    if (!window || !CameraTest::WaitFor([&] { return window->GetPresetTab() && !window->GetPresetTab()->IsDefault(); }))
+        return nullptr;
+    return window->GetPresetTab();
+}
+
+void TestPtzApp::launchRaisesTheOpenWindowAndStopsAtFive()
+{
+    PtzAppMain* first = PtzAppMain::Launch(nullptr, kPtzCam, QStringLiteral("Cam 1"));
+    QVERIFY(first);
+    QCOMPARE(PtzAppMain::Launch(nullptr, kPtzCam, QStringLiteral("Cam 1")), first);
+    QCOMPARE(PtzAppMain::OpenWindows().size(), 1);
+    for (int id = 10; id < 14; ++id)
+        QVERIFY(PtzAppMain::Launch(nullptr, id, QStringLiteral("Other")));
+    QCOMPARE(PtzAppMain::OpenWindows().size(), 5);
+    QVERIFY(!PtzAppMain::Launch(nullptr, 20, QStringLiteral("Sixth")));
+    QCOMPARE(PtzAppMain::OpenWindows().size(), 5);
+    // An open camera is still raised at the limit.
+    QCOMPARE(PtzAppMain::Launch(nullptr, kPtzCam, QStringLiteral("Cam 1")), first);
+    first->close();
+    QTRY_COMPARE(PtzAppMain::OpenWindows().size(), 4);
+}
+
+void TestPtzApp::presetNumDecidesTheTabs_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("camera with presets") << kPtzCam << 1;
+    QTest::newRow("camera without presets") << kPlainCam << 0;
+}
+
+void TestPtzApp::presetNumDecidesTheTabs()
+{
+    QFETCH(int, camId);
+    QFETCH(int, tabs);
+    PtzAppMain* window = PtzAppMain::Launch(nullptr, camId, QStringLiteral("Cam"));
+    QVERIFY(window);
+    QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
+    const QJsonObject params = LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"));
+    QVERIFY(params["camIdList"].isDouble());
+    QCOMPARE(params["camIdList"].toInt(), camId);
+    QCOMPARE(window->GetTabWidget()->count(), tabs);
+    QCOMPARE(window->GetMediaInfo().PresetNum > 0, tabs > 0);
+    if (tabs > 0) {
+        QVERIFY(window->GetTabWidget()->isVisible());
+        QCOMPARE(LastParams(kPtz, QStringLiteral("ListPreset"))["cameraId"].toInt(), camId);
+    }
+}
+
+void TestPtzApp::firstFreePosition_data()
+{
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("gap after 1") << QList<int>{0, 1, 3} << 2;
+    QTest::newRow("no presets") << QList<int>{} << 0;
+    QTest::newRow("zero free") << QList<int>{2, 1} << 0;
+    QTest::newRow("unordered, full run") << QList<int>{2, 0, 1} << 3;
+}
+
+void TestPtzApp::firstFreePosition()
+{
+    QFETCH(QList<int>, taken);
+    QFETCH(int, expected);
+    QList<PresetInfo> presets;
+    for (int position : taken) {
+        PresetInfo info;
+        info.position = position;
+        presets.append(info);
+    }
+    QCOMPARE(PtzAppPreset::FirstFreePosition(presets), expected);
+}
+
+void TestPtzApp::homeIsKnownByTypeWherever()
+{
+    PtzAppPreset* tab = OpenPresets();
+    QVERIFY(tab);
+    QCOMPARE(tab->GetPresets().size(), 4);
+    QAbstractItemModel* model = tab->GetPanel()->GetListView()->model();
+    auto* proxy = qobject_cast<QSortFilterProxyModel*>(model);
+    QVERIFY(proxy);
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        proxy->setSortRole(Qt::DisplayRole);
+        proxy->sort(0, order);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Entrance"));
+    }
+    // The ordinary preset called "home" sorts by its name like any other.
+    proxy->sort(0, Qt::AscendingOrder);
+    QCOMPARE(model->index(model->rowCount() - 1, 0).data().toString(), QStringLiteral("home"));
+    // It can be deleted; the home preset never is.
+    Select(tab, {QStringLiteral("home"), QStringLiteral("Door")});
+    QVERIFY(tab->GetPanel()->GetDeleteButton()->isEnabled());
+    tab->SlotConfirmDelPreset();
+    QVERIFY(CameraTest::WaitFor([] { return Count(kPreset, QStringLiteral("DelPreset")) == 1; }));
+    QCOMPARE(PositionsOf(LastParams(kPreset, QStringLiteral("DelPreset"))), (QStringList{"1", "4"}));
+}
+
+void TestPtzApp::positionBoxMovesToThePresetOfItsData()
+{
+    PtzAppPreset* tab = OpenPresets();
+    QVERIFY(tab);
+    UlvoComboBox* box = tab->GetPositionCombo();
+    // Item 0 is the home's own position even though the home is listed last.
+    QCOMPARE(box->itemData(0).toInt(), 5);
+    QStringList names;
+    for (int i = 2; i < box->count(); ++i)
+        names.append(box->itemText(i));
+    QCOMPARE(names, (QStringList{"Door", "Gate", "home"}));
+
+    tab->SlotItemlSelected(RowOf(tab, QStringLiteral("Entrance")));
+    QVERIFY(!box->isHidden() && box->isEnabled());
+    QVERIFY(CameraTest::WaitFor([] { return Count(kPtz, QStringLiteral("GoPreset")) == 1; }));
+    QCOMPARE(LastParams(kPtz, QStringLiteral("GoPreset"))["type"].toInt(), 1);
+    const int before = 1;
+    box->setCurrentIndex(box->findText(QStringLiteral("Gate")));
+    QVERIFY(CameraTest::WaitFor([&] { return Count(kPtz, QStringLiteral("GoPreset")) == before + 1; }));
+    QCOMPARE(LastParams(kPtz, QStringLiteral("GoPreset"))["position"].toInt(), 3);
+
+    // Binding the home to Gate sends Gate's position.
+    tab->Save();
+    QVERIFY(CameraTest::WaitFor([] { return Count(kPreset, QStringLiteral("SetHome")) == 1; }));
+    QCOMPARE(LastParams(kPreset, QStringLiteral("SetHome"))["bindPosition"].toInt(), 3);
+}
+
+void TestPtzApp::clickingAPresetMovesTheCameraAndSavesNothing()
+{
+    PtzAppPreset* tab = OpenPresets();
+    QVERIFY(tab);
+    tab->SlotItemlSelected(RowOf(tab, QStringLiteral("Gate")));
+    QVERIFY(CameraTest::WaitFor([] { return Count(kPtz, QStringLiteral("GoPreset")) == 1; }));
+    const QJsonObject go = LastParams(kPtz, QStringLiteral("GoPreset"));
+    QCOMPARE(go["cameraId"].toInt(), kPtzCam);
+    QCOMPARE(go["position"].toInt(), 3);
+    QCOMPARE(go["speed"].toInt(), 4);
+    QCOMPARE(go["type"].toInt(), 0);
+    QCOMPARE(go["isPreview"].toInt(), 1);
+    QVERIFY(!tab->GetNameEdit()->isEnabled());
+    QVERIFY(!tab->GetSpeedCombo()->isEnabled());
+    QVERIFY(!tab->IsDirty());
+    tab->Save();
+    CameraTest::Settle();
+    QCOMPARE(Count(kPreset, QStringLiteral("SetPreset")), 0);
+}
+
+void TestPtzApp::addedPresetTakesTheFirstFreePosition()
+{
+    PtzAppPreset* tab = OpenPresets();
+    QVERIFY(tab);
+    tab->SlotAddPreset();
+    QVERIFY(tab->GetNameEdit()->isEnabled());
+    QCOMPARE(tab->GetShown().position, 0);
+    tab->GetNameEdit()->setText(QStringLiteral("Yard"));
+    tab->GetSpeedCombo()->SetCurrentByData(5, -1);
+    const int lists = Count(kPtz, QStringLiteral("ListPreset"));
+    tab->Save();
+    QVERIFY(CameraTest::WaitFor([&] { return Count(kPtz, QStringLiteral("ListPreset")) == lists + 1; }));
+    const QJsonObject set = LastParams(kPreset, QStringLiteral("SetPreset"));
+    QCOMPARE(set["position"].toInt(), 0);
+    QCOMPARE(set["name"].toString(), QStringLiteral("Yard"));
+    QCOMPARE(set["speed"].toInt(), 5);
+    QVERIFY(CameraTest::WaitFor([&] { return tab->GetPresets().size() == 5; }));
+}
+
+void TestPtzApp::deleteNeedsASelectionWithoutTheHome()
+{
+    PtzAppPreset* tab = OpenPresets();
+    QVERIFY(tab);
+    QAbstractButton* del = tab->GetPanel()->GetDeleteButton();
+    Select(tab, {QStringLiteral("Door")});
+    QVERIFY(del->isEnabled());
+    Select(tab, {});
+    QVERIFY(!del->isEnabled());
+    Select(tab, {QStringLiteral("Door"), QStringLiteral("Entrance")});
+    QVERIFY(!del->isEnabled());
+}
+
+void TestPtzApp::deletionTask_data()
+{
+    QTest::addColumn<QJsonObject>("route");
+    QTest::addColumn<int>("polls");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("polls until 100") << QJsonObject{{"del_progress", QJsonArray{30, 60, 100}}} << 3 << true;
+    QTest::newRow("stalled task is given up")
+        << QJsonObject{{"del_progress", QJsonArray{40, 40}}} << 5 << false;
+    QTest::newRow("no task, no poll") << QJsonObject{{"fail", QJsonObject{{"DelPreset", 117}}}} << 0 << false;
+}
+
+void TestPtzApp::deletionTask()
+{
+    QFETCH(QJsonObject, route);
+    QFETCH(int, polls);
+    QFETCH(bool, deleted);
+    SetRoute(route);
+    PtzAppPreset* tab = OpenPresets();
+    QVERIFY(tab);
+    // Short pace: a poll every 5 ms, given up after 20 ms without change (the 5th poll).
+    tab->SetDelPollTiming(5, 20);
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    const int lists = Count(kPtz, QStringLiteral("ListPreset"));
+    Select(tab, {QStringLiteral("Door")});
+    tab->SlotConfirmDelPreset();
+    QVERIFY(window->IsMasked());
+    QVERIFY(CameraTest::WaitFor([&] { return Count(kPtz, QStringLiteral("ListPreset")) == lists + 1; }));
+    QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
+    CameraTest::Settle(100);
+    QCOMPARE(Count(kPreset, QStringLiteral("GetDelProgress")), polls);
+    const QJsonArray polled = CameraTest::Requests(kPreset, QStringLiteral("GetDelProgress"));
+    for (const QJsonValue& call : polled)
+        QVERIFY(call.toObject()["params"].toObject()["pid"].toInt() > 0);
+    QCOMPARE(Count(kPreset, QStringLiteral("DelProgressDone")), polls > 0 ? 1 : 0);
+    QCOMPARE(tab->GetDelTaskId(), -1);
+    bool doorLeft = false;
+    for (const PresetInfo& preset : tab->GetPresets())
+        doorLeft = doorLeft || preset.name == QLatin1String("Door");
+    QCOMPARE(doorLeft, !deleted);
+}
+
+QObject* NewTestPtzApp()
+{
+    return new TestPtzApp;
+}
+
+#include "TestPtzApp.moc"
