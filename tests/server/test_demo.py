@@ -508,7 +508,7 @@ class TestDemoSite(unittest.TestCase):
         listed = on_server("ULVO.Tarnwatch.PTZ", "ListPreset", 4, cameraId=cam, doSync=True)["presets"]
         self.assertEqual(len(listed), 5)
         self.assertEqual([p["type"] for p in listed].count(1), 1)
-        self.assertEqual(len(on_server("ULVO.Tarnwatch.PTZ.Patrol", "Enum", cameraId=cam)["patrols"]), 2)
+        self.assertEqual(len(on_server("ULVO.Tarnwatch.PTZ.Patrol", "Enum", camId=cam)["patrol"]), 2)
         pid = on_server("ULVO.Tarnwatch.PTZ.Preset", "DelPreset", cameraId=cam, position="5")["pid"]
         progress = [on_server("ULVO.Tarnwatch.PTZ.Preset", "GetDelProgress", pid=pid)["progress"] for _ in range(4)]
         self.assertEqual(progress, [25, 50, 75, 100])

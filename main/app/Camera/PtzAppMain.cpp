@@ -11,6 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
+#include "main/app/Camera/PtzAppPatrol.h"
 #include "main/app/Camera/PtzAppPreset.h"
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
@@ -26,6 +27,7 @@ QList<QPointer<PtzAppMain>>& Windows()
 }
 
 const char* const kPresetTitle = "camera_camera_preset";
+const char* const kPatrolTitle = "camera_camera_patrol";
 } // namespace
 
 QList<PtzAppMain*> PtzAppMain::OpenWindows()
@@ -94,6 +96,7 @@ PtzAppMain::~PtzAppMain()
     delete m_pTabWidget;
     m_pTabWidget = nullptr;
     m_pPresetTab = nullptr;
+    m_pPatrolTab = nullptr;
     Windows().removeAll(QPointer<PtzAppMain>(this));
     Windows().removeAll(QPointer<PtzAppMain>());
 }
@@ -172,7 +175,12 @@ void PtzAppMain::InitTabs()
         connect(m_pPresetTab, &PtzAppPreset::SigPlayPlayer, this, &PtzAppMain::SlotPlayPlayer);
         connect(m_pPresetTab, &PtzAppPreset::SigSetOsdEnabled, this, &PtzAppMain::SlotSetOsdEnabled);
         connect(m_pPresetTab, &PtzAppPreset::SigExecPreset, this, &PtzAppMain::SlotExecPreset);
+        m_pPatrolTab = new PtzAppPatrol(m_pTabWidget, this);
+        connect(m_pPatrolTab, &PtzAppPatrol::SigPlayPlayer, this, &PtzAppMain::SlotPlayPlayer);
+        connect(m_pPatrolTab, &PtzAppPatrol::SigSetOsdEnabled, this, &PtzAppMain::SlotSetOsdEnabled);
+        connect(m_pPresetTab, &PtzAppPreset::SigLoadPresetDone, m_pPatrolTab, &PtzAppPatrol::SlotUpdatePresetList);
         AddTab(m_pPresetTab, m_pPresetTab, QString::fromLatin1(kPresetTitle));
+        AddTab(m_pPatrolTab, m_pPatrolTab, QString::fromLatin1(kPatrolTitle));
     }
 }
 
@@ -223,6 +231,8 @@ void PtzAppMain::SlotSave()
     QWidget* current = m_pTabWidget->currentWidget();
     if (current && current == m_pPresetTab)
         m_pPresetTab->Save();
+    else if (current && current == m_pPatrolTab)
+        m_pPatrolTab->Save();
 }
 
 void PtzAppMain::SlotClose()
@@ -240,6 +250,8 @@ void PtzAppMain::SlotClose()
 void PtzAppMain::ResetPatrolTab()
 {
     // The patrols refer to presets; their tab reloads them when it is next shown.
+    if (m_pPatrolTab)
+        m_pPatrolTab->ResetToDefault();
 }
 
 void PtzAppMain::Retranslate()
@@ -250,6 +262,8 @@ void PtzAppMain::Retranslate()
         m_pTabWidget->setTabText(i, GetTextByKey(m_tabTitleKeys.at(i)));
     if (m_pPresetTab)
         m_pPresetTab->Retranslate();
+    if (m_pPatrolTab)
+        m_pPatrolTab->Retranslate();
 }
 
 QString PtzAppMain::GetHelpPage()
@@ -258,5 +272,7 @@ QString PtzAppMain::GetHelpPage()
     QString page = QStringLiteral("ptz_control_advanced.html");
     if (current && current == m_pPresetTab)
         page = QStringLiteral("preset_position.html");
+    else if (current && current == m_pPatrolTab)
+        page = QStringLiteral("patrol.html");
     return GetHelpPageIdForApplication(CAMERA_APP_TYPE, QStringLiteral("PTZ"), page);
 }

@@ -5,12 +5,13 @@
 
 #include <QList>
 
+class PtzAppPatrol;
 class PtzAppPreset;
 class UlvoOsdPanel;
 class UlvoPreviewPlayer;
 class UlvoTabWidget;
 
-// The PTZ window of one camera: its presets on a tab beside a live preview whose on-screen
+// The PTZ window of one camera: its presets and patrols on tabs, the presets beside a live preview whose on-screen
 // controls steer the camera. It owns the preview player and the overlay and lets the current
 // tab place them. One window per camera, at most five at a time; deleted when closed.
 class PtzAppMain : public UlvoWindow
@@ -40,6 +41,7 @@ public:
 
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
     PtzAppPreset* GetPresetTab() const { return m_pPresetTab; }
+    PtzAppPatrol* GetPatrolTab() const { return m_pPatrolTab; }
     UlvoPreviewPlayer* GetPreviewPlayer() const { return m_pPlayer; }
     UlvoOsdPanel* GetOsdPanel() const { return m_pOsdPanel; }
 
@@ -61,6 +63,7 @@ private:
 
     UlvoTabWidget* m_pTabWidget = nullptr;
     PtzAppPreset* m_pPresetTab = nullptr;
+    PtzAppPatrol* m_pPatrolTab = nullptr;
     UlvoPreviewPlayer* m_pPlayer = nullptr;
     UlvoOsdPanel* m_pOsdPanel = nullptr;
     int m_nCamId = -1;

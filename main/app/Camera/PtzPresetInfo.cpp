@@ -23,6 +23,35 @@ QList<PresetInfo> ReadPresetList(const Json::Value& reply)
     return out;
 }
 
+QList<PatrolInfo> ReadPatrolList(const Json::Value& reply)
+{
+    QList<PatrolInfo> out;
+    if (!reply.isObject() || !reply.isMember("patrol") || !reply["patrol"].isArray())
+        return out;
+    for (const Json::Value& item : reply["patrol"]) {
+        if (!item.isObject())
+            continue;
+        PatrolInfo patrol;
+        patrol.id = GetJsonInt(item, "id", 0);
+        patrol.name = QString::fromStdString(GetJsonString(item, "name", ""));
+        patrol.speed = GetJsonInt(item, "speed", 3);
+        patrol.stayTime = GetJsonInt(item, "stayTime", 5);
+        if (item.isMember("presetList") && item["presetList"].isArray()) {
+            for (const Json::Value& entry : item["presetList"]) {
+                if (!entry.isObject())
+                    continue;
+                PresetInfo preset;
+                preset.name = QString::fromStdString(GetJsonString(entry, "name", ""));
+                preset.position = GetJsonInt(entry, "position", 0);
+                preset.type = GetJsonInt(entry, "type", 0);
+                patrol.presetList.append(preset);
+            }
+        }
+        out.append(patrol);
+    }
+    return out;
+}
+
 void FillPtzSpeedCombo(UlvoComboBox* combo)
 {
     if (!combo)

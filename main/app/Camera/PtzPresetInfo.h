@@ -26,6 +26,27 @@ struct PresetInfo
 };
 Q_DECLARE_METATYPE(PresetInfo)
 
+// One patrol: a named tour of the camera's presets, each visited in turn at the patrol's
+// speed and held for its stay time.
+struct PatrolInfo
+{
+    int id = -1; // -1 until saved
+    QString name;
+    int speed = 3;
+    int stayTime = 5; // seconds
+    QList<PresetInfo> presetList;
+
+    bool operator==(const PatrolInfo& other) const
+    {
+        return id == other.id && speed == other.speed && stayTime == other.stayTime && name == other.name &&
+               presetList == other.presetList;
+    }
+    bool operator!=(const PatrolInfo& other) const { return !(*this == other); }
+};
+
+// The patrols of an "Enum" reply ("patrol"); each preset with speed 3.
+QList<PatrolInfo> ReadPatrolList(const Json::Value& reply);
+
 // The presets of a "ListPreset" reply ("presets"), in reply order; entries that are not
 // objects are skipped.
 QList<PresetInfo> ReadPresetList(const Json::Value& reply);

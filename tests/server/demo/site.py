@@ -40,8 +40,10 @@ PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
                {"name": "Gate", "type": 0, "position": 2, "speed": 4},
                {"name": "Yard", "type": 0, "position": 3, "speed": 3},
                {"name": "Parking", "type": 0, "position": 5, "speed": 5}]
-PTZ_PATROLS = [{"id": 1, "name": "Entrances", "speed": 3, "stayTime": 10, "presetList": [1, 2]},
-               {"id": 2, "name": "Round", "speed": 4, "stayTime": 15, "presetList": [1, 2, 3, 5]}]
+PTZ_PATROLS = [{"id": 1, "name": "Entrances", "speed": 3, "stayTime": 10,
+                "presetList": [{"name": p["name"], "position": p["position"], "type": 0} for p in PTZ_PRESETS[1:3]]},
+               {"id": 2, "name": "Round", "speed": 4, "stayTime": 15,
+                "presetList": [{"name": p["name"], "position": p["position"], "type": 0} for p in PTZ_PRESETS[1:]]}]
 
 
 def recording_host(server_id):

@@ -7,6 +7,8 @@ same functions.
                       "del_progress": [30, 60, 100],   progress answered by each poll in turn
                                                        (the last one repeats; default [100])
                       "fail": {"<method>": code}}      that method fails with that code
+  Patrols are kept as saved: {"id", "name", "speed", "stayTime", "presetList": [{"name",
+  "position", "type"}]}.
   ListPreset, GoPreset (recorded only), SetPreset (adds or renames the preset at "position"),
   SetHome ("bindPosition" kept as homeBindPosition; -1 keeps 0), DelPreset (starts a task;
   the positions go when it reaches 100), GetDelProgress, DelProgressDone; Patrol Enum, Save
@@ -40,7 +42,9 @@ def new_state(cameras=None, del_progress=None, fail=None):
 
 
 def _camera(state, params):
-    return state["cameras"].setdefault(str(_int(params.get("cameraId"), -1)),
+    # The preset calls name the camera "cameraId", the patrol calls "camId".
+    cam_id = params.get("cameraId", params.get("camId"))
+    return state["cameras"].setdefault(str(_int(cam_id, -1)),
                                        {"presets": [], "homeBindPosition": 0, "patrols": []})
 
 
@@ -86,14 +90,18 @@ def call(state, method, params):
     if method == "DelProgressDone":
         return {} if state["tasks"].pop(_int(params.get("pid"), -1), None) is not None else None
     if method == "Enum":
-        return {"patrols": _camera(state, params)["patrols"]}
+        return {"patrol": _camera(state, params)["patrols"]}
     if method == "Save":
         cam = _camera(state, params)
-        patrol = {k: v for k, v in params.items() if k not in ("cameraId", "_sid", "api", "method", "version")}
+        patrol = {k: v for k, v in params.items() if k not in ("camId", "_sid", "api", "method", "version")}
         if _int(patrol.get("id"), -1) == -1:
             patrol["id"] = state["next_patrol"]
             state["next_patrol"] += 1
-        cam["patrols"] = [p for p in cam["patrols"] if p.get("id") != patrol["id"]] + [patrol]
+        ids = [p.get("id") for p in cam["patrols"]]
+        if patrol["id"] in ids:
+            cam["patrols"][ids.index(patrol["id"])] = patrol
+        else:
+            cam["patrols"].append(patrol)
         return {"id": patrol["id"]}
     if method == "Delete":
         cam = _camera(state, params)

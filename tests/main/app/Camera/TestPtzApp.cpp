@@ -1,7 +1,9 @@
 // The PTZ window against the test server's ptz route: one window per camera and at most five,
 // tabs by the camera's preset count, the presets tab's list, position box, add, move and the
-// deletion task with its poll.
+// deletion task with its poll; the patrol editor's moves and the patrols tab's save and delete.
 #include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/PatrolListEditWidget.h"
+#include "main/app/Camera/PtzAppPatrol.h"
 #include "main/app/Camera/PtzAppPreset.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
@@ -19,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QListView>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -44,6 +47,19 @@ QJsonObject Preset(const QString& name, int type, int position, int speed = 3)
 QJsonArray FixturePresets()
 {
     return {Preset("Door", 0, 1, 2), Preset("Gate", 0, 3, 4), Preset("home", 0, 4), Preset("Entrance", 1, 5)};
+}
+
+QJsonObject PatrolPreset(const QString& name, int position)
+{
+    return {{"name", name}, {"position", position}, {"type", 0}};
+}
+
+QJsonArray FixturePatrols()
+{
+    return {QJsonObject{{"id", 7}, {"name", "Entrances"}, {"speed", 3}, {"stayTime", 10},
+                        {"presetList", QJsonArray{PatrolPreset("Door", 1), PatrolPreset("Gate", 3)}}},
+            QJsonObject{{"id", 9}, {"name", "Round"}, {"speed", 4}, {"stayTime", 15},
+                        {"presetList", QJsonArray{PatrolPreset("Gate", 3), PatrolPreset("Door", 1)}}}};
 }
 
 QJsonObject LastParams(const QString& api, const QString& method)
@@ -101,16 +117,24 @@ private slots:
     void deleteNeedsASelectionWithoutTheHome();
     void deletionTask_data();
     void deletionTask();
+    void editorMoves_data();
+    void editorMoves();
+    void rightAppendsInSelectionOrder();
+    void patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne();
+    void pressingTheShownPatrolKeepsItsEdits();
+    void savedPatrolStaysShownAndDeleteJoinsIds();
 
 private:
     PtzAppPreset* OpenPresets(int camId = kPtzCam);
+    PtzAppPatrol* OpenPatrols();
     void SetRoute(const QJsonObject& extra = QJsonObject());
 };
 
 void TestPtzApp::SetRoute(const QJsonObject& extra)
 {
     QJsonObject body = extra;
-    body["cameras"] = QJsonObject{{QString::number(kPtzCam), QJsonObject{{"presets", FixturePresets()}}}};
+    body["cameras"] = QJsonObject{
+        {QString::number(kPtzCam), QJsonObject{{"presets", FixturePresets()}, {"patrols", FixturePatrols()}}}};
     QVERIFY(!CameraTest::Server().Control(QStringLiteral("ptz"), body).isNull());
 }
 
@@ -165,7 +189,7 @@ void TestPtzApp::presetNumDecidesTheTabs_data()
 {
     QTest::addColumn<int>("camId");
     QTest::addColumn<int>("tabs");
-    QTest::newRow("camera with presets") << kPtzCam << 1;
+    QTest::newRow("camera with presets") << kPtzCam << 2;
     QTest::newRow("camera without presets") << kPlainCam << 0;
 }
 
@@ -352,6 +376,209 @@ void TestPtzApp::deletionTask()
     for (const PresetInfo& preset : tab->GetPresets())
         doorLeft = doorLeft || preset.name == QLatin1String("Door");
     QCOMPARE(doorLeft, !deleted);
+}
+
+namespace {
+QStandardItemModel* Included(PatrolListEditWidget* editor)
+{
+    return GetViewSourceModel(editor->GetIncludedList());
+}
+
+QStringList IncludedNames(PatrolListEditWidget* editor)
+{
+    QStringList names;
+    for (const PresetInfo& preset : editor->GetIncludedPresets())
+        names.append(preset.name);
+    return names;
+}
+
+QList<int> IncludedSelection(PatrolListEditWidget* editor)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : editor->GetIncludedList()->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SelectRows(QAbstractItemView* view, const QList<int>& rows)
+{
+    view->selectionModel()->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+}
+
+QList<PresetInfo> Presets(const QStringList& names)
+{
+    QList<PresetInfo> out;
+    for (int i = 0; i < names.size(); ++i) {
+        PresetInfo preset;
+        preset.name = names.at(i);
+        preset.position = i + 1;
+        out.append(preset);
+    }
+    return out;
+}
+} // namespace
+
+void TestPtzApp::editorMoves_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    const QList<int> none;
+    QTest::newRow("block up") << "up" << QList<int>{1, 2} << QStringList{"P2", "P3", "P1", "P4"} << QList<int>{0, 1};
+    QTest::newRow("block down") << "down" << QList<int>{1, 2} << QStringList{"P1", "P4", "P2", "P3"}
+                                << QList<int>{2, 3};
+    QTest::newRow("scattered up") << "up" << QList<int>{2, 0} << QStringList{"P1", "P3", "P2", "P4"}
+                                  << QList<int>{0, 1};
+    QTest::newRow("scattered down") << "down" << QList<int>{0, 2} << QStringList{"P2", "P4", "P1", "P3"}
+                                    << QList<int>{2, 3};
+    QTest::newRow("top row up stays") << "up" << QList<int>{0} << QStringList{"P1", "P2", "P3", "P4"} << QList<int>{0};
+    QTest::newRow("bottom row down stays") << "down" << QList<int>{3} << QStringList{"P1", "P2", "P3", "P4"}
+                                           << QList<int>{3};
+    QTest::newRow("left removes the selected rows") << "left" << QList<int>{3, 1} << QStringList{"P1", "P3"} << none;
+    QTest::newRow("remove icon takes its row only") << "remove2" << QList<int>{0} << QStringList{"P1", "P2", "P4"}
+                                                    << none;
+}
+
+void TestPtzApp::editorMoves()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, expected);
+    QFETCH(QList<int>, selectedAfter);
+    PatrolListEditWidget editor(nullptr);
+    editor.SetSelectionMode(QAbstractItemView::ExtendedSelection);
+    editor.SetIncludedPresets(Presets({"P1", "P2", "P3", "P4"}));
+    SelectRows(editor.GetIncludedList(), selected);
+    QVERIFY(editor.GetUpButton()->isEnabled());
+    if (action == QLatin1String("up"))
+        editor.SlotBtnUpClicked();
+    else if (action == QLatin1String("down"))
+        editor.SlotBtnDownClicked();
+    else if (action == QLatin1String("left"))
+        editor.SlotBtnLeftClicked();
+    else
+        editor.SlotRemovePreset(2);
+    QCOMPARE(IncludedNames(&editor), expected);
+    QCOMPARE(IncludedSelection(&editor), selectedAfter);
+    QCOMPARE(editor.GetLeftButton()->isEnabled(), !selectedAfter.isEmpty());
+    // The items keep their positions through the moves.
+    for (const PresetInfo& preset : editor.GetIncludedPresets())
+        QCOMPARE(preset.position, preset.name.mid(1).toInt());
+    QCOMPARE(Included(&editor)->rowCount(), expected.size());
+}
+
+void TestPtzApp::rightAppendsInSelectionOrder()
+{
+    PatrolListEditWidget editor(nullptr);
+    editor.SetAllPresets(Presets({"P1", "P2", "P3"}));
+    editor.SetSelectionMode(QAbstractItemView::NoSelection);
+    QVERIFY(!editor.GetRightButton()->isEnabled());
+    editor.SetSelectionMode(QAbstractItemView::ExtendedSelection);
+    SelectRows(editor.GetAllList(), {2, 0});
+    QVERIFY(editor.GetRightButton()->isEnabled());
+    editor.SlotBtnRightClicked();
+    SelectRows(editor.GetAllList(), {2});
+    editor.SlotBtnRightClicked();
+    QCOMPARE(IncludedNames(&editor), (QStringList{"P3", "P1", "P3"}));
+    QVERIFY(!editor.GetRightButton()->isEnabled());
+    QCOMPARE(editor.GetAllList()->model()->rowCount(), 3);
+}
+
+PtzAppPatrol* TestPtzApp::OpenPatrols()
+{
+    PtzAppPreset* presets = OpenPresets();
+    if (!presets)
+        return nullptr;
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    PtzAppPatrol* patrols = window->GetPatrolTab();
+    window->GetTabWidget()->setCurrentWidget(patrols);
+    if (!CameraTest::WaitFor([&] { return !patrols->IsDefault() && !window->IsMasked(); }))
+        return nullptr;
+    return patrols;
+}
+
+void TestPtzApp::patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne()
+{
+    PtzAppPatrol* tab = OpenPatrols();
+    QVERIFY(tab);
+    QCOMPARE(tab->GetPatrols().size(), 2);
+    PatrolListEditWidget* editor = tab->GetEditor();
+    QCOMPARE(editor->GetAllList()->model()->rowCount(), 4);
+    tab->SlotAddPatrol();
+    tab->GetNameEdit()->setText(QStringLiteral("Night"));
+    tab->GetStayCombo()->SetCurrentByData(20, -1);
+    SelectRows(editor->GetAllList(), {1});
+    editor->SlotBtnRightClicked();
+    tab->Save();
+    CameraTest::Settle();
+    QCOMPARE(Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save")), 0);
+    SelectRows(editor->GetAllList(), {0});
+    editor->SlotBtnRightClicked();
+    tab->Save();
+    QVERIFY(CameraTest::WaitFor(
+        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save")) == 1; }));
+    const QJsonObject saved = LastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save"));
+    QCOMPARE(saved["id"].toInt(), -1);
+    QCOMPARE(saved["camId"].toInt(), kPtzCam);
+    QCOMPARE(saved["stayTime"].toInt(), 20);
+    QCOMPARE(saved["name"].toString(), QStringLiteral("Night"));
+    const QJsonArray sent = saved["presetList"].toArray();
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).toObject()["position"].toInt(), 3);
+    QCOMPARE(sent.at(1).toObject()["position"].toInt(), 1);
+    QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().size() == 3; }));
+    QCOMPARE(tab->GetCurrentPatrol(), -1);
+}
+
+void TestPtzApp::pressingTheShownPatrolKeepsItsEdits()
+{
+    PtzAppPatrol* tab = OpenPatrols();
+    QVERIFY(tab);
+    const QModelIndex entrances = tab->GetPanel()->FindIndexByData(0, Qt::UserRole);
+    tab->SlotItemSelectedDirtyCheck(entrances);
+    QCOMPARE(tab->GetNameEdit()->text(), QStringLiteral("Entrances"));
+    tab->GetNameEdit()->setText(QStringLiteral("Front"));
+    QVERIFY(tab->IsDirty());
+    tab->SlotItemSelectedDirtyCheck(entrances);
+    QCOMPARE(tab->GetNameEdit()->text(), QStringLiteral("Front"));
+    // Another patrol asks first and keeps the edited one meanwhile.
+    tab->SlotItemSelectedDirtyCheck(tab->GetPanel()->FindIndexByData(1, Qt::UserRole));
+    QCOMPARE(tab->GetNameEdit()->text(), QStringLiteral("Front"));
+    QCOMPARE(tab->GetCurrentPatrol(), 0);
+}
+
+void TestPtzApp::savedPatrolStaysShownAndDeleteJoinsIds()
+{
+    PtzAppPatrol* tab = OpenPatrols();
+    QVERIFY(tab);
+    tab->SlotItemSelectedDirtyCheck(tab->GetPanel()->FindIndexByData(1, Qt::UserRole));
+    tab->GetSpeedCombo()->SetCurrentByData(5, -1);
+    tab->Save();
+    QVERIFY(CameraTest::WaitFor(
+        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Enum")) == 2; }));
+    QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().value(1).speed == 5; }));
+    QCOMPARE(LastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save"))["id"].toInt(), 9);
+    QCOMPARE(tab->GetCurrentPatrol(), 1);
+    QCOMPARE(tab->GetNameEdit()->text(), QStringLiteral("Round"));
+    QCOMPARE(tab->GetEditor()->GetIncludedPresetCount(), 2);
+
+    QItemSelectionModel* selection = tab->GetPanel()->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int i : {1, 0})
+        selection->select(tab->GetPanel()->FindIndexByData(i, Qt::UserRole), QItemSelectionModel::Select);
+    tab->SlotConfirmDelPatrol();
+    QVERIFY(CameraTest::WaitFor(
+        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Delete")) == 1; }));
+    QStringList ids = LastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Delete"))["patrolId"]
+                          .toString()
+                          .split(',');
+    ids.sort();
+    QCOMPARE(ids, (QStringList{"7", "9"}));
+    QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().isEmpty(); }));
 }
 
 QObject* NewTestPtzApp()
