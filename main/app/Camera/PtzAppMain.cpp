@@ -11,6 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
+#include "main/app/Camera/PtzAppAdvanced.h"
 #include "main/app/Camera/PtzAppPatrol.h"
 #include "main/app/Camera/PtzAppPreset.h"
 #include "main/app/Help/HelpPageLocator.h"
@@ -28,6 +29,7 @@ QList<QPointer<PtzAppMain>>& Windows()
 
 const char* const kPresetTitle = "camera_camera_preset";
 const char* const kPatrolTitle = "camera_camera_patrol";
+const char* const kAdvancedTitle = "tq_common_advanced";
 } // namespace
 
 QList<PtzAppMain*> PtzAppMain::OpenWindows()
@@ -97,6 +99,7 @@ PtzAppMain::~PtzAppMain()
     m_pTabWidget = nullptr;
     m_pPresetTab = nullptr;
     m_pPatrolTab = nullptr;
+    m_pAdvancedTab = nullptr;
     Windows().removeAll(QPointer<PtzAppMain>(this));
     Windows().removeAll(QPointer<PtzAppMain>());
 }
@@ -182,6 +185,15 @@ void PtzAppMain::InitTabs()
         AddTab(m_pPresetTab, m_pPresetTab, QString::fromLatin1(kPresetTitle));
         AddTab(m_pPatrolTab, m_pPatrolTab, QString::fromLatin1(kPatrolTitle));
     }
+    if (!m_pAdvancedTab) {
+        m_pAdvancedTab = new PtzAppAdvanced(m_pTabWidget, this);
+        connect(m_pAdvancedTab, &PtzAppAdvanced::SigPlayPlayer, this, &PtzAppMain::SlotPlayPlayer);
+        connect(m_pAdvancedTab, &PtzAppAdvanced::SigSetOsdEnabled, this, &PtzAppMain::SlotSetOsdEnabled);
+        if (m_pPresetTab)
+            connect(m_pPresetTab, &PtzAppPreset::SigLoadPresetDone, m_pAdvancedTab,
+                    &PtzAppAdvanced::SlotSetCmbAutoPanPos);
+        AddTab(m_pAdvancedTab, m_pAdvancedTab, QString::fromLatin1(kAdvancedTitle));
+    }
 }
 
 void PtzAppMain::SlotPlayPlayer(bool blPlay, const QRect& Rect)
@@ -233,6 +245,8 @@ void PtzAppMain::SlotSave()
         m_pPresetTab->Save();
     else if (current && current == m_pPatrolTab)
         m_pPatrolTab->Save();
+    else if (current && current == m_pAdvancedTab)
+        m_pAdvancedTab->SaveAdvanced();
 }
 
 void PtzAppMain::SlotClose()
@@ -264,6 +278,8 @@ void PtzAppMain::Retranslate()
         m_pPresetTab->Retranslate();
     if (m_pPatrolTab)
         m_pPatrolTab->Retranslate();
+    if (m_pAdvancedTab)
+        m_pAdvancedTab->Retranslate();
 }
 
 QString PtzAppMain::GetHelpPage()

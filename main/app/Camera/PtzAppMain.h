@@ -5,13 +5,14 @@
 
 #include <QList>
 
+class PtzAppAdvanced;
 class PtzAppPatrol;
 class PtzAppPreset;
 class UlvoOsdPanel;
 class UlvoPreviewPlayer;
 class UlvoTabWidget;
 
-// The PTZ window of one camera: its presets and patrols on tabs, the presets beside a live preview whose on-screen
+// The PTZ window of one camera: its presets, patrols and speed settings on tabs, beside a live preview whose on-screen
 // controls steer the camera. It owns the preview player and the overlay and lets the current
 // tab place them. One window per camera, at most five at a time; deleted when closed.
 class PtzAppMain : public UlvoWindow
@@ -42,6 +43,7 @@ public:
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
     PtzAppPreset* GetPresetTab() const { return m_pPresetTab; }
     PtzAppPatrol* GetPatrolTab() const { return m_pPatrolTab; }
+    PtzAppAdvanced* GetAdvancedTab() const { return m_pAdvancedTab; }
     UlvoPreviewPlayer* GetPreviewPlayer() const { return m_pPlayer; }
     UlvoOsdPanel* GetOsdPanel() const { return m_pOsdPanel; }
 
@@ -64,6 +66,7 @@ private:
     UlvoTabWidget* m_pTabWidget = nullptr;
     PtzAppPreset* m_pPresetTab = nullptr;
     PtzAppPatrol* m_pPatrolTab = nullptr;
+    PtzAppAdvanced* m_pAdvancedTab = nullptr;
     UlvoPreviewPlayer* m_pPlayer = nullptr;
     UlvoOsdPanel* m_pOsdPanel = nullptr;
     int m_nCamId = -1;

@@ -12,7 +12,8 @@ same functions.
   ListPreset, GoPreset (recorded only), SetPreset (adds or renames the preset at "position"),
   SetHome ("bindPosition" kept as homeBindPosition; -1 keeps 0), DelPreset (starts a task;
   the positions go when it reaches 100), GetDelProgress, DelProgressDone; Patrol Enum, Save
-  ("id" -1 creates), Delete ("patrolId" "7,9").
+  ("id" -1 creates), Delete ("patrolId" "7,9"); Preset GetInfo (the speeds, kept under
+  "speeds": keep origin true and 3, 3 by default) and Camera SetPtzParameter (stores the keys sent).
 """
 import copy
 
@@ -25,7 +26,10 @@ PATROL = "ULVO.Tarnwatch.PTZ.Patrol"
 ENTRIES = [{"api": PTZ, "method": m, "handler": "ptz_call"} for m in ("ListPreset", "GoPreset")] + \
     [{"api": PRESET, "method": m, "handler": "ptz_call"}
      for m in ("SetPreset", "SetHome", "DelPreset", "GetDelProgress", "DelProgressDone")] + \
-    [{"api": PATROL, "method": m, "handler": "ptz_call"} for m in ("Enum", "Save", "Delete")]
+    [{"api": PATROL, "method": m, "handler": "ptz_call"} for m in ("Enum", "Save", "Delete")] + \
+    [{"api": PRESET, "method": "GetInfo", "handler": "ptz_call"},
+     {"api": "ULVO.Tarnwatch.Camera", "method": "SetPtzParameter", "handler": "ptz_call"}]
+SPEED_KEYS = ("ptz_speed_keep_origin", "pt_speed", "zoom_speed", "auto_pan_init_pos", "auto_pan_pre_sleep_time")
 
 
 def _int(value, default=0):
@@ -43,7 +47,7 @@ def new_state(cameras=None, del_progress=None, fail=None):
 
 def _camera(state, params):
     # The preset calls name the camera "cameraId", the patrol calls "camId".
-    cam_id = params.get("cameraId", params.get("camId"))
+    cam_id = params.get("cameraId", params.get("camId", params.get("cameraIds")))
     return state["cameras"].setdefault(str(_int(cam_id, -1)),
                                        {"presets": [], "homeBindPosition": 0, "patrols": []})
 
@@ -89,6 +93,13 @@ def call(state, method, params):
         return {"progress": progress}
     if method == "DelProgressDone":
         return {} if state["tasks"].pop(_int(params.get("pid"), -1), None) is not None else None
+    if method == "GetInfo":
+        speeds = {"ptz_speed_keep_origin": True, "pt_speed": 3, "zoom_speed": 3}
+        speeds.update(_camera(state, params).get("speeds", {}))
+        return speeds
+    if method == "SetPtzParameter":
+        _camera(state, params).setdefault("speeds", {}).update({k: params[k] for k in SPEED_KEYS if k in params})
+        return {}
     if method == "Enum":
         return {"patrol": _camera(state, params)["patrols"]}
     if method == "Save":

@@ -1,8 +1,10 @@
 // The PTZ window against the test server's ptz route: one window per camera and at most five,
 // tabs by the camera's preset count, the presets tab's list, position box, add, move and the
-// deletion task with its poll; the patrol editor's moves and the patrols tab's save and delete.
+// deletion task with its poll; the patrol editor's moves, the patrols tab's save and delete, and
+// the advanced tab's speed rules and saves.
 #include "main/app/Camera/PtzAppMain.h"
 #include "main/app/Camera/PatrolListEditWidget.h"
+#include "main/app/Camera/PtzAppAdvanced.h"
 #include "main/app/Camera/PtzAppPatrol.h"
 #include "main/app/Camera/PtzAppPreset.h"
 #include "CameraTestSupport.h"
@@ -12,6 +14,7 @@
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
@@ -123,10 +126,15 @@ private slots:
     void patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne();
     void pressingTheShownPatrolKeepsItsEdits();
     void savedPatrolStaysShownAndDeleteJoinsIds();
+    void keepOriginFollowsPtzCap_data();
+    void keepOriginFollowsPtzCap();
+    void advancedSavesOnlyChangedKeys();
+    void failedAdvancedSaveKeepsTheValues();
 
 private:
     PtzAppPreset* OpenPresets(int camId = kPtzCam);
     PtzAppPatrol* OpenPatrols();
+    PtzAppAdvanced* OpenAdvanced(const QJsonObject& camera, const QJsonObject& route = QJsonObject());
     void SetRoute(const QJsonObject& extra = QJsonObject());
 };
 
@@ -189,8 +197,8 @@ void TestPtzApp::presetNumDecidesTheTabs_data()
 {
     QTest::addColumn<int>("camId");
     QTest::addColumn<int>("tabs");
-    QTest::newRow("camera with presets") << kPtzCam << 2;
-    QTest::newRow("camera without presets") << kPlainCam << 0;
+    QTest::newRow("camera with presets") << kPtzCam << 3;
+    QTest::newRow("camera without presets: advanced only") << kPlainCam << 1;
 }
 
 void TestPtzApp::presetNumDecidesTheTabs()
@@ -204,8 +212,8 @@ void TestPtzApp::presetNumDecidesTheTabs()
     QVERIFY(params["camIdList"].isDouble());
     QCOMPARE(params["camIdList"].toInt(), camId);
     QCOMPARE(window->GetTabWidget()->count(), tabs);
-    QCOMPARE(window->GetMediaInfo().PresetNum > 0, tabs > 0);
-    if (tabs > 0) {
+    QCOMPARE(window->GetTabWidget()->currentWidget() == window->GetAdvancedTab(), tabs == 1);
+    if (tabs > 1) {
         QVERIFY(window->GetTabWidget()->isVisible());
         QCOMPARE(LastParams(kPtz, QStringLiteral("ListPreset"))["cameraId"].toInt(), camId);
     }
@@ -579,6 +587,128 @@ void TestPtzApp::savedPatrolStaysShownAndDeleteJoinsIds()
     ids.sort();
     QCOMPARE(ids, (QStringList{"7", "9"}));
     QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().isEmpty(); }));
+}
+
+PtzAppAdvanced* TestPtzApp::OpenAdvanced(const QJsonObject& camera, const QJsonObject& route)
+{
+    const QJsonObject cameras{{"cameras", QJsonArray{camera}}, {"delcam", QJsonArray()}};
+    if (CameraTest::Server()
+            .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"cameras", cameras}}}})
+            .isNull())
+        return nullptr;
+    QJsonObject body = route;
+    if (!body.contains("cameras"))
+        body["cameras"] = QJsonObject();
+    CameraTest::Server().Control(QStringLiteral("camera-list"), QJsonObject());
+    CameraTest::Server().Control(QStringLiteral("ptz"), body);
+    PtzAppMain* window = PtzAppMain::Launch(nullptr, camera["id"].toInt(), QStringLiteral("Cam"));
+    if (!window || !CameraTest::WaitFor([&] {
+            return window->GetAdvancedTab() && !window->GetAdvancedTab()->IsDefault() && !window->IsMasked();
+        }))
+        return nullptr;
+    return window->GetAdvancedTab();
+}
+
+namespace {
+QJsonObject SpeedCamera(int speedConfig, int ptzCap)
+{
+    QJsonObject cam = Camera(3, 0);
+    cam["ptzSpeedConfig"] = speedConfig;
+    cam["ptzCap"] = ptzCap;
+    cam["autoPan"] = 1;
+    cam["autoPanInitPos"] = -2;
+    cam["autoPanPreSleepTime"] = 10;
+    return cam;
+}
+
+QJsonObject Speeds(bool keep)
+{
+    return {{"cameras", QJsonObject{{"3", QJsonObject{{"speeds", QJsonObject{{"ptz_speed_keep_origin", keep},
+                                                                              {"pt_speed", 2},
+                                                                              {"zoom_speed", 4}}}}}}}};
+}
+} // namespace
+
+void TestPtzApp::keepOriginFollowsPtzCap_data()
+{
+    QTest::addColumn<int>("speedConfig");
+    QTest::addColumn<int>("ptzCap");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("checkVisible");
+    QTest::addColumn<bool>("checkEnabled");
+    QTest::addColumn<bool>("panTilt");
+    QTest::addColumn<bool>("zoom");
+    QTest::newRow("kept, both speeds") << 1 << 0x300 << true << true << true << false << false;
+    QTest::newRow("own speeds, both") << 1 << 0x300 << false << true << true << true << true;
+    QTest::newRow("own speeds, pan/tilt only") << 1 << 0x100 << false << true << true << true << false;
+    QTest::newRow("own speeds, zoom only") << 1 << 0x200 << false << true << true << false << true;
+    QTest::newRow("no keep-origin choice") << 0 << 0x300 << true << false << true << true << true;
+    QTest::newRow("no speed bits") << 1 << 0 << true << true << false << false << false;
+}
+
+void TestPtzApp::keepOriginFollowsPtzCap()
+{
+    QFETCH(int, speedConfig);
+    QFETCH(int, ptzCap);
+    QFETCH(bool, keep);
+    QFETCH(bool, checkVisible);
+    QFETCH(bool, checkEnabled);
+    QFETCH(bool, panTilt);
+    QFETCH(bool, zoom);
+    PtzAppAdvanced* tab = OpenAdvanced(SpeedCamera(speedConfig, ptzCap), Speeds(keep));
+    QVERIFY(tab);
+    QCOMPARE(tab->GetKeepOriginCheck()->isChecked(), keep);
+    QCOMPARE(!tab->GetKeepOriginCheck()->isHidden(), checkVisible);
+    QCOMPARE(tab->GetKeepOriginCheck()->isEnabled(), checkEnabled);
+    QCOMPARE(tab->GetPanTiltCombo()->isEnabled(), panTilt);
+    QCOMPARE(tab->GetZoomCombo()->isEnabled(), zoom);
+    // A supported speed shows the saved one; an unsupported one shows nothing.
+    QCOMPARE(tab->GetPanTiltCombo()->GetCurrentData(-1).toInt(), (ptzCap & 0x100) ? 2 : -1);
+    QCOMPARE(tab->GetZoomCombo()->GetCurrentData(-1).toInt(), (ptzCap & 0x200) ? 4 : -1);
+    QVERIFY(!tab->IsDirty());
+}
+
+void TestPtzApp::advancedSavesOnlyChangedKeys()
+{
+    PtzAppAdvanced* tab = OpenAdvanced(SpeedCamera(1, 0x300), Speeds(false));
+    QVERIFY(tab);
+    tab->SaveAdvanced();
+    CameraTest::Settle();
+    QCOMPARE(Count(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter")), 0);
+    tab->GetIdleTimeCombo()->SetCurrentByData(3, -1);
+    tab->GetZoomCombo()->SetCurrentByData(5, -1);
+    tab->SaveAdvanced();
+    QVERIFY(CameraTest::WaitFor(
+        [] { return Count(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter")) == 1; }));
+    const QJsonObject sent = LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter"));
+    QStringList keys = sent.keys();
+    for (const char* envelope : {"_sid", "api", "method", "version"})
+        keys.removeAll(QLatin1String(envelope));
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"auto_pan_pre_sleep_time", "cameraIds", "zoom_speed"}));
+    QCOMPARE(sent["cameraIds"].toInt(), 3);
+    QCOMPARE(sent["zoom_speed"].toInt(), 5);
+    QCOMPARE(sent["auto_pan_pre_sleep_time"].toInt(), 3);
+    QVERIFY(CameraTest::WaitFor([&] { return !tab->IsDirty(); }));
+}
+
+void TestPtzApp::failedAdvancedSaveKeepsTheValues()
+{
+    QJsonObject route = Speeds(false);
+    route["fail"] = QJsonObject{{"SetPtzParameter", 117}};
+    PtzAppAdvanced* tab = OpenAdvanced(SpeedCamera(1, 0x300), route);
+    QVERIFY(tab);
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    tab->GetPanTiltCombo()->SetCurrentByData(5, -1);
+    tab->SaveAdvanced();
+    QVERIFY(window->IsMasked());
+    QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
+    QCOMPARE(tab->GetPanTiltCombo()->GetCurrentData(-1).toInt(), 5);
+    QVERIFY(tab->IsDirty());
+    bool errorShown = false;
+    for (QWidget* widget : QApplication::allWidgets())
+        errorShown = errorShown || qobject_cast<UlvoMsgWidget*>(widget);
+    QVERIFY(errorShown);
 }
 
 QObject* NewTestPtzApp()
