@@ -20,6 +20,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "../../../lib/Network/NetworkTestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QJsonArray>
@@ -126,6 +127,7 @@ private slots:
     void patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne();
     void pressingTheShownPatrolKeepsItsEdits();
     void savedPatrolStaysShownAndDeleteJoinsIds();
+    void modelsStayConsistentThroughReloadsAndMoves();
     void keepOriginFollowsPtzCap_data();
     void keepOriginFollowsPtzCap();
     void advancedSavesOnlyChangedKeys();
@@ -587,6 +589,39 @@ void TestPtzApp::savedPatrolStaysShownAndDeleteJoinsIds()
     ids.sort();
     QCOMPARE(ids, (QStringList{"7", "9"}));
     QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().isEmpty(); }));
+}
+
+void TestPtzApp::modelsStayConsistentThroughReloadsAndMoves()
+{
+    PtzAppPatrol* patrols = OpenPatrols();
+    QVERIFY(patrols);
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    PtzAppPreset* presets = window->GetPresetTab();
+    QAbstractItemModelTester presetProxy(presets->GetPanel()->GetListView()->model(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester patrolList(patrols->GetPanel()->GetListView()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+    PatrolListEditWidget* editor = patrols->GetEditor();
+    QAbstractItemModelTester included(editor->GetIncludedList()->model(),
+                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
+    patrols->SlotItemSelectedDirtyCheck(patrols->GetPanel()->FindIndexByData(1, Qt::UserRole));
+    SelectRows(editor->GetAllList(), {0, 3, 1});
+    editor->SlotBtnRightClicked();
+    SelectRows(editor->GetIncludedList(), {1, 3});
+    editor->SlotBtnUpClicked();
+    editor->SlotBtnDownClicked();
+    editor->SlotRemovePreset(0);
+    SelectRows(editor->GetIncludedList(), {0, 1});
+    editor->SlotBtnLeftClicked();
+    patrols->Save();
+    QVERIFY(CameraTest::WaitFor(
+        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Enum")) == 2; }));
+    QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
+    window->GetTabWidget()->setCurrentWidget(presets);
+    presets->SlotAddPreset();
+    presets->GetNameEdit()->setText(QStringLiteral("Dock"));
+    presets->Save();
+    QVERIFY(CameraTest::WaitFor([&] { return presets->GetPresets().size() == 5; }));
 }
 
 PtzAppAdvanced* TestPtzApp::OpenAdvanced(const QJsonObject& camera, const QJsonObject& route)
