@@ -15,6 +15,7 @@
 #include "main/app/Camera/PtzAppPatrol.h"
 #include "main/app/Camera/PtzAppPreset.h"
 #include "main/app/Help/HelpPageLocator.h"
+#include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 
 #include <QPointer>
@@ -128,19 +129,7 @@ void PtzAppMain::LoadCap()
 {
     SlotMask(false);
     GetBottomBar()->ShowStatusByCode(513);
-    Json::Value params(Json::objectValue);
-    params["blIncludeRecCnt"] = false;
-    params["blIncludeAuInfo"] = false;
-    params["blIncludeDeletedCam"] = true;
-    params["blCameraIdChecked"] = true;
-    params["basic"] = true;
-    params["ptz"] = true;
-    params["optimize"] = true;
-    params["camIdList"] = m_nCamId;
-    params["additional"] = "video";
-    params["streamInfo"] = true;
-    params["camStm"] = 1;
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, params,
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, MakeCameraCapParams(m_nCamId),
                MakeCustomCallback(this, &PtzAppMain::SlotLoadCapDone));
 }
 
@@ -228,14 +217,7 @@ void PtzAppMain::SlotTabChanged()
 
 void PtzAppMain::SlotExecPreset(const PresetInfo& Info)
 {
-    Json::Value params(Json::objectValue);
-    params["cameraId"] = m_MediaInfo.CamId;
-    params["position"] = Info.position;
-    params["speed"] = Info.speed;
-    params["type"] = Info.type;
-    params["isPreview"] = 1;
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset"), 4, m_MediaInfo.HBId, params,
-               UlvoNetworkCallbackPtr());
+    SendGoPreset(m_MediaInfo, Info.position, Info.speed, Info.type);
 }
 
 void PtzAppMain::SlotSave()
