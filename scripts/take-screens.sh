@@ -7,9 +7,9 @@
 # pad turns the camera, the recording player that a cell's instant playback opens, with its
 # playlist, in single view and in time slicing, a clip it downloaded finished in the Download
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
-# x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, and
-# the e-map viewer that the live view's e-map button opens, and the E-map app's list and
-# editor.
+# x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, the
+# e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
+# the camera window in its list and thumbnail views and with its filter panel.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -152,6 +152,20 @@ move_slowly() {
     xdotool mousemove $(($1 - i * 6)) $(($2 - i * 3))
     sleep 0.15
   done
+}
+# Opens the main menu of the desktop at ($1, $2), $3 wide, and clicks its app icon number $4
+# (from 0, in the first row). The menu's grid of 152 x 136 icons (at most 8 a row) is centred
+# with the margins the menu computes from its width, its first row 51 px below the task bar.
+open_menu_app() {
+  local margin columns side
+  margin=$(($3 / 10 > 80 ? $3 / 10 : 80))
+  columns=$((($3 - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$((($3 - columns * 152) / 2))
+  xdotool mousemove $(($1 + 67)) $(($2 + 20)) click 1
+  settle 5
+  move_slowly $(($1 + side + $4 * 152 + 76)) $(($2 + 40 + 51 + 68))
+  xdotool click 1
 }
 # True when the shot named $1 is asked for (all are when none is named).
 want() {
@@ -358,14 +372,7 @@ if want emap-list; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  move_slowly $((x + side + 3 * 152 + 76)) $((y + 40 + 51 + 68))
-  xdotool click 1
+  open_menu_app "$x" "$y" "$w" 3
   sleep 3
   settle 15
   shot emap-list
@@ -527,5 +534,38 @@ if want timeline-sync-2x; then
   xdotool mousemove $((x + 60)) $((y + 600))
   sleep 5
   shot timeline-sync-2x
+  stop_client
+fi
+
+if want camera-list; then
+  # The camera window from the main menu's third icon, at
+  # its first place (970 x 531, 40 px in and 97 px down in the desktop): the list with the
+  # second row expanded below the demo's camera whose connection test failed (its warning
+  # icon after its state); then the thumbnails (the view button's second item) with the
+  # second cell's band open (a click on its name); then the filter panel under the search
+  # button.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 2
+  settle 15
+  xdotool mousemove $((x + 976)) $((y + 246)) click 1
+  xdotool mousemove $((x + 150)) $((y + 450))
+  settle 10
+  shot camera-list
+  xdotool mousemove $((x + 738)) $((y + 129)) click 1
+  settle 5
+  xdotool mousemove $((x + 779)) $((y + 178)) click 1
+  settle 10
+  xdotool mousemove $((x + 632)) $((y + 294)) click 1
+  xdotool mousemove $((x + 150)) $((y + 450))
+  settle 10
+  shot camera-list-thumbnails
+  move_slowly $((x + 884)) $((y + 129))
+  xdotool click 1
+  settle 10
+  shot camera-filter
   stop_client
 fi

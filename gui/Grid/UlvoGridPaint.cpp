@@ -7,12 +7,23 @@
 #include <QAbstractProxyModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 QPixmap LoadGridImage(const QString& path)
 {
-    return QPixmap(ScalePath(path));
+    // Delegates ask for their buttons and icons on every paint. A plain QPixmap(path) reads the
+    // file's modification time for its cache key each time, which costs a file-system look-up
+    // and a time-zone conversion; the built-in resources never change, so they are kept by
+    // path alone.
+    const QString scaled = ScalePath(path);
+    if (!scaled.startsWith(QLatin1Char(':')))
+        return QPixmap(scaled);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(scaled, &pixmap) && pixmap.load(scaled))
+        QPixmapCache::insert(scaled, pixmap);
+    return pixmap;
 }
 
 QSize GridImageSize(const QPixmap& pixmap)

@@ -55,6 +55,9 @@ void UlvoThumbnailView::SetThumbnailDelegate(UlvoThumbnailDelegate* delegate)
     m_pDelegate = delegate;
     if (!delegate)
         return;
+    // The delegate draws an opened cell's band across the viewport and repaints on hover
+    // through its view.
+    delegate->SetView(this);
     connect(delegate, &UlvoThumbnailDelegate::SigCursorStyle, this, &UlvoThumbnailView::SlotCursorStyle);
     connect(delegate, &UlvoThumbnailDelegate::SigToggleExpList, this, &UlvoThumbnailView::SlotToggleExpList);
 }

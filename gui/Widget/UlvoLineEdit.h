@@ -40,6 +40,8 @@ public:
     void SetExistingNames(const QStringList& names) { m_existingNames = names; }
     void AddValidator(UlvoLineEditValidator* validator);
     QString GetCommittedText() const { return m_strCommittedText; }
+    // The text a Revert returns to, without touching the shown text.
+    void SetCommittedText(const QString& text) { m_strCommittedText = text; }
     void SetToolTipText(const QString& text);
     void SetLegal(bool legal);
     bool IsLegal() const { return m_blLegal; }

@@ -27,6 +27,7 @@
 #include "main/desktop/AppFactories.h"
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppOpeners.h"
+#include "main/desktop/CameraEditorOpener.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
@@ -348,6 +349,7 @@ void MainDialog::InstallProcessHooks()
     InstallPreviewHooks(this, m_pWinMgr);
     InstallIntercomHooks();
     InstallAppOpeners();
+    InstallCameraEditorOpener();
     InstallAppIcons(m_pWinMgr);
     OptionsHooks options;
     options.raiseWin = [self](UlvoBaseWindow* window) {
@@ -392,6 +394,7 @@ void MainDialog::RemoveProcessHooks()
     RemoveAppIcons();
     RemoveCameraListHooks();
     RemoveAppOpeners();
+    RemoveCameraEditorOpener();
     RemoveIntercomHooks();
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(nullptr);

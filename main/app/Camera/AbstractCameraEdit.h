@@ -75,6 +75,9 @@ public:
     virtual CamInfo* GetCamInfo() const;
     virtual ShareFolderInfo* GetShareFolderInfo();
     virtual IOModuleCap* GetIOModuleCap();
+    // Makes the names of the recording server's other cameras the name field's taken names;
+    // only the full editor checks them.
+    virtual void UpdateExistingNames(int ownerHbId) { Q_UNUSED(ownerHbId); }
 
     // The channel combo's text; "1" while it is hidden or missing.
     QString GetCurrentChannelId();

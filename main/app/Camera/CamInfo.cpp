@@ -180,6 +180,23 @@ QList<int> CamInfo::GetStreamNoList() const
     return list;
 }
 
+QList<int> CamInfo::GetRoleStreamNoList() const
+{
+    const QString text = TopString(camJson, "uiStmNoList");
+    if (text.contains(QLatin1Char(',')))
+        return GetStreamNoList();
+    // The distinct values of the fallback list lose which role had which stream.
+    const Json::Value& detail = Detail(camJson);
+    QList<int> list;
+    for (const char* key : {"camRecStreamNo", "camLiveStreamNo", "camMobileStreamNo"}) {
+        int value = 1;
+        if (GetInt(value, detail, key) != 0)
+            value = 1;
+        list.append(value);
+    }
+    return list;
+}
+
 QStringList CamInfo::GetStreamNoTextList() const
 {
     QStringList texts;

@@ -181,6 +181,9 @@ public:
     // Composite readers.
     QList<int> GetStreamNoList() const;
     QStringList GetStreamNoTextList() const;
+    // The stream numbers of the roles record, live and mobile, in that order: the entries of a
+    // "uiStmNoList" that lists them, else each role's own key (1 when it is missing).
+    QList<int> GetRoleStreamNoList() const;
     QVector<int> GetProfileSettingList() const;
     // Element index of the twelve profile settings; 0 unless there are exactly twelve.
     int GetProfileSetting(int index) const;

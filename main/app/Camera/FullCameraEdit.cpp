@@ -14,6 +14,9 @@
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/DevAdvEdit.h"
+#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/VideoEdit.h"
 #include "main/app/Camera/CameraCapSources.h"
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
@@ -48,6 +51,9 @@ const char* const kStyleSheet =
 static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
 {
     switch (page) {
+    case CamEditCmdLists::PAGE_DEVICE: return new DeviceEdit(editor, editor);
+    case CamEditCmdLists::PAGE_VIDEO: return new VideoEdit(editor, editor);
+    case CamEditCmdLists::PAGE_DEV_ADV: return new DevAdvEdit(editor);
     case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
     case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
     case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);

@@ -72,6 +72,7 @@ public:
     CamInfo* GetCamInfo() const override;
     ShareFolderInfo* GetShareFolderInfo() override;
     IOModuleCap* GetIOModuleCap() override;
+    void UpdateExistingNames(int ownerHbId) override;
 
     // UlvoGroupable
     bool IsSameGroup(QWidget* first, QWidget* second) override;

@@ -829,6 +829,25 @@ void FullCameraEdit::ConnectDevicePage()
     hook(EDITOR_TV_STANDARD, SLOT(SlotTvStandardChanged()));
     hook(EDITOR_MOUNT_TYPE, SLOT(SlotMntTypeChanged()));
     hook(EDITOR_CHANNEL, SLOT(SlotChannelChanged()));
+    CamEditTab* device = GetDeviceEdit();
+    const QMetaObject* meta = device->metaObject();
+    auto signal = [this, device, meta](const char* normalized, const char* sig, const char* slot) {
+        if (meta->indexOfSignal(normalized) >= 0)
+            connect(device, sig, this, slot);
+    };
+    signal("SigCamSearchApplied(QString,QString,QString,QString)",
+           SIGNAL(SigCamSearchApplied(QString, QString, QString, QString)), SLOT(SlotCamSearchApplied()));
+    signal("SigConnectionTested(QString)", SIGNAL(SigConnectionTested(QString)), SLOT(SlotConnectionTested(QString)));
+    signal("SigCapRenewed(bool)", SIGNAL(SigCapRenewed(bool)), SLOT(SlotCapRenewed(bool)));
+    signal("SigCapUpdated(QString)", SIGNAL(SigCapUpdated(QString)), SLOT(SlotCapUpdated(QString)));
+    if (meta->indexOfSlot("SlotUpdateFootnote(CameraCapInfo*)") >= 0)
+        connect(this, SIGNAL(SigCapRefreshed(CameraCapInfo*)), device, SLOT(SlotUpdateFootnote(CameraCapInfo*)));
+}
+
+void FullCameraEdit::UpdateExistingNames(int ownerHbId)
+{
+    if (CamEditTab* device = GetDeviceEdit())
+        QMetaObject::invokeMethod(device, "SetExistingCamNames", Q_ARG(int, ownerHbId));
 }
 
 void FullCameraEdit::ConnectVideoPage()

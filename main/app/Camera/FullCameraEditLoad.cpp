@@ -417,8 +417,8 @@ void FullCameraEdit::SlotInitAllEditData()
                          PAGE_OPTIMIZATION})
             InitPageData(page);
     }
-    if (mode != MODE_ADD && blUIBuilt)
-        SlotUnmask();
+    // The data is in: the loading line goes with the mask.
+    ClearStatusAndUnmask();
     RunSlotLater(SLOT(SlotEnsureVideoEditInited()));
     if (camInfo && camInfo->IsDataReady() && camInfo->GetRecSharePath().isEmpty() && leftTabWidget && recordingTabs)
         leftTabWidget->ClickPageTab(recordingTabs);

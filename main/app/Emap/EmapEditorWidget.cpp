@@ -23,7 +23,7 @@
 #include <QUuid>
 
 namespace {
-QString Text(const char* key)
+QString EditorText(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
 }
@@ -116,14 +116,14 @@ EmapEditorWidget::EmapEditorWidget(const Json::Value& params, bool isEdit) : Ulv
 
 void EmapEditorWidget::ApplyTexts()
 {
-    QString title = m_blEdit ? Text("emap_emap_edit") + QStringLiteral(" - ") + m_pNameEdit->GetCommittedText()
-                             : Text("emap_emap_add");
+    QString title = m_blEdit ? EditorText("emap_emap_edit") + QStringLiteral(" - ") + m_pNameEdit->GetCommittedText()
+                             : EditorText("emap_emap_add");
     SetTitle(title);
-    m_pNameLabel->setText(Text("tq_common_common_name") + QLatin1Char(':'));
-    m_pImageLabel->setText(Text("tq_common_common_image") + QLatin1Char(':'));
-    m_pUpload->setText(Text("tq_common_common_upload"));
-    m_pHideNames->setText(Text("emap_hide_item_text"));
-    m_pSmallIcons->setText(Text("emap_small_item_size"));
+    m_pNameLabel->setText(EditorText("tq_common_common_name") + QLatin1Char(':'));
+    m_pImageLabel->setText(EditorText("tq_common_common_image") + QLatin1Char(':'));
+    m_pUpload->setText(EditorText("tq_common_common_upload"));
+    m_pHideNames->setText(EditorText("emap_hide_item_text"));
+    m_pSmallIcons->setText(EditorText("emap_small_item_size"));
     if (GetBottomBar())
         GetBottomBar()->RetranslateButtons();
 }
@@ -229,7 +229,7 @@ void EmapEditorWidget::SlotLoadingMask(bool blMask)
         return;
     }
     SlotMask(false);
-    ShowLoadingStatus(Text("tq_common_common_loading"), 0);
+    ShowLoadingStatus(EditorText("tq_common_common_loading"), 0);
 }
 
 void EmapEditorWidget::SlotSavingMask(bool blMask)
@@ -239,7 +239,7 @@ void EmapEditorWidget::SlotSavingMask(bool blMask)
         return;
     }
     SlotMask(false);
-    ShowLoadingStatus(Text("tq_common_common_saving"), 0);
+    ShowLoadingStatus(EditorText("tq_common_common_saving"), 0);
 }
 
 void EmapEditorWidget::SlotUnmask()
@@ -276,7 +276,7 @@ void EmapEditorWidget::SlotSelectImage(QString strImgPath)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (bytes.isEmpty() || !m_pView->SetImageData(bytes)) {
-        UlvoMsgWidget::ShowMsgBox(this, Text("emap_failed_read_image_attr"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, EditorText("emap_failed_read_image_attr"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     for (EmapItemWidget* item : m_pView->GetItems())
@@ -359,7 +359,7 @@ void EmapEditorWidget::SlotSave()
         return;
     }
     if (!m_blEdit && m_pView->GetImageData().isEmpty()) {
-        UlvoMsgWidget::ShowMsgBox(this, Text("emap_emap_alert_no_image"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, EditorText("emap_emap_alert_no_image"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     if (!IsModified()) {

@@ -6,20 +6,20 @@
 #include <atomic>
 
 namespace {
-std::atomic<CameraAppOpener> g_Opener{nullptr};
+std::atomic<CameraAppOpener> g_CameraAppOpener{nullptr};
 constexpr int kPosItemType = 5;
 }
 
-ULVO_REGISTER_HOOK("SetCameraAppOpener", [] { return g_Opener.load() != nullptr; });
+ULVO_REGISTER_HOOK("SetCameraAppOpener", [] { return g_CameraAppOpener.load() != nullptr; });
 
 void SetCameraAppOpener(CameraAppOpener opener)
 {
-    g_Opener = opener;
+    g_CameraAppOpener = opener;
 }
 
 bool OpenCameraApp(QObject* owner, const QString& categoryKey, const QString& entry, int camId)
 {
-    const CameraAppOpener opener = g_Opener;
+    const CameraAppOpener opener = g_CameraAppOpener;
     if (!opener) {
         ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_WARN, "No camera app to open for camera [%d]", camId);
         return false;

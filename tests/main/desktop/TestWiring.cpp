@@ -99,6 +99,7 @@ const char* const kObjectSetters[] = {
     "SetRandomSource",       // TetrixBoard
     "SetStatusSource",       // ImgView
     "SetCameraEdit",         // a camera request, by the editor it serves
+    "SetChecks",             // a trigger button's check menu, by its tab
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".

@@ -171,6 +171,9 @@ def build(gs, seed, port, https):
         cam["camStatus"] = ONLINE
     shown[0].update(PTZ_CAMERA)
     shown[INTERCOM_CELL]["deviceType"] = INTERCOM_DEVICE_TYPE
+    # One disconnected camera failed its connection test on the password (status 16): the camera
+    # window shows it with its warning icon and hint.
+    next(c for c in cams["cameras"] if not c["deleted"] and c["camStatus"] == 3)["camStatus"] = 16
 
     # The 4-cell layout shows every kind of clip; the other online cameras take them in turn.
     streams = {}

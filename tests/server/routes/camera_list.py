@@ -42,6 +42,17 @@ def _status(cam):
     return cam.get("camStatus", 2 if cam.get("deleted") else 1)
 
 
+# The status entries of their own; every other status (a failed connection test, a camera
+# not recognised...) counts and filters as "Others", 12.
+_STATUS_ENTRIES = (1, 2, 3, 7)
+STATUS_OTHERS = 12
+
+
+def _status_entry(cam):
+    status = _status(cam)
+    return status if status in _STATUS_ENTRIES else STATUS_OTHERS
+
+
 def _record(cam):
     """A camera as the list shows it: status 2 for a deleted one, "enabled" unless disabled."""
     out = dict(cam)
@@ -57,7 +68,7 @@ def every_camera(stores):
 
 def _entries(cam):
     return {
-        "cam_status": str(_status(cam)),
+        "cam_status": str(_status_entry(cam)),
         "cam_device": str(cam.get("deviceType", 1)),
         "cam_brand": cam.get("vendor") or "unrecognized",
         "server": str(cam.get("ownerHbId", 0)),
@@ -65,7 +76,7 @@ def _entries(cam):
 
 
 def _matches(cam, params):
-    checks = (("blStatusChecked", "camStatus", lambda c, v: _status(c) == _int(v)),
+    checks = (("blStatusChecked", "camStatus", lambda c, v: _status_entry(c) == _int(v)),
               ("blServerChecked", "ownerHbId", lambda c, v: _int(v) == -1 or c.get("ownerHbId", 0) == _int(v)),
               ("blVendorChecked", "vendor", lambda c, v: (c.get("vendor") or "unrecognized") == v),
               ("blCameraTypeChecked", "cameraType", lambda c, v: str(c.get("deviceType", 1)) == str(v)),

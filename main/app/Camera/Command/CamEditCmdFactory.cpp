@@ -1,19 +1,36 @@
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Command/CmdAudio.h"
+#include "main/app/Camera/Command/CmdChannel.h"
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
+#include "main/app/Camera/Command/CmdFirmware.h"
+#include "main/app/Camera/Command/CmdFov.h"
+#include "main/app/Camera/Command/CmdIp.h"
+#include "main/app/Camera/Command/CmdModel.h"
+#include "main/app/Camera/Command/CmdMount.h"
 #include "main/app/Camera/Command/CmdMulticast.h"
-#include "main/app/Camera/Command/CmdStreamSharePath.h"
+#include "main/app/Camera/Command/CmdName.h"
+#include "main/app/Camera/Command/CmdPassword.h"
+#include "main/app/Camera/Command/CmdPort.h"
 #include "main/app/Camera/Command/CmdPostrecordTime.h"
 #include "main/app/Camera/Command/CmdPrerecordTime.h"
 #include "main/app/Camera/Command/CmdRecordArchive.h"
 #include "main/app/Camera/Command/CmdRecordFolder.h"
-#include "main/app/Camera/Command/CmdRecordPrefix.h"
 #include "main/app/Camera/Command/CmdRecordInterval.h"
+#include "main/app/Camera/Command/CmdRecordPrefix.h"
 #include "main/app/Camera/Command/CmdScheduleDetection.h"
 #include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
 #include "main/app/Camera/Command/CmdSchedulePicker.h"
+#include "main/app/Camera/Command/CmdSourcePath.h"
+#include "main/app/Camera/Command/CmdStmProfile.h"
+#include "main/app/Camera/Command/CmdStmSetup.h"
+#include "main/app/Camera/Command/CmdStreamSharePath.h"
+#include "main/app/Camera/Command/CmdTv.h"
+#include "main/app/Camera/Command/CmdUser.h"
+#include "main/app/Camera/Command/CmdVendor.h"
+#include "main/app/Camera/Command/CmdVideo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHash>
@@ -23,10 +40,80 @@
 namespace {
 using Maker = std::function<AbstractCamEditCmd*(int source)>;
 
+template <class Cmd>
+std::pair<QByteArray, Maker> Row(const char* name)
+{
+    return {QByteArray(name), [](int) -> AbstractCamEditCmd* { return new Cmd; }};
+}
+
+// A command whose constructor takes its data source.
+template <class Cmd>
+std::pair<QByteArray, Maker> SourceRow(const char* name)
+{
+    return {QByteArray(name), [](int source) -> AbstractCamEditCmd* { return new Cmd(source); }};
+}
+
 // One row per command class: its name as the editors' command sets spell it.
 const QHash<QByteArray, Maker>& Makers()
 {
     static const QHash<QByteArray, Maker> makers = {
+        Row<CmdNameClear>("CmdNameClear"),
+        Row<CmdNameSelect>("CmdNameSelect"),
+        Row<CmdNameComplete>("CmdNameComplete"),
+        Row<CmdIpClear>("CmdIpClear"),
+        Row<CmdIpSelect>("CmdIpSelect"),
+        Row<CmdPortClear>("CmdPortClear"),
+        Row<CmdPortSelect>("CmdPortSelect"),
+        Row<CmdVendorClear>("CmdVendorClear"),
+        Row<CmdVendorLoad>("CmdVendorLoad"),
+        SourceRow<CmdVendorSelect>("CmdVendorSelect"),
+        Row<CmdModelClear>("CmdModelClear"),
+        Row<CmdModelLoad>("CmdModelLoad"),
+        SourceRow<CmdModelSelect>("CmdModelSelect"),
+        Row<CmdModelShow>("CmdModelShow"),
+        Row<CmdFirmwareClear>("CmdFirmwareClear"),
+        Row<CmdFirmwareLoad>("CmdFirmwareLoad"),
+        Row<CmdFirmwareSelect>("CmdFirmwareSelect"),
+        Row<CmdFirmwareShow>("CmdFirmwareShow"),
+        Row<CmdSourcePathClear>("CmdSourcePathClear"),
+        SourceRow<CmdSourcePathSelect>("CmdSourcePathSelect"),
+        Row<CmdSourcePathShow>("CmdSourcePathShow"),
+        Row<CmdTvClear>("CmdTvClear"),
+        Row<CmdTvLoad>("CmdTvLoad"),
+        Row<CmdTvSelect>("CmdTvSelect"),
+        Row<CmdTvShow>("CmdTvShow"),
+        Row<CmdMountClear>("CmdMountClear"),
+        Row<CmdMountLoad>("CmdMountLoad"),
+        Row<CmdMountSelect>("CmdMountSelect"),
+        Row<CmdMountShow>("CmdMountShow"),
+        Row<CmdChannelClear>("CmdChannelClear"),
+        Row<CmdChannelLoad>("CmdChannelLoad"),
+        Row<CmdChannelSelect>("CmdChannelSelect"),
+        Row<CmdChannelShow>("CmdChannelShow"),
+        Row<CmdVideoClear>("CmdVideoClear"),
+        Row<CmdVideoLoad>("CmdVideoLoad"),
+        Row<CmdVideoSelect>("CmdVideoSelect"),
+        Row<CmdVideoReload>("CmdVideoReload"),
+        Row<CmdAudioClear>("CmdAudioClear"),
+        SourceRow<CmdAudioLoad>("CmdAudioLoad"),
+        SourceRow<CmdAudioSelect>("CmdAudioSelect"),
+        Row<CmdAudioShow>("CmdAudioShow"),
+        Row<CmdUserClear>("CmdUserClear"),
+        SourceRow<CmdUserSelect>("CmdUserSelect"),
+        Row<CmdPasswordClear>("CmdPasswordClear"),
+        SourceRow<CmdPasswordSelect>("CmdPasswordSelect"),
+        Row<CmdFovClear>("CmdFovClear"),
+        Row<CmdFovLoad>("CmdFovLoad"),
+        SourceRow<CmdFovSelect>("CmdFovSelect"),
+        Row<CmdFovShow>("CmdFovShow"),
+        Row<CmdStmSetupClear>("CmdStmSetupClear"),
+        Row<CmdStmSetupLoad>("CmdStmSetupLoad"),
+        SourceRow<CmdStmSetupSelect>("CmdStmSetupSelect"),
+        Row<CmdStmProfileClear>("CmdStmProfileClear"),
+        Row<CmdStmProfileLoad>("CmdStmProfileLoad"),
+        SourceRow<CmdStmProfileSelect>("CmdStmProfileSelect"),
+        Row<CmdStmProfileEnable>("CmdStmProfileEnable"),
+        Row<CmdStmProfileShow>("CmdStmProfileShow"),
         {"CmdSchedulePickerSelect", [](int source) { return new CmdSchedulePickerSelect(source); }},
         {"CmdCustomSettingsShow", [](int) { return new CmdCustomSettingsShow; }},
         {"CmdScheduleDetectionLoad", [](int) { return new CmdScheduleDetectionLoad; }},

@@ -88,8 +88,11 @@ QVariant JsonVendorStr::Get(const Json::Value& value)
 CamFilter::CamFilter(QWidget* parent, QAbstractButton* filterButton)
     : UlvoFilterWidget(parent, false), m_filterButton(filterButton)
 {
-    if (filterButton)
+    if (filterButton) {
         SetFilterButton(filterButton);
+        // The panel's right edge lines up with the button's.
+        SetPopupOffset(filterButton->width());
+    }
     HideFilter();
     connect(this, &UlvoFilterWidget::SigFilterChanged, this, &CamFilter::SlotFilterChanged);
 

@@ -42,12 +42,7 @@ Json::Value CamListWidget::MakeFilterParam(const Json::Value& selectedEntry)
 
 Json::Value CamListWidget::GetCategorySchema()
 {
-    Json::Value schema(Json::objectValue);
-    schema["type"] = "object";
-    schema["optional"]["total"] = "int";
-    for (const char* key : {"cam_brand", "cam_device", "cam_group", "cam_status"})
-        schema["required"][key]["type"] = "object";
-    return schema;
+    return CamCategorySchema();
 }
 
 Json::Value CamListWidget::GetDefaultFilter()
@@ -342,20 +337,7 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD type, const Json::Valu
 
 Json::Value CamListWidget::GetUpdateSchema()
 {
-    Json::Value schema(Json::objectValue);
-    schema["type"] = "object";
-    Json::Value& required = schema["required"];
-    required["auInfo"]["type"] = "object";
-    required["auInfo"]["required"]["timestamp"] = "int";
-    required["auInfo"]["required"]["deleteByRecordId"]["type"] = "object";
-    required["auInfo"]["required"]["deleteByRecordId"]["required"]["data"]["type"] = "array";
-    required["cameras"]["type"] = "array";
-    required["recCntData"]["type"] = "object";
-    required["recCntData"]["required"]["recCnt"] = GetCategorySchema();
-    required["recCntData"]["required"]["total"] = "int";
-    required["timestamp"] = "string";
-    required["total"] = "int";
-    return schema;
+    return CamUpdateSchema();
 }
 
 void CamListWidget::UpdateRecord(const Json::Value& reply)

@@ -350,3 +350,31 @@ std::function<bool(const std::string&, const std::string&)> CamEntrySortFunc(con
         };
     return [](const std::string& a, const std::string& b) { return a < b; };
 }
+
+Json::Value CamCategorySchema()
+{
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    schema["optional"]["total"] = "int";
+    for (const char* key : {"cam_brand", "cam_device", "cam_group", "cam_status"})
+        schema["required"][key]["type"] = "object";
+    return schema;
+}
+
+Json::Value CamUpdateSchema()
+{
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    Json::Value& required = schema["required"];
+    required["auInfo"]["type"] = "object";
+    required["auInfo"]["required"]["timestamp"] = "int";
+    required["auInfo"]["required"]["deleteByRecordId"]["type"] = "object";
+    required["auInfo"]["required"]["deleteByRecordId"]["required"]["data"]["type"] = "array";
+    required["cameras"]["type"] = "array";
+    required["recCntData"]["type"] = "object";
+    required["recCntData"]["required"]["recCnt"] = CamCategorySchema();
+    required["recCntData"]["required"]["total"] = "int";
+    required["timestamp"] = "string";
+    required["total"] = "int";
+    return schema;
+}

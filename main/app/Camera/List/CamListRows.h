@@ -41,4 +41,9 @@ bool IsCamRecordInEntry(const Json::Value& record, const Json::Value& entry, con
 // The order of the entries of a view-by key in the category tree.
 std::function<bool(const std::string&, const std::string&)> CamEntrySortFunc(const QString& categoryKey);
 
+// What a CountByCategory reply must hold (the four count objects), and what a polling reply
+// must hold (changed cameras, deleted ids, the counts and their timestamps).
+Json::Value CamCategorySchema();
+Json::Value CamUpdateSchema();
+
 constexpr int kCamListPageSize = 50;

@@ -238,7 +238,7 @@ void CamListWidget::BuildToolBar()
     AddContentWidget(bar);
 
     m_filterPanel = new CamFilter(this, m_filterButton);
-    connect(m_filterButton, &QPushButton::clicked, m_filterPanel, &CamFilter::SlotShowHide);
+    // The panel follows its button's clicks itself (SetFilterButton connects them).
     connect(m_filterPanel, &CamFilter::SigConditionChange, this, &CamListWidget::SlotFilterChange);
     connect(m_filterPanel, &CamFilter::SigClearCondition, this, &CamListWidget::SlotResultClose);
     auto* conditionRow = new QWidget(this);

@@ -96,7 +96,8 @@ void CamThumbnailDelegate::DrawSubText(QPainter* painter, const QRect& cell, con
             model->setData(index, QVariant(), CAM_ROLE_WARN_ICON_RECT);
         return;
     }
-    const QRect text(box.center().x() - (drawn + iconSize.width()) / 2, box.top(), drawn, box.height());
+    // The text is centred on its own; the icon follows its last letter.
+    const QRect text(box.left() + (box.width() - drawn) / 2, box.top(), drawn, box.height());
     const QRect iconRect(text.right() + 2, box.top() + (box.height() - iconSize.height()) / 2, iconSize.width(),
                          iconSize.height());
     painter->save();

@@ -2,6 +2,8 @@
 
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 
@@ -77,6 +79,17 @@ Json::Value CapReply(const Json::Value& cap)
 QJsonArray Requests(const QString& api, const QString& method)
 {
     return Server().Requests(api, method);
+}
+
+QJsonObject LastParams(const QString& api, const QString& method)
+{
+    const QJsonArray calls = Requests(api, method);
+    return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
+}
+
+void InstallCameras(const char* cameras)
+{
+    GlobalStore::GetSrcList()->UpdateCamList(Parse(QByteArray("{\"cameras\": ") + cameras + "}"), true);
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs)

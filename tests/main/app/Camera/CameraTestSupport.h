@@ -32,6 +32,10 @@ Json::Value Parse(const QByteArray& text);
 QByteArray Compact(const Json::Value& value);
 // The requests the server got for one call, as JSON.
 QJsonArray Requests(const QString& api, const QString& method);
+// The params of the last such request; empty when none came.
+QJsonObject LastParams(const QString& api, const QString& method);
+// Replaces the global stores' cameras with this JSON array.
+void InstallCameras(const char* cameras);
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000);
 // Runs the event loop for a while, for replies that must not come.
 void Settle(int ms = 300);

@@ -29,6 +29,11 @@ QObject* NewTestCamListDelegates();
 QObject* NewTestCamFilter();
 QObject* NewTestCamEditFramework();
 QObject* NewTestFullCameraEdit();
+QObject* NewTestDeviceCmds();
+QObject* NewTestDeviceEdit();
+QObject* NewTestStreamCmds();
+QObject* NewTestVideoEdit();
+QObject* NewTestDevAdvEdit();
 QObject* NewTestSchedulePicker();
 QObject* NewTestCamEditTabFrame();
 QObject* NewTestScheduleEdit();
@@ -59,7 +64,9 @@ int main(int argc, char** argv)
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
-                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups, NewTestPtzApp})
+                                  NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
+                                  NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
+                                  NewTestDevAdvEdit, NewTestPtzApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

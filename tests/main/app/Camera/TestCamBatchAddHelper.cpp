@@ -29,11 +29,6 @@ CamVerifyData Cam(const QString& hash, const QString& vendor, const QString& mod
     return cam;
 }
 
-QJsonObject LastParams(const QString& api, const QString& method)
-{
-    const QJsonArray calls = CameraTest::Requests(api, method);
-    return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
-}
 } // namespace
 
 class TestCamBatchAddHelper : public QObject
@@ -76,7 +71,7 @@ void TestCamBatchAddHelper::verifyMergesRecordsByIdHash()
     helper.VerifyCam({Cam("a", "Axis", "P1", "x"), Cam("a", "Axis", "P2", ""), Cam("c", "ONVIF", "Any", "y"),
                       Cam("d", "onvif", "Own", "z")});
     QVERIFY(verified.wait(15000));
-    const QJsonArray sent = LastParams(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))["camList"].toArray();
+    const QJsonArray sent = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))["camList"].toArray();
     QCOMPARE(sent.size(), 4);
     QCOMPARE(sent[2].toObject()["model"].toString(), QStringLiteral("Generic_ONVIF"));
     QCOMPARE(sent[3].toObject()["model"].toString(), QStringLiteral("Own"));
@@ -129,7 +124,7 @@ void TestCamBatchAddHelper::checkDropsEmptyNames()
     helper.CheckCam({Cam("a", "Axis", "P1", "x")}, 0);
     QVERIFY(checked.wait(15000));
     QCOMPARE(checked.first().first().toStringList(), (QStringList{"Gate", "Door"}));
-    const QJsonObject data = LastParams(kWizardApi, QStringLiteral("CamBatAddCheck"))["data"].toObject();
+    const QJsonObject data = CameraTest::LastParams(kWizardApi, QStringLiteral("CamBatAddCheck"))["data"].toObject();
     QCOMPARE(data["mode"].toString(), QStringLiteral("quick"));
     QCOMPARE(data["camList"].toArray().size(), 1);
     QCOMPARE(ReadDupNameList(Json::Value()), QStringList());
@@ -161,7 +156,7 @@ void TestCamBatchAddHelper::addModes()
     }
     QVERIFY(added.wait(15000));
     QVERIFY(added.first().first().toInt() > 0);
-    const QJsonObject data = LastParams(kWizardApi, QStringLiteral("CamBatAddSaveAll"))["data"].toObject();
+    const QJsonObject data = CameraTest::LastParams(kWizardApi, QStringLiteral("CamBatAddSaveAll"))["data"].toObject();
     QCOMPARE(data["mode"].toString(), sentMode);
     QCOMPARE(data.contains("tvStandard"), mode == 1);
     if (mode == 1)
@@ -210,7 +205,7 @@ void TestCamBatchAddHelper::progressPollsUntilTheProcessEnds()
     QCOMPARE(seen, progress);
     QCOMPARE(finished.size(), done ? 1 : 0);
     QCOMPARE(failed.size(), done ? 0 : 1);
-    QCOMPARE(LastParams(kWizardApi, QStringLiteral("BatAddProgressDone"))["pid"].toInt(), pid);
+    QCOMPARE(CameraTest::LastParams(kWizardApi, QStringLiteral("BatAddProgressDone"))["pid"].toInt(), pid);
     CameraTest::Settle(200);
     QCOMPARE(CameraTest::Requests(kWizardApi, QStringLiteral("GetBatSaveProgress")).size(),
              progress.isEmpty() ? 1 : progress.size());
@@ -231,7 +226,7 @@ void TestCamBatchAddHelper::batchEditSendsItsParamsAndLogsNoPassword()
     helper.BatchEditCam(params);
     QVERIFY(applied.wait(15000));
     QVERIFY(applied.first().first().toInt() > 0);
-    const QJsonObject sent = LastParams(kWizardApi, QStringLiteral("CamBatEditCopyApply"));
+    const QJsonObject sent = CameraTest::LastParams(kWizardApi, QStringLiteral("CamBatEditCopyApply"));
     QCOMPARE(sent["srcCamId"].toInt(), 3);
     QCOMPARE(sent["data"].toObject()["password"].toString(), QStringLiteral("batch-edit-secret"));
     QCOMPARE(sent["data"].toObject()["camIds"].toString(), QStringLiteral("4,5"));

@@ -4,12 +4,18 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamCreateDesktopShortcutDelegate.h"
 #include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/List/CamFilter.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Camera/List/RtspPathDisplayWindow.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoGridPaint.h"
+#include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Grid/UlvoThumbnailDelegate.h"
+#include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
@@ -40,11 +46,6 @@ int Calls(const QString& method)
     return CameraTest::Requests(kCameraApi, method).size();
 }
 
-QJsonObject LastParams(const QString& api, const QString& method)
-{
-    const QJsonArray calls = CameraTest::Requests(api, method);
-    return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
-}
 
 QModelIndex FirstWithStatus(QStandardItemModel* model, int status, int skip = 0)
 {
@@ -109,6 +110,8 @@ private slots:
     void shortcutLaunchChecksTheCamera_data();
     void shortcutLaunchChecksTheCamera();
     void locateCameraSwitchesCategoryAndSelects();
+    void filterButtonOpensAndClosesThePanel();
+    void thumbnailBandIsDrawnWhenOpened();
 
 private:
     std::unique_ptr<CamListWidget> Open();
@@ -195,7 +198,7 @@ void TestCamListActions::deleteAsksToKeepOrRemoveRecordings()
         emit question->SigYesClicked();
     }
     QVERIFY(CameraTest::WaitFor([] { return Calls(QStringLiteral("Delete")) == 1; }));
-    const QJsonObject params = LastParams(kCameraApi, QStringLiteral("Delete"));
+    const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("Delete"));
     QCOMPARE(params["keepEvents"].toVariant().toString(), keep);
     QCOMPARE(params["cameraIds"].toVariant().toString(), row.data(CAM_ROLE_ID).toString());
 }
@@ -386,7 +389,7 @@ void TestCamListActions::streamPathRowsByVideoType()
     QCOMPARE(paths.GetHeader()->GetTitle(), QStringLiteral("Stream Path - Door"));
     QVERIFY(CameraTest::WaitFor([&] { return !paths.GetField(2)->toPlainText().isEmpty(); }));
     QVERIFY(CameraTest::WaitFor([&] { return paths.GetCaption(rows.first())->isVisible(); }));
-    const QJsonObject params = LastParams(kCameraApi, QStringLiteral("GetStmUrlPath"));
+    const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("GetStmUrlPath"));
     QVERIFY(params["cameraIds"].isDouble());
     QCOMPARE(params["cameraIds"].toInt(), camId);
     for (int i = 0; i < RtspPathDisplayWindow::ROW_COUNT; ++i) {
@@ -487,7 +490,7 @@ void TestCamListActions::shortcutLaunchChecksTheCamera()
     shortcut["param"]["categInfo"]["entryVal"] = vendor.isEmpty() ? std::string("unrecognized") : vendor.toStdString();
     window->HandleLaunchParam(shortcut);
     QVERIFY(CameraTest::WaitFor([] { return Calls(QStringLiteral("CheckCamValid")) == 1; }));
-    const QJsonObject params = LastParams(kCameraApi, QStringLiteral("CheckCamValid"));
+    const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("CheckCamValid"));
     QVERIFY(params["cameraId"].isDouble());
     QCOMPARE(params["cameraId"].toInt(), camId);
     if (!message.isEmpty()) {
@@ -521,7 +524,7 @@ void TestCamListActions::locateCameraSwitchesCategoryAndSelects()
         return window->GetCategoryKey() == QLatin1String("server") && window->GetLoadingFlags() == 0 &&
                window->CurrentView()->currentIndex().data(CAM_ROLE_ID).toInt() == camId;
     }));
-    QCOMPARE(LastParams(kCameraApi, QStringLiteral("List"))["ownerHbId"].toVariant().toString(), server);
+    QCOMPARE(CameraTest::LastParams(kCameraApi, QStringLiteral("List"))["ownerHbId"].toVariant().toString(), server);
     // Already in its entry: the row is selected without a reload.
     const int now = Calls(QStringLiteral("List"));
     const int other = model->index(model->rowCount() - 1, 0).data(CAM_ROLE_ID).toInt();
@@ -534,6 +537,36 @@ void TestCamListActions::locateCameraSwitchesCategoryAndSelects()
 QObject* NewTestCamListActions()
 {
     return new TestCamListActions;
+}
+
+void TestCamListActions::filterButtonOpensAndClosesThePanel()
+{
+    auto window = Open();
+    auto* button = window->findChild<UlvoFilterButton*>();
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(window->GetFilterPanel()->isVisible());
+    QVERIFY(button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!window->GetFilterPanel()->isVisible());
+    QVERIFY(!button->isChecked());
+}
+
+void TestCamListActions::thumbnailBandIsDrawnWhenOpened()
+{
+    auto window = Open();
+    window->SlotViewModeToggled(1);
+    UlvoThumbnailView* view = window->GetThumbnailView();
+    QVERIFY(view->isVisible());
+    const QModelIndex first = view->model()->index(0, 0);
+    emit view->GetThumbnailDelegate()->SigToggleExpList(first);
+    QVERIFY(first.data(ROLE_THUMB_EXPANDED).toBool());
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    view->viewport()->render(&image);
+    // Just under the opened cell's pointer, at the viewport's left edge: the band's fill.
+    const QRect cell = view->visualRect(first);
+    QCOMPARE(QColor(image.pixel(2, cell.bottom() + 30)), GridColor::Selected);
 }
 
 #include "TestCamListActions.moc"

@@ -67,6 +67,7 @@ private slots:
     void storageTexts();
     void thumbnailImageByState_data();
     void thumbnailImageByState();
+    void thumbnailWarningIconFollowsTheCentredState();
     void snapshotShownForTheStatesItIsFetchedFor_data();
     void snapshotShownForTheStatesItIsFetchedFor();
 };
@@ -200,6 +201,33 @@ void TestCamListDelegates::thumbnailImageByState()
     const QImage cell = PaintRow(&cells, model.index(0, 0), QSize(192, 180));
     const QImage large = CamListPaint::DefaultThumbnail(status, true).toImage().scaled(160, 120);
     QCOMPARE(cell.pixelColor(16 + 80 + 20, 16 + 60).rgb(), large.pixelColor(80 + 20, 60).rgb());
+}
+
+void TestCamListDelegates::thumbnailWarningIconFollowsTheCentredState()
+{
+    QStandardItemModel model;
+    QStandardItem* item = Camera(1, 16);
+    model.appendRow(item);
+    CamThumbnailDelegate cells(nullptr, nullptr);
+    const QRect cell(0, 0, 192, 180);
+    const QImage image = PaintRow(&cells, model.index(0, 0), cell.size());
+    const QRect icon = item->data(CAM_ROLE_WARN_ICON_RECT).toRect();
+    QVERIFY(icon.isValid());
+    // The red state text ("#FA4B4B") on the icon's rows, left of the icon: centred under the
+    // thumbnail, and ending before the icon starts.
+    const QRect thumb = cells.GetThumbnailRect(cell);
+    int left = -1;
+    int right = -1;
+    for (int x = thumb.left(); x < icon.left(); ++x)
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 150 &&
+                image.pixelColor(x, y).blue() < 150) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+    QVERIFY(left >= 0);
+    QVERIFY2(right < icon.left() - 1, qPrintable(QStringLiteral("text ends at %1, icon at %2").arg(right).arg(icon.left())));
+    QVERIFY(qAbs((left + right) / 2 - thumb.center().x()) <= 3);
 }
 
 void TestCamListDelegates::snapshotShownForTheStatesItIsFetchedFor_data()

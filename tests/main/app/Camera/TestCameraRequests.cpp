@@ -121,10 +121,6 @@ QByteArray PngDeclaring(quint32 width, quint32 height)
     return png;
 }
 
-void InstallCameras(const char* cameras)
-{
-    GlobalStore::GetSrcList()->UpdateCamList(CameraTest::Parse(QByteArray("{\"cameras\": ") + cameras + "}"), true);
-}
 } // namespace
 
 void TestCameraRequests::paramsOfTheCapabilityRequests_data()
@@ -300,7 +296,7 @@ void TestCameraRequests::snapshotParams_data()
 void TestCameraRequests::snapshotParams()
 {
     QFETCH(int, serverId);
-    InstallCameras(R"([{"id": 7, "ownerHbId": 3, "camIdOnRecServer": 21, "isStatusUnrecognized": false}])");
+    CameraTest::InstallCameras(R"([{"id": 7, "ownerHbId": 3, "camIdOnRecServer": 21, "isStatusUnrecognized": false}])");
     QVERIFY(Reset());
     SnapshotLoader loader(nullptr, serverId);
     QSignalSpy loaded(&loader, &SnapshotLoader::SigLoaded);
@@ -321,7 +317,7 @@ void TestCameraRequests::snapshotParams()
     QCOMPARE(sent.value("camPassword"), QJsonValue("s3cret-pw"));
     QVERIFY(!sent.contains("camPassWord"));
     QCOMPARE(sent.value("jsonResponse"), QJsonValue(true));
-    InstallCameras("[]");
+    CameraTest::InstallCameras("[]");
 }
 
 void TestCameraRequests::snapshotReplies_data()
@@ -516,7 +512,7 @@ void TestCameraRequests::startWhilePollingStartsOver()
 
 void TestCameraRequests::profileKeepsKnownDevices()
 {
-    InstallCameras(R"([{"id": 3, "ownerHbId": 0, "camIdOnRecServer": 3, "isStatusUnrecognized": false}])");
+    CameraTest::InstallCameras(R"([{"id": 3, "ownerHbId": 0, "camIdOnRecServer": 3, "isStatusUnrecognized": false}])");
     const QJsonArray list{
         QJsonObject{{"type", 0}, {"objId", 3}, {"groupingId", 0}, {"objName", "Lobby"}, {"liveview", true}},
         QJsonObject{{"type", 0}, {"objId", 99}, {"groupingId", 0}},
@@ -541,7 +537,7 @@ void TestCameraRequests::profileKeepsKnownDevices()
     QCOMPARE(Requests("ULVO.Tarnwatch.UserPrivilege", "LoadProfile").size(), 1);
     QCOMPARE(QMetaType::type("CamProfileData") != QMetaType::UnknownType, true);
     QCOMPARE(QMetaType::type("CamProfileDataList") != QMetaType::UnknownType, true);
-    InstallCameras("[]");
+    CameraTest::InstallCameras("[]");
 }
 
 void TestCameraRequests::profileReplies()

@@ -89,10 +89,6 @@ struct EditorFixture
     FakeSaveSource source;
 };
 
-void InstallCameras(const char* cameras)
-{
-    GlobalStore::GetSrcList()->UpdateCamList(CameraTest::Parse(QByteArray("{\"cameras\": ") + cameras + "}"), true);
-}
 } // namespace
 
 void TestEditorRequests::estimateNeedsEveryField_data()
@@ -186,7 +182,7 @@ void TestEditorRequests::estimateParams()
                                {"camQuality", "5"},
                                {"camRtspProtocol", 2}};
     QCOMPARE(sent, expected);
-    InstallCameras("[]");
+    CameraTest::InstallCameras("[]");
 }
 
 void TestEditorRequests::estimateReplies_data()
@@ -354,7 +350,7 @@ void TestEditorRequests::cardRequestParams()
 {
     QFETCH(int, mode);
     QFETCH(int, owner);
-    InstallCameras(R"([{"id": 5, "ownerHbId": 2, "camIdOnRecServer": 17, "isStatusUnrecognized": false}])");
+    CameraTest::InstallCameras(R"([{"id": 5, "ownerHbId": 2, "camIdOnRecServer": 17, "isStatusUnrecognized": false}])");
     QVERIFY(Reset());
     EditorFixture fixture(mode);
     fixture.camInfo.ParseJsonData(
@@ -382,7 +378,7 @@ void TestEditorRequests::cardRequestParams()
     sent = ParamsOf(checkRecord);
     QCOMPARE(sent.take("camId").toInt(), 5);
     QCOMPARE(sent, connection);
-    InstallCameras("[]");
+    CameraTest::InstallCameras("[]");
 }
 
 void TestEditorRequests::cardRequestsWithoutAField()

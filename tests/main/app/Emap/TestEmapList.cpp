@@ -34,7 +34,7 @@ QJsonObject Map(int id, const QString& name, int privilege = 1, const QJsonArray
                        {"items", items}};
 }
 
-QJsonObject Store(const QJsonArray& maps)
+QJsonObject ListStore(const QJsonArray& maps)
 {
     return QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"handler", "emap_store"}, {"maps", maps}};
 }
@@ -155,7 +155,7 @@ EmapListWidget* TestEmapList::OpenList()
 
 void TestEmapList::listsRows()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby"), Map(7, "Garage")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby"), Map(7, "Garage")})));
     EmapListWidget* list = OpenList();
     QAbstractItemModelTester tester(list->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
@@ -175,7 +175,7 @@ void TestEmapList::listsRows()
 
 void TestEmapList::emptyListShowsHint()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{})));
     EmapListWidget* list = OpenList();
     list->SelectEmap(5);
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsMasked(), 20000);
@@ -187,7 +187,7 @@ void TestEmapList::emptyListShowsHint()
 
 void TestEmapList::pendingSelection()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "A"), Map(7, "B"), Map(9, "C")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "A"), Map(7, "B"), Map(9, "C")})));
     List = new EmapListWidget(Json::Value(Json::objectValue));
     List->SelectEmap(7);
     List->show();
@@ -221,7 +221,7 @@ void TestEmapList::editRights()
     QFETCH(bool, edit);
     QFETCH(bool, remove);
     SetRights(userPriv, refused);
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "A", mapPrivilege), Map(4, "B", mapPrivilege)})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "A", mapPrivilege), Map(4, "B", mapPrivilege)})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
     list->GetListView()->selectionModel()->select(list->GetModel()->index(0, 0), QItemSelectionModel::ClearAndSelect);
@@ -238,7 +238,7 @@ void TestEmapList::editRights()
 
 void TestEmapList::deleteSendsIdsAndActionTime()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "A"), Map(5, "B"), Map(7, "C")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "A"), Map(5, "B"), Map(7, "C")})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 3, 20000);
     QItemSelectionModel* selection = list->GetListView()->selectionModel();
@@ -274,7 +274,7 @@ void TestEmapList::pushReloads()
     QFETCH(int, pushTime);
     QFETCH(bool, camera);
     QFETCH(bool, reloads);
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "A")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "A")})));
     EmapListWidget* list = OpenList();
     list->SlotRefresh(500);
     QTRY_COMPARE_WITH_TIMEOUT(Server.Requests("ULVO.Tarnwatch.Emap", "List").size(), 2, 20000);
@@ -296,7 +296,7 @@ void TestEmapList::editOpensOneEditorPerMap()
 {
     const QJsonArray items{QJsonObject{{"type", 0}, {"uniqueId", 4}, {"id", 4}, {"hbId", 0}, {"name", "Cam 4"},
                                        {"status", 1}, {"iconCenterX", 100}, {"iconCenterY", 100}, {"extra", 9}}};
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby", 1, items)})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby", 1, items)})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
     list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
@@ -328,7 +328,7 @@ void TestEmapList::editOpensOneEditorPerMap()
 
 void TestEmapList::editorSavesNewMap()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
     QTemporaryDir dir;
     const QByteArray png = PngBytes(640, 480);
     const QString path = WriteFile(dir, QStringLiteral("new plan.png"), png);
@@ -373,7 +373,7 @@ void TestEmapList::editorNameRules()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby"), Map(4, "Garage")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby"), Map(4, "Garage")})));
     EditorGuard editor(new EmapEditorWidget(Json::Value(Json::objectValue), true));
     editor->SetExistingNames({QStringLiteral("Lobby"), QStringLiteral("Garage")});
     editor->SetEmapId(3);
@@ -452,7 +452,7 @@ void TestEmapList::editorUnchangedClosesWithoutRequest()
 
 void TestEmapList::editorLoadFailureCloses()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
     QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Load"}, {"error_code", 418}}));
@@ -467,7 +467,7 @@ void TestEmapList::editorLoadFailureCloses()
 
 void TestEmapList::editorOfMapWithoutPictureLoads()
 {
-    QVERIFY(Server.AddFixture(Store(QJsonArray{Map(3, "Lobby")})));
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
     QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"},

@@ -1,0 +1,41 @@
+#include "main/desktop/CameraEditorOpener.h"
+
+#include "gui/Window/UlvoDesktopHost.h"
+#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/List/CamListWidget.h"
+
+namespace {
+void OpenCameraEditor(QWidget* parent, const CamAppTarget& target)
+{
+    auto* editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    editor->InitUI();
+    if (CamEditTab* device = editor->GetDeviceEdit())
+        device->InitUI();
+    editor->SetCamId(target.camId);
+    editor->SetHbId(target.serverId);
+    // The camera window follows its editors: one per camera, and its list reloads after a save.
+    if (auto* list = qobject_cast<CamListWidget*>(parent)) {
+        list->AdoptChildWindow(CAM_APP_EDITOR, editor, target.camId);
+        QObject::connect(editor, &FullCameraEdit::SigSave, list, &CamListWidget::SlotRefreshCamList);
+    } else if (UlvoBaseWindow* app = parent ? GetParentBaseWin(parent) : nullptr) {
+        editor->SetParentAppWin(app);
+    }
+    editor->Refresh();
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(editor);
+    else
+        editor->show();
+}
+} // namespace
+
+void InstallCameraEditorOpener()
+{
+    SetCamAppLauncher(CAM_APP_EDITOR, &OpenCameraEditor);
+}
+
+void RemoveCameraEditorOpener()
+{
+    SetCamAppLauncher(CAM_APP_EDITOR, nullptr);
+}
