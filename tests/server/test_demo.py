@@ -493,6 +493,7 @@ class TestDemoSite(unittest.TestCase):
     def test_ptz_camera_has_presets_and_patrols_and_deletes_through_a_task(self):
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
         ptz = next(c for c in cams if c.get("presetNum", 0) > 0)
+        self.assertTrue(ptz["blPtzShowIcon"])  # the camera list offers its PTZ window
         one = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, camIdList=ptz["id"], ptz=True)["cameras"]
         self.assertEqual([c["id"] for c in one], [ptz["id"]])
         hb = ptz["ownerHbId"]

@@ -33,7 +33,7 @@ CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
 # directions, and pan, tilt and zoom that move while a button is held (continuous bits 0, 1, 2),
 # so every control of the PTZ pad moves it until released.
 PTZ_CAMERA = {"ptzCap": 15 | 0x300, "ptzDirection": 8, "ptzContinuous": 7, "presetNum": 16, "ptzHomeType": 6,
-              "blPresetSpeed": True, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
+              "blPresetSpeed": True, "blPtzShowIcon": True, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
               "autoPanPreSleepTime": 10}
 # What the PTZ window finds on that camera: its home and four presets, and two patrols over them.
 PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
