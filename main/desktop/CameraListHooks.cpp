@@ -1,8 +1,13 @@
 #include "main/desktop/CameraListHooks.h"
 
+#include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "main/app/Camera/Archive/CamExportWizard.h"
+#include "main/app/Camera/Archive/CamImportWizard.h"
+#include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
@@ -26,6 +31,36 @@ QPointer<DesktopWinMgr>& WinMgr()
 void OpenFromTile(QObject*, const QString& categoryKey, const QString& entry, int camId)
 {
     OpenCameraAppAt(categoryKey, entry, camId);
+}
+
+// The windows the camera list opens for the whole list: owned by the list's window and
+// masking it while they show.
+void InstallCamListWindowLaunchers()
+{
+    SetCamAppLauncher(CAM_APP_GROUP_EDITOR, [](QWidget* list, const CamAppTarget&) {
+        if (!IsAdminUser())
+            return;
+        OpenDesktopWinOver(new CamGroupWidget, list);
+    });
+    SetCamAppLauncher(CAM_APP_EXPORT_WIZARD,
+                      [](QWidget* list, const CamAppTarget&) { OpenDesktopWinOver(new CamExportWizard, list); });
+    SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, [](QWidget* list, const CamAppTarget&) {
+        auto* wizard = new CamImportWizard;
+        if (auto* camList = qobject_cast<CamListWidget*>(list))
+            QObject::connect(wizard, &CamImportWizard::SigImportDone, camList, &CamListWidget::SlotRefresh);
+        OpenDesktopWinOver(wizard, list);
+    });
+    SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target) {
+        PtzAppMain::Launch(list, target.camId, target.name);
+    });
+}
+
+void RemoveCamListWindowLaunchers()
+{
+    SetCamAppLauncher(CAM_APP_GROUP_EDITOR, nullptr);
+    SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_PTZ, nullptr);
 }
 } // namespace
 
@@ -85,9 +120,7 @@ void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMg
         if (auto* list = qobject_cast<CamListWidget*>(app))
             list->ApplyRecStorageFilter(1);
     });
-    SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* parent, const CamAppTarget& target) {
-        PtzAppMain::Launch(parent, target.camId, target.name);
-    });
+    InstallCamListWindowLaunchers();
 }
 
 void RemoveCameraListHooks()
@@ -96,6 +129,6 @@ void RemoveCameraListHooks()
     SetCamListNonRecCountSource(nullptr);
     SetCameraAppOpener(nullptr);
     TaskBar::SetNonRecCamAppHook({});
-    SetCamAppLauncher(CAM_APP_PTZ, nullptr);
+    RemoveCamListWindowLaunchers();
     WinMgr() = nullptr;
 }

@@ -422,6 +422,27 @@ class TestDemoSite(unittest.TestCase):
         ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
         self.assertNotIn(saved, ids)
 
+    def test_camera_configuration_is_exported_and_imported(self):
+        shares = data(self.base, "ULVO.Tarnwatch.Share", "List", sharePriv=2)["sharelist"]
+        self.assertIn("public", [s["display"] for s in shares])
+        self.assertNotIn("freesize", data(self.base, "ULVO.Tarnwatch.Share", "List", sharePriv=3)["sharelist"][0])
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][:2]
+        ids = ",".join(str(c["id"]) for c in cameras)
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Export", "CheckName", name="Demo", share="public"),
+                         {"conflict": 0})
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Export", "Save", name="Demo", share="public",
+                             camlistid=ids)["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Export", "CheckName", name="Demo", share="public"),
+                         {"conflict": 1})
+        files = data(self.base, "ULVO.Tarnwatch.Camera.Import", "ArchiveEnum", shareName="public")["archivelist"]
+        self.assertIn({"display": "Demo", "value": "Demo"}, files)
+        cams = data(self.base, "ULVO.Tarnwatch.Camera.Import", "ArchiveCamEnum", shareName="public",
+                    archiveName="Demo", serverId=0)["camlist"]
+        self.assertEqual([c["name"] for c in cams], [c["name"] for c in cameras])
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Import", "Save", camlist=cams, camServerId=0,
+                     shareName="public", archiveName="Demo", actFromHost=False)
+        self.assertFalse(saved["RbVerDiff"])
+
     def test_camera_editor_requests_are_answered(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         conn = {"camIP": "127.0.0.21", "camPort": "80", "camUserName": "admin", "camPassWord": "x"}

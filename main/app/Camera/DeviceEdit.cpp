@@ -34,7 +34,7 @@ const char* const kStateKeys[] = {"camName",      "camIP",        "camPort",    
 const int kOptionalRows[] = {Edit::EDITOR_TV_STANDARD, Edit::EDITOR_MOUNT_TYPE, Edit::EDITOR_CHANNEL,
                              Edit::EDITOR_SOURCE_PATH, Edit::EDITOR_VIDEO_TYPE, Edit::EDITOR_AUDIO_TYPE};
 
-const int kFieldWidth = 220;
+const int kDeviceFieldWidth = 220;
 
 UlvoLineEdit* MakeLine(QWidget* parent, int inputType, bool blankAllowed, int maxLength)
 {
@@ -222,7 +222,7 @@ void DeviceEdit::BuildGrid()
 void DeviceEdit::AddRow(int row, const char* labelKey, QWidget* widget, int index)
 {
     auto* label = new QLabel(QStringLiteral("%1:").arg(TranslateTextKey(labelKey)), gridWidget);
-    widget->setFixedWidth(kFieldWidth);
+    widget->setFixedWidth(kDeviceFieldWidth);
     grid->addWidget(label, row, 0);
     grid->addWidget(widget, row, 1);
     rows.insert(index, {label, widget});

@@ -24,7 +24,7 @@
 #define RECORD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
 namespace {
-const int kFieldWidth = 280;
+const int kRecordFieldWidth = 280;
 const int kShortWidth = 85;
 
 QString Colon(int textId)
@@ -157,7 +157,7 @@ void RecordEdit::InitStorageField()
     storageContent = new QWidget(storageSet);
     QGridLayout* grid = InitFieldLayout(storageSet, storageContent);
     grid->setColumnMinimumWidth(0, 348);
-    grid->setColumnMinimumWidth(1, kFieldWidth);
+    grid->setColumnMinimumWidth(1, kRecordFieldWidth);
     grid->setColumnStretch(2, 1);
     customFolder = new UlvoCheckBox(storageContent);
     folder = new UlvoLineEdit(storageContent, 1, false);
@@ -167,7 +167,7 @@ void RecordEdit::InitStorageField()
     share = new UlvoComboBox(storageContent);
     share->setPlaceholderText(QString());
     for (QWidget* field : std::initializer_list<QWidget*>{folder, prefix, share})
-        field->setFixedWidth(kFieldWidth);
+        field->setFixedWidth(kRecordFieldWidth);
     grid->addWidget(customFolder, 0, 0);
     grid->addWidget(folder, 0, 1);
     grid->addWidget(customPrefix, 1, 0);
@@ -199,7 +199,7 @@ void RecordEdit::InitEdgeStorageField()
     QGridLayout* grid = InitFieldLayout(edgeSet, edgeContent);
     grid->setColumnMinimumWidth(0, 28);
     grid->setColumnMinimumWidth(1, 320);
-    grid->setColumnMinimumWidth(2, kFieldWidth);
+    grid->setColumnMinimumWidth(2, kRecordFieldWidth);
     grid->setColumnStretch(3, 1);
     edgeEnable = new UlvoCheckBox(edgeContent);
     modeLabel = new QLabel(edgeContent);
@@ -213,7 +213,7 @@ void RecordEdit::InitEdgeStorageField()
     retrieveLabel = new QLabel(edgeContent);
     retrieve = new UlvoComboBox(edgeContent);
     for (QWidget* field : std::initializer_list<QWidget*>{modeButton, daysButton, timeBox, retrieve})
-        field->setFixedWidth(kFieldWidth);
+        field->setFixedWidth(kRecordFieldWidth);
     modeButton->setCheckable(true);
     daysButton->setCheckable(true);
     modeMenu = new EdgeModeMenu(this);

@@ -25,7 +25,7 @@ const char* const kCustom1Detect = "custom1Detect";
 const char* const kCustom1DI = "custom1DIDetect";
 const char* const kCustom2Detect = "custom2Detect";
 const char* const kCustom2DI = "custom2DIDetect";
-const int kFieldWidth = 276;
+const int kScheduleFieldWidth = 276;
 } // namespace
 
 ScheduleEdit::ScheduleEdit(QWidget* parent) : ScheduleEdit(parent, QString())
@@ -102,7 +102,7 @@ void ScheduleEdit::BuildCustomArea()
             &ScheduleEdit::SlotCustomChanged);
 
     for (QWidget* widget : std::initializer_list<QWidget*>{customSelector, detection1, detection2, trigger1, trigger2})
-        widget->setFixedWidth(kFieldWidth);
+        widget->setFixedWidth(kScheduleFieldWidth);
     trigger1->setCheckable(true);
     trigger2->setCheckable(true);
     inputMenu1->SetTriggerButton(trigger1);
@@ -113,7 +113,7 @@ void ScheduleEdit::BuildCustomArea()
 
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnMinimumWidth(0, 250);
-    grid->setColumnMinimumWidth(1, kFieldWidth);
+    grid->setColumnMinimumWidth(1, kScheduleFieldWidth);
     grid->setColumnMinimumWidth(2, 32);
     for (int column = 0; column < 3; ++column)
         grid->setColumnStretch(column, 0);

@@ -24,6 +24,9 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -208,6 +211,14 @@ public:
     void OnEvent(QObject*, QEvent*) override {}
     void Abort() override {}
 };
+
+CamGroupWidget* ParentedEditor()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* editor = qobject_cast<CamGroupWidget*>(widget))
+            return editor;
+    return nullptr;
+}
 
 // The first event row (not a device row) of the page for that device type.
 QModelIndex EventRowOf(LiveviewAlertSettingsWidget* page, int devType)
@@ -578,6 +589,40 @@ private slots:
 
     // The alert pages' opener of the app behind an event goes to the branch of the event's
     // device type; a device type no app handles has no open button.
+    // The camera window's Group button opens the group editor over the window, which lists the
+    // server's groups; its launcher and those of the export and import wizards go with the
+    // main window.
+    void GroupButtonOpensTheGroupEditor()
+    {
+        QVERIFY(!m_server.Control(QStringLiteral("camera-groups"),
+                                  QJsonObject{{"groups", QJsonArray{QJsonObject{{"id", 4},
+                                                                                {"name", "Yard"},
+                                                                                {"desc", ""},
+                                                                                {"camList", QJsonArray()}}}}})
+                     .isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QVERIFY(HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
+        QVERIFY(HasCamAppLauncher(CAM_APP_EXPORT_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+        dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value());
+        CamListWidget* list = nullptr;
+        for (UlvoAppWindow* app : dialog->GetWinMgr()->GetAppWindows())
+            if (!list)
+                list = qobject_cast<CamListWidget*>(app);
+        QVERIFY(list);
+        QVERIFY(list->GetGroupButton()->isEnabled());
+        list->GetGroupButton()->click();
+        CamGroupWidget* editor = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = ParentedEditor()) != nullptr, 10000);
+        QCOMPARE(editor->GetParentAppWin(), static_cast<UlvoBaseWindow*>(list));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->GetGroups().size(), 1, 10000);
+        QCOMPARE(editor->GetGroups().first().name, QStringLiteral("Yard"));
+        LogOutAndClose();
+        QVERIFY(!HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
+        QVERIFY(!HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+    }
+
     void AlertEventOpenerDispatchesByDeviceType()
     {
         QVERIFY(m_server.AddFixture(

@@ -96,6 +96,8 @@ def _entries(demo):
     entries += [dict(e, handler="demo_camera_request") for e in route_module("camera_requests").ENTRIES]
     # The camera groups, editable: the group editor's changes show in every group list.
     entries += [dict(e, handler="demo_camera_group") for e in route_module("camera_groups").ENTRIES]
+    # Camera configuration files: a "public" folder, export of the site's cameras and import.
+    entries += [dict(e, handler="demo_camera_export") for e in route_module("camera_export").ENTRIES]
     entries += [
         {"api": "ULVO.Tarnwatch.Player.LiveviewSrc", "method": "Play", "handler": "demo_liveview"},
         {"api": "ULVO.Tarnwatch.Stream", "method": "EventStream", "handler": "demo_event_stream"},
@@ -563,6 +565,25 @@ async def demo_camera_group(ctx):
     store["total"] = len(groups)
     demo.say("camera groups %s deleted" % ",".join(str(i) for i in sorted(removed)))
     return {"success": True}
+
+
+@registry.handler("demo_camera_export")
+async def demo_camera_export(ctx):
+    demo = _demo()
+    module = route_module("camera_export")
+    state = demo.stores.get("camera_export")
+    if state is None:
+        state = demo.stores["camera_export"] = module.new_state(
+            [{"display": "public", "value": "public", "freesize": 4096},
+             {"display": "surveillance", "value": "surveillance", "freesize": 1}])
+    handler = module.handler_of(ctx)
+    known = {c["id"]: c for c in demo.stores["cameras"]["cameras"]}
+    reply = module.reply(state, handler, ctx.params, known)
+    if handler == "camera_export_save" and reply["success"]:
+        demo.say("camera configuration %s exported" % ctx.params.get("name"))
+    elif handler == "camera_import_save":
+        demo.say("%d cameras imported" % len(ctx.params.get("camlist") or []))
+    return reply
 
 
 def _camera_requests(demo):

@@ -44,8 +44,13 @@ QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
 QObject* NewTestCamPicker();
 QObject* NewTestCamGroups();
+QObject* NewCamExportTest();
+QObject* NewCamImportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
+QObject* NewTestCamBatchRecords();
+QObject* NewTestCamBatchSearchTable();
+QObject* NewTestCamBatchVerify();
 QObject* NewTestPtzApp();
 
 int main(int argc, char** argv)
@@ -66,7 +71,8 @@ int main(int argc, char** argv)
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
-                                  NewTestDevAdvEdit, NewTestPtzApp})
+                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

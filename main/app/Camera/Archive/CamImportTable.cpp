@@ -1,0 +1,344 @@
+#include "main/app/Camera/Archive/CamImportTable.h"
+
+#include "gui/ComboBox/LenientMembers.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Json/JsonValuePtr.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoListener.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Utilities.h"
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+namespace {
+const int kHeaderHeight = 26;
+const QColor kGreyedQuota(QStringLiteral("#A8ABAD"));
+
+QStandardItem* Cell(const QString& text, const QVariant& value)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(value, CamImportTable::kValueRole);
+    item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
+    item->setEditable(false);
+    return item;
+}
+
+bool QuotaEnabled(const Json::Value& camera)
+{
+    if (!camera.isObject() || !camera.isMember("enable_quota"))
+        return true;
+    return BoolMember(camera, "enable_quota");
+}
+
+// The row's cell of the column in whatever model the index belongs to.
+QModelIndex Sibling(const QModelIndex& index, int column)
+{
+    return index.isValid() ? index.sibling(index.row(), column) : QModelIndex();
+}
+} // namespace
+
+ImportTableDelegate::ImportTableDelegate(CamImportTable* table)
+    : UlvoTableDelegate(table)
+    , m_pTable(table)
+{
+    SetTableView(table);
+}
+
+QWidget* ImportTableDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    // A child of the table itself, not of its viewport (hence the header's height below).
+    auto* editor = new UlvoLineEdit(m_pTable, 7, false, -1, true);
+    editor->setText(index.data(Qt::DisplayRole).toString());
+    return editor;
+}
+
+void ImportTableDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (qobject_cast<UlvoLineEdit*>(editor) && index.isValid())
+        setModelData(editor, const_cast<QAbstractItemModel*>(index.model()), index);
+    UlvoTableDelegate::destroyEditor(editor, index);
+}
+
+void ImportTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<UlvoLineEdit*>(editor);
+    if (!line || !model)
+        return;
+    bool ok = false;
+    const int quota = line->text().toInt(&ok, 10);
+    if (!ok)
+        return;
+    if (m_maxQuota > 0 && quota >= m_maxQuota) {
+        if (!m_blMsgShown) {
+            QString text = GetTextByKey(QStringLiteral("camera_max_disk_size"));
+            text.replace(QStringLiteral("{0}"), QString::number(m_maxQuota, 'f', 2));
+            UlvoMsgWidget* box = ShowMsgBox(m_pTable, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+            m_blMsgShown = true;
+            if (box)
+                connect(box, &QObject::destroyed, this, &ImportTableDelegate::SlotMsgDestroyed);
+        }
+        return;
+    }
+    if (quota <= 0)
+        return;
+    model->setData(index, quota, Qt::DisplayRole);
+    model->setData(index, quota, CamImportTable::kValueRole);
+}
+
+void ImportTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                               const QModelIndex&) const
+{
+    editor->setGeometry(option.rect.translated(0, kHeaderHeight));
+}
+
+void ImportTableDelegate::SlotHoverChanged(QModelIndex Index)
+{
+    const bool sameRow = m_hovered.isValid() == Index.isValid() && (!Index.isValid() || m_hovered.row() == Index.row());
+    if (sameRow)
+        return;
+    const QModelIndex oldQuota = Sibling(m_hovered, CamImportTable::COL_QUOTA);
+    if (oldQuota.isValid())
+        emit SigCloseEditor(oldQuota);
+    m_hovered = Index;
+    const QModelIndex quota = Sibling(Index, CamImportTable::COL_QUOTA);
+    if (quota.isValid() && Sibling(Index, CamImportTable::COL_QUOTA_ON).data(CamImportTable::kValueRole).toBool())
+        emit SigOpenEditor(quota);
+}
+
+void ImportTableDelegate::SlotQuotaCheckChanged()
+{
+    const QModelIndex quota = Sibling(m_hovered, CamImportTable::COL_QUOTA);
+    if (!quota.isValid())
+        return;
+    if (Sibling(m_hovered, CamImportTable::COL_QUOTA_ON).data(CamImportTable::kValueRole).toBool())
+        emit SigOpenEditor(quota);
+    else
+        emit SigCloseEditor(quota);
+}
+
+void ImportTableDelegate::SlotMsgDestroyed()
+{
+    m_blMsgShown = false;
+}
+
+CamImportTable::CamImportTable(QWidget* parent)
+    : UlvoMultiSelectTable(parent)
+{
+    m_pModel = new QStandardItemModel(0, COL_COUNT, this);
+    m_pModel->setHorizontalHeaderLabels(
+        {QString(), GetTextByKey(QStringLiteral("cam_archiving_import_name")),
+         GetTextByKey(QStringLiteral("tq_common_ip_address_header")),
+         GetTextByKey(QStringLiteral("camera_camera_event_folder")),
+         GetTextByKey(QStringLiteral("camera_camera_enable_quota")),
+         QStringLiteral("%1(%2)").arg(GetTextByKey(QStringLiteral("camera_camera_quota")),
+                                      GetTextByKey(QStringLiteral("tq_common_size_gb")))});
+    UlvoCheckBoxHeaderView::SetCheckBoxColumn(COL_CHECK, m_pModel, kValueRole, false);
+    UlvoCheckBoxHeaderView::SetCheckBoxColumn(COL_QUOTA_ON, m_pModel, kValueRole, true);
+    auto* header = new UlvoCheckBoxHeaderView(Qt::Horizontal, this);
+    setHorizontalHeader(header);
+    header->setDefaultAlignment(Qt::AlignCenter);
+
+    setModel(m_pModel);
+    SetSortingEnabled(true, kValueRole);
+    SetDynamicSortFilter(false);
+    SetUnsortableColumns({COL_CHECK, COL_QUOTA});
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    SetAutoUnsetCursor(true);
+    SetupHeaderResize(true, {COL_CHECK});
+    SetColumnWidth(COL_CHECK, 50);
+    const int stretches[] = {170, 170, 220, 160, 110};
+    for (int column = COL_NAME; column < COL_COUNT; ++column)
+        SetColumnStretch(column, stretches[column - COL_NAME]);
+
+    m_pDelegate = new ImportTableDelegate(this);
+    SetItemDelegate(m_pDelegate);
+    connect(m_pDelegate, &ImportTableDelegate::SigOpenEditor, this, &CamImportTable::SlotOpenEditor,
+            Qt::QueuedConnection);
+    connect(m_pDelegate, &ImportTableDelegate::SigCloseEditor, this, &CamImportTable::SlotCloseEditor,
+            Qt::QueuedConnection);
+    connect(this, &CamImportTable::SigHoverChanged, m_pDelegate, &ImportTableDelegate::SlotHoverChanged);
+    connect(this, &CamImportTable::SigQuotaCheckChanged, m_pDelegate, &ImportTableDelegate::SlotQuotaCheckChanged);
+
+    setMouseTracking(true);
+    m_pViewportListener = new UlvoListener(this);
+    viewport()->installEventFilter(m_pViewportListener);
+    connect(m_pViewportListener, &UlvoListener::SigLeaveListened, this, [this] { SlotViewportLeave(); });
+}
+
+CamImportTable::~CamImportTable()
+{
+    if (m_nReqId > 0)
+        AbortReq(m_nReqId);
+}
+
+void CamImportTable::SetMaxQuota(double maxQuota)
+{
+    m_maxQuota = maxQuota;
+    m_pDelegate->SetMaxQuota(maxQuota);
+}
+
+void CamImportTable::LoadArchiveCamList(const QString& shareName, const QString& archiveName, int serverId)
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_nServerId = serverId;
+    double maxQuota = 0;
+    if (serverId != 0)
+        maxQuota = GetServerInfo(serverId).volSpace;
+    else if (UlvoTqInfo* info = GlobalStore::GetTqInfo())
+        maxQuota = info->GetValue(QStringLiteral("serviceVolSize"), 0).toDouble();
+    SetMaxQuota(maxQuota);
+    if (m_nReqId > 0)
+        AbortReq(m_nReqId);
+    Json::Value params(Json::objectValue);
+    params["shareName"] = shareName.toStdString();
+    params["archiveName"] = archiveName.toStdString();
+    params["serverId"] = serverId;
+    m_nReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera.Import"), QStringLiteral("ArchiveCamEnum"), 1, 0,
+                          params, MakeCustomCallback(this, &CamImportTable::ArchiveInfoBack));
+}
+
+void CamImportTable::ArchiveInfoBack(bool ok, const Json::Value& data)
+{
+    m_nReqId = 0;
+    if (ok) {
+        const Json::Value& list = data.isObject() ? data["camlist"] : Json::Value();
+        if (list.isArray())
+            for (Json::ArrayIndex i = 0; i < list.size(); ++i)
+                AddRow(list[i]);
+        ResortByIndicator();
+    } else {
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Fail to Get import archive content");
+    }
+    emit SigLoadDone();
+}
+
+void CamImportTable::AddRow(const Json::Value& camera)
+{
+    const QString name = StringMember(camera, "name");
+    const QString folder = StringMember(camera, "folder");
+    const QString ip = StringMember(camera, "ipaddr");
+    const int port = IntMember(camera, "port", 0);
+    int quota = IntMember(camera, "rotatequota", 0);
+    const bool quotaOn = QuotaEnabled(camera);
+    // Without a known volume size the file's quota stands: lowering it to 0 would
+    // import every camera with a quota of nothing.
+    if (m_maxQuota > 0 && quota > m_maxQuota)
+        quota = int(std::floor(m_maxQuota));
+
+    QStandardItem* check = Cell(QString(), false);
+    check->setData(QVariant::fromValue(camera), kCameraRole);
+    QList<QStandardItem*> row;
+    row << check << Cell(name, name)
+        << Cell(QStringLiteral("%1:%2").arg(ip).arg(port),
+                QStringLiteral("%1%2").arg(PadIpv4Address(ip)).arg(port, 5, 10, QLatin1Char('0')))
+        << Cell(folder, folder) << Cell(QString(), quotaOn) << Cell(QString::number(quota), quota);
+    // The quota switch's rule, applied before the row goes in: a sort on the switch column
+    // ends, and a quota that is off shows grey.
+    if (horizontalHeader()->sortIndicatorSection() == COL_QUOTA_ON)
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    if (!quotaOn)
+        row.last()->setData(kGreyedQuota, Qt::ForegroundRole);
+    m_pModel->appendRow(row);
+}
+
+void CamImportTable::ApplyQuotaColour(int sourceRow, int column)
+{
+    if (horizontalHeader()->sortIndicatorSection() == column)
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    if (column != COL_QUOTA_ON)
+        return;
+    QStandardItem* quota = m_pModel->item(sourceRow, COL_QUOTA);
+    if (!quota)
+        return;
+    if (m_pModel->item(sourceRow, COL_QUOTA_ON)->data(kValueRole).toBool())
+        quota->setData(QVariant(), Qt::ForegroundRole);
+    else
+        quota->setData(kGreyedQuota, Qt::ForegroundRole);
+}
+
+Json::Value CamImportTable::GetImportCamList() const
+{
+    Json::Value list(Json::arrayValue);
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (!m_pModel->item(row, COL_CHECK)->data(kValueRole).toBool())
+            continue;
+        Json::Value camera = m_pModel->item(row, COL_CHECK)->data(kCameraRole).value<Json::Value>();
+        if (!camera.isObject())
+            camera = Json::Value(Json::objectValue);
+        camera["rotatequota"] = m_pModel->item(row, COL_QUOTA)->text().toInt();
+        camera["enable_quota"] = m_pModel->item(row, COL_QUOTA_ON)->data(kValueRole).toBool();
+        camera["checked"] = true;
+        list.append(camera);
+    }
+    return list;
+}
+
+void CamImportTable::SetHovered(const QModelIndex& index)
+{
+    const bool same = m_hovered.isValid() == index.isValid() &&
+                      (!index.isValid() || (m_hovered.row() == index.row() && m_hovered.column() == index.column()));
+    if (same)
+        return;
+    m_hovered = index;
+    emit SigHoverChanged(index);
+}
+
+void CamImportTable::mouseMoveEvent(QMouseEvent* event)
+{
+    UlvoMultiSelectTable::mouseMoveEvent(event);
+    SetHovered(indexAt(event->pos()));
+}
+
+void CamImportTable::SlotViewportLeave()
+{
+    SetHovered(QModelIndex());
+}
+
+void CamImportTable::SlotOpenEditor(QModelIndex Index)
+{
+    if (Index.isValid())
+        openPersistentEditor(Index);
+}
+
+void CamImportTable::SlotCloseEditor(QModelIndex Index)
+{
+    if (Index.isValid())
+        closePersistentEditor(Index);
+}
+
+void CamImportTable::dataChanged(const QModelIndex& TopLeft, const QModelIndex& BottomRight, const QVector<int>& Roles)
+{
+    UlvoMultiSelectTable::dataChanged(TopLeft, BottomRight, Roles);
+    if (!TopLeft.isValid() || !BottomRight.isValid())
+        return;
+    const bool checks = Roles.isEmpty() || Roles.contains(kValueRole);
+    if (!checks)
+        return;
+    for (int column : {int(COL_CHECK), int(COL_QUOTA_ON)}) {
+        if (column < TopLeft.column() || column > BottomRight.column())
+            continue;
+        for (int row = TopLeft.row(); row <= BottomRight.row(); ++row) {
+            QModelIndex index = TopLeft.sibling(row, column);
+            if (auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
+                index = proxy->mapToSource(index);
+            if (index.model() == m_pModel)
+                ApplyQuotaColour(index.row(), column);
+        }
+    }
+    if (COL_QUOTA_ON >= TopLeft.column() && COL_QUOTA_ON <= BottomRight.column())
+        emit SigQuotaCheckChanged();
+}
