@@ -30,54 +30,54 @@
 #include <QtTest>
 
 namespace {
-const QString kPtz = QStringLiteral("ULVO.Tarnwatch.PTZ");
-const QString kPreset = QStringLiteral("ULVO.Tarnwatch.PTZ.Preset");
-constexpr int kPtzCam = 1;
-constexpr int kPlainCam = 2;
+const QString kPtzTestPtz = QStringLiteral("ULVO.Tarnwatch.PTZ");
+const QString kPtzTestPreset = QStringLiteral("ULVO.Tarnwatch.PTZ.Preset");
+constexpr int kPtzTestPtzCam = 1;
+constexpr int kPtzTestPlainCam = 2;
 
-QJsonObject Camera(int id, int presetNum)
+QJsonObject PtzCamera(int id, int presetNum)
 {
     return {{"id", id}, {"name", QStringLiteral("Cam %1").arg(id)}, {"ownerHbId", 0}, {"camStatus", 1},
             {"enabled", true}, {"deleted", false}, {"presetNum", presetNum}, {"ptzHomeType", 6},
             {"blPresetSpeed", true}, {"vendor", "Axis"}, {"model", "Q6"}};
 }
 
-QJsonObject Preset(const QString& name, int type, int position, int speed = 3)
+QJsonObject PtzPreset(const QString& name, int type, int position, int speed = 3)
 {
     return {{"name", name}, {"type", type}, {"position", position}, {"speed", speed}};
 }
 
 // The home preset stands last and is not called "home"; an ordinary preset is.
-QJsonArray FixturePresets()
+QJsonArray PtzFixturePresets()
 {
-    return {Preset("Door", 0, 1, 2), Preset("Gate", 0, 3, 4), Preset("home", 0, 4), Preset("Entrance", 1, 5)};
+    return {PtzPreset("Door", 0, 1, 2), PtzPreset("Gate", 0, 3, 4), PtzPreset("home", 0, 4), PtzPreset("Entrance", 1, 5)};
 }
 
-QJsonObject PatrolPreset(const QString& name, int position)
+QJsonObject PtzPatrolPreset(const QString& name, int position)
 {
     return {{"name", name}, {"position", position}, {"type", 0}};
 }
 
-QJsonArray FixturePatrols()
+QJsonArray PtzFixturePatrols()
 {
     return {QJsonObject{{"id", 7}, {"name", "Entrances"}, {"speed", 3}, {"stayTime", 10},
-                        {"presetList", QJsonArray{PatrolPreset("Door", 1), PatrolPreset("Gate", 3)}}},
+                        {"presetList", QJsonArray{PtzPatrolPreset("Door", 1), PtzPatrolPreset("Gate", 3)}}},
             QJsonObject{{"id", 9}, {"name", "Round"}, {"speed", 4}, {"stayTime", 15},
-                        {"presetList", QJsonArray{PatrolPreset("Gate", 3), PatrolPreset("Door", 1)}}}};
+                        {"presetList", QJsonArray{PtzPatrolPreset("Gate", 3), PtzPatrolPreset("Door", 1)}}}};
 }
 
-QJsonObject LastParams(const QString& api, const QString& method)
+QJsonObject PtzLastParams(const QString& api, const QString& method)
 {
     const QJsonArray calls = CameraTest::Requests(api, method);
     return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
 }
 
-int Count(const QString& api, const QString& method)
+int PtzCount(const QString& api, const QString& method)
 {
     return CameraTest::Requests(api, method).size();
 }
 
-QModelIndex RowOf(PtzAppPreset* tab, const QString& name)
+QModelIndex PtzRowOf(PtzAppPreset* tab, const QString& name)
 {
     QAbstractItemModel* model = tab->GetPanel()->GetListView()->model();
     for (int row = 0; row < model->rowCount(); ++row)
@@ -86,15 +86,15 @@ QModelIndex RowOf(PtzAppPreset* tab, const QString& name)
     return {};
 }
 
-void Select(PtzAppPreset* tab, const QStringList& names)
+void PtzSelect(PtzAppPreset* tab, const QStringList& names)
 {
     QItemSelectionModel* selection = tab->GetPanel()->GetListView()->selectionModel();
     selection->clearSelection();
     for (const QString& name : names)
-        selection->select(RowOf(tab, name), QItemSelectionModel::Select);
+        selection->select(PtzRowOf(tab, name), QItemSelectionModel::Select);
 }
 
-QStringList PositionsOf(const QJsonObject& params)
+QStringList PtzPositionsOf(const QJsonObject& params)
 {
     QStringList out = params["position"].toString().split(',', Qt::SkipEmptyParts);
     out.sort();
@@ -134,7 +134,7 @@ private slots:
     void failedAdvancedSaveKeepsTheValues();
 
 private:
-    PtzAppPreset* OpenPresets(int camId = kPtzCam);
+    PtzAppPreset* OpenPresets(int camId = kPtzTestPtzCam);
     PtzAppPatrol* OpenPatrols();
     PtzAppAdvanced* OpenAdvanced(const QJsonObject& camera, const QJsonObject& route = QJsonObject());
     void SetRoute(const QJsonObject& extra = QJsonObject());
@@ -144,14 +144,14 @@ void TestPtzApp::SetRoute(const QJsonObject& extra)
 {
     QJsonObject body = extra;
     body["cameras"] = QJsonObject{
-        {QString::number(kPtzCam), QJsonObject{{"presets", FixturePresets()}, {"patrols", FixturePatrols()}}}};
+        {QString::number(kPtzTestPtzCam), QJsonObject{{"presets", PtzFixturePresets()}, {"patrols", PtzFixturePatrols()}}}};
     QVERIFY(!CameraTest::Server().Control(QStringLiteral("ptz"), body).isNull());
 }
 
 void TestPtzApp::init()
 {
     QVERIFY(CameraTest::Reset());
-    const QJsonObject cameras{{"cameras", QJsonArray{Camera(kPtzCam, 6), Camera(kPlainCam, 0)}}, {"delcam", QJsonArray()}};
+    const QJsonObject cameras{{"cameras", QJsonArray{PtzCamera(kPtzTestPtzCam, 6), PtzCamera(kPtzTestPlainCam, 0)}}, {"delcam", QJsonArray()}};
     QVERIFY(!CameraTest::Server()
                  .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"cameras", cameras}}}})
                  .isNull());
@@ -180,9 +180,9 @@ PtzAppPreset* TestPtzApp::OpenPresets(int camId)
 
 void TestPtzApp::launchRaisesTheOpenWindowAndStopsAtFive()
 {
-    PtzAppMain* first = PtzAppMain::Launch(nullptr, kPtzCam, QStringLiteral("Cam 1"));
+    PtzAppMain* first = PtzAppMain::Launch(nullptr, kPtzTestPtzCam, QStringLiteral("Cam 1"));
     QVERIFY(first);
-    QCOMPARE(PtzAppMain::Launch(nullptr, kPtzCam, QStringLiteral("Cam 1")), first);
+    QCOMPARE(PtzAppMain::Launch(nullptr, kPtzTestPtzCam, QStringLiteral("Cam 1")), first);
     QCOMPARE(PtzAppMain::OpenWindows().size(), 1);
     for (int id = 10; id < 14; ++id)
         QVERIFY(PtzAppMain::Launch(nullptr, id, QStringLiteral("Other")));
@@ -190,7 +190,7 @@ void TestPtzApp::launchRaisesTheOpenWindowAndStopsAtFive()
     QVERIFY(!PtzAppMain::Launch(nullptr, 20, QStringLiteral("Sixth")));
     QCOMPARE(PtzAppMain::OpenWindows().size(), 5);
     // An open camera is still raised at the limit.
-    QCOMPARE(PtzAppMain::Launch(nullptr, kPtzCam, QStringLiteral("Cam 1")), first);
+    QCOMPARE(PtzAppMain::Launch(nullptr, kPtzTestPtzCam, QStringLiteral("Cam 1")), first);
     first->close();
     QTRY_COMPARE(PtzAppMain::OpenWindows().size(), 4);
 }
@@ -199,8 +199,8 @@ void TestPtzApp::presetNumDecidesTheTabs_data()
 {
     QTest::addColumn<int>("camId");
     QTest::addColumn<int>("tabs");
-    QTest::newRow("camera with presets") << kPtzCam << 3;
-    QTest::newRow("camera without presets: advanced only") << kPlainCam << 1;
+    QTest::newRow("camera with presets") << kPtzTestPtzCam << 3;
+    QTest::newRow("camera without presets: advanced only") << kPtzTestPlainCam << 1;
 }
 
 void TestPtzApp::presetNumDecidesTheTabs()
@@ -210,14 +210,14 @@ void TestPtzApp::presetNumDecidesTheTabs()
     PtzAppMain* window = PtzAppMain::Launch(nullptr, camId, QStringLiteral("Cam"));
     QVERIFY(window);
     QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
-    const QJsonObject params = LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"));
+    const QJsonObject params = PtzLastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"));
     QVERIFY(params["camIdList"].isDouble());
     QCOMPARE(params["camIdList"].toInt(), camId);
     QCOMPARE(window->GetTabWidget()->count(), tabs);
     QCOMPARE(window->GetTabWidget()->currentWidget() == window->GetAdvancedTab(), tabs == 1);
     if (tabs > 1) {
         QVERIFY(window->GetTabWidget()->isVisible());
-        QCOMPARE(LastParams(kPtz, QStringLiteral("ListPreset"))["cameraId"].toInt(), camId);
+        QCOMPARE(PtzLastParams(kPtzTestPtz, QStringLiteral("ListPreset"))["cameraId"].toInt(), camId);
     }
 }
 
@@ -261,11 +261,11 @@ void TestPtzApp::homeIsKnownByTypeWherever()
     proxy->sort(0, Qt::AscendingOrder);
     QCOMPARE(model->index(model->rowCount() - 1, 0).data().toString(), QStringLiteral("home"));
     // It can be deleted; the home preset never is.
-    Select(tab, {QStringLiteral("home"), QStringLiteral("Door")});
+    PtzSelect(tab, {QStringLiteral("home"), QStringLiteral("Door")});
     QVERIFY(tab->GetPanel()->GetDeleteButton()->isEnabled());
     tab->SlotConfirmDelPreset();
-    QVERIFY(CameraTest::WaitFor([] { return Count(kPreset, QStringLiteral("DelPreset")) == 1; }));
-    QCOMPARE(PositionsOf(LastParams(kPreset, QStringLiteral("DelPreset"))), (QStringList{"1", "4"}));
+    QVERIFY(CameraTest::WaitFor([] { return PtzCount(kPtzTestPreset, QStringLiteral("DelPreset")) == 1; }));
+    QCOMPARE(PtzPositionsOf(PtzLastParams(kPtzTestPreset, QStringLiteral("DelPreset"))), (QStringList{"1", "4"}));
 }
 
 void TestPtzApp::positionBoxMovesToThePresetOfItsData()
@@ -280,29 +280,29 @@ void TestPtzApp::positionBoxMovesToThePresetOfItsData()
         names.append(box->itemText(i));
     QCOMPARE(names, (QStringList{"Door", "Gate", "home"}));
 
-    tab->SlotItemlSelected(RowOf(tab, QStringLiteral("Entrance")));
+    tab->SlotItemlSelected(PtzRowOf(tab, QStringLiteral("Entrance")));
     QVERIFY(!box->isHidden() && box->isEnabled());
-    QVERIFY(CameraTest::WaitFor([] { return Count(kPtz, QStringLiteral("GoPreset")) == 1; }));
-    QCOMPARE(LastParams(kPtz, QStringLiteral("GoPreset"))["type"].toInt(), 1);
+    QVERIFY(CameraTest::WaitFor([] { return PtzCount(kPtzTestPtz, QStringLiteral("GoPreset")) == 1; }));
+    QCOMPARE(PtzLastParams(kPtzTestPtz, QStringLiteral("GoPreset"))["type"].toInt(), 1);
     const int before = 1;
     box->setCurrentIndex(box->findText(QStringLiteral("Gate")));
-    QVERIFY(CameraTest::WaitFor([&] { return Count(kPtz, QStringLiteral("GoPreset")) == before + 1; }));
-    QCOMPARE(LastParams(kPtz, QStringLiteral("GoPreset"))["position"].toInt(), 3);
+    QVERIFY(CameraTest::WaitFor([&] { return PtzCount(kPtzTestPtz, QStringLiteral("GoPreset")) == before + 1; }));
+    QCOMPARE(PtzLastParams(kPtzTestPtz, QStringLiteral("GoPreset"))["position"].toInt(), 3);
 
     // Binding the home to Gate sends Gate's position.
     tab->Save();
-    QVERIFY(CameraTest::WaitFor([] { return Count(kPreset, QStringLiteral("SetHome")) == 1; }));
-    QCOMPARE(LastParams(kPreset, QStringLiteral("SetHome"))["bindPosition"].toInt(), 3);
+    QVERIFY(CameraTest::WaitFor([] { return PtzCount(kPtzTestPreset, QStringLiteral("SetHome")) == 1; }));
+    QCOMPARE(PtzLastParams(kPtzTestPreset, QStringLiteral("SetHome"))["bindPosition"].toInt(), 3);
 }
 
 void TestPtzApp::clickingAPresetMovesTheCameraAndSavesNothing()
 {
     PtzAppPreset* tab = OpenPresets();
     QVERIFY(tab);
-    tab->SlotItemlSelected(RowOf(tab, QStringLiteral("Gate")));
-    QVERIFY(CameraTest::WaitFor([] { return Count(kPtz, QStringLiteral("GoPreset")) == 1; }));
-    const QJsonObject go = LastParams(kPtz, QStringLiteral("GoPreset"));
-    QCOMPARE(go["cameraId"].toInt(), kPtzCam);
+    tab->SlotItemlSelected(PtzRowOf(tab, QStringLiteral("Gate")));
+    QVERIFY(CameraTest::WaitFor([] { return PtzCount(kPtzTestPtz, QStringLiteral("GoPreset")) == 1; }));
+    const QJsonObject go = PtzLastParams(kPtzTestPtz, QStringLiteral("GoPreset"));
+    QCOMPARE(go["cameraId"].toInt(), kPtzTestPtzCam);
     QCOMPARE(go["position"].toInt(), 3);
     QCOMPARE(go["speed"].toInt(), 4);
     QCOMPARE(go["type"].toInt(), 0);
@@ -312,7 +312,7 @@ void TestPtzApp::clickingAPresetMovesTheCameraAndSavesNothing()
     QVERIFY(!tab->IsDirty());
     tab->Save();
     CameraTest::Settle();
-    QCOMPARE(Count(kPreset, QStringLiteral("SetPreset")), 0);
+    QCOMPARE(PtzCount(kPtzTestPreset, QStringLiteral("SetPreset")), 0);
 }
 
 void TestPtzApp::addedPresetTakesTheFirstFreePosition()
@@ -324,10 +324,10 @@ void TestPtzApp::addedPresetTakesTheFirstFreePosition()
     QCOMPARE(tab->GetShown().position, 0);
     tab->GetNameEdit()->setText(QStringLiteral("Yard"));
     tab->GetSpeedCombo()->SetCurrentByData(5, -1);
-    const int lists = Count(kPtz, QStringLiteral("ListPreset"));
+    const int lists = PtzCount(kPtzTestPtz, QStringLiteral("ListPreset"));
     tab->Save();
-    QVERIFY(CameraTest::WaitFor([&] { return Count(kPtz, QStringLiteral("ListPreset")) == lists + 1; }));
-    const QJsonObject set = LastParams(kPreset, QStringLiteral("SetPreset"));
+    QVERIFY(CameraTest::WaitFor([&] { return PtzCount(kPtzTestPtz, QStringLiteral("ListPreset")) == lists + 1; }));
+    const QJsonObject set = PtzLastParams(kPtzTestPreset, QStringLiteral("SetPreset"));
     QCOMPARE(set["position"].toInt(), 0);
     QCOMPARE(set["name"].toString(), QStringLiteral("Yard"));
     QCOMPARE(set["speed"].toInt(), 5);
@@ -339,11 +339,11 @@ void TestPtzApp::deleteNeedsASelectionWithoutTheHome()
     PtzAppPreset* tab = OpenPresets();
     QVERIFY(tab);
     QAbstractButton* del = tab->GetPanel()->GetDeleteButton();
-    Select(tab, {QStringLiteral("Door")});
+    PtzSelect(tab, {QStringLiteral("Door")});
     QVERIFY(del->isEnabled());
-    Select(tab, {});
+    PtzSelect(tab, {});
     QVERIFY(!del->isEnabled());
-    Select(tab, {QStringLiteral("Door"), QStringLiteral("Entrance")});
+    PtzSelect(tab, {QStringLiteral("Door"), QStringLiteral("Entrance")});
     QVERIFY(!del->isEnabled());
 }
 
@@ -369,18 +369,18 @@ void TestPtzApp::deletionTask()
     // Short pace: a poll every 5 ms, given up after 20 ms without change (the 5th poll).
     tab->SetDelPollTiming(5, 20);
     PtzAppMain* window = PtzAppMain::OpenWindows().first();
-    const int lists = Count(kPtz, QStringLiteral("ListPreset"));
-    Select(tab, {QStringLiteral("Door")});
+    const int lists = PtzCount(kPtzTestPtz, QStringLiteral("ListPreset"));
+    PtzSelect(tab, {QStringLiteral("Door")});
     tab->SlotConfirmDelPreset();
     QVERIFY(window->IsMasked());
-    QVERIFY(CameraTest::WaitFor([&] { return Count(kPtz, QStringLiteral("ListPreset")) == lists + 1; }));
+    QVERIFY(CameraTest::WaitFor([&] { return PtzCount(kPtzTestPtz, QStringLiteral("ListPreset")) == lists + 1; }));
     QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
     CameraTest::Settle(100);
-    QCOMPARE(Count(kPreset, QStringLiteral("GetDelProgress")), polls);
-    const QJsonArray polled = CameraTest::Requests(kPreset, QStringLiteral("GetDelProgress"));
+    QCOMPARE(PtzCount(kPtzTestPreset, QStringLiteral("GetDelProgress")), polls);
+    const QJsonArray polled = CameraTest::Requests(kPtzTestPreset, QStringLiteral("GetDelProgress"));
     for (const QJsonValue& call : polled)
         QVERIFY(call.toObject()["params"].toObject()["pid"].toInt() > 0);
-    QCOMPARE(Count(kPreset, QStringLiteral("DelProgressDone")), polls > 0 ? 1 : 0);
+    QCOMPARE(PtzCount(kPtzTestPreset, QStringLiteral("DelProgressDone")), polls > 0 ? 1 : 0);
     QCOMPARE(tab->GetDelTaskId(), -1);
     bool doorLeft = false;
     for (const PresetInfo& preset : tab->GetPresets())
@@ -389,12 +389,12 @@ void TestPtzApp::deletionTask()
 }
 
 namespace {
-QStandardItemModel* Included(PatrolListEditWidget* editor)
+QStandardItemModel* PtzIncluded(PatrolListEditWidget* editor)
 {
     return GetViewSourceModel(editor->GetIncludedList());
 }
 
-QStringList IncludedNames(PatrolListEditWidget* editor)
+QStringList PtzIncludedNames(PatrolListEditWidget* editor)
 {
     QStringList names;
     for (const PresetInfo& preset : editor->GetIncludedPresets())
@@ -402,7 +402,7 @@ QStringList IncludedNames(PatrolListEditWidget* editor)
     return names;
 }
 
-QList<int> IncludedSelection(PatrolListEditWidget* editor)
+QList<int> PtzIncludedSelection(PatrolListEditWidget* editor)
 {
     QList<int> rows;
     for (const QModelIndex& index : editor->GetIncludedList()->selectionModel()->selectedIndexes())
@@ -411,14 +411,14 @@ QList<int> IncludedSelection(PatrolListEditWidget* editor)
     return rows;
 }
 
-void SelectRows(QAbstractItemView* view, const QList<int>& rows)
+void PtzSelectRows(QAbstractItemView* view, const QList<int>& rows)
 {
     view->selectionModel()->clearSelection();
     for (int row : rows)
         view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
 }
 
-QList<PresetInfo> Presets(const QStringList& names)
+QList<PresetInfo> PtzPresets(const QStringList& names)
 {
     QList<PresetInfo> out;
     for (int i = 0; i < names.size(); ++i) {
@@ -461,8 +461,8 @@ void TestPtzApp::editorMoves()
     QFETCH(QList<int>, selectedAfter);
     PatrolListEditWidget editor(nullptr);
     editor.SetSelectionMode(QAbstractItemView::ExtendedSelection);
-    editor.SetIncludedPresets(Presets({"P1", "P2", "P3", "P4"}));
-    SelectRows(editor.GetIncludedList(), selected);
+    editor.SetIncludedPresets(PtzPresets({"P1", "P2", "P3", "P4"}));
+    PtzSelectRows(editor.GetIncludedList(), selected);
     QVERIFY(editor.GetUpButton()->isEnabled());
     if (action == QLatin1String("up"))
         editor.SlotBtnUpClicked();
@@ -472,28 +472,28 @@ void TestPtzApp::editorMoves()
         editor.SlotBtnLeftClicked();
     else
         editor.SlotRemovePreset(2);
-    QCOMPARE(IncludedNames(&editor), expected);
-    QCOMPARE(IncludedSelection(&editor), selectedAfter);
+    QCOMPARE(PtzIncludedNames(&editor), expected);
+    QCOMPARE(PtzIncludedSelection(&editor), selectedAfter);
     QCOMPARE(editor.GetLeftButton()->isEnabled(), !selectedAfter.isEmpty());
     // The items keep their positions through the moves.
     for (const PresetInfo& preset : editor.GetIncludedPresets())
         QCOMPARE(preset.position, preset.name.mid(1).toInt());
-    QCOMPARE(Included(&editor)->rowCount(), expected.size());
+    QCOMPARE(PtzIncluded(&editor)->rowCount(), expected.size());
 }
 
 void TestPtzApp::rightAppendsInSelectionOrder()
 {
     PatrolListEditWidget editor(nullptr);
-    editor.SetAllPresets(Presets({"P1", "P2", "P3"}));
+    editor.SetAllPresets(PtzPresets({"P1", "P2", "P3"}));
     editor.SetSelectionMode(QAbstractItemView::NoSelection);
     QVERIFY(!editor.GetRightButton()->isEnabled());
     editor.SetSelectionMode(QAbstractItemView::ExtendedSelection);
-    SelectRows(editor.GetAllList(), {2, 0});
+    PtzSelectRows(editor.GetAllList(), {2, 0});
     QVERIFY(editor.GetRightButton()->isEnabled());
     editor.SlotBtnRightClicked();
-    SelectRows(editor.GetAllList(), {2});
+    PtzSelectRows(editor.GetAllList(), {2});
     editor.SlotBtnRightClicked();
-    QCOMPARE(IncludedNames(&editor), (QStringList{"P3", "P1", "P3"}));
+    QCOMPARE(PtzIncludedNames(&editor), (QStringList{"P3", "P1", "P3"}));
     QVERIFY(!editor.GetRightButton()->isEnabled());
     QCOMPARE(editor.GetAllList()->model()->rowCount(), 3);
 }
@@ -521,19 +521,19 @@ void TestPtzApp::patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne()
     tab->SlotAddPatrol();
     tab->GetNameEdit()->setText(QStringLiteral("Night"));
     tab->GetStayCombo()->SetCurrentByData(20, -1);
-    SelectRows(editor->GetAllList(), {1});
+    PtzSelectRows(editor->GetAllList(), {1});
     editor->SlotBtnRightClicked();
     tab->Save();
     CameraTest::Settle();
-    QCOMPARE(Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save")), 0);
-    SelectRows(editor->GetAllList(), {0});
+    QCOMPARE(PtzCount(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save")), 0);
+    PtzSelectRows(editor->GetAllList(), {0});
     editor->SlotBtnRightClicked();
     tab->Save();
     QVERIFY(CameraTest::WaitFor(
-        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save")) == 1; }));
-    const QJsonObject saved = LastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save"));
+        [] { return PtzCount(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save")) == 1; }));
+    const QJsonObject saved = PtzLastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save"));
     QCOMPARE(saved["id"].toInt(), -1);
-    QCOMPARE(saved["camId"].toInt(), kPtzCam);
+    QCOMPARE(saved["camId"].toInt(), kPtzTestPtzCam);
     QCOMPARE(saved["stayTime"].toInt(), 20);
     QCOMPARE(saved["name"].toString(), QStringLiteral("Night"));
     const QJsonArray sent = saved["presetList"].toArray();
@@ -569,9 +569,9 @@ void TestPtzApp::savedPatrolStaysShownAndDeleteJoinsIds()
     tab->GetSpeedCombo()->SetCurrentByData(5, -1);
     tab->Save();
     QVERIFY(CameraTest::WaitFor(
-        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Enum")) == 2; }));
+        [] { return PtzCount(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Enum")) == 2; }));
     QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().value(1).speed == 5; }));
-    QCOMPARE(LastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save"))["id"].toInt(), 9);
+    QCOMPARE(PtzLastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Save"))["id"].toInt(), 9);
     QCOMPARE(tab->GetCurrentPatrol(), 1);
     QCOMPARE(tab->GetNameEdit()->text(), QStringLiteral("Round"));
     QCOMPARE(tab->GetEditor()->GetIncludedPresetCount(), 2);
@@ -582,8 +582,8 @@ void TestPtzApp::savedPatrolStaysShownAndDeleteJoinsIds()
         selection->select(tab->GetPanel()->FindIndexByData(i, Qt::UserRole), QItemSelectionModel::Select);
     tab->SlotConfirmDelPatrol();
     QVERIFY(CameraTest::WaitFor(
-        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Delete")) == 1; }));
-    QStringList ids = LastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Delete"))["patrolId"]
+        [] { return PtzCount(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Delete")) == 1; }));
+    QStringList ids = PtzLastParams(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Delete"))["patrolId"]
                           .toString()
                           .split(',');
     ids.sort();
@@ -605,17 +605,17 @@ void TestPtzApp::modelsStayConsistentThroughReloadsAndMoves()
     QAbstractItemModelTester included(editor->GetIncludedList()->model(),
                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
     patrols->SlotItemSelectedDirtyCheck(patrols->GetPanel()->FindIndexByData(1, Qt::UserRole));
-    SelectRows(editor->GetAllList(), {0, 3, 1});
+    PtzSelectRows(editor->GetAllList(), {0, 3, 1});
     editor->SlotBtnRightClicked();
-    SelectRows(editor->GetIncludedList(), {1, 3});
+    PtzSelectRows(editor->GetIncludedList(), {1, 3});
     editor->SlotBtnUpClicked();
     editor->SlotBtnDownClicked();
     editor->SlotRemovePreset(0);
-    SelectRows(editor->GetIncludedList(), {0, 1});
+    PtzSelectRows(editor->GetIncludedList(), {0, 1});
     editor->SlotBtnLeftClicked();
     patrols->Save();
     QVERIFY(CameraTest::WaitFor(
-        [] { return Count(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Enum")) == 2; }));
+        [] { return PtzCount(QStringLiteral("ULVO.Tarnwatch.PTZ.Patrol"), QStringLiteral("Enum")) == 2; }));
     QVERIFY(CameraTest::WaitFor([&] { return !window->IsMasked(); }));
     window->GetTabWidget()->setCurrentWidget(presets);
     presets->SlotAddPreset();
@@ -645,9 +645,9 @@ PtzAppAdvanced* TestPtzApp::OpenAdvanced(const QJsonObject& camera, const QJsonO
 }
 
 namespace {
-QJsonObject SpeedCamera(int speedConfig, int ptzCap)
+QJsonObject PtzSpeedCamera(int speedConfig, int ptzCap)
 {
-    QJsonObject cam = Camera(3, 0);
+    QJsonObject cam = PtzCamera(3, 0);
     cam["ptzSpeedConfig"] = speedConfig;
     cam["ptzCap"] = ptzCap;
     cam["autoPan"] = 1;
@@ -656,7 +656,7 @@ QJsonObject SpeedCamera(int speedConfig, int ptzCap)
     return cam;
 }
 
-QJsonObject Speeds(bool keep)
+QJsonObject PtzSpeeds(bool keep)
 {
     return {{"cameras", QJsonObject{{"3", QJsonObject{{"speeds", QJsonObject{{"ptz_speed_keep_origin", keep},
                                                                               {"pt_speed", 2},
@@ -690,7 +690,7 @@ void TestPtzApp::keepOriginFollowsPtzCap()
     QFETCH(bool, checkEnabled);
     QFETCH(bool, panTilt);
     QFETCH(bool, zoom);
-    PtzAppAdvanced* tab = OpenAdvanced(SpeedCamera(speedConfig, ptzCap), Speeds(keep));
+    PtzAppAdvanced* tab = OpenAdvanced(PtzSpeedCamera(speedConfig, ptzCap), PtzSpeeds(keep));
     QVERIFY(tab);
     QCOMPARE(tab->GetKeepOriginCheck()->isChecked(), keep);
     QCOMPARE(!tab->GetKeepOriginCheck()->isHidden(), checkVisible);
@@ -705,17 +705,17 @@ void TestPtzApp::keepOriginFollowsPtzCap()
 
 void TestPtzApp::advancedSavesOnlyChangedKeys()
 {
-    PtzAppAdvanced* tab = OpenAdvanced(SpeedCamera(1, 0x300), Speeds(false));
+    PtzAppAdvanced* tab = OpenAdvanced(PtzSpeedCamera(1, 0x300), PtzSpeeds(false));
     QVERIFY(tab);
     tab->SaveAdvanced();
     CameraTest::Settle();
-    QCOMPARE(Count(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter")), 0);
+    QCOMPARE(PtzCount(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter")), 0);
     tab->GetIdleTimeCombo()->SetCurrentByData(3, -1);
     tab->GetZoomCombo()->SetCurrentByData(5, -1);
     tab->SaveAdvanced();
     QVERIFY(CameraTest::WaitFor(
-        [] { return Count(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter")) == 1; }));
-    const QJsonObject sent = LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter"));
+        [] { return PtzCount(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter")) == 1; }));
+    const QJsonObject sent = PtzLastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetPtzParameter"));
     QStringList keys = sent.keys();
     for (const char* envelope : {"_sid", "api", "method", "version"})
         keys.removeAll(QLatin1String(envelope));
@@ -729,9 +729,9 @@ void TestPtzApp::advancedSavesOnlyChangedKeys()
 
 void TestPtzApp::failedAdvancedSaveKeepsTheValues()
 {
-    QJsonObject route = Speeds(false);
+    QJsonObject route = PtzSpeeds(false);
     route["fail"] = QJsonObject{{"SetPtzParameter", 117}};
-    PtzAppAdvanced* tab = OpenAdvanced(SpeedCamera(1, 0x300), route);
+    PtzAppAdvanced* tab = OpenAdvanced(PtzSpeedCamera(1, 0x300), route);
     QVERIFY(tab);
     PtzAppMain* window = PtzAppMain::OpenWindows().first();
     tab->GetPanTiltCombo()->SetCurrentByData(5, -1);
