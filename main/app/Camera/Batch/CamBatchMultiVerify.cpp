@@ -15,8 +15,6 @@
 
 namespace {
 const int kFreeText = 0;
-const int kNameType = 1;
-const QString kDefaultPrefix = QStringLiteral("prefix");
 
 } // namespace
 
@@ -96,8 +94,8 @@ CamBatchMultiVerify::CamBatchMultiVerify(QWidget* parent) : QWidget(parent)
     m_ruleCombo = MakeNamingRuleCombo(this);
     UlvoWordWrapLabel* prefixLabel = MakeVerifyFieldLabel(QStringLiteral("camera_batch_naming_prefix"), this);
     prefixLabel->setObjectName(QStringLiteral("CustomPrefix"));
-    m_prefixEdit = new UlvoLineEdit(this, kNameType, false, 20);
-    m_prefixEdit->setText(kDefaultPrefix);
+    m_prefixEdit = new UlvoLineEdit(this, kBatchNameInput, false, 20);
+    m_prefixEdit->setText(kBatchDefaultPrefix);
     m_prefixEdit->setEnabled(false);
     grid->addWidget(ruleLabel, 0, 0);
     grid->addWidget(m_ruleCombo, 0, 1);
@@ -168,7 +166,7 @@ void CamBatchMultiVerify::SlotUpdateRuleEnable()
     m_prefixEdit->Validate();
     const bool prefixRule = m_ruleCombo->currentData().toInt() == NAMING_RULE_PREFIX;
     if (!prefixRule && !m_prefixEdit->IsLegal())
-        m_prefixEdit->setText(kDefaultPrefix);
+        m_prefixEdit->setText(kBatchDefaultPrefix);
     m_prefixEdit->setEnabled(prefixRule);
 }
 

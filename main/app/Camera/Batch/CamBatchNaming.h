@@ -5,6 +5,11 @@
 // Batch camera names: a prefix, a hyphen and three digits ("%1-%2", 001 to 999) not used on the
 // recording server or elsewhere in the batch. Names compare exactly and case-sensitively.
 
+// The line-edit input type of the verify forms' name fields (names only), and the prefix shown
+// before the user types one.
+const int kBatchNameInput = 1;
+const QString kBatchDefaultPrefix = QStringLiteral("prefix");
+
 // True when the name holds "<prefix>-<three digits>" anywhere. The prefix is taken literally:
 // a model such as "P(1)" matches its own earlier names.
 bool MatchesBatchNamePattern(const QString& name, const QString& prefix);

@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kNameType = 1;
-const QString kDefaultPrefix = QStringLiteral("prefix");
 const QStringList kStateKeys{"user", "password", "blRuledNaming", "namingRule", "customPrefix", "blCustomNaming"};
 } // namespace
 
@@ -46,13 +44,13 @@ CamBatchSingleVerify::CamBatchSingleVerify(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_ruleCombo, 1, 2);
     UlvoWordWrapLabel* prefixLabel = MakeVerifyFieldLabel(QStringLiteral("camera_batch_naming_prefix"), this, 24);
     prefixLabel->setObjectName(QStringLiteral("CustomPrefix"));
-    m_prefixEdit = new UlvoLineEdit(this, kNameType, false, 20);
-    m_prefixEdit->setText(kDefaultPrefix);
+    m_prefixEdit = new UlvoLineEdit(this, kBatchNameInput, false, 20);
+    m_prefixEdit->setText(kBatchDefaultPrefix);
     m_prefixEdit->setEnabled(false);
     grid->addWidget(prefixLabel, 2, 1);
     grid->addWidget(m_prefixEdit, 2, 2);
     m_customRadio = new QRadioButton(GetTextByKey(QStringLiteral("tq_centralized_custom_name")), this);
-    m_customEdit = new UlvoLineEdit(this, kNameType, false, 32);
+    m_customEdit = new UlvoLineEdit(this, kBatchNameInput, false, 32);
     m_customEdit->setEnabled(false);
     grid->addWidget(m_customRadio, 3, 0, 1, 2, Qt::AlignTop);
     grid->addWidget(m_customEdit, 3, 2);
@@ -127,7 +125,7 @@ void CamBatchSingleVerify::SlotUpdateRuleEnable()
     const bool prefixOn = ruled && m_ruleCombo->currentData().toInt() == NAMING_RULE_PREFIX;
     m_prefixEdit->Validate();
     if (!prefixOn && !m_prefixEdit->IsLegal())
-        m_prefixEdit->setText(kDefaultPrefix);
+        m_prefixEdit->setText(kBatchDefaultPrefix);
     m_prefixEdit->setEnabled(prefixOn);
 }
 

@@ -56,6 +56,7 @@ QObject* NewTestCamListActions();
 QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
 QObject* NewTestCamBatchVerify();
+QObject* NewTestPtzApp();
 
 int main(int argc, char** argv)
 {
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify})
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
