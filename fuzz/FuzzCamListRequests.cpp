@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (records.size() != 3)
         __builtin_trap();
     for (const CamVerifyData& record : records)
-        if (record.state < 0 || record.state > 2)
+        if (record.authState < 0 || record.authState > 2)
             __builtin_trap();
     const QStringList names = ReadDupNameList(reply);
     for (const QString& dup : names)

@@ -11,6 +11,7 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/PtzAppMain.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -49,6 +50,9 @@ void InstallCamListWindowLaunchers()
             QObject::connect(wizard, &CamImportWizard::SigImportDone, camList, &CamListWidget::SlotRefresh);
         OpenDesktopWinOver(wizard, list);
     });
+    SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target) {
+        PtzAppMain::Launch(list, target.camId, target.name);
+    });
 }
 
 void RemoveCamListWindowLaunchers()
@@ -56,6 +60,7 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_GROUP_EDITOR, nullptr);
     SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_PTZ, nullptr);
 }
 } // namespace
 

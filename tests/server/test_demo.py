@@ -511,6 +511,34 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(progress, [25, 50, 75, 100])
         data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "BatAddProgressDone", 1, pid=pid)
 
+    def test_ptz_camera_has_presets_and_patrols_and_deletes_through_a_task(self):
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
+        ptz = next(c for c in cams if c.get("presetNum", 0) > 0)
+        self.assertTrue(ptz["blPtzShowIcon"])  # the camera list offers its PTZ window
+        one = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, camIdList=ptz["id"], ptz=True)["cameras"]
+        self.assertEqual([c["id"] for c in one], [ptz["id"]])
+        hb = ptz["ownerHbId"]
+        cam = ptz["camIdOnRecServer"] if hb else ptz["id"]
+
+        def on_server(api, method, version=1, **params):
+            # The client reaches a recording server's camera through the logged-in server.
+            if not hb:
+                return data(self.base, api, method, version, **params)
+            inner = dict(params, api=api, method=method, version=version)
+            return data(self.base, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=hb, webAPI=inner)
+
+        listed = on_server("ULVO.Tarnwatch.PTZ", "ListPreset", 4, cameraId=cam, doSync=True)["presets"]
+        self.assertEqual(len(listed), 5)
+        self.assertEqual([p["type"] for p in listed].count(1), 1)
+        self.assertEqual(len(on_server("ULVO.Tarnwatch.PTZ.Patrol", "Enum", camId=cam)["patrol"]), 2)
+        pid = on_server("ULVO.Tarnwatch.PTZ.Preset", "DelPreset", cameraId=cam, position="5")["pid"]
+        progress = [on_server("ULVO.Tarnwatch.PTZ.Preset", "GetDelProgress", pid=pid)["progress"] for _ in range(4)]
+        self.assertEqual(progress, [25, 50, 75, 100])
+        on_server("ULVO.Tarnwatch.PTZ.Preset", "DelProgressDone", pid=pid)
+        left = on_server("ULVO.Tarnwatch.PTZ", "ListPreset", 4, cameraId=cam)["presets"]
+        self.assertEqual(sorted(p["position"] for p in left), [0, 1, 2, 3])
+        on_server("ULVO.Tarnwatch.PTZ.Preset", "SetPreset", cameraId=cam, position=5, name="Parking", speed=5)
+
     def test_unknown_camera_gets_an_error_not_a_stream(self):
         reply = json.loads(read_stream(stream_url(self.base, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
                                                   {"camera": 9999, "profileType": 0}), 200)[1])

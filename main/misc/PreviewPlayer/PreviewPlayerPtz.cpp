@@ -6,6 +6,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Liveview/PtzActionHelper.h"
+#include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
@@ -250,12 +251,5 @@ void PreviewPlayerWidget::SlotExecPreset(int ListIndex)
         return;
     const MediaInfo info = m_pTile->GetMediaInfo();
     const PatrolPresetInfo& preset = m_Patrol.presets.at(ListIndex);
-    Json::Value params(Json::objectValue);
-    params["cameraId"] = info.CamId;
-    params["position"] = preset.position;
-    params["speed"] = m_Patrol.speed;
-    params["type"] = preset.type;
-    params["isPreview"] = 1;
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset"), 4, info.HBId, params,
-               UlvoNetworkCallbackPtr());
+    SendGoPreset(info, preset.position, m_Patrol.speed, preset.type);
 }

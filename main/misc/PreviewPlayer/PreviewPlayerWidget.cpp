@@ -1,4 +1,5 @@
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -326,18 +327,7 @@ void PreviewPlayerWidget::LoadCamera(int camId)
     }
     m_pTile->ShowTransactionIcon(false, true);
     m_pTile->ShowLoading(true);
-    Json::Value params(Json::objectValue);
-    params["blIncludeRecCnt"] = false;
-    params["blIncludeAuInfo"] = false;
-    params["blIncludeDeletedCam"] = true;
-    params["blCameraIdChecked"] = true;
-    params["basic"] = true;
-    params["ptz"] = true;
-    params["optimize"] = true;
-    params["camIdList"] = camId;
-    params["additional"] = "video";
-    params["streamInfo"] = true;
-    params["camStm"] = 1;
+    Json::Value params = MakeCameraCapParams(camId);
     params["blGetMulticastInfo"] = true;
     if (m_nCameraRequest)
         AbortReq(m_nCameraRequest);

@@ -122,6 +122,8 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.TaskQueue", "method": "List", "handler": "demo_task_queue"},
         {"api": "ULVO.Tarnwatch.TaskQueue", "method": "Clear", "handler": "demo_task_queue_clear"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
+        # The PTZ window's presets and patrols of the turning camera, kept per server.
+        *[dict(e, handler="demo_ptz_presets") for e in route_module("ptz").ENTRIES],
         # The door intercom: its door is locked, its log tells who came and went.
         {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "GetDoorSts", "reply": {"success": True, "data": {"status": 1}}},
         {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "EnumLog", "handler": "demo_intercom_log"},
@@ -485,6 +487,26 @@ async def demo_task_queue_clear(ctx):
     _demo().messages.clear()
     _demo().say("task-queue messages cleared")
     return {"success": True}
+
+
+def _ptz_state(demo, server):
+    states = demo.__dict__.setdefault("ptz_states", {})
+    if server not in states:
+        ptz = route_module("ptz")
+        seeded = {site.channel_id(c): {"presets": site.PTZ_PRESETS, "homeBindPosition": 0, "patrols": site.PTZ_PATROLS}
+                  for c in demo.stores["cameras"]["cameras"] if c.get("ptzCap") and c["ownerHbId"] == server}
+        states[server] = ptz.new_state(seeded, [25, 50, 75, 100])
+    return states[server]
+
+
+@registry.handler("demo_ptz_presets")
+async def demo_ptz_presets(ctx):
+    method = ctx.entry.get("method")
+    server = _server_of(ctx)
+    reply = route_module("ptz").answer(_ptz_state(_demo(), server), method, ctx.params)
+    if method != "ListPreset" and method != "Enum":
+        _demo().say("PTZ %s on server %d: %s" % (method, server, "done" if reply["success"] else "failed"))
+    return reply
 
 
 @registry.handler("demo_ptz")

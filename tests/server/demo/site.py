@@ -32,7 +32,19 @@ CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
 # The turning camera: pan, tilt, zoom and a home position (capability bits 1, 2, 4, 8), eight
 # directions, and pan, tilt and zoom that move while a button is held (continuous bits 0, 1, 2),
 # so every control of the PTZ pad moves it until released.
-PTZ_CAMERA = {"ptzCap": 15, "ptzDirection": 8, "ptzContinuous": 7}
+PTZ_CAMERA = {"ptzCap": 15 | 0x300, "ptzDirection": 8, "ptzContinuous": 7, "presetNum": 16, "ptzHomeType": 6,
+              "blPresetSpeed": True, "blPtzShowIcon": True, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
+              "autoPanPreSleepTime": 10}
+# What the PTZ window finds on that camera: its home and four presets, and two patrols over them.
+PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
+               {"name": "Door", "type": 0, "position": 1, "speed": 2},
+               {"name": "Gate", "type": 0, "position": 2, "speed": 4},
+               {"name": "Yard", "type": 0, "position": 3, "speed": 3},
+               {"name": "Parking", "type": 0, "position": 5, "speed": 5}]
+PTZ_PATROLS = [{"id": 1, "name": "Entrances", "speed": 3, "stayTime": 10,
+                "presetList": [{"name": p["name"], "position": p["position"], "type": 0} for p in PTZ_PRESETS[1:3]]},
+               {"id": 2, "name": "Round", "speed": 4, "stayTime": 15,
+                "presetList": [{"name": p["name"], "position": p["position"], "type": 0} for p in PTZ_PRESETS[1:]]}]
 
 
 def recording_host(server_id):

@@ -14,6 +14,8 @@ same functions.
   fixture "handler": "camera_batch_progress" GetBatSaveProgress: each poll adds "step" (entry,
       default 50) to the process's progress; BatAddProgressDone ends it
   With "fail_code" in an entry the call fails with that code.
+  The control body may hold "credentials": {"user": ..., "password": ...}: then only a camera
+  sent with exactly that pair passes the verify; and "verify_fail_code": the verify fails.
 """
 import sys
 
@@ -67,10 +69,17 @@ def check_valid(stores, params):
     return {"itemStatus": 0 if exists else 1}
 
 
-def verify(params):
+def _passes(cam, credentials):
+    if isinstance(credentials, dict):
+        return (cam.get("username") == credentials.get("user")
+                and cam.get("password") == credentials.get("password"))
+    return bool(cam.get("password"))
+
+
+def verify(params, credentials=None):
     cams = params.get("camList") if isinstance(params.get("camList"), list) else []
     return {"resultList": [{"tmpId": c.get("tmpId", ""), "name": c.get("name", ""),
-                            "result": 0 if c.get("password") else 1} for c in cams if isinstance(c, dict)]}
+                            "result": 0 if _passes(c, credentials) else 1} for c in cams if isinstance(c, dict)]}
 
 
 def check(stores, params):
@@ -119,6 +128,11 @@ def _answer(ctx, data, missing_code=400):
 
 @registry.control("camera-batch")
 async def set_camera_batch(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    ctx.state.extensions["camera_batch_rules"] = {
+        "credentials": body.get("credentials") if isinstance(body.get("credentials"), dict) else None,
+        "verify_fail_code": _int(body.get("verify_fail_code"), 0),
+    }
     ctx.state.add_entries([normalize_entry(dict(e), "camera batch") for e in ENTRIES])
     return {"ok": True}
 
@@ -135,7 +149,10 @@ async def camera_check_valid(ctx):
 
 @registry.handler("camera_batch_verify")
 async def camera_batch_verify(ctx):
-    return _answer(ctx, verify(ctx.params))
+    rules = ctx.state.extensions.get("camera_batch_rules", {})
+    if rules.get("verify_fail_code"):
+        return {"success": False, "error": {"code": rules["verify_fail_code"]}}
+    return _answer(ctx, verify(ctx.params, rules.get("credentials")))
 
 
 @registry.handler("camera_batch_check")

@@ -118,6 +118,10 @@ def reply(stores, params):
     caller (the stores at login) the whole camera data as before."""
     if _flag(params, "blFromCamList"):
         return listing(stores, params)
+    if "camIdList" in params:
+        # One camera's capabilities (the PTZ and analytics windows): an int or a "1,2" text.
+        wanted = {_int(i, -1) for i in str(params.get("camIdList")).split(",")}
+        return {"cameras": [c for c in every_camera(stores) if c.get("id") in wanted]}
     return stores["cameras"]
 
 

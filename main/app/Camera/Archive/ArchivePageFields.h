@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -8,3 +9,7 @@ class QWidget;
 // becomes -1).
 QLabel* ArchiveFieldLabel(const char* key, QWidget* parent);
 void AbortArchiveRequest(int& reqId);
+
+// The share calls both wizards make, and the shared folder they offer first.
+const QString kArchiveShareApi = QStringLiteral("ULVO.Tarnwatch.Share");
+const QString kArchivePublicFolder = QStringLiteral("public");

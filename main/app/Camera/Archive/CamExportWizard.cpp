@@ -21,9 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kShareApi = QStringLiteral("ULVO.Tarnwatch.Share");
 const QString kExportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Export");
-const QString kPublicFolder = QStringLiteral("public");
 const int kHeaderMaximizeFlag = 4;
 
 
@@ -66,7 +64,7 @@ void ExportFolderSelector::InitializePage()
     AbortArchiveRequest(m_nShareReqId);
     Json::Value params(Json::objectValue);
     params["sharePriv"] = 2;
-    m_nShareReqId = SendWebApi(kShareApi, QStringLiteral("List"), 1, 0, params,
+    m_nShareReqId = SendWebApi(kArchiveShareApi, QStringLiteral("List"), 1, 0, params,
                                MakeCustomCallback(this, &ExportFolderSelector::ShareFolderCallback));
 }
 
@@ -79,7 +77,7 @@ void ExportFolderSelector::ShareFolderCallback(bool ok, const Json::Value& data)
         m_pDestination->clear();
         for (Json::ArrayIndex i = 0; i < m_shareList.size(); ++i)
             m_pDestination->addItem(StringMember(m_shareList[i], "display"), int(i));
-        m_pDestination->setCurrentIndex(m_pDestination->findText(kPublicFolder, Qt::MatchExactly));
+        m_pDestination->setCurrentIndex(m_pDestination->findText(kArchivePublicFolder, Qt::MatchExactly));
         m_pDestination->SetPlaceholderText(GetTextByKey(m_shareList.empty()
                                                             ? QStringLiteral("share_folder_no_avaliable_folder")
                                                             : QStringLiteral("tq_common_common_select")));

@@ -20,9 +20,7 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString kShareApi = QStringLiteral("ULVO.Tarnwatch.Share");
 const QString kImportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Import");
-const QString kPublicFolder = QStringLiteral("public");
 const int kForcedCloseCode = 407;
 
 
@@ -98,7 +96,7 @@ void ImportArchiveSelector::InitializePage()
     Abort();
     Json::Value params(Json::objectValue);
     params["sharePriv"] = 3;
-    m_nReqId = SendWebApi(kShareApi, QStringLiteral("List"), 1, 0, params,
+    m_nReqId = SendWebApi(kArchiveShareApi, QStringLiteral("List"), 1, 0, params,
                           MakeCustomCallback(this, &ImportArchiveSelector::ShareFolderCallback));
 }
 
@@ -118,7 +116,7 @@ void ImportArchiveSelector::ShareFolderCallback(bool ok, const Json::Value& data
         m_pSource->clear();
         for (Json::ArrayIndex i = 0; i < m_shareList.size(); ++i)
             m_pSource->addItem(StringMember(m_shareList[i], "display"), StringMember(m_shareList[i], "value"));
-        m_pSource->setCurrentIndex(m_pSource->findText(kPublicFolder, Qt::MatchExactly));
+        m_pSource->setCurrentIndex(m_pSource->findText(kArchivePublicFolder, Qt::MatchExactly));
     }
     if (m_pSource->currentIndex() >= 0)
         SlotQueryArchive();

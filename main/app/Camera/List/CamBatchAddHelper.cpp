@@ -88,7 +88,7 @@ void ApplyVerifyResults(QHash<QString, CamVerifyData>& records, const Json::Valu
             continue;
         }
         record->name = name;
-        record->state = code == 0 ? 0 : 1;
+        record->authState = code == 0 ? 0 : 1;
     }
 }
 

@@ -12,8 +12,8 @@
 class QTimer;
 
 // One camera of a batch: its connection data, its name and the result of its verification
-// (2 not verified, 0 verified, 1 failed). tableFlag belongs to the batch tables and is never
-// sent. The id hash is the record's key within a verify and its "tmpId" on the wire.
+// (2 not verified, 0 verified, 1 failed). checked belongs to the batch tables and is never
+// sent. The id hash ("ip_port") is the record's key within a verify and its "tmpId" on the wire.
 class CamVerifyData
 {
 public:
@@ -22,7 +22,10 @@ public:
     CamVerifyData& operator=(const CamVerifyData&) = default;
     virtual ~CamVerifyData() = default;
 
-    int tableFlag = 0;
+    // "%1_%2" of ip and port: the key a camera keeps from the search to the verify reply.
+    QString MakeIdHash() const { return QStringLiteral("%1_%2").arg(ip).arg(port); }
+
+    bool checked = false;
     QString model;
     QString vendor;
     QString ip;
@@ -31,9 +34,11 @@ public:
     QString user;
     QString password;
     QString idHash;
-    int state = 2;
+    int authState = 2;
 };
 Q_DECLARE_METATYPE(CamVerifyData)
+using CamVerifyDataList = QList<CamVerifyData>;
+Q_DECLARE_METATYPE(CamVerifyDataList)
 
 // The wire form of a batch: one object per camera, in the list's order ("ONVIF" cameras are
 // sent as model "Generic_ONVIF").

@@ -48,6 +48,10 @@ QObject* NewCamExportTest();
 QObject* NewCamImportTest();
 QObject* NewTestCamBatchAddHelper();
 QObject* NewTestCamListActions();
+QObject* NewTestCamBatchRecords();
+QObject* NewTestCamBatchSearchTable();
+QObject* NewTestCamBatchVerify();
+QObject* NewTestPtzApp();
 
 int main(int argc, char** argv)
 {
@@ -67,7 +71,8 @@ int main(int argc, char** argv)
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
-                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest})
+                                  NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

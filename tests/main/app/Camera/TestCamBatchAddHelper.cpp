@@ -84,8 +84,8 @@ void TestCamBatchAddHelper::verifyMergesRecordsByIdHash()
     for (const CamVerifyData& record : records)
         byHash.insert(record.idHash, record);
     QCOMPARE(byHash["a"].model, QStringLiteral("P2"));
-    QCOMPARE(byHash["a"].state, 1);
-    QCOMPARE(byHash["c"].state, 0);
+    QCOMPARE(byHash["a"].authState, 1);
+    QCOMPARE(byHash["c"].authState, 0);
     QCOMPARE(byHash["c"].name, QStringLiteral("Cam c"));
 }
 
@@ -106,11 +106,11 @@ void TestCamBatchAddHelper::verifyReplyWithoutResultsKeepsRecords()
 {
     QHash<QString, CamVerifyData> records{{"a", Cam("a", "Axis", "P1", "x")}};
     ApplyVerifyResults(records, CameraTest::Parse(R"({"other": 1})"));
-    QCOMPARE(records["a"].state, 2);
+    QCOMPARE(records["a"].authState, 2);
     // No "result" fails the record, no "name" empties it, an unknown id is skipped.
     ApplyVerifyResults(records, CameraTest::Parse(R"({"resultList": [{"tmpId": "a"}, {"tmpId": "zz", "result": 0}]})"));
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records["a"].state, 1);
+    QCOMPARE(records["a"].authState, 1);
     QVERIFY(records["a"].name.isEmpty());
 }
 

@@ -82,7 +82,7 @@ void CloseMsgBoxes()
             widget->close();
 }
 
-QString Compact(const Json::Value& value)
+QString CompactText(const Json::Value& value)
 {
     return QString::fromStdString(Json::FastWriter().write(value)).trimmed();
 }
@@ -450,7 +450,7 @@ void TestCamListActions::shortcutDescription()
     model.appendRow(item);
     Json::Value shortcut(Json::objectValue);
     CamCreateDesktopShortcutDelegate::FillCamShortcut(shortcut, item->index(), cmsHost);
-    QCOMPARE(Compact(shortcut), expected);
+    QCOMPARE(CompactText(shortcut), expected);
 }
 
 void TestCamListActions::shortcutLaunchChecksTheCamera_data()

@@ -17,9 +17,9 @@
 #include <QtTest>
 
 namespace {
-struct Tab
+struct MulticastTab
 {
-    Tab()
+    MulticastTab()
     {
         tab.InitUI();
         Enable()->setEnabled(true);
@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(QString, address);
         QTEST(IsValidMulticastGroupAddress(address), "valid");
-        Tab t;
+        MulticastTab t;
         t.Line(122)->setText(address);
         t.Line(123)->setText(QStringLiteral("20000"));
         t.Line(125)->setText(QStringLiteral("20002"));
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(QString, video);
         QFETCH(QString, audio);
-        Tab t;
+        MulticastTab t;
         t.Line(122)->setText(QStringLiteral("239.1.1.1"));
         t.Line(123)->setText(video);
         t.Line(125)->setText(audio);
@@ -153,7 +153,7 @@ private slots:
 
     void secondPortsAndValidityTip()
     {
-        Tab t;
+        MulticastTab t;
         t.Line(123)->setText(QStringLiteral("30000"));
         QCOMPARE(t.Line(124)->text(), QStringLiteral("30005"));
         t.Line(125)->setText(QStringLiteral("1"));
@@ -169,7 +169,7 @@ private slots:
 
     void addressAloneIsNotDirtyWhileOff()
     {
-        Tab t;
+        MulticastTab t;
         t.Enable()->setChecked(false);
         t.tab.SaveOriginalState();
         t.Line(122)->setText(QStringLiteral("239.9.9.9"));
