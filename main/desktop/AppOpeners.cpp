@@ -28,11 +28,11 @@ void InstallAlertEventOpener(const QMap<int, AlertEventBranch>& branches)
         [branches](int devType) { return branches.contains(devType); });
 }
 
-void InstallAppOpeners()
+void InstallAppOpeners(DesktopWinMgr* winMgr)
 {
     InstallAlertEventOpener(AlertEventBranches());
     InstallLayoutEditorOpeners();
-    InstallEmapOpeners();
+    InstallEmapOpeners(winMgr);
 }
 
 void RemoveAppOpeners()

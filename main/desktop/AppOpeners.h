@@ -12,5 +12,6 @@
 using AlertEventBranch = std::function<void(QWidget* parent, const AlertEventTarget& target)>;
 void InstallAlertEventOpener(const QMap<int, AlertEventBranch>& branches);
 
-void InstallAppOpeners();
+class DesktopWinMgr;
+void InstallAppOpeners(DesktopWinMgr* winMgr);
 void RemoveAppOpeners();

@@ -348,7 +348,7 @@ void MainDialog::InstallProcessHooks()
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
     InstallIntercomHooks();
-    InstallAppOpeners();
+    InstallAppOpeners(m_pWinMgr);
     InstallCameraEditorOpener();
     InstallAppIcons(m_pWinMgr);
     OptionsHooks options;

@@ -18,6 +18,8 @@
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Cgi/EdgeStorageRequests.h"
+#include "main/app/Camera/Cgi/SpaceEstimater.h"
 #include "main/app/Camera/DevAdvEdit.h"
 #include "main/app/Camera/DeviceEdit.h"
 #include "main/app/Camera/VideoEdit.h"
@@ -178,9 +180,54 @@ CamEditTab* FullCameraEdit::GetPage(int page)
             pages[page] = made;
             connect(made, &CamEditTab::SigUIInited, this, &FullCameraEdit::SlotPageUIInited);
             connect(made, &CamEditTab::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+            if (auto* record = qobject_cast<RecordEdit*>(made))
+                ConnectStorageRequests(record);
         }
     }
     return pages[page];
+}
+
+// The save source's page kinds are the editor's page numbers (see CamSaveSource::PAGE).
+static_assert(int(CamSaveSource::PAGE_DEVICE) == CamEditCmdLists::PAGE_DEVICE
+                  && int(CamSaveSource::PAGE_VIDEO) == CamEditCmdLists::PAGE_VIDEO
+                  && int(CamSaveSource::PAGE_DEV_ADV) == CamEditCmdLists::PAGE_DEV_ADV
+                  && int(CamSaveSource::PAGE_RECORD) == CamEditCmdLists::PAGE_RECORD
+                  && int(CamSaveSource::PAGE_STREAM_PROFILE) == CamEditCmdLists::PAGE_STREAM_PROFILE
+                  && int(CamSaveSource::PAGE_SCHEDULE) == CamEditCmdLists::PAGE_SCHEDULE
+                  && int(CamSaveSource::PAGE_REC_ADV) == CamEditCmdLists::PAGE_REC_ADV
+                  && int(CamSaveSource::PAGE_LIVEVIEW) == CamEditCmdLists::PAGE_LIVEVIEW
+                  && int(CamSaveSource::PAGE_LIVEVIEW_ADV) == CamEditCmdLists::PAGE_LIVEVIEW_ADV
+                  && int(CamSaveSource::PAGE_INTERCOM) == CamEditCmdLists::PAGE_INTERCOM
+                  && int(CamSaveSource::PAGE_OPTIMIZATION_GENERAL) == CamEditCmdLists::PAGE_OPTIMIZATION
+                  && int(CamSaveSource::PAGE_OPTIMIZATION_ADVANCED) == CamEditCmdLists::PAGE_OPTIMIZATION_ADV,
+              "the save source and the editor number their pages alike");
+
+CamStatePage* FullCameraEdit::GetStatePage(PAGE page)
+{
+    return dynamic_cast<CamStatePage*>(GetPage(int(page)));
+}
+
+void FullCameraEdit::ConnectStorageRequests(RecordEdit* record)
+{
+    // Children of the tab: a reply after the tab went is dropped with them.
+    auto* check = new CheckStorage(record);
+    auto* format = new FormatStorage(record);
+    auto* estimate = new SpaceEstimater(record);
+    for (CamEditRequest* request : {static_cast<CamEditRequest*>(check), static_cast<CamEditRequest*>(format),
+                                    static_cast<CamEditRequest*>(estimate)})
+        request->SetCameraEdit(this);
+    connect(record, &RecordEdit::SigCheckStorageRequested, check, &CheckStorage::Check);
+    connect(record, &RecordEdit::SigFormatStorageRequested, format, &FormatStorage::Format);
+    connect(record, &RecordEdit::SigSpaceEstimateRequested, estimate, &SpaceEstimater::Estimate);
+    connect(record, &RecordEdit::SigStorageRequestsCancelled, check, &CamEditRequest::Abort);
+    connect(record, &RecordEdit::SigStorageRequestsCancelled, format, &CamEditRequest::Abort);
+    connect(record, &RecordEdit::SigStorageRequestsCancelled, estimate, &CamEditRequest::Abort);
+    connect(check, &CheckStorage::SigCheckDone, record, &RecordEdit::SlotCheckDone);
+    connect(format, &FormatStorage::SigFormatDone, record, &RecordEdit::SlotFormatDone);
+    connect(estimate, &SpaceEstimater::SigBeforeEstimate, record, &RecordEdit::SlotBeforeEstimate);
+    connect(estimate, &SpaceEstimater::SigEstimateSuccess, record,
+            [record, estimate] { record->SlotEstimateSuccess(estimate->GetSpaceUsageText()); });
+    connect(estimate, &SpaceEstimater::SigEstimateFailed, record, &RecordEdit::SlotEstimateFailed);
 }
 
 QWidget* FullCameraEdit::PageWidget(int page)

@@ -5,6 +5,7 @@
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 #include <QHash>
 #include <QPointer>
@@ -16,6 +17,7 @@
 class CamEditLeftTabGroup;
 class CamEditTab;
 class OnvifCapInfo;
+class RecordEdit;
 class UlvoGroupedLeftTabWidget;
 class UlvoTabWidget;
 class UpnpCapInfo;
@@ -30,7 +32,10 @@ class UserDefinedCapInfo;
 //
 // Modes: 1 add (hosted by the add wizard, stays hidden), 2 edit (a window per camera),
 // 3 batch add (hosted by the batch add wizard, stays hidden).
-class FullCameraEdit : public UlvoBaseWindow, public AbstractCameraEdit, public UlvoGroupable
+//
+// It is also the source the save builders and the recording tab's storage requests read
+// (CamSaveSource); those requests are made and answered here, beside the tab that asks.
+class FullCameraEdit : public UlvoBaseWindow, public AbstractCameraEdit, public UlvoGroupable, public CamSaveSource
 {
     Q_OBJECT
 public:
@@ -73,6 +78,13 @@ public:
     ShareFolderInfo* GetShareFolderInfo() override;
     IOModuleCap* GetIOModuleCap() override;
     void UpdateExistingNames(int ownerHbId) override;
+
+    // CamSaveSource
+    int GetSaveMode() const override { return mode; }
+    // The page of that kind when it keeps a state for the save (null otherwise or when
+    // this build has no such page).
+    CamStatePage* GetStatePage(PAGE page) override;
+    AbstractCameraEdit* GetSaveEditor() override { return this; }
 
     // UlvoGroupable
     bool IsSameGroup(QWidget* first, QWidget* second) override;
@@ -236,6 +248,9 @@ private:
     void ConnectDevicePage();
     void ConnectVideoPage();
     void ConnectOtherPage(int page);
+    // The card check, card format and space estimate the recording tab asks for, owned by
+    // the tab and answered back to it.
+    void ConnectStorageRequests(RecordEdit* record);
     void ShowStatusLoading();
     void ClearStatusAndUnmask();
     bool blClosing = false;

@@ -413,8 +413,8 @@ void FullCameraEdit::SlotInitAllEditData()
     for (int page : {PAGE_DEVICE, PAGE_VIDEO, PAGE_RECORD, PAGE_SCHEDULE})
         InitPageData(page);
     if (mode == MODE_EDIT) {
-        for (int page : {PAGE_DEV_ADV, PAGE_REC_ADV, PAGE_STREAM_PROFILE, PAGE_LIVEVIEW, PAGE_LIVEVIEW_ADV,
-                         PAGE_OPTIMIZATION})
+        for (int page : std::initializer_list<int>{PAGE_DEV_ADV, PAGE_REC_ADV, PAGE_STREAM_PROFILE, PAGE_LIVEVIEW,
+                                                   PAGE_LIVEVIEW_ADV, PAGE_OPTIMIZATION})
             InitPageData(page);
     }
     // The data is in: the loading line goes with the mask.

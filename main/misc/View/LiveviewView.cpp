@@ -18,6 +18,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "main/misc/View/CameraAppOpener.h"
+#include "main/misc/View/EmapAppOpener.h"
 #include "main/misc/View/GuiThreadCheck.h"
 #include "main/misc/View/ImgView.h"
 #include "main/misc/View/InstantPlaybackOpener.h"
@@ -168,6 +169,7 @@ LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
     connect(osd, &UlvoOsdPanel::SigDewarpViewPtzHome, this, &UlvoOsdPanelContainer::SlotDewarpViewMoveHome);
     connect(osd, &UlvoOsdPanel::SigPlayback, this, &LiveviewView::SlotInstantPlayback);
     connect(osd, &UlvoOsdPanel::SigCamEdit, this, &LiveviewView::SlotOpenCameraApp);
+    connect(osd, &UlvoOsdPanel::SigEmapEdit, this, &LiveviewView::SlotOpenEmapApp);
 
     m_pStreamCtrl = new MultiStreamController(this);
     m_pStreamCtrl->EnableStreamSwitch(true);
@@ -849,6 +851,13 @@ void LiveviewView::SlotOpenCameraApp()
     const CameraAppLocation location = LocateTileCamera(IsCmsHostMode(), m_nItemType, m_nServerId, m_nIdOnHost);
     QWidget* owner = GetParentAppWin(this);
     OpenCameraApp(owner ? owner : window(), location.categoryKey, location.entry, location.camId);
+}
+
+void LiveviewView::SlotOpenEmapApp()
+{
+    // On an e-map tile the item's id on its host is the map's id.
+    QWidget* owner = GetParentAppWin(this);
+    OpenEmapApp(owner ? owner : window(), m_Channel.IdOnHost);
 }
 
 void LiveviewView::UpdateHwDecodeLoad(bool add)

@@ -180,6 +180,7 @@ public slots:
     void SlotInstantPlayback();
     // Opens the camera management app on this tile's camera.
     void SlotOpenCameraApp();
+    void SlotOpenEmapApp();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -27,6 +27,7 @@
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -47,6 +48,7 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
+#include "main/misc/View/EmapAppOpener.h"
 #include "main/misc/View/LiveviewView.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdButtonTypes.h"
@@ -497,6 +499,33 @@ private slots:
         clips->close();
         delete owner;
         LogOutAndClose();
+    }
+
+    // The e-map button of an e-map tile opens the e-map app; the opener goes with the main
+    // window.
+    void TileEmapButtonOpensTheEmapApp()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        auto* owner = new TileOwnerWindow;
+        owner->resize(400, 300);
+        dialog->OpenDesktopWin(owner, nullptr);
+        auto* tile = new LiveviewView(owner->GetContentWidget(), true, false);
+        ChannelInfo map;
+        map.ItemType = 0;
+        map.VideoType = 4;
+        map.IdOnHost = 7;
+        map.strName = QStringLiteral("Floor 1");
+        tile->SetViewInfo(map);
+        emit tile->GetOsdPanel()->SigEmapEdit();
+        EmapListWidget* list = nullptr;
+        for (UlvoAppWindow* app : dialog->GetWinMgr()->GetAppWindows())
+            if (!list)
+                list = qobject_cast<EmapListWidget*>(app);
+        QVERIFY(list);
+        delete owner;
+        LogOutAndClose();
+        QVERIFY(!OpenEmapApp(nullptr, 7));
     }
 
     // A logout from full screen shows the login window, and the main window and the task

@@ -19,17 +19,19 @@ class CamSaveSource
 {
 public:
     enum MODE { MODE_ADD = 1, MODE_EDIT = 2, MODE_BATCH_ADD = 3 };
+    // Numbered as the editor numbers its pages (CamEditCmdLists::PAGE): inside the editor's
+    // own members these names are found first, so they must mean the same pages.
     enum PAGE {
         PAGE_DEVICE,
         PAGE_VIDEO,
+        PAGE_DEV_ADV,
         PAGE_RECORD,
         PAGE_STREAM_PROFILE,
         PAGE_SCHEDULE,
-        PAGE_DEV_ADV,
         PAGE_REC_ADV,
-        PAGE_INTERCOM,
         PAGE_LIVEVIEW,
         PAGE_LIVEVIEW_ADV,
+        PAGE_INTERCOM,
         PAGE_OPTIMIZATION_GENERAL,
         PAGE_OPTIMIZATION_ADVANCED,
     };

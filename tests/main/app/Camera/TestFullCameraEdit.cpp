@@ -11,9 +11,14 @@
 #include "main/app/Camera/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/RecordEdit.h"
+#include "CameraRequestsTestSupport.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include "gui/Widget/UlvoBottomBar.h"
@@ -154,6 +159,9 @@ private slots:
     void statusRequests();
     void closeAsksOnlyWithChanges();
     void hidingStopsTheChain();
+    void statePagesAreThoseKeepingAState();
+    void cardCheckOfTheRecordingTab_data();
+    void cardCheckOfTheRecordingTab();
 };
 
 namespace {
@@ -710,6 +718,109 @@ void TestFullCameraEdit::hidingStopsTheChain()
     edit.hide();
     QTest::qWait(50);
     QVERIFY(!Tab(edit, PAGE_VIDEO)->built);
+}
+
+namespace {
+// A page that also keeps a state for the save.
+class StateTab : public FakeTab, public CamStatePage
+{
+public:
+    using FakeTab::FakeTab;
+    QVariantHash ExportState() override { return {{QStringLiteral("page"), page}}; }
+};
+} // namespace
+
+void TestFullCameraEdit::statePagesAreThoseKeepingAState()
+{
+    FullCameraEdit edit(nullptr, FullCameraEdit::MODE_EDIT, [](FullCameraEdit* editor, int page) -> CamEditTab* {
+        if (page == PAGE_INTERCOM)
+            return nullptr;
+        if (page == PAGE_SCHEDULE || page == PAGE_OPTIMIZATION_ADV)
+            return new StateTab(editor, page);
+        return new FakeTab(editor, page);
+    });
+    CamSaveSource* source = &edit;
+    QCOMPARE(source->GetSaveMode(), int(FullCameraEdit::MODE_EDIT));
+    QCOMPARE(source->GetSaveEditor(), static_cast<AbstractCameraEdit*>(&edit));
+    CamStatePage* schedule = source->GetStatePage(CamSaveSource::PAGE_SCHEDULE);
+    QVERIFY(schedule);
+    QCOMPARE(schedule->ExportState().value("page").toInt(), int(PAGE_SCHEDULE));
+    CamStatePage* advanced = source->GetStatePage(CamSaveSource::PAGE_OPTIMIZATION_ADVANCED);
+    QVERIFY(advanced);
+    QCOMPARE(advanced->ExportState().value("page").toInt(), int(PAGE_OPTIMIZATION_ADV));
+    QVERIFY(!source->GetStatePage(CamSaveSource::PAGE_DEVICE));   // no state of its own
+    QVERIFY(!source->GetStatePage(CamSaveSource::PAGE_INTERCOM)); // not in this build
+}
+
+void TestFullCameraEdit::cardCheckOfTheRecordingTab_data()
+{
+    const QString ready = GetTextByKey("edge_storage_sd_card_ready");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("color");
+    QTest::newRow("card ready") << false
+                                << QStringLiteral("%1: 1.0 / 29.7 (%2)").arg(ready, GetTextByKey("tq_common_size_gb"))
+                                << "#0079BC";
+    QTest::newRow("call failed") << true << GetTextByKey("edge_storage_sd_card_no_card") << "#FA4B4B";
+}
+
+// The recording tab asks, the editor's request reaches the server with the device tab's
+// fields as they stand, and the answer ends on the tab's card row.
+void TestFullCameraEdit::cardCheckOfTheRecordingTab()
+{
+    QFETCH(bool, fails);
+    const QString wizard = QStringLiteral("ULVO.Tarnwatch.Camera.Wizard");
+    QVERIFY(CameraTest::Start());
+    QVERIFY(CameraRequestsTest::Reset());
+    if (fails)
+        QVERIFY(CameraRequestsTest::ScriptError(wizard, "CheckSDCardSize", 400));
+    else
+        QVERIFY(CameraRequestsTest::ScriptData(wizard, "CheckSDCardSize",
+                                               {{"status", 0}, {"size", 31116288}, {"usedSize", 1048576}}));
+    FullCameraEdit edit(nullptr, FullCameraEdit::MODE_EDIT, [](FullCameraEdit* editor, int page) -> CamEditTab* {
+        if (page == PAGE_RECORD)
+            return new RecordEdit(editor);
+        return new FakeTab(editor, page);
+    });
+    edit.SetCamId(5);
+    FakeTab* device = Tab(edit, PAGE_DEVICE);
+    device->InitUI();
+    for (int index : {int(AbstractCameraEdit::EDITOR_USER), int(AbstractCameraEdit::EDITOR_PASSWORD)}) {
+        delete device->widgets.value({index, 0});
+        device->widgets.insert({index, 0}, new QLineEdit(device));
+    }
+    const QList<QPair<int, QString>> fields = {{AbstractCameraEdit::EDITOR_HOST, "127.0.0.51"},
+                                               {AbstractCameraEdit::EDITOR_PORT, "8080"},
+                                               {AbstractCameraEdit::EDITOR_USER, "admin"},
+                                               {AbstractCameraEdit::EDITOR_PASSWORD, "pw"}};
+    for (const auto& field : fields)
+        qobject_cast<QLineEdit*>(edit.GetEditor(field.first))->setText(field.second);
+    for (const auto& item : QList<QPair<int, QString>>{{AbstractCameraEdit::EDITOR_VENDOR, "Axan"},
+                                                       {AbstractCameraEdit::EDITOR_MODEL, "AX-100M"},
+                                                       {AbstractCameraEdit::EDITOR_CHANNEL, "2"}}) {
+        auto* combo = qobject_cast<QComboBox*>(edit.GetEditor(item.first));
+        const QSignalBlocker blocker(combo);
+        combo->addItem(item.second, item.second);
+    }
+    auto* record = qobject_cast<RecordEdit*>(edit.GetPage(PAGE_RECORD));
+    QVERIFY(record);
+    record->InitUI();
+    auto* check = qobject_cast<QAbstractButton*>(record->GetEditor(RecordEdit::INDEX_CHECK, {}));
+    QVERIFY(check);
+    QVERIFY(check->isEnabled());
+    check->click();
+    QTRY_VERIFY(!record->GetCardLabel()->isHidden());
+    QTEST(record->GetCardLabel()->text(), "text");
+    QFETCH(QString, color);
+    QVERIFY(record->GetCardLabel()->styleSheet().contains(color));
+    QVERIFY(check->isEnabled());
+    const QJsonArray sent = CameraTest::Requests(wizard, "CheckSDCardSize");
+    QCOMPARE(sent.size(), 1);
+    const QJsonObject params = CameraRequestsTest::ParamsOf(sent.first());
+    QCOMPARE(params.value("camId").toInt(), 5);
+    QCOMPARE(params.value("host").toString(), QStringLiteral("127.0.0.51"));
+    QCOMPARE(params.value("vendor").toString(), QStringLiteral("Axan"));
+    QCOMPARE(params.value("ch").toString(), QStringLiteral("2"));
 }
 
 QObject* NewTestFullCameraEdit()

@@ -230,7 +230,9 @@ void TestSaveParams::camSaveAllGolden()
     QVERIFY(data["camPort"].isString() && data["camMountType"].isString());
     QVERIFY(data["camTvStandard"].isInt() && data["camRecCbrBitrate"].isInt());
     // Every page was exported once.
-    for (int page = CamSaveSource::PAGE_DEVICE; page <= CamSaveSource::PAGE_INTERCOM; ++page)
+    for (int page : {CamSaveSource::PAGE_DEVICE, CamSaveSource::PAGE_VIDEO, CamSaveSource::PAGE_RECORD,
+                     CamSaveSource::PAGE_STREAM_PROFILE, CamSaveSource::PAGE_SCHEDULE, CamSaveSource::PAGE_DEV_ADV,
+                     CamSaveSource::PAGE_REC_ADV, CamSaveSource::PAGE_INTERCOM})
         QCOMPARE(fixture.source.pages[page].exports, 1);
 }
 

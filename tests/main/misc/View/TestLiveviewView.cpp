@@ -11,6 +11,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/misc/View/CameraAppOpener.h"
+#include "main/misc/View/EmapAppOpener.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/DeviceStatus.h"
@@ -85,6 +86,12 @@ void RecordCameraAppRequest(QObject* owner, const QString& categoryKey, const QS
 {
     g_CameraAppRequests.append({owner, categoryKey, entry, camId});
 }
+
+QList<QPair<QObject*, int>> g_EmapAppRequests;
+void RecordEmapAppRequest(QObject* owner, int emapId)
+{
+    g_EmapAppRequests.append({owner, emapId});
+}
 } // namespace
 
 class TestLiveviewView : public QObject
@@ -116,6 +123,7 @@ private slots:
     void instantPlaybackWithoutOpenerOpensNothing();
     void cameraEditButtonOpensTheCameraApp_data();
     void cameraEditButtonOpensTheCameraApp();
+    void emapEditButtonOpensTheEmapApp();
 
 private:
     UlvoTestServer m_Server;
@@ -636,6 +644,30 @@ void TestLiveviewView::cameraEditButtonOpensTheCameraApp()
     QCOMPARE(g_CameraAppRequests.first().camId, 12);
     QWidget owner;
     QVERIFY(!OpenCameraApp(&owner, category, entry, 12));
+}
+
+// An e-map tile's e-map button asks for the e-map app on the tile's map; without an
+// installed opener nothing opens.
+void TestLiveviewView::emapEditButtonOpensTheEmapApp()
+{
+    g_EmapAppRequests.clear();
+    SetEmapAppOpener(&RecordEmapAppRequest);
+    QWidget window;
+    window.resize(340, 260);
+    auto* tile = new LiveviewView(&window, true, false);
+    tile->resize(320, 240);
+    window.show();
+    ChannelInfo channel = ViewCamera(0, 4);
+    channel.IdOnHost = 7;
+    tile->SetViewInfo(channel);
+    emit tile->GetOsdPanel()->SigEmapEdit();
+    SetEmapAppOpener(nullptr);
+    QCOMPARE(g_EmapAppRequests.size(), 1);
+    QCOMPARE(g_EmapAppRequests.first().first, &window);
+    QCOMPARE(g_EmapAppRequests.first().second, 7);
+    emit tile->GetOsdPanel()->SigEmapEdit();
+    QCOMPARE(g_EmapAppRequests.size(), 1);
+    QVERIFY(!OpenEmapApp(&window, 7));
 }
 
 QObject* NewTestLiveviewView()
