@@ -38,10 +38,10 @@ enum {
     TEXT_SOURCE = 1205,
     TEXT_EVENT_DETECTED = 1210,
     TEXT_SECOND = 3450,
-    TEXT_SAVE_TO_APPLY = 3630,
-    STATUS_WARNING = 2,
-    STATUS_CLEAR = 3,
-    FIELD_WIDTH = 250,
+    LV_TEXT_SAVE_TO_APPLY = 3630,
+    LV_STATUS_WARNING = 2,
+    LV_STATUS_CLEAR = 3,
+    LV_FIELD_WIDTH = 250,
 };
 } // namespace
 
@@ -54,7 +54,7 @@ LiveviewEdit::LiveviewEdit(QWidget* parent) : CamEditTab(parent)
 UlvoComboBox* LiveviewEdit::NewProfileCombo(QWidget* parent)
 {
     auto* combo = new UlvoComboBox(parent);
-    combo->setFixedWidth(FIELD_WIDTH);
+    combo->setFixedWidth(LV_FIELD_WIDTH);
     for (int textId : {TEXT_HIGH_QUALITY, TEXT_BALANCED, TEXT_LOW_BANDWIDTH})
         combo->AddItem(GetText(textId));
     return combo;
@@ -88,11 +88,11 @@ UlvoFieldSet* LiveviewEdit::BuildSourceSet(int titleId, const QString& info, Ulv
     set->SetTitle(GetText(titleId));
     auto* c = new QWidget(set);
     auto* grid = new QGridLayout(c);
-    InitFieldStyle(grid, c, 240, FIELD_WIDTH);
+    InitFieldStyle(grid, c, 240, LV_FIELD_WIDTH);
     sourceLabel = new QLabel(QStringLiteral("%1:").arg(GetText(TEXT_SOURCE)), c);
     profileLabel = new QLabel(QStringLiteral("%1:").arg(GetText(TEXT_PROFILE)), c);
     source = new UlvoComboBox(c);
-    source->setFixedWidth(FIELD_WIDTH);
+    source->setFixedWidth(LV_FIELD_WIDTH);
     source->AddItem(GetText(TEXT_FROM_SERVER));
     source->AddItem(GetText(TEXT_FROM_CAMERA));
     profile = NewProfileCombo(c);
@@ -121,7 +121,7 @@ void LiveviewEdit::BuildAdvancedSet()
     grid->setContentsMargins(27, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
-    const int widths[] = {28, 221, FIELD_WIDTH, 24};
+    const int widths[] = {28, 221, LV_FIELD_WIDTH, 24};
     for (int col = 0; col < 4; ++col)
         grid->setColumnMinimumWidth(col, widths[col]);
     grid->setColumnStretch(4, 1);
@@ -139,10 +139,10 @@ void LiveviewEdit::BuildAdvancedSet()
     profileLabel = label(GetText(TEXT_SWITCH_PROFILE) + QLatin1Char(':'));
     durationLabel = label(QStringLiteral("%1 (%2):").arg(GetText(TEXT_MIN_DURATION), GetText(TEXT_SECOND)));
     events = new AdvLiveEventModeField(c);
-    events->setFixedWidth(FIELD_WIDTH);
+    events->setFixedWidth(LV_FIELD_WIDTH);
     advProfile = NewProfileCombo(c);
     minDuration = new UlvoComboBox(c);
-    minDuration->setFixedWidth(FIELD_WIDTH);
+    minDuration->setFixedWidth(LV_FIELD_WIDTH);
     for (int seconds : {10, 15, 20, 25, 30})
         minDuration->AddItem(QString::number(seconds), seconds);
     auto* info = new UlvoInfoIcon(c);
@@ -283,9 +283,9 @@ void LiveviewEdit::SlotCheckDirty()
     if (!blInited || !isVisible())
         return;
     if (IsDirty())
-        emit SigSetStatusWidget(STATUS_WARNING, GetText(TEXT_SAVE_TO_APPLY), 0, 0);
+        emit SigSetStatusWidget(LV_STATUS_WARNING, GetText(LV_TEXT_SAVE_TO_APPLY), 0, 0);
     else
-        emit SigSetStatusWidget(STATUS_CLEAR, QString(), 0, 0);
+        emit SigSetStatusWidget(LV_STATUS_CLEAR, QString(), 0, 0);
 }
 
 void LiveviewEdit::ResetToDefault()
@@ -300,5 +300,5 @@ void LiveviewEdit::hideEvent(QHideEvent* event)
 {
     CamEditTab::hideEvent(event);
     // The save hint belongs to this page only.
-    emit SigSetStatusWidget(STATUS_CLEAR, QString(), 0, 0);
+    emit SigSetStatusWidget(LV_STATUS_CLEAR, QString(), 0, 0);
 }

@@ -34,7 +34,7 @@ enum {
     TEXT_INFO = 708,
     TEXT_FORCE_RESTART = 797,
     TEXT_RESTART_NOW = 862,
-    TEXT_RUN_TIME = 3641,
+    ADV_TEXT_RUN_TIME = 3641,
     INPUT_DIGITS = 7,
     SOURCE_CAMERA = 1,
 };
@@ -99,7 +99,7 @@ void OptimizationAdvanced::InitUI()
     grid->addLayout(enableRow, 0, 0, 1, 3);
     grid->addWidget(new UlvoElideLabel(GetText(TEXT_DAYS), c), 1, 1);
     grid->addWidget(days, 1, 2);
-    grid->addWidget(new UlvoElideLabel(GetText(TEXT_RUN_TIME), c), 2, 1);
+    grid->addWidget(new UlvoElideLabel(GetText(ADV_TEXT_RUN_TIME), c), 2, 1);
     grid->addWidget(time, 2, 2);
     grid->addLayout(buttonRow, 3, 1, 1, 2);
     restartSet->SetContentWidget(c);

@@ -33,7 +33,7 @@ enum {
     TEXT_RECORDING = 3401,
     TEXT_IO_MODULE = 3417,
     TEXT_SELECT = 3451,
-    FIELD_WIDTH = 200,
+    REC_ADV_FIELD_WIDTH = 200,
 };
 
 QString LabelText(int textId)
@@ -57,7 +57,7 @@ UlvoFieldSet* RecAdvEdit::NewFieldSet(int titleId, QWidget*& fieldContent)
 QGridLayout* RecAdvEdit::NewGrid(QWidget* fieldContent)
 {
     auto* grid = new QGridLayout(fieldContent);
-    InitFieldStyle(grid, fieldContent, 250, FIELD_WIDTH);
+    InitFieldStyle(grid, fieldContent, 250, REC_ADV_FIELD_WIDTH);
     return grid;
 }
 
@@ -117,7 +117,7 @@ void RecAdvEdit::InitRotatePolicyField()
     QGridLayout* grid = NewGrid(fieldContent);
     rotationLabel = new QLabel(LabelText(TEXT_ROTATION), fieldContent);
     rotation = new UlvoComboBox(fieldContent);
-    rotation->setFixedWidth(FIELD_WIDTH);
+    rotation->setFixedWidth(REC_ADV_FIELD_WIDTH);
     rotation->AddItem(GetText(TEXT_ROTATE_REMOVE));
     rotation->AddItem(GetText(TEXT_ROTATE_STOP));
     rotation->setCurrentIndex(-1);
@@ -135,13 +135,13 @@ void RecAdvEdit::InitExtDIField()
     extDI = new UlvoCheckBox(GetText(TEXT_ENABLE_EXT_DI), fieldContent);
     moduleLabel = new QLabel(LabelText(TEXT_IO_MODULE), fieldContent);
     module = new UlvoComboBox(fieldContent);
-    module->setFixedWidth(FIELD_WIDTH);
+    module->setFixedWidth(REC_ADV_FIELD_WIDTH);
     module->SetPlaceholderText(GetText(TEXT_SELECT));
     moduleField = WrapWithInfoIcon(module, GetText(TEXT_MODULE_TIP), true);
     moduleField->setParent(fieldContent);
     portsLabel = new QLabel(LabelText(TEXT_PORTS), fieldContent);
     portsButton = new UlvoTriggerButton(fieldContent);
-    portsButton->setFixedWidth(FIELD_WIDTH);
+    portsButton->setFixedWidth(REC_ADV_FIELD_WIDTH);
     portsButton->setCheckable(true);
     grid->addWidget(extDI, 0, 0, 1, 3);
     grid->addWidget(moduleLabel, 1, 0);
