@@ -4,6 +4,7 @@
 #include "UlvoTestWait.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "main/app/Camera/List/CamListWidget.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 
@@ -36,6 +37,19 @@ bool Reset(const QJsonObject& model)
         return false;
     NetworkTestSupport::LoginTo(Server());
     return !Server().Control(QStringLiteral("camera-model"), model).isNull();
+}
+
+std::unique_ptr<CamListWidget> OpenCameraWindow()
+{
+    auto window = std::make_unique<CamListWidget>(Json::Value());
+    Json::Value init(Json::objectValue);
+    init["blSkipNonRecFilter"] = true;
+    window->SetInitParam(init);
+    window->resize(1100, 700);
+    window->show();
+    window->Activate();
+    WaitFor([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; });
+    return window;
 }
 
 QString SourcePath(const QString& relative)

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class CamListWidget;
 class UlvoTestServer;
 
 // What the camera model's tests share: one test server with the camera model's calls
@@ -39,6 +41,8 @@ void InstallCameras(const char* cameras);
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000);
 // Runs the event loop for a while, for replies that must not come.
 void Settle(int ms = 300);
+// A shown camera window without the non-recording filter, once its first page is in.
+std::unique_ptr<CamListWidget> OpenCameraWindow();
 // A file of the source tree (ULVO_SOURCE_DIR).
 QString SourcePath(const QString& relative);
 } // namespace CameraTest

@@ -137,15 +137,7 @@ void TestCamListActions::cleanup()
 
 std::unique_ptr<CamListWidget> TestCamListActions::Open()
 {
-    auto window = std::make_unique<CamListWidget>(Json::Value());
-    Json::Value init(Json::objectValue);
-    init["blSkipNonRecFilter"] = true;
-    window->SetInitParam(init);
-    window->resize(1100, 700);
-    window->show();
-    window->Activate();
-    CameraTest::WaitFor([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; });
-    return window;
+    return CameraTest::OpenCameraWindow();
 }
 
 void TestCamListActions::deleteAsksToKeepOrRemoveRecordings_data()
