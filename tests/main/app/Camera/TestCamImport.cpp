@@ -4,6 +4,7 @@
 #include "CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -108,6 +109,8 @@ void TestCamImport::rowsOfTheFile()
     QVERIFY(!Item(table, 0, 0)->data(CamImportTable::kValueRole).toBool());
     QCOMPARE(Item(table, 0, 0)->data(CamImportTable::kCameraRole).value<Json::Value>()["vendor"].asString(),
              std::string("Axan"));
+    // The rows arrive in one go: the header's box follows them all the same.
+    QVERIFY(table.model()->headerData(CamImportTable::COL_CHECK, Qt::Horizontal, HEADER_ROLE_BOX_ENABLED).toBool());
     // A failed reply leaves the table empty and still ends the load.
     table.GetModel()->removeRows(0, 2);
     table.ArchiveInfoBack(false, Data("{}"));
