@@ -17,6 +17,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+// The network stack's TLS library keeps per-process state that it frees at no point.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libcrypto.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
@@ -24,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     // A folder named "public" sends a request, which starts the network thread: it is stopped
-    // before the process ends, so its TLS library state does not read as leaked.
+    // before the process ends.
     static const bool stopsNetworkAtExit = std::atexit([] { UlvoNetworkMgr::Shutdown(); }) == 0;
     (void)stopsNetworkAtExit;
 

@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -46,6 +47,7 @@ private slots:
     void ipSortsNumerically();
     void chosenCamerasInFileOrder();
     void quotaSwitchGreysTheQuota();
+    void hoveredRowOpensItsQuotaEditor();
     void loadAsksTheServer();
     void joinIntList();
     void wizardFindsPublicFiles();
@@ -226,6 +228,25 @@ void TestCamImport::quotaSwitchGreysTheQuota()
     table.sortByColumn(CamImportTable::COL_QUOTA_ON, Qt::AscendingOrder);
     Item(table, 1, 4)->setData(false, CamImportTable::kValueRole);
     QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), -1);
+}
+
+void TestCamImport::hoveredRowOpensItsQuotaEditor()
+{
+    CamImportTable table(nullptr);
+    table.resize(900, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.ArchiveInfoBack(true, Data(kTwoCameras));
+    const QModelIndex quota = table.model()->index(0, CamImportTable::COL_QUOTA);
+    // A plain pointer move over the row, no button held, as the pointer arrives.
+    QMouseEvent move(QEvent::MouseMove, table.visualRect(quota).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+    QTRY_VERIFY(table.isPersistentEditorOpen(quota));
+    QMouseEvent away(QEvent::MouseMove, table.visualRect(table.model()->index(1, CamImportTable::COL_NAME)).center(),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &away);
+    QTRY_VERIFY(!table.isPersistentEditorOpen(quota));
+    QTRY_VERIFY(table.isPersistentEditorOpen(table.model()->index(1, CamImportTable::COL_QUOTA)));
 }
 
 void TestCamImport::loadAsksTheServer()
