@@ -242,6 +242,8 @@ void TestCamImport::hoveredRowOpensItsQuotaEditor()
     QMouseEvent move(QEvent::MouseMove, table.visualRect(quota).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(table.viewport(), &move);
     QTRY_VERIFY(table.isPersistentEditorOpen(quota));
+    QWidget* editor = table.indexWidget(quota);
+    QVERIFY(editor && editor->isVisible());
     QMouseEvent away(QEvent::MouseMove, table.visualRect(table.model()->index(1, CamImportTable::COL_NAME)).center(),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(table.viewport(), &away);
