@@ -1,0 +1,18 @@
+// One executable for the I/O module app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestIOModuleRecord();
+QObject* NewTestIOModuleCapInfo();
+QObject* NewTestIOModulePairing();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
+        pairing(NewTestIOModulePairing());
+    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get()}) == 0 ? 0 : 1;
+}
