@@ -8,12 +8,13 @@ QObject* NewTestIOModuleRecord();
 QObject* NewTestIOModuleCapInfo();
 QObject* NewTestIOModulePairing();
 QObject* NewTestIOModulePorts();
+QObject* NewTestIOModuleDevice();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
-        pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts());
-    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get()}) == 0 ? 0 : 1;
+        pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice());
+    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get()}) == 0 ? 0 : 1;
 }
