@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -100,6 +101,7 @@ void IOModuleGlobalInfo::QueryCapCallBack(bool ok, const Json::Value& data)
              ok ? 1 : 0, CapReplyForLog(data).constData());
     if (!ok) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Failed to get IOModule Cap Info.");
+        emit SigCapQueryFailed(GetErrorMsg(data));
         return;
     }
     m_capReply = data;

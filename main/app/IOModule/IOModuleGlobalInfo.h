@@ -38,6 +38,8 @@ public:
 
 signals:
     void SigCapReady();
+    // A capability query failed: forms waiting for it would otherwise wait for good.
+    void SigCapQueryFailed(const QString& errorText);
 
 private:
     QMap<QString, QStringList> m_vendorModels;

@@ -60,6 +60,7 @@ void IOModulePairSetting::GetCamPairingCallBack(bool ok, const Json::Value& data
     if (!ok || !data.isArray()) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Operation fail");
         m_loadState = LoadState::Failed;
+        emit SigLoadFinished(false);
         return;
     }
     RemoveAllPanels();
@@ -73,6 +74,7 @@ void IOModulePairSetting::GetCamPairingCallBack(bool ok, const Json::Value& data
         connect(panel, &UlvoPanel::SigSizeChanged, m_pContent, &QWidget::adjustSize);
     }
     m_loadState = LoadState::Loaded;
+    emit SigLoadFinished(true);
 }
 
 void IOModulePairSetting::RemoveAllPanels()

@@ -36,6 +36,10 @@ public:
 
     void GetCamPairingCallBack(bool ok, const Json::Value& data);
 
+signals:
+    // Every GetCamPairing reply, with whether the pairing could be read.
+    void SigLoadFinished(bool ok);
+
 private:
     enum class LoadState { None, Loading, Loaded, Failed };
     void SendLoad(const Json::Value& params);

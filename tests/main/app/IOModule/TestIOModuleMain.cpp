@@ -9,12 +9,15 @@ QObject* NewTestIOModuleCapInfo();
 QObject* NewTestIOModulePairing();
 QObject* NewTestIOModulePorts();
 QObject* NewTestIOModuleDevice();
+QObject* NewTestIOModuleEditor();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
-        pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice());
-    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get()}) == 0 ? 0 : 1;
+        pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
+        editor(NewTestIOModuleEditor());
+    return RunTestObjects(argc, argv,
+                          {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get()}) == 0 ? 0 : 1;
 }
