@@ -120,10 +120,10 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(IOModuleGlobalInfo* capSource, int module
 
     connect(m_pSearch, &QAbstractButton::clicked, this, &IOModuleDeviceInfo::SlotShowSearchDlg);
     connect(m_pTest, &UlvoTestConnWidget::SigTestClicked, this, &IOModuleDeviceInfo::SlotTestConnByBtn);
-    connect(m_pVendor, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &IOModuleDeviceInfo::SlotVendorChanged);
-    connect(m_pModel, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &IOModuleDeviceInfo::SlotModelChanged);
+    connect(m_pVendor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SlotVendorChanged(m_pVendor->itemText(index)); });
+    connect(m_pModel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SlotModelChanged(m_pModel->itemText(index)); });
     for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{m_pVendor, m_pModel, m_pName, m_pPort, m_pUser,
                                                                          m_pPassword, m_pIp})
         AddRevertable(member);

@@ -22,11 +22,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kStatusLoading = 0x201;
-constexpr int kStatusSaving = 0x202;
-constexpr int kStatusApplied = 0x401;
-constexpr int kWarnNoChange = 0x101;
-constexpr int kWarnFormInvalid = 0x103;
 constexpr int kAdvPageIndex = 3;
 } // namespace
 
@@ -72,7 +67,7 @@ IOModuleEditor::IOModuleEditor(const QModelIndex& listItem, IOModuleGlobalInfo* 
     connect(bar->GetButton(BOTTOM_BAR_SAVE), &QPushButton::clicked, this, &IOModuleEditor::SlotSave);
 
     SlotMask(false);
-    bar->ShowStatusByCode(kStatusLoading);
+    bar->ShowStatusByCode(IOM_SHOW_LOADING);
     connect(m_pDeviceInfo, &IOModuleDeviceInfo::SigDeviceInfoReady, this, &IOModuleEditor::SlotUnmaskIfReady);
     connect(m_pPorts, &IOModulePortSetting::SigLoadPortSettingFinished, this, &IOModuleEditor::SlotUnmaskIfReady);
     if (capSource) {
@@ -155,18 +150,18 @@ void IOModuleEditor::SlotSave()
     const bool invalidDevice = m_pDeviceInfo->HasInvalidField();
     const bool invalidPort = m_pPorts->HasInvalidPortName();
     if (invalidDevice || invalidPort) {
-        GetBottomBar()->ShowWarningByCode(kWarnFormInvalid, 5000);
+        GetBottomBar()->ShowWarningByCode(IOM_WARN_FORM_INVALID, 5000);
         return;
     }
     bool dirty = false;
     for (UlvoRevertable* page : std::initializer_list<UlvoRevertable*>{m_pDeviceInfo, m_pPorts, m_pAdvanced, m_pPairing})
         dirty = page->IsDirty() || dirty;
     if (!dirty) {
-        GetBottomBar()->ShowWarningByCode(kWarnNoChange, 5000);
+        GetBottomBar()->ShowWarningByCode(IOM_WARN_NO_CHANGE, 5000);
         return;
     }
     SlotMask(false);
-    GetBottomBar()->ShowStatusByCode(kStatusSaving);
+    GetBottomBar()->ShowStatusByCode(IOM_SHOW_SAVING);
     if (!m_pDeviceInfo->IsVendorOrModelChanged()) {
         SlotSendSaveWebapi();
         return;
@@ -257,7 +252,7 @@ void IOModuleEditor::SlotSendSaveWebapi()
 void IOModuleEditor::SaveCallback(bool ok, const Json::Value& data)
 {
     if (ok)
-        GetBottomBar()->ShowStatusByCode(kStatusApplied);
+        GetBottomBar()->ShowStatusByCode(IOM_SHOW_APPLIED);
     else
         GetBottomBar()->ClearStatusAfter(0);
     SlotUnmask();
@@ -281,13 +276,13 @@ void IOModuleEditor::EndSaving()
 
 void IOModuleEditor::SlotShowSaving()
 {
-    GetBottomBar()->ShowStatusByCode(kStatusSaving);
+    GetBottomBar()->ShowStatusByCode(IOM_SHOW_SAVING);
 }
 
 void IOModuleEditor::SlotUpdateStatus(bool ok)
 {
     if (ok)
-        GetBottomBar()->ShowStatusByCode(kStatusApplied);
+        GetBottomBar()->ShowStatusByCode(IOM_SHOW_APPLIED);
     else
         GetBottomBar()->ClearStatusAfter(0);
 }

@@ -41,6 +41,15 @@ enum IOModuleStatus {
     IOM_STATUS_STOPPING = 14,
 };
 
+// Bottom-bar status codes of the module windows.
+enum IOModuleWindowStatus {
+    IOM_WARN_NO_CHANGE = 0x101,
+    IOM_WARN_FORM_INVALID = 0x103,
+    IOM_SHOW_LOADING = 0x201,
+    IOM_SHOW_SAVING = 0x202,
+    IOM_SHOW_APPLIED = 0x401,
+};
+
 // The status category a module is listed under: 1, 3 and 7 have their own, all others 12.
 int IOModuleStatusCategory(int status);
 // The status text of the list ("Unknown" for a module whose recording server is out of reach).

@@ -10,6 +10,7 @@ QObject* NewTestIOModulePairing();
 QObject* NewTestIOModulePorts();
 QObject* NewTestIOModuleDevice();
 QObject* NewTestIOModuleEditor();
+QObject* NewTestIOModuleWizard();
 
 int main(int argc, char** argv)
 {
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
-        editor(NewTestIOModuleEditor());
-    return RunTestObjects(argc, argv,
-                          {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get()}) == 0 ? 0 : 1;
+        editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard());
+    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
+                                       wizard.get()}) == 0 ? 0 : 1;
 }
