@@ -11,6 +11,7 @@ QObject* NewTestIOModulePorts();
 QObject* NewTestIOModuleDevice();
 QObject* NewTestIOModuleEditor();
 QObject* NewTestIOModuleWizard();
+QObject* NewTestIOModuleListRules();
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
-        editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard());
+        editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
+        listRules(NewTestIOModuleListRules());
     return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
-                                       wizard.get()}) == 0 ? 0 : 1;
+                                       wizard.get(), listRules.get()}) == 0 ? 0 : 1;
 }
