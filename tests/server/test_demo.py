@@ -410,6 +410,20 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_editor_saves_survive_the_reload(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][-1]
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                     data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camFps": 7})
+        self.assertEqual(saved["id"], cam["id"])
+        data(self.base, "ULVO.Tarnwatch.Camera", "SaveLiveviewParam", 8, cameraIds=cam["id"], camLiveMode=1)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=cam["id"], osdEnable=True)
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertEqual(described["detailInfo"]["camFps"], 7)
+        self.assertEqual(described["camLiveMode"] if "camLiveMode" in described
+                         else described["detailInfo"]["camLiveMode"], 1)
+        self.assertTrue(described["detailInfo"].get("osdEnable", described.get("osdEnable")))
+        self.assertEqual(call(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=99999)["success"], False)
+
     def test_camera_groups_are_edited(self):
         groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
         self.assertTrue(groups)

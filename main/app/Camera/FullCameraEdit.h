@@ -1,7 +1,6 @@
 #pragma once
 #include "gui/Tab/UlvoGroupable.h"
-#include "gui/Window/UlvoBaseWindow.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/CamBaseEditWindow.h"
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdParams.h"
@@ -35,7 +34,7 @@ class UserDefinedCapInfo;
 //
 // It is also the source the save builders and the recording tab's storage requests read
 // (CamSaveSource); those requests are made and answered here, beside the tab that asks.
-class FullCameraEdit : public UlvoBaseWindow, public AbstractCameraEdit, public UlvoGroupable, public CamSaveSource
+class FullCameraEdit : public CamBaseEditWindow, public UlvoGroupable, public CamSaveSource
 {
     Q_OBJECT
 public:
@@ -294,6 +293,7 @@ private:
     int ruleDataSource = 0;
 
     QHash<QWidget*, CamEditLeftTabGroup*> groupMap;
-    std::unique_ptr<CamEditLeftTabGroup> saveGroup;
+    // A child of the editor, made with the pages.
+    CamEditLeftTabGroup* saveGroup = nullptr;
     CamEditCmdList lastCmdList;
 };
