@@ -13,6 +13,9 @@ class CamBaseEditWindow : public UlvoBaseWindow, public AbstractCameraEdit
 public:
     explicit CamBaseEditWindow(QWidget* owner) : UlvoBaseWindow(Json::Value()), ownerWindow(owner) {}
 
+    // The editor's recording server, not the window's.
+    using AbstractCameraEdit::GetHbId;
+
     void SetOwnerWindow(QWidget* owner) { ownerWindow = owner; }
     QWidget* GetOwnerWindow() const { return ownerWindow; }
 

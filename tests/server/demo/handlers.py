@@ -351,8 +351,23 @@ async def demo_camera_save(ctx):
     demo = _demo()
     saving = route_module("camera_save")
     method = ctx.record.get("api_method")
+    cameras = demo.stores["cameras"]["cameras"]
+    if saving.is_add(method, ctx.params) and cameras:
+        # A new site camera in the likeness of the first one, under the next free id.
+        added = copy.deepcopy(cameras[0])
+        added.pop(camera_data.SAVED_DETAIL, None)
+        added["id"] = max(c["id"] for c in cameras + demo.stores["cameras"]["delcam"]) + 1
+        added.pop("camIdOnRecServer", None)
+        values = saving.saved_values(method, ctx.params)[1] if method == "CamSaveAll" else \
+            {saving.QUICK_ADD_NAMES.get(k, k): v for k, v in ctx.params.items()}
+        for key in ("name", "host", "port", "vendor", "model"):
+            if key in values:
+                added[key] = values[key]
+        cameras.append(added)
+        demo.say("camera %s added camera %d" % (method, added["id"]))
+        return {"success": True, "data": {"id": added["id"]}}
     cam_id, values = saving.saved_values(method, ctx.params)
-    cam = next((c for c in demo.stores["cameras"]["cameras"] if c["id"] == cam_id), None)
+    cam = next((c for c in cameras if c["id"] == cam_id), None)
     if cam is None:
         return {"success": False, "error": {"code": 400}}
     full = site.detailed(cam, demo.stores.get("camera_caps", {}))

@@ -10,7 +10,9 @@ other key under "detailInfo".
       /__test__/script.
 
   fixture "handler": "camera_save"   {"success": true, "data": {"id": camera id}}; an id that
-                                     GetInfo does not serve: error 400
+                                     GetInfo does not serve: error 400. A Save without "id" (the
+                                     add wizard's quick add) or a CamSaveAll of camId 0 adds a
+                                     camera under the next free id.
 """
 import sys
 
@@ -73,7 +75,37 @@ def write_camera(camera, values):
             detail[key] = value
 
 
+# The add wizard's quick add names the settings its own way.
+QUICK_ADD_NAMES = {"newName": "name", "ip": "host", "port": "port", "vendor": "vendor", "model": "model",
+                   "firmware": "firmware", "channel": "channel_id", "hbId": "ownerHbId"}
+
+
+def is_add(method, params):
+    """A camera added: the quick add (Save without "id") or a complete add (camId 0)."""
+    if method == "Save":
+        return "id" not in params and "newName" in params
+    return method == "CamSaveAll" and _int((params.get("data") or {}).get("camId")) == 0
+
+
+def add_camera(cameras, method, params):
+    new_id = max([c.get("id", 0) for c in cameras] + [0]) + 1
+    camera = {"id": new_id, "detailInfo": {}}
+    if method == "Save":
+        for key, name in QUICK_ADD_NAMES.items():
+            if key in params:
+                camera[name] = params[key]
+    else:
+        values = record_values(params.get("data") or {})
+        for key in ("name", "host", "port"):
+            camera[key] = values.pop(key, camera.get(key))
+        write_camera(camera, values)
+    cameras.append(camera)
+    return {"success": True, "data": {"id": new_id}}
+
+
 def save_reply(cameras, method, params):
+    if is_add(method, params):
+        return add_camera(cameras, method, params)
     cam_id, values = saved_values(method, params)
     camera = next((c for c in cameras if c.get("id") == cam_id), None)
     if camera is None:

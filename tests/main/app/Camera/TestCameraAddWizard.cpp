@@ -1,0 +1,220 @@
+// The camera add wizard: the page order of both modes on a server that is no central host,
+// the quick add's flat form and the complete add against the test server, a failed add that
+// keeps the wizard, and a wizard closed or destroyed while it waits for the answer.
+#include "CameraTestSupport.h"
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Camera/CameraAddWizard.h"
+#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/QuickCameraEdit.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const QString kCameraApi = QStringLiteral("ULVO.Tarnwatch.Camera");
+
+void SetQuickFields(CameraAddWizard& wizard, const QString& port, const QString& video, const QString& path)
+{
+    const QList<QPair<const char*, QVariant>> fields = {
+        {"setup_mode", 1},        {"camServerId", 0},          {"camName", "Gate"},      {"camIP", "127.0.0.9"},
+        {"camPort", port},        {"camSourcePath", path},      {"camVendor", "Hanwo"},   {"camModel", "M996"},
+        {"camFirmware", "5.0"},   {"camMountType", 0},         {"camChannel", "1"},      {"camTvStandard", "PAL"},
+        {"camVideoType", video},  {"camAudioType", 2},         {"camStreamingType", "RTSP"},
+        {"camUserName", "admin"}, {"camPassWord", "quick-add-secret"}};
+    for (const auto& field : fields)
+        wizard.OnFieldChanged(QLatin1String(field.first), field.second);
+}
+
+bool InstallSave()
+{
+    return CameraTest::Reset() && !CameraTest::Server().Control(QStringLiteral("camera-save"), QJsonObject()).isNull();
+}
+
+void DropBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<UlvoMsgWidget*>(widget))
+            widget->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class TestCameraAddWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageOrderWithoutCentralHost_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<int>("page");
+        QTest::newRow("quick setup") << true << int(CameraAddWizard::PAGE_CAMERA_INFO);
+        QTest::newRow("complete setup") << false << int(CameraAddWizard::PAGE_DEVICE);
+    }
+
+    void pageOrderWithoutCentralHost()
+    {
+        QFETCH(bool, quick);
+        QFETCH(int, page);
+        QVERIFY(InstallSave());
+        auto* wizard = new CameraAddWizard;
+        QPointer<CameraAddWizard> alive(wizard);
+        wizard->show();
+        auto* setup = qobject_cast<SetupModePage*>(wizard->CurrentPage());
+        QVERIFY(setup);
+        QVERIFY(setup->GetQuickButton()->isChecked());
+        (quick ? setup->GetQuickButton() : setup->GetCompleteButton())->setChecked(true);
+        wizard->SlotNext();
+        QTEST(wizard->History().last(), "page");
+        QCOMPARE(wizard->Field(QStringLiteral("setup_mode")).toInt(), quick ? 1 : 2);
+        QCOMPARE(wizard->Field(QStringLiteral("camServerId")).toInt(), 0);
+        QCOMPARE(wizard->GetQuickEdit() != nullptr, quick);
+        QCOMPARE(wizard->GetFullEdit() != nullptr, !quick);
+        // Back and the other mode: both editors are kept.
+        wizard->SlotPrevious();
+        (quick ? setup->GetCompleteButton() : setup->GetQuickButton())->setChecked(true);
+        wizard->SlotNext();
+        QVERIFY(wizard->GetQuickEdit() && wizard->GetFullEdit());
+        wizard->close();
+        QTRY_VERIFY(alive.isNull());
+        CameraTest::Settle(100);
+        DropBoxes();
+    }
+
+    void quickAddSendsTheFlatForm_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("videoCodec");
+        QTest::addColumn<QString>("sentPath");
+        QTest::newRow("H.264, default path") << "8080" << "H.264" << "" << 3
+                                             << TranslateTextKey("camera_camera_default_path");
+        QTest::newRow("unknown video, own path") << "554" << "XVID" << "/live" << 0 << "/live";
+    }
+
+    void quickAddSendsTheFlatForm()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, video);
+        QFETCH(QString, path);
+        QVERIFY(InstallSave());
+        CameraAddWizard wizard;
+        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+        SetQuickFields(wizard, port, video, path);
+        QSignalSpy finished(&wizard, &UlvoWizard::SigFinished);
+        UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
+        QVERIFY(wizard.Accept());
+        QCOMPARE(finished.count(), 1);
+        const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("Save"));
+        QCOMPARE(params.value("actFromHost"), QJsonValue(false));
+        QCOMPARE(params.value("hbId"), QJsonValue(0));
+        QCOMPARE(params.value("newName").toString(), QStringLiteral("Gate"));
+        QCOMPARE(params.value("port"), QJsonValue(port.toInt()));
+        QTEST(params.value("videoCodec").toInt(), "videoCodec");
+        QTEST(params.value("userDefinePath").toString(), "sentPath");
+        QCOMPARE(params.value("tvStandard"), QJsonValue(2));
+        QCOMPARE(params.value("streamingType"), QJsonValue(1));
+        QCOMPARE(params.value("audioCodec"), QJsonValue(2));
+        QCOMPARE(params.value("password").toString(), QStringLiteral("quick-add-secret"));
+        QVERIFY(log.Text().contains(QStringLiteral("Quick add params = [")));
+        QVERIFY(!log.Text().contains(QStringLiteral("quick-add-secret")));
+    }
+
+    void failedAddKeepsTheWizard()
+    {
+        QVERIFY(InstallSave());
+        QVERIFY(CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"error_code", 117}, {"count", 1}}));
+        CameraAddWizard wizard;
+        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+        SetQuickFields(wizard, QStringLiteral("80"), QStringLiteral("H.264"), QString());
+        QSignalSpy finished(&wizard, &UlvoWizard::SigFinished);
+        QVERIFY(!wizard.Accept());
+        QCOMPARE(finished.count(), 0);
+        DropBoxes();
+        // Every value stays: a second Finish sends it again.
+        QVERIFY(wizard.Accept());
+        QCOMPARE(CameraTest::Requests(kCameraApi, QStringLiteral("Save")).size(), 2);
+    }
+
+    void completeAddSendsEveryPage()
+    {
+        QVERIFY(InstallSave());
+        CameraAddWizard wizard;
+        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+        wizard.SlotModeSelected(CameraAddWizard::MODE_COMPLETE);
+        for (const auto& field : QList<QPair<const char*, QVariant>>{
+                 {"setup_mode", 2}, {"camServerId", 0}, {"camStreamingType", "RTSP"}, {"camUserDefineReso", ""}})
+            wizard.OnFieldChanged(QLatin1String(field.first), field.second);
+        QVERIFY(wizard.Accept());
+        const QJsonObject params =
+            CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamSaveAll"));
+        QCOMPARE(params.value("actFromHost"), QJsonValue(false));
+        const QJsonObject data = params.value("data").toObject();
+        QCOMPARE(data.value("camId"), QJsonValue(0));
+        QCOMPARE(data.value("camServerId"), QJsonValue(0));
+        QCOMPARE(data.value("blEditBeforeEn"), QJsonValue(false));
+        // The pages' values join the wizard's own keys (and take over those they write too).
+        QVERIFY(data.contains("camStreamingType"));
+        QVERIFY(data.contains("camSchedule"));
+        QVERIFY(data.contains("camName"));
+    }
+
+    void invalidModeSendsNothing()
+    {
+        CameraAddWizard wizard;
+        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+        wizard.OnFieldChanged(QStringLiteral("setup_mode"), 5);
+        UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+        QVERIFY(!wizard.Accept());
+        QVERIFY(log.Text().contains(QStringLiteral("invalid camera add mode '5'")));
+    }
+
+    void goneDuringTheWait_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("closed") << false;
+        QTest::newRow("destroyed") << true;
+    }
+
+    void goneDuringTheWait()
+    {
+        QFETCH(bool, destroy);
+        QVERIFY(InstallSave());
+        QVERIFY(CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"delay_ms", 3000}, {"count", 1}}));
+        auto* wizard = new CameraAddWizard;
+        QPointer<CameraAddWizard> alive(wizard);
+        SetQuickFields(*wizard, QStringLiteral("80"), QStringLiteral("H.264"), QString());
+        wizard->show();
+        QTimer::singleShot(200, wizard, [wizard, destroy] {
+            if (destroy)
+                wizard->deleteLater();
+            else
+                wizard->close();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        // The whole finish frame returns without touching the gone wizard.
+        wizard->DoFinish();
+        QVERIFY(clock.elapsed() < 2500);
+        QTRY_VERIFY(alive.isNull());
+        CameraTest::Settle(3200);
+    }
+};
+
+QObject* NewTestCameraAddWizard()
+{
+    return new TestCameraAddWizard;
+}
+
+#include "TestCameraAddWizard.moc"
