@@ -6,13 +6,17 @@
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Camera/CameraVendorInfo.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Camera/CameraAddWizard.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
@@ -178,6 +182,45 @@ private slots:
         UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
         QVERIFY(!wizard.Accept());
         QVERIFY(log.Text().contains(QStringLiteral("invalid camera add mode '5'")));
+    }
+
+    void quickSetupAddsTheCamera()
+    {
+        QVERIFY(InstallSave());
+        QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-requests"), QJsonObject()).isNull());
+        InstallCameraVendorInfoHooks();
+        CameraVendorInfo* vendors = GlobalStore::GetCameraVendorInfo();
+        vendors->Clear();
+        vendors->Preload();
+        QVERIFY(CameraTest::WaitFor([&] { return vendors->IsLoaded(); }));
+        auto* wizard = new CameraAddWizard;
+        QPointer<CameraAddWizard> alive(wizard);
+        QSignalSpy finished(wizard, &UlvoWizard::SigFinished);
+        wizard->show();
+        wizard->SlotNext();
+        QCOMPARE(wizard->History().last(), int(CameraAddWizard::PAGE_CAMERA_INFO));
+        QuickCameraEdit* quick = wizard->GetQuickEdit();
+        auto* name = qobject_cast<UlvoLineEdit*>(quick->GetEditor(AbstractCameraEdit::EDITOR_NAME));
+        auto* host = qobject_cast<UlvoLineEdit*>(quick->GetEditor(AbstractCameraEdit::EDITOR_HOST));
+        QVERIFY(name && host);
+        auto* vendor = qobject_cast<QComboBox*>(quick->GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
+        QVERIFY(vendor);
+        QVERIFY(CameraTest::WaitFor([&] { return vendor->count() > 0 && vendor->currentIndex() >= 0; }));
+        CameraTest::Settle(300);
+        name->setText(QStringLiteral("Door camera"));
+        host->setText(QStringLiteral("127.0.0.7"));
+        // Finish: capability check, connection test, the fields, the add.
+        wizard->SlotFinish();
+        QVERIFY(CameraTest::WaitFor([&] { return finished.count() == 1; }));
+        QCOMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CameraTest")).size(), 1);
+        const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("Save"));
+        QCOMPARE(params.value("newName").toString(), QStringLiteral("Door camera"));
+        QCOMPARE(params.value("ip").toString(), QStringLiteral("127.0.0.7"));
+        QVERIFY(params.value("port").isDouble());
+        QVERIFY(!params.value("vendor").toString().isEmpty());
+        QTRY_VERIFY(alive.isNull());
+        CameraTest::Settle(100);
+        DropBoxes();
     }
 
     void goneDuringTheWait_data()

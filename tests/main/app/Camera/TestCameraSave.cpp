@@ -6,10 +6,14 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/BasicTabGroup.h"
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -199,6 +203,46 @@ private slots:
             CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SaveLiveviewParam"));
         QCOMPARE(params.value("cameraIds"), QJsonValue(2));
         CameraTest::Settle(100);
+    }
+
+    void editorSavesTheServersCamera()
+    {
+        QVERIFY(CameraTest::Reset());
+        QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-save"), QJsonObject()).isNull());
+        InstallCameraVendorInfoHooks();
+        CameraVendorInfo* vendors = GlobalStore::GetCameraVendorInfo();
+        vendors->Clear();
+        vendors->Preload();
+        QVERIFY(CameraTest::WaitFor([&] { return vendors->IsLoaded(); }));
+        // As the camera list opens it, with every page the real editor has.
+        QPointer<FullCameraEdit> edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+        edit->InitUI();
+        edit->GetDeviceEdit()->InitUI();
+        edit->SetCamId(1);
+        edit->Refresh();
+        auto* name = qobject_cast<UlvoLineEdit*>(edit->GetEditor(AbstractCameraEdit::EDITOR_NAME));
+        QVERIFY(name);
+        QVERIFY(CameraTest::WaitFor([&] { return !name->text().isEmpty(); }));
+        CameraTest::Settle(500);  // the pages' chain
+        name->setText(QStringLiteral("Gate edited"));
+        QSignalSpy saved(edit.data(), &FullCameraEdit::SigSave);
+        edit->SlotSave();
+        QVERIFY(CameraTest::WaitFor([&] { return saved.count() == 1; }));
+        QCOMPARE(SaveRequests(), QStringList{"CamSaveAll 1"});
+        const QJsonObject data = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"),
+                                                        QStringLiteral("CamSaveAll"))
+                                     .value("data")
+                                     .toObject();
+        QCOMPARE(data.value("camId"), QJsonValue(1));
+        QCOMPARE(data.value("camName").toString(), QStringLiteral("Gate edited"));
+        // The reload after the save serves the saved name, and the editor is clean again.
+        QVERIFY(CameraTest::WaitFor([&] { return edit->GetCamInfo()->GetName() == QLatin1String("Gate edited"); }));
+        CameraTest::Settle(500);
+        QCOMPARE(name->text(), QStringLiteral("Gate edited"));
+        UlvoRevertable* group = edit->GetGroupRevertable(edit->GetPage(PAGE_DEVICE)->parentWidget()->parentWidget());
+        if (group)
+            QVERIFY(!group->IsDirty());
+        delete edit;
     }
 
     void failureStopsTheChain_data()
