@@ -7,6 +7,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "main/app/CMS/CMSInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -221,6 +222,55 @@ private slots:
         QTRY_VERIFY(alive.isNull());
         CameraTest::Settle(100);
         DropBoxes();
+    }
+
+    void centralHostChoosesTheServer()
+    {
+        QVERIFY(InstallSave());
+        Json::Value info(Json::objectValue);
+        info["central_enable"] = true;
+        info["central_mode"] = 1;
+        CMSInfo::Instance()->SetInfo(info);
+        auto* wizard = new CameraAddWizard;
+        QPointer<CameraAddWizard> alive(wizard);
+        wizard->show();
+        wizard->SlotNext();
+        QCOMPARE(wizard->History().last(), int(CameraAddWizard::PAGE_SERVER));
+        CameraTest::Settle(300);
+        // Next without a chosen server asks for one and stays.
+        const int boxes = QApplication::topLevelWidgets().size();
+        wizard->SlotNext();
+        QCOMPARE(wizard->History().last(), int(CameraAddWizard::PAGE_SERVER));
+        QVERIFY(QApplication::topLevelWidgets().size() > boxes);
+        DropBoxes();
+        wizard->close();
+        QTRY_VERIFY(alive.isNull());
+        CMSInfo::Instance()->Clear();
+        CameraTest::Settle(100);
+    }
+
+    void actingHostAddsFromTheHost_data()
+    {
+        QTest::addColumn<int>("centralMode");
+        QTest::addColumn<bool>("fromHost");
+        QTest::newRow("mode 2") << 2 << true;
+        QTest::newRow("mode 1") << 1 << false;
+    }
+
+    void actingHostAddsFromTheHost()
+    {
+        QFETCH(int, centralMode);
+        QVERIFY(InstallSave());
+        Json::Value info(Json::objectValue);
+        info["central_enable"] = true;
+        info["central_mode"] = centralMode;
+        CMSInfo::Instance()->SetInfo(info);
+        CameraAddWizard wizard;
+        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+        SetQuickFields(wizard, QStringLiteral("80"), QStringLiteral("H.264"), QString());
+        QVERIFY(wizard.Accept());
+        CMSInfo::Instance()->Clear();
+        QTEST(CameraTest::LastParams(kCameraApi, QStringLiteral("Save")).value("actFromHost").toBool(), "fromHost");
     }
 
     void goneDuringTheWait_data()
