@@ -119,6 +119,7 @@ void FullCameraEdit::InitUI()
         connect(bar->GetButton(BOTTOM_BAR_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSave);
     }
     cameraTabs = new UlvoTabWidget(leftTabWidget);
+    connect(cameraTabs, &UlvoTabWidget::SigBeforeTabChange, this, &FullCameraEdit::SlotDeviceTabBeforeChange);
     recordingTabs = new UlvoTabWidget(leftTabWidget);
     liveviewTabs = new UlvoTabWidget(leftTabWidget);
     optimizationTabs = new UlvoTabWidget(leftTabWidget);
@@ -141,6 +142,10 @@ void FullCameraEdit::InitUI()
     addPages(optimizationTabs,
              {{PAGE_OPTIMIZATION, "tq_common_general"}, {PAGE_OPTIMIZATION_ADV, "camera_camera_advanced"}});
     QWidget* intercom = GetPage(PAGE_INTERCOM);
+    for (int page : {int(PAGE_RECORD), int(PAGE_LIVEVIEW), int(PAGE_OPTIMIZATION)}) {
+        if (CamEditTab* tab = pages[page])
+            tab->installEventFilter(this);
+    }
 
     const bool russian = GetUiLanguage() == QLatin1String("rus");
     leftTabWidget->AddTab(QStringLiteral("CameraTabButton"), GetTextIdByKey("camera_device_setting"), cameraTabs, false);

@@ -202,6 +202,12 @@ public slots:
     void SlotSaved(bool blSaveSuccess, QString strErrorMsg);
     void SlotClose();
     void SlotTabChanged(QWidget* pWidget);
+    // Leaving a valid device tab after the identity or address of an ONVIF camera moved:
+    // its capabilities are probed again first.
+    void SlotDeviceTabBeforeChange(QWidget* pCurTabPage, QWidget* pNextTabPage);
+    void SlotAdjustRecordSettingSize();
+    void SlotAdjustLiveviewSettingSize();
+    void SlotAdjustOptimizationSettingSize();
     void UpdateLeftTabPageVisible();
 
     // Status requests of the pages and the save group: type 0 loading, 1 success,
@@ -221,6 +227,8 @@ protected:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The recording, live-view and general optimization pages fit their tab widgets when shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void SelectFirstPages();
