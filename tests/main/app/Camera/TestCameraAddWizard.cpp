@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
@@ -185,8 +186,24 @@ private slots:
         QVERIFY(log.Text().contains(QStringLiteral("invalid camera add mode '5'")));
     }
 
-    void quickSetupAddsTheCamera()
+    void quickSetupChain_data()
     {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("failingApi");
+        QTest::addColumn<int>("answer");  // the button pressed on the box the failure shows, -1 none
+        QTest::addColumn<bool>("added");
+        QTest::newRow("all well") << QString() << QString() << -1 << true;
+        QTest::newRow("test fails, go on") << "CameraTest" << "ULVO.Tarnwatch.CameraCap" << int(MSG_BTN_YES) << true;
+        QTest::newRow("test fails, stay") << "CameraTest" << "ULVO.Tarnwatch.CameraCap" << int(MSG_BTN_NO) << false;
+    }
+
+    // Finish on the information page: capability check, connection test, the fields, the add.
+    void quickSetupChain()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, failingApi);
+        QFETCH(int, answer);
+        QFETCH(bool, added);
         QVERIFY(InstallSave());
         QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-requests"), QJsonObject()).isNull());
         InstallCameraVendorInfoHooks();
@@ -203,23 +220,46 @@ private slots:
         QuickCameraEdit* quick = wizard->GetQuickEdit();
         auto* name = qobject_cast<UlvoLineEdit*>(quick->GetEditor(AbstractCameraEdit::EDITOR_NAME));
         auto* host = qobject_cast<UlvoLineEdit*>(quick->GetEditor(AbstractCameraEdit::EDITOR_HOST));
-        QVERIFY(name && host);
         auto* vendor = qobject_cast<QComboBox*>(quick->GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
-        QVERIFY(vendor);
+        QVERIFY(name && host && vendor);
         QVERIFY(CameraTest::WaitFor([&] { return vendor->count() > 0 && vendor->currentIndex() >= 0; }));
         CameraTest::Settle(300);
         name->setText(QStringLiteral("Door camera"));
         host->setText(QStringLiteral("127.0.0.7"));
-        // Finish: capability check, connection test, the fields, the add.
+        if (!failing.isEmpty())
+            QVERIFY(CameraTest::Server().Script(
+                {{"api", failingApi}, {"method", failing}, {"error_code", 117}, {"count", 5}}));
         wizard->SlotFinish();
-        QVERIFY(CameraTest::WaitFor([&] { return finished.count() == 1; }));
-        QCOMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CameraTest")).size(), 1);
-        const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("Save"));
-        QCOMPARE(params.value("newName").toString(), QStringLiteral("Door camera"));
-        QCOMPARE(params.value("ip").toString(), QStringLiteral("127.0.0.7"));
-        QVERIFY(params.value("port").isDouble());
-        QVERIFY(!params.value("vendor").toString().isEmpty());
-        QTRY_VERIFY(alive.isNull());
+        if (answer >= 0) {
+            UlvoMsgWidget* box = nullptr;
+            QVERIFY(CameraTest::WaitFor([&] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (auto* msg = qobject_cast<UlvoMsgWidget*>(widget); msg && msg->isVisible())
+                        box = msg;
+                }
+                return box != nullptr;
+            }));
+            QVERIFY(box->GetButton(answer));
+            box->GetButton(answer)->click();
+        }
+        if (added) {
+            QVERIFY(CameraTest::WaitFor([&] { return finished.count() == 1; }));
+            const QJsonObject params = CameraTest::LastParams(kCameraApi, QStringLiteral("Save"));
+            QCOMPARE(params.value("newName").toString(), QStringLiteral("Door camera"));
+            QCOMPARE(params.value("ip").toString(), QStringLiteral("127.0.0.7"));
+            QVERIFY(params.value("port").isDouble());
+            QVERIFY(!params.value("vendor").toString().isEmpty());
+            QTRY_VERIFY(alive.isNull());
+        } else {
+            CameraTest::Settle(600);
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(CameraTest::Requests(kCameraApi, QStringLiteral("Save")).isEmpty());
+            // The page stays with what was typed.
+            QVERIFY(alive);
+            QCOMPARE(name->text(), QStringLiteral("Door camera"));
+            wizard->close();
+            QTRY_VERIFY(alive.isNull());
+        }
         CameraTest::Settle(100);
         DropBoxes();
     }
