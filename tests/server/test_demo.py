@@ -410,6 +410,33 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_editor_saves_survive_the_reload(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][-1]
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                     data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camFps": 7})
+        self.assertEqual(saved["id"], cam["id"])
+        data(self.base, "ULVO.Tarnwatch.Camera", "SaveLiveviewParam", 8, cameraIds=cam["id"], camLiveMode=1)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=cam["id"], osdEnable=True)
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertEqual(described["detailInfo"]["camFps"], 7)
+        self.assertEqual(described["camLiveMode"] if "camLiveMode" in described
+                         else described["detailInfo"]["camLiveMode"], 1)
+        self.assertTrue(described["detailInfo"].get("osdEnable", described.get("osdEnable")))
+        self.assertEqual(call(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=99999)["success"], False)
+
+    def test_cameras_are_added_quick_and_complete(self):
+        before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
+        quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",
+                     ip="127.0.0.9", port=80, vendor="Hanwo", model="M996", userName="admin", password="x")
+        full = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Gate complete",
+                          "camIP": "127.0.0.8", "camPort": "80"})
+        self.assertNotEqual(quick["id"], full["id"])
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8,
+                         cameraIds="%d,%d" % (quick["id"], full["id"]))["cameras"]
+        self.assertEqual(sorted(c["name"] for c in described), ["Gate complete", "Gate quick"])
+        self.assertGreaterEqual(len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]), before)
+
     def test_camera_groups_are_edited(self):
         groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
         self.assertTrue(groups)

@@ -69,6 +69,10 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
+        # The camera editor's saves, served back by GetInfo.
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "CamSaveAll", "version": 1, "handler": "demo_camera_save"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "SaveLiveviewParam", "version": 8, "handler": "demo_camera_save"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "Save", "version": 9, "handler": "demo_camera_save"},
         # The camera window: counts, pages, enable, disable, delete and the rows' snapshots.
         {"api": "ULVO.Tarnwatch.Camera", "method": "CountByCategory", "handler": "demo_camera_count"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "List", "handler": "demo_camera_list"},
@@ -339,6 +343,37 @@ def _id_list(value):
 async def demo_camera_info(ctx):
     demo = _demo()
     return {"success": True, "data": site.camera_info(demo.stores, demo.streams, _id_list(ctx.params.get("cameraIds")))}
+
+
+@registry.handler("demo_camera_save")
+async def demo_camera_save(ctx):
+    """A save of the camera editor: written into the site camera, printed."""
+    demo = _demo()
+    saving = route_module("camera_save")
+    method = ctx.record.get("api_method")
+    cameras = demo.stores["cameras"]["cameras"]
+    if saving.is_add(method, ctx.params) and cameras:
+        # A new site camera in the likeness of the first one, under the next free id.
+        added = copy.deepcopy(cameras[0])
+        added.pop(camera_data.SAVED_DETAIL, None)
+        added["id"] = max(c["id"] for c in cameras + demo.stores["cameras"]["delcam"]) + 1
+        added.pop("camIdOnRecServer", None)
+        values = saving.saved_values(method, ctx.params)[1] if method == "CamSaveAll" else \
+            {saving.QUICK_ADD_NAMES.get(k, k): v for k, v in ctx.params.items()}
+        for key in ("name", "host", "port", "vendor", "model"):
+            if key in values:
+                added[key] = values[key]
+        cameras.append(added)
+        demo.say("camera %s added camera %d" % (method, added["id"]))
+        return {"success": True, "data": {"id": added["id"]}}
+    cam_id, values = saving.saved_values(method, ctx.params)
+    cam = next((c for c in cameras if c["id"] == cam_id), None)
+    if cam is None:
+        return {"success": False, "error": {"code": 400}}
+    full = site.detailed(cam, demo.stores.get("camera_caps", {}))
+    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS)
+    demo.say("camera %s of camera %d: %d settings" % (method, cam_id, len(values)))
+    return {"success": True, "data": {"id": cam_id}}
 
 
 @registry.handler("demo_camera_count")

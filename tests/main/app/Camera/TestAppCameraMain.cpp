@@ -44,6 +44,11 @@ QObject* NewTestOptimizationFields();
 QObject* NewTestOptimizationGeneral();
 QObject* NewTestOptimizationAdvanced();
 QObject* NewTestLiveviewEdit();
+QObject* NewTestStreamProfileEdit();
+QObject* NewTestCameraSave();
+QObject* NewTestCamSearch();
+QObject* NewTestQuickCameraEdit();
+QObject* NewTestCameraAddWizard();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -72,7 +77,7 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestCamBatchAddHelper,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestStreamProfileEdit, NewTestCameraSave, NewTestCamSearch, NewTestQuickCameraEdit, NewTestCameraAddWizard, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
