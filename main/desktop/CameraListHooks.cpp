@@ -1,13 +1,17 @@
 #include "main/desktop/CameraListHooks.h"
 
+#include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Camera/Archive/CamExportWizard.h"
+#include "main/app/Camera/Audio/AudioApp.h"
 #include "main/app/Camera/Archive/CamImportWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/IOPort/DeviceIOApp.h"
+#include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
@@ -53,6 +57,18 @@ void InstallCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target) {
         PtzAppMain::Launch(list, target.camId, target.name);
     });
+    SetCamAppLauncher(CAM_APP_IO_PORT, [](QWidget* list, const CamAppTarget& target) {
+        DeviceIOApp::Open(list, target.camId, target.name, DeviceIOApp::TAB_ANY);
+    });
+    SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, [](QWidget* list, const CamAppTarget& target) {
+        AudioApp::Launch(list, target.camId, target.serverId, target.camIdOnRecServer, target.name);
+    });
+    SetCamAppLauncher(CAM_APP_INTERCOM, [](QWidget* list, const CamAppTarget& target) {
+        // A recording server's camera is known there by its id on that server.
+        const bool remote = target.serverId != 0 && target.camIdOnRecServer > 0;
+        OpenIntercomApp(GetParentBaseWin(list), target.serverId, remote ? target.camIdOnRecServer : target.camId,
+                        target.name);
+    });
 }
 
 void RemoveCamListWindowLaunchers()
@@ -61,6 +77,9 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_PTZ, nullptr);
+    SetCamAppLauncher(CAM_APP_IO_PORT, nullptr);
+    SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, nullptr);
+    SetCamAppLauncher(CAM_APP_INTERCOM, nullptr);
 }
 } // namespace
 
@@ -95,6 +114,11 @@ void OpenCameraAlertEventApp(QWidget* parent, const AlertEventTarget& target)
         app = CAM_APP_IO_PORT;
     else if (event == 16)
         app = CAM_APP_ANALYTICS;
+    // A digital input's alert opens the I/O port window on its input tab.
+    if (app == CAM_APP_IO_PORT && HasCamAppLauncher(CAM_APP_IO_PORT)) {
+        DeviceIOApp::Open(parent, target.deviceId, target.deviceName, DeviceIOApp::TAB_INPUT);
+        return;
+    }
     if (app >= 0) {
         if (!LaunchCamApp(app, parent, camera))
             ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "No app to open event [%d] of camera [%d]", event,

@@ -700,6 +700,32 @@ class TestDemoSite(unittest.TestCase):
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
 
+    def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
+        api = "ULVO.Tarnwatch.AudioOut"
+        settings = data(self.base, api, "EnumSetting", 1, camId=1)
+        self.assertEqual(settings["total"], 5)
+        self.assertEqual(settings["outputGain"], "3")
+        self.assertTrue(call(self.base, api, "SaveSetting", 1, camId=1, keepSetting=False, outputGain="5")["success"])
+        self.assertEqual(data(self.base, api, "EnumSetting", 1, camId=1)["outputGain"], "5")
+
+    def test_intercom_app_has_three_days_of_log_and_keeps_its_archive(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        api = "ULVO.Tarnwatch.Camera.Intercom"
+        counts = data(self.base, api, "CountByCategory", 1, cameraId=door["id"], timezoneOffset=480)
+        days = [k for k in counts["date"] if k != "-1"]
+        self.assertGreaterEqual(len(days), 3)
+        log = data(self.base, api, "EnumLog", 1, cameraId=door["id"], start=0, limit=50)
+        self.assertEqual(log["total"], counts["date"]["-1"])
+        self.assertEqual(len(log["data"]), 50)
+        self.assertTrue(any(r["type"] == 4 and r["snapshot_medium"] for r in log["data"]))
+        self.assertTrue(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days="30",
+                             limit_by_num=True, num_limit=10000)["success"])
+        self.assertEqual(data(self.base, api, "GetArchSetting", 1, cameraId=door["id"]),
+                         {"kept_days": 30, "limit_by_num": True, "num_limit": 10000})
+        self.assertFalse(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days=30,
+                              limit_by_num=True, num_limit=10000)["success"])
+
     def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
         """The first count messages of the device status stream, asked as the client asks;
         fewer once enough(messages so far) holds."""

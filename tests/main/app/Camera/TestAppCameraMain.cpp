@@ -57,6 +57,10 @@ QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
 QObject* NewTestCamBatchVerify();
 QObject* NewTestPtzApp();
+QObject* NewTestIntercomApp();
+QObject* NewTestIntercomEdit();
+QObject* NewTestAudioApp();
+QObject* NewTestDeviceIOApp();
 
 int main(int argc, char** argv)
 {
@@ -77,7 +81,9 @@ int main(int argc, char** argv)
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp,
+                                  NewTestIntercomApp, NewTestIntercomEdit, NewTestAudioApp,
+                                  NewTestDeviceIOApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
