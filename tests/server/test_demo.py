@@ -700,6 +700,23 @@ class TestDemoSite(unittest.TestCase):
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
 
+    def test_io_port_window_finds_two_inputs_that_change(self):
+        api = "ULVO.Tarnwatch.Camera.Event"
+        inputs = data(self.base, api, "DIEnum", 1, camId=2)["DIParam"]
+        self.assertEqual([i["name"] for i in inputs], ["Door contact", "Motion sensor"])
+        states = data(self.base, api, "DIStsPolling", 1, camId=2, list=[{"idx": 0, "trigger": -1}], timeOut=10000)
+        self.assertEqual([s["idx"] for s in states["list"]], [0, 1])
+        self.assertTrue(call(self.base, api, "DIParamSave", 1, camId=2,
+                             DIData=[{"idx": 0, "keep": False, "name": "Front", "normal": 1}])["success"])
+        self.assertEqual(data(self.base, api, "DIEnum", 1, camId=2)["DIParam"][0]["name"], "Front")
+        outputs = data(self.base, "ULVO.Tarnwatch.DigitalOutput", "Enum", 1, camId=2)["list"]
+        self.assertEqual([o["name"] for o in outputs], ["Door relay", "Siren"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.DigitalOutput", "SaveMulti", 1, camId=2,
+                             DOData=[{"idx": 0, "keep_setting": False, "trigger_state": True, "name": "Door relay",
+                                      "normal_state": 0}])["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=0,
+                              timeOut=5000)["current_state"], 1)
+
     def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
         api = "ULVO.Tarnwatch.AudioOut"
         settings = data(self.base, api, "EnumSetting", 1, camId=1)

@@ -1,4 +1,5 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
+import asyncio
 import copy
 import datetime
 import importlib.util
@@ -129,6 +130,9 @@ def _entries(demo):
         # The door intercom: its door is locked, its log tells who came and went over three days,
         # a doorbell call a minute; the intercom app's archive settings and clearing are kept.
         *[dict(e, handler="demo_intercom") for e in route_module("intercom").ENTRIES],
+        # The I/O port window's ports: two inputs per camera, their states changing in turn, and
+        # two outputs.
+        *[dict(e, handler="demo_camera_io") for e in route_module("camera_io").ENTRIES],
         # The two-way audio window's output gain: every camera offers five steps, kept per server.
         *[dict(e, handler="demo_audio_settings") for e in route_module("audio_settings").ENTRIES],
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
@@ -666,6 +670,47 @@ def _intercom_state(demo, server, camera):
         intercom.add_entry(state, camera, 4, "", snapshot, stamp)
     state["last_call"][camera] += minutes * 60 if minutes < 60 else now - state["last_call"][camera]
     return state
+
+
+_DIO_PERIOD = 15
+
+
+def _dio_triggers(now):
+    """The two inputs' states: input 1 flips every 15 s, input 2 every 30 s."""
+    return [int(now // _DIO_PERIOD) % 2, int(now // (2 * _DIO_PERIOD)) % 2]
+
+
+@registry.handler("demo_camera_io")
+async def demo_camera_io(ctx):
+    """Two named inputs per camera whose states change with the site's clock (a state poll that
+    names the present states is held until the next change or its time-out) and two outputs, a
+    relay and a siren, that follow their triggers; saves and triggers are printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    states = demo.__dict__.setdefault("dio_states", {})
+    io = route_module("camera_io")
+    state = states.setdefault(server, io.new_state())
+    camera = str(_int(ctx.params.get("camId"), -1))
+    if camera not in state["cameras"]:
+        state["cameras"][camera] = {"DIParam": [{"keep": False, "normal": 0, "name": "Door contact"},
+                                                {"keep": True, "normal": 1, "name": "Motion sensor"}],
+                                    "triggers": [0, 0],
+                                    "DOList": [{"keep_setting": False, "normal_state": 0, "current_state": -1,
+                                                "relay_port": True, "trigger_state": False, "name": "Door relay"},
+                                               {"keep_setting": True, "normal_state": 1, "current_state": -1,
+                                                "relay_port": False, "trigger_state": False, "name": "Siren"}]}
+    cam = state["cameras"][camera]
+    method = ctx.entry.get("method")
+    cam["triggers"] = _dio_triggers(demo.recordings.clock())
+    if method == "DIStsPolling" and not io._differs(cam, ctx.params.get("list")):
+        now = demo.recordings.clock()
+        wait = min(_DIO_PERIOD - now % _DIO_PERIOD, _int(ctx.params.get("timeOut"), 10000) / 1000.0)
+        await asyncio.sleep(max(0.05, wait))
+        cam["triggers"] = _dio_triggers(demo.recordings.clock())
+        return {"success": True, "data": {"list": io._states(cam)}}
+    if method in ("DIParamSave", "SaveMulti"):
+        demo.say("digital ports %s on server %d: camera %s" % (method, server, camera))
+    return await io.answer(state, method, ctx.params)
 
 
 _AUDIO_GAINS = ["1", "2", "3", "4", "5"]

@@ -1,15 +1,21 @@
-"""The I/O port window's digital input calls, kept per camera. The demo site serves its cameras'
+"""The I/O port window's digital input and output calls, kept per camera. The demo site serves its cameras'
 inputs through the same functions.
 
   POST /__test__/camera-io {"cameras": {"<camera id>": {"DIParam": [{"keep", "normal", "name"}],
                                                         "triggers": [0, 1]}},
                             "fail": {"<method>": code}}     that method fails with that code
+  A camera's outputs are "DOList": [{"keep_setting", "normal_state", "current_state", "relay_port",
+  "trigger_state", "name"}].
   POST /__test__/camera-io-trigger {"camera": id, "idx": i, "trigger": t}   an input changes
   DIEnum ("camId": {"DIParam": [...]}), DIParamSave (each "DIData" element's "keep", "name" and,
   when sent, "normal" stored at its "idx"; code 400 for an "idx" without an input),
   DIStsPolling (answers at once when a "list" element's "trigger" differs from the input's state,
   else holds the reply until an input changes or "timeOut" ms (at most 15000) have passed; the
   reply's "list" holds every input's "idx" and "trigger").
+  DigitalOutput Enum ({"list": the outputs}), SaveMulti (each "DOData" element's "keep_setting",
+  "trigger_state", "name" and, when sent, "normal_state" stored at its "idx"; code 400 for an
+  "idx" without an output), PollState ({"current_state"} of the output at "idx": its stored
+  "current_state", or, when -1 is stored, the "trigger_state" as 1 or 0).
 """
 import asyncio
 import copy
@@ -18,7 +24,9 @@ from tarnserver import registry
 from tarnserver.state import normalize_entry
 
 API = "ULVO.Tarnwatch.Camera.Event"
-ENTRIES = [{"api": API, "method": m, "handler": "camera_io_call"} for m in ("DIEnum", "DIParamSave", "DIStsPolling")]
+DO_API = "ULVO.Tarnwatch.DigitalOutput"
+ENTRIES = [{"api": API, "method": m, "handler": "camera_io_call"} for m in ("DIEnum", "DIParamSave", "DIStsPolling")] + \
+    [{"api": DO_API, "method": m, "handler": "camera_io_call"} for m in ("Enum", "SaveMulti", "PollState")]
 HOLD_LIMIT_MS = 15000
 
 
@@ -35,12 +43,14 @@ def new_state(cameras=None, fail=None):
         cam = copy.deepcopy(cam)
         cam.setdefault("DIParam", [])
         cam.setdefault("triggers", [0] * len(cam["DIParam"]))
+        cam.setdefault("DOList", [])
         state["cameras"][str(key)] = cam
     return state
 
 
 def _camera(state, params):
-    return state["cameras"].setdefault(str(_int(params.get("camId"), -1)), {"DIParam": [], "triggers": []})
+    return state["cameras"].setdefault(str(_int(params.get("camId"), -1)),
+                                       {"DIParam": [], "triggers": [], "DOList": []})
 
 
 def _states(cam):
@@ -88,6 +98,32 @@ async def answer(state, method, params):
             if "normal" in item:
                 stored["normal"] = _int(item.get("normal"))
         return {"success": True, "data": {}}
+    if method == "Enum":
+        return {"success": True, "data": {"list": copy.deepcopy(cam["DOList"])}}
+    if method == "SaveMulti":
+        data = params.get("DOData")
+        if not isinstance(data, list):
+            return {"success": False, "error": {"code": 400}}
+        for item in data:
+            idx = _int(item.get("idx"), -1) if isinstance(item, dict) else -1
+            if not 0 <= idx < len(cam["DOList"]):
+                return {"success": False, "error": {"code": 400}}
+            stored = cam["DOList"][idx]
+            stored["keep_setting"] = bool(item.get("keep_setting"))
+            stored["trigger_state"] = bool(item.get("trigger_state"))
+            stored["name"] = str(item.get("name", ""))
+            if "normal_state" in item:
+                stored["normal_state"] = _int(item.get("normal_state"))
+        return {"success": True, "data": {}}
+    if method == "PollState":
+        idx = _int(params.get("idx"), -1)
+        if not 0 <= idx < len(cam["DOList"]):
+            return {"success": False, "error": {"code": 400}}
+        output = cam["DOList"][idx]
+        state_now = output.get("current_state", -1)
+        if state_now == -1:
+            state_now = 1 if output.get("trigger_state") else 0
+        return {"success": True, "data": {"current_state": state_now}}
     if method == "DIStsPolling":
         if not _differs(cam, params.get("list")):
             if state["changed"] is None:

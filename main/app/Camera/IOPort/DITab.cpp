@@ -23,120 +23,33 @@
 
 namespace {
 const QString kEventApi = QStringLiteral("ULVO.Tarnwatch.Camera.Event");
-const QString kGreyStyle = QStringLiteral("QLabel {color: #575D61;}");
-constexpr int kNameInput = 1;
+const QString kDiGreyStyle = QStringLiteral("QLabel {color: #575D61;}");
 constexpr int kIntercomDevice = 128;
 
-QString ColonText(const char* key)
+QString DiColonText(const char* key)
 {
     return TranslateTextKey(key) + QLatin1Char(':');
 }
 } // namespace
 
-DIFieldSet::DIFieldSet(QWidget* parent, DITab* tab, int index) : UlvoFieldSet(parent), m_nIndex(index), m_pTab(tab)
+DIFieldSet::DIFieldSet(QWidget* parent, DITab* tab, int index)
+    : IOPortFieldSet(parent, index, "camera_keep_original_camera_settings", [tab] { return tab->CanSetNormal(); })
 {
-    auto* content = new QWidget(this);
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(4, 8, 4, 8);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(0, 0);
-    grid->setColumnStretch(1, 0);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnMinimumWidth(0, 180);
-    grid->setColumnMinimumWidth(1, 200);
-    content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    content->setMinimumSize(660, 0);
-    m_pKeepBox = new UlvoCheckBox(TranslateTextKey("camera_keep_original_camera_settings"), content);
-    grid->addWidget(WrapWithInfoIcon(m_pKeepBox, TranslateTextKey("camera_confirm_device_setting"), true), 0, 0, 1, 2);
-    m_pNameEdit = new UlvoLineEdit(content, kNameInput, false, -1, true);
-    grid->addWidget(new QLabel(ColonText("tq_common_common_name"), content), 1, 0);
-    grid->addWidget(m_pNameEdit, 1, 1);
-    m_pNormalCombo = new UlvoComboBox(content);
-    m_pNormalCombo->AddItem(TranslateTextKey("digital_output_open_circuit"));
-    m_pNormalCombo->AddItem(TranslateTextKey("digital_output_grounded_circuit"));
-    grid->addWidget(new QLabel(ColonText("digital_output_normal_state"), content), 2, 0);
-    grid->addWidget(m_pNormalCombo, 2, 1);
-    m_pStateLabel = new QLabel(content);
-    grid->addWidget(new QLabel(ColonText("event_detection_trigger_state"), content), 3, 0);
-    grid->addWidget(m_pStateLabel, 3, 1);
-    SetContentWidget(content);
-    connect(m_pKeepBox, &QAbstractButton::toggled, this, &DIFieldSet::SlotKeepToggled);
-    m_pKeepBox->setChecked(true);
-    SlotKeepToggled(true);
+    Grid()->addWidget(new QLabel(DiColonText("event_detection_trigger_state"), Content()), 3, 0);
+    Grid()->addWidget(GetStateLabel(), 3, 1);
+    SetContentWidget(Content());
     SetTriggerState(-1);
-}
-
-DIFieldSet::~DIFieldSet() = default;
-
-void DIFieldSet::SlotKeepToggled(bool blChecked)
-{
-    const bool editable = !blChecked && m_pTab->CanSetNormal();
-    if (editable)
-        m_pNormalCombo->setCurrentIndex(m_nSavedNormal);
-    else
-        m_pNormalCombo->ClearSelection();
-    m_pNormalCombo->setEnabled(editable);
 }
 
 void DIFieldSet::SetTriggerState(int state)
 {
     m_nTriggerState = state == 0 || state == 1 ? state : -1;
-    if (state == 0) {
-        m_pStateLabel->setText(TranslateTextKey("event_detection_dio_inactive"));
-        m_pStateLabel->setStyleSheet(QStringLiteral("QLabel {color: #1CA600;}"));
-    } else if (state == 1) {
-        m_pStateLabel->setText(TranslateTextKey("event_detection_dio_active"));
-        m_pStateLabel->setStyleSheet(QStringLiteral("QLabel {color: #0079BC;}"));
-    } else {
-        m_pStateLabel->setText(TranslateTextKey("digital_output_unknown_state"));
-        m_pStateLabel->setStyleSheet(kGreyStyle);
-    }
-}
-
-QList<QVariant> DIFieldSet::Snapshot() const
-{
-    return {m_pKeepBox->isChecked(), m_pNormalCombo->currentIndex(), m_pNameEdit->text()};
-}
-
-void DIFieldSet::SaveCurrentState()
-{
-    m_current = Snapshot();
-}
-
-void DIFieldSet::SaveOriginalState()
-{
-    m_original = Snapshot();
-}
-
-bool DIFieldSet::IsDirty()
-{
-    SaveCurrentState();
-    if (m_current.size() != m_original.size()) {
-        DI_LOG(LOG_INFO, "size of states is not equal [%d] [%d]", int(m_current.size()), int(m_original.size()));
-        return false;
-    }
-    for (int i = 0; i < m_current.size(); ++i)
-        if (m_current.at(i) != m_original.at(i)) {
-            DI_LOG(LOG_INFO, "idx[%d] is dirty current[%s] original[%s]", i, qUtf8Printable(m_current.at(i).toString()),
-                   qUtf8Printable(m_original.at(i).toString()));
-            return true;
-        }
-    return false;
-}
-
-void DIFieldSet::Revert()
-{
-    if (m_original.size() != 3)
-        return;
-    m_pKeepBox->setChecked(m_original.at(0).toBool());
-    if (!m_original.at(0).toBool()) {
-        if (!m_pTab->CanSetNormal() || m_pKeepBox->isChecked())
-            m_pNormalCombo->ClearSelection();
-        else
-            m_pNormalCombo->setCurrentIndex(m_original.at(1).toInt());
-    }
-    m_pNameEdit->setText(m_original.at(2).toString());
+    if (state == 0)
+        ShowState("event_detection_dio_inactive", "#1CA600");
+    else if (state == 1)
+        ShowState("event_detection_dio_active", "#0079BC");
+    else
+        ShowState("digital_output_unknown_state", "#575D61");
 }
 
 DITab::DITab(QWidget* parent) : QWidget(parent)
@@ -173,7 +86,7 @@ void DITab::InitUI()
     m_pScroll->setWidget(m_pInner);
     layout->addWidget(m_pScroll);
     m_pHint = new QLabel(QStringLiteral("* ") + TranslateTextKey("event_detection_setting_apply_all_digital_inputs"), this);
-    m_pHint->setStyleSheet(kGreyStyle);
+    m_pHint->setStyleSheet(kDiGreyStyle);
     m_pHint->hide();
     layout->addWidget(m_pHint);
     connect(&m_RetryTimer, &QTimer::timeout, this, &DITab::SlotStartTrigStsPolling);
@@ -253,19 +166,8 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
         if (m_nRexInput > 0 && m_nRexInput == i + 1)
             title += QStringLiteral(" (%1)").arg(TranslateTextKey("camera_intercom_rex_button"));
         set->SetTitle(title);
-        const int normal = GetJsonInt(entry, "normal", 0);
-        {
-            const QSignalBlocker keepQuiet(set->GetKeepBox());
-            const QSignalBlocker comboQuiet(set->GetNormalCombo());
-            set->GetKeepBox()->setChecked(GetJsonBool(entry, "keep", false));
-            if (m_blCanSet && !set->GetKeepBox()->isChecked())
-                set->GetNormalCombo()->setCurrentIndex(normal);
-            else
-                set->GetNormalCombo()->ClearSelection();
-            set->SetSavedNormal(normal);
-            set->GetNameEdit()->setText(QString::fromStdString(GetJsonString(entry, "name", "")));
-        }
-        set->SlotKeepToggled(set->GetKeepBox()->isChecked());
+        set->Load(GetJsonBool(entry, "keep", false), GetJsonInt(entry, "normal", 0),
+                  QString::fromStdString(GetJsonString(entry, "name", "")));
         set->SaveOriginalState();
     }
     for (DIFieldSet* set : m_fieldSets)
@@ -402,7 +304,7 @@ void DITab::Save()
         item["keep"] = set->GetKeepBox()->isChecked();
         item["name"] = set->GetNameEdit()->text().toStdString();
         if (!set->GetKeepBox()->isChecked() && m_blCanSet)
-            item["normal"] = set->GetNormalCombo()->currentIndex() == 1 ? 1 : 0;
+            item["normal"] = set->NormalValue();
         params["DIData"].append(item);
     }
     SendWebApi(kEventApi, QStringLiteral("DIParamSave"), 1, 0, params, MakeCustomCallback(this, &DITab::DISaveCallBack));
@@ -423,23 +325,11 @@ void DITab::DISaveCallBack(bool success, const Json::Value& data)
         }
         return;
     }
-    const int code = GetErrorCode(data);
-    if (code == 407) {
-        // The central server closed the session's view of the camera: nothing to say, but
-        // the window is not left masked.
-        DI_LOG(LOG_INFO, "Save cms closed");
+    const char* key = IOPortSaveErrorKey(GetErrorCode(data));
+    // A session the central server closed says nothing, but the window is not left masked.
+    if (!key) {
         emit SigSetStatusWidget(STATUS_CLEAR, QString(), MASK_OFF, 0);
         return;
-    }
-    const char* key = "tq_common_error_system";
-    if (code == 402) {
-        DI_LOG(LOG_INFO, "Save cms disabled");
-        key = "camera_save_when_disable";
-    } else if (code == 400) {
-        DI_LOG(LOG_INFO, "Save cms disconnected");
-        key = "camera_save_when_disconnect";
-    } else {
-        DI_LOG(LOG_INFO, "Save error system");
     }
     emit SigSetStatusWidget(STATUS_WARNING, TranslateTextKey(key), MASK_OFF, 5000);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Panel/UlvoFieldSet.h"
+#include "main/app/Camera/IOPort/IOPortFieldSet.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Camera/CameraEditPage.h"
@@ -18,46 +18,19 @@ class UlvoComboBox;
 class UlvoLineEdit;
 class UlvoScrollArea;
 
-// One digital input of the input tab: whether the camera keeps its own settings for it, its
-// name, its normal state (open or grounded circuit) and its present trigger state.
-class DIFieldSet : public UlvoFieldSet
+// One digital input of the input tab: the shared port rows and its present trigger state.
+class DIFieldSet : public IOPortFieldSet
 {
     Q_OBJECT
 public:
     DIFieldSet(QWidget* parent, DITab* tab, int index);
-    ~DIFieldSet() override;
 
-    int GetIndex() const { return m_nIndex; }
     // 0 inactive (green), 1 active (blue), anything else unknown (grey).
     void SetTriggerState(int state);
     int GetTriggerState() const { return m_nTriggerState; }
-    void SetSavedNormal(int normal) { m_nSavedNormal = normal; }
-    void SaveCurrentState();
-    void SaveOriginalState();
-    bool IsDirty();
-    void Revert();
-
-    UlvoCheckBox* GetKeepBox() const { return m_pKeepBox; }
-    UlvoLineEdit* GetNameEdit() const { return m_pNameEdit; }
-    UlvoComboBox* GetNormalCombo() const { return m_pNormalCombo; }
-    QLabel* GetStateLabel() const { return m_pStateLabel; }
-
-public slots:
-    void SlotKeepToggled(bool blChecked);
 
 private:
-    QList<QVariant> Snapshot() const;
-
-    int m_nIndex;
-    int m_nSavedNormal = 0;
     int m_nTriggerState = -1;
-    DITab* m_pTab;
-    QList<QVariant> m_current;
-    QList<QVariant> m_original;
-    UlvoLineEdit* m_pNameEdit = nullptr;
-    UlvoCheckBox* m_pKeepBox = nullptr;
-    UlvoComboBox* m_pNormalCombo = nullptr;
-    QLabel* m_pStateLabel = nullptr;
 };
 
 // The digital input tab of the I/O port window: a field set per input, loaded from the

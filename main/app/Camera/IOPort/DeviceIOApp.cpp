@@ -8,6 +8,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/IOPort/DITab.h"
+#include "main/app/Camera/IOPort/DOTab.h"
 #include "main/app/Help/HelpPageLocator.h"
 
 #include <QPointer>
@@ -45,6 +46,8 @@ DeviceIOApp* DeviceIOApp::Open(QWidget* stickTo, int camId, const QString& name,
         RaiseHostDesktopWin(open);
         if (tab == TAB_INPUT && open->m_pInputTab)
             open->m_pTabWidget->setCurrentWidget(open->m_pInputTab);
+        else if (tab == TAB_OUTPUT && open->m_pOutputTab)
+            open->m_pTabWidget->setCurrentWidget(open->m_pOutputTab);
         return open;
     }
     auto* window = new DeviceIOApp;
@@ -132,8 +135,16 @@ void DeviceIOApp::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
         m_pTabWidget->AddRevertable(m_pInputTab);
         m_pTabWidget->addTab(m_pInputTab, TranslateTextKey("camera_abbre_camera_digital_input"));
     }
+    if (m_pCamera->HasDO() && !m_pOutputTab) {
+        m_pOutputTab = new DOTab(m_pTabWidget);
+        connect(m_pOutputTab, &DOTab::SigUIInited, this, &DeviceIOApp::SlotInitDOTabData);
+        connect(m_pOutputTab, &DOTab::SigSetStatusWidget, this, &DeviceIOApp::SlotSetStatusWidget);
+        m_pOutputTab->InitUI();
+        m_pTabWidget->AddRevertable(m_pOutputTab);
+        m_pTabWidget->addTab(m_pOutputTab, TranslateTextKey("digital_output_digital_output"));
+    }
     // Without any port there is nothing to load: the window does not stay masked.
-    if (!m_pInputTab) {
+    if (!m_pInputTab && !m_pOutputTab) {
         GetBottomBar()->ClearStatusAfter(0);
         SlotUnmask();
     }
@@ -143,6 +154,12 @@ void DeviceIOApp::SlotInitDITabData()
 {
     if (m_pInputTab)
         m_pInputTab->InitData(m_pCamera);
+}
+
+void DeviceIOApp::SlotInitDOTabData()
+{
+    if (m_pOutputTab)
+        m_pOutputTab->InitData(m_pCamera);
 }
 
 void DeviceIOApp::SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval)
@@ -169,6 +186,8 @@ void DeviceIOApp::SlotSave()
     MaskNow();
     if (m_pInputTab && m_pTabWidget->currentWidget() == m_pInputTab)
         m_pInputTab->Save();
+    else if (m_pOutputTab && m_pTabWidget->currentWidget() == m_pOutputTab)
+        m_pOutputTab->Save();
 }
 
 void DeviceIOApp::SlotClose()

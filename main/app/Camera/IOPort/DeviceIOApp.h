@@ -4,9 +4,11 @@
 
 class CamInfo;
 class DITab;
+class DOTab;
 class UlvoTabWidget;
 
-// The I/O port window of one camera: its digital input tab (when the camera has inputs).
+// The I/O port window of one camera: its digital input tab (when the camera has inputs) and
+// its digital output tab (when it has outputs).
 // It loads the camera's record first; the tab then loads and saves its own settings and
 // reports through SlotSetStatusWidget. One window per camera. GUI thread.
 class DeviceIOApp : public UlvoWindow, public UlvoRevertable
@@ -37,6 +39,7 @@ public:
 
     CamInfo* GetCamera() const { return m_pCamera; }
     DITab* GetInputTab() const { return m_pInputTab; }
+    DOTab* GetOutputTab() const { return m_pOutputTab; }
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
 
 public slots:
@@ -46,6 +49,7 @@ public slots:
     void SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg);
     void SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval);
     void SlotInitDITabData();
+    void SlotInitDOTabData();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,5 +62,6 @@ private:
 
     UlvoTabWidget* m_pTabWidget = nullptr;
     DITab* m_pInputTab = nullptr;
+    DOTab* m_pOutputTab = nullptr;
     CamInfo* m_pCamera = nullptr;
 };

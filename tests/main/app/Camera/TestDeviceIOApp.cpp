@@ -4,6 +4,8 @@
 // refusal codes.
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/IOPort/DITab.h"
+#include "main/app/Camera/IOPort/DOTab.h"
+#include "gui/Button/UlvoButtons.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -26,11 +28,20 @@ namespace {
 const QString kDioApi = QStringLiteral("ULVO.Tarnwatch.Camera.Event");
 constexpr int kDioCam = 6;
 
-QJsonObject DioCamera(int inputs, bool multi, bool setCap, int deviceType = 1, int rex = 0)
+QJsonObject DioCamera(int inputs, bool multi, bool setCap, int deviceType = 1, int rex = 0, int outputs = 0)
 {
     return {{"id", kDioCam}, {"name", "Gate"}, {"ownerHbId", 0}, {"camStatus", 1}, {"enabled", true},
-            {"DINum", inputs}, {"DONum", 0}, {"multiDI", multi}, {"setDICap", setCap},
-            {"deviceType", deviceType}, {"rex_button", rex}};
+            {"DINum", inputs}, {"DONum", outputs}, {"multiDI", multi}, {"setDICap", setCap},
+            {"setDOCap", setCap}, {"deviceType", deviceType}, {"rex_button", rex}, {"door_lock", 2}};
+}
+
+// A relay first (its state stored -2: it cannot tell), then a plain output.
+QJsonArray DioOutputs()
+{
+    return {QJsonObject{{"keep_setting", false}, {"normal_state", 1}, {"current_state", -2}, {"relay_port", true},
+                        {"trigger_state", false}, {"name", "Relay"}},
+            QJsonObject{{"keep_setting", false}, {"normal_state", 0}, {"current_state", -1}, {"relay_port", false},
+                        {"trigger_state", true}, {"name", "Lamp"}}};
 }
 
 QJsonArray DioParams(int inputs)
@@ -47,7 +58,8 @@ void DioRoute(int inputs, const QJsonArray& triggers, const QJsonObject& fail = 
                  .Control(QStringLiteral("camera-io"),
                           QJsonObject{{"cameras", QJsonObject{{QString::number(kDioCam),
                                                                QJsonObject{{"DIParam", DioParams(inputs)},
-                                                                           {"triggers", triggers}}}}},
+                                                                           {"triggers", triggers},
+                                                                           {"DOList", DioOutputs()}}}}},
                                       {"fail", fail}})
                  .isNull());
 }
@@ -81,6 +93,11 @@ private slots:
     void refusedSave_data();
     void refusedSave();
     void keepRuleOfTheNormalState();
+    void outputsLoadTheirTitlesAndStates();
+    void triggerSavesThatOutputAtOnce();
+    void refusedTriggerRestoresTheButton();
+    void refusedSaveButtonLeavesTheTriggers();
+    void onlyOutputsGetOnlyTheOutputTab();
 
 private:
     DeviceIOApp* Open(const QJsonObject& camera, int inputs, const QJsonArray& triggers,
@@ -291,6 +308,116 @@ void TestDeviceIOApp::keepRuleOfTheNormalState()
     set->GetKeepBox()->setChecked(true);
     QVERIFY(!set->GetNormalCombo()->isEnabled());
     QCOMPARE(set->GetNormalCombo()->currentIndex(), -1);
+}
+
+static DOTab* OpenOutputs(DeviceIOApp*& app, const QJsonObject& fail = QJsonObject())
+{
+    if (!CameraTest::Reset({{"cameras", QJsonArray{DioCamera(1, true, true, 128, 0, 2)}}}))
+        return nullptr;
+    DioRoute(1, {0}, fail);
+    app = DeviceIOApp::Open(nullptr, kDioCam, QStringLiteral("Gate"), DeviceIOApp::TAB_ANY);
+    if (!CameraTest::WaitFor([&] { return app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(); }))
+        return nullptr;
+    DOTab* tab = app->GetOutputTab();
+    // Both state requests answered: the buttons wait no longer.
+    if (!CameraTest::WaitFor([&] {
+            return tab->GetFieldSets().at(0)->GetTriggerButton()->isEnabled() &&
+                   tab->GetFieldSets().at(1)->GetTriggerButton()->isEnabled();
+        }))
+        return nullptr;
+    DeviceIOApp::Open(nullptr, kDioCam, QStringLiteral("Gate"), DeviceIOApp::TAB_OUTPUT);
+    return tab;
+}
+
+void TestDeviceIOApp::outputsLoadTheirTitlesAndStates()
+{
+    DeviceIOApp* app = nullptr;
+    DOTab* tab = OpenOutputs(app);
+    QVERIFY(tab);
+    QCOMPARE(app->GetTabWidget()->count(), 2);
+    QCOMPARE(app->GetTabWidget()->currentWidget(), tab);
+    DOFieldSet* relay = tab->GetFieldSets().at(0);
+    DOFieldSet* lamp = tab->GetFieldSets().at(1);
+    // A relay is numbered from 0; the door lock is output 2.
+    QCOMPARE(relay->GetTitle(), GetTextByKey(QStringLiteral("digital_output_relay")) + QStringLiteral(" 0"));
+    QCOMPARE(lamp->GetTitle(), GetTextByKey(QStringLiteral("digital_output_digital_output")) + QStringLiteral(" 2 (") +
+                                   GetTextByKey(QStringLiteral("camera_intercom_door_lock")) + QStringLiteral(")"));
+    QCOMPARE(relay->GetStateLabel()->text(), GetTextByKey(QStringLiteral("digital_output_unknown_state")));
+    QVERIFY(tab->GetHintLabel()->isVisibleTo(tab));
+    QCOMPARE(lamp->GetStateLabel()->text(), GetTextByKey(QStringLiteral("digital_output_grounded_circuit")));
+    QVERIFY(lamp->GetTriggerButton()->isChecked());
+    const QJsonArray polls = CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "PollState");
+    QCOMPARE(polls.size(), 2);
+    QSet<int> polled;
+    for (const QJsonValue& poll : polls)
+        polled.insert(poll.toObject()["params"].toObject()["idx"].toInt());
+    QCOMPARE(polled, (QSet<int>{0, 1}));
+    QVERIFY(!tab->IsDirty());
+}
+
+void TestDeviceIOApp::triggerSavesThatOutputAtOnce()
+{
+    DeviceIOApp* app = nullptr;
+    DOTab* tab = OpenOutputs(app);
+    QVERIFY(tab);
+    // Another output's unsaved name stays unsaved; the trigger says so afterwards.
+    tab->GetFieldSets().at(1)->GetNameEdit()->setText(QStringLiteral("Porch"));
+    tab->GetFieldSets().at(0)->GetTriggerButton()->click();
+    QVERIFY(!tab->GetFieldSets().at(0)->GetTriggerButton()->isEnabled());
+    QVERIFY(CameraTest::WaitFor(
+        [&] { return CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "SaveMulti").size() == 1; }));
+    const QJsonArray data =
+        CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "SaveMulti")["DOData"].toArray();
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(data.at(0).toObject()["idx"].toInt(), 0);
+    QCOMPARE(data.at(0).toObject()["trigger_state"].toBool(), true);
+    QCOMPARE(data.at(0).toObject()["normal_state"].toInt(), 1);
+    QVERIFY(CameraTest::WaitFor([&] {
+        return CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "PollState").size() == 3 &&
+               tab->GetFieldSets().at(0)->GetTriggerButton()->isEnabled();
+    }));
+    QCOMPARE(DioStatus(app), GetTextByKey(QStringLiteral("tq_common_press_save_to_apply")));
+}
+
+void TestDeviceIOApp::refusedTriggerRestoresTheButton()
+{
+    DeviceIOApp* app = nullptr;
+    DOTab* tab = OpenOutputs(app, QJsonObject{{"SaveMulti", 402}});
+    QVERIFY(tab);
+    UlvoButton* button = tab->GetFieldSets().at(0)->GetTriggerButton();
+    button->click();
+    QVERIFY(CameraTest::WaitFor([&] { return button->isEnabled(); }));
+    QVERIFY(!button->isChecked());
+    QCOMPARE(DioStatus(app), GetTextByKey(QStringLiteral("camera_save_when_disable")));
+    QVERIFY(!app->IsMasked());
+}
+
+void TestDeviceIOApp::refusedSaveButtonLeavesTheTriggers()
+{
+    DeviceIOApp* app = nullptr;
+    DOTab* tab = OpenOutputs(app, QJsonObject{{"SaveMulti", 117}});
+    QVERIFY(tab);
+    tab->GetFieldSets().at(1)->GetNameEdit()->setText(QStringLiteral("Porch"));
+    app->SlotSave();
+    QVERIFY(CameraTest::WaitFor(
+        [&] { return CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "SaveMulti").size() == 1 &&
+                     !app->IsMasked(); }));
+    QVERIFY(tab->GetFieldSets().at(1)->GetTriggerButton()->isChecked());
+    QVERIFY(tab->GetFieldSets().at(1)->GetTriggerButton()->isEnabled());
+    QVERIFY(tab->IsDirty());
+    // The input tab was not current: nothing of it was saved.
+    QVERIFY(DioCalls("DIParamSave").isEmpty());
+}
+
+void TestDeviceIOApp::onlyOutputsGetOnlyTheOutputTab()
+{
+    QVERIFY(CameraTest::Reset({{"cameras", QJsonArray{DioCamera(0, true, true, 1, 0, 2)}}}));
+    DioRoute(0, QJsonArray());
+    DeviceIOApp* app = DeviceIOApp::Open(nullptr, kDioCam, QStringLiteral("Gate"), DeviceIOApp::TAB_INPUT);
+    QVERIFY(CameraTest::WaitFor([&] { return app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(); }));
+    QVERIFY(!app->GetInputTab());
+    QCOMPARE(app->GetTabWidget()->count(), 1);
+    QVERIFY(CameraTest::WaitFor([&] { return !app->IsMasked(); }));
 }
 
 QObject* NewTestDeviceIOApp()
