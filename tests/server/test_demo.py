@@ -700,6 +700,20 @@ class TestDemoSite(unittest.TestCase):
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
 
+    def test_analytics_window_finds_a_setting_and_keeps_a_save(self):
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]
+        watched = [c for c in cams if c.get("analyticsType") == 1 and c["ownerHbId"] == 0]
+        self.assertTrue(watched)
+        cam = watched[0]
+        self.assertEqual(len(cam["analyticsRegion"]), 1200)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Analytics.Setting", "Save", 1, action="save",
+                             camId=cam["id"], type=6, sens=2, showFrame=True,
+                             showLine=True, showVirtualFence=True, dwellTime=10, direction=0, objSize=2,
+                             region="2500,2485,7500,2485,7500,7485,2500,7485,")["success"])
+        again = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"] if c["id"] == cam["id"]][0]
+        self.assertEqual(again["analyticsType"], 6)
+        self.assertEqual(again["analyticsDwellTime"], 10)
+
     def test_io_port_window_finds_two_inputs_that_change(self):
         api = "ULVO.Tarnwatch.Camera.Event"
         inputs = data(self.base, api, "DIEnum", 1, camId=2)["DIParam"]

@@ -130,6 +130,8 @@ def _entries(demo):
         # The door intercom: its door is locked, its log tells who came and went over three days,
         # a doorbell call a minute; the intercom app's archive settings and clearing are kept.
         *[dict(e, handler="demo_intercom") for e in route_module("intercom").ENTRIES],
+        # The analytics window's save: the camera's record keeps the setting.
+        {"api": "ULVO.Tarnwatch.Analytics.Setting", "method": "Save", "handler": "demo_analytics_save"},
         # The I/O port window's ports: two inputs per camera, their states changing in turn, and
         # two outputs.
         *[dict(e, handler="demo_camera_io") for e in route_module("camera_io").ENTRIES],
@@ -670,6 +672,29 @@ def _intercom_state(demo, server, camera):
         intercom.add_entry(state, camera, 4, "", snapshot, stamp)
     state["last_call"][camera] += minutes * 60 if minutes < 60 else now - state["last_call"][camera]
     return state
+
+
+_ANALYTICS_KEYS = {"type": "analyticsType", "sens": "analyticsSens", "showFrame": "analyticsFrame",
+                   "showLine": "analyticsLine", "showVirtualFence": "analyticsVirtualFence",
+                   "dwellTime": "analyticsDwellTime", "objSize": "analyticsObjSize",
+                   "direction": "analyticsDirection", "region": "analyticsRegion"}
+
+
+@registry.handler("demo_analytics_save")
+async def demo_analytics_save(ctx):
+    """The saved analytics setting goes into the camera's record (found by its id on its server),
+    so the camera list, the live view and the window show it from then on; printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    camera = _int(ctx.params.get("camId"), -1)
+    for cam in demo.stores["cameras"]["cameras"]:
+        if cam["ownerHbId"] == server and site.channel_id(cam) == camera:
+            for key, member in _ANALYTICS_KEYS.items():
+                if key in ctx.params:
+                    cam[member] = ctx.params[key]
+            demo.say("analytics Save on server %d: camera %d type %s" % (server, camera, ctx.params.get("type")))
+            return {"success": True, "data": {}}
+    return {"success": False, "error": {"code": 400}}
 
 
 _DIO_PERIOD = 15

@@ -61,6 +61,7 @@ QObject* NewTestIntercomApp();
 QObject* NewTestIntercomEdit();
 QObject* NewTestAudioApp();
 QObject* NewTestDeviceIOApp();
+QObject* NewTestAnalyticsApp();
 
 int main(int argc, char** argv)
 {
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
                                   NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp,
                                   NewTestIntercomApp, NewTestIntercomEdit, NewTestAudioApp,
-                                  NewTestDeviceIOApp})
+                                  NewTestDeviceIOApp, NewTestAnalyticsApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

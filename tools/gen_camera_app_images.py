@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""Writes the intercom log's type thumbnails into resources/Camera and their resource list
-UlvoCameraIntercom.qrc: ":/Camera/images/<scale>x/Thumb/icon_intercom_calling_<k>.png" (a
+"""Writes the per-camera apps' pictures into resources/Camera and their resource list
+UlvoCameraApps.qrc. The intercom log's type thumbnails: ":/Camera/images/<scale>x/Thumb/icon_intercom_calling_<k>.png" (a
 doorbell call) and "icon_intercom_door_<k>.png" (every other entry), <k> "s" (48 x 48, the
 narrow log panel) or "w" (64 x 48, the log tab), at scale 1 and 2. Drawn with the widget
 library's generator; standard library only.
 
 Each thumbnail is a card with a white glyph; the call's card is green and the door's grey-blue,
 so a picture test can tell them apart by the top-left pixel.
+
+The twelve pieces of the analytics preview's focus frame,
+":/Camera/images/<scale>x/LiveviewAnalytics/analytics_focus_<piece>.png": blue corner hooks and
+edges of their pieces' sizes (4 or 8 px thick), the edges 16 px long (stretched as border images).
 """
 import os
 import sys
@@ -46,6 +50,29 @@ def thumbnail(name, kind, scale):
     return c
 
 
+FOCUS_BLUE = g.hexrgb("#0079BC")
+FOCUS = {
+    "left_top_1": (8, 4), "left_top_2": (4, 4), "top": (16, 4), "right_top_1": (8, 4), "right_top_2": (4, 4),
+    "left": (4, 16), "right": (4, 16), "left_bottom_1": (4, 4), "left_bottom_2": (8, 4), "bottom": (16, 4),
+    "right_bottom_1": (4, 4), "right_bottom_2": (8, 4),
+}
+
+
+def focus_piece(name, scale):
+    w, h = FOCUS[name]
+    c = g.Canvas(w * scale, h * scale)
+    # Corner hooks are solid; the edges a thin line along the outer side.
+    if name in ("top", "bottom"):
+        y0 = 0 if name == "top" else h * scale - scale
+        g.rect(c, 0, y0, w * scale, y0 + scale, FOCUS_BLUE)
+    elif name in ("left", "right"):
+        x0 = 0 if name == "left" else w * scale - scale
+        g.rect(c, x0, 0, x0 + scale, h * scale, FOCUS_BLUE)
+    else:
+        g.rect(c, 0, 0, w * scale, h * scale, FOCUS_BLUE)
+    return c
+
+
 def main():
     listing = []
     for scale in (1, 2):
@@ -57,10 +84,17 @@ def main():
                 with open(path, "wb") as f:
                     f.write(g.png_bytes(thumbnail(name, kind, scale)))
                 listing.append(rel)
+        for name in sorted(FOCUS):
+            rel = "images/%dx/LiveviewAnalytics/analytics_focus_%s.png" % (scale, name)
+            path = os.path.join(OUT, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(g.png_bytes(focus_piece(name, scale)))
+            listing.append(rel)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Camera">']
     lines += ["  <file>%s</file>" % p for p in sorted(listing)]
     lines += ["</qresource>", "</RCC>", ""]
-    with open(os.path.join(OUT, "UlvoCameraIntercom.qrc"), "w") as f:
+    with open(os.path.join(OUT, "UlvoCameraApps.qrc"), "w") as f:
         f.write("\n".join(lines))
 
 
