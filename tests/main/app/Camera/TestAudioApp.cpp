@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -157,7 +158,11 @@ void TestAudioApp::launchRaisesTheOpenWindowAndStopsAtFive()
     QCOMPARE(AudioApp::OpenWindows().size(), 5);
     QCOMPARE(AudioApp::Launch(nullptr, kAudTestCam, 0, 0, QStringLiteral("Hall")), first);
     QVERIFY(CameraTest::WaitFor([&] { return AudCount("EnumSetting") >= 5; }));
-    QCOMPARE(CameraTest::LastParams(kAudTestApi, "EnumSetting")["camId"].toInt(), 13);
+    // Each window asks for its own camera (the requests may arrive in any order).
+    QSet<int> asked;
+    for (const QJsonValue& call : CameraTest::Requests(kAudTestApi, "EnumSetting"))
+        asked.insert(call.toObject()["params"].toObject()["camId"].toInt());
+    QCOMPARE(asked, (QSet<int>{kAudTestCam, 10, 11, 12, 13}));
 }
 
 void TestAudioApp::settingsDecideTheRows_data()
