@@ -727,6 +727,63 @@ class TestDemoSite(unittest.TestCase):
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
 
+    def test_analytics_window_finds_a_setting_and_keeps_a_save(self):
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]
+        watched = [c for c in cams if c.get("analyticsType") == 1 and c["ownerHbId"] == 0]
+        self.assertTrue(watched)
+        cam = watched[0]
+        self.assertEqual(len(cam["analyticsRegion"]), 1200)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Analytics.Setting", "Save", 1, action="save",
+                             camId=cam["id"], type=6, sens=2, showFrame=True,
+                             showLine=True, showVirtualFence=True, dwellTime=10, direction=0, objSize=2,
+                             region="2500,2485,7500,2485,7500,7485,2500,7485,")["success"])
+        again = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"] if c["id"] == cam["id"]][0]
+        self.assertEqual(again["analyticsType"], 6)
+        self.assertEqual(again["analyticsDwellTime"], 10)
+
+    def test_io_port_window_finds_two_inputs_that_change(self):
+        api = "ULVO.Tarnwatch.Camera.Event"
+        inputs = data(self.base, api, "DIEnum", 1, camId=2)["DIParam"]
+        self.assertEqual([i["name"] for i in inputs], ["Door contact", "Motion sensor"])
+        states = data(self.base, api, "DIStsPolling", 1, camId=2, list=[{"idx": 0, "trigger": -1}], timeOut=10000)
+        self.assertEqual([s["idx"] for s in states["list"]], [0, 1])
+        self.assertTrue(call(self.base, api, "DIParamSave", 1, camId=2,
+                             DIData=[{"idx": 0, "keep": False, "name": "Front", "normal": 1}])["success"])
+        self.assertEqual(data(self.base, api, "DIEnum", 1, camId=2)["DIParam"][0]["name"], "Front")
+        outputs = data(self.base, "ULVO.Tarnwatch.DigitalOutput", "Enum", 1, camId=2)["list"]
+        self.assertEqual([o["name"] for o in outputs], ["Door relay", "Siren"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.DigitalOutput", "SaveMulti", 1, camId=2,
+                             DOData=[{"idx": 0, "keep_setting": False, "trigger_state": True, "name": "Door relay",
+                                      "normal_state": 0}])["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=0,
+                              timeOut=5000)["current_state"], 1)
+
+    def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
+        api = "ULVO.Tarnwatch.AudioOut"
+        settings = data(self.base, api, "EnumSetting", 1, camId=1)
+        self.assertEqual(settings["total"], 5)
+        self.assertEqual(settings["outputGain"], "3")
+        self.assertTrue(call(self.base, api, "SaveSetting", 1, camId=1, keepSetting=False, outputGain="5")["success"])
+        self.assertEqual(data(self.base, api, "EnumSetting", 1, camId=1)["outputGain"], "5")
+
+    def test_intercom_app_has_three_days_of_log_and_keeps_its_archive(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        api = "ULVO.Tarnwatch.Camera.Intercom"
+        counts = data(self.base, api, "CountByCategory", 1, cameraId=door["id"], timezoneOffset=480)
+        days = [k for k in counts["date"] if k != "-1"]
+        self.assertGreaterEqual(len(days), 3)
+        log = data(self.base, api, "EnumLog", 1, cameraId=door["id"], start=0, limit=50)
+        self.assertEqual(log["total"], counts["date"]["-1"])
+        self.assertEqual(len(log["data"]), 50)
+        self.assertTrue(any(r["type"] == 4 and r["snapshot_medium"] for r in log["data"]))
+        self.assertTrue(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days="30",
+                             limit_by_num=True, num_limit=10000)["success"])
+        self.assertEqual(data(self.base, api, "GetArchSetting", 1, cameraId=door["id"]),
+                         {"kept_days": 30, "limit_by_num": True, "num_limit": 10000})
+        self.assertFalse(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days=30,
+                              limit_by_num=True, num_limit=10000)["success"])
+
     def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
         """The first count messages of the device status stream, asked as the client asks;
         fewer once enough(messages so far) holds."""

@@ -81,7 +81,6 @@ const WaitingHook kWaitsForItsApp[] = {
     {"SetTimelineOpeners.smartSearch", "SmartSearch"},
     {"SetBindingDevWinOpener", "HomeMode"},
     {"SetDoorLogPlayer", "Door"},
-    {"SetDoorLogRangePlayer", "Door"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
     {"SetCancelIconPathProvider", "Camera"},

@@ -1,4 +1,5 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
+import asyncio
 import copy
 import datetime
 import importlib.util
@@ -130,10 +131,16 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
         # The PTZ window's presets and patrols of the turning camera, kept per server.
         *[dict(e, handler="demo_ptz_presets") for e in route_module("ptz").ENTRIES],
-        # The door intercom: its door is locked, its log tells who came and went.
-        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "GetDoorSts", "reply": {"success": True, "data": {"status": 1}}},
-        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "EnumLog", "handler": "demo_intercom_log"},
-        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "DoorControl", "handler": "demo_intercom_control"},
+        # The door intercom: its door is locked, its log tells who came and went over three days,
+        # a doorbell call a minute; the intercom app's archive settings and clearing are kept.
+        *[dict(e, handler="demo_intercom") for e in route_module("intercom").ENTRIES],
+        # The analytics window's save: the camera's record keeps the setting.
+        {"api": "ULVO.Tarnwatch.Analytics.Setting", "method": "Save", "handler": "demo_analytics_save"},
+        # The I/O port window's ports: two inputs per camera, their states changing in turn, and
+        # two outputs.
+        *[dict(e, handler="demo_camera_io") for e in route_module("camera_io").ENTRIES],
+        # The two-way audio window's output gain: every camera offers five steps, kept per server.
+        *[dict(e, handler="demo_audio_settings") for e in route_module("audio_settings").ENTRIES],
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
     return [normalize_entry(e, "demo site") for e in entries]
@@ -668,24 +675,137 @@ async def demo_camera_optimization(ctx):
     return {"success": True, "data": {}}
 
 
-# Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.
-_INTERCOM_LOG = [(3, "guard", 240), (2, "admin", 1500), (1, "admin", 1560), (3, "operator", 4200)]
+# The kinds of the seeded intercom log in turn: calls, users' operations, the door's own changes.
+_INTERCOM_KINDS = [(4, ""), (3, "guard"), (7, ""), (6, ""), (2, "admin"), (1, "admin"), (5, ""), (3, "operator")]
+_INTERCOM_STEP = 20 * 60
 
 
-@registry.handler("demo_intercom_log")
-async def demo_intercom_log(ctx):
-    demo = _demo()
-    camera = _int(ctx.params.get("cameraId"))
+def _intercom_state(demo, server, camera):
+    """The log of a server's intercom cameras, seeded on first use: three days, an entry every 20
+    minutes, with the site's snapshot on the calls; then a doorbell call for every minute that
+    has passed since the last call."""
+    states = demo.__dict__.setdefault("intercom_states", {})
+    intercom = route_module("intercom")
     now = int(demo.recordings.clock())
+    if server not in states:
+        states[server] = intercom.new_state({}, {})
+        states[server]["seeded"] = set()
+        states[server]["last_call"] = {}
+    state = states[server]
     snapshot = next(iter(demo.recordings.snapshots.values()), "")
-    rows = [{"id": n + 1, "camera_id": camera, "timestamp": now - age, "log_user": user, "type": kind,
-             "is_from_host": False, "snapshot_medium": snapshot} for n, (kind, user, age) in enumerate(_INTERCOM_LOG)]
-    return {"success": True, "data": {"data": rows, "total": len(rows)}}
+    if camera not in state["seeded"]:
+        state["seeded"].add(camera)
+        state["cameras"].setdefault(str(camera), {"log": [], "door": 1, "arch": {}})["door"] = 1
+        first = now - 3 * 86400
+        for n, stamp in enumerate(range(first, now, _INTERCOM_STEP)):
+            kind, user = _INTERCOM_KINDS[n % len(_INTERCOM_KINDS)]
+            intercom.add_entry(state, camera, kind, user, snapshot if kind == 4 else "", stamp)
+        state["last_call"][camera] = now
+    minutes = min(60, (now - state["last_call"][camera]) // 60)
+    for m in range(minutes):
+        stamp = state["last_call"][camera] + (m + 1) * 60
+        intercom.add_entry(state, camera, 4, "", snapshot, stamp)
+    state["last_call"][camera] += minutes * 60 if minutes < 60 else now - state["last_call"][camera]
+    return state
 
 
-@registry.handler("demo_intercom_control")
-async def demo_intercom_control(ctx):
-    """Door commands change nothing here; each is printed, as the PTZ commands are."""
-    _demo().say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), _server_of(ctx),
+_ANALYTICS_KEYS = {"type": "analyticsType", "sens": "analyticsSens", "showFrame": "analyticsFrame",
+                   "showLine": "analyticsLine", "showVirtualFence": "analyticsVirtualFence",
+                   "dwellTime": "analyticsDwellTime", "objSize": "analyticsObjSize",
+                   "direction": "analyticsDirection", "region": "analyticsRegion"}
+
+
+@registry.handler("demo_analytics_save")
+async def demo_analytics_save(ctx):
+    """The saved analytics setting goes into the camera's record (found by its id on its server),
+    so the camera list, the live view and the window show it from then on; printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    camera = _int(ctx.params.get("camId"), -1)
+    for cam in demo.stores["cameras"]["cameras"]:
+        if cam["ownerHbId"] == server and site.channel_id(cam) == camera:
+            for key, member in _ANALYTICS_KEYS.items():
+                if key in ctx.params:
+                    cam[member] = ctx.params[key]
+            demo.say("analytics Save on server %d: camera %d type %s" % (server, camera, ctx.params.get("type")))
+            return {"success": True, "data": {}}
+    return {"success": False, "error": {"code": 400}}
+
+
+_DIO_PERIOD = 15
+
+
+def _dio_triggers(now):
+    """The two inputs' states: input 1 flips every 15 s, input 2 every 30 s."""
+    return [int(now // _DIO_PERIOD) % 2, int(now // (2 * _DIO_PERIOD)) % 2]
+
+
+@registry.handler("demo_camera_io")
+async def demo_camera_io(ctx):
+    """Two named inputs per camera whose states change with the site's clock (a state poll that
+    names the present states is held until the next change or its time-out) and two outputs, a
+    relay and a siren, that follow their triggers; saves and triggers are printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    states = demo.__dict__.setdefault("dio_states", {})
+    io = route_module("camera_io")
+    state = states.setdefault(server, io.new_state())
+    camera = str(_int(ctx.params.get("camId"), -1))
+    if camera not in state["cameras"]:
+        state["cameras"][camera] = {"DIParam": [{"keep": False, "normal": 0, "name": "Door contact"},
+                                                {"keep": True, "normal": 1, "name": "Motion sensor"}],
+                                    "triggers": [0, 0],
+                                    "DOList": [{"keep_setting": False, "normal_state": 0, "current_state": -1,
+                                                "relay_port": True, "trigger_state": False, "name": "Door relay"},
+                                               {"keep_setting": True, "normal_state": 1, "current_state": -1,
+                                                "relay_port": False, "trigger_state": False, "name": "Siren"}]}
+    cam = state["cameras"][camera]
+    method = ctx.entry.get("method")
+    cam["triggers"] = _dio_triggers(demo.recordings.clock())
+    if method == "DIStsPolling" and not io._differs(cam, ctx.params.get("list")):
+        now = demo.recordings.clock()
+        wait = min(_DIO_PERIOD - now % _DIO_PERIOD, _int(ctx.params.get("timeOut"), 10000) / 1000.0)
+        await asyncio.sleep(max(0.05, wait))
+        cam["triggers"] = _dio_triggers(demo.recordings.clock())
+        return {"success": True, "data": {"list": io._states(cam)}}
+    if method in ("DIParamSave", "SaveMulti"):
+        demo.say("digital ports %s on server %d: camera %s" % (method, server, camera))
+    return await io.answer(state, method, ctx.params)
+
+
+_AUDIO_GAINS = ["1", "2", "3", "4", "5"]
+
+
+@registry.handler("demo_audio_settings")
+async def demo_audio_settings(ctx):
+    """Each camera's output gain from five steps (3 at first) or, from the same window, a number in
+    0-100; a save is printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    states = demo.__dict__.setdefault("audio_states", {})
+    audio = route_module("audio_settings")
+    state = states.setdefault(server, audio.new_state())
+    camera = str(_int(ctx.params.get("camId"), -1))
+    if camera not in state["cameras"]:
+        state["cameras"][camera] = {"keepSetting": False, "gainList": [{"gain": g} for g in _AUDIO_GAINS],
+                                    "total": len(_AUDIO_GAINS), "gainRangeMin": 0, "gainRangeMax": 0,
+                                    "outputGain": "3"}
+    method = ctx.entry.get("method")
+    if method == "SaveSetting":
+        demo.say("audio output %s on server %d: camera %s" % (method, server, camera))
+    return audio.answer(state, method, ctx.params)
+
+
+@registry.handler("demo_intercom")
+async def demo_intercom(ctx):
+    demo = _demo()
+    method = ctx.entry.get("method")
+    server = _server_of(ctx)
+    camera = _int(ctx.params.get("cameraId"))
+    state = _intercom_state(demo, server, camera)
+    if method == "DoorControl":
+        demo.say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), server,
                                                                ctx.params.get("cameraId")))
-    return {"success": True}
+    elif method not in ("EnumLog", "CountByCategory", "GetDoorSts", "GetArchSetting"):
+        demo.say("intercom %s on server %d: camera %s" % (method, server, camera))
+    return route_module("intercom").answer(state, method, ctx.params)

@@ -62,6 +62,11 @@ QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
 QObject* NewTestCamBatchVerify();
 QObject* NewTestPtzApp();
+QObject* NewTestIntercomApp();
+QObject* NewTestIntercomEdit();
+QObject* NewTestAudioApp();
+QObject* NewTestDeviceIOApp();
+QObject* NewTestAnalyticsApp();
 
 int main(int argc, char** argv)
 {
@@ -82,7 +87,9 @@ int main(int argc, char** argv)
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp,
+                                  NewTestIntercomApp, NewTestIntercomEdit, NewTestAudioApp,
+                                  NewTestDeviceIOApp, NewTestAnalyticsApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
