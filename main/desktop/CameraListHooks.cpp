@@ -7,6 +7,8 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Camera/Archive/CamExportWizard.h"
 #include "main/app/Camera/Archive/CamImportWizard.h"
+#include "main/app/Camera/Batch/CamBatchAddWizard.h"
+#include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
@@ -53,6 +55,32 @@ void InstallCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target) {
         PtzAppMain::Launch(list, target.camId, target.name);
     });
+    // The batch wizards hand the server's process to the list, which follows its progress;
+    // the add wizard also takes the list's app-window events for its editor tabs.
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, [](QWidget* list, const CamAppTarget&) {
+        auto* wizard = new CamBatchAddWizard;
+        if (auto* camList = qobject_cast<CamListWidget*>(list)) {
+            QPointer<CamBatchAddWizard> guarded = wizard;
+            camList->AdoptChildWindow(CAM_APP_BATCH_ADD_WIZARD, wizard, 0, [guarded](QObject* watched, QEvent* event) {
+                if (guarded)
+                    guarded->OnEvent(watched, event);
+            });
+            QObject::connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, camList,
+                             &CamListWidget::SlotBatchProcessStart);
+        }
+        OpenDesktopWinOver(wizard, list);
+    });
+    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, [](QWidget* list, const CamAppTarget& target) {
+        CamEditorParams params;
+        params.camId = target.camId;
+        params.ownerHbId = target.serverId;
+        params.camStatus = target.status;
+        auto* wizard = new CamBatchEditWizard(params);
+        if (auto* camList = qobject_cast<CamListWidget*>(list))
+            QObject::connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, camList,
+                             &CamListWidget::SlotBatchProcessStart);
+        OpenDesktopWinOver(wizard, list);
+    });
 }
 
 void RemoveCamListWindowLaunchers()
@@ -61,6 +89,8 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_PTZ, nullptr);
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, nullptr);
 }
 } // namespace
 

@@ -82,6 +82,15 @@ void CamModelFilterEdit::AddRow(int row, int index, const char* labelKey, QWidge
 
 QWidget* CamModelFilterEdit::GetEditor(int index, const QVariantList&)
 {
+    // The model command quiets the connection-test cell of the editors that have one while it
+    // selects; this editor has none, so it lends a hidden stand-in and the model is selected.
+    if (index == EDITOR_TEST_CONNECTION) {
+        if (!m_testStandIn) {
+            m_testStandIn = new QWidget(this);
+            m_testStandIn->hide();
+        }
+        return m_testStandIn;
+    }
     QWidget* field = m_fields.value(index);
     if (!field)
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandled editor index '%d'", index);

@@ -63,6 +63,7 @@ private:
     UlvoComboBox* m_tvCombo = nullptr;
     UlvoComboBox* m_mountCombo = nullptr;
     UlvoComboBox* m_channelCombo = nullptr;
+    QWidget* m_testStandIn = nullptr;
     QHash<int, QWidget*> m_fields;
     QHash<int, UlvoWordWrapLabel*> m_labels;
 };

@@ -56,6 +56,9 @@ QObject* NewTestCamListActions();
 QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
 QObject* NewTestCamBatchVerify();
+QObject* NewTestCamSelectTable();
+QObject* NewTestCamBatchAddWizard();
+QObject* NewTestCamBatchEditWizard();
 QObject* NewTestPtzApp();
 
 int main(int argc, char** argv)
@@ -77,7 +80,8 @@ int main(int argc, char** argv)
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestCamSelectTable,
+                                  NewTestCamBatchAddWizard, NewTestCamBatchEditWizard, NewTestPtzApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
