@@ -97,7 +97,9 @@ def add_cameras(stores, params):
     cams = data.get("camList") if isinstance(data.get("camList"), list) else []
     owner = _int(params.get("camServerId"), 0)
     live = stores["cameras"].setdefault("cameras", [])
-    next_id = max([c.get("id", 0) for c in live] + [0]) + 1
+    # Deleted cameras keep their ids: a new camera takes none of them.
+    every = live + list(stores["cameras"].get("delcam", []))
+    next_id = max([c.get("id", 0) for c in every] + [0]) + 1
     on_server = max([c.get("camIdOnRecServer", 0) for c in live if c.get("ownerHbId") == owner] + [0]) + 1
     for cam in cams:
         if not isinstance(cam, dict):

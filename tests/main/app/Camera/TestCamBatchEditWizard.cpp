@@ -49,7 +49,7 @@ QJsonObject GoldCameraJson()
 // A model streaming over RTSP with key frames between 1 and 30, mirror and restart.
 QJsonObject GoldCap(int keyFrameMax = 30, int deviceType = 1)
 {
-    return QJsonObject{{"keyFrameMax", keyFrameMax}, {"keyFrameMin", 1}, {"rtspProtocolCap", 3}, {"mirrorCap", true},
+    return QJsonObject{{"keyFrameList", QJsonObject{{"keyFrameMax", keyFrameMax}, {"keyFrameMin", 1}}}, {"rtspProtocolCap", 3}, {"mirrorCap", true},
                        {"forceRestartTime", 1}, {"deviceType", deviceType}, {"camParamCap", true}};
 }
 
@@ -302,8 +302,8 @@ bool ResetForEdit(const QJsonObject& cap = GoldCap())
     const QJsonObject requests{{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", profile}}}}}};
     if (!CameraRequestsTest::Reset(requests, model))
         return false;
-    CameraTest::InstallCameras(R"([{"id": 7, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0"},
-                                   {"id": 3, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0"}])");
+    CameraTest::InstallCameras(R"([{"id": 7, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
+                                   {"id": 3, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false}])");
     return !CameraTest::Server().Control(QStringLiteral("camera-batch"), QJsonObject()).isNull();
 }
 } // namespace

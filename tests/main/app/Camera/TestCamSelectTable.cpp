@@ -10,6 +10,7 @@
 #include "gui/Grid/UlvoGroupTable.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoIconPaths.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"
@@ -19,6 +20,7 @@
 #include "../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QPixmap>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -51,12 +53,12 @@ QList<CamProfileData> Profile()
 void InstallSourceCameras()
 {
     CameraTest::InstallCameras(R"([
-        {"id": 1, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0"},
-        {"id": 2, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0"},
-        {"id": 3, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "2.0"},
-        {"id": 5, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0"},
-        {"id": 6, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0"},
-        {"id": 7, "ownerHbId": 5, "vendor": "Acme", "model": "M1", "firmware": "1.0"}])");
+        {"id": 1, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
+        {"id": 2, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
+        {"id": 3, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "2.0", "isStatusUnrecognized": false},
+        {"id": 5, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
+        {"id": 6, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
+        {"id": 7, "ownerHbId": 5, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false}])");
 }
 
 struct SelectFixture
@@ -119,6 +121,7 @@ private slots:
     void selectedIds();
     void toolTipsNameKindAndStatus();
     void unknownEntriesAreLogged();
+    void checkImagesLoad();
     void pageLoadsTheProfileOnceAndRefusesNothingChecked();
     void pageSplitButtonKeepsMenuInStep();
     void multiSelectHandsOnCamerasStillToVerify();
@@ -304,6 +307,20 @@ void TestCamSelectTable::unknownEntriesAreLogged()
     QVERIFY(log.Text().contains(QStringLiteral("Unhandled mode '3' in update mode")));
 }
 
+// Every image the batch tables' check icons name is in the resources and loads.
+void TestCamSelectTable::checkImagesLoad()
+{
+    QStringList missing;
+    for (bool preview : {false, true})
+        for (int state = 0; state < 4; ++state)
+            for (const char* variant : {"normal", "hover", "disabled"}) {
+                const QString path = GetCheckBoxIconPath(state, QLatin1String(variant), preview);
+                if (QPixmap(path).isNull())
+                    missing << path;
+            }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+}
+
 namespace {
 // A wizard of one page, to host a page as the batch edit does.
 class OnePageWizard : public UlvoWizard
@@ -324,7 +341,8 @@ QJsonArray ProfileJson()
 
 void TestCamSelectTable::pageLoadsTheProfileOnceAndRefusesNothingChecked()
 {
-    QVERIFY(CameraRequestsTest::Reset(QJsonObject{{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", ProfileJson()}}}}}}));
+    QVERIFY2(CameraRequestsTest::Reset(QJsonObject{{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", ProfileJson()}}}}}}),
+             qPrintable(CameraTest::Server().ErrorText()));
     InstallSourceCameras();
     auto* page = new CamCameraSelectPage(1);
     OnePageWizard wizard(page);
