@@ -235,6 +235,9 @@ const QIcon& CamSelectTable::CheckIcon(bool preview, bool modelDiffers) const
 void CamSelectTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
     UlvoGroupTable::dataChanged(topLeft, bottomRight, roles);
+    // The header's box writes every row at every depth itself: nothing to spread.
+    if (CamBatchSearchHeaderView::IsTogglingAll(header()))
+        return;
     if (topLeft != bottomRight || topLeft.column() < 1 || !IsCheckCell(topLeft))
         return;
     if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole))
