@@ -11,6 +11,7 @@
 #include "main/app/Camera/Batch/CamVerifyWindow.h"
 #include "main/app/Camera/Batch/CamSelectPages.h"
 #include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -131,6 +132,8 @@ private slots:
     void pagePaths_data();
     void pagePaths();
     void serverPageNeedsAChoice();
+    void scheduleLeadsToIntercomPage_data();
+    void scheduleLeadsToIntercomPage();
     void searchOncePerFilter();
     void editMenuFollowsRowsAndSelection();
     void validateOrder();
@@ -226,6 +229,28 @@ void TestCamBatchAddWizard::serverPageNeedsAChoice()
     wizard.OnFieldChanged(QStringLiteral("setup_mode"), 7);
     QCOMPARE(page->NextId(), 4);
     QVERIFY(log.Text().contains(QStringLiteral("Unrecognized add mode '7'")));
+}
+
+void TestCamBatchAddWizard::scheduleLeadsToIntercomPage_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("next");
+    QTest::newRow("intercom model") << 128 << 8;
+    QTest::newRow("plain camera") << 1 << -1;
+}
+
+void TestCamBatchAddWizard::scheduleLeadsToIntercomPage()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, next);
+    CamBatchAddWizard wizard;
+    wizard.OnFieldChanged(QStringLiteral("camServerId"), 0);
+    wizard.CreatePage(7);
+    QVERIFY(wizard.GetPageById(7));
+    CameraCapInfo* capInfo = wizard.GetCameraEdit()->GetCapInfo();
+    QVERIFY(capInfo);
+    capInfo->ParseIOPortCap(CameraTest::CapReply(CameraTest::Parse(QByteArray("{\"deviceType\": ") + QByteArray::number(deviceType) + "}")));
+    QCOMPARE(wizard.GetPageById(7)->NextId(), next);
 }
 
 void TestCamBatchAddWizard::searchOncePerFilter()
