@@ -10,6 +10,8 @@
 #include "main/app/Camera/Archive/CamExportWizard.h"
 #include "main/app/Camera/Audio/AudioApp.h"
 #include "main/app/Camera/Archive/CamImportWizard.h"
+#include "main/app/Camera/Batch/CamBatchAddWizard.h"
+#include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
@@ -107,6 +109,32 @@ void InstallCamListWindowLaunchers()
         OpenIntercomApp(GetParentBaseWin(list), target.serverId, remote ? target.camIdOnRecServer : target.camId,
                         target.name);
     });
+    // The batch wizards hand the server's process to the list, which follows its progress;
+    // the add wizard also takes the list's app-window events for its editor tabs.
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, [](QWidget* list, const CamAppTarget&) {
+        auto* wizard = new CamBatchAddWizard;
+        if (auto* camList = qobject_cast<CamListWidget*>(list)) {
+            QPointer<CamBatchAddWizard> guarded = wizard;
+            camList->AdoptChildWindow(CAM_APP_BATCH_ADD_WIZARD, wizard, 0, [guarded](QObject* watched, QEvent* event) {
+                if (guarded)
+                    guarded->OnEvent(watched, event);
+            });
+            QObject::connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, camList,
+                             &CamListWidget::SlotBatchProcessStart);
+        }
+        OpenDesktopWinOver(wizard, list);
+    });
+    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, [](QWidget* list, const CamAppTarget& target) {
+        CamEditorParams params;
+        params.camId = target.camId;
+        params.ownerHbId = target.serverId;
+        params.camStatus = target.status;
+        auto* wizard = new CamBatchEditWizard(params);
+        if (auto* camList = qobject_cast<CamListWidget*>(list))
+            QObject::connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, camList,
+                             &CamListWidget::SlotBatchProcessStart);
+        OpenDesktopWinOver(wizard, list);
+    });
 }
 
 void RemoveCamListWindowLaunchers()
@@ -120,6 +148,8 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_IO_PORT, nullptr);
     SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, nullptr);
     SetCamAppLauncher(CAM_APP_INTERCOM, nullptr);
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, nullptr);
 }
 } // namespace
 

@@ -542,6 +542,32 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(progress, [25, 50, 75, 100])
         data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "BatAddProgressDone", 1, pid=pid)
 
+    def test_batch_add_finds_forty_loopback_cameras_and_adds_them_to_the_site(self):
+        pid = data(self.base, "ULVO.Tarnwatch.Camera.Search", "Start")["pid"]
+        found, status, listed = 0, True, []
+        while status:
+            page = data(self.base, "ULVO.Tarnwatch.Camera.Search", "GetInfo", target="all", pid=pid, offset=found)
+            found, status = page["camCount"], page["searchStatus"]
+            listed += page["camList"]
+        self.assertTrue(30 <= len(listed) <= 50, len(listed))
+        self.assertIn("ONVIF", {c["vendor"] for c in listed})
+        self.assertTrue(all(c["ip"].startswith("127.") for c in listed))
+        # The profile names each server's all-cameras entry before its cameras.
+        profile = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "LoadProfile")["authCamList"]
+        first_of = {}
+        for entry in profile:
+            first_of.setdefault(entry["groupingId"], entry["type"])
+        self.assertEqual(set(first_of.values()), {2})
+        before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
+        camera = dict(listed[0], name="Batch-001", username="admin", password="x", tmpId="t")
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddCheck", 1,
+                              data={"camList": [camera], "mode": "quick"})["dupNameList"], "")
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddSaveAll", 1, camServerId=0,
+             data={"camList": [camera], "mode": "quick"})
+        names = [c["name"] for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]]
+        self.assertEqual(len(names), before + 1)
+        self.assertIn("Batch-001", names)
+
     def test_ptz_camera_has_presets_and_patrols_and_deletes_through_a_task(self):
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
         ptz = next(c for c in cams if c.get("presetNum", 0) > 0)

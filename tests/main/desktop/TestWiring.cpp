@@ -633,6 +633,8 @@ private slots:
         QVERIFY(HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
         QVERIFY(HasCamAppLauncher(CAM_APP_EXPORT_WIZARD));
         QVERIFY(HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD));
         dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value());
         CamListWidget* list = nullptr;
         for (UlvoAppWindow* app : dialog->GetWinMgr()->GetAppWindows())
@@ -649,6 +651,7 @@ private slots:
         LogOutAndClose();
         QVERIFY(!HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
         QVERIFY(!HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+        QVERIFY(!HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
     }
 
     void AlertEventOpenerDispatchesByDeviceType()

@@ -415,6 +415,8 @@ async def demo_camera_batch(ctx):
     elif method == "CamBatAddCheck":
         data = batch.check(stores, ctx.params)
     elif method in ("CamBatAddSaveAll", "CamBatEditCopyApply"):
+        if method == "CamBatAddSaveAll":
+            batch.add_cameras(stores, ctx.params)
         data = batch.start(ctx.state.extensions)
     else:
         data = batch.progress(ctx.state.extensions, method, ctx.params, 25)
@@ -630,20 +632,43 @@ async def demo_camera_export(ctx):
     return reply
 
 
+def _demo_profile(demo):
+    """Per recording server its all-cameras entry, then its cameras, as a profile lists them;
+    made from the site's cameras as they are now, so that cameras added later are in it."""
+    cameras = demo.stores["cameras"]["cameras"]
+    profile = []
+    for server_id in sorted({c.get("ownerHbId", 0) for c in cameras}):
+        profile.append({"type": 2, "objId": 0, "groupingId": server_id, "objName": "All cameras", "status": 1})
+        profile += [{"type": 0, "objId": c["id"], "groupingId": server_id, "objName": c.get("name", ""),
+                     "liveview": True, "playback": True, "audio": True, "status": 1,
+                     "deviceType": c.get("deviceType", 1)}
+                    for c in cameras if c.get("ownerHbId", 0) == server_id]
+    return profile
+
+
 def _camera_requests(demo):
     """The editors' request state of the site: the route's answers, with a privilege profile
     that lists every camera of the site and every recording server."""
     state = demo.stores.get("camera_requests")
     if state is None:
-        cameras = demo.stores["cameras"]["cameras"]
-        profile = [{"type": 0, "objId": c["id"], "groupingId": c.get("ownerHbId", 0), "objName": c.get("name", ""),
-                    "liveview": True, "playback": True, "audio": True, "status": 1} for c in cameras]
-        profile += [{"type": 1, "objId": server_id, "objName": "", "status": 1}
-                    for server_id in sorted({c.get("ownerHbId", 0) for c in cameras})]
+        profile = _demo_profile(demo)
         module = route_module("camera_requests")
         state = demo.stores["camera_requests"] = module.make_state(
-            {"data": {"LoadProfile": {"authCamList": profile}}})
+            {"data": {"LoadProfile": {"authCamList": profile}}, "search": {"pages": _demo_search_pages(demo)}})
     return state
+
+
+def _demo_search_pages(demo):
+    """About forty cameras on loopback addresses answer a LAN search of the site, in four pages:
+    the models the site's cameras have, and ONVIF devices. Nothing leaves the machine."""
+    pairs = sorted({(c.get("vendor", ""), c.get("model", "")) for c in demo.stores["cameras"]["cameras"]})
+    vendors = pairs[:3] + [("ONVIF", "Generic_ONVIF")]
+    cameras = []
+    for n in range(40):
+        vendor, model = vendors[n % len(vendors)]
+        cameras.append({"vendor": vendor, "model": model, "ip": "127.0.9.%d" % (n + 1), "port": 80 + (n % 3),
+                        "mac": "00:11:32:00:09:%02x" % (n + 1)})
+    return [cameras[i:i + 10] for i in range(0, len(cameras), 10)]
 
 
 @registry.handler("demo_camera_request")
@@ -659,6 +684,8 @@ async def demo_camera_request(ctx):
     demo.say("camera request %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
     if method == "GetSnapshot":
         return module.snapshot_reply(None)
+    if method == "LoadProfile":
+        return {"success": True, "data": {"authCamList": _demo_profile(demo)}}
     return {"success": True, "data": copy.deepcopy(state["data"].get(method, {}))}
 
 

@@ -61,6 +61,9 @@ QObject* NewTestCamListActions();
 QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
 QObject* NewTestCamBatchVerify();
+QObject* NewTestCamSelectTable();
+QObject* NewTestCamBatchAddWizard();
+QObject* NewTestCamBatchEditWizard();
 QObject* NewTestPtzApp();
 QObject* NewTestIntercomApp();
 QObject* NewTestIntercomEdit();
@@ -87,7 +90,8 @@ int main(int argc, char** argv)
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp,
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestCamSelectTable,
+                                  NewTestCamBatchAddWizard, NewTestCamBatchEditWizard, NewTestPtzApp,
                                   NewTestIntercomApp, NewTestIntercomEdit, NewTestAudioApp,
                                   NewTestDeviceIOApp, NewTestAnalyticsApp})
         tests.emplace_back(make());

@@ -1,0 +1,15 @@
+// One executable for the notification app: its texts, settings pages and wizards.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestNotifyTexts();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> texts(NewTestNotifyTexts());
+    return RunTestObjects(argc, argv, {texts.get()}) == 0 ? 0 : 1;
+}
