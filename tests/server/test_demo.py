@@ -437,6 +437,15 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual([s["cmsMode"] for s in found], [1, 1, 3])
         group = {(s["ip"], s["port"]) for s in listed["slavehb"]}
         self.assertEqual([(s["ip"], s["port"]) in group for s in found], [False, True, False])
+        first = listed["slavehb"][0]["id"]
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Lock", slavehblist=str(first))["success"])
+        relisted = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        self.assertTrue(next(s for s in relisted if s["id"] == first)["cms_locked"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "UnlockAll")["success"])
+        settings = data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")
+        self.assertEqual(settings["disconTm"], 300)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.Failover", "SaveSetting", **dict(settings, disconTm=150))["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")["disconTm"], 150)
 
     def test_camera_configuration_is_exported_and_imported(self):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "List", sharePriv=2)["sharelist"]

@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/CMSFailoverSettingWidget.h"
 #include "main/app/CMS/CMSServerWidget.h"
 
 CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
@@ -22,6 +23,8 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
         m_pServerWidget = new CMSServerWidget(this);
         m_pTabWidget->addTab(m_pServerWidget, QString());
         connect(m_pServerWidget, &CMSServerWidget::SigTextLinkClicked, this, &CMSWidget::SlotManualSelectServerItem);
+        m_pFailoverSetting = new CMSFailoverSettingWidget(this);
+        m_pTabWidget->addTab(m_pFailoverSetting, QString());
     }
     AddContentWidget(m_pTabWidget);
     Retranslate();
@@ -39,6 +42,9 @@ void CMSWidget::Retranslate()
                                        TranslateTextKey("tq_common_recording_server"));
         m_pServerWidget->Retranslate();
     }
+    if (m_pFailoverSetting)
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
+                                       TranslateTextKey("failover_failover_setting"));
 }
 
 void CMSWidget::HandleLaunchParam(const Json::Value& param)

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 
+class CMSFailoverSettingWidget;
 class CMSServerWidget;
 class UlvoTabWidget;
 
@@ -24,6 +25,7 @@ public:
 
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
     CMSServerWidget* GetServerWidget() const { return m_pServerWidget; }
+    CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
     bool IsHostLayout() const { return m_blHost; }
 
 public slots:
@@ -33,4 +35,5 @@ private:
     bool m_blHost = false;
     UlvoTabWidget* m_pTabWidget = nullptr;
     CMSServerWidget* m_pServerWidget = nullptr;
+    CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;
 };

@@ -166,7 +166,9 @@ def _cms_entries(demo):
          "hbModel": "HB-420", "version": "9.2.0-6120", "cmsMode": 3, "camCnt": 0, "camMaxNum": 16,
          "sambaEnabled": False},
     ]
-    return [dict(e, found=found, per_poll=1) for e in route_module("cms").ENTRIES]
+    cms = route_module("cms")
+    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
+            + [dict(e) for e in cms.SETTING_ENTRIES])
 
 
 def _emap_entries(demo):
