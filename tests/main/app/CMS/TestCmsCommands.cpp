@@ -8,6 +8,10 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSConfirmWins.h"
+#include "main/app/CMS/CMSServerNameValidator.h"
+#include "main/app/CMS/EnableCMSWin.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "main/app/CMS/CMSServerWidget.h"
 
 #include <QAbstractItemModelTester>
@@ -89,6 +93,11 @@ private slots:
     void StopFailoverLinkRestoresItsServer();
     void CheckBoxGuardsYes();
     void CountdownRestartsAtFive();
+    void NameValidator_data();
+    void NameValidator();
+    void EnableSendsAccount();
+    void FailoverModeAsksTwice();
+    void ClosingEnableAbortsRequest();
 
 private:
     CMSServerWidget* Load(const QJsonArray& servers);
@@ -317,6 +326,109 @@ void TestCmsCommands::CountdownRestartsAtFive()
     QVERIFY(ok->isEnabled());
     QCOMPARE(ok->text(), TranslateTextKey("tq_common_common_ok"));
     QVERIFY(!win->GetTimer()->isActive());
+}
+
+void TestCmsCommands::NameValidator_data()
+{
+    QTest::addColumn<int>("editedId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("taken by another server") << 4 << "HQ" << false;
+    QTest::newRow("other case is free") << 4 << "hq" << true;
+    QTest::newRow("its own name") << 3 << "HQ" << true;
+    QTest::newRow("unused") << 0 << "Depot" << true;
+}
+
+void TestCmsCommands::NameValidator()
+{
+    QFETCH(int, editedId);
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    const QJsonArray servers{QJsonObject{{"id", 3}, {"name", "HQ"}, {"failover_pair_id", -1}},
+                             QJsonObject{{"id", 4}, {"name", "Lab"}, {"failover_pair_id", -1}}};
+    QVERIFY(Http.Script(QJsonObject{{"api", kCmdListApi}, {"method", "Load"},
+                                    {"reply", QJsonObject{{"success", true},
+                                                          {"data", QJsonObject{{"slavehb", servers}, {"total", 2}}}}}}));
+    UlvoServerList* list = GlobalStore::GetServerList();
+    QSignalSpy loaded(list, &UlvoServerList::SigServerLoadDone);
+    list->SlotLoadSlaveHB();
+    QVERIFY(WaitForCommand([&] { return loaded.count() > 0; }));
+    CMSServerNameValidator validator(nullptr, editedId);
+    QString error;
+    QCOMPARE(validator.Validate(name, error), accepted);
+    QCOMPARE(error.isEmpty(), accepted);
+}
+
+static HbRecord EnableTarget(bool samba)
+{
+    HbRecord r;
+    r.name = QStringLiteral("Depot");
+    r.address = QStringLiteral("10.2.0.1");
+    r.port = 5000;
+    r.model = QStringLiteral("HB-420");
+    r.sambaEnabled = samba;
+    r.cmsMode = 3;
+    return r;
+}
+
+void TestCmsCommands::EnableSendsAccount()
+{
+    QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbWizard"}, {"method", "Enable"},
+                                    {"reply", QJsonObject{{"success", true}}}}));
+    QPointer<EnableCMSWin> win = new EnableCMSWin(EnableTarget(true), 0);
+    QSignalSpy done(win.data(), &EnableCMSWin::SigEnableDone);
+    win->show();
+    QVERIFY(win->IsAdvancedShown());
+    QVERIFY(win->GetNoAccessCheck()->isChecked());
+    win->GetPasswordEdit()->setText(QStringLiteral("s3cret"));
+    win->SlotEnableCms();
+    QVERIFY(!FindTopLevel<DoubleConfirmWin>());
+    QVERIFY(WaitForCommand([&] { return done.count() == 1; }));
+    const QJsonObject sent =
+        Http.Requests("ULVO.Tarnwatch.CMS.SlavehbWizard", "Enable").first().toObject()["params"].toObject();
+    QCOMPARE(sent["slavehbName"].toString(), QStringLiteral("Depot"));
+    QCOMPARE(sent["slavehbIP"].toString(), QStringLiteral("10.2.0.1"));
+    QCOMPARE(sent["slavehbPort"].toInt(), 5000);
+    QCOMPARE(sent["adminUsername"].toString(), QStringLiteral("admin"));
+    QCOMPARE(sent["adminPasswd"].toString(), QStringLiteral("s3cret"));
+    QCOMPARE(sent["cms_masked"].toBool(), true);
+    QCOMPARE(sent["slaveMode"].toInt(-1), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
+}
+
+void TestCmsCommands::FailoverModeAsksTwice()
+{
+    QPointer<EnableCMSWin> win = new EnableCMSWin(EnableTarget(false), 1);
+    win->show();
+    QVERIFY(!win->IsAdvancedShown());
+    QCOMPARE(win->BuildParams()["cms_masked"].asBool(), false);
+    win->SlotEnableCms();
+    // The file service question first, then the delayed confirmation.
+    UlvoMsgWidget* question = FindTopLevel<UlvoMsgWidget>();
+    QVERIFY(question);
+    QVERIFY(!FindTopLevel<DoubleConfirmWin>());
+    emit question->SigYesClicked();
+    QVERIFY(FindTopLevel<DoubleConfirmWin>());
+    QVERIFY(Http.Requests("ULVO.Tarnwatch.CMS.SlavehbWizard", "Enable").isEmpty());
+    delete FindTopLevel<DoubleConfirmWin>();
+    delete win;
+}
+
+void TestCmsCommands::ClosingEnableAbortsRequest()
+{
+    QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbWizard"}, {"method", "Enable"}, {"delay_ms", 800},
+                                    {"reply", QJsonObject{{"success", true}}}}));
+    QPointer<EnableCMSWin> win = new EnableCMSWin(EnableTarget(true), 0);
+    QSignalSpy done(win.data(), &EnableCMSWin::SigEnableDone);
+    win->show();
+    win->SlotEnableCms();
+    QVERIFY(win->GetPendingRequest() > 0);
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
+    QTest::qWait(1200);
+    QCOMPARE(done.count(), 0);
 }
 
 QObject* NewTestCmsCommands()
