@@ -10,6 +10,10 @@
 #include "main/app/CMS/CMSServerDelegate.h"
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/CMSServerWidget.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/CMSWidget.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -92,6 +96,8 @@ private slots:
     void FailedLoadKeepsRowsAndPolls();
     void PagesStayInRange();
     void LinkMapWrittenOnlyOnChange();
+    void AppTabsFollowTheRole();
+    void LaunchParamWaitsForFirstLoad();
 
 private:
     CMSServerWidget* MakeLoadedWidget(const QJsonArray& servers);
@@ -438,6 +444,48 @@ void TestCmsServerList::LinkMapWrittenOnlyOnChange()
     }
     QCOMPARE(written.count(), 1);
     QVERIFY(w->GetModel()->index(0, 0).data(CMS_ROLE_LINK_SOURCE).toMap().contains(QStringLiteral("7")));
+}
+
+void TestCmsServerList::AppTabsFollowTheRole()
+{
+    TestDesktopHost host;
+    Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"}, {"reply", ListReply({ServerRecord(3, "HQ")})}});
+    CMSInfo::Instance()->Clear();
+    {
+        std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
+        QVERIFY(!app->IsHostLayout());
+        QVERIFY(!app->GetServerWidget());
+        app->HandleLaunchParam(Json::Value(Json::objectValue));
+    }
+    Json::Value host_info(Json::objectValue);
+    host_info["central_enable"] = true;
+    host_info["central_mode"] = 1;
+    CMSInfo::Instance()->SetInfo(host_info);
+    std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
+    QVERIFY(app->IsHostLayout());
+    QCOMPARE(app->GetTabWidget()->count(), 2);
+    QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetServerWidget()));
+    QVERIFY(app->GetFailoverSettingWidget());
+    QCOMPARE(app->GetTabWidget()->objectName(), QStringLiteral("CMSTabWidget"));
+    // Links other than the two server links change nothing.
+    app->SlotManualSelectServerItem(QStringLiteral("3"), CMS_ROLE_LINK_STOP_FAILOVER);
+    QCOMPARE(app->GetTabWidget()->currentIndex(), 0);
+    CMSInfo::Instance()->Clear();
+}
+
+void TestCmsServerList::LaunchParamWaitsForFirstLoad()
+{
+    Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"}, {"delay_ms", 300},
+                            {"reply", ListReply({ServerRecord(3, "HQ"), ServerRecord(4, "Lab")})}});
+    Widget.reset(new CMSServerWidget(nullptr));
+    Widget->show();
+    Json::Value param(Json::objectValue);
+    param["itemId"] = 4;
+    param["categInfo"]["type"] = "hb_model";
+    Widget->ApplyLaunchParam(param);
+    QCOMPARE(Widget->GetCategoryKey(), QStringLiteral("recServ"));
+    QVERIFY(WaitForList([&] { return Widget->GetListView()->currentIndex().data(CMS_ROLE_ID).toInt() == 4; }));
+    QCOMPARE(Widget->GetCategoryKey(), QStringLiteral("model"));
 }
 
 QObject* NewTestCmsServerList()
