@@ -53,7 +53,12 @@ void CMSWidget::HandleLaunchParam(const Json::Value& param)
         m_pServerWidget->ApplyLaunchParam(param);
 }
 
-void CMSWidget::OnEvent(QObject*, QEvent*) {}
+void CMSWidget::OnEvent(QObject* target, QEvent* event)
+{
+    // The list's drop-down menus close on a press anywhere else while its tab is shown.
+    if (m_pServerWidget && m_pTabWidget->currentIndex() == 0)
+        m_pServerWidget->HideMenus(target, event);
+}
 
 void CMSWidget::SlotManualSelectServerItem(QString strHbId, int role)
 {
