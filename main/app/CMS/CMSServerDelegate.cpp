@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoServerState.h"
 
 #include <QAbstractItemView>

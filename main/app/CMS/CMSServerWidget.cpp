@@ -5,6 +5,7 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
