@@ -426,6 +426,7 @@ class TestDemoSite(unittest.TestCase):
         listed = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", blNeedStatus=True, blGetSortInfo=True,
                       blRuntimeInfo=False, slaveMode=0)
         self.assertEqual(len(listed["slavehb"]), 3)
+        self.assertEqual([bool(s.get("cms_locked")) for s in listed["slavehb"]], [False, False, True])
         pid = data(self.base, "ULVO.Tarnwatch.CMS.HbSearch", "Start")["pid"]
         self.assertGreaterEqual(pid, 0)
         found, offset, running = [], 0, True
