@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSConfirmWins.h"
+#include "main/app/CMS/CMSShortcutDelegates.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/WindowUtilities.h"
@@ -210,6 +211,9 @@ void CMSServerWidget::BuildContextMenu()
     add("tq_common_common_delete", m_pDeleteBtn);
     add("tq_common_common_lock", m_pLockSelected);
     add("tq_common_common_unlock", m_pUnlockSelected);
+    m_pListView->AddContextMenuSeparator();
+    m_pListView->AddContextMenuAction(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
+                                      SLOT(SlotAddListItemShortcut()), nullptr, m_createShortcut.get());
 }
 
 void CMSServerWidget::Retranslate()

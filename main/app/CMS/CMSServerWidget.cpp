@@ -19,6 +19,7 @@
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/CMS/CMSServerDelegate.h"
 #include "main/app/CMS/CMSServerListData.h"
+#include "main/app/CMS/CMSShortcutDelegates.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
@@ -77,6 +78,7 @@ QString ExpandFailoverIds(const QString& text)
 
 CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(CMS_ROLE_CREATION_ORDER)
 {
+    m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
     if (UlvoAppWindow* app = GetParentAppWin(parent)) {
         connect(this, &CMSServerWidget::SigMaskAll, app, &UlvoBaseWindow::SlotMask);
         connect(this, &CMSServerWidget::SigUnmaskAll, app, &UlvoBaseWindow::SlotUnmask);
@@ -108,6 +110,9 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     m_pCategory->SetDelegate(this);
     m_pCategory->SetCountMethod(QStringLiteral("CountByCategory"));
     m_pCategory->SetCategoryKey(m_strCategoryKey);
+    m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
+                                      SLOT(SlotAddCategItemShortcut()), nullptr, m_createShortcut.get());
+    m_createShortcut->SetCategory(m_pCategory);
     connect(this, &CMSServerWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &CMSServerWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
@@ -120,6 +125,7 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     m_pListView->SetSelectionKeyRole(CMS_ROLE_ID);
     m_pListView->setAutoScroll(false);
     m_pDelegate->SetView(m_pListView);
+    m_createShortcut->SetListView(m_pListView);
     m_pDelegate->CreateLoadingMovie(false);
     connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &CMSServerWidget::SlotToggleExpList);
     connect(m_pDelegate, &UlvoListDelegate::SigPageBarBtnClicked, this, &CMSServerWidget::SlotUpdateServerTable);
@@ -454,11 +460,10 @@ void CMSServerWidget::ChangeCategory(const QString& key)
 void CMSServerWidget::ApplyLaunchParam(const Json::Value& param)
 {
     const auto apply = [this](const Json::Value& p) {
-        const std::string type = GetJsonString(p.isObject() ? p["categInfo"] : Json::Value(), "type", "");
-        if (type == "hb_status")
-            ChangeCategory(QStringLiteral("recServ"));
-        else if (type == "hb_model")
-            ChangeCategory(QStringLiteral("model"));
+        const QString type = CMSCreateDesktopShortcutDelegate::ListCategoryKey(
+            QString::fromStdString(GetJsonString(p.isObject() ? p["categInfo"] : Json::Value(), "type", "")));
+        if (type == QLatin1String("recServ") || type == QLatin1String("model"))
+            ChangeCategory(type);
         const int itemId = GetJsonInt(p, "itemId", -1);
         if (itemId >= 0)
             ManualSelectServerItem(QStringLiteral("-1"), QString::number(itemId));

@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
+#include <memory>
 
 class QPushButton;
 class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
+class CMSCreateDesktopShortcutDelegate;
 class CMSServerDelegate;
 class UlvoBaseButton;
 class UlvoButton;
@@ -196,6 +198,7 @@ private:
     UlvoMultiSelectListView* m_pListView = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     CMSServerDelegate* m_pDelegate = nullptr;
+    std::unique_ptr<CMSCreateDesktopShortcutDelegate> m_createShortcut;
 
     CmsCommandStates m_commandStates;
     UlvoButtonBar* m_pToolBar = nullptr;

@@ -12,6 +12,7 @@
 #include "main/app/CMS/CMSServerWidget.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
+#include "main/app/CMS/CMSShortcutDelegates.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -98,6 +99,8 @@ private slots:
     void LinkMapWrittenOnlyOnChange();
     void AppTabsFollowTheRole();
     void LaunchParamWaitsForFirstLoad();
+    void ShortcutCategoryTypes_data();
+    void ShortcutCategoryTypes();
 
 private:
     CMSServerWidget* MakeLoadedWidget(const QJsonArray& servers);
@@ -486,6 +489,32 @@ void TestCmsServerList::LaunchParamWaitsForFirstLoad()
     QCOMPARE(Widget->GetCategoryKey(), QStringLiteral("recServ"));
     QVERIFY(WaitForList([&] { return Widget->GetListView()->currentIndex().data(CMS_ROLE_ID).toInt() == 4; }));
     QCOMPARE(Widget->GetCategoryKey(), QStringLiteral("model"));
+}
+
+void TestCmsServerList::ShortcutCategoryTypes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("status") << "recServ" << "hb_status";
+    QTest::newRow("model") << "model" << "hb_model";
+    QTest::newRow("other key unchanged") << "date" << "date";
+}
+
+void TestCmsServerList::ShortcutCategoryTypes()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QCOMPARE(CMSCreateDesktopShortcutDelegate::ShortcutCategoryType(key), stored);
+    QCOMPARE(CMSCreateDesktopShortcutDelegate::ListCategoryKey(stored), key);
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    item->setData(QStringLiteral("Büro"), CMS_ROLE_NAME);
+    item->setData(7, CMS_ROLE_ID);
+    model.appendRow(item);
+    Json::Value shortcut(Json::objectValue);
+    CMSCreateDesktopShortcutDelegate::FillServerShortcut(shortcut, model.index(0, 0));
+    QCOMPARE(QString::fromStdString(shortcut["title"].asString()), QStringLiteral("Büro"));
+    QCOMPARE(shortcut["param"]["itemId"].asInt(), 7);
 }
 
 QObject* NewTestCmsServerList()
