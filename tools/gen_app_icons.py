@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-Camera, RecordingPlayer, PreviewPlayer, Options, Joystick and Emap (with the e-map viewer's "EmapViewer"), in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS and Emap (with the e-map viewer's "EmapViewer"), in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -165,6 +165,15 @@ def emap_viewer(c, k):
     img.circle(c, 46 * k, 46 * k, 2.5 * k, WHITE)
 
 
+def cms(c, k):
+    # Three stacked servers, each with its status light.
+    plate(c, k, "#34495E")
+    for row in range(3):
+        y0 = (13 + row * 13) * k
+        img.rrect(c, 14 * k, y0, 50 * k, y0 + 10 * k, 2 * k, WHITE, 235)
+        img.circle(c, 44 * k, y0 + 5 * k, 2 * k, img.hexrgb("#2ECC71"))
+
+
 # The camera window's app bar: (folder, name, draw), drawn in size l only.
 BAR_ICONS = [
     ("Camera", "Intercom", bar_icon("#3A7D44", glyph_intercom)),
@@ -185,6 +194,7 @@ APPS = [
     ("Options", options),
     ("Joystick", joystick),
     ("Emap", emap),
+    ("CMS", cms),
 ]
 
 # Further windows of an app's folder, in every size: (folder, name, draw).

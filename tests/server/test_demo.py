@@ -449,6 +449,32 @@ class TestDemoSite(unittest.TestCase):
         ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
         self.assertNotIn(saved, ids)
 
+    def test_cms_lists_the_recording_servers_and_finds_servers_to_add(self):
+        listed = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", blNeedStatus=True, blGetSortInfo=True,
+                      blRuntimeInfo=False, slaveMode=0)
+        self.assertEqual(len(listed["slavehb"]), 3)
+        self.assertEqual([bool(s.get("cms_locked")) for s in listed["slavehb"]], [False, False, True])
+        pid = data(self.base, "ULVO.Tarnwatch.CMS.HbSearch", "Start")["pid"]
+        self.assertGreaterEqual(pid, 0)
+        found, offset, running = [], 0, True
+        while running:
+            reply = data(self.base, "ULVO.Tarnwatch.CMS.HbSearch", "GetInfo", pid=pid, offset=offset, slaveMode=0)
+            found += reply["hbList"][:reply["hbCount"]]
+            offset += reply["hbCount"]
+            running = reply["searchStatus"]
+        self.assertEqual([s["cmsMode"] for s in found], [1, 1, 3])
+        group = {(s["ip"], s["port"]) for s in listed["slavehb"]}
+        self.assertEqual([(s["ip"], s["port"]) in group for s in found], [False, True, False])
+        first = listed["slavehb"][0]["id"]
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Lock", slavehblist=str(first))["success"])
+        relisted = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        self.assertTrue(next(s for s in relisted if s["id"] == first)["cms_locked"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "UnlockAll")["success"])
+        settings = data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")
+        self.assertEqual(settings["disconTm"], 300)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.Failover", "SaveSetting", **dict(settings, disconTm=150))["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")["disconTm"], 150)
+
     def test_camera_configuration_is_exported_and_imported(self):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "List", sharePriv=2)["sharelist"]
         self.assertIn("public", [s["display"] for s in shares])

@@ -143,6 +143,7 @@ def _entries(demo):
         *[dict(e, handler="demo_audio_settings") for e in route_module("audio_settings").ENTRIES],
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
+    entries += _cms_entries(demo)
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -159,6 +160,26 @@ def _layout_entries(demo):
         {"api": api, "method": "LayoutLoadDefault", "handler": "layout_sort_info"},
         {"api": "ULVO.Tarnwatch.Sort", "method": "Set", "handler": "sort_set"},
     ]
+
+
+def _cms_entries(demo):
+    """The central management app's calls: its server search finds an addable server, one of
+    the group's own servers again and one with its CMS service off."""
+    first = (demo.stores.get("slavehb", {}).get("slavehb") or [{}])[0]
+    found = [
+        {"name": "Branch-East", "ip": "127.0.0.9", "port": 5000, "httpsPort": 5001, "mac": "00:11:32:9E:00:01",
+         "hbModel": "HB-920", "version": "9.2.0-6120", "cmsMode": 1, "camCnt": 4, "camMaxNum": 40,
+         "sambaEnabled": True},
+        {"name": first.get("name", "Recording 1"), "ip": first.get("ip", "127.0.0.2"), "port": first.get("port", 5000),
+         "httpsPort": 5001, "mac": "00:11:32:9E:00:02", "hbModel": first.get("hb_model", "HB-920"),
+         "version": "9.2.0-6120", "cmsMode": 1, "camCnt": 12, "camMaxNum": 40, "sambaEnabled": True},
+        {"name": "Warehouse-NAS", "ip": "127.0.0.10", "port": 5000, "httpsPort": 5001, "mac": "00:11:32:9E:00:03",
+         "hbModel": "HB-420", "version": "9.2.0-6120", "cmsMode": 3, "camCnt": 0, "camMaxNum": 16,
+         "sambaEnabled": False},
+    ]
+    cms = route_module("cms")
+    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
+            + [dict(e) for e in cms.SETTING_ENTRIES])
 
 
 def _emap_entries(demo):

@@ -72,6 +72,8 @@ def _servers(gs, rng, port, https):
         # A failed-over or disconnected server masks every app opened alone, puts a notice over
         # the desktop and shows its cameras offline: not what a first look should meet.
         s.update({"status": 0, "failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
+        # The last one is locked by the central server: the CMS app shows it so.
+        s["cms_locked"] = s is servers[-1]
     return servers
 
 
