@@ -1,4 +1,5 @@
 #include "main/desktop/AppFactories.h"
+#include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
@@ -13,4 +14,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_CAMERA, new AppFactory<CamListWidget>(AppInstanceLimit(PW_CAMERA)));
     winMgr->RegisterAppFactory(PW_TIMELINE, new AppFactory<TimelineWidget>(AppInstanceLimit(PW_TIMELINE)));
     winMgr->RegisterAppFactory(PW_EMAP, new AppFactory<EmapListWidget>(AppInstanceLimit(PW_EMAP)));
+    winMgr->RegisterAppFactory(PW_ARCHIVING, new AppFactory<ArchivingMain>(AppInstanceLimit(PW_ARCHIVING)));
 }

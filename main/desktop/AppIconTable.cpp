@@ -21,6 +21,7 @@ const AppIconRow kAppIcons[] = {
     {PW_TIMELINE, "Timeline"},
     {PW_CAMERA, "Camera"},
     {PW_EMAP, "Emap"},
+    {PW_ARCHIVING, "Archiving"},
     {PW_OPTIONS, "Options"},
 };
 

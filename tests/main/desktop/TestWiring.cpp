@@ -85,6 +85,7 @@ const WaitingHook kWaitsForItsApp[] = {
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
     {"SetCancelIconPathProvider", "Camera"},
+    {"SetArchivingHooks.openRecordings", "Recording"},
 };
 
 // Setters of hook-like things that belong to one object, set by the owner that builds it.
