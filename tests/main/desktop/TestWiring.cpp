@@ -580,7 +580,7 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP}));
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_ARCHIVING}));
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)

@@ -11,6 +11,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Archiving/ArchivingAppIcon.h"
+#include "main/app/Archiving/ArchivingHooks.h"
+#include "main/app/Archiving/BandwidthControlApp.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Archiving/ArchivingTask.h"
@@ -79,6 +81,8 @@ private slots:
     void filterMatchesHostAndName_data();
     void filterMatchesHostAndName();
     void typeViewCountsAndLists();
+    void relatedAppsOpenForTheSelectedTask();
+    void speedLimitTextsOncePerHalfHour();
 
 private:
     ArchivingListWidget* OpenList();
@@ -358,6 +362,52 @@ void TestArchivingList::typeViewCountsAndLists()
     list->SlotShowStatusCateg();
     QCOMPARE(list->GetCategoryKey(), QString("archiving_status"));
     QCOMPARE(RowIds(list), (QList<int>{1, 2, 3, 4}));
+}
+
+void TestArchivingList::relatedAppsOpenForTheSelectedTask()
+{
+    QList<QPair<QWidget*, int>> opened;
+    ArchivingHooks hooks;
+    hooks.openTimeline = [&opened](QWidget* owner, int taskId) { opened.append(qMakePair(owner, taskId)); };
+    SetArchivingHooks(hooks);
+    ArchivingListWidget* list = OpenList();
+    const QList<ArchivingAppIcon*> icons = list->GetAppIcons();
+    QCOMPARE(icons.size(), 3);
+    // Recording waits for the archived recordings window; Timeline and Bandwidth Control show.
+    QVERIFY(!icons[0]->isVisibleTo(list));
+    QVERIFY(icons[1]->isVisibleTo(list));
+    QVERIFY(icons[2]->isVisibleTo(list));
+    SelectRows({2});
+    icons[1]->click();
+    QCOMPARE(opened, (QList<QPair<QWidget*, int>>{qMakePair(static_cast<QWidget*>(Window.data()), 3)}));
+    icons[2]->click();
+    QPointer<BandwidthControlApp> bandwidth = BandwidthControlApp::FindOpened(3);
+    QVERIFY(bandwidth);
+    // Several rows: nothing opens.
+    SelectRows({0, 1});
+    list->SlotLaunchTimelineApp();
+    list->SlotLaunchBandwidthApp();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!BandwidthControlApp::FindOpened(1));
+    SetArchivingHooks({});
+    delete bandwidth;
+}
+
+void TestArchivingList::speedLimitTextsOncePerHalfHour()
+{
+    ArchivingListWidget* list = OpenList();
+    QStandardItem* item = list->GetItem(1);
+    const QString computed = item->data(ARCH_ROLE_SPEED_LIMIT_TEXT).toString();
+    QVERIFY(!computed.isEmpty());
+    item->setData(QStringLiteral("stale"), ARCH_ROLE_SPEED_LIMIT_TEXT);
+    // The first timeout always works the texts out; later ones only in a new half hour.
+    list->SlotUpdateSpeedLimit();
+    QCOMPARE(item->data(ARCH_ROLE_SPEED_LIMIT_TEXT).toString(), computed);
+    item->setData(QStringLiteral("stale"), ARCH_ROLE_SPEED_LIMIT_TEXT);
+    list->SlotUpdateSpeedLimit();
+    const QTime now = QTime::currentTime();
+    if (now.minute() % 30 != 29 || now.second() < 59)
+        QCOMPARE(item->data(ARCH_ROLE_SPEED_LIMIT_TEXT).toString(), QString("stale"));
 }
 
 QObject* NewTestArchivingList()
