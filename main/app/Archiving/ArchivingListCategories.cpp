@@ -6,6 +6,7 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
@@ -18,16 +19,11 @@
 #include <QTimer>
 
 namespace {
-QList<Json::Value> StoreTasks()
+// A copy of the store's map; it shares the tasks until either side changes.
+QMap<int, ArchTask> StoreTasks()
 {
-    QList<Json::Value> tasks;
-    if (const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo()) {
-        const QMap<int, ArchTask> copy = store->GetTasks();
-        tasks.reserve(copy.size());
-        for (const ArchTask& task : copy)
-            tasks.append(task.task);
-    }
-    return tasks;
+    const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
+    return store ? store->GetTasks() : QMap<int, ArchTask>();
 }
 
 int EntryRank(bool statusView, int entry)
@@ -108,7 +104,7 @@ Json::Value ArchivingListWidget::GetDefaultFilter()
 
 void ArchivingListWidget::LoadLocalData(const Json::Value& params)
 {
-    const QList<Json::Value> tasks = StoreTasks();
+    const QMap<int, ArchTask> tasks = StoreTasks();
     const QMap<QString, int> counts = IsStatusView() ? CountStatusEntries(tasks) : CountTypeEntries(tasks);
     Json::Value entries(Json::objectValue);
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
@@ -123,13 +119,15 @@ void ArchivingListWidget::OnEntrySelected(const Json::Value& filter)
     const bool statusView = IsStatusView();
     const char* member = statusView ? "status" : "type";
     const int entry = filter.isObject() && filter.isMember(member) ? JsonEntryNumber(filter[member]) : 0;
-    Json::Value list(Json::arrayValue);
-    for (const Json::Value& task : StoreTasks())
-        if (statusView ? IsListedInStatusEntry(task, entry) : IsListedInTypeEntry(task, entry))
-            list.append(task);
-    Json::Value data(Json::objectValue);
-    data["task"] = list;
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(filter)));
+    // Built in place: each listed task is copied once, into the records' array.
+    JsonValuePtr data(new Json::Value(Json::objectValue));
+    Json::Value& list = (*data)["task"];
+    list = Json::Value(Json::arrayValue);
+    const QMap<int, ArchTask> tasks = StoreTasks();
+    for (const ArchTask& task : tasks)
+        if (statusView ? IsListedInStatusEntry(task.task, entry) : IsListedInTypeEntry(task.task, entry))
+            list.append(task.task);
+    emit SigLocalDataRecordReady(data, JsonValuePtr(new Json::Value(filter)));
 }
 
 std::function<bool(const std::string&, const std::string&)> ArchivingListWidget::GetEntrySortFunc()
@@ -142,7 +140,12 @@ std::function<bool(const std::string&, const std::string&)> ArchivingListWidget:
 
 void ArchivingListWidget::FillTaskItem(QStandardItem* item, const Json::Value& task)
 {
-    FillArchTaskRoles(item, task);
+    FillTaskItemAt(item, task, GetServerClockNow());
+}
+
+void ArchivingListWidget::FillTaskItemAt(QStandardItem* item, const Json::Value& task, const QDateTime& now)
+{
+    FillArchTaskRoles(item, task, now);
     m_itemIndex.insert(item->data(ARCH_ROLE_ID).toInt(), item);
 }
 
@@ -159,6 +162,7 @@ void ArchivingListWidget::SlotLoadCallback(const RecordPtrList&, bool)
 
 void ArchivingListWidget::SlotLoad(const UlvoWebApiStore*, const RecordPtrList& Records)
 {
+    const QDateTime now = GetServerClockNow();
     bool refill = Records.size() == m_pModel->rowCount();
     if (refill) {
         for (const RecordPtr& record : Records) {
@@ -167,14 +171,22 @@ void ArchivingListWidget::SlotLoad(const UlvoWebApiStore*, const RecordPtrList& 
                 refill = false;
                 break;
             }
-            FillTaskItem(item, record->data);
+            FillTaskItemAt(item, record->data, now);
         }
     }
     if (!refill) {
+        QList<QStandardItem*> rows;
+        rows.reserve(Records.size());
         m_pModel->removeRows(0, m_pModel->rowCount());
         m_itemIndex.clear();
-        for (const RecordPtr& record : Records)
-            AppendTaskRow(record->data);
+        for (const RecordPtr& record : Records) {
+            auto* item = new QStandardItem;
+            item->setEditable(false);
+            FillTaskItemAt(item, record->data, now);
+            rows.append(item);
+        }
+        // One insertion for the whole list rather than one per row.
+        m_pModel->invisibleRootItem()->appendRows(rows);
     }
     if (!m_pListView->selectionModel()->hasSelection() && m_pProxy->rowCount() > 0)
         m_pListView->setCurrentIndex(m_pProxy->index(0, 0));

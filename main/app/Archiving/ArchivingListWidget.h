@@ -4,6 +4,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QPair>
 #include <QPointer>
@@ -121,6 +122,7 @@ private:
     void ShowPanelOrHint();
     QModelIndexList SelectedSourceIndexes() const;
     void AppendTaskRow(const Json::Value& task);
+    void FillTaskItemAt(QStandardItem* item, const Json::Value& task, const QDateTime& now);
 
     UlvoButtonBar* m_pButtonBar = nullptr;
     UlvoButton* m_pAdd = nullptr;

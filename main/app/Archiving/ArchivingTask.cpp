@@ -186,36 +186,67 @@ ArchTaskReading ReadArchTask(const Json::Value& task)
     return reading;
 }
 
+namespace {
+// The status entry a task counts in: 0 to 3, or -1 for none.
+int StatusEntryOf(const Json::Value& task)
+{
+    const ArchTaskReading r = ReadArchTask(task);
+    if (!r.enabled)
+        return 1;
+    if (IsTaskAbnormal(r.enabled, r.status, r.storageAvailable)) {
+        if (r.status == 2)
+            return IsOneTimeType(r.type) ? 2 : 0;
+        return 3;
+    }
+    if (r.status == 0 || r.status == 1 || (r.status == 2 && r.type == 3))
+        return 0;
+    if (r.status == 2)
+        return IsOneTimeType(r.type) ? 2 : 0;
+    return -1;
+}
+
+QMap<QString, int> StatusCounts(int total, const int (&counts)[4])
+{
+    return {{"-1", total}, {"0", counts[0]}, {"1", counts[1]}, {"2", counts[2]}, {"3", counts[3]}};
+}
+} // namespace
+
 QMap<QString, int> CountStatusEntries(const QList<Json::Value>& tasks)
 {
-    QMap<QString, int> counts{{"-1", tasks.size()}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}};
+    int counts[4] = {0, 0, 0, 0};
     for (const Json::Value& task : tasks) {
-        const ArchTaskReading r = ReadArchTask(task);
-        QString entry;
-        if (!r.enabled) {
-            entry = QStringLiteral("1");
-        } else if (IsTaskAbnormal(r.enabled, r.status, r.storageAvailable)) {
-            if (r.status == 2)
-                entry = IsOneTimeType(r.type) ? QStringLiteral("2") : QStringLiteral("0");
-            else
-                entry = QStringLiteral("3");
-        } else if (r.status == 0 || r.status == 1 || (r.status == 2 && r.type == 3)) {
-            entry = QStringLiteral("0");
-        } else if (r.status == 2) {
-            entry = IsOneTimeType(r.type) ? QStringLiteral("2") : QStringLiteral("0");
-        }
-        if (!entry.isEmpty())
+        const int entry = StatusEntryOf(task);
+        if (entry >= 0)
             ++counts[entry];
     }
-    return counts;
+    return StatusCounts(tasks.size(), counts);
+}
+
+QMap<QString, int> CountStatusEntries(const QMap<int, ArchTask>& tasks)
+{
+    int counts[4] = {0, 0, 0, 0};
+    for (const ArchTask& task : tasks) {
+        const int entry = StatusEntryOf(task.task);
+        if (entry >= 0)
+            ++counts[entry];
+    }
+    return StatusCounts(tasks.size(), counts);
 }
 
 QMap<QString, int> CountTypeEntries(const QList<Json::Value>& tasks)
 {
-    QMap<QString, int> counts{{"-1", tasks.size()}, {"1", 0}, {"3", 0}};
+    int oneTime = 0;
     for (const Json::Value& task : tasks)
-        ++counts[IsOneTimeType(ReadArchTask(task).type) ? QStringLiteral("1") : QStringLiteral("3")];
-    return counts;
+        oneTime += IsOneTimeType(ReadArchTask(task).type) ? 1 : 0;
+    return {{"-1", tasks.size()}, {"1", oneTime}, {"3", tasks.size() - oneTime}};
+}
+
+QMap<QString, int> CountTypeEntries(const QMap<int, ArchTask>& tasks)
+{
+    int oneTime = 0;
+    for (const ArchTask& task : tasks)
+        oneTime += IsOneTimeType(ReadArchTask(task.task).type) ? 1 : 0;
+    return {{"-1", tasks.size()}, {"1", oneTime}, {"3", tasks.size() - oneTime}};
 }
 
 bool IsListedInStatusEntry(const Json::Value& task, int entry)
@@ -247,6 +278,11 @@ bool IsListedInTypeEntry(const Json::Value& task, int entry)
 
 void FillArchTaskRoles(QStandardItem* item, const Json::Value& task)
 {
+    FillArchTaskRoles(item, task, GetServerClockNow());
+}
+
+void FillArchTaskRoles(QStandardItem* item, const Json::Value& task, const QDateTime& now)
+{
     if (!item)
         return;
     const QString hostname = TaskString(task, "hostname");
@@ -262,15 +298,18 @@ void FillArchTaskRoles(QStandardItem* item, const Json::Value& task)
             item->setData(int(cameras->size()), ARCH_ROLE_CAMERA_COUNT);
     item->setData(TaskInt64(task, "occupiedSize"), ARCH_ROLE_OCCUPIED_SIZE);
     item->setData(QString(hostname + QLatin1Char('!') + name), ARCH_ROLE_FILTER_TEXT);
-    UpdateSpeedLimitRole(item);
+    item->setData(SpeedLimitTextAt(item, now), ARCH_ROLE_SPEED_LIMIT_TEXT);
 }
 
 QString SpeedLimitTextAt(const QStandardItem* item, const QDateTime& now)
 {
-    const QList<QList<int>> week = ParseScheduleString(item->data(ARCH_ROLE_BW_SCHEDULE).toString());
+    // The one half hour of the week that applies, read as ParseScheduleString reads it; a
+    // half hour the string does not reach, or a non-digit, means no limit.
+    const QString schedule = item->data(ARCH_ROLE_BW_SCHEDULE).toString();
     const int day = now.date().dayOfWeek() % 7;
     const int slot = now.time().hour() * 2 + now.time().minute() / 30;
-    const int value = (day >= 0 && day < week.size() && slot >= 0 && slot < week.at(day).size()) ? week[day][slot] : 0;
+    const int at = day * kSlotsPerDay + slot;
+    const int value = at >= 0 && at < schedule.size() && day < kDays ? schedule.at(at).digitValue() : 0;
     if (value == 2)
         return GetSpeedText(item->data(ARCH_ROLE_BW_LIMIT1).toInt());
     if (value == 3)

@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QDateTime>
@@ -88,6 +89,9 @@ ArchTaskReading ReadArchTask(const Json::Value& task);
 // Counts of the view's entries ("-1" all tasks); every entry key of the view is present.
 QMap<QString, int> CountStatusEntries(const QList<Json::Value>& tasks);
 QMap<QString, int> CountTypeEntries(const QList<Json::Value>& tasks);
+// The same over the task store's map, without copying a task.
+QMap<QString, int> CountStatusEntries(const QMap<int, ArchTask>& tasks);
+QMap<QString, int> CountTypeEntries(const QMap<int, ArchTask>& tasks);
 // Whether a task is listed under an entry of a view.
 bool IsListedInStatusEntry(const Json::Value& task, int entry);
 bool IsListedInTypeEntry(const Json::Value& task, int entry);
@@ -95,6 +99,9 @@ bool IsListedInTypeEntry(const Json::Value& task, int entry);
 // Sets a row's task roles from a task object (keeps the expanded flag and every role the
 // task does not name; the camera count only changes when "cameras" is there).
 void FillArchTaskRoles(QStandardItem* item, const Json::Value& task);
+// The same with the speed-limit text for a given time of the server clock (one clock reading
+// for a whole list).
+void FillArchTaskRoles(QStandardItem* item, const Json::Value& task, const QDateTime& now);
 // The current speed-limit text of a row at a time of the server clock.
 QString SpeedLimitTextAt(const QStandardItem* item, const QDateTime& now);
 // Role 297 from the server clock now.

@@ -167,6 +167,8 @@ int main(int argc, char** argv)
         Push({changed});
         sink += list->GetModel()->rowCount();
     });
+    // The plain reference alone: the list no longer follows the store.
+    list.reset();
     const double plainUpdated = BestNsPerCall(3, 4, [&] {
         changed["progressPercent"] = changed["progressPercent"].asInt() % 100 + 1;
         Push({changed});

@@ -111,7 +111,7 @@ void TestArchivingTask::countsOfSeveralTasks()
                                    ArchJson(R"({"id":3,"enabled":true,"status":3,"type":1,"storageAvailable":true})")};
     const QMap<QString, int> status = CountStatusEntries(tasks);
     QCOMPARE(status, (QMap<QString, int>{{"-1", 3}, {"0", 1}, {"1", 1}, {"2", 0}, {"3", 1}}));
-    QCOMPARE(CountStatusEntries({}), (QMap<QString, int>{{"-1", 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}}));
+    QCOMPARE(CountStatusEntries(QList<Json::Value>()), (QMap<QString, int>{{"-1", 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}}));
     QCOMPARE(CountTypeEntries(tasks), (QMap<QString, int>{{"-1", 3}, {"1", 1}, {"3", 2}}));
 }
 
