@@ -4,6 +4,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
@@ -69,6 +70,7 @@ BandwidthControlApp::BandwidthControlApp(int taskId) : UlvoWindow(Json::Value())
     InitArchivingResources();
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(680, 420);
+    AddWindowFlags(WIN_FLAG_MINIMIZE);
     const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
     const QString name = store ? store->GetTaskName(taskId) : QString();
     SetTitle(BandwidthText("archive_bandwidth_control") + QStringLiteral(" - ") + name);
