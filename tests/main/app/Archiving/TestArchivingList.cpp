@@ -82,6 +82,7 @@ private slots:
     void filterMatchesHostAndName();
     void typeViewCountsAndLists();
     void relatedAppsOpenForTheSelectedTask();
+    void serverTaskListFollowsTheRequests();
     void speedLimitTextsOncePerHalfHour();
 
 private:
@@ -408,6 +409,37 @@ void TestArchivingList::speedLimitTextsOncePerHalfHour()
     const QTime now = QTime::currentTime();
     if (now.minute() % 30 != 29 || now.second() < 59)
         QCOMPARE(item->data(ARCH_ROLE_SPEED_LIMIT_TEXT).toString(), QString("stale"));
+}
+
+// The test server's own task list takes the requests as the client sends them.
+void TestArchivingList::serverTaskListFollowsTheRequests()
+{
+    QJsonArray seeded;
+    for (const Json::Value& task : SiteTasks()) {
+        QJsonObject row{{"id", task["id"].asInt()}, {"name", QString::fromStdString(task["name"].asString())},
+                        {"enabled", task["enabled"].asBool()}, {"passwd", "secret"}};
+        seeded.append(row);
+    }
+    for (const QString& method : {"ListTask", "EnableTask", "DeleteTask", "SaveTask"})
+        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Archiving.Pull"}, {"method", method},
+                                              {"handler", "archiving_tasks"}, {"tasks", seeded}}));
+    ArchivingListWidget* list = OpenList();
+    SelectRows({2, 1});
+    list->GetEnableItem()->click();
+    QTRY_COMPARE(Server.Requests("ULVO.Tarnwatch.Archiving.Pull", "EnableTask").size(), 1);
+    const QJsonValue state = Server.Control("archiving-state", QJsonObject{});
+    QVERIFY2(state.isObject(), Server.ErrorText());
+    QJsonArray tasks = state.toObject()["tasks"].toArray();
+    QCOMPARE(tasks.size(), 4);
+    QVERIFY(tasks[2].toObject()["enabled"].toBool());
+    SelectRows({0});
+    list->GetDeleteButton()->click();
+    list->GetDeleteConfirmation()->SetCheckedIndex(1);
+    list->GetDeleteConfirmation()->GetButton(7)->click();
+    QTRY_COMPARE(Server.Requests("ULVO.Tarnwatch.Archiving.Pull", "DeleteTask").size(), 1);
+    tasks = Server.Control("archiving-state", QJsonObject{}).toObject()["tasks"].toArray();
+    QCOMPARE(tasks.size(), 3);
+    QCOMPARE(tasks[0].toObject()["id"].toInt(), 2);
 }
 
 QObject* NewTestArchivingList()
