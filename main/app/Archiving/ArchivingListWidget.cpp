@@ -95,7 +95,15 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
 
     BuildListView();
     m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, false);
-    m_pCategoryPage->AddContentWidget(m_pListView);
+    // The page lays its content out side by side: the list and the related apps below it
+    // share one column of their own.
+    m_pListColumn = new QWidget(m_pCategoryPage);
+    auto* column = new QVBoxLayout(m_pListColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_pListView->setParent(m_pListColumn);
+    column->addWidget(m_pListView, 1);
+    m_pCategoryPage->AddContentWidget(m_pListColumn);
     m_pCategoryPage->SetHintTextId(ListTextId("tq_common_no_item_category_tip"));
     m_pCategory->AddContentWidget(m_pCategoryPage);
     BuildAppIcons();
@@ -205,7 +213,7 @@ void ArchivingListWidget::BuildListView()
 
 void ArchivingListWidget::BuildAppIcons()
 {
-    auto* strip = new QWidget(m_pCategoryPage);
+    auto* strip = new QWidget(m_pListColumn);
     auto* stripLayout = new QVBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(0);
@@ -245,7 +253,7 @@ void ArchivingListWidget::BuildAppIcons()
         flow->addWidget(icon);
         m_appIcons.append(icon);
     }
-    m_pCategoryPage->GetContentArea()->layout()->addWidget(strip);
+    m_pListColumn->layout()->addWidget(strip);
 }
 
 void ArchivingListWidget::SetTexts()

@@ -147,6 +147,7 @@ private:
     QSortFilterProxyModel* m_pProxy = nullptr;
     ArchivingListDelegate* m_pDelegate = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
+    QWidget* m_pListColumn = nullptr;
     QWidget* m_pIconContainer = nullptr;
     QLabel* m_pIconHint = nullptr;
     QList<ArchivingAppIcon*> m_appIcons;
