@@ -1,5 +1,6 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/CMS/CMSWidget.h"
+#include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
@@ -15,4 +16,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_TIMELINE, new AppFactory<TimelineWidget>(AppInstanceLimit(PW_TIMELINE)));
     winMgr->RegisterAppFactory(PW_EMAP, new AppFactory<EmapListWidget>(AppInstanceLimit(PW_EMAP)));
     winMgr->RegisterAppFactory(PW_CMS, new AppFactory<CMSWidget>(AppInstanceLimit(PW_CMS)));
+    winMgr->RegisterAppFactory(PW_ARCHIVING, new AppFactory<ArchivingMain>(AppInstanceLimit(PW_ARCHIVING)));
 }

@@ -22,6 +22,7 @@ const AppIconRow kAppIcons[] = {
     {PW_CAMERA, "Camera"},
     {PW_EMAP, "Emap"},
     {PW_CMS, "CMS"},
+    {PW_ARCHIVING, "Archiving"},
     {PW_OPTIONS, "Options"},
 };
 

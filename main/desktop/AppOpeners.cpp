@@ -1,5 +1,6 @@
 #include "main/desktop/AppOpeners.h"
 
+#include "main/desktop/ArchivingOpeners.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
@@ -33,6 +34,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallAlertEventOpener(AlertEventBranches());
     InstallLayoutEditorOpeners();
     InstallEmapOpeners(winMgr);
+    InstallArchivingOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -40,4 +42,5 @@ void RemoveAppOpeners()
     SetAlertEventAppOpener(nullptr);
     RemoveLayoutEditorOpeners();
     RemoveEmapOpeners();
+    RemoveArchivingOpeners();
 }

@@ -594,6 +594,33 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(len(names), before + 1)
         self.assertIn("Batch-001", names)
 
+
+    def test_archive_tasks_pull_from_the_recording_servers_and_change(self):
+        tasks = data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "ListTask")["task"]
+        self.assertGreaterEqual(len(tasks), 5)
+        servers = {s["ip"] for s in data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load")["slavehb"]}
+        self.assertTrue(all(t["hostname"] in servers for t in tasks))
+        # One is archiving (it starts at 40 % and moves on while the demo runs).
+        self.assertTrue(any(t["status"] == 1 and 0 <= t["progressPercent"] <= 100 and t["transmissionSpeed"] > 0
+                            for t in tasks))
+        self.assertTrue(any(t["type"] in (1, 2) and t["status"] == 2 for t in tasks))
+        self.assertTrue(any(t["status"] in (3, 4) for t in tasks))
+        self.assertTrue(any(not t["enabled"] for t in tasks))
+        self.assertTrue(any(not t["storageAvailable"] for t in tasks))
+        self.assertTrue(all("passwd" not in t and "didCode" not in t for t in tasks))
+        disabled = next(t for t in tasks if not t["enabled"])
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "EnableTask", id=str(disabled["id"]))
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"], bandwidthLimit1=100,
+             bandwidthLimit2=50, bwSchedule="4" * 336)
+        after = {t["id"]: t for t in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "ListTask")["task"]}
+        self.assertTrue(after[disabled["id"]]["enabled"])
+        self.assertEqual(after[disabled["id"]]["bandwidthLimit1"], 100)
+        self.assertEqual(after[disabled["id"]]["name"], disabled["name"])
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "DisableTask", id=str(disabled["id"]))
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"],
+             bandwidthLimit1=disabled["bandwidthLimit1"], bandwidthLimit2=disabled["bandwidthLimit2"],
+             bwSchedule=disabled["bwSchedule"])
+
     def test_ptz_camera_has_presets_and_patrols_and_deletes_through_a_task(self):
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
         ptz = next(c for c in cams if c.get("presetNum", 0) > 0)

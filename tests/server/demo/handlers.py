@@ -6,6 +6,7 @@ import importlib.util
 import json
 import os
 import sys
+import time
 import zoneinfo
 from types import SimpleNamespace
 
@@ -51,8 +52,10 @@ def _entries(demo):
     # The stores' calls as the generator's own tests answer them, but for the session script,
     # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
-               if e.get("handler") != "stores_session_script" and e.get("reply_of") not in ("user", "layouts")]
+               if e.get("handler") != "stores_session_script"
+               and e.get("reply_of") not in ("user", "layouts", "archtasks")]
     entries += _layout_entries(demo)
+    entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
@@ -189,6 +192,14 @@ def _emap_entries(demo):
                for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
     entries.append({"api": "ULVO.Tarnwatch.Emap.Image", "method": "Load", "handler": "emap_store", "maps": maps})
     return entries
+
+
+def _archiving_entries(demo):
+    arch = route_module("archiving")
+    servers = demo.stores["slavehb"]["slavehb"]
+    port = servers[0]["port"] if servers else 5000
+    tasks = arch.demo_tasks(servers, port, int(time.time()))
+    return [dict(e, tasks=tasks) for e in arch.ENTRIES]
 
 
 def install(state, demo):
