@@ -579,7 +579,9 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP}));
+        QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_LOG, PW_NOTIFICATION};
+        std::sort(built.begin(), built.end());
+        QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)
