@@ -488,7 +488,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertIn("{^%}", linked["desc"])
         detail = data(self.base, "ULVO.Tarnwatch.Log", "GetLogDetail", 3, detail_id=linked["detail_id"],
                       hbId=linked["hbId"])
-        self.assertIn("camera", json.loads(detail["json_detail"]))
+        files = json.loads(detail["json_detail"])
+        self.assertTrue(files[0]["camName"])
+        self.assertEqual(len(files[0]["fileList"]), int(linked["desc"].split("{^%}")[1].split("{%^}")[0]))
         stamps = {str(r["hbId"]): r["update_time"] for r in page["log"]}
         poll = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, update=_json(stamps),
                     blIncludeRecCnt=True, blIncludeAuInfo=True, auActionTimestamp=0)

@@ -7,7 +7,9 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Log/LogAdvancedWidget.h"
+#include "main/app/Log/LogDetailWin.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogSendWidget.h"
 
@@ -39,6 +41,12 @@ LogWidget::LogWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
         m_pTabs->setTabEnabled(tab, admin);
     connect(m_pList, &LogListWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_pList, &LogListWidget::SigUnmaskAll, this, &UlvoBaseWindow::SlotUnmask);
+    connect(m_pList, &LogListWidget::SigOpenDetail, this, [this](const QModelIndex& index) {
+        auto* detail = new LogDetailWin(index);
+        detail->SetParentAppWin(this);
+        detail->SetParentModalWin(this);
+        OpenDesktopWinOver(detail, this);
+    });
     connect(m_pAdvanced, &LogAdvancedWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_pAdvanced, &LogAdvancedWidget::SigUnmaskAll, this, &UlvoBaseWindow::SlotUnmask);
     connect(m_pSend, &LogSendWidget::SigMaskAll, this, [this] { SlotMask(); });

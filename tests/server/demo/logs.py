@@ -1,7 +1,7 @@
 """The demo site's server log: a week of what the logged-in server and its three recording servers
 would have written (sign-ins, camera connections, recording, settings changes, storage), the same
 week for the same seed, and a new record every few tens of seconds while the demo runs. Records
-whose description names a camera or a user carry the link segment and a detail record."""
+of deleted recordings carry the link segment (the number of files) and the list of the files."""
 import json
 import random
 import time
@@ -17,9 +17,10 @@ PATTERNS = [
     (1, 9, "User [{user}] logged in from [{client}].", False),
     (1, 9, "User [{user}] logged out from [{client}].", False),
     (2, 9, "User [{user}] failed to log in from [{client}].", False),
-    (3, 2, "Camera [{^%}{camera}{%^}] was disconnected.", True),
-    (1, 2, "Camera [{^%}{camera}{%^}] was reconnected.", True),
-    (1, 2, "Camera [{^%}{camera}{%^}] settings were changed by [{user}].", True),
+    (3, 2, "Camera [{camera}] was disconnected.", False),
+    (1, 2, "Camera [{camera}] was reconnected.", False),
+    (1, 2, "Camera [{camera}] settings were changed by [{user}].", False),
+    (2, 10, "{^%}{files}{%^} recording files of camera [{camera}] were deleted to free space.", True),
     (1, 8, "Camera [{camera}] started continuous recording.", False),
     (1, 8, "Camera [{camera}] detected motion; the recording was kept.", False),
     (2, 8, "Camera [{camera}] dropped frames while recording ({frames} frames).", False),
@@ -36,7 +37,7 @@ def _fill(pattern, rng, cameras):
     return (pattern.replace("{user}", rng.choice(USERS)).replace("{client}", rng.choice(CLIENTS))
             .replace("{camera}", rng.choice(cameras)).replace("{frames}", str(rng.randint(3, 90)))
             .replace("{days}", str(rng.choice([7, 14, 30]))).replace("{percent}", str(rng.randint(80, 97)))
-            .replace("{size}", str(rng.randint(1200, 9000))))
+            .replace("{size}", str(rng.randint(1200, 9000))).replace("{files}", str(rng.randint(2, 6))))
 
 
 class DemoLog:
@@ -65,10 +66,12 @@ class DemoLog:
         if detailed:
             self.detail_id += 1
             record["detail_id"] = self.detail_id
-            name = desc.split("{^%}", 1)[1].split("{%^}", 1)[0]
-            detail = {"camera": name, "server": server, "changes": [
-                {"item": "Resolution", "from": "1280x720", "to": "1920x1080"},
-                {"item": "Frame rate", "from": "15", "to": "25"}]}
+            camera = desc.split("camera [", 1)[1].split("]", 1)[0]
+            count = int(desc.split("{^%}", 1)[1].split("{%^}", 1)[0])
+            start = moment - count * 600
+            detail = [{"camName": camera, "fileList": [
+                "%s-%s.mp4" % (camera.replace(" ", ""), time.strftime("%Y%m%d-%H%M%S", time.gmtime(start + n * 600)))
+                for n in range(count)]}]
         return record, detail
 
     def top_up(self, page, now=None):

@@ -210,12 +210,17 @@ async def log_download(ctx):
 
 @registry.handler("log_detail")
 async def log_detail(ctx):
+    """A detail record is the list of deleted files by camera, or {"arch_name", "json_detail"}."""
     page = store(ctx.state)
     detail = page["details"].get(_text(ctx.params.get("detail_id", ctx.params.get("id"))))
     if detail is None:
         return {"success": False, "error": {"code": 400}}
+    arch = ""
+    if isinstance(detail, dict):
+        arch = _text(detail.get("arch_name"))
+        detail = detail.get("json_detail", [])
     text = detail if isinstance(detail, str) else json.dumps(detail)
-    return {"success": True, "data": {"json_detail": text}}
+    return {"success": True, "data": {"arch_name": arch, "json_detail": text}}
 
 
 @registry.handler("log_check")

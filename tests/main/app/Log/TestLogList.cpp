@@ -8,7 +8,10 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "main/app/Log/LogDetailWin.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -74,6 +77,9 @@ private slots:
     void rightsDisableButtons_data();
     void rightsDisableButtons();
     void centralHostOpensAtServers();
+    void detailRows_data();
+    void detailRows();
+    void detailWindowKeepsItsEntry();
 
 private:
     bool SetRecords(const QJsonArray& records, bool append = false);
@@ -316,6 +322,60 @@ void TestLogList::centralHostOpensAtServers()
     QCOMPARE(key, QStringLiteral("server"));
     QVERIFY(serverColumnShown);
     QVERIFY(conditionsHidden);
+}
+
+void TestLogList::detailRows_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("rows run on across cameras")
+        << R"([{"camName":"Lobby","fileList":["a.mp4","b.mp4"]},{"camName":"Yard","fileList":["c.mp4"]}])"
+        << QStringList{"Lobby|a.mp4", "Lobby|b.mp4", "Yard|c.mp4"};
+    QTest::newRow("an empty file list adds no row")
+        << R"([{"camName":"Lobby","fileList":[]},{"camName":"Yard","fileList":["c.mp4"]}])" << QStringList{"Yard|c.mp4"};
+    QTest::newRow("a number keeps all its digits") << R"([{"camName":"Lobby","fileList":[1234]}])"
+                                                   << QStringList{"Lobby|1234"};
+    QTest::newRow("text that is no JSON gives no rows") << "not json" << QStringList{};
+    QTest::newRow("an object is no list") << R"({"camName":"Lobby"})" << QStringList{};
+}
+
+void TestLogList::detailRows()
+{
+    QFETCH(QString, detail);
+    QFETCH(QStringList, rows);
+    QStringList read;
+    for (const LogDetailRow& row : ReadLogDetailRows(detail))
+        read << row.camera + QLatin1Char('|') + row.file;
+    QCOMPARE(read, rows);
+}
+
+void TestLogList::detailWindowKeepsItsEntry()
+{
+    QVERIFY(!Server.Control(QStringLiteral("log-store"),
+                            QJsonObject{{"records", QJsonArray{}},
+                                        {"details", QJsonObject{{"5", QJsonObject{{"arch_name", "Nightly"},
+                                                                                  {"json_detail", QJsonArray{QJsonObject{
+                                                                                      {"camName", "Lobby"},
+                                                                                      {"fileList", QJsonArray{"x.mp4", "y.mp4"}}}}}}}}}})
+                    .isNull());
+    QStandardItemModel model(1, 5);
+    model.setData(model.index(0, 4), 5, LOG_ROLE_ID);
+    model.setData(model.index(0, 4), 0, LOG_ROLE_SERVER);
+    model.setData(model.index(0, 4), QStringLiteral("Today 10:00"), LOG_ROLE_TIME_TEXT);
+    auto* window = new LogDetailWin(model.index(0, 4));
+    QPointer<LogDetailWin> guard(window);
+    // The list rebuilds its rows on every refresh: the window must not depend on them.
+    model.removeRows(0, 1);
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), 2, 20000);
+    QCOMPARE(window->GetModel()->index(0, 0).data().toString(), QStringLiteral("Nightly"));
+    QCOMPARE(window->GetModel()->headerData(0, Qt::Horizontal).toString(), TranslateTextKey("archive_archive_task"));
+    QCOMPARE(window->GetModel()->index(1, 2).data().toString(), QStringLiteral("y.mp4"));
+    const QJsonObject params = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("GetLogDetail"))
+                                   .first().toObject()["params"].toObject();
+    QCOMPARE(params["detail_id"].toInt(), 5);
+    QVERIFY(window->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Today 10:00")));
+    delete guard.data();
 }
 
 QObject* NewTestLogList()
