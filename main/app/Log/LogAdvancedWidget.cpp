@@ -20,6 +20,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "main/app/Log/LogFilterParams.h"
+#include "main/app/Log/LogListRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>
@@ -267,7 +268,7 @@ void LogAdvancedWidget::RebuildTable()
     const QSignalBlocker quiet(m_pFilter);
     for (const auto& entry : m_stored) {
         const Json::Value& item = entry.second;
-        const int group = MapLogGroup(item["logGrp"].isInt() ? item["logGrp"].asInt() : -1);
+        const int group = MapLogGroup(LogJsonInt(item["logGrp"], -1));
         const QString typeKey =
             item["logTypeKey"].isString() ? QString::fromStdString(item["logTypeKey"].asString()) : QStringLiteral("undefined");
         const QString name = GetLogTypeName(typeKey);

@@ -5,9 +5,19 @@
 
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 
 const char* const kLogRecordMembers[] = {"id", "type", "hbId", "desc", "detail_id", "time", "update_time", "user_name"};
 const int kLogRecordMemberCount = int(sizeof(kLogRecordMembers) / sizeof(kLogRecordMembers[0]));
+
+int LogJsonInt(const Json::Value& value, int fallback)
+{
+    if (!value.isInt())
+        return fallback;
+    const Json::Int64 number = value.asInt64();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() ? int(number)
+                                                                                                  : fallback;
+}
 
 namespace {
 const QString kLinkOpen = QStringLiteral("{^%}");
@@ -15,30 +25,31 @@ const QString kLinkClose = QStringLiteral("{%^}");
 
 int EntryInt(const Json::Value& entry, const char* name)
 {
+    // A number beyond int reads as 0, like a member of the wrong type.
     const Json::Value& value = entry[name];
     if (value.isInt())
-        return value.asInt();
-    if (value.isUInt())
-        return int(value.asUInt());
+        return LogJsonInt(value, 0);
     if (value.isString()) {
         bool ok = false;
         const int number = QString::fromStdString(value.asString()).toInt(&ok);
         return ok ? number : 0;
     }
-    if (value.isDouble())
-        return int(value.asDouble());
+    if (value.isDouble()) {
+        const double number = value.asDouble();
+        return number > -2147483648.0 && number < 2147483647.0 ? int(number) : 0;
+    }
     return 0;
 }
 
 int RecordInt(const Json::Value& record, const char* name)
 {
-    const Json::Value& value = record[name];
-    return value.isInt() ? value.asInt() : value.isUInt() ? int(value.asUInt()) : 0;
+    return LogJsonInt(record[name], 0);
 }
 
 bool IsEntryShape(const Json::Value& entry)
 {
-    return entry.isObject() && entry["category"].isString() && entry["entry"].isString() && entry["count"].isInt();
+    return entry.isObject() && entry["category"].isString() && entry["entry"].isString() &&
+           entry["count"].isInt() && LogJsonInt(entry["count"], -1) == entry["count"].asInt64();
 }
 
 Json::Value IntMapRule()

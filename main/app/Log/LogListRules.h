@@ -14,6 +14,9 @@
 
 constexpr int kLogPageSize = 50;
 
+// An int member as the server sent it; a number beyond int, or any other kind, is fallback.
+int LogJsonInt(const Json::Value& value, int fallback);
+
 // The members of a log record the list store keeps (all optional, any type).
 extern const char* const kLogRecordMembers[];
 extern const int kLogRecordMemberCount;

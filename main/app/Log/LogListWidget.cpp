@@ -57,7 +57,7 @@ QString RecordText(const Json::Value& data, const char* name)
 int RecordNumber(const Json::Value& data, const char* name)
 {
     const Json::Value& value = data[name];
-    return value.isInt() ? value.asInt() : value.isUInt() ? int(value.asUInt()) : 0;
+    return LogJsonInt(value, 0);
 }
 
 QAction* AddModeTick(QMenu* menu, QActionGroup* group, bool checked)

@@ -1,5 +1,7 @@
 #include "main/app/Log/LogSendRules.h"
 
+#include "main/app/Log/LogListRules.h"
+
 bool ReadLogSendConfig(const Json::Value& data, LogSendConfig& config)
 {
     if (!data.isObject() || !data.isMember("logSendCfg") || !data["logSendCfg"].isObject())
@@ -8,7 +10,7 @@ bool ReadLogSendConfig(const Json::Value& data, LogSendConfig& config)
     config = LogSendConfig();
     config.enableSend = cfg["enable_send"].isBool() && cfg["enable_send"].asBool();
     config.destination = cfg["destination_ip"].isString() ? QString::fromStdString(cfg["destination_ip"].asString()) : QString();
-    config.port = cfg["port"].isInt() ? cfg["port"].asInt() : 0;
+    config.port = LogJsonInt(cfg["port"], 0);
     config.protocol = cfg["protocol"].isString() ? QString::fromStdString(cfg["protocol"].asString()) : QString();
     config.format = cfg["format"].isString() ? QString::fromStdString(cfg["format"].asString()) : QString();
     config.enableSsl = cfg["enable_ssl"].isBool() && cfg["enable_ssl"].asBool();

@@ -17,6 +17,7 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoUserRights.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -125,7 +126,9 @@ LogSendWidget::LogSendWidget(QWidget* parent) : QWidget(parent)
     connect(m_pImport, &QAbstractButton::clicked, this, &LogSendWidget::SlotImportCrt);
     connect(m_pSendTest, &QAbstractButton::clicked, this, &LogSendWidget::SlotSendTestLog);
     Retranslate();
-    QTimer::singleShot(0, this, &LogSendWidget::SlotLoad);
+    // The page is the administrator's only: another user's window would only meet a refusal.
+    if (IsAdminUser())
+        QTimer::singleShot(0, this, &LogSendWidget::SlotLoad);
 }
 
 LogSendWidget::~LogSendWidget()

@@ -1,16 +1,13 @@
 #include "main/app/Log/LogTypeRules.h"
 
 #include "lib/Text/TextLookup.h"
+#include "main/app/Log/LogListRules.h"
 
 namespace {
 int ItemInt(const Json::Value& item, const char* name, int fallback)
 {
     const Json::Value& value = item[name];
-    if (value.isInt())
-        return value.asInt();
-    if (value.isUInt() && value.asUInt() <= 0x7fffffffu)
-        return int(value.asUInt());
-    return fallback;
+    return LogJsonInt(value, fallback);
 }
 } // namespace
 
@@ -100,6 +97,6 @@ bool LogTypeEnabled(const Json::Value& item)
     if (value.isBool())
         return value.asBool();
     if (value.isInt())
-        return value.asInt() != 0;
+        return value.asInt64() != 0;
     return false;
 }

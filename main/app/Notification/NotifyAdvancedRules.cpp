@@ -21,8 +21,10 @@ NotifyAdvancedSettings ReadNotifyAdvancedSettings(const Json::Value& data)
     settings.compactMsg = NotifyBool(data, "blCompactMsg");
     settings.packageName = NotifyText(data, "tq_pkg_name");
     settings.companyName = NotifyText(data, "company_name");
-    if (data.isMember("CompactMsgInterval") && data["CompactMsgInterval"].isInt())
-        settings.intervalSeconds = data["CompactMsgInterval"].asInt();
+    const Json::Value& interval = data["CompactMsgInterval"];
+    // A number beyond int keeps the default, like a member of the wrong type.
+    if (interval.isInt() && interval.asInt64() >= 0 && interval.asInt64() <= 0x7fffffff)
+        settings.intervalSeconds = int(interval.asInt64());
     settings.hollexJoinCms = NotifyBool(data, "blHollexJoinCMS");
     settings.firstOpen = NotifyBool(data, "blFirstOpen");
     return settings;

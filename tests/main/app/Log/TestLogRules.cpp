@@ -92,6 +92,10 @@ void TestLogRules::recordInEntry_data()
                                  << QByteArray(R"({"type":1})") << false;
     QTest::newRow("same server") << "server" << QByteArray(R"({"entry":"2","id":"2"})")
                                  << QByteArray(R"({"hbId":2})") << true;
+    QTest::newRow("a time beyond int reads as 0") << "date" << day << QByteArray(R"({"time":70000000000000})")
+                                                  << false;
+    QTest::newRow("a level beyond int matches nothing") << "log_type" << QByteArray(R"({"entry":"3","id":"3"})")
+                                                        << QByteArray(R"({"type":4294967299})") << false;
     QTest::newRow("unknown key") << "camera" << QByteArray(R"({"entry":"2","id":"2"})")
                                  << QByteArray(R"({"hbId":2})") << false;
 }

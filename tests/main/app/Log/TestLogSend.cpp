@@ -7,6 +7,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Log/LogSendRules.h"
 #include "main/app/Log/LogSendWidget.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -61,6 +62,7 @@ void TestLogSend::init()
         QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first},
                                               {"handler", handler.second}}));
     Host.reset(new TestDesktopHost);
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
 }
 
 void TestLogSend::cleanup()
