@@ -38,14 +38,23 @@ QString LogTypeKey(int group, int type)
     return QString::number(group) + QLatin1Char('_') + QString::number(type);
 }
 
+namespace {
+// The two numbers of a key; a key is compared many times while a map is filled, so it is
+// read in place without building sections.
+QPair<int, int> LogTypeKeyNumbers(const QString& key)
+{
+    const int split = key.indexOf(QLatin1Char('_'));
+    if (split < 0)
+        return {key.toInt(), 0};
+    return {key.leftRef(split).toInt(), key.midRef(split + 1).toInt()};
+}
+} // namespace
+
 bool LessLogTypeKey(const QString& a, const QString& b)
 {
-    const int ga = a.section(QLatin1Char('_'), 0, 0).toInt(), gb = b.section(QLatin1Char('_'), 0, 0).toInt();
-    if (ga != gb)
-        return ga < gb;
-    const int ta = a.section(QLatin1Char('_'), 1, 1).toInt(), tb = b.section(QLatin1Char('_'), 1, 1).toInt();
-    if (ta != tb)
-        return ta < tb;
+    const QPair<int, int> na = LogTypeKeyNumbers(a), nb = LogTypeKeyNumbers(b);
+    if (na != nb)
+        return na < nb;
     return a < b;  // keeps the order strict for keys that read as the same numbers
 }
 
