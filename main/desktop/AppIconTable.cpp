@@ -23,6 +23,8 @@ const AppIconRow kAppIcons[] = {
     {PW_EMAP, "Emap"},
     {PW_CMS, "CMS"},
     {PW_ARCHIVING, "Archiving"},
+    {PW_LOG, "Log"},
+    {PW_NOTIFICATION, "Notification"},
     {PW_OPTIONS, "Options"},
 };
 

@@ -525,6 +525,40 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "ForceRestartCam", 8, cameraId=cameras[0]["id"],
                               forceRestartTime="2024-03-01T03:00:00.000Z"), {})
 
+    def test_log_window_lists_a_week_of_the_servers_log(self):
+        counts = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=0)
+        total = counts["total"]
+        self.assertGreater(total, 300)
+        self.assertEqual(len([d for d in counts["date"] if d != "-1"]), 8)
+        self.assertEqual(sorted(k for k in counts["server"] if k != "-1"), ["0", "1", "2", "3"])
+        page = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, level="", hbId=2)
+        self.assertEqual(len(page["log"]), 50)
+        self.assertTrue(all(r["hbId"] == 2 for r in page["log"]))
+        times = [r["time"] for r in page["log"]]
+        self.assertEqual(times, sorted(times, reverse=True))
+        linked = next(r for r in data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=400)["log"]
+                      if r["detail_id"])
+        self.assertIn("{^%}", linked["desc"])
+        detail = data(self.base, "ULVO.Tarnwatch.Log", "GetLogDetail", 3, detail_id=linked["detail_id"],
+                      hbId=linked["hbId"])
+        files = json.loads(detail["json_detail"])
+        self.assertTrue(files[0]["camName"])
+        self.assertEqual(len(files[0]["fileList"]), int(linked["desc"].split("{^%}")[1].split("{%^}")[0]))
+        stamps = {str(r["hbId"]): r["update_time"] for r in page["log"]}
+        poll = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, update=_json(stamps),
+                    blIncludeRecCnt=True, blIncludeAuInfo=True, auActionTimestamp=0)
+        self.assertIn("recCnt", poll["recCntData"])
+        self.assertEqual(poll["auInfo"]["deleteByRecordId"]["data"], [])
+
+    def test_notification_advanced_options_are_saved(self):
+        options = data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)
+        self.assertEqual(options["CompactMsgInterval"], 60)
+        changed = {k: options[k] for k in ("blSyncHollexNotify", "tq_pkg_name", "company_name")}
+        saved = call(self.base, "ULVO.Tarnwatch.Notification", "SetAdvSetting", 4, blCompactMsg=True,
+                     CompactMsgInterval=300, **changed)
+        self.assertTrue(saved["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)["CompactMsgInterval"], 300)
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]

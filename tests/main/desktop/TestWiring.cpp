@@ -28,6 +28,8 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Log/LogListWidget.h"
+#include "main/app/Log/LogWidget.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -579,13 +581,37 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING}));
+        QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION};
+        std::sort(built.begin(), built.end());
+        QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)
             if (icon->GetAppType() != PW_SHORTCUT_GROUP)
                 QVERIFY2(winMgr->HasAppFactory(icon->GetAppType()), qPrintable(icon->GetTitle()));
         QVERIFY(!IsAppAvailable(PW_SYSTEM));
+        LogOutAndClose();
+    }
+
+    // The Log app opens from the desktop and lists the server's log.
+    void LogAppListsTheServersLog()
+    {
+        for (const char* method : {"CountByCategory", "List", "GetSendLogSetting"}) {
+            const QString name = QString::fromLatin1(method);
+            const QString handler = name == QLatin1String("List")              ? QStringLiteral("log_list")
+                                    : name == QLatin1String("CountByCategory") ? QStringLiteral("log_count")
+                                                                               : QStringLiteral("log_get_send");
+            QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", name}, {"handler", handler}}));
+        }
+        const QJsonObject record{{"id", "1"}, {"time", 1766000000}, {"type", 2}, {"desc", "Storage is 91% full."}};
+        QVERIFY(!m_server.Control(QStringLiteral("log-store"), QJsonObject{{"records", QJsonArray{record}}}).isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        auto* log = qobject_cast<LogWidget*>(dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value()));
+        QVERIFY(log);
+        log->show();
+        QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
+        QCOMPARE(log->GetList()->GetModel()->index(0, 4).data().toString(), QStringLiteral("Storage is 91% full."));
         LogOutAndClose();
     }
 

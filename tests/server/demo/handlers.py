@@ -11,6 +11,7 @@ import zoneinfo
 from types import SimpleNamespace
 
 from demo import camera_data, clips, site, status
+from demo import logs as demo_logs
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -147,6 +148,10 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
     entries += _cms_entries(demo)
+    # The Log app: a week of the servers' log, new records arriving while the demo runs.
+    entries += [dict(e, handler="demo_log", inner=e["handler"]) for e in route_module("logs").ENTRIES]
+    # The Notification app's advanced options.
+    entries += [dict(e) for e in route_module("notification").ENTRIES]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -868,3 +873,26 @@ async def demo_intercom(ctx):
     elif method not in ("EnumLog", "CountByCategory", "GetDoorSts", "GetArchSetting"):
         demo.say("intercom %s on server %d: camera %s" % (method, server, camera))
     return route_module("intercom").answer(state, method, ctx.params)
+
+
+def _demo_log_store(ctx):
+    """The log store of this run, topped up with the records due by now; made afresh after a reset."""
+    logs = route_module("logs")
+    page = logs.store(ctx.state)
+    maker = ctx.state.extensions.get("demo_log_maker")
+    if maker is None:
+        cameras = {}
+        for cam in _demo().stores["cameras"]["cameras"]:
+            if not cam["deleted"]:
+                cameras.setdefault(cam["ownerHbId"], []).append(cam["name"])
+        maker = demo_logs.DemoLog(47, cameras, sorted(set([0] + [s + 1 for s in range(site.SERVER_COUNT)])))
+        ctx.state.extensions["demo_log_maker"] = maker
+        page["zone"] = SERVER_ZONE[1]
+    maker.top_up(page)
+    return logs
+
+
+@registry.handler("demo_log")
+async def demo_log(ctx):
+    logs = _demo_log_store(ctx)
+    return await getattr(logs, ctx.entry["inner"])(ctx)

@@ -5,11 +5,12 @@
 #include <memory>
 
 QObject* NewTestNotifyTexts();
+QObject* NewTestNotifyAdvanced();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> texts(NewTestNotifyTexts());
-    return RunTestObjects(argc, argv, {texts.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced());
+    return RunTestObjects(argc, argv, {texts.get(), advanced.get()}) == 0 ? 0 : 1;
 }
