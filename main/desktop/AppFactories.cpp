@@ -2,6 +2,7 @@
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -13,4 +14,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_CAMERA, new AppFactory<CamListWidget>(AppInstanceLimit(PW_CAMERA)));
     winMgr->RegisterAppFactory(PW_TIMELINE, new AppFactory<TimelineWidget>(AppInstanceLimit(PW_TIMELINE)));
     winMgr->RegisterAppFactory(PW_EMAP, new AppFactory<EmapListWidget>(AppInstanceLimit(PW_EMAP)));
+    winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
 }

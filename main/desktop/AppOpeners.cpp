@@ -3,6 +3,7 @@
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
+#include "main/desktop/SnapshotOpeners.h"
 
 namespace {
 // Device type -> the app that edits that device's event detection. The I/O module (16) and
@@ -33,6 +34,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallAlertEventOpener(AlertEventBranches());
     InstallLayoutEditorOpeners();
     InstallEmapOpeners(winMgr);
+    InstallSnapshotOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -40,4 +42,5 @@ void RemoveAppOpeners()
     SetAlertEventAppOpener(nullptr);
     RemoveLayoutEditorOpeners();
     RemoveEmapOpeners();
+    RemoveSnapshotOpeners();
 }

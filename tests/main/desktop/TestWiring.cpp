@@ -74,10 +74,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
-    {"SetOsdSnapshotHooks.download", "Snapshot"},
-    {"SetOsdSnapshotHooks.edit", "Snapshot"},
-    {"SetOsdSnapshotHooks.listChanged", "Snapshot"},
     {"SetTimelineOpeners.smartSearch", "SmartSearch"},
     {"SetBindingDevWinOpener", "HomeMode"},
     {"SetDoorLogPlayer", "Door"},
@@ -579,7 +575,7 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP}));
+        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_SNAPSHOT}));
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)
