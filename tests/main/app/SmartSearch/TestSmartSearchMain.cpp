@@ -1,14 +1,16 @@
-// One executable for the smart search: the day's recordings and the advanced settings.
+// One executable for the smart search: the day's recordings, the advanced settings and the hits.
 #include "UlvoTestRunner.h"
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <memory>
 
 QObject* NewTestDayRecording();
 QObject* NewTestTqAdvSettings();
+QObject* NewTestSmartSearchHit();
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::unique_ptr<QObject> day(NewTestDayRecording()), settings(NewTestTqAdvSettings());
-    return RunTestObjects(argc, argv, {day.get(), settings.get()}) == 0 ? 0 : 1;
+    QGuiApplication app(argc, argv);
+    std::unique_ptr<QObject> day(NewTestDayRecording()), settings(NewTestTqAdvSettings()),
+        hits(NewTestSmartSearchHit());
+    return RunTestObjects(argc, argv, {day.get(), settings.get(), hits.get()}) == 0 ? 0 : 1;
 }
