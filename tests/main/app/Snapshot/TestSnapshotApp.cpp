@@ -102,6 +102,8 @@ private slots:
     void lockSelectedSendsObjList();
     void failedCommandShowsError();
     void downloadNeedsOneItem();
+    void pushUpdates_data();
+    void pushUpdates();
     void appOpensOnAdvancedWithoutStorage_data();
     void appOpensOnAdvancedWithoutStorage();
     void editorBlurSaveAndDelete();
@@ -250,6 +252,58 @@ void TestSnapshotApp::downloadNeedsOneItem()
     list->SlotSelected();
     QVERIFY(!list->GetDownloadButton()->isEnabled());
     QVERIFY(list->GetEditButton()->isEnabled());
+}
+
+void TestSnapshotApp::pushUpdates_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("refresh");
+    QTest::addColumn<bool>("firstLocked");
+    const QString tail = QStringLiteral(R"("recCntData":{"recCnt":{"date":{"-1":2}},"total":2},"timestamp":"1","total":2)");
+    QTest::newRow("known record changes in place")
+        << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"snapshot_time,asc",
+            "data":[{"id":1,"recordId":"0_1","update_time":2000000000,"locked":true,"modifiedCnt":0}],%1})").arg(tail)
+        << false << true;
+    QTest::newRow("new record of the shown entry reloads")
+        << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"snapshot_time,asc",
+            "data":[{"id":7,"recordId":"0_7","update_time":2000000000,"createdTm":5}],%1})").arg(tail)
+        << true << false;
+    QTest::newRow("deleted records reload")
+        << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":["0_2"]}},"sortInfo":"snapshot_time,asc",
+            "data":[],%1})").arg(tail)
+        << true << false;
+    QTest::newRow("another sort key reloads")
+        << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"video_time,asc",
+            "data":[],%1})").arg(tail)
+        << true << false;
+    QTest::newRow("an old stamp changes nothing")
+        << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"snapshot_time,asc",
+            "data":[{"id":1,"recordId":"0_1","update_time":1,"locked":true}],%1})").arg(tail)
+        << false << false;
+}
+
+void TestSnapshotApp::pushUpdates()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, refresh);
+    QFETCH(bool, firstLocked);
+    QVERIFY(Server.AddFixture(Store({Snap(1, "Gate", 1709280000), Snap(2, "Yard", 1709283600)})));
+    SnapshotListWidget* list = OpenApp()->GetListPage();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!App->IsMasked() && list->GetLoadingFlags() == 0, 20000);
+    QTest::qWait(300);
+    const int lists = Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("List")).size();
+    Json::Value parsed;
+    QCOMPARE(Parse(reply.toStdString(), parsed, false), 0);
+    list->UpdateRecord(parsed);
+    QCOMPARE(list->GetModel()->index(0, 0).data(SNAPSHOT_ROLE_LOCKED).toBool(), firstLocked);
+    if (refresh)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("List")).size() > lists, 20000);
+    else {
+        QTest::qWait(300);
+        QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("List")).size(), lists);
+    }
 }
 
 void TestSnapshotApp::appOpensOnAdvancedWithoutStorage_data()
