@@ -226,7 +226,17 @@ void SnapshotEditorWidget::BuildLayout()
     buttons->addWidget(m_pDownload);
     buttons->addWidget(m_pDelete);
     buttons->addStretch(1);
+    // The style sheet has no pictures for these buttons yet: plain glyphs keep them usable.
+    const QList<QPair<QPushButton*, QString>> glyphs = {
+        {m_pPrevious, QStringLiteral("\u25C0")},    {m_pNext, QStringLiteral("\u25B6")},
+        {m_pRotateLeft, QStringLiteral("\u21BA")},  {m_pRotateRight, QStringLiteral("\u21BB")},
+        {m_pBlur, QStringLiteral("\u25A6")},        {m_pMask, QStringLiteral("\u25A0")},
+        {m_pSave, QStringLiteral("\u2714")},        {m_pDownload, QStringLiteral("\u2B07")},
+        {m_pDelete, QStringLiteral("\u2716")}};
+    for (const auto& glyph : glyphs)
+        glyph.first->setText(glyph.second);
     m_pRevert = NewEditorButton(m_pView, "BtnRevert", 48, 48);
+    m_pRevert->setText(QStringLiteral("\u21B6"));
     m_pRevert->move(17, 16);
     m_pRevert->hide();
 
