@@ -1,0 +1,56 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QAbstractItemModel;
+
+// What one I/O module list and the editors and wizards opened from it share: the vendors
+// and models the server supports (loaded once) and the capability record of the most
+// recently queried brand and model. GUI thread only; replies arriving after the list is
+// gone are dropped by the callbacks' weak references.
+class IOModuleGlobalInfo : public QObject
+{
+    Q_OBJECT
+public:
+    explicit IOModuleGlobalInfo(QObject* listWidget);
+
+    void LoadVendorModel();
+    QStringList GetVendors() const;
+    QStringList GetModels(const QString& vendor) const;
+
+    // Makes vendor and model the current capability; SigCapReady follows, at once when
+    // the kept record already describes them, so connect before calling.
+    void QueryCap(const QString& vendor, const QString& model);
+    // Element 0 of the kept reply's "iomoduleCap", or null.
+    Json::Value GetCap() const;
+    bool HasNtpCap() const;
+
+    void SetListModel(QAbstractItemModel* model);
+    QAbstractItemModel* GetListModel() const;
+
+    // Reply handlers, public so that a reply can be fed in directly.
+    void LoadVendorModelCallback(bool ok, const Json::Value& data);
+    void QueryCapCallBack(bool ok, const Json::Value& data);
+
+signals:
+    void SigCapReady();
+    // A capability query failed: forms waiting for it would otherwise wait for good.
+    void SigCapQueryFailed(const QString& errorText);
+
+private:
+    QMap<QString, QStringList> m_vendorModels;
+    Json::Value m_capReply;
+    QPointer<QAbstractItemModel> m_listModel;
+};
+
+// The capability record's fields the module forms read, with their defaults.
+QString CapDefPort(const Json::Value& cap);
+QString CapDefUser(const Json::Value& cap);
+QString CapDefPass(const Json::Value& cap);
+bool CapSetDI(const Json::Value& cap);
+bool CapSetDO(const Json::Value& cap);
+int CapIONum(const Json::Value& cap);

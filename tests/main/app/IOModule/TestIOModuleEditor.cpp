@@ -1,0 +1,270 @@
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/ComboBox/UlvoEditableComboBox.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "main/app/IOModule/IOModuleAdvSetting.h"
+#include "main/app/IOModule/IOModuleDeviceInfo.h"
+#include "main/app/IOModule/IOModuleEditor.h"
+#include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModulePortSetting.h"
+#include "main/app/IOModule/IOModuleRecord.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "tests/lib/GlobalStore/StoreTestSupport.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const char* kEditorApi = "ULVO.Tarnwatch.IOModule";
+
+QJsonObject EditorReply(const char* method, const QJsonValue& data, bool ok = true)
+{
+    QJsonObject reply{{"success", ok}};
+    if (ok)
+        reply["data"] = data;
+    else
+        reply["error"] = QJsonObject{{"code", 117}};
+    return QJsonObject{{"api", kEditorApi}, {"method", method}, {"reply", reply}};
+}
+
+int EditorRequests(const char* method)
+{
+    return StoreTest::Server().Requests(kEditorApi, QLatin1String(method)).size();
+}
+
+QJsonObject EditorParams(const char* method)
+{
+    const QJsonArray requests = StoreTest::Server().Requests(kEditorApi, QLatin1String(method));
+    return requests.isEmpty() ? QJsonObject() : requests.last().toObject()["params"].toObject();
+}
+
+QList<UlvoMsgWidget*> OpenBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                boxes << box;
+    return boxes;
+}
+} // namespace
+
+class TestIOModuleEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensUnmaskedOnceLoaded();
+    void unchangedSaveSendsNothing();
+    void nameChangeSavesAtOnce();
+    void modelChangeTestsAndReloadsFirst();
+    void failedPortReloadSendsNothing();
+    void failedCapabilityStillOpens();
+    void closingWithChangesAsks();
+
+private:
+    IOModuleEditor* Open(bool enabled = true, bool capFails = false);
+    std::unique_ptr<QObject> Owner;
+    IOModuleGlobalInfo* CapSource = nullptr;
+    std::unique_ptr<QStandardItemModel> Model;
+    QPointer<IOModuleEditor> Editor;
+};
+
+void TestIOModuleEditor::initTestCase()
+{
+    QVERIFY(StoreTest::Start());
+}
+
+void TestIOModuleEditor::init()
+{
+    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("PollingDI", QJsonValue(), false)));
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("EnumPort", QJsonArray{
+        QJsonObject{{"name", "Door"}, {"io_type", 3}}, QJsonObject{{"name", "Siren"}, {"io_type", 1}}})));
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("GetCamPairing", QJsonArray{
+        QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}},
+        QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}}})));
+    Owner.reset(new QObject);
+    CapSource = new IOModuleGlobalInfo(Owner.get());
+    CapSource->LoadVendorModelCallback(true, StoreTest::J(R"({"IOModel": [
+        {"vendor": "AXIS", "model_no": "P8221"}, {"vendor": "AXIS", "model_no": "P8223"}]})"));
+}
+
+void TestIOModuleEditor::cleanup()
+{
+    for (UlvoMsgWidget* box : OpenBoxes())
+        box->close();
+    delete Editor.data();
+    Model.reset();
+    Owner.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails)
+{
+    if (capFails) {
+        if (!StoreTest::Server().AddFixture(EditorReply("GetCap", QJsonValue(), false)))
+            return nullptr;
+    } else if (!StoreTest::Server().AddFixture(EditorReply("GetCap", QJsonObject{{"iomoduleCap", QJsonArray{
+                   QJsonObject{{"ntpCap", true}, {"ntpServerList", QJsonArray{QJsonObject{{"ntpServer", "time.one"}}}}}}}}))) {
+        return nullptr;
+    }
+    Model.reset(new QStandardItemModel);
+    auto* item = new QStandardItem;
+    Json::Value record = StoreTest::J(R"({"id": 12, "name": "Dock", "vendor": "AXIS", "model": "P8221",
+        "hostname": "127.0.0.9", "port": 80, "username": "root", "password": "module-secret", "status": 1,
+        "owner_hb_id": 0, "enable_ntp": true, "time_server": "time.one"})");
+    record["enabled"] = enabled;
+    FillIOModuleItem(item, record);
+    Model->appendRow(item);
+    CapSource->SetListModel(Model.get());
+    Editor = new IOModuleEditor(Model->index(0, 0), CapSource);
+    Editor->show();
+    return Editor;
+}
+
+void TestIOModuleEditor::opensUnmaskedOnceLoaded()
+{
+    QVERIFY(Open());
+    QVERIFY(Editor->IsMasked());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    QVERIFY(!Editor->IsMasked());
+    QCOMPARE(Editor->GetTabs()->count(), 4);
+    QVERIFY(Editor->IsAdvPageShown());
+    QVERIFY(Editor->GetAdvanced()->IsNtpEnabled());
+    QCOMPARE(Editor->GetAdvanced()->GetTimeServer(), QStringLiteral("time.one"));
+    QVERIFY(!Editor->GetTabs()->IsDirty());
+    QCOMPARE(Editor->GetPorts()->GetPanels().size(), 2);
+}
+
+void TestIOModuleEditor::unchangedSaveSendsNothing()
+{
+    QVERIFY(Open());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    Editor->SlotSave();
+    StoreTest::Settle(300);
+    QCOMPARE(EditorRequests("Save"), 0);
+    QVERIFY(!Editor->IsMasked());
+}
+
+void TestIOModuleEditor::nameChangeSavesAtOnce()
+{
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    QVERIFY(Open(false));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    UlvoTestLog log(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG3);
+    Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
+    QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(EditorRequests("TestConn"), 0);
+    const QJsonObject sent = EditorParams("Save");
+    QCOMPARE(sent["name"].toString(), QStringLiteral("Dock north"));
+    QCOMPARE(sent["id"].toInt(), 12);
+    // A disabled module stays disabled.
+    QCOMPARE(sent["enabled"].toBool(), false);
+    QCOMPARE(sent["DIOdata"].toArray().size(), 2);
+    QCOMPARE(sent["CamPairing"].toArray().size(), 2);
+    QCOMPARE(sent["ntpEnable"].toBool(), true);
+    QCOMPARE(sent["passWord"].toString(), QStringLiteral("module-secret"));
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QLatin1String("Sending io module save")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("module-secret")));
+    QVERIFY(!Editor->GetTabs()->IsDirty());
+    // Saved: a second Save has nothing to send.
+    Editor->SlotSave();
+    StoreTest::Settle(300);
+    QCOMPARE(EditorRequests("Save"), 1);
+}
+
+void TestIOModuleEditor::modelChangeTestsAndReloadsFirst()
+{
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("TestConn", QJsonObject())));
+    QVERIFY(Open());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    const int enumsBefore = EditorRequests("EnumPort");
+    const int pairsBefore = EditorRequests("GetCamPairing");
+    Editor->GetDeviceInfo()->GetModelCombo()->SetCurrentByText(QStringLiteral("P8223"), -1);
+    QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(EditorRequests("TestConn"), 1);
+    QCOMPARE(EditorRequests("EnumPort"), enumsBefore + 1);
+    QCOMPARE(EditorRequests("GetCamPairing"), pairsBefore + 1);
+    QCOMPARE(EditorParams("EnumPort")["Id"].toInt(), 0);
+    QCOMPARE(EditorParams("EnumPort")["Model"].toString(), QStringLiteral("P8223"));
+    QCOMPARE(EditorParams("GetCamPairing")["Model"].toString(), QStringLiteral("P8223"));
+    QCOMPARE(EditorParams("Save")["model"].toString(), QStringLiteral("P8223"));
+    // The save came after both reloads.
+    const QJsonArray all = StoreTest::Server().Requests(kEditorApi);
+    int lastReload = -1, save = -1;
+    for (int i = 0; i < all.size(); ++i) {
+        const QString method = all[i].toObject()["api_method"].toString();
+        if (method == QLatin1String("EnumPort") || method == QLatin1String("GetCamPairing"))
+            lastReload = i;
+        if (method == QLatin1String("Save"))
+            save = i;
+    }
+    QVERIFY(save > lastReload);
+}
+
+void TestIOModuleEditor::failedPortReloadSendsNothing()
+{
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("TestConn", QJsonObject())));
+    QVERIFY(Open());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("EnumPort", QJsonValue(), false)));
+    Editor->GetDeviceInfo()->GetModelCombo()->SetCurrentByText(QStringLiteral("P8223"), -1);
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsMasked(); }));
+    StoreTest::Settle(300);
+    QCOMPARE(EditorRequests("Save"), 0);
+    QVERIFY(Editor->GetTabs()->IsDirty());
+}
+
+void TestIOModuleEditor::failedCapabilityStillOpens()
+{
+    QVERIFY(Open(true, true));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsMasked(); }));
+    QVERIFY(!OpenBoxes().isEmpty());
+}
+
+void TestIOModuleEditor::closingWithChangesAsks()
+{
+    QVERIFY(Open());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    Editor->GetDeviceInfo()->GetUserEdit()->setText(QStringLiteral("admin"));
+    Editor->SlotConfirmClose();
+    QVERIFY(Editor);
+    QCOMPARE(OpenBoxes().size(), 1);
+    UlvoMsgWidget* box = OpenBoxes().first();
+    emit box->SigNoClicked();
+    box->close();
+    QVERIFY(Editor && Editor->isVisible());
+    Editor->GetDeviceInfo()->GetUserEdit()->setText(QStringLiteral("root"));
+    Editor->SlotConfirmClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Editor);
+}
+
+QObject* NewTestIOModuleEditor()
+{
+    return new TestIOModuleEditor;
+}
+
+#include "TestIOModuleEditor.moc"

@@ -1,0 +1,134 @@
+#include "dupfromtq/src/jsonutils.h"
+#include "dupfromtq/src/jsonvalidator.h"
+#include "main/app/IOModule/IOModuleListRules.h"
+
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+Json::Value RulesJson(const char* text)
+{
+    Json::Value value;
+    if (Parse(text, value, false) != 0)
+        qFatal("bad fixture %s", text);
+    return value;
+}
+
+// Dock and Gate on server 2 ("North hall"), Yard with no known address, one of each status kind.
+Json::Value Modules()
+{
+    return RulesJson(R"([
+        {"id": 1, "name": "Dock", "hostname": "127.0.0.9", "vendor": "AXIS", "model": "P8221", "status": 1, "owner_hb_id": 2},
+        {"id": 2, "name": "Gate", "hostname": "127.0.0.10", "vendor": "Advantech", "model": "ADAM-6050", "status": 7, "owner_hb_id": 2},
+        {"id": 3, "name": "Yard", "hostname": "0.0.0.0", "vendor": "unrecognized", "model": "", "status": 8},
+        {"id": 4, "name": "Roof", "hostname": "127.0.0.11", "vendor": "AXIS", "model": "P8223", "status": 10},
+        {"id": 5, "name": "Shed", "hostname": "127.0.0.12", "vendor": "AXIS", "model": "P8221"}])");
+}
+
+QString ServerName(int hbId)
+{
+    return hbId == 2 ? QStringLiteral("North hall") : QString();
+}
+
+QList<int> Ids(const Json::Value& records)
+{
+    QList<int> ids;
+    for (const Json::Value& record : records)
+        ids << GetJsonInt(record, "id", -1);
+    return ids;
+}
+} // namespace
+
+class TestIOModuleListRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keyword_data();
+    void keyword();
+    void countsPerEntry();
+    void entries_data();
+    void entries();
+    void entryOrder();
+};
+
+void TestIOModuleListRules::keyword_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("empty keeps all") << "" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("part of an address") << "0.0.1" << QList<int>{2, 4, 5};
+    QTest::newRow("server name, any case") << "north" << QList<int>{1, 2};
+    QTest::newRow("brand, any case") << "advan" << QList<int>{2};
+    QTest::newRow("model") << "P8223" << QList<int>{4};
+    QTest::newRow("unknown address") << "unknown" << QList<int>{3};
+    QTest::newRow("nothing") << "zzz" << QList<int>{};
+}
+
+void TestIOModuleListRules::keyword()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QList<int>, ids);
+    QCOMPARE(Ids(FilterIOModulesByKeyword(Modules(), keyword, &ServerName)), ids);
+}
+
+void TestIOModuleListRules::countsPerEntry()
+{
+    const Json::Value counts = CountIOModuleCategories(Modules());
+    QCOMPARE(GetJsonInt(counts, "total", -1), 5);
+    const Json::Value& status = counts[kIOModuleStatusKey];
+    QCOMPARE(GetJsonInt(status, "-1", -1), 5);
+    QCOMPARE(GetJsonInt(status, "1", -1), 1);
+    // A record without a status reads as disconnected.
+    QCOMPARE(GetJsonInt(status, "3", -1), 1);
+    QCOMPARE(GetJsonInt(status, "7", -1), 1);
+    QCOMPARE(GetJsonInt(status, "12", -1), 2);
+    const Json::Value& brand = counts[kIOModuleBrandKey];
+    QCOMPARE(GetJsonInt(brand, "-1", -1), 5);
+    QCOMPARE(GetJsonInt(brand, "AXIS", -1), 3);
+    QCOMPARE(GetJsonInt(brand, "unrecognized", -1), 1);
+    // Counts and the all-zero default both pass the category's check; a count missing does not.
+    QCOMPARE(ValidateJsonByRule(IOModuleCategorySchema(), counts), 0);
+    QCOMPARE(ValidateJsonByRule(IOModuleCategorySchema(), IOModuleDefaultCounts()), 0);
+    QCOMPARE(GetJsonInt(CountIOModuleCategories(RulesJson("[]")), "total", -1), 0);
+    Json::Value broken = counts;
+    broken[kIOModuleStatusKey].removeMember("12");
+    QVERIFY(ValidateJsonByRule(IOModuleCategorySchema(), broken) != 0);
+}
+
+void TestIOModuleListRules::entries_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all statuses") << kIOModuleStatusKey << "-1" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("normal") << kIOModuleStatusKey << "1" << QList<int>{1};
+    QTest::newRow("disconnected, status missing") << kIOModuleStatusKey << "3" << QList<int>{5};
+    QTest::newRow("others hold every other status") << kIOModuleStatusKey << "12" << QList<int>{3, 4};
+    QTest::newRow("brand, exact") << kIOModuleBrandKey << "AXIS" << QList<int>{1, 4, 5};
+    QTest::newRow("brand in another case") << kIOModuleBrandKey << "axis" << QList<int>{};
+}
+
+void TestIOModuleListRules::entries()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, ids);
+    QCOMPARE(Ids(IOModulesOfEntry(Modules(), category.toStdString(), entry.toStdString())), ids);
+}
+
+void TestIOModuleListRules::entryOrder()
+{
+    std::vector<std::string> status{"12", "7", "3", "1"};
+    std::sort(status.begin(), status.end(), IOModuleEntrySortFunc(kIOModuleStatusKey));
+    QCOMPARE(status, (std::vector<std::string>{"1", "3", "7", "12"}));
+    std::vector<std::string> brands{"unrecognized", "AXIS", "Advantech", "Moxa"};
+    std::sort(brands.begin(), brands.end(), IOModuleEntrySortFunc(kIOModuleBrandKey));
+    QCOMPARE(brands, (std::vector<std::string>{"AXIS", "Advantech", "Moxa", "unrecognized"}));
+}
+
+QObject* NewTestIOModuleListRules()
+{
+    return new TestIOModuleListRules;
+}
+
+#include "TestIOModuleListRules.moc"

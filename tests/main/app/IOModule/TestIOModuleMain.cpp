@@ -1,0 +1,26 @@
+// One executable for the I/O module app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestIOModuleRecord();
+QObject* NewTestIOModuleCapInfo();
+QObject* NewTestIOModulePairing();
+QObject* NewTestIOModulePorts();
+QObject* NewTestIOModuleDevice();
+QObject* NewTestIOModuleEditor();
+QObject* NewTestIOModuleWizard();
+QObject* NewTestIOModuleListRules();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
+        pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
+        editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
+        listRules(NewTestIOModuleListRules());
+    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
+                                       wizard.get(), listRules.get()}) == 0 ? 0 : 1;
+}
