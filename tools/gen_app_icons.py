@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap, Log and Notification (with the e-map viewer's "EmapViewer"), in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap (with the e-map viewer's "EmapViewer"), Log, Notification and Snapshot (with "SnapshotEditor"), in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -194,6 +194,22 @@ def notification(c, k):
     img.circle(c, 45 * k, 18 * k, 6 * k, RED)
 
 
+def snapshot(c, k):
+    # A still camera with its flash lit.
+    plate(c, k, "#C0612B")
+    img.rrect(c, 11 * k, 21 * k, 53 * k, 48 * k, 5 * k, WHITE, 240)
+    img.rrect(c, 22 * k, 15 * k, 36 * k, 22 * k, 2 * k, WHITE, 240)
+    img.ring(c, 32 * k, 34.5 * k, 8.5 * k, 3 * k, img.hexrgb("#C0612B"))
+    img.circle(c, 46 * k, 26 * k, 2.5 * k, img.hexrgb("#FFD54A"))
+
+
+def snapshot_editor(c, k):
+    # The camera with a pen across its lower corner.
+    snapshot(c, k)
+    img.polygon(c, [(40 * k, 56 * k), (56 * k, 40 * k), (60 * k, 44 * k), (44 * k, 60 * k)], img.hexrgb("#1F6FB2"))
+    img.polygon(c, [(40 * k, 56 * k), (44 * k, 60 * k), (37 * k, 62 * k)], img.hexrgb("#FFD54A"))
+
+
 # The camera window's app bar: (folder, name, draw), drawn in size l only.
 BAR_ICONS = [
     ("Camera", "Intercom", bar_icon("#3A7D44", glyph_intercom)),
@@ -217,11 +233,13 @@ APPS = [
     ("CMS", cms),
     ("Log", log),
     ("Notification", notification),
+    ("Snapshot", snapshot),
 ]
 
 # Further windows of an app's folder, in every size: (folder, name, draw).
 EXTRA_ICONS = [
     ("Emap", "EmapViewer", emap_viewer),
+    ("Snapshot", "SnapshotEditor", snapshot_editor),
 ]
 
 

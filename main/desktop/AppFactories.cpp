@@ -6,6 +6,7 @@
 #include "main/app/Log/LogWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -21,4 +22,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_ARCHIVING, new AppFactory<ArchivingMain>(AppInstanceLimit(PW_ARCHIVING)));
     winMgr->RegisterAppFactory(PW_LOG, new AppFactory<LogWidget>(AppInstanceLimit(PW_LOG)));
     winMgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<NotifyWidget>(AppInstanceLimit(PW_NOTIFICATION)));
+    winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
 }

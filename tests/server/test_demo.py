@@ -370,6 +370,28 @@ class TestDemoSite(unittest.TestCase):
         with urllib.request.urlopen(self.base + shortcut["icon"], timeout=TIMEOUT) as reply:
             self.assertEqual(reply.read()[:4], b"\x89PNG")
 
+    def test_snapshots_of_the_demo_cameras_list_by_day_and_edit(self):
+        counts = data(self.base, "ULVO.Tarnwatch.SnapShot", "CountByCategory", timezoneOffset=480)
+        self.assertEqual(counts["date"]["-1"], 24)
+        self.assertGreaterEqual(len([k for k in counts["date"] if k != "-1"]), 3)
+        page = data(self.base, "ULVO.Tarnwatch.SnapShot", "List", start=0, limit=50)
+        self.assertEqual(page["total"], 24)
+        first = page["data"][0]
+        self.assertEqual(base64.b64decode(first["imageData"])[:2], b"\xff\xd8")
+        cameras = {c["name"] for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]}
+        self.assertTrue(all(s["camName"] in cameras for s in page["data"]))
+        nav = data(self.base, "ULVO.Tarnwatch.SnapShot", "List", anchorId=first["id"], loadMethod=3, limit=21,
+                   imgSize=0)
+        self.assertEqual(nav["data"][0]["id"], first["id"])
+        self.assertNotIn("imageData", nav["data"][0])
+        setting = data(self.base, "ULVO.Tarnwatch.SnapShot", "GetSetting")["setting"]
+        self.assertTrue(setting["storagePath"])
+        edited = data(self.base, "ULVO.Tarnwatch.SnapShot", "Edit", id=first["id"], createCopy=True,
+                      imageData="/9j/2Q==", width=first["width"], height=first["height"], byteSize=4)
+        again = data(self.base, "ULVO.Tarnwatch.SnapShot", "List", idList=str(edited["snapshotId"]), imgSize=2)
+        self.assertEqual(again["data"][0]["modifiedCnt"], first["modifiedCnt"] + 1)
+        self.assertEqual(again["data"][0]["imageData"], "/9j/2Q==")
+
     def test_emap_changes_reach_other_clients_as_event_tasks(self):
         first = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
         parking = first["emap"][0]

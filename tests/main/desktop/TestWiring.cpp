@@ -76,10 +76,6 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetDesktopLaunchHooks.openSnapshotEditor", "Snapshot"},
-    {"SetOsdSnapshotHooks.download", "Snapshot"},
-    {"SetOsdSnapshotHooks.edit", "Snapshot"},
-    {"SetOsdSnapshotHooks.listChanged", "Snapshot"},
     {"SetTimelineOpeners.smartSearch", "SmartSearch"},
     {"SetBindingDevWinOpener", "HomeMode"},
     {"SetDoorLogPlayer", "Door"},
@@ -581,7 +577,8 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION};
+        QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
+                         PW_SNAPSHOT};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();

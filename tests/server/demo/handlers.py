@@ -58,6 +58,7 @@ def _entries(demo):
     entries += _layout_entries(demo)
     entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
+    entries += _snapshot_entries(demo)
     entries += [
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
@@ -205,6 +206,39 @@ def _archiving_entries(demo):
     port = servers[0]["port"] if servers else 5000
     tasks = arch.demo_tasks(servers, port, int(time.time()))
     return [dict(e, tasks=tasks) for e in arch.ENTRIES]
+
+
+
+SNAPSHOT_METHODS = ("List", "CountByCategory", "Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered",
+                    "UnlockFiltered", "Edit", "GetSetting", "SaveSetting", "MigratingStatus", "ChkSnapshotValid")
+
+
+def demo_snapshots(demo, now=None):
+    """Snapshots of the first cameras of the logged-in server over the last four days, each
+    with the picture of a recorded clip (the small built-in one without clips)."""
+    now = int(now if now is not None else time.time())
+    pictures = [p for p in getattr(demo.recordings, "snapshots", {}).values() if p]
+    cameras = [c for c in demo.stores["cameras"]["cameras"] if c.get("ownerHbId", 0) == 0][:6]
+    snaps = []
+    for n in range(24):
+        cam = cameras[n % len(cameras)] if cameras else {"name": "Camera"}
+        created = now - 3600 * (4 + n * 4) - 97 * n
+        record = {"id": n + 1, "camName": cam.get("name", "Camera"), "createdTm": created,
+                  "videoTm": created - 2, "displayTm": created, "locked": n % 7 == 3,
+                  "modifiedCnt": 1 if n % 9 == 5 else 0}
+        if pictures:
+            record["imageData"] = pictures[n % len(pictures)]
+            record["width"], record["height"] = 320, 180
+        snaps.append(record)
+    return snaps
+
+
+def _snapshot_entries(demo):
+    """The Snapshot app's store: the demo cameras' snapshots, kept per run."""
+    snaps = demo_snapshots(demo)
+    setting = {"storagePath": "/volume1/surveillance"}
+    return [{"api": "ULVO.Tarnwatch.SnapShot", "method": m, "handler": "snapshot_store", "snapshots": snaps,
+             "setting": setting, "volSpaceGB": 512} for m in SNAPSHOT_METHODS]
 
 
 def install(state, demo):
