@@ -491,6 +491,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Lock", slavehblist=str(first))["success"])
         relisted = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
         self.assertTrue(next(s for s in relisted if s["id"] == first)["cms_locked"])
+        # The client's own server list asks with -1 for every server: its video addresses come from it.
+        everyone = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=-1)["slavehb"]
+        self.assertEqual(len(everyone), len(listed["slavehb"]))
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "UnlockAll")["success"])
         settings = data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")
         self.assertEqual(settings["disconTm"], 300)

@@ -8,7 +8,7 @@
   fixture "handler": "cms_server_command"   "ULVO.Tarnwatch.CMS.SlavehbList" "Load" and the
       commands over the group's servers: the entry's "servers" (or, when the global stores
       hold a "slavehb" list, that one), kept until reset. "Load" answers the servers of the
-      request's "slaveMode" (left out: all) with "total"; "Enable", "Disable", "Delete", "Lock"
+      request's "slaveMode" (left out or negative: all) with "total"; "Enable", "Disable", "Delete", "Lock"
       and "Unlock" act on the ids of "slavehblist", "LockAll" and "UnlockAll" on every
       recording server. An entry "error_code" refuses the command with that code.
 
@@ -115,8 +115,9 @@ async def cms_server_command(ctx):
     servers = _servers(ctx)
     method = method_of(ctx)
     if method == "Load":
-        mode = ctx.params.get("slaveMode")
-        listed = [s for s in servers if mode is None or s.get("slave_mode", 0) == _int(mode, 0)]
+        # The client's server list asks with -1: every server, whatever its mode.
+        mode = _int(ctx.params.get("slaveMode"), -1)
+        listed = [s for s in servers if mode < 0 or s.get("slave_mode", 0) == mode]
         return {"success": True, "data": {"slavehb": copy.deepcopy(listed), "total": len(listed)}}
     if "error_code" in ctx.entry:
         return {"success": False, "error": {"code": ctx.entry["error_code"]}}

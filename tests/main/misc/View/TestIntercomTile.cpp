@@ -153,12 +153,11 @@ void TestIntercomTile::failingLogBacksOff()
     QVERIFY2(times[1] - times[0] < 0.6, qPrintable(QString::number(times[1] - times[0])));
     QVERIFY2(times[2] - times[1] >= 0.95, qPrintable(QString::number(times[2] - times[1])));
     QVERIFY2(times[3] - times[2] >= 1.95, qPrintable(QString::number(times[3] - times[2])));
-    // A door operation ends the wait: nothing more is asked.
+    // A door operation leaves the wait alone: the door's log is still wanted.
     panel.show();
     panel.GetDoorButton(2)->click();
     const int asked = m_Server.Requests(kIntercomApi, "EnumLog").size();
-    QTest::qWait(4500);
-    QCOMPARE(m_Server.Requests(kIntercomApi, "EnumLog").size(), asked);
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests(kIntercomApi, "EnumLog").size() > asked, 10000);
 }
 
 void TestIntercomTile::pushedEntries()
