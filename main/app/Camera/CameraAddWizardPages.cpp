@@ -352,8 +352,6 @@ ScheduleEditPage::ScheduleEditPage(FullCameraEdit* full) : editor(full)
 
 int ScheduleEditPage::NextId()
 {
-    // The intercom page follows for an intercom camera once this build has one.
-    CameraCapInfo* cap = editor ? editor->GetCapInfo() : nullptr;
-    const bool intercom = cap && cap->IsIntercom();
-    return intercom && editor->GetPage(CamEditCmdLists::PAGE_INTERCOM) ? int(CameraAddWizard::PAGE_INTERCOM) : -1;
+    // The last page: this wizard has no intercom page (page 7) yet, also for intercom cameras.
+    return -1;
 }

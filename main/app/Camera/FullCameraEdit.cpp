@@ -7,6 +7,7 @@
 #include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 #include "main/app/Camera/StreamProfileEdit.h"
+#include "main/app/Camera/Intercom/IntercomEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -70,6 +71,7 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     case CamEditCmdLists::PAGE_OPTIMIZATION_ADV: return new OptimizationAdvanced(editor);
     case CamEditCmdLists::PAGE_LIVEVIEW: return new LiveviewEdit(editor);
     case CamEditCmdLists::PAGE_STREAM_PROFILE: return new StreamProfileEdit(editor);
+    case CamEditCmdLists::PAGE_INTERCOM: return new IntercomEdit(editor);
     default: return nullptr;
     }
 }
