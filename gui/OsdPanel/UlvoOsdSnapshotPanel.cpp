@@ -64,6 +64,11 @@ void SetOsdSnapshotHooks(const OsdSnapshotHooks& hooks)
     g_Hooks = hooks;
 }
 
+const OsdSnapshotHooks& GetOsdSnapshotHooks()
+{
+    return g_Hooks;
+}
+
 UlvoOsdSnapshotPanel::SizeClass UlvoOsdSnapshotPanel::GetSizeClass(const QSize& overlay, int dispDuration)
 {
     if (dispDuration == 0)

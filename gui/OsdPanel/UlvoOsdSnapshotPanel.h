@@ -28,6 +28,7 @@ struct OsdSnapshotHooks
     std::function<void()> listChanged;
 };
 void SetOsdSnapshotHooks(const OsdSnapshotHooks& hooks);
+const OsdSnapshotHooks& GetOsdSnapshotHooks();
 
 // A snapshot of a tile: saved on the server at once, shown with a white flash over the
 // tile, shrunk into a thumbnail in the top-right corner and kept there for the time the

@@ -4,6 +4,7 @@
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
+#include "main/desktop/SnapshotOpeners.h"
 
 namespace {
 // Device type -> the app that edits that device's event detection. The I/O module (16) and
@@ -35,6 +36,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallLayoutEditorOpeners();
     InstallEmapOpeners(winMgr);
     InstallArchivingOpeners(winMgr);
+    InstallSnapshotOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -43,4 +45,5 @@ void RemoveAppOpeners()
     RemoveLayoutEditorOpeners();
     RemoveEmapOpeners();
     RemoveArchivingOpeners();
+    RemoveSnapshotOpeners();
 }

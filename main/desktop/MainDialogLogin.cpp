@@ -2,6 +2,7 @@
 // start-up, the login and the arrival of the desktop settings, the logout with its
 // checks, the forced logouts, the privilege re-check and the restarts.
 #include "main/desktop/MainDialog.h"
+#include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/desktop/SessionServices.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -153,6 +154,8 @@ void MainDialog::SlotUserLogin()
         m_hooks.markUnfinishedDownloads();
     GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
     TaskQueueMgr::Instance()->Start();
+    // The snapshot settings that lists, editors and the app badge read.
+    SnapshotSetting::Instance()->SlotUpdateInfo();
     WebSocketNotifier::Instance()->Connect();
     if (m_pSessionServices)
         m_pSessionServices->StartSession();

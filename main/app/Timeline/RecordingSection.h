@@ -22,6 +22,11 @@ struct RecordingSection
     int stopTime = 0;
     int videoType = 0;
     qint64 size = 0;  // bytes
+    // Read only by the smart search (ParseSectionArchiveFields): the lock state, the name
+    // and the archive of the recording itself; the stream value stays 0.
+    bool archived = false;
+    QString name;
+    int streamValue = 0;
 };
 
 // One run of a cell's event map: count 5-second slots of one event kind (0 = none).

@@ -62,7 +62,7 @@ DayCameraRecords ReadCameraEntry(const Json::Value& camera, int mountId, const T
         section.archId = records.key.archId;
         section.filePrefix = filePrefix;
         ParseSection(events[Json::ArrayIndex(n)], section, dayEnd);
-        if (qint64(section.stopTime) - section.startTime >= kMinSectionSeconds)
+        if (IsSectionLongEnough(section))
             records.sections.append(section);
     }
     // Playback walks the sections forward in time. A server that lists the day newest first
@@ -137,6 +137,19 @@ void ParseSection(const Json::Value& entry, RecordingSection& section, int dayEn
         stop = std::max<qint64>(stop - kInProgressMarginSeconds, section.startTime);
     section.stopTime = ClampToInt(std::min<qint64>(stop, dayEnd));
     section.size = KilobytesToBytes(entry["event_size"].asInt64());
+}
+
+void ParseSectionArchiveFields(const Json::Value& entry, RecordingSection& section)
+{
+    section.archived = GetJsonBool(entry, "archived", false);
+    section.name = QString::fromStdString(GetJsonString(entry, "name", ""));
+    if (entry.isMember("archId"))
+        section.archId = entry["archId"].asInt();
+}
+
+bool IsSectionLongEnough(const RecordingSection& section)
+{
+    return qint64(section.stopTime) - section.startTime >= kMinSectionSeconds;
 }
 
 bool ParseDayReply(const Json::Value& content, const Json::Value& data, const TimelineDayMap& dayMap,

@@ -41,6 +41,11 @@ struct DayCameraRecords
 // its reported stop, and no section ends after dayEnd. Throws on a mistyped member (call
 // inside JsonTryConvert).
 void ParseSection(const Json::Value& entry, RecordingSection& section, int dayEnd);
+// The members of an "event" entry that only the smart search reads: "archived" (default
+// false), "name" and "archId" (kept when absent). Throws like ParseSection.
+void ParseSectionArchiveFields(const Json::Value& entry, RecordingSection& section);
+// Whether a parsed section lasts long enough to be kept (3 s or more).
+bool IsSectionLongEnough(const RecordingSection& section);
 
 // Reads an EnumInterval reply against the "content" that was sent. Camera entries that
 // match no cell are skipped; sections shorter than 3 s are dropped; each camera's list is

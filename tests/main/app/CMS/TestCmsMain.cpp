@@ -8,13 +8,17 @@
 
 QObject* NewTestCmsInfo();
 QObject* NewTestCmsSearch();
+QObject* NewTestCmsServerList();
+QObject* NewTestCmsCommands();
+QObject* NewTestCmsFailoverSetting();
+QObject* NewTestCmsSearchTable();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {NewTestCmsInfo, NewTestCmsSearch})
+    for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)

@@ -1,0 +1,9 @@
+#pragma once
+
+class DesktopWinMgr;
+
+// The snapshot editor as the desktop's snapshot shortcuts and the video tiles' snapshot
+// thumbnails open it, the thumbnails' download and list refresh, and the Snapshot app
+// icon's badge while no share folder keeps snapshots.
+void InstallSnapshotOpeners(DesktopWinMgr* winMgr);
+void RemoveSnapshotOpeners();
