@@ -12,6 +12,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Archiving/ArchivingAppIcon.h"
 #include "main/app/Archiving/ArchivingHooks.h"
+#include "main/app/Archiving/ArchivingListDelegate.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
@@ -83,6 +84,7 @@ private slots:
     void typeViewCountsAndLists();
     void relatedAppsOpenForTheSelectedTask();
     void serverTaskListFollowsTheRequests();
+    void expandButtonTogglesTheRow();
     void speedLimitTextsOncePerHalfHour();
 
 private:
@@ -440,6 +442,26 @@ void TestArchivingList::serverTaskListFollowsTheRequests()
     tasks = Server.Control("archiving-state", QJsonObject{}).toObject()["tasks"].toArray();
     QCOMPARE(tasks.size(), 3);
     QCOMPARE(tasks[0].toObject()["id"].toInt(), 2);
+}
+
+void TestArchivingList::expandButtonTogglesTheRow()
+{
+    ArchivingListWidget* list = OpenList();
+    QTest::qWait(50);
+    UlvoMultiSelectListView* view = list->GetListView();
+    const QModelIndex index = list->GetProxy()->index(1, 0);
+    QStyleOptionViewItem option;
+    option.rect = view->visualRect(index);
+    QVector<QRect> rects(UlvoListDelegate::BUTTON_COUNT);
+    list->GetDelegate()->CalcButtonRects(rects, option, index);
+    const QPoint at = rects[BTN_EXPAND].center();
+    QVERIFY(option.rect.contains(at));
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(index.data(ARCH_ROLE_EXPANDED).toBool());
+    // Row 1 is the one-time task.
+    QCOMPARE(view->visualRect(index).height(), 228);
 }
 
 QObject* NewTestArchivingList()
