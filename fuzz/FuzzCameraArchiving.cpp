@@ -1,14 +1,27 @@
 // Feeds arbitrary replies to the configuration export and import: the export wizard's folder
-// list (Share List) and the import table's camera list (ArchiveCamEnum), whose rows are then
-// read back for the import request. Whatever arrives, the folder choice and the chosen
-// cameras are read without a crash, a throw or a hang.
+// list (Share List), the import wizard's folder and file lists (Share List, ArchiveEnum) and
+// the import table's camera list (ArchiveCamEnum), whose rows are then read back for the
+// import request. Whatever arrives, the folder and file choices and the chosen cameras are
+// read without a crash, a throw or a hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/Archive/CamExportWizard.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/UlvoNetworkMgr.h"
 #include "main/app/Camera/Archive/CamImportTable.h"
+#include "main/app/Camera/Archive/CamImportWizard.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <cstdint>
+#include <cstdlib>
+
+// The network stack's TLS library keeps per-process state that it frees at no point.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libcrypto.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_camera_archiving";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    // A folder named "public" sends a request, which starts the network thread: it is stopped
+    // before the process ends.
+    static const bool stopsNetworkAtExit = std::atexit([] { UlvoNetworkMgr::Shutdown(); }) == 0;
+    (void)stopsNetworkAtExit;
 
     Json::Value reply;
     if (Parse(std::string(reinterpret_cast<const char*>(data), size), reply, false) != 0)
@@ -31,5 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int row = 0; row < table->GetModel()->rowCount(); ++row)
         table->GetModel()->item(row, CamImportTable::COL_CHECK)->setData(true, CamImportTable::kValueRole);
     (void)table->GetImportCamList();
+
+    {
+        // Made afresh for each input: a folder named "public" asks for its files at once, and
+        // the page's destructor aborts that request.
+        ImportArchiveSelector archives;
+        archives.ShareFolderCallback(true, reply);
+        archives.ArchiveCallback(true, reply);
+        (void)archives.GetSource()->currentData();
+        (void)archives.GetArchive()->currentData();
+        int result = 0;
+        archives.ValidatePage(&result);
+        archives.ShareFolderCallback(false, reply);
+        archives.ArchiveCallback(false, reply);
+    }
+    // An empty file list is told in a notice, a window of its own that no event loop closes here.
+    QList<QPointer<QWidget>> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<UlvoMsgWidget*>(widget))
+            notices.append(widget);
+    }
+    for (const QPointer<QWidget>& notice : notices)
+        delete notice.data();
     return 0;
 }

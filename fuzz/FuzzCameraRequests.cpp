@@ -3,6 +3,7 @@
 // the camera group list of the group editor; and arbitrary texts to the profile-setting list of the save parameters. Whatever
 // arrives, each answers with its signal or a default, and never crashes, throws or hangs.
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"
@@ -36,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CamGroupWidget* groups = new CamGroupWidget;
     groups->FillGroups(reply, 1);
     (void)groups->IsChanged();
+    // Each group shown in turn, its cameras in the picker and compared with the list's.
+    UlvoAddDelGridPanel* groupRows = groups->GetGroupPanel();
+    for (int row = 0; row < groupRows->GetRowCount(); ++row) {
+        groupRows->SelectRow(row);
+        if (groups->IsChanged())
+            __builtin_trap();
+    }
     for (bool success : {true, false}) {
         SnapshotLoader snapshot(nullptr, 0);
         snapshot.LoadSnapshotBack(success, reply, Json::Value(), DestructiblePtr());

@@ -9,7 +9,8 @@
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
 # x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, the
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
-# the camera window in its list and thumbnail views and with its filter panel.
+# the camera window in its list and thumbnail views and with its filter panel, the camera
+# group editor, and the import of an exported camera configuration with a quota being edited.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -567,5 +568,71 @@ if want camera-list; then
   xdotool click 1
   settle 10
   shot camera-filter
+  stop_client
+fi
+
+if want camera-groups || want camera-import; then
+  # From the camera window at its first place (as above): the group editor from the Group
+  # button, showing the first group, whose cameras are on four servers, beside the tree of
+  # the cameras left to choose; then a configuration export of six cameras (the first six
+  # of the local host in the export picker, moved over with the right arrow), and its import
+  # onto Recorder 01, two cameras ticked and the quota of the hovered row being typed in
+  # its editor.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 2
+  settle 15
+  xdotool mousemove $((x + 457)) $((y + 129)) click 1
+  sleep 3
+  xdotool mousemove $((x + 430)) $((y + 99))
+  settle 10
+  want camera-groups && shot camera-groups
+  if want camera-import; then
+    # The editor's Close button, then Configuration > Export.
+    xdotool mousemove $((x + 931)) $((y + 588)) click 1
+    settle 5
+    xdotool mousemove $((x + 359)) $((y + 129)) click 1
+    settle 3
+    xdotool mousemove $((x + 359)) $((y + 153)) click 1
+    settle 10
+    xdotool mousemove $((x + 466)) $((y + 167)) click 1
+    xdotool type --delay 60 "site-cameras"
+    xdotool mousemove $((x + 711)) $((y + 478)) click 1
+    settle 10
+    xdotool mousemove $((x + 262)) $((y + 258)) click 1
+    xdotool keydown shift mousemove $((x + 274)) $((y + 398)) click 1 keyup shift
+    xdotool mousemove $((x + 466)) $((y + 249)) click 1
+    xdotool mousemove $((x + 714)) $((y + 478)) click 1
+    wait_demo "camera configuration site-cameras exported" 30 || fail "the export wizard exported nothing"
+    settle 5
+    # The notice's OK, then Configuration > Import: the folder and the file are chosen by
+    # themselves; the server page, Recorder 01; the camera page.
+    xdotool mousemove $((x + 524)) $((y + 371)) click 1
+    settle 3
+    xdotool mousemove $((x + 359)) $((y + 129)) click 1
+    settle 3
+    xdotool mousemove $((x + 359)) $((y + 178)) click 1
+    settle 10
+    xdotool mousemove $((x + 853)) $((y + 589)) click 1
+    settle 10
+    xdotool mousemove $((x + 70)) $((y + 233)) click 1
+    xdotool mousemove $((x + 853)) $((y + 589)) click 1
+    settle 10
+    xdotool mousemove $((x + 74)) $((y + 203)) click 1
+    xdotool mousemove $((x + 74)) $((y + 261)) click 1
+    # Onto the quota of the row above, then down into the row: the hovered row's editor opens.
+    move_slowly $((x + 939)) $((y + 232))
+    sleep 1
+    move_slowly $((x + 939)) $((y + 261))
+    sleep 2
+    xdotool click 1
+    xdotool key End BackSpace BackSpace BackSpace
+    xdotool type --delay 80 "250"
+    sleep 2
+    shot camera-import
+  fi
   stop_client
 fi

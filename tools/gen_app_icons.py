@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, Emap (with the e-map viewer's "EmapViewer") and Snapshot (with "SnapshotEditor"), in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap (with the e-map viewer's "EmapViewer"), Log, Notification and Snapshot (with "SnapshotEditor"), in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -165,6 +165,35 @@ def emap_viewer(c, k):
     img.circle(c, 46 * k, 46 * k, 2.5 * k, WHITE)
 
 
+def cms(c, k):
+    # Three stacked servers, each with its status light.
+    plate(c, k, "#34495E")
+    for row in range(3):
+        y0 = (13 + row * 13) * k
+        img.rrect(c, 14 * k, y0, 50 * k, y0 + 10 * k, 2 * k, WHITE, 235)
+        img.circle(c, 44 * k, y0 + 5 * k, 2 * k, img.hexrgb("#2ECC71"))
+
+
+def log(c, k):
+    # A list page with level marks before its lines.
+    plate(c, k, "#5D6D7E")
+    img.rrect(c, 14 * k, 10 * k, 50 * k, 54 * k, 4 * k, WHITE, 240)
+    for row, colour in enumerate(("#2E86C1", "#E0A800", "#E04A3F", "#2E86C1")):
+        y = (18 + row * 9) * k
+        img.circle(c, 20 * k, y + 2 * k, 2.5 * k, img.hexrgb(colour))
+        img.rect(c, 26 * k, y + 0.5 * k, 44 * k, y + 3.5 * k, img.hexrgb("#5D6D7E"))
+
+
+def notification(c, k):
+    # A bell with a dot of news.
+    plate(c, k, "#C0642B")
+    img.circle(c, 32 * k, 28 * k, 13 * k, WHITE)
+    img.rect(c, 19 * k, 28 * k, 45 * k, 42 * k, WHITE)
+    img.rrect(c, 14 * k, 40 * k, 50 * k, 45 * k, 2 * k, WHITE)
+    img.circle(c, 32 * k, 49 * k, 4 * k, WHITE)
+    img.circle(c, 45 * k, 18 * k, 6 * k, RED)
+
+
 def snapshot(c, k):
     # A still camera with its flash lit.
     plate(c, k, "#C0612B")
@@ -201,6 +230,9 @@ APPS = [
     ("Options", options),
     ("Joystick", joystick),
     ("Emap", emap),
+    ("CMS", cms),
+    ("Log", log),
+    ("Notification", notification),
     ("Snapshot", snapshot),
 ]
 

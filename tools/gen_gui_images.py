@@ -704,6 +704,33 @@ def gen_item_view_images():
     both("CheckBox", "preview_tick_normal.png", preview_dash)
     both("CheckBox", "preview_untick_normal.png", preview_empty)
 
+    # The states the batch tables ask for besides: an empty box under the tick name, and the
+    # preview marks' hover and disabled looks (white on the hover row, grey when disabled).
+    def empty_box(s, st):
+        c = Canvas(22 * s, 22 * s)
+        border = {"normal": "#A6A6A6", "hover": "#0079BC", "disabled": "#D2D2D2"}[st]
+        rrect(c, 3 * s, 3 * s, 19 * s, 19 * s, 2 * s, hexrgb(border))
+        rrect(c, 4 * s, 4 * s, 18 * s, 18 * s, 1.5 * s, hexrgb("#EBEEF0" if st == "disabled" else "#FFFFFF"))
+        return c
+
+    def preview_mark(s, kind, st):
+        c = Canvas(24 * s, 24 * s)
+        rgb = hexrgb({"normal": "#0079BC", "hover": "#FFFFFF", "disabled": "#A8ABAD"}[st])
+        if kind == "chk":
+            line(c, [(7 * s, 12 * s), (10.5 * s, 15.5 * s), (17 * s, 8.5 * s)], 2 * s, rgb)
+        elif kind == "tick":
+            rect(c, 7 * s, 11 * s, 17 * s, 13 * s, rgb)
+        else:
+            line(c, [(8 * s, 12 * s), (16 * s, 12 * s)], 1 * s, hexrgb("#C0C6CA") if st != "hover" else rgb)
+        return c
+    for st in ("normal", "hover", "disabled"):
+        both("CheckBox", "checkbox_untick_%s.png" % st, lambda s, st=st: empty_box(s, st))
+        both("CheckBox", "preview_unchk_%s.png" % st, lambda s, st=st: preview_mark(s, "unchk", st))
+    for st in ("hover", "disabled"):
+        both("CheckBox", "preview_tick_%s.png" % st, lambda s, st=st: preview_mark(s, "tick", st))
+        both("CheckBox", "preview_untick_%s.png" % st, lambda s, st=st: preview_mark(s, "untick", st))
+    both("CheckBox", "preview_chk_disabled.png", lambda s: preview_mark(s, "chk", "disabled"))
+
     def play_large(s, st):
         c = Canvas(48 * s, 48 * s)
         circle(c, 24 * s, 24 * s, 23 * s, (0, 0, 0), {"normal": 120, "hover": 170}[st])

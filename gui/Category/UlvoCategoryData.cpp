@@ -100,3 +100,21 @@ std::string MakeUpdateStampsText(const QMap<int, int>& stamps)
         object[std::to_string(it.key())] = it.value();
     return JsonToString(object, true);
 }
+
+Json::Value MakeUpdateSchema(const char* recordsKey, const Json::Value& countRule)
+{
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    Json::Value& required = schema["required"];
+    required["auInfo"]["type"] = "object";
+    required["auInfo"]["required"]["timestamp"] = "int";
+    required["auInfo"]["required"]["deleteByRecordId"]["type"] = "object";
+    required["auInfo"]["required"]["deleteByRecordId"]["required"]["data"]["type"] = "array";
+    required[recordsKey]["type"] = "array";
+    required["recCntData"]["type"] = "object";
+    required["recCntData"]["required"]["recCnt"] = countRule;
+    required["recCntData"]["required"]["total"] = "int";
+    required["timestamp"] = "string";
+    required["total"] = "int";
+    return schema;
+}

@@ -45,5 +45,10 @@ struct UpdateReply
 // Reads a poll reply after checking it against schema.
 UpdateReply ReadUpdateReply(const Json::Value& reply, const Json::Value& schema);
 
+// The rule of a poll reply of a list whose records come under recordsKey and whose counts
+// satisfy countRule: "auInfo" with its deletions, the records, "recCntData", "timestamp" and
+// "total", all required.
+Json::Value MakeUpdateSchema(const char* recordsKey, const Json::Value& countRule);
+
 // The "update" member of a poll: the record stamps as compact JSON text, "{}" when none.
 std::string MakeUpdateStampsText(const QMap<int, int>& stamps);

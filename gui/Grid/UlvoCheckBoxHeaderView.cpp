@@ -192,6 +192,9 @@ void UlvoCheckBoxHeaderView::setModel(QAbstractItemModel* newModel)
                 &UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowChange);
         connect(newModel, &QAbstractItemModel::rowsInserted, this,
                 &UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowChange);
+        // A model filled in one reset brings its rows without an insertion.
+        connect(newModel, &QAbstractItemModel::modelReset, this,
+                [this] { SlotUpdateCheckStatOnRowChange(QModelIndex(), 0, 0); });
     }
     QHeaderView::setModel(newModel);
 }

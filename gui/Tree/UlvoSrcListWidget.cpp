@@ -373,8 +373,7 @@ void UlvoSrcListWidget::SetDragDropEnabled(bool enabled)
 
 void UlvoSrcListWidget::SetHiddenItems(const QList<UlvoSrcKey>& keys, const QList<int>& types)
 {
-    m_pTree->SetHiddenKeys(keys);
-    m_pTree->SetHiddenTypes(types);
+    m_pTree->SetHiddenKeysAndTypes(keys, types);
 }
 
 void UlvoSrcListWidget::SetHiddenLayoutIds(const QSet<int>& ids, int role)

@@ -581,12 +581,16 @@ bool UlvoSrcTreeWidget::FilterItem(QTreeWidgetItem* item, bool forced)
 void UlvoSrcTreeWidget::ApplyFilter()
 {
     bool anyShown = false;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
+    const int count = topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
         QTreeWidgetItem* top = topLevelItem(i);
-        FilterItem(top, false);
-        const bool categoryHidden = m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY));
-        SetHiddenIfChanged(top, top->isHidden() || categoryHidden);
-        anyShown = anyShown || !top->isHidden();
+        // The filter's answer is the row's state: asking the view again costs a look-up per row.
+        const bool matched = FilterItem(top, false);
+        const bool categoryHidden =
+            !m_hiddenTypes.isEmpty() && m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY));
+        if (matched && categoryHidden)
+            top->setHidden(true);
+        anyShown = anyShown || (matched && !categoryHidden);
     }
     if (!isHidden())
         emit SigEmptyResult(!anyShown && !m_strKeyword.isEmpty());
@@ -607,6 +611,15 @@ void UlvoSrcTreeWidget::SetHiddenKeys(const QList<UlvoSrcKey>& keys)
 
 void UlvoSrcTreeWidget::SetHiddenTypes(const QList<int>& types)
 {
+    m_hiddenTypes = types;
+    ApplyFilter();
+}
+
+void UlvoSrcTreeWidget::SetHiddenKeysAndTypes(const QList<UlvoSrcKey>& keys, const QList<int>& types)
+{
+    // One filter pass for both: each pass touches every row of the tree.
+    m_hiddenKeys = keys;
+    m_hiddenKeySet = QSet<UlvoSrcKey>(keys.cbegin(), keys.cend());
     m_hiddenTypes = types;
     ApplyFilter();
 }

@@ -60,6 +60,7 @@ public:
     void SetHiddenKeys(const QList<UlvoSrcKey>& keys);
     const QList<UlvoSrcKey>& GetHiddenKeys() const { return m_hiddenKeys; }
     void SetHiddenTypes(const QList<int>& types);
+    void SetHiddenKeysAndTypes(const QList<UlvoSrcKey>& keys, const QList<int>& types);
     void ApplyFilter();
     void SetSortOptions(bool byTime, bool descending);
     bool IsSortByTime() const { return m_blSortByTime; }

@@ -21,6 +21,10 @@ const AppIconRow kAppIcons[] = {
     {PW_TIMELINE, "Timeline"},
     {PW_CAMERA, "Camera"},
     {PW_EMAP, "Emap"},
+    {PW_CMS, "CMS"},
+    {PW_ARCHIVING, "Archiving"},
+    {PW_LOG, "Log"},
+    {PW_NOTIFICATION, "Notification"},
     {PW_OPTIONS, "Options"},
 };
 

@@ -1,5 +1,6 @@
 #include "main/desktop/AppOpeners.h"
 
+#include "main/desktop/ArchivingOpeners.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
@@ -34,6 +35,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallAlertEventOpener(AlertEventBranches());
     InstallLayoutEditorOpeners();
     InstallEmapOpeners(winMgr);
+    InstallArchivingOpeners(winMgr);
     InstallSnapshotOpeners(winMgr);
 }
 
@@ -42,5 +44,6 @@ void RemoveAppOpeners()
     SetAlertEventAppOpener(nullptr);
     RemoveLayoutEditorOpeners();
     RemoveEmapOpeners();
+    RemoveArchivingOpeners();
     RemoveSnapshotOpeners();
 }

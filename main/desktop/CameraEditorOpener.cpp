@@ -2,6 +2,7 @@
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/CameraAddWizard.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
@@ -28,14 +29,25 @@ void OpenCameraEditor(QWidget* parent, const CamAppTarget& target)
     else
         editor->show();
 }
+
+// The add wizard over the camera window, whose list reloads after a camera was added.
+void OpenCameraAddWizard(QWidget* parent, const CamAppTarget&)
+{
+    auto* wizard = new CameraAddWizard;
+    if (auto* list = qobject_cast<CamListWidget*>(parent))
+        QObject::connect(wizard, &UlvoWizard::SigFinished, list, &CamListWidget::SlotRefreshCamList);
+    OpenDesktopWinOver(wizard, parent);
+}
 } // namespace
 
 void InstallCameraEditorOpener()
 {
     SetCamAppLauncher(CAM_APP_EDITOR, &OpenCameraEditor);
+    SetCamAppLauncher(CAM_APP_ADD_WIZARD, &OpenCameraAddWizard);
 }
 
 void RemoveCameraEditorOpener()
 {
     SetCamAppLauncher(CAM_APP_EDITOR, nullptr);
+    SetCamAppLauncher(CAM_APP_ADD_WIZARD, nullptr);
 }

@@ -1,18 +1,27 @@
 #include "main/desktop/CameraListHooks.h"
 
+#include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "main/app/Camera/Analytics/AnalyticsApp.h"
 #include "main/app/Camera/Archive/CamExportWizard.h"
+#include "main/app/Camera/Audio/AudioApp.h"
 #include "main/app/Camera/Archive/CamImportWizard.h"
+#include "main/app/Camera/Batch/CamBatchAddWizard.h"
+#include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/IOPort/DeviceIOApp.h"
+#include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Camera/PtzAppMain.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/LiveviewAlertWidget.h"
+#include "main/app/Liveview/LiveviewWidget.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
@@ -31,6 +40,37 @@ QPointer<DesktopWinMgr>& WinMgr()
 void OpenFromTile(QObject*, const QString& categoryKey, const QString& entry, int camId)
 {
     OpenCameraAppAt(categoryKey, entry, camId);
+}
+
+// A saved analytics setting reaches the live views that show the camera (their layouts' channels,
+// then the current layout again) and the live-view alert settings of its analytics event (16).
+void ApplySavedAnalytics(int serverId, int camIdOnRec, int camId, const AnalyticsInfo& info)
+{
+    DesktopWinMgr* winMgr = WinMgr();
+    if (!winMgr)
+        return;
+    Json::Value channel(Json::objectValue);
+    channel["analyticsFrame"] = info.showFrame;
+    channel["analyticsLine"] = info.showLine;
+    channel["analyticsVirtualFence"] = info.showVirtualFence;
+    channel["analyticsDwellTime"] = info.dwellTime;
+    channel["analyticsObjSize"] = info.objSize;
+    channel["analyticsDirection"] = info.direction;
+    channel["analyticsSens"] = info.sens;
+    channel["analyticsType"] = info.type;
+    channel["analyticsRegion"] = info.region.toStdString();
+    Json::Value alert(Json::objectValue);
+    alert["detType"] = info.type;
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const int localId = serverId != 0 && sources ? sources->GetCamIdByRecServerId(serverId, camIdOnRec) : camId;
+    for (UlvoBaseWindow* window : winMgr->GetAllWindows()) {
+        if (auto* liveview = qobject_cast<LiveviewWidget*>(window)) {
+            liveview->ApplyAnalyticsSetting(camId, channel);
+            liveview->ReapplyCurrentLayout();
+        } else if (auto* alerts = qobject_cast<LiveviewAlertWidget*>(window)) {
+            alerts->UpdateCamAlertSetting(localId, 16, alert);
+        }
+    }
 }
 
 // The windows the camera list opens for the whole list: owned by the list's window and
@@ -53,6 +93,48 @@ void InstallCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target) {
         PtzAppMain::Launch(list, target.camId, target.name);
     });
+    SetCamAppLauncher(CAM_APP_ANALYTICS, [](QWidget* list, const CamAppTarget& target) {
+        AnalyticsApp::Launch(list, target.camId, target.name);
+    });
+    SetAnalyticsSavedHook(&ApplySavedAnalytics);
+    SetCamAppLauncher(CAM_APP_IO_PORT, [](QWidget* list, const CamAppTarget& target) {
+        DeviceIOApp::Open(list, target.camId, target.name, DeviceIOApp::TAB_ANY);
+    });
+    SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, [](QWidget* list, const CamAppTarget& target) {
+        AudioApp::Launch(list, target.camId, target.serverId, target.camIdOnRecServer, target.name);
+    });
+    SetCamAppLauncher(CAM_APP_INTERCOM, [](QWidget* list, const CamAppTarget& target) {
+        // A recording server's camera is known there by its id on that server.
+        const bool remote = target.serverId != 0 && target.camIdOnRecServer > 0;
+        OpenIntercomApp(GetParentBaseWin(list), target.serverId, remote ? target.camIdOnRecServer : target.camId,
+                        target.name);
+    });
+    // The batch wizards hand the server's process to the list, which follows its progress;
+    // the add wizard also takes the list's app-window events for its editor tabs.
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, [](QWidget* list, const CamAppTarget&) {
+        auto* wizard = new CamBatchAddWizard;
+        if (auto* camList = qobject_cast<CamListWidget*>(list)) {
+            QPointer<CamBatchAddWizard> guarded = wizard;
+            camList->AdoptChildWindow(CAM_APP_BATCH_ADD_WIZARD, wizard, 0, [guarded](QObject* watched, QEvent* event) {
+                if (guarded)
+                    guarded->OnEvent(watched, event);
+            });
+            QObject::connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, camList,
+                             &CamListWidget::SlotBatchProcessStart);
+        }
+        OpenDesktopWinOver(wizard, list);
+    });
+    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, [](QWidget* list, const CamAppTarget& target) {
+        CamEditorParams params;
+        params.camId = target.camId;
+        params.ownerHbId = target.serverId;
+        params.camStatus = target.status;
+        auto* wizard = new CamBatchEditWizard(params);
+        if (auto* camList = qobject_cast<CamListWidget*>(list))
+            QObject::connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, camList,
+                             &CamListWidget::SlotBatchProcessStart);
+        OpenDesktopWinOver(wizard, list);
+    });
 }
 
 void RemoveCamListWindowLaunchers()
@@ -61,6 +143,13 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, nullptr);
     SetCamAppLauncher(CAM_APP_PTZ, nullptr);
+    SetCamAppLauncher(CAM_APP_ANALYTICS, nullptr);
+    SetAnalyticsSavedHook({});
+    SetCamAppLauncher(CAM_APP_IO_PORT, nullptr);
+    SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, nullptr);
+    SetCamAppLauncher(CAM_APP_INTERCOM, nullptr);
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, nullptr);
+    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, nullptr);
 }
 } // namespace
 
@@ -95,6 +184,11 @@ void OpenCameraAlertEventApp(QWidget* parent, const AlertEventTarget& target)
         app = CAM_APP_IO_PORT;
     else if (event == 16)
         app = CAM_APP_ANALYTICS;
+    // A digital input's alert opens the I/O port window on its input tab.
+    if (app == CAM_APP_IO_PORT && HasCamAppLauncher(CAM_APP_IO_PORT)) {
+        DeviceIOApp::Open(parent, target.deviceId, target.deviceName, DeviceIOApp::TAB_INPUT);
+        return;
+    }
     if (app >= 0) {
         if (!LaunchCamApp(app, parent, camera))
             ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "No app to open event [%d] of camera [%d]", event,

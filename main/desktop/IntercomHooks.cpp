@@ -5,6 +5,8 @@
 #include "lib/TwoWayAudio/AudioPatternThread.h"
 #include "main/app/AudioPattern/DefaultAudioPatterns.h"
 #include "main/app/Camera/CameraSnapshotUrl.h"
+#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/DoorRangePlay.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
@@ -65,10 +67,13 @@ void InstallIntercomHooks()
     IntercomAnimatedPanel::SetSnapshotUrlHook(&SnapshotUrl);
     IntercomAnimatedPanel::SetCallingSoundHook(&PlayCallingSound);
     IntercomAnimatedPanel::SetPreviewHook(&OpenCallPreview);
+    // The intercom log plays the recording around an entry; door and alert rows share it.
+    SetDoorLogRangePlayer(&PlayDoorLogRange);
 }
 
 void RemoveIntercomHooks()
 {
+    SetDoorLogRangePlayer({});
     IntercomAnimatedPanel::SetPreviewHook({});
     IntercomAnimatedPanel::SetCallingSoundHook({});
     IntercomAnimatedPanel::SetSnapshotUrlHook({});

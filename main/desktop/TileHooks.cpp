@@ -4,6 +4,7 @@
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/Log/LogListWidget.h"
 #include "main/app/Liveview/OsdActionHelper.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
@@ -74,6 +75,7 @@ void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
 {
     g_NonRecState = state;
     SetOsdNonRecModeHook(&IsNonRecMode);
+    SetLogNonRecModeSource(&IsNonRecMode);
     SetVideoRelaySource(&IsVideoRelayEnabled);
     SetEmapChannelReader(&FillChannelInfoByJson);
     OsdSnapshotHooks snapshot;
@@ -100,6 +102,7 @@ void RemoveTileHooks()
     SetOsdSnapshotHooks(OsdSnapshotHooks());
     SetEmapChannelReader(nullptr);
     SetVideoRelaySource(nullptr);
+    SetLogNonRecModeSource(nullptr);
     SetOsdNonRecModeHook(nullptr);
     g_NonRecState = nullptr;
 }

@@ -432,6 +432,33 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_editor_saves_survive_the_reload(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][-1]
+        saved = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                     data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camFps": 7})
+        self.assertEqual(saved["id"], cam["id"])
+        data(self.base, "ULVO.Tarnwatch.Camera", "SaveLiveviewParam", 8, cameraIds=cam["id"], camLiveMode=1)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=cam["id"], osdEnable=True)
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertEqual(described["detailInfo"]["camFps"], 7)
+        self.assertEqual(described["camLiveMode"] if "camLiveMode" in described
+                         else described["detailInfo"]["camLiveMode"], 1)
+        self.assertTrue(described["detailInfo"].get("osdEnable", described.get("osdEnable")))
+        self.assertEqual(call(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=99999)["success"], False)
+
+    def test_cameras_are_added_quick_and_complete(self):
+        before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
+        quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",
+                     ip="127.0.0.9", port=80, vendor="Hanwo", model="M996", userName="admin", password="x")
+        full = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Gate complete",
+                          "camIP": "127.0.0.8", "camPort": "80"})
+        self.assertNotEqual(quick["id"], full["id"])
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8,
+                         cameraIds="%d,%d" % (quick["id"], full["id"]))["cameras"]
+        self.assertEqual(sorted(c["name"] for c in described), ["Gate complete", "Gate quick"])
+        self.assertGreaterEqual(len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]), before)
+
     def test_camera_groups_are_edited(self):
         groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
         self.assertTrue(groups)
@@ -443,6 +470,32 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Group", "Delete", id=str(saved))["success"])
         ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
         self.assertNotIn(saved, ids)
+
+    def test_cms_lists_the_recording_servers_and_finds_servers_to_add(self):
+        listed = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", blNeedStatus=True, blGetSortInfo=True,
+                      blRuntimeInfo=False, slaveMode=0)
+        self.assertEqual(len(listed["slavehb"]), 3)
+        self.assertEqual([bool(s.get("cms_locked")) for s in listed["slavehb"]], [False, False, True])
+        pid = data(self.base, "ULVO.Tarnwatch.CMS.HbSearch", "Start")["pid"]
+        self.assertGreaterEqual(pid, 0)
+        found, offset, running = [], 0, True
+        while running:
+            reply = data(self.base, "ULVO.Tarnwatch.CMS.HbSearch", "GetInfo", pid=pid, offset=offset, slaveMode=0)
+            found += reply["hbList"][:reply["hbCount"]]
+            offset += reply["hbCount"]
+            running = reply["searchStatus"]
+        self.assertEqual([s["cmsMode"] for s in found], [1, 1, 3])
+        group = {(s["ip"], s["port"]) for s in listed["slavehb"]}
+        self.assertEqual([(s["ip"], s["port"]) in group for s in found], [False, True, False])
+        first = listed["slavehb"][0]["id"]
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Lock", slavehblist=str(first))["success"])
+        relisted = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        self.assertTrue(next(s for s in relisted if s["id"] == first)["cms_locked"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "UnlockAll")["success"])
+        settings = data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")
+        self.assertEqual(settings["disconTm"], 300)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.Failover", "SaveSetting", **dict(settings, disconTm=150))["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")["disconTm"], 150)
 
     def test_camera_configuration_is_exported_and_imported(self):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "List", sharePriv=2)["sharelist"]
@@ -494,6 +547,40 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "ForceRestartCam", 8, cameraId=cameras[0]["id"],
                               forceRestartTime="2024-03-01T03:00:00.000Z"), {})
 
+    def test_log_window_lists_a_week_of_the_servers_log(self):
+        counts = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=0)
+        total = counts["total"]
+        self.assertGreater(total, 300)
+        self.assertEqual(len([d for d in counts["date"] if d != "-1"]), 8)
+        self.assertEqual(sorted(k for k in counts["server"] if k != "-1"), ["0", "1", "2", "3"])
+        page = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, level="", hbId=2)
+        self.assertEqual(len(page["log"]), 50)
+        self.assertTrue(all(r["hbId"] == 2 for r in page["log"]))
+        times = [r["time"] for r in page["log"]]
+        self.assertEqual(times, sorted(times, reverse=True))
+        linked = next(r for r in data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=400)["log"]
+                      if r["detail_id"])
+        self.assertIn("{^%}", linked["desc"])
+        detail = data(self.base, "ULVO.Tarnwatch.Log", "GetLogDetail", 3, detail_id=linked["detail_id"],
+                      hbId=linked["hbId"])
+        files = json.loads(detail["json_detail"])
+        self.assertTrue(files[0]["camName"])
+        self.assertEqual(len(files[0]["fileList"]), int(linked["desc"].split("{^%}")[1].split("{%^}")[0]))
+        stamps = {str(r["hbId"]): r["update_time"] for r in page["log"]}
+        poll = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, update=_json(stamps),
+                    blIncludeRecCnt=True, blIncludeAuInfo=True, auActionTimestamp=0)
+        self.assertIn("recCnt", poll["recCntData"])
+        self.assertEqual(poll["auInfo"]["deleteByRecordId"]["data"], [])
+
+    def test_notification_advanced_options_are_saved(self):
+        options = data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)
+        self.assertEqual(options["CompactMsgInterval"], 60)
+        changed = {k: options[k] for k in ("blSyncHollexNotify", "tq_pkg_name", "company_name")}
+        saved = call(self.base, "ULVO.Tarnwatch.Notification", "SetAdvSetting", 4, blCompactMsg=True,
+                     CompactMsgInterval=300, **changed)
+        self.assertTrue(saved["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)["CompactMsgInterval"], 300)
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]
@@ -536,6 +623,59 @@ class TestDemoSite(unittest.TestCase):
                     for _ in range(4)]
         self.assertEqual(progress, [25, 50, 75, 100])
         data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "BatAddProgressDone", 1, pid=pid)
+
+    def test_batch_add_finds_forty_loopback_cameras_and_adds_them_to_the_site(self):
+        pid = data(self.base, "ULVO.Tarnwatch.Camera.Search", "Start")["pid"]
+        found, status, listed = 0, True, []
+        while status:
+            page = data(self.base, "ULVO.Tarnwatch.Camera.Search", "GetInfo", target="all", pid=pid, offset=found)
+            found, status = page["camCount"], page["searchStatus"]
+            listed += page["camList"]
+        self.assertTrue(30 <= len(listed) <= 50, len(listed))
+        self.assertIn("ONVIF", {c["vendor"] for c in listed})
+        self.assertTrue(all(c["ip"].startswith("127.") for c in listed))
+        # The profile names each server's all-cameras entry before its cameras.
+        profile = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "LoadProfile")["authCamList"]
+        first_of = {}
+        for entry in profile:
+            first_of.setdefault(entry["groupingId"], entry["type"])
+        self.assertEqual(set(first_of.values()), {2})
+        before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
+        camera = dict(listed[0], name="Batch-001", username="admin", password="x", tmpId="t")
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddCheck", 1,
+                              data={"camList": [camera], "mode": "quick"})["dupNameList"], "")
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddSaveAll", 1, camServerId=0,
+             data={"camList": [camera], "mode": "quick"})
+        names = [c["name"] for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]]
+        self.assertEqual(len(names), before + 1)
+        self.assertIn("Batch-001", names)
+
+
+    def test_archive_tasks_pull_from_the_recording_servers_and_change(self):
+        tasks = data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "ListTask")["task"]
+        self.assertGreaterEqual(len(tasks), 5)
+        servers = {s["ip"] for s in data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load")["slavehb"]}
+        self.assertTrue(all(t["hostname"] in servers for t in tasks))
+        # One is archiving (it starts at 40 % and moves on while the demo runs).
+        self.assertTrue(any(t["status"] == 1 and 0 <= t["progressPercent"] <= 100 and t["transmissionSpeed"] > 0
+                            for t in tasks))
+        self.assertTrue(any(t["type"] in (1, 2) and t["status"] == 2 for t in tasks))
+        self.assertTrue(any(t["status"] in (3, 4) for t in tasks))
+        self.assertTrue(any(not t["enabled"] for t in tasks))
+        self.assertTrue(any(not t["storageAvailable"] for t in tasks))
+        self.assertTrue(all("passwd" not in t and "didCode" not in t for t in tasks))
+        disabled = next(t for t in tasks if not t["enabled"])
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "EnableTask", id=str(disabled["id"]))
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"], bandwidthLimit1=100,
+             bandwidthLimit2=50, bwSchedule="4" * 336)
+        after = {t["id"]: t for t in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "ListTask")["task"]}
+        self.assertTrue(after[disabled["id"]]["enabled"])
+        self.assertEqual(after[disabled["id"]]["bandwidthLimit1"], 100)
+        self.assertEqual(after[disabled["id"]]["name"], disabled["name"])
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "DisableTask", id=str(disabled["id"]))
+        data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"],
+             bandwidthLimit1=disabled["bandwidthLimit1"], bandwidthLimit2=disabled["bandwidthLimit2"],
+             bwSchedule=disabled["bwSchedule"])
 
     def test_ptz_camera_has_presets_and_patrols_and_deletes_through_a_task(self):
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
@@ -721,6 +861,63 @@ class TestDemoSite(unittest.TestCase):
         while "intercom door" not in self.server.log_text() and time.time() < deadline:
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
+
+    def test_analytics_window_finds_a_setting_and_keeps_a_save(self):
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]
+        watched = [c for c in cams if c.get("analyticsType") == 1 and c["ownerHbId"] == 0]
+        self.assertTrue(watched)
+        cam = watched[0]
+        self.assertEqual(len(cam["analyticsRegion"]), 1200)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Analytics.Setting", "Save", 1, action="save",
+                             camId=cam["id"], type=6, sens=2, showFrame=True,
+                             showLine=True, showVirtualFence=True, dwellTime=10, direction=0, objSize=2,
+                             region="2500,2485,7500,2485,7500,7485,2500,7485,")["success"])
+        again = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"] if c["id"] == cam["id"]][0]
+        self.assertEqual(again["analyticsType"], 6)
+        self.assertEqual(again["analyticsDwellTime"], 10)
+
+    def test_io_port_window_finds_two_inputs_that_change(self):
+        api = "ULVO.Tarnwatch.Camera.Event"
+        inputs = data(self.base, api, "DIEnum", 1, camId=2)["DIParam"]
+        self.assertEqual([i["name"] for i in inputs], ["Door contact", "Motion sensor"])
+        states = data(self.base, api, "DIStsPolling", 1, camId=2, list=[{"idx": 0, "trigger": -1}], timeOut=10000)
+        self.assertEqual([s["idx"] for s in states["list"]], [0, 1])
+        self.assertTrue(call(self.base, api, "DIParamSave", 1, camId=2,
+                             DIData=[{"idx": 0, "keep": False, "name": "Front", "normal": 1}])["success"])
+        self.assertEqual(data(self.base, api, "DIEnum", 1, camId=2)["DIParam"][0]["name"], "Front")
+        outputs = data(self.base, "ULVO.Tarnwatch.DigitalOutput", "Enum", 1, camId=2)["list"]
+        self.assertEqual([o["name"] for o in outputs], ["Door relay", "Siren"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.DigitalOutput", "SaveMulti", 1, camId=2,
+                             DOData=[{"idx": 0, "keep_setting": False, "trigger_state": True, "name": "Door relay",
+                                      "normal_state": 0}])["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=0,
+                              timeOut=5000)["current_state"], 1)
+
+    def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
+        api = "ULVO.Tarnwatch.AudioOut"
+        settings = data(self.base, api, "EnumSetting", 1, camId=1)
+        self.assertEqual(settings["total"], 5)
+        self.assertEqual(settings["outputGain"], "3")
+        self.assertTrue(call(self.base, api, "SaveSetting", 1, camId=1, keepSetting=False, outputGain="5")["success"])
+        self.assertEqual(data(self.base, api, "EnumSetting", 1, camId=1)["outputGain"], "5")
+
+    def test_intercom_app_has_three_days_of_log_and_keeps_its_archive(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        api = "ULVO.Tarnwatch.Camera.Intercom"
+        counts = data(self.base, api, "CountByCategory", 1, cameraId=door["id"], timezoneOffset=480)
+        days = [k for k in counts["date"] if k != "-1"]
+        self.assertGreaterEqual(len(days), 3)
+        log = data(self.base, api, "EnumLog", 1, cameraId=door["id"], start=0, limit=50)
+        self.assertEqual(log["total"], counts["date"]["-1"])
+        self.assertEqual(len(log["data"]), 50)
+        self.assertTrue(any(r["type"] == 4 and r["snapshot_medium"] for r in log["data"]))
+        self.assertTrue(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days="30",
+                             limit_by_num=True, num_limit=10000)["success"])
+        self.assertEqual(data(self.base, api, "GetArchSetting", 1, cameraId=door["id"]),
+                         {"kept_days": 30, "limit_by_num": True, "num_limit": 10000})
+        self.assertFalse(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days=30,
+                              limit_by_num=True, num_limit=10000)["success"])
 
     def status_messages(self, hb_id, cam_ids, count, enough=lambda messages: False):
         """The first count messages of the device status stream, asked as the client asks;

@@ -19,6 +19,20 @@
 namespace {
 const QColor kBackground(QStringLiteral("#E3E6E8"));
 constexpr int kRowHeight = 29;
+
+// The look and flags every chosen row shares, copied from one item: a group switch makes
+// thousands of rows, and setting each role on each row costs more than the copy.
+const QStandardItem& ChosenRowPrototype()
+{
+    static const QStandardItem* const prototype = [] {
+        auto* item = new QStandardItem;
+        item->setData(QSize(0, kRowHeight), Qt::SizeHintRole);
+        item->setData(QColor(QStringLiteral("#36434D")), Qt::ForegroundRole);
+        item->setEditable(false);
+        return item;
+    }();
+    return *prototype;
+}
 } // namespace
 
 CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget* parent) : QWidget(parent)
@@ -141,14 +155,12 @@ void CamGroupCamSelectWidget::ClearSelectedCams()
 
 QStandardItem* CamGroupCamSelectWidget::MakeRow(const SrcItemInfo& cam)
 {
-    auto* item = new QStandardItem(cam.name);
+    QStandardItem* item = ChosenRowPrototype().clone();
+    item->setText(cam.name);
     item->setData(cam.id, SelectedCamListWidget::ROLE_CAM_ID);
     item->setData(cam.idOnRecServer, SelectedCamListWidget::ROLE_CAM_ID_ON_SERVER);
     item->setData(cam.ownerHbId, SelectedCamListWidget::ROLE_HB_ID);
     item->setData(cam.auxText, SelectedCamListWidget::ROLE_SERVER_NAME);
-    item->setData(QSize(0, kRowHeight), Qt::SizeHintRole);
-    item->setData(QColor(QStringLiteral("#36434D")), Qt::ForegroundRole);
-    item->setEditable(false);
     return item;
 }
 
@@ -260,6 +272,12 @@ void CamGroupCamSelectWidget::SlotUpdateBtnLeftArrow(QItemSelection, QItemSelect
 void CamGroupCamSelectWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The tree loads its sources once, when the picker is first shown; unloaded it stays
+    // empty and nothing can be chosen.
+    if (!m_blTreeLoaded) {
+        m_blTreeLoaded = true;
+        m_pSrcList->Reload();
+    }
     m_pSrcList->UpdateHeaderTitle();
     m_pSrcList->SetDragDropEnabled(true);
     Retranslate();

@@ -62,6 +62,7 @@ private:
     static QStandardItem* MakeRow(const SrcItemInfo& cam);
 
     UlvoLoadingMask* m_pMask = nullptr;
+    bool m_blTreeLoaded = false;
     QList<UlvoSrcKey> m_keys;
     QHBoxLayout* m_pLayout = nullptr;
     UlvoSrcListWidget* m_pSrcList = nullptr;

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #define CAM_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
@@ -79,7 +80,9 @@ CamGroupInfo GroupOf(const Json::Value& element, ServerNames& serverNames)
         return group;
     group.cams.reserve(int(cams->size()));
     for (const Json::Value& camera : *cams) {
-        SrcItemInfo cam{QString()};
+        // Filled in place: the record is large, and a copy per camera shows in a long list.
+        group.cams.append(SrcItemInfo());
+        SrcItemInfo& cam = group.cams.last();
         cam.id = IntMember(camera, "id", -1);
         cam.idOnRecServer = IntMember(camera, "camIdOnRecServer", -1);
         cam.ownerHbId = IntMember(camera, "hbId", -1);
@@ -88,16 +91,15 @@ CamGroupInfo GroupOf(const Json::Value& element, ServerNames& serverNames)
         if (name == serverNames.end())
             name = serverNames.insert(cam.ownerHbId, GetRecServerName(cam.ownerHbId));
         cam.auxText = *name;
-        group.cams.append(cam);
     }
     return group;
 }
 
-// What the change test compares of a camera, in the order of "<server>_<id>" texts so that
-// the order the cameras were chosen in does not count.
+// What the change test compares of a camera, sorted by (server, id) so that the order the
+// cameras were chosen in does not count.
 struct CamFields
 {
-    QString key;
+    std::pair<int, int> key;
     int id;
     int idOnRecServer;
     int ownerHbId;
@@ -112,8 +114,7 @@ struct CamFields
 
 CamFields FieldsOf(int id, int idOnRecServer, int ownerHbId, const QString& name, const QString& server)
 {
-    return {QString::number(ownerHbId) + QLatin1Char('_') + QString::number(id), id, idOnRecServer, ownerHbId, name,
-            server};
+    return {{ownerHbId, id}, id, idOnRecServer, ownerHbId, name, server};
 }
 
 std::vector<CamFields> Sorted(std::vector<CamFields> cams)
@@ -131,8 +132,8 @@ std::vector<CamFields> FieldsOf(const QList<SrcItemInfo>& cams)
     return Sorted(std::move(fields));
 }
 
-// The picker's rows, read from its list without building whole source records.
-std::vector<CamFields> FieldsOf(CamGroupCamSelectWidget* picker)
+// The picker's rows in list order, read from its list without building whole source records.
+std::vector<CamFields> RowFieldsOf(CamGroupCamSelectWidget* picker)
 {
     std::vector<CamFields> fields;
     QStandardItemModel* model = GetViewSourceModel(picker->GetSelectedList()->GetListView());
@@ -145,7 +146,21 @@ std::vector<CamFields> FieldsOf(CamGroupCamSelectWidget* picker)
                                   index.data(SelectedCamListWidget::ROLE_HB_ID).toInt(), index.data().toString(),
                                   index.data(SelectedCamListWidget::ROLE_SERVER_NAME).toString()));
     }
-    return Sorted(std::move(fields));
+    return fields;
+}
+
+// The rows hold the group's cameras, in any order.
+bool SameCameras(std::vector<CamFields> rows, const QList<SrcItemInfo>& cams)
+{
+    if (rows.size() != size_t(cams.size()))
+        return false;
+    // Most often the rows are the group's cameras in the group's order: no sorting needed.
+    bool inOrder = true;
+    for (int i = 0; inOrder && i < cams.size(); ++i) {
+        const SrcItemInfo& cam = cams.at(i);
+        inOrder = rows[size_t(i)] == FieldsOf(cam.id, cam.idOnRecServer, cam.ownerHbId, cam.name, cam.auxText);
+    }
+    return inOrder || Sorted(std::move(rows)) == FieldsOf(cams);
 }
 } // namespace
 
@@ -316,18 +331,27 @@ void CamGroupWidget::FillGroups(const Json::Value& data, int groupId)
     if (count > 0) {
         SetEditable(true);
         ServerNames serverNames;
+        const QColor text(QStringLiteral("#36434D"));
+        QList<QStandardItem*> rows;
+        rows.reserve(count);
+        groups.reserve(count);
         for (int i = 0; i < count; ++i) {
-            const CamGroupInfo group = GroupOf(list[i], serverNames);
-            groups.append(group);
+            groups.append(GroupOf(list[i], serverNames));
+            const CamGroupInfo& group = groups.last();
             auto* item = new QStandardItem(group.name);
             item->setToolTip(group.name);
             item->setSizeHint(QSize(0, 36));
-            item->setForeground(QColor(QStringLiteral("#36434D")));
+            item->setForeground(text);
             item->setData(i, Qt::UserRole);
             item->setData(group.id, Qt::UserRole + 1);
             item->setEditable(false);
-            groupPanel->SetItem(i, item);
+            rows.append(item);
         }
+        // One insertion for the whole list: row by row, the sorted list re-sorts after each one.
+        if (QStandardItemModel* model = GetViewSourceModel(groupPanel->GetListView()))
+            model->invisibleRootItem()->appendRows(rows);
+        else
+            qDeleteAll(rows);
         groupPanel->Resort();
         const QModelIndex wanted = groupPanel->FindIndexByData(groupId, Qt::UserRole + 1);
         // The list was replaced: whatever row is chosen is switched to.
@@ -351,7 +375,9 @@ void CamGroupWidget::SlotSwitchCamGrpItem(QModelIndex index)
         return;
     curIndex = position;
     const CamGroupInfo& group = groups.at(position);
-    nameEdit->ResetToDefault();
+    // A field already shown as legal needs no reset of its look (a style sheet repolish).
+    if (!nameEdit->IsLegal())
+        nameEdit->ResetToDefault();
     nameEdit->setText(group.name);
     nameEdit->Commit();
     descEdit->setText(group.desc);
@@ -527,13 +553,14 @@ void CamGroupWidget::SlotClose()
 
 bool CamGroupWidget::IsChanged() const
 {
-    const std::vector<CamFields> now = FieldsOf(picker);
-    if (curIndex == kCreating)
-        return !nameEdit->text().isEmpty() || !descEdit->text().isEmpty() || !now.empty();
+    if (curIndex == kCreating) {
+        QStandardItemModel* model = GetViewSourceModel(picker->GetSelectedList()->GetListView());
+        return !nameEdit->text().isEmpty() || !descEdit->text().isEmpty() || (model && model->rowCount() > 0);
+    }
     if (curIndex < 0 || curIndex >= groups.size())
         return false;
     const CamGroupInfo& group = groups.at(curIndex);
     if (nameEdit->text() != group.name || descEdit->text() != group.desc)
         return true;
-    return now != FieldsOf(group.cams);
+    return !SameCameras(RowFieldsOf(picker), group.cams);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class QGridLayout;
 class QLabel;
@@ -14,7 +15,7 @@ class UlvoLineEdit;
 // the codec optimization, keyframe interval, dynamic keyframe interval and dynamic frame rate.
 // The edit commands fill it through the editor indexes 79 to 88; a setting the camera does not
 // offer is disabled and leaves the saved state. Built on first show.
-class DevAdvEdit : public CamEditTab, public UlvoLockable
+class DevAdvEdit : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ public:
     bool IsUIInited() const override { return uiBuilt; }
     void SaveOriginalState() override;
     QVariantHash GetCurrentState() const override { return currentState; }
-    QVariantHash ExportState();
+    QVariantHash ExportState() override;
 
 public slots:
     void SlotApplyGovLength(bool blEnable);

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/CapRefreshParams.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ class UlvoWordWrapLabel;
 // note and the hand-over of a camera found by the search. The edit commands fill and show its
 // fields through the editor indexes 0 to 14; the tab owns the widgets, their validity, the lock
 // and the state snapshots the editor compares and reverts to. Built on first show.
-class DeviceEdit : public CamEditTab, public UlvoLockable
+class DeviceEdit : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -54,7 +55,7 @@ public:
     void RevertEditor(int index) override;
 
     bool CompareStateString(const QString& key);
-    QVariantHash ExportState();
+    QVariantHash ExportState() override;
     bool IsAllLegal();
     // The address, port, vendor, model (and for a hand-made camera the path) are usable.
     bool CanTestConnection();

@@ -2,6 +2,9 @@
 // the capability load and update, the foot note, the search result copied into the fields,
 // and the names the name field refuses.
 #include "main/app/Camera/DeviceEdit.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "main/app/Camera/CamBaseEditWindow.h"
+#include "main/app/Camera/CamSearchDialog.h"
 
 #include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
@@ -238,6 +241,16 @@ QString DeviceEdit::ParseFootnote(const QString& note)
 void DeviceEdit::SlotShowCamSearch()
 {
     emit SigCamSearchAsked();
+    // One dialog per use, over the editor's owner window when it has one (a wizard showing
+    // this tab), else over the window hosting the tab; it goes when closed.
+    QWidget* over = window();
+    if (auto* base = dynamic_cast<CamBaseEditWindow*>(ownerEditor)) {
+        if (base->GetOwnerWindow())
+            over = base->GetOwnerWindow();
+    }
+    auto* dialog = new CamSearchDialog;
+    connect(dialog, &CamSearchDialog::SigCameraSelected, this, &DeviceEdit::OnCameraSearchSelected);
+    OpenDesktopWinOver(dialog, over);
 }
 
 void DeviceEdit::OnCameraSearchSelected(QString strIp, QString strMac, QString strVendor, QString strModel,

@@ -6,6 +6,7 @@
 #include "main/app/Camera/LiveviewEdit.h"
 #include "main/app/Camera/RecordEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/StreamProfileEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -14,6 +15,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Camera/BasicTabGroup.h"
 #include "main/app/Camera/CamEditIndexRoute.h"
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
@@ -67,12 +69,13 @@ static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
     case CamEditCmdLists::PAGE_OPTIMIZATION: return new OptimizationGeneral(editor);
     case CamEditCmdLists::PAGE_OPTIMIZATION_ADV: return new OptimizationAdvanced(editor);
     case CamEditCmdLists::PAGE_LIVEVIEW: return new LiveviewEdit(editor);
+    case CamEditCmdLists::PAGE_STREAM_PROFILE: return new StreamProfileEdit(editor);
     default: return nullptr;
     }
 }
 
 FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
-    : UlvoBaseWindow(Json::Value()), mode(editorMode), pageMaker(maker ? std::move(maker) : PageMaker(MakeDefaultPage))
+    : CamBaseEditWindow(nullptr), mode(editorMode), pageMaker(maker ? std::move(maker) : PageMaker(MakeDefaultPage))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     AddWindowFlags(WIN_FLAG_MAXIMIZE);
@@ -116,6 +119,7 @@ void FullCameraEdit::InitUI()
         connect(bar->GetButton(BOTTOM_BAR_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSave);
     }
     cameraTabs = new UlvoTabWidget(leftTabWidget);
+    connect(cameraTabs, &UlvoTabWidget::SigBeforeTabChange, this, &FullCameraEdit::SlotDeviceTabBeforeChange);
     recordingTabs = new UlvoTabWidget(leftTabWidget);
     liveviewTabs = new UlvoTabWidget(leftTabWidget);
     optimizationTabs = new UlvoTabWidget(leftTabWidget);
@@ -138,6 +142,10 @@ void FullCameraEdit::InitUI()
     addPages(optimizationTabs,
              {{PAGE_OPTIMIZATION, "tq_common_general"}, {PAGE_OPTIMIZATION_ADV, "camera_camera_advanced"}});
     QWidget* intercom = GetPage(PAGE_INTERCOM);
+    for (int page : {int(PAGE_RECORD), int(PAGE_LIVEVIEW), int(PAGE_OPTIMIZATION)}) {
+        if (CamEditTab* tab = pages[page])
+            tab->installEventFilter(this);
+    }
 
     const bool russian = GetUiLanguage() == QLatin1String("rus");
     leftTabWidget->AddTab(QStringLiteral("CameraTabButton"), GetTextIdByKey("camera_device_setting"), cameraTabs, false);
@@ -155,14 +163,15 @@ void FullCameraEdit::InitUI()
     leftTabWidget->HidePageTab(optimizationTabs);
     box->addWidget(leftTabWidget);
 
-    saveGroup = std::make_unique<CamEditLeftTabGroup>();
+    // Every left page saves through the one group of all pages.
+    auto* group = new BasicTabGroup(this);
+    connect(group, &BasicTabGroup::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+    connect(group, &BasicTabGroup::SigSaved, this, &FullCameraEdit::SlotSaved);
+    saveGroup = group;
     for (QWidget* page : {static_cast<QWidget*>(cameraTabs), static_cast<QWidget*>(recordingTabs),
                           static_cast<QWidget*>(liveviewTabs), intercom, static_cast<QWidget*>(optimizationTabs)}) {
-        if (!page)
-            continue;
-        groupMap.insert(page, saveGroup.get());
-        if (auto* revertable = dynamic_cast<UlvoRevertable*>(page))
-            saveGroup->AddRevertable(revertable);
+        if (page)
+            groupMap.insert(page, saveGroup);
     }
 
     GetContentWidget()->layout()->addWidget(contentWidget);

@@ -1,7 +1,6 @@
 #pragma once
 #include "gui/Tab/UlvoGroupable.h"
-#include "gui/Window/UlvoBaseWindow.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/CamBaseEditWindow.h"
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdParams.h"
@@ -35,7 +34,7 @@ class UserDefinedCapInfo;
 //
 // It is also the source the save builders and the recording tab's storage requests read
 // (CamSaveSource); those requests are made and answered here, beside the tab that asks.
-class FullCameraEdit : public UlvoBaseWindow, public AbstractCameraEdit, public UlvoGroupable, public CamSaveSource
+class FullCameraEdit : public CamBaseEditWindow, public UlvoGroupable, public CamSaveSource
 {
     Q_OBJECT
 public:
@@ -203,6 +202,12 @@ public slots:
     void SlotSaved(bool blSaveSuccess, QString strErrorMsg);
     void SlotClose();
     void SlotTabChanged(QWidget* pWidget);
+    // Leaving a valid device tab after the identity or address of an ONVIF camera moved:
+    // its capabilities are probed again first.
+    void SlotDeviceTabBeforeChange(QWidget* pCurTabPage, QWidget* pNextTabPage);
+    void SlotAdjustRecordSettingSize();
+    void SlotAdjustLiveviewSettingSize();
+    void SlotAdjustOptimizationSettingSize();
     void UpdateLeftTabPageVisible();
 
     // Status requests of the pages and the save group: type 0 loading, 1 success,
@@ -222,6 +227,8 @@ protected:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The recording, live-view and general optimization pages fit their tab widgets when shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void SelectFirstPages();
@@ -294,6 +301,7 @@ private:
     int ruleDataSource = 0;
 
     QHash<QWidget*, CamEditLeftTabGroup*> groupMap;
-    std::unique_ptr<CamEditLeftTabGroup> saveGroup;
+    // A child of the editor, made with the pages.
+    CamEditLeftTabGroup* saveGroup = nullptr;
     CamEditCmdList lastCmdList;
 };

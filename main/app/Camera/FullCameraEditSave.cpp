@@ -9,6 +9,7 @@
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/DeviceEdit.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -90,6 +91,54 @@ void FullCameraEdit::SlotTabChanged(QWidget* pWidget)
 {
     if (auto* tabs = qobject_cast<QTabWidget*>(pWidget))
         tabs->setCurrentIndex(0);
+}
+
+void FullCameraEdit::SlotDeviceTabBeforeChange(QWidget* pCurTabPage, QWidget*)
+{
+    auto* device = qobject_cast<DeviceEdit*>(pages[PAGE_DEVICE].data());
+    if (!device || pCurTabPage != device || !device->IsAllLegal())
+        return;
+    EDIT_LOG(LOG_DEBUG, "Tab change from device to other detected");
+    if (!IsOnvifDeviceChanged())
+        return;
+    if (!RefreshCapInfoAndWait())
+        return;  // the editor closed or went during the wait
+    device->SetLastRefreshResult(blCapLoaded);
+    if (blCapLoaded) {
+        committedCap = GetCapInfo();
+        device->SaveCurrentState();
+    }
+}
+
+void FullCameraEdit::SlotAdjustRecordSettingSize()
+{
+    if (recordingTabs)
+        recordingTabs->adjustSize();
+}
+
+void FullCameraEdit::SlotAdjustLiveviewSettingSize()
+{
+    if (liveviewTabs)
+        liveviewTabs->adjustSize();
+}
+
+void FullCameraEdit::SlotAdjustOptimizationSettingSize()
+{
+    if (optimizationTabs)
+        optimizationTabs->adjustSize();
+}
+
+bool FullCameraEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && mode == MODE_EDIT) {
+        if (watched == pages[PAGE_RECORD])
+            SlotAdjustRecordSettingSize();
+        else if (watched == pages[PAGE_LIVEVIEW])
+            SlotAdjustLiveviewSettingSize();
+        else if (watched == pages[PAGE_OPTIMIZATION])
+            SlotAdjustOptimizationSettingSize();
+    }
+    return CamBaseEditWindow::eventFilter(watched, event);
 }
 
 void FullCameraEdit::UpdateLeftTabPageVisible()

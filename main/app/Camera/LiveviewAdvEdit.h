@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/MulticastRules.h"
 
 class QGridLayout;
@@ -15,7 +16,7 @@ class UlvoLineEdit;
 // which group address and ports, and how long a shared stream path stays valid. It checks the
 // address and ports on every edit and every show and keeps the editor on it while they are
 // invalid.
-class LiveviewAdvEdit : public CamEditTab, public UlvoLockable
+class LiveviewAdvEdit : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     };
 
     explicit LiveviewAdvEdit(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
 
     void InitUI() override;
     bool IsUIInited() const override { return blInited; }

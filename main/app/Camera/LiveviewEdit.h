@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class AdvLiveEventModeField;
 class QGridLayout;
@@ -14,7 +15,7 @@ class UlvoRadioButton;
 // The camera editor's live-view page: where the desktop and mobile clients take the live
 // stream from and with which profile, and the advanced rule that switches the live profile
 // by display size or while chosen events are active.
-class LiveviewEdit : public CamEditTab, public UlvoLockable
+class LiveviewEdit : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     };
 
     explicit LiveviewEdit(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
 
     void InitUI() override;
     bool IsUIInited() const override { return blInited; }

@@ -3,6 +3,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class AbstractCameraEdit;
 class HourMinuteWidget;
@@ -15,13 +16,15 @@ class UlvoMovieWidget;
 // The camera editor's page for the scheduled forced restart of a camera (every n days at a
 // time of day), with "Restart Now", which asks the recording server to restart the camera at
 // once. The forced-restart commands fill it.
-class OptimizationAdvanced : public CamEditTab, public UlvoLockable
+class OptimizationAdvanced : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
     enum INDEX { INDEX_ENABLE = 154, INDEX_DAYS = 155, INDEX_TIME = 156, INDEX_RESTART_NOW = 157 };
 
     explicit OptimizationAdvanced(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
     // The editor is the parent; a tab hosted elsewhere is given one.
     void SetCameraEdit(AbstractCameraEdit* edit) { editor = edit; }
 

@@ -3,6 +3,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class AbstractCameraEdit;
 class HourMinuteWidget;
@@ -24,7 +25,7 @@ class UlvoWordWrapLabel;
 // (with "Sync Now", which asks the recording server to set the camera's clock at once),
 // on-screen display, exposure and video orientation. The edit commands fill its widgets;
 // the page reads the chosen texts back as its state.
-class OptimizationGeneral : public CamEditTab, public UlvoLockable
+class OptimizationGeneral : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -54,6 +55,8 @@ public:
     };
 
     explicit OptimizationGeneral(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
     // The editor is the parent; a tab hosted elsewhere is given one.
     void SetCameraEdit(AbstractCameraEdit* edit) { editor = edit; }
 

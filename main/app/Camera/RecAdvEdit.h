@@ -1,5 +1,6 @@
 #pragma once
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class ExtDIPortMenu;
 class QGridLayout;
@@ -13,7 +14,7 @@ class UlvoTriggerButton;
 // The camera editor's advanced recording tab: switching recording or its audio off, what
 // rotation does at its limits, and an I/O module's ports used as the camera's digital
 // inputs. It keeps no editor: changes reach the editor through its two signals.
-class RecAdvEdit : public CamEditTab
+class RecAdvEdit : public CamEditTab, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     };
 
     explicit RecAdvEdit(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
 
     void InitUI() override;
     bool IsUIInited() const override { return blInited; }

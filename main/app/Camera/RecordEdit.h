@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class AbstractCameraEdit;
 class EdgeDayMenu;
@@ -25,7 +26,7 @@ class UlvoTriggerButton;
 // The tab asks the recording server to estimate the space a day of recording needs, to
 // format the card and to check it through the storage requests, which it reaches through
 // its Sig...Requested signals and whose answers come back to its Slot...Done/Estimate slots.
-class RecordEdit : public CamEditTab, public UlvoLockable
+class RecordEdit : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -55,6 +56,8 @@ public:
     };
 
     explicit RecordEdit(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
     ~RecordEdit() override;
 
     void InitUI() override;

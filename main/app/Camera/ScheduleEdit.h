@@ -1,5 +1,6 @@
 #pragma once
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 class AbstractScheduleLegend;
 class DetectionModeField;
@@ -18,7 +19,7 @@ class UlvoWordWrapLabel;
 // retrieves its card's recordings on a schedule, the edge download schedule; and for the
 // general one, what custom settings 1 and 2 record on (detections and digital inputs). The
 // schedule commands fill it; the home-mode app builds one too, with a tip on the detections.
-class ScheduleEdit : public CamEditTab
+class ScheduleEdit : public CamEditTab, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
     enum LEGEND { LEGEND_GENERAL = 0, LEGEND_EDGE = 1 };
 
     explicit ScheduleEdit(QWidget* parent);
+    // The save requests read the page through its exported state.
+    QVariantHash ExportState() override { return CamEditTab::ExportState(); }
     ScheduleEdit(QWidget* parent, const QString& detectionTip);
     ~ScheduleEdit() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Loader/CamSaveSource.h"
 
 #include <QList>
 
@@ -17,7 +18,7 @@ class UlvoFieldSet;
 // edit commands fill and show its fields through the editor indexes 9, 10 and 16 to 30 (22 to
 // 30 per stream, the stream number first in the options); the tab keeps the state snapshots
 // and hands its values to the save. Built on first show.
-class VideoEdit : public CamEditTab, public UlvoLockable
+class VideoEdit : public CamEditTab, public UlvoLockable, public CamStatePage
 {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public:
     bool CompareStateString(const QString& key);
     bool CompareStmProfileStateString(const QString& key, int index);
     void SaveState(QVariantHash& state);
-    QVariantHash ExportState();
+    QVariantHash ExportState() override;
     bool IsAllLegal();
 
 signals:

@@ -11,6 +11,7 @@
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
+#include "gui/Grid/UlvoGroupItems.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -105,16 +106,6 @@ void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handl
 {
     Opener() = std::move(opener);
     Handles() = std::move(handles);
-}
-
-QStandardItem* CreateCheckItem(int groupId, bool expanded)
-{
-    auto* item = new QStandardItem;
-    item->setData(ROW_TYPE_GROUP, ROLE_ROW_TYPE);
-    item->setData(expanded, RoleGroupExpanded);
-    item->setData(groupId, RoleGroupId);
-    item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
-    return item;
 }
 
 // ---- LiveviewAlertSettingsDelegate ----

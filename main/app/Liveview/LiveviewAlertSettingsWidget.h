@@ -26,9 +26,6 @@ class UlvoShadowButton;
 class UlvoTable;
 class UlvoTickButton;
 
-// A new group row of a grouped item view: row kind group, its expanded state and group id;
-// not selectable.
-QStandardItem* CreateCheckItem(int groupId, bool expanded);
 
 // Where an alert event is configured, for the app that opens it: the device, its server,
 // the event and the parent window.

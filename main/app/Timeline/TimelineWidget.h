@@ -88,6 +88,8 @@ public:
     const QList<int>& GetCellIndices() const { return m_CellIndices; }
     ViewLayout& GetLayout() { return m_Layout; }
     int GetArchId() const { return m_nArchId; }
+    // Titles the window after its archive task and shows that task's layouts.
+    void LoadArchiveLayouts();
     // Display flags of the window: they survive every layout change.
     void SetDisplayFlags(bool showInfo, bool fixedRatio);
     QPushButton* GetInfoButton() const { return m_pInfoButton; }

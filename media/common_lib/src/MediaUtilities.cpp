@@ -155,6 +155,11 @@ bool IsInLocalSubnet(const QString& host)
     return false;
 }
 
+bool IsLockableStatus(int status)
+{
+    return status == 0 || status == 14;
+}
+
 QString PadIpv4Address(const QString& text)
 {
     static const QRegularExpression dotted(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));

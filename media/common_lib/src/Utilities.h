@@ -43,6 +43,8 @@ bool IsInLocalSubnet(const QString& host);
 // A dotted IPv4 address as twelve digits that sort like the address; other texts lose
 // their dots.
 QString PadIpv4Address(const QString& text);
+// The recording-server states in which lock and unlock apply: 0 and 14.
+bool IsLockableStatus(int status);
 QString GetAudioClipDisplayName(const QString& clipName);
 QString GetCamConnStatusText(int status);
 QString FormatSecsHhMmSs(int seconds);

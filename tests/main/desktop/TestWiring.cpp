@@ -28,6 +28,8 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Log/LogListWidget.h"
+#include "main/app/Log/LogWidget.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -77,10 +79,10 @@ const WaitingHook kWaitsForItsApp[] = {
     {"SetTimelineOpeners.smartSearch", "SmartSearch"},
     {"SetBindingDevWinOpener", "HomeMode"},
     {"SetDoorLogPlayer", "Door"},
-    {"SetDoorLogRangePlayer", "Door"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
     {"SetCancelIconPathProvider", "Camera"},
+    {"SetArchivingHooks.openRecordings", "Recording"},
 };
 
 // Setters of hook-like things that belong to one object, set by the owner that builds it.
@@ -575,13 +577,38 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QCOMPARE(menu, (QList<int>{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_SNAPSHOT}));
+        QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
+                         PW_SNAPSHOT};
+        std::sort(built.begin(), built.end());
+        QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
         QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)
             if (icon->GetAppType() != PW_SHORTCUT_GROUP)
                 QVERIFY2(winMgr->HasAppFactory(icon->GetAppType()), qPrintable(icon->GetTitle()));
         QVERIFY(!IsAppAvailable(PW_SYSTEM));
+        LogOutAndClose();
+    }
+
+    // The Log app opens from the desktop and lists the server's log.
+    void LogAppListsTheServersLog()
+    {
+        for (const char* method : {"CountByCategory", "List", "GetSendLogSetting"}) {
+            const QString name = QString::fromLatin1(method);
+            const QString handler = name == QLatin1String("List")              ? QStringLiteral("log_list")
+                                    : name == QLatin1String("CountByCategory") ? QStringLiteral("log_count")
+                                                                               : QStringLiteral("log_get_send");
+            QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", name}, {"handler", handler}}));
+        }
+        const QJsonObject record{{"id", "1"}, {"time", 1766000000}, {"type", 2}, {"desc", "Storage is 91% full."}};
+        QVERIFY(!m_server.Control(QStringLiteral("log-store"), QJsonObject{{"records", QJsonArray{record}}}).isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        auto* log = qobject_cast<LogWidget*>(dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value()));
+        QVERIFY(log);
+        log->show();
+        QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
+        QCOMPARE(log->GetList()->GetModel()->index(0, 4).data().toString(), QStringLiteral("Storage is 91% full."));
         LogOutAndClose();
     }
 
@@ -630,6 +657,8 @@ private slots:
         QVERIFY(HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
         QVERIFY(HasCamAppLauncher(CAM_APP_EXPORT_WIZARD));
         QVERIFY(HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD));
         dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value());
         CamListWidget* list = nullptr;
         for (UlvoAppWindow* app : dialog->GetWinMgr()->GetAppWindows())
@@ -646,6 +675,7 @@ private slots:
         LogOutAndClose();
         QVERIFY(!HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
         QVERIFY(!HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
+        QVERIFY(!HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
     }
 
     void AlertEventOpenerDispatchesByDeviceType()

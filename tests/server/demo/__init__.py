@@ -9,6 +9,7 @@ answers the stores' calls, streams live video for every camera that is online, p
 the recorded parts of the last hour, answers PTZ commands (each printed on the server's
 error output) and now and then pushes a notice to every open push socket.
 """
+import asyncio
 import base64
 import os
 import sys
@@ -18,6 +19,8 @@ from demo import clips, handlers, messages, push, recordings, site, status
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
 DEMO_SEED = 25
+# The running archive task moves on by a tenth this often.
+ARCHIVING_STEP_SECONDS = 20
 ADMIN = "admin"
 OTP_USER = "operator"
 
@@ -91,4 +94,19 @@ def start(state, port, args, log=sys.stderr):
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"
           % (len(stores["slavehb"]["slavehb"]), len(stores["cameras"]["cameras"]), len(stores["layouts"]["layout"]),
              ADMIN, OTP_USER), file=log, flush=True)
-    return push.start(state, demo, args.demo_push_seconds)
+    stop_push = push.start(state, demo, args.demo_push_seconds)
+    stop_archiving = _start_archiving_progress(state, ARCHIVING_STEP_SECONDS if args.demo_push_seconds > 0 else 0)
+
+    def stop():
+        stop_push()
+        stop_archiving()
+    return stop
+
+
+def _start_archiving_progress(state, period):
+    """The running archive task moves on while the demo runs, pushed like the real server does."""
+    if period <= 0:
+        return lambda: None
+    arch = handlers.route_module("archiving")
+    task = asyncio.ensure_future(arch.ticker(state, period))
+    return task.cancel

@@ -34,8 +34,26 @@ def with_detail(model_module, caps, cam):
         return dict(cam)
     full = model_module.camera_record(cam["id"], cap, owner=cam.get("ownerHbId", 0),
                                       id_on_server=cam.get("camIdOnRecServer"), name=cam.get("name"))
-    full.update(cam)
+    full.update({k: v for k, v in cam.items() if k != SAVED_DETAIL})
+    full.setdefault("detailInfo", {}).update(cam.get(SAVED_DETAIL, {}))
     return full
+
+
+# The "detailInfo" settings the camera editor saved for a site camera, kept beside it.
+SAVED_DETAIL = "savedDetailInfo"
+
+
+def save_camera(cam, full, values, address_keys):
+    """Writes saved settings into a site camera: a key of the full record's top level there,
+    any other under its saved "detailInfo"."""
+    saved = cam.setdefault(SAVED_DETAIL, {})
+    for key, value in values.items():
+        if key in address_keys or key == "detailInfo":
+            continue
+        if key in full:
+            cam[key] = value
+        else:
+            saved[key] = value
 
 
 def share_folders(model_module, server_id):

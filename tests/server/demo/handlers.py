@@ -1,4 +1,5 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
+import asyncio
 import copy
 import datetime
 import importlib.util
@@ -10,6 +11,7 @@ import zoneinfo
 from types import SimpleNamespace
 
 from demo import camera_data, clips, site, status
+from demo import logs as demo_logs
 from tarnserver import builtin, registry
 from tarnserver.state import normalize_entry
 
@@ -51,8 +53,10 @@ def _entries(demo):
     # The stores' calls as the generator's own tests answer them, but for the session script,
     # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
-               if e.get("handler") != "stores_session_script" and e.get("reply_of") not in ("user", "layouts")]
+               if e.get("handler") != "stores_session_script"
+               and e.get("reply_of") not in ("user", "layouts", "archtasks")]
     entries += _layout_entries(demo)
+    entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
     entries += _snapshot_entries(demo)
     entries += [
@@ -71,6 +75,10 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
+        # The camera editor's saves, served back by GetInfo.
+        {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "CamSaveAll", "version": 1, "handler": "demo_camera_save"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "SaveLiveviewParam", "version": 8, "handler": "demo_camera_save"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "Save", "version": 9, "handler": "demo_camera_save"},
         # The camera window: counts, pages, enable, disable, delete and the rows' snapshots.
         {"api": "ULVO.Tarnwatch.Camera", "method": "CountByCategory", "handler": "demo_camera_count"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "List", "handler": "demo_camera_list"},
@@ -128,12 +136,23 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
         # The PTZ window's presets and patrols of the turning camera, kept per server.
         *[dict(e, handler="demo_ptz_presets") for e in route_module("ptz").ENTRIES],
-        # The door intercom: its door is locked, its log tells who came and went.
-        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "GetDoorSts", "reply": {"success": True, "data": {"status": 1}}},
-        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "EnumLog", "handler": "demo_intercom_log"},
-        {"api": "ULVO.Tarnwatch.Camera.Intercom", "method": "DoorControl", "handler": "demo_intercom_control"},
+        # The door intercom: its door is locked, its log tells who came and went over three days,
+        # a doorbell call a minute; the intercom app's archive settings and clearing are kept.
+        *[dict(e, handler="demo_intercom") for e in route_module("intercom").ENTRIES],
+        # The analytics window's save: the camera's record keeps the setting.
+        {"api": "ULVO.Tarnwatch.Analytics.Setting", "method": "Save", "handler": "demo_analytics_save"},
+        # The I/O port window's ports: two inputs per camera, their states changing in turn, and
+        # two outputs.
+        *[dict(e, handler="demo_camera_io") for e in route_module("camera_io").ENTRIES],
+        # The two-way audio window's output gain: every camera offers five steps, kept per server.
+        *[dict(e, handler="demo_audio_settings") for e in route_module("audio_settings").ENTRIES],
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
     ]
+    entries += _cms_entries(demo)
+    # The Log app: a week of the servers' log, new records arriving while the demo runs.
+    entries += [dict(e, handler="demo_log", inner=e["handler"]) for e in route_module("logs").ENTRIES]
+    # The Notification app's advanced options.
+    entries += [dict(e) for e in route_module("notification").ENTRIES]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -152,6 +171,26 @@ def _layout_entries(demo):
     ]
 
 
+def _cms_entries(demo):
+    """The central management app's calls: its server search finds an addable server, one of
+    the group's own servers again and one with its CMS service off."""
+    first = (demo.stores.get("slavehb", {}).get("slavehb") or [{}])[0]
+    found = [
+        {"name": "Branch-East", "ip": "127.0.0.9", "port": 5000, "httpsPort": 5001, "mac": "00:11:32:9E:00:01",
+         "hbModel": "HB-920", "version": "9.2.0-6120", "cmsMode": 1, "camCnt": 4, "camMaxNum": 40,
+         "sambaEnabled": True},
+        {"name": first.get("name", "Recording 1"), "ip": first.get("ip", "127.0.0.2"), "port": first.get("port", 5000),
+         "httpsPort": 5001, "mac": "00:11:32:9E:00:02", "hbModel": first.get("hb_model", "HB-920"),
+         "version": "9.2.0-6120", "cmsMode": 1, "camCnt": 12, "camMaxNum": 40, "sambaEnabled": True},
+        {"name": "Warehouse-NAS", "ip": "127.0.0.10", "port": 5000, "httpsPort": 5001, "mac": "00:11:32:9E:00:03",
+         "hbModel": "HB-420", "version": "9.2.0-6120", "cmsMode": 3, "camCnt": 0, "camMaxNum": 16,
+         "sambaEnabled": False},
+    ]
+    cms = route_module("cms")
+    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
+            + [dict(e) for e in cms.SETTING_ENTRIES])
+
+
 def _emap_entries(demo):
     """The site's e-maps as the e-map app lists, shows and edits them, kept per run."""
     maps = demo.stores.get("emaps", [])
@@ -159,6 +198,15 @@ def _emap_entries(demo):
                for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
     entries.append({"api": "ULVO.Tarnwatch.Emap.Image", "method": "Load", "handler": "emap_store", "maps": maps})
     return entries
+
+
+def _archiving_entries(demo):
+    arch = route_module("archiving")
+    servers = demo.stores["slavehb"]["slavehb"]
+    port = servers[0]["port"] if servers else 5000
+    tasks = arch.demo_tasks(servers, port, int(time.time()))
+    return [dict(e, tasks=tasks) for e in arch.ENTRIES]
+
 
 
 SNAPSHOT_METHODS = ("List", "CountByCategory", "Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered",
@@ -375,6 +423,37 @@ async def demo_camera_info(ctx):
     return {"success": True, "data": site.camera_info(demo.stores, demo.streams, _id_list(ctx.params.get("cameraIds")))}
 
 
+@registry.handler("demo_camera_save")
+async def demo_camera_save(ctx):
+    """A save of the camera editor: written into the site camera, printed."""
+    demo = _demo()
+    saving = route_module("camera_save")
+    method = ctx.record.get("api_method")
+    cameras = demo.stores["cameras"]["cameras"]
+    if saving.is_add(method, ctx.params) and cameras:
+        # A new site camera in the likeness of the first one, under the next free id.
+        added = copy.deepcopy(cameras[0])
+        added.pop(camera_data.SAVED_DETAIL, None)
+        added["id"] = max(c["id"] for c in cameras + demo.stores["cameras"]["delcam"]) + 1
+        added.pop("camIdOnRecServer", None)
+        values = saving.saved_values(method, ctx.params)[1] if method == "CamSaveAll" else \
+            {saving.QUICK_ADD_NAMES.get(k, k): v for k, v in ctx.params.items()}
+        for key in ("name", "host", "port", "vendor", "model"):
+            if key in values:
+                added[key] = values[key]
+        cameras.append(added)
+        demo.say("camera %s added camera %d" % (method, added["id"]))
+        return {"success": True, "data": {"id": added["id"]}}
+    cam_id, values = saving.saved_values(method, ctx.params)
+    cam = next((c for c in cameras if c["id"] == cam_id), None)
+    if cam is None:
+        return {"success": False, "error": {"code": 400}}
+    full = site.detailed(cam, demo.stores.get("camera_caps", {}))
+    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS)
+    demo.say("camera %s of camera %d: %d settings" % (method, cam_id, len(values)))
+    return {"success": True, "data": {"id": cam_id}}
+
+
 @registry.handler("demo_camera_count")
 async def demo_camera_count(ctx):
     return {"success": True, "data": route_module("camera_list").counts(_demo().stores, ctx.params)}
@@ -407,6 +486,8 @@ async def demo_camera_batch(ctx):
     elif method == "CamBatAddCheck":
         data = batch.check(stores, ctx.params)
     elif method in ("CamBatAddSaveAll", "CamBatEditCopyApply"):
+        if method == "CamBatAddSaveAll":
+            batch.add_cameras(stores, ctx.params)
         data = batch.start(ctx.state.extensions)
     else:
         data = batch.progress(ctx.state.extensions, method, ctx.params, 25)
@@ -622,20 +703,43 @@ async def demo_camera_export(ctx):
     return reply
 
 
+def _demo_profile(demo):
+    """Per recording server its all-cameras entry, then its cameras, as a profile lists them;
+    made from the site's cameras as they are now, so that cameras added later are in it."""
+    cameras = demo.stores["cameras"]["cameras"]
+    profile = []
+    for server_id in sorted({c.get("ownerHbId", 0) for c in cameras}):
+        profile.append({"type": 2, "objId": 0, "groupingId": server_id, "objName": "All cameras", "status": 1})
+        profile += [{"type": 0, "objId": c["id"], "groupingId": server_id, "objName": c.get("name", ""),
+                     "liveview": True, "playback": True, "audio": True, "status": 1,
+                     "deviceType": c.get("deviceType", 1)}
+                    for c in cameras if c.get("ownerHbId", 0) == server_id]
+    return profile
+
+
 def _camera_requests(demo):
     """The editors' request state of the site: the route's answers, with a privilege profile
     that lists every camera of the site and every recording server."""
     state = demo.stores.get("camera_requests")
     if state is None:
-        cameras = demo.stores["cameras"]["cameras"]
-        profile = [{"type": 0, "objId": c["id"], "groupingId": c.get("ownerHbId", 0), "objName": c.get("name", ""),
-                    "liveview": True, "playback": True, "audio": True, "status": 1} for c in cameras]
-        profile += [{"type": 1, "objId": server_id, "objName": "", "status": 1}
-                    for server_id in sorted({c.get("ownerHbId", 0) for c in cameras})]
+        profile = _demo_profile(demo)
         module = route_module("camera_requests")
         state = demo.stores["camera_requests"] = module.make_state(
-            {"data": {"LoadProfile": {"authCamList": profile}}})
+            {"data": {"LoadProfile": {"authCamList": profile}}, "search": {"pages": _demo_search_pages(demo)}})
     return state
+
+
+def _demo_search_pages(demo):
+    """About forty cameras on loopback addresses answer a LAN search of the site, in four pages:
+    the models the site's cameras have, and ONVIF devices. Nothing leaves the machine."""
+    pairs = sorted({(c.get("vendor", ""), c.get("model", "")) for c in demo.stores["cameras"]["cameras"]})
+    vendors = pairs[:3] + [("ONVIF", "Generic_ONVIF")]
+    cameras = []
+    for n in range(40):
+        vendor, model = vendors[n % len(vendors)]
+        cameras.append({"vendor": vendor, "model": model, "ip": "127.0.9.%d" % (n + 1), "port": 80 + (n % 3),
+                        "mac": "00:11:32:00:09:%02x" % (n + 1)})
+    return [cameras[i:i + 10] for i in range(0, len(cameras), 10)]
 
 
 @registry.handler("demo_camera_request")
@@ -651,6 +755,8 @@ async def demo_camera_request(ctx):
     demo.say("camera request %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
     if method == "GetSnapshot":
         return module.snapshot_reply(None)
+    if method == "LoadProfile":
+        return {"success": True, "data": {"authCamList": _demo_profile(demo)}}
     return {"success": True, "data": copy.deepcopy(state["data"].get(method, {}))}
 
 
@@ -667,24 +773,160 @@ async def demo_camera_optimization(ctx):
     return {"success": True, "data": {}}
 
 
-# Lock, unlock and access entries of the intercom log (types 1, 2 and 3), newest first.
-_INTERCOM_LOG = [(3, "guard", 240), (2, "admin", 1500), (1, "admin", 1560), (3, "operator", 4200)]
+# The kinds of the seeded intercom log in turn: calls, users' operations, the door's own changes.
+_INTERCOM_KINDS = [(4, ""), (3, "guard"), (7, ""), (6, ""), (2, "admin"), (1, "admin"), (5, ""), (3, "operator")]
+_INTERCOM_STEP = 20 * 60
 
 
-@registry.handler("demo_intercom_log")
-async def demo_intercom_log(ctx):
-    demo = _demo()
-    camera = _int(ctx.params.get("cameraId"))
+def _intercom_state(demo, server, camera):
+    """The log of a server's intercom cameras, seeded on first use: three days, an entry every 20
+    minutes, with the site's snapshot on the calls; then a doorbell call for every minute that
+    has passed since the last call."""
+    states = demo.__dict__.setdefault("intercom_states", {})
+    intercom = route_module("intercom")
     now = int(demo.recordings.clock())
+    if server not in states:
+        states[server] = intercom.new_state({}, {})
+        states[server]["seeded"] = set()
+        states[server]["last_call"] = {}
+    state = states[server]
     snapshot = next(iter(demo.recordings.snapshots.values()), "")
-    rows = [{"id": n + 1, "camera_id": camera, "timestamp": now - age, "log_user": user, "type": kind,
-             "is_from_host": False, "snapshot_medium": snapshot} for n, (kind, user, age) in enumerate(_INTERCOM_LOG)]
-    return {"success": True, "data": {"data": rows, "total": len(rows)}}
+    if camera not in state["seeded"]:
+        state["seeded"].add(camera)
+        state["cameras"].setdefault(str(camera), {"log": [], "door": 1, "arch": {}})["door"] = 1
+        first = now - 3 * 86400
+        for n, stamp in enumerate(range(first, now, _INTERCOM_STEP)):
+            kind, user = _INTERCOM_KINDS[n % len(_INTERCOM_KINDS)]
+            intercom.add_entry(state, camera, kind, user, snapshot if kind == 4 else "", stamp)
+        state["last_call"][camera] = now
+    minutes = min(60, (now - state["last_call"][camera]) // 60)
+    for m in range(minutes):
+        stamp = state["last_call"][camera] + (m + 1) * 60
+        intercom.add_entry(state, camera, 4, "", snapshot, stamp)
+    state["last_call"][camera] += minutes * 60 if minutes < 60 else now - state["last_call"][camera]
+    return state
 
 
-@registry.handler("demo_intercom_control")
-async def demo_intercom_control(ctx):
-    """Door commands change nothing here; each is printed, as the PTZ commands are."""
-    _demo().say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), _server_of(ctx),
+_ANALYTICS_KEYS = {"type": "analyticsType", "sens": "analyticsSens", "showFrame": "analyticsFrame",
+                   "showLine": "analyticsLine", "showVirtualFence": "analyticsVirtualFence",
+                   "dwellTime": "analyticsDwellTime", "objSize": "analyticsObjSize",
+                   "direction": "analyticsDirection", "region": "analyticsRegion"}
+
+
+@registry.handler("demo_analytics_save")
+async def demo_analytics_save(ctx):
+    """The saved analytics setting goes into the camera's record (found by its id on its server),
+    so the camera list, the live view and the window show it from then on; printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    camera = _int(ctx.params.get("camId"), -1)
+    for cam in demo.stores["cameras"]["cameras"]:
+        if cam["ownerHbId"] == server and site.channel_id(cam) == camera:
+            for key, member in _ANALYTICS_KEYS.items():
+                if key in ctx.params:
+                    cam[member] = ctx.params[key]
+            demo.say("analytics Save on server %d: camera %d type %s" % (server, camera, ctx.params.get("type")))
+            return {"success": True, "data": {}}
+    return {"success": False, "error": {"code": 400}}
+
+
+_DIO_PERIOD = 15
+
+
+def _dio_triggers(now):
+    """The two inputs' states: input 1 flips every 15 s, input 2 every 30 s."""
+    return [int(now // _DIO_PERIOD) % 2, int(now // (2 * _DIO_PERIOD)) % 2]
+
+
+@registry.handler("demo_camera_io")
+async def demo_camera_io(ctx):
+    """Two named inputs per camera whose states change with the site's clock (a state poll that
+    names the present states is held until the next change or its time-out) and two outputs, a
+    relay and a siren, that follow their triggers; saves and triggers are printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    states = demo.__dict__.setdefault("dio_states", {})
+    io = route_module("camera_io")
+    state = states.setdefault(server, io.new_state())
+    camera = str(_int(ctx.params.get("camId"), -1))
+    if camera not in state["cameras"]:
+        state["cameras"][camera] = {"DIParam": [{"keep": False, "normal": 0, "name": "Door contact"},
+                                                {"keep": True, "normal": 1, "name": "Motion sensor"}],
+                                    "triggers": [0, 0],
+                                    "DOList": [{"keep_setting": False, "normal_state": 0, "current_state": -1,
+                                                "relay_port": True, "trigger_state": False, "name": "Door relay"},
+                                               {"keep_setting": True, "normal_state": 1, "current_state": -1,
+                                                "relay_port": False, "trigger_state": False, "name": "Siren"}]}
+    cam = state["cameras"][camera]
+    method = ctx.entry.get("method")
+    cam["triggers"] = _dio_triggers(demo.recordings.clock())
+    if method == "DIStsPolling" and not io._differs(cam, ctx.params.get("list")):
+        now = demo.recordings.clock()
+        wait = min(_DIO_PERIOD - now % _DIO_PERIOD, _int(ctx.params.get("timeOut"), 10000) / 1000.0)
+        await asyncio.sleep(max(0.05, wait))
+        cam["triggers"] = _dio_triggers(demo.recordings.clock())
+        return {"success": True, "data": {"list": io._states(cam)}}
+    if method in ("DIParamSave", "SaveMulti"):
+        demo.say("digital ports %s on server %d: camera %s" % (method, server, camera))
+    return await io.answer(state, method, ctx.params)
+
+
+_AUDIO_GAINS = ["1", "2", "3", "4", "5"]
+
+
+@registry.handler("demo_audio_settings")
+async def demo_audio_settings(ctx):
+    """Each camera's output gain from five steps (3 at first) or, from the same window, a number in
+    0-100; a save is printed."""
+    demo = _demo()
+    server = _server_of(ctx)
+    states = demo.__dict__.setdefault("audio_states", {})
+    audio = route_module("audio_settings")
+    state = states.setdefault(server, audio.new_state())
+    camera = str(_int(ctx.params.get("camId"), -1))
+    if camera not in state["cameras"]:
+        state["cameras"][camera] = {"keepSetting": False, "gainList": [{"gain": g} for g in _AUDIO_GAINS],
+                                    "total": len(_AUDIO_GAINS), "gainRangeMin": 0, "gainRangeMax": 0,
+                                    "outputGain": "3"}
+    method = ctx.entry.get("method")
+    if method == "SaveSetting":
+        demo.say("audio output %s on server %d: camera %s" % (method, server, camera))
+    return audio.answer(state, method, ctx.params)
+
+
+@registry.handler("demo_intercom")
+async def demo_intercom(ctx):
+    demo = _demo()
+    method = ctx.entry.get("method")
+    server = _server_of(ctx)
+    camera = _int(ctx.params.get("cameraId"))
+    state = _intercom_state(demo, server, camera)
+    if method == "DoorControl":
+        demo.say("intercom door %s on server %d: camera %s" % (ctx.params.get("operation"), server,
                                                                ctx.params.get("cameraId")))
-    return {"success": True}
+    elif method not in ("EnumLog", "CountByCategory", "GetDoorSts", "GetArchSetting"):
+        demo.say("intercom %s on server %d: camera %s" % (method, server, camera))
+    return route_module("intercom").answer(state, method, ctx.params)
+
+
+def _demo_log_store(ctx):
+    """The log store of this run, topped up with the records due by now; made afresh after a reset."""
+    logs = route_module("logs")
+    page = logs.store(ctx.state)
+    maker = ctx.state.extensions.get("demo_log_maker")
+    if maker is None:
+        cameras = {}
+        for cam in _demo().stores["cameras"]["cameras"]:
+            if not cam["deleted"]:
+                cameras.setdefault(cam["ownerHbId"], []).append(cam["name"])
+        maker = demo_logs.DemoLog(47, cameras, sorted(set([0] + [s + 1 for s in range(site.SERVER_COUNT)])))
+        ctx.state.extensions["demo_log_maker"] = maker
+        page["zone"] = SERVER_ZONE[1]
+    maker.top_up(page)
+    return logs
+
+
+@registry.handler("demo_log")
+async def demo_log(ctx):
+    logs = _demo_log_store(ctx)
+    return await getattr(logs, ctx.entry["inner"])(ctx)

@@ -35,6 +35,12 @@ CODEC_NAME = {"h264": "H.264", "hevc": "H.265"}
 PTZ_CAMERA = {"ptzCap": 15 | 0x300, "ptzDirection": 8, "ptzContinuous": 7, "presetNum": 16, "ptzHomeType": 6,
               "blPresetSpeed": True, "blPtzShowIcon": True, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
               "autoPanPreSleepTime": 10}
+# A live-view analytics setting: motion in the lower half of the picture, tracking frames shown.
+ANALYTICS_CAMERA = {"analyticsType": 1, "analyticsSens": 1, "analyticsFrame": True, "analyticsLine": False,
+                    "analyticsVirtualFence": False, "analyticsDwellTime": 5, "analyticsObjSize": 2,
+                    "analyticsDirection": 0, "analyticsRegion": "0" * 600 + "1" * 600}
+# A camera with two digital inputs (the I/O port window sets their normal state) and two outputs.
+DIO_CAMERA = {"DINum": 2, "DONum": 2, "multiDI": True, "setDICap": True}
 # What the PTZ window finds on that camera: its home and four presets, and two patrols over them.
 PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
                {"name": "Door", "type": 0, "position": 1, "speed": 2},
@@ -66,6 +72,8 @@ def _servers(gs, rng, port, https):
         # A failed-over or disconnected server masks every app opened alone, puts a notice over
         # the desktop and shows its cameras offline: not what a first look should meet.
         s.update({"status": 0, "failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
+        # The last one is locked by the central server: the CMS app shows it so.
+        s["cms_locked"] = s is servers[-1]
     return servers
 
 
@@ -171,6 +179,10 @@ def build(gs, seed, port, https):
         cam["camStatus"] = ONLINE
     shown[0].update(PTZ_CAMERA)
     shown[INTERCOM_CELL]["deviceType"] = INTERCOM_DEVICE_TYPE
+    # The second camera has two digital inputs that change state (demo/handlers.py) and two outputs.
+    shown[1].update(DIO_CAMERA)
+    # A camera of the logged-in server watches its yard for motion (client-side analytics).
+    next(c for c in shown[2:] if c["ownerHbId"] == 0 and c is not shown[INTERCOM_CELL]).update(ANALYTICS_CAMERA)
     # One disconnected camera failed its connection test on the password (status 16): the camera
     # window shows it with its warning icon and hint.
     next(c for c in cams["cameras"] if not c["deleted"] and c["camStatus"] == 3)["camStatus"] = 16

@@ -10,7 +10,8 @@ same functions.
   fixture "handler": "camera_batch_verify"  CamBatAddVerify: result 0 for a camera with a
       password, 1 without; the name comes back as sent
   fixture "handler": "camera_batch_check"   CamBatAddCheck: the names that exist already
-  fixture "handler": "camera_batch_start"   CamBatAddSaveAll, CamBatEditCopyApply: a new process
+  fixture "handler": "camera_batch_start"   CamBatAddSaveAll, CamBatEditCopyApply: a new process;
+      the cameras of an accepted CamBatAddSaveAll join the stores' cameras (owner "camServerId")
   fixture "handler": "camera_batch_progress" GetBatSaveProgress: each poll adds "step" (entry,
       default 50) to the process's progress; BatAddProgressDone ends it
   With "fail_code" in an entry the call fails with that code.
@@ -90,6 +91,30 @@ def check(stores, params):
     return {"dupNameList": ",".join(dups)}
 
 
+def add_cameras(stores, params):
+    """The cameras of a batch add join the site, so that the camera list shows them next."""
+    data = params.get("data") if isinstance(params.get("data"), dict) else {}
+    cams = data.get("camList") if isinstance(data.get("camList"), list) else []
+    owner = _int(params.get("camServerId"), 0)
+    live = stores["cameras"].setdefault("cameras", [])
+    # Deleted cameras keep their ids: a new camera takes none of them.
+    every = live + list(stores["cameras"].get("delcam", []))
+    next_id = max([c.get("id", 0) for c in every] + [0]) + 1
+    on_server = max([c.get("camIdOnRecServer", 0) for c in live if c.get("ownerHbId") == owner] + [0]) + 1
+    for cam in cams:
+        if not isinstance(cam, dict):
+            continue
+        live.append({
+            "id": next_id, "ownerHbId": owner, "camIdOnRecServer": on_server, "name": cam.get("name", ""),
+            "host": cam.get("ip", ""), "port": _int(cam.get("port"), 80), "vendor": cam.get("vendor", ""),
+            "model": cam.get("model", ""), "firmware": "", "folder": "cam%d" % next_id, "camStatus": 1,
+            "deleted": False, "isStatusUnrecognized": False, "privilege": 3, "deviceType": 1,
+            "channel_id": "1", "camMountType": 0, "stmFisheyeType": 0,
+        })
+        next_id += 1
+        on_server += 1
+
+
 def _processes(ext):
     return ext.setdefault("camera_batch_processes", {"next": 1, "progress": {}})
 
@@ -162,6 +187,8 @@ async def camera_batch_check(ctx):
 
 @registry.handler("camera_batch_start")
 async def camera_batch_start(ctx):
+    if not ctx.entry.get("fail_code") and ctx.entry.get("method") == "CamBatAddSaveAll":
+        add_cameras(_stores(ctx.state), ctx.params)
     return _answer(ctx, start(ctx.state.extensions))
 
 

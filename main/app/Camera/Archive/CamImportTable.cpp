@@ -19,6 +19,7 @@
 #include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -27,14 +28,55 @@ namespace {
 const int kHeaderHeight = 26;
 const QColor kGreyedQuota(QStringLiteral("#A8ABAD"));
 
+const Json::Value kNoList;
+
+// The alignment and flags every cell shares, copied from one item: a file brings thousands
+// of cells, and setting each role on each cell costs more than the copy.
+const QStandardItem& CellPrototype()
+{
+    static const QStandardItem* const prototype = [] {
+        auto* item = new QStandardItem;
+        item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
+        item->setEditable(false);
+        return item;
+    }();
+    return *prototype;
+}
+
 QStandardItem* Cell(const QString& text, const QVariant& value)
 {
-    auto* item = new QStandardItem(text);
+    QStandardItem* item = CellPrototype().clone();
+    item->setText(text);
     item->setData(value, CamImportTable::kValueRole);
-    item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    item->setEditable(false);
     return item;
 }
+
+// The table's rows. A whole file's rows go in with one reset of an empty table: inserted one
+// by one, the sort proxy and the view (its row header) take each insertion on its own.
+class ImportRowsModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    void AppendRows(const QList<QList<QStandardItem*>>& rows)
+    {
+        if (rows.isEmpty())
+            return;
+        if (rowCount() > 0) {
+            // Rows already shown keep their selection and editors.
+            for (const QList<QStandardItem*>& row : rows)
+                appendRow(row);
+            return;
+        }
+        beginResetModel();
+        {
+            const QSignalBlocker blocker(this);
+            for (const QList<QStandardItem*>& row : rows)
+                appendRow(row);
+        }
+        endResetModel();
+    }
+};
 
 bool QuotaEnabled(const Json::Value& camera)
 {
@@ -137,7 +179,7 @@ void ImportTableDelegate::SlotMsgDestroyed()
 CamImportTable::CamImportTable(QWidget* parent)
     : UlvoMultiSelectTable(parent)
 {
-    m_pModel = new QStandardItemModel(0, COL_COUNT, this);
+    m_pModel = new ImportRowsModel(0, COL_COUNT, this);
     m_pModel->setHorizontalHeaderLabels(
         {QString(), GetTextByKey(QStringLiteral("cam_archiving_import_name")),
          GetTextByKey(QStringLiteral("tq_common_ip_address_header")),
@@ -174,6 +216,9 @@ CamImportTable::CamImportTable(QWidget* parent)
     connect(this, &CamImportTable::SigQuotaCheckChanged, m_pDelegate, &ImportTableDelegate::SlotQuotaCheckChanged);
 
     setMouseTracking(true);
+    // The pointer moves over the viewport: without its own tracking no move reaches the
+    // table unless a button is held, and the hovered row's quota editor never opens.
+    viewport()->setMouseTracking(true);
     m_pViewportListener = new UlvoListener(this);
     viewport()->installEventFilter(m_pViewportListener);
     connect(m_pViewportListener, &UlvoListener::SigLeaveListened, this, [this] { SlotViewportLeave(); });
@@ -215,10 +260,15 @@ void CamImportTable::ArchiveInfoBack(bool ok, const Json::Value& data)
 {
     m_nReqId = 0;
     if (ok) {
-        const Json::Value& list = data.isObject() ? data["camlist"] : Json::Value();
-        if (list.isArray())
+        // A reference to the reply's list: a conditional with a temporary would copy it whole.
+        const Json::Value& list = data.isObject() ? data["camlist"] : kNoList;
+        if (list.isArray()) {
+            QList<QList<QStandardItem*>> rows;
+            rows.reserve(int(list.size()));
             for (Json::ArrayIndex i = 0; i < list.size(); ++i)
-                AddRow(list[i]);
+                rows.append(MakeRow(list[i]));
+            static_cast<ImportRowsModel*>(m_pModel)->AppendRows(rows);
+        }
         ResortByIndicator();
     } else {
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Fail to Get import archive content");
@@ -226,7 +276,7 @@ void CamImportTable::ArchiveInfoBack(bool ok, const Json::Value& data)
     emit SigLoadDone();
 }
 
-void CamImportTable::AddRow(const Json::Value& camera)
+QList<QStandardItem*> CamImportTable::MakeRow(const Json::Value& camera)
 {
     const QString name = StringMember(camera, "name");
     const QString folder = StringMember(camera, "folder");
@@ -252,7 +302,7 @@ void CamImportTable::AddRow(const Json::Value& camera)
         horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (!quotaOn)
         row.last()->setData(kGreyedQuota, Qt::ForegroundRole);
-    m_pModel->appendRow(row);
+    return row;
 }
 
 void CamImportTable::ApplyQuotaColour(int sourceRow, int column)

@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
+class QStandardItem;
 class QStandardItemModel;
 class UlvoListener;
 class CamImportTable;
@@ -98,7 +99,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void AddRow(const Json::Value& camera);
+    // The six cells of a camera of the file, the quota switch's rule applied.
+    QList<QStandardItem*> MakeRow(const Json::Value& camera);
     void ApplyQuotaColour(int sourceRow, int column);
     void SetHovered(const QModelIndex& index);
 

@@ -15,6 +15,11 @@ void SetHeader(QAbstractItemModel* model, int section, Qt::Orientation orientati
 }
 } // namespace
 
+namespace {
+// Set on the header while a click on its box writes the whole column.
+const char* const kTogglingAll = "ulvoTogglingAll";
+} // namespace
+
 CamBatchSearchHeaderView::CamBatchSearchHeaderView(Qt::Orientation orientation, QWidget* parent, int modelType)
     : UlvoHeaderView(orientation, parent), m_nModelType(modelType)
 {
@@ -50,7 +55,10 @@ void CamBatchSearchHeaderView::ToggleCheckAll(QHeaderView* header, int section)
     const int rows = model->rowCount();
     const int current = model->headerData(section, header->orientation(), Qt::CheckStateRole).toInt();
     const int state = current != Qt::Checked && rows > 0 ? Qt::Checked : Qt::Unchecked;
+    // Every cell gets the same state and the header's own is set last: no recount per cell.
+    header->setProperty(kTogglingAll, true);
     SetCheckRecursive(model, section, QModelIndex(), state);
+    header->setProperty(kTogglingAll, false);
     model->setHeaderData(section, header->orientation(), state, Qt::CheckStateRole);
 }
 
@@ -83,11 +91,17 @@ void CamBatchSearchHeaderView::UpdateHeaderChecks(QHeaderView* header, const QMo
     }
 }
 
+bool CamBatchSearchHeaderView::IsTogglingAll(const QHeaderView* header)
+{
+    return header && header->property(kTogglingAll).toBool();
+}
+
 void CamBatchSearchHeaderView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                            const QVector<int>& roles)
 {
     UlvoHeaderView::dataChanged(topLeft, bottomRight, roles);
-    UpdateHeaderChecks(this, topLeft, bottomRight);
+    if (!IsTogglingAll(this))
+        UpdateHeaderChecks(this, topLeft, bottomRight);
 }
 
 void CamBatchSearchHeaderView::mousePressEvent(QMouseEvent* event)

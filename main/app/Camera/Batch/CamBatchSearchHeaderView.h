@@ -22,6 +22,8 @@ public:
 
     static void SetHeaderSectionCheckable(QHeaderView* header, int section);
     static void ToggleCheckAll(QHeaderView* header, int section);
+    // A click on the header's box is writing its whole column right now.
+    static bool IsTogglingAll(const QHeaderView* header);
     // Recomputes every check-box section whatever the two indexes.
     static void UpdateHeaderChecks(QHeaderView* header, const QModelIndex& topLeft, const QModelIndex& bottomRight);
     int GetModelType() const { return m_nModelType; }

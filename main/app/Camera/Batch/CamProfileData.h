@@ -4,14 +4,14 @@
 #include <QString>
 
 // One device of the logged-in user's privilege profile ("authCamList" of LoadProfile):
-// a camera (type 0), a recording server (type 1) or another device, with what the user may
-// do with it.
+// a camera (type 0), a camera group (type 1) or all cameras of one recording server (type 2),
+// with what the user may do with it.
 struct CamProfileData
 {
     virtual ~CamProfileData() = default;
 
-    // A camera must be known to the source list on its recording server (groupingId), a
-    // recording server by its id; every other type is kept.
+    // A camera must be known to the source list on its recording server (groupingId), an
+    // all-cameras entry's server must be known; camera groups and other types are kept.
     bool IsValid() const;
 
     bool audio = false;

@@ -29,6 +29,7 @@
 #include "main/app/Camera/Command/CmdRecordFolder.h"
 #include "main/app/Camera/Command/CmdRecordInterval.h"
 #include "main/app/Camera/Command/CmdRecordPrefix.h"
+#include "main/app/Camera/Command/CmdRecStreamProfile.h"
 #include "main/app/Camera/Command/CmdScheduleDetection.h"
 #include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
 #include "main/app/Camera/Command/CmdSchedulePicker.h"
@@ -147,6 +148,9 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdMulticastResync", [](int) { return new CmdMulticastResync; }},
         {"CmdMulticastShow", [](int) { return new CmdMulticastShow; }},
         {"CmdStreamSharePathSelect", [](int) { return new CmdStreamSharePathSelect; }},
+        {"CmdRecStreamProfileClear", [](int) { return new CmdRecStreamProfileClear; }},
+        {"CmdRecStreamProfileLoad", [](int) { return new CmdRecStreamProfileLoad; }},
+        {"CmdRecStreamProfileSelect", [](int source) { return new CmdRecStreamProfileSelect(source); }},
         {"CmdRecordIntervalClear", [](int) { return new CmdRecordIntervalClear; }},
         {"CmdRecordIntervalLoad", [](int) { return new CmdRecordIntervalLoad; }},
         {"CmdRecordIntervalSelect", [](int source) { return new CmdRecordIntervalSelect(source); }},

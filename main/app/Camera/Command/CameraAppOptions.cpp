@@ -1,6 +1,10 @@
 #include "main/app/Camera/Command/CameraAppOptions.h"
 
+#include "gui/ComboBox/UlvoMenuField.h"
+#include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Json/JsonValue.h"
+#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
@@ -32,4 +36,32 @@ QList<CameraAppOption> CameraApplicationOptions(const Json::Value& list, quint32
         options.append({id, shownVendor + QStringLiteral(" - ") + name});
     }
     return options;
+}
+
+void ShowCameraEventOptions(UlvoMenuField* field, CameraCapInfo* cap, const CamInfo* camera)
+{
+    if (!field || !cap || !camera)
+        return;
+    constexpr int kIntercomDevice = 128;
+    // Application events are 0x1000000 shifted by their index: bits 24 to 31.
+    constexpr quint32 kFirstAppEventId = 0x1000000;
+    constexpr int kMaxAppEventIndex = 7;
+    const bool intercom = cap->GetDeviceCap().deviceType == kIntercomDevice;
+    const bool inputs = cap->GetDINum() > 0;
+    field->SetOptionVisible(4, cap->HasTDCap());
+    field->SetOptionVisible(2, cap->HasADCap());
+    field->SetOptionVisible(8, inputs);
+    field->SetOptionVisible(0x8000, camera->IsExtDIEnabled());
+    field->SetOptionVisible(0x4000, cap->HasPDCap());
+    field->SetOptionVisible(0x10000, cap->HasDoorbell());
+    field->SetOptionVisible(0x200000, intercom && inputs);
+    for (int id : {0x20000, 0x400000, 0x800000})
+        field->SetOptionVisible(id, intercom);
+    if (!cap->HasAcapCap())
+        return;
+    QWidget* items = field->GetMenu() ? field->GetMenu()->GetItemsWidget() : nullptr;
+    for (const CameraAppOption& app : CameraApplicationOptions(camera->GetAppList(), kFirstAppEventId, kMaxAppEventIndex)) {
+        if (!field->HasOption(app.id))
+            field->AddOption(app.id, new UlvoAction(items, app.text, false, static_cast<QWidget*>(nullptr)), false);
+    }
 }

@@ -8,6 +8,10 @@ class Value;
 }
 } // namespace Json
 
+class CameraCapInfo;
+class CamInfo;
+class UlvoMenuField;
+
 // An event option for a camera application: its id and "vendor - application" ("ACAP" for
 // the vendor "AXIS").
 struct CameraAppOption
@@ -20,3 +24,8 @@ struct CameraAppOption
 // shifted left by its "idx", computed unsigned. An index outside 0..maxIndex (where the id
 // would leave the event mask) or one that is no number gives no option and is logged.
 QList<CameraAppOption> CameraApplicationOptions(const Json::Value& list, quint32 firstId, int maxIndex);
+
+// Shows the detection, input and intercom options of an event field by what the camera
+// offers and adds its application options (ids from 0x1000000 up) that the field lacks.
+// Options are never removed.
+void ShowCameraEventOptions(UlvoMenuField* field, CameraCapInfo* cap, const CamInfo* camera);

@@ -41,11 +41,7 @@ enum {
     POS_LIVE_PROFILE = 0,
     POS_MOBILE_PROFILE = 1,
     POS_ADV_PROFILE = 11,
-    INTERCOM_DEVICE = 128,
-    // Application events are 0x1000000 shifted by their index: bits 24 to 31.
-    MAX_APP_INDEX = 7,
 };
-const quint32 kFirstAppId = 0x1000000;
 const char kWarningName[] = "liveSourceWarning";
 
 QList<int> SourceIndexes()
@@ -205,24 +201,7 @@ void CmdAdvLiveviewLoad::Execute(const CamEditCmdParams&)
     const UlvoSignalBlocker blocker(QList<QObject*>{profile, events});
     profile->clear();
     AddProfiles(profile);
-    const bool intercom = cap->GetDeviceCap().deviceType == INTERCOM_DEVICE;
-    const bool inputs = cap->GetDINum() > 0;
-    events->SetOptionVisible(4, cap->HasTDCap());
-    events->SetOptionVisible(2, cap->HasADCap());
-    events->SetOptionVisible(8, inputs);
-    events->SetOptionVisible(0x8000, camera->IsExtDIEnabled());
-    events->SetOptionVisible(0x4000, cap->HasPDCap());
-    events->SetOptionVisible(0x10000, cap->HasDoorbell());
-    events->SetOptionVisible(0x200000, intercom && inputs);
-    for (int id : {0x20000, 0x400000, 0x800000})
-        events->SetOptionVisible(id, intercom);
-    if (!cap->HasAcapCap())
-        return;
-    QWidget* items = events->GetMenu() ? events->GetMenu()->GetItemsWidget() : nullptr;
-    for (const CameraAppOption& app : CameraApplicationOptions(camera->GetAppList(), kFirstAppId, MAX_APP_INDEX)) {
-        if (!events->HasOption(app.id))
-            events->AddOption(app.id, new UlvoAction(items, app.text, false, static_cast<QWidget*>(nullptr)), false);
-    }
+    ShowCameraEventOptions(events, cap, camera);
 }
 
 CmdAdvLiveviewSelect::CmdAdvLiveviewSelect() : AbstractCamEditCmd(STEP_SELECT, 7, W_ADV_LIVEVIEW) {}

@@ -2,13 +2,19 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/app/Camera/Intercom/IntercomApp.h"
+#include "main/app/Camera/Intercom/IntercomListDelegate.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
@@ -33,8 +39,13 @@ IntercomLogPanel::IntercomLogPanel(QWidget* parent, int kind) : QWidget(parent),
     m_Frame.Build(this);
     for (int op = 0; op < 3; ++op)
         connect(m_Frame.Buttons[op], &QAbstractButton::clicked, this, &IntercomLogPanel::SlotOperation);
-    // The full log opens in the intercom app, which the client does not have yet.
-    m_Frame.LogButton->setEnabled(false);
+    m_pDelegate = new IntercomListDelegate(m_Frame.ListView, 1);
+    m_pDelegate->SetPanel(this);
+    m_Frame.ListView->SetListDelegate(m_pDelegate);
+    m_pDelegate->SetListView(m_Frame.ListView);
+    connect(m_Frame.ListView, &UlvoListView::SigPlay, this, &IntercomLogPanel::SlotPlayRec);
+    connect(m_Frame.ListView, &QAbstractItemView::doubleClicked, this, &IntercomLogPanel::SlotPlayRec);
+    connect(m_Frame.LogButton, &QAbstractButton::clicked, this, &IntercomLogPanel::SlotOpenLogWindow);
     connect(m_Frame.ExpandButton, &QAbstractButton::toggled, this, &IntercomLogPanel::SigExpandPanel);
     m_Frame.InfoBar->SetText(GetTextByKey(QStringLiteral("camera_intercom_acs_log")), QString());
     SetExpanded(false);
@@ -76,9 +87,31 @@ void IntercomLogPanel::SetCamera(int serverId, int cameraId, const QString& name
     m_CameraId = cameraId;
     m_Name = name;
     m_LogFailures = 0;
+    // Pushed entries count from now on, also while the first log load is still failing.
+    if (!m_blPushConnected && m_CameraId > 0) {
+        m_blPushConnected = true;
+        connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
+                &IntercomLogPanel::SlotWebSocketUpdate, Qt::UniqueConnection);
+    }
     LoadDoorStatus();
     m_blLogWanted = true;
     LoadLog();
+}
+
+void IntercomLogPanel::SlotOpenLogWindow()
+{
+    OpenIntercomApp(GetParentBaseWin(this), m_ServerId, m_CameraId, m_Name);
+}
+
+void IntercomLogPanel::SlotPlayRec()
+{
+    PlaySelectedIntercomEntry(this, m_ServerId, m_Frame.ListView->selectionModel());
+}
+
+void IntercomLogPanel::SetDoorStatus(int operation)
+{
+    m_DoorStatus = operation;
+    m_Frame.SetChecked(operation);
 }
 
 void IntercomLogPanel::SetExpanded(bool expanded)
@@ -103,7 +136,7 @@ void IntercomLogPanel::LoadDoorStatusDone(bool success, const Json::Value& data)
     m_StatusReqId = 0;
     // 1 locked, 2 unlocked, 3 access: the button of that operation; anything else none.
     if (success)
-        m_Frame.SetChecked(qBound(-1, GetJsonInt(data, "status", -1) - 1, 2));
+        SetDoorStatus(qBound(-1, GetJsonInt(data, "status", -1) - 1, 2));
 }
 
 void IntercomLogPanel::LoadLog()
@@ -136,25 +169,21 @@ void IntercomLogPanel::LoadLogDone(bool success, const Json::Value& data)
         return;
     }
     m_LogFailures = 0;
+    m_blLogWanted = false;
     UpdateLog(data);
-    if (!m_blPushConnected) {
-        m_blPushConnected = true;
-        connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-                &IntercomLogPanel::SlotWebSocketUpdate, Qt::UniqueConnection);
-    }
 }
 
 void IntercomLogPanel::SlotOperation()
 {
     const int operation = m_Frame.Group->checkedId();
     if (operation == -1) {
-        m_Frame.SetChecked(-1);
+        SetDoorStatus(-1);
         return;
     }
-    m_blLogWanted = false;
-    m_RetryTimer.stop();
-    Abort(m_LogReqId);
-    m_Frame.SetChecked(operation);
+    // The initial log load goes on: the door's log is still wanted after a press.
+    m_PreviousStatus = m_DoorStatus;
+    SetDoorStatus(operation);
+    m_PressedOperation = operation;
     Json::Value params(Json::objectValue);
     params["operation"] = operation;
     params["cameraId"] = m_CameraId;
@@ -163,10 +192,17 @@ void IntercomLogPanel::SlotOperation()
                                 MakeCustomCallback(this, &IntercomLogPanel::DoorControlDone));
 }
 
-void IntercomLogPanel::DoorControlDone(bool)
+void IntercomLogPanel::DoorControlDone(bool success, const Json::Value& data)
 {
-    // The buttons follow the door again through the pushed entries.
+    // On success the buttons follow the door again through the pushed entries; a refused
+    // operation puts back the state shown before the press and says why.
     m_ControlReqId = 0;
+    if (success)
+        return;
+    // Unless an entry has told the door's state meanwhile.
+    if (m_DoorStatus == m_PressedOperation)
+        SetDoorStatus(m_PreviousStatus);
+    ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void IntercomLogPanel::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData)
@@ -233,10 +269,10 @@ void IntercomLogPanel::UpdateLog(const Json::Value& json)
                 // The newest entry tells the door's state: lock (1, 6), unlock (2, 7), access (3).
                 switch (item->data(kIntercomTypeRole).toInt()) {
                 case 1:
-                case 6: m_Frame.SetChecked(LogPanelFrame::OP_LOCK); break;
+                case 6: SetDoorStatus(LogPanelFrame::OP_LOCK); break;
                 case 2:
-                case 7: m_Frame.SetChecked(LogPanelFrame::OP_UNLOCK); break;
-                case 3: m_Frame.SetChecked(LogPanelFrame::OP_ACCESS); break;
+                case 7: SetDoorStatus(LogPanelFrame::OP_UNLOCK); break;
+                case 3: SetDoorStatus(LogPanelFrame::OP_ACCESS); break;
                 default: break;
                 }
             }
@@ -256,4 +292,9 @@ void IntercomLogPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_Frame.PlaceShadows();
+}
+
+QAbstractItemView* IntercomLogPanel::GetListView() const
+{
+    return m_Frame.ListView;
 }

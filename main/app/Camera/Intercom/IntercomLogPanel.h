@@ -8,8 +8,10 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QStandardItem;
 class QStandardItemModel;
+class IntercomListDelegate;
 
 // The side panel beside an intercom camera's video: the door as three buttons (lock,
 // unlock, access) that also operate it, and the camera's latest log entries (at most 100,
@@ -38,6 +40,10 @@ public:
     QAbstractButton* GetDoorButton(int operation) const;
     QAbstractButton* GetLogButton() const;
     QStandardItemModel* GetModel() const { return m_Frame.Model; }
+    IntercomListDelegate* GetDelegate() const { return m_pDelegate; }
+    QAbstractItemView* GetListView() const;
+    // The door button shown checked: 0 lock, 1 unlock, 2 access, -1 none.
+    int GetDoorStatus() const { return m_DoorStatus; }
     int GetServerId() const { return m_ServerId; }
     int GetCameraId() const { return m_CameraId; }
 
@@ -46,6 +52,10 @@ signals:
 
 public slots:
     void SlotOperation();
+    // Opens the intercom app on the camera's whole log.
+    void SlotOpenLogWindow();
+    // Plays the recording around the one selected entry.
+    void SlotPlayRec();
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);
 
 protected:
@@ -57,7 +67,8 @@ private:
     void LoadDoorStatusDone(bool success, const Json::Value& data);
     void LoadLog();
     void LoadLogDone(bool success, const Json::Value& data);
-    void DoorControlDone(bool success);
+    void DoorControlDone(bool success, const Json::Value& data);
+    void SetDoorStatus(int operation);
     bool IsOwnEntry(const Json::Value& entry) const;
     int FindInsertRow(const QStandardItem* item) const;
     void Abort(int& reqId);
@@ -72,6 +83,10 @@ private:
     bool m_blLogWanted = false;
     bool m_blPushConnected = false;
     int m_LogFailures = 0;
+    int m_DoorStatus = -1;
+    int m_PreviousStatus = -1;
+    int m_PressedOperation = -1;
+    IntercomListDelegate* m_pDelegate = nullptr;
     QTimer m_RetryTimer;
     LogPanelFrame m_Frame;
 };

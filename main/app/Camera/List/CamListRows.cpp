@@ -1,4 +1,5 @@
 #include "main/app/Camera/List/CamListRows.h"
+#include "gui/Category/UlvoCategoryData.h"
 
 #include "lib/Json/JsonWriter.h"
 #include "lib/Text/TextLookup.h"
@@ -363,18 +364,5 @@ Json::Value CamCategorySchema()
 
 Json::Value CamUpdateSchema()
 {
-    Json::Value schema(Json::objectValue);
-    schema["type"] = "object";
-    Json::Value& required = schema["required"];
-    required["auInfo"]["type"] = "object";
-    required["auInfo"]["required"]["timestamp"] = "int";
-    required["auInfo"]["required"]["deleteByRecordId"]["type"] = "object";
-    required["auInfo"]["required"]["deleteByRecordId"]["required"]["data"]["type"] = "array";
-    required["cameras"]["type"] = "array";
-    required["recCntData"]["type"] = "object";
-    required["recCntData"]["required"]["recCnt"] = CamCategorySchema();
-    required["recCntData"]["required"]["total"] = "int";
-    required["timestamp"] = "string";
-    required["total"] = "int";
-    return schema;
+    return MakeUpdateSchema("cameras", CamCategorySchema());
 }

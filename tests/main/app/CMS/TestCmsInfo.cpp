@@ -256,5 +256,9 @@ void TestCmsInfo::RecStatusTexts()
     QCOMPARE(GetCmsRecStatusText(9), QString());
 }
 
-QTEST_GUILESS_MAIN(TestCmsInfo)
+QObject* NewTestCmsInfo()
+{
+    return new TestCmsInfo;
+}
+
 #include "TestCmsInfo.moc"

@@ -44,6 +44,11 @@ QObject* NewTestOptimizationFields();
 QObject* NewTestOptimizationGeneral();
 QObject* NewTestOptimizationAdvanced();
 QObject* NewTestLiveviewEdit();
+QObject* NewTestStreamProfileEdit();
+QObject* NewTestCameraSave();
+QObject* NewTestCamSearch();
+QObject* NewTestQuickCameraEdit();
+QObject* NewTestCameraAddWizard();
 QObject* NewTestSaveParams();
 QObject* NewTestCameraRequests();
 QObject* NewTestEditorRequests();
@@ -56,7 +61,15 @@ QObject* NewTestCamListActions();
 QObject* NewTestCamBatchRecords();
 QObject* NewTestCamBatchSearchTable();
 QObject* NewTestCamBatchVerify();
+QObject* NewTestCamSelectTable();
+QObject* NewTestCamBatchAddWizard();
+QObject* NewTestCamBatchEditWizard();
 QObject* NewTestPtzApp();
+QObject* NewTestIntercomApp();
+QObject* NewTestIntercomEdit();
+QObject* NewTestAudioApp();
+QObject* NewTestDeviceIOApp();
+QObject* NewTestAnalyticsApp();
 
 int main(int argc, char** argv)
 {
@@ -72,12 +85,15 @@ int main(int argc, char** argv)
                                   NewTestCamListDelegates, NewTestCamFilter, NewTestCamEditFramework,
                                   NewTestFullCameraEdit, NewTestSchedulePicker,
                                   NewTestCamEditTabFrame, NewTestScheduleEdit,
-                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestCamBatchAddHelper,
+                                  NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestStreamProfileEdit, NewTestCameraSave, NewTestCamSearch, NewTestQuickCameraEdit, NewTestCameraAddWizard, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
                                   NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
-                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestPtzApp})
+                                  NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestCamSelectTable,
+                                  NewTestCamBatchAddWizard, NewTestCamBatchEditWizard, NewTestPtzApp,
+                                  NewTestIntercomApp, NewTestIntercomEdit, NewTestAudioApp,
+                                  NewTestDeviceIOApp, NewTestAnalyticsApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -147,6 +147,8 @@ void TestCamGroups::cleanup()
 void TestCamGroups::showingLoadsTheGroups()
 {
     QVERIFY(Install(ThreeGroups()));
+    const QString cameraApi = QStringLiteral("ULVO.Tarnwatch.Camera");
+    const int cameraLists = Requests(cameraApi, "List").size();
     Editor editor;
     QVERIFY(editor.Loaded());
     QCOMPARE(LastBody("Enum"), (QJsonObject{{"privCamType", 3}, {"blGetSortInfo", true}}));
@@ -161,6 +163,8 @@ void TestCamGroups::showingLoadsTheGroups()
     QCOMPARE(editor.window->GetDescEdit()->text(), shown.desc);
     QVERIFY(!editor.window->IsChanged());
     QCOMPARE(editor.window->GetGroups().at(0).cams.at(1).auxText, GetRecServerName(3));
+    // The picker's tree asks for the cameras to choose from.
+    QVERIFY(WaitFor([&] { return Requests(cameraApi, "List").size() > cameraLists; }));
     // Showing again reloads.
     editor.window->hide();
     editor.window->show();

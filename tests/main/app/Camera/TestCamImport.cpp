@@ -4,6 +4,7 @@
 #include "CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +47,7 @@ private slots:
     void ipSortsNumerically();
     void chosenCamerasInFileOrder();
     void quotaSwitchGreysTheQuota();
+    void hoveredRowOpensItsQuotaEditor();
     void loadAsksTheServer();
     void joinIntList();
     void wizardFindsPublicFiles();
@@ -108,6 +111,8 @@ void TestCamImport::rowsOfTheFile()
     QVERIFY(!Item(table, 0, 0)->data(CamImportTable::kValueRole).toBool());
     QCOMPARE(Item(table, 0, 0)->data(CamImportTable::kCameraRole).value<Json::Value>()["vendor"].asString(),
              std::string("Axan"));
+    // The rows arrive in one go: the header's box follows them all the same.
+    QVERIFY(table.model()->headerData(CamImportTable::COL_CHECK, Qt::Horizontal, HEADER_ROLE_BOX_ENABLED).toBool());
     // A failed reply leaves the table empty and still ends the load.
     table.GetModel()->removeRows(0, 2);
     table.ArchiveInfoBack(false, Data("{}"));
@@ -223,6 +228,27 @@ void TestCamImport::quotaSwitchGreysTheQuota()
     table.sortByColumn(CamImportTable::COL_QUOTA_ON, Qt::AscendingOrder);
     Item(table, 1, 4)->setData(false, CamImportTable::kValueRole);
     QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), -1);
+}
+
+void TestCamImport::hoveredRowOpensItsQuotaEditor()
+{
+    CamImportTable table(nullptr);
+    table.resize(900, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.ArchiveInfoBack(true, Data(kTwoCameras));
+    const QModelIndex quota = table.model()->index(0, CamImportTable::COL_QUOTA);
+    // A plain pointer move over the row, no button held, as the pointer arrives.
+    QMouseEvent move(QEvent::MouseMove, table.visualRect(quota).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+    QTRY_VERIFY(table.isPersistentEditorOpen(quota));
+    QWidget* editor = table.indexWidget(quota);
+    QVERIFY(editor && editor->isVisible());
+    QMouseEvent away(QEvent::MouseMove, table.visualRect(table.model()->index(1, CamImportTable::COL_NAME)).center(),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &away);
+    QTRY_VERIFY(!table.isPersistentEditorOpen(quota));
+    QTRY_VERIFY(table.isPersistentEditorOpen(table.model()->index(1, CamImportTable::COL_QUOTA)));
 }
 
 void TestCamImport::loadAsksTheServer()

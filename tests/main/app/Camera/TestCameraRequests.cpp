@@ -518,7 +518,11 @@ void TestCameraRequests::profileKeepsKnownDevices()
         QJsonObject{{"type", 0}, {"objId", 99}, {"groupingId", 0}},
         QJsonObject{{"type", 5}, {"objName", "Door"}, {"status", "2"}},
         QJsonObject{{"type", 1}, {"objId", 0}, {"objName", "Local"}, {"deviceType", 4}},
-        QJsonObject{{"type", 1}, {"objId", 42}}};
+        // A camera group's id is no server id: kept. All cameras of a server: kept while the
+        // server is known.
+        QJsonObject{{"type", 1}, {"objId", 42}},
+        QJsonObject{{"type", 2}, {"objId", 0}, {"groupingId", 77}},
+        QJsonObject{{"type", 2}, {"objId", 0}, {"groupingId", 0}, {"objName", "All local"}}};
     QVERIFY(Reset({{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", list}}}}}}));
     ProfileLoader loader(nullptr);
     QSignalSpy before(&loader, &ProfileLoader::SigBeforeRefresh);
@@ -527,13 +531,15 @@ void TestCameraRequests::profileKeepsKnownDevices()
     QCOMPARE(before.size(), 1);
     QVERIFY(WaitFor([&] { return !success.isEmpty(); }));
     const QList<CamProfileData> kept = success.first().at(0).value<QList<CamProfileData>>();
-    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.size(), 5);
     QCOMPARE(kept.at(0).objName, QStringLiteral("Lobby"));
     QVERIFY(kept.at(0).liveview && !kept.at(0).playback);
     QCOMPARE(kept.at(1).type, 5);
     QCOMPARE(kept.at(1).objId, -1);
     QCOMPARE(kept.at(1).status, 1);
     QCOMPARE(kept.at(2).deviceType, 4);
+    QCOMPARE(kept.at(3).objId, 42);
+    QCOMPARE(kept.at(4).objName, QStringLiteral("All local"));
     QCOMPARE(Requests("ULVO.Tarnwatch.UserPrivilege", "LoadProfile").size(), 1);
     QCOMPARE(QMetaType::type("CamProfileData") != QMetaType::UnknownType, true);
     QCOMPARE(QMetaType::type("CamProfileDataList") != QMetaType::UnknownType, true);

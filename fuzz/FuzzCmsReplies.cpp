@@ -1,0 +1,30 @@
+// Reads each input as the CMS app's replies: a recording-server list reply counted by status
+// and by model and filtered into every status entry and a model, its sort info, and a
+// search reply's servers read into found-server records. No reply may crash, throw or hang.
+#include "dupfromtq/src/jsonutils.h"
+#include "main/app/CMS/CMSHbSearcher.h"
+#include "main/app/CMS/CMSServerListData.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Json::Value parsed;
+    if (Parse(text, parsed, false) != 0)
+        return 0;
+    const Json::Value& reply = parsed;
+    long long sink = CountServerRecords(reply);
+    sink += CountServersByStatus(reply).size() + CountServersByModel(reply).size();
+    for (int entry : {-1, 0, 1, 3, 15, 18, 21})
+        sink += FilterServersByStatus(reply, entry)["slavehb"].size();
+    sink += FilterServersByModel(reply, "HB-920")["slavehb"].size();
+    int role = 0, order = 0;
+    if (reply.isObject() && reply["sortInfo"].isString())
+        sink += ParseServerSortInfo(QString::fromStdString(reply["sortInfo"].asString()), role, order) ? role : 0;
+    if (reply.isObject() && reply["hbList"].isArray())
+        for (const Json::Value& hb : reply["hbList"])
+            sink += CMSHbSearcher::RecordFromJson(hb).port;
+    return sink == -1 ? 1 : 0;
+}

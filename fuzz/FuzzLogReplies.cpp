@@ -1,0 +1,56 @@
+// Feeds arbitrary bytes, read as JSON, to the Log and Notification apps' readers: the log
+// list's count and poll replies (rules, update decision), record descriptions, a detail
+// record's "json_detail", the log types of "GetSetting" with the save body built from
+// them, the syslog settings and the advanced notification options. Nothing may throw or
+// crash whatever the server sends.
+#include "dupfromtq/src/jsonutils.h"
+#include "dupfromtq/src/jsonvalidator.h"
+#include "main/app/Log/LogDetailWin.h"
+#include "main/app/Log/LogListRules.h"
+#include "main/app/Log/LogSendRules.h"
+#include "main/app/Log/LogTypeRules.h"
+#include "main/app/Notification/NotifyAdvancedRules.h"
+
+#include <QMap>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const Json::Value countRule = LogCountSchema();
+    static const Json::Value updateRule = LogUpdateSchema();
+    static const JsonValidator validator;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const QString text = QString::fromUtf8(bytes.data(), int(bytes.size()));
+    const LogDescription parts = SplitLogDescription(text);
+    (void)parts;
+    (void)StripLogMarkers(text);
+    (void)ReadLogDetailRows(text);
+    Json::Value reply;
+    if (Parse(bytes, reply, false) != 0)
+        return 0;
+    (void)validator.Validate(countRule, reply);
+    if (validator.Validate(updateRule, reply) == 0) {
+        QMap<int, int> stamps{{0, 10}};
+        for (const char* key : {"date", "log_type", "server"}) {
+            Json::Value entry(Json::objectValue);
+            entry["entry"] = "1";
+            entry["id"] = "1";
+            entry["from_start"] = 0;
+            entry["from_end"] = 2000000000;
+            (void)ApplyLogUpdate(reply, entry, QString::fromLatin1(key), stamps);
+        }
+    }
+    (void)LogListParams(reply, reply, 1);
+    (void)IsLogRecordInEntry(reply, reply, QStringLiteral("date"));
+    const LogTypeMap types = ReadLogTypeItems(reply.isObject() ? reply["data"] : reply);
+    QMap<QString, bool> pending;
+    for (const auto& type : types)
+        pending.insert(type.first, !LogTypeEnabled(type.second));
+    (void)LogTypeSaveData(pending, types);
+    LogSendConfig config;
+    if (ReadLogSendConfig(reply, config))
+        (void)LogSendParams(config);
+    (void)ReadNotifyAdvancedSettings(reply);
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+
+#include <QString>
+#include <string>
+
+// The local side of the recording-server list: the one "SlavehbList" "Load" reply is
+// counted, filtered and given its sort order here, so the category panel never asks the
+// server again. Plain functions over the reply's data object.
+
+// The records the reply really holds: "total", but never more than the "slavehb" array has.
+int CountServerRecords(const Json::Value& serverData);
+
+// {"-1": total, "0", "1", "3", "15", "18", "21"}: a failed-over server counts under 18,
+// an abnormal one under 21, status 19 under 3.
+Json::Value CountServersByStatus(const Json::Value& serverData);
+// {"-1": total, then one member per model text}.
+Json::Value CountServersByModel(const Json::Value& serverData);
+// The records of a status entry ("-1" all; 21 every value outside 0, 1, 3, 15, 18).
+Json::Value FilterServersByStatus(const Json::Value& serverData, int entry);
+Json::Value FilterServersByModel(const Json::Value& serverData, const std::string& model);
+// The panel's order of the status entries: Normal, Disabled, Disconnected, Failed Over,
+// Incompatible, then the rest.
+bool CompareStatusEntries(const std::string& a, const std::string& b);
+// The integer value of a key's leading digits (a minus sign allowed), 0 without any.
+int LeadingKeyNumber(const std::string& key);
+
+// Sort key role <-> "default|name|ip|version"; order 0 "asc", 1 "dec".
+QString MakeServerSortInfo(int sortRole, int order);
+// Splits "key,order": false unless there are exactly two parts; an unknown key gives the
+// creation order, an unknown order -1.
+bool ParseServerSortInfo(const QString& info, int& sortRole, int& order);
+
+// Pages of a related-server table of three rows a page.
+int RelatedPageCount(int count);

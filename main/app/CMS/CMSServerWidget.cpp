@@ -1,0 +1,541 @@
+#include "main/app/CMS/CMSServerWidget.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/CMS/CMSServerDelegate.h"
+#include "main/app/CMS/CMSServerListData.h"
+#include "main/app/CMS/CMSShortcutDelegates.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Utilities.h"
+#include "media/common_lib/src/WindowUtilities.h"
+
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+const char* kSlavehbListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
+constexpr int kReloadMs = 10000;
+constexpr int kBusyReloadMs = 5000;
+
+// The members a row keeps. The server's own login cookie and access token are left
+// out: the list has no use for them, and they should not linger in item data.
+const char* const kServerMembers[] = {
+    "id", "name", "ip", "port", "enable", "status", "status_flags", "serial_num", "hollex_version", "tq_version",
+    "rb_version", "hb_model", "cms_locked", "cms_masked", "cms_synctime", "max_cam_num", "curr_cam_num",
+    "max_io_num", "curr_io_num", "curr_dev_num", "checked", "isCheckDisabled", "volSpace", "connectType",
+    "hopwireId", "useHttps", "slave_mode", "failoverReason", "failoverServer", "failoverStatus",
+    "failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
+
+QString Text(const Json::Value& r, const char* key)
+{
+    return QString::fromUtf8(GetJsonString(r, key, "").c_str());
+}
+
+QVariantList FailoverServerEntries(const QString& expanded)
+{
+    QVariantList list;
+    UlvoServerList* servers = GlobalStore::GetServerList();
+    for (const QString& part : expanded.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        RecServerInfo info;
+        servers->GetServer(part.toInt(), info);
+        QVariantMap entry;
+        entry.insert(QStringLiteral("Name"), info.GetDisplayName());
+        entry.insert(QStringLiteral("Model"), info.hb_model);
+        entry.insert(QStringLiteral("Ip"), info.ip);
+        entry.insert(QStringLiteral("HbId"), part.toInt());
+        list.append(entry);
+    }
+    return list;
+}
+
+QString ExpandFailoverIds(const QString& text)
+{
+    if (text != QLatin1String("-2"))
+        return text;
+    QStringList ids;
+    for (const RecServerInfo& info : GlobalStore::GetServerList()->GetServerList(1))
+        ids << QString::number(info.id);
+    return ids.join(QLatin1Char(','));
+}
+} // namespace
+
+CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(CMS_ROLE_CREATION_ORDER)
+{
+    m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
+    if (UlvoAppWindow* app = GetParentAppWin(parent)) {
+        connect(this, &CMSServerWidget::SigMaskAll, app, &UlvoBaseWindow::SlotMask);
+        connect(this, &CMSServerWidget::SigUnmaskAll, app, &UlvoBaseWindow::SlotUnmask);
+    }
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, this, [this] { LoadServerList(); });
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(kReloadMs);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &CMSServerWidget::SlotReloadData);
+
+    BuildToolBar();
+
+    m_store = QSharedPointer<UlvoWebApiStore>::create();
+    m_store->SetApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1);
+    Json::Value defaults(Json::objectValue);
+    defaults["blNeedStatus"] = true;
+    defaults["blGetSortInfo"] = true;
+    m_store->SetParams(defaults);
+    m_store->SetKeys(QStringLiteral("slavehb"), QStringLiteral("total"), QStringLiteral("id"));
+    m_store->SetOptionalFieldNames(std::set<std::string>(std::begin(kServerMembers), std::end(kServerMembers)));
+    m_store->SetFlag(false);
+    m_store->SetTotalFromReply(false);
+    m_store->Init(m_store);
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CMSServerWidget::SlotLoad);
+
+    auto* stackHost = new QWidget(this);
+    m_pStack = new QStackedLayout(stackHost);
+    m_pCategory = new UlvoCategory(stackHost);
+    m_pCategory->SetStore(m_store);
+    m_pCategory->SetDelegate(this);
+    m_pCategory->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
+                                      SLOT(SlotAddCategItemShortcut()), nullptr, m_createShortcut.get());
+    m_createShortcut->SetCategory(m_pCategory);
+    connect(this, &CMSServerWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
+    connect(this, &CMSServerWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
+
+    m_pListView = new UlvoMultiSelectListView(stackHost);
+    m_pListView->setObjectName(QStringLiteral("CMSServerList"));
+    m_pModel = new QStandardItemModel(0, 1, m_pListView);
+    m_pListView->setModel(m_pModel);
+    m_pDelegate = new CMSServerDelegate(this, true);
+    m_pListView->SetListDelegate(m_pDelegate);
+    m_pListView->SetSelectionKeyRole(CMS_ROLE_ID);
+    m_pListView->setAutoScroll(false);
+    m_pDelegate->SetView(m_pListView);
+    m_createShortcut->SetListView(m_pListView);
+    m_pDelegate->CreateLoadingMovie(false);
+    connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &CMSServerWidget::SlotToggleExpList);
+    connect(m_pDelegate, &UlvoListDelegate::SigPageBarBtnClicked, this, &CMSServerWidget::SlotUpdateServerTable);
+    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
+    connect(m_pDelegate, &CMSServerDelegate::SigUpdateHyperLinkTextData, this,
+            &CMSServerWidget::SlotUpdateHyperLinkTextData);
+    connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SigTextLinkClicked);
+    connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SlotStopFailoverByLink);
+    connect(m_pListView, &UlvoListView::SigSelected, this, &CMSServerWidget::SlotSelected);
+    BuildContextMenu();
+
+    m_pPage = new UlvoCategoryPage(m_pCategory, true, true);
+    m_pPage->AddContentWidget(m_pListView);
+    m_pCategory->AddContentWidget(m_pPage);
+
+    m_pHint = new UlvoHintPanel(stackHost);
+    if (IsAdminUser()) {
+        m_pHint->SetHint(MakeHtmlLink(TranslateTextKey("tq_centralized_no_server_tip"), QStringLiteral("#ADD")), 1);
+        connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SigAddServerRequested);
+    } else {
+        m_pHint->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
+    }
+    m_pStack->addWidget(m_pCategory);
+    m_pStack->addWidget(m_pHint);
+    m_pStack->setCurrentWidget(m_pCategory);
+
+    emit SigMaskAll(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pToolBar);
+    layout->addWidget(stackHost);
+    LoadServerList();
+    setUpdatesEnabled(false);
+}
+
+CMSServerWidget::~CMSServerWidget()
+{
+    if (m_nLoadReqId > 0)
+        AbortReq(m_nLoadReqId);
+}
+
+void CMSServerWidget::LoadServerList()
+{
+    Json::Value params(Json::objectValue);
+    params["blNeedStatus"] = true;
+    params["blGetSortInfo"] = true;
+    params["blRuntimeInfo"] = false;
+    params["slaveMode"] = 0;
+    if (m_nLoadReqId > 0)
+        AbortReq(m_nLoadReqId);
+    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1, 0, params,
+                              MakeCustomCallback(this, &CMSServerWidget::LoadCallback));
+}
+
+void CMSServerWidget::SlotReloadData()
+{
+    LoadServerList();
+}
+
+void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
+{
+    m_nLoadReqId = 0;
+    if (!blSuccess || !data.isObject()) {
+        emit SigUnmaskAll();
+        ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load server");
+        // A failed load must not end the polling: the next attempt comes at the usual time.
+        m_reloadTimer.start(kReloadMs);
+        return;
+    }
+    m_serverData = data;
+    emit SigRecServDataChanged(data);
+    const Json::Value selected = m_pCategory->GetSelectedEntryJson();
+    if (!selected.isNull())
+        m_pCategory->SetKeyword(QString::fromStdString(GetJsonString(selected, "entry", "-1")));
+    m_pCategory->LoadCategory(false, false);
+    m_blDataReady = true;
+    emit SigCategDataReady();
+}
+
+UlvoWebApiStoreCallback* CMSServerWidget::CreateStoreCallback()
+{
+    auto* callback = new UlvoWebApiStoreCallback(nullptr);
+    connect(callback, &UlvoWebApiStoreCallback::SigCallback, this, &CMSServerWidget::SlotLoadCallback);
+    return callback;
+}
+
+void CMSServerWidget::SlotLoadCallback(RecordPtrList, bool) {}
+
+Json::Value CMSServerWidget::MakeFilterParam(const Json::Value& entry)
+{
+    Json::Value filter(Json::objectValue);
+    const std::string category = GetJsonString(entry, "category", "");
+    const std::string value = entry.isObject() && entry["entry"].isString() ? entry["entry"].asString()
+                              : entry.isObject() && entry["entry"].isInt() ? std::to_string(entry["entry"].asInt())
+                                                                            : std::string("-1");
+    if (category == "recServ")
+        filter["status"] = LeadingKeyNumber(value);
+    else if (category == "model")
+        filter["model"] = value;
+    if (m_nSortKey != -1 && m_nSortOrder != -1)
+        filter["sortInfo"] = MakeServerSortInfo(m_nSortKey, m_nSortOrder).toStdString();
+    return filter;
+}
+
+Json::Value CMSServerWidget::GetCategorySchema()
+{
+    Json::Value inner(Json::objectValue);
+    inner["type"] = "object";
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    if (m_strCategoryKey == QLatin1String("recServ")) {
+        for (const char* key : {"-1", "0", "1", "3", "15", "18", "21"})
+            inner[key] = "int";
+        schema["required"]["recServ"] = inner;
+    } else {
+        inner["-1"] = "int";
+        schema["required"]["model"] = inner;
+    }
+    return schema;
+}
+
+Json::Value CMSServerWidget::GetDefaultFilter()
+{
+    Json::Value filter(Json::objectValue);
+    filter["status"]["-1"] = 0;
+    filter["model"]["-1"] = 0;
+    filter["total"] = 0;
+    return filter;
+}
+
+void CMSServerWidget::LoadLocalData(const Json::Value& params)
+{
+    Json::Value data(Json::objectValue);
+    if (m_strCategoryKey == QLatin1String("recServ"))
+        data["recServ"] = CountServersByStatus(m_serverData);
+    else
+        data["model"] = CountServersByModel(m_serverData);
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
+}
+
+void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
+{
+    Json::Value records = m_strCategoryKey == QLatin1String("recServ")
+                              ? FilterServersByStatus(m_serverData, GetJsonInt(filter, "status", -1))
+                              : FilterServersByModel(m_serverData, GetJsonString(filter, "model", "-1"));
+    if (filter.isObject() && filter.isMember("sortInfo"))
+        records["sortInfo"] = filter["sortInfo"];
+    else if (m_serverData.isObject() && m_serverData.isMember("sortInfo"))
+        records["sortInfo"] = m_serverData["sortInfo"];
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
+}
+
+std::function<bool(const std::string&, const std::string&)> CMSServerWidget::GetEntrySortFunc()
+{
+    if (m_strCategoryKey == QLatin1String("recServ"))
+        return CompareStatusEntries;
+    return [](const std::string& a, const std::string& b) { return LeadingKeyNumber(a) < LeadingKeyNumber(b); };
+}
+
+int CMSServerWidget::PageBarWidth() const
+{
+    return (m_pPage ? m_pPage->width() : width()) - 132;
+}
+
+void CMSServerWidget::FillServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew)
+{
+    item->setEditable(false);
+    item->setData(GetJsonBool(r, "cms_locked", false), CMS_ROLE_LOCKED);
+    item->setData(GetJsonBool(r, "cms_masked", false), CMS_ROLE_MASKED);
+    item->setData(GetJsonBool(r, "cms_synctime", false), CMS_ROLE_SYNC_TIME);
+    item->setData(GetJsonInt(r, "connectType", 0), CMS_ROLE_CONNECT_TYPE);
+    item->setData(GetJsonInt(r, "curr_cam_num", 0), CMS_ROLE_CAM_NUM);
+    item->setData(GetJsonInt(r, "curr_dev_num", 0), CMS_ROLE_DEV_NUM);
+    item->setData(GetJsonInt(r, "curr_io_num", 0), CMS_ROLE_IO_NUM);
+    item->setData(Text(r, "rb_version"), CMS_ROLE_RB_VERSION);
+    item->setData(Text(r, "hb_model"), CMS_ROLE_MODEL);
+    item->setData(Text(r, "hollex_version"), CMS_ROLE_HOLLEX_VERSION);
+    item->setData(GetJsonBool(r, "enable", false), CMS_ROLE_ENABLE);
+    const int id = GetJsonInt(r, "id", 0);
+    item->setData(id, CMS_ROLE_ID);
+    item->setData(Text(r, "ip"), CMS_ROLE_IP);
+    item->setData(GetJsonInt(r, "max_cam_num", 0), CMS_ROLE_MAX_CAM_NUM);
+    item->setData(GetJsonInt(r, "max_io_num", 0), CMS_ROLE_MAX_IO_NUM);
+    const QString name = Text(r, "name");
+    item->setData(name, CMS_ROLE_NAME);
+    item->setData(name.toHtmlEscaped(), Qt::ToolTipRole);
+    item->setData(GetJsonInt(r, "port", 0), CMS_ROLE_PORT);
+    item->setData(Text(r, "hopwireId"), CMS_ROLE_HOPWIRE_ID);
+    item->setData(Text(r, "serial_num"), CMS_ROLE_SERIAL);
+    item->setData(Text(r, "tq_version"), CMS_ROLE_VERSION);
+    item->setData(GetJsonInt(r, "status", 0), CMS_ROLE_STATUS);
+    item->setData(GetJsonInt(r, "status_flags", 0), CMS_ROLE_STATUS_FLAGS);
+    item->setData(GetJsonBool(r, "useHttps", false), CMS_ROLE_USE_HTTPS);
+    item->setData(GetJsonInt(r, "volSpace", 0), CMS_ROLE_VOL_SPACE);
+    item->setData(position, CMS_ROLE_CREATION_ORDER);
+    item->setData(GetJsonInt(r, "slave_mode", 0), CMS_ROLE_SLAVE_MODE);
+    item->setData(GetJsonInt(r, "failoverReason", 0), CMS_ROLE_FAILOVER_REASON);
+    item->setData(GetJsonInt(r, "failoverStatus", 0), CMS_ROLE_FAILOVER_STATUS);
+    item->setData(GetJsonInt(r, "failover_pair_id", -1), CMS_ROLE_FAILOVER_PAIR_ID);
+    item->setData(GetJsonInt(r, "recoverProgress", -1), CMS_ROLE_RECOVER_PROGRESS);
+    item->setData(GetJsonInt(r, "volStatus", -1), CMS_ROLE_VOL_STATUS);
+    item->setData(GetJsonInt(r, "pkgStatus", -1), CMS_ROLE_PKG_STATUS);
+
+    const QString expanded = ExpandFailoverIds(Text(r, "failoverServer"));
+    const QVariantList entries = FailoverServerEntries(expanded);
+    item->setData(entries.isEmpty() ? QVariant() : QVariant(entries), CMS_ROLE_ASSIGNED_FAILOVER);
+    item->setData(name.toCaseFolded(), CMS_ROLE_SORT_NAME);
+    item->setData(PadIpv4Address(Text(r, "ip")), CMS_ROLE_SORT_IP);
+    int page = 1;
+    if (isNew) {
+        item->setData(false, CMS_ROLE_EXPANDED);
+        item->setData(1, CMS_ROLE_PAGE);
+    } else {
+        page = item->data(CMS_ROLE_PAGE).toInt();
+    }
+    const int pages = RelatedPageCount(entries.size());
+    item->setData(pages, CMS_ROLE_PAGE_COUNT);
+    item->setData(fontMetrics().horizontalAdvance(QStringLiteral(" %1/%2 ").arg(page).arg(pages)),
+                  CMS_ROLE_PAGE_TEXT_WIDTH);
+    item->setData(PageBarWidth(), CMS_ROLE_PAGE_BAR_WIDTH);
+    m_rowsById.insert(id, item);
+}
+
+void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
+{
+    m_pListView->SaveSelection();
+    bool rebuilt = false;
+    bool busy = false;
+    bool inPlace = Records.size() == m_pModel->rowCount();
+    if (inPlace) {
+        for (const RecordPtr& record : Records) {
+            QStandardItem* item = m_rowsById.value(GetJsonInt(record->data, "id", 0));
+            if (!item) {
+                inPlace = false;
+                break;
+            }
+            FillServerItem(item, record->data, item->data(CMS_ROLE_CREATION_ORDER).toInt(), false);
+        }
+    }
+    if (!inPlace) {
+        rebuilt = true;
+        ++m_nRebuilds;
+        m_pModel->removeRows(0, m_pModel->rowCount());
+        m_rowsById.clear();
+        for (int i = 0; i < Records.size(); ++i) {
+            auto* item = new QStandardItem;
+            FillServerItem(item, Records[i]->data, i, true);
+            m_pModel->setItem(i, 0, item);
+            busy = busy || GetJsonInt(Records[i]->data, "status_flags", 0) > 0;
+        }
+    }
+    const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
+    int key = m_nSortKey;
+    int order = m_nSortOrder;
+    if (extra.isObject() && ParseServerSortInfo(QString::fromStdString(GetJsonString(extra, "sortInfo", "")), key, order)) {
+        m_nSortKey = key;
+        m_nSortOrder = order;
+    }
+    m_pModel->setSortRole(m_nSortKey);
+    if (m_nSortOrder != -1)
+        m_pModel->sort(0, m_nSortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    TickSortEntries();
+    m_pListView->RestoreSelection();
+    SlotSelected();
+    UpdateHint();
+    m_pPage->ShowHint(Records.isEmpty());
+    setUpdatesEnabled(true);
+    m_reloadTimer.start(rebuilt && busy ? kBusyReloadMs : kReloadMs);
+    emit SigUnmaskAll();
+}
+
+void CMSServerWidget::UpdateHint()
+{
+    const bool empty = CountServerRecords(m_serverData) == 0;
+    m_pStack->setCurrentWidget(empty ? static_cast<QWidget*>(m_pHint) : static_cast<QWidget*>(m_pCategory));
+}
+
+bool CMSServerWidget::IsHintShown() const
+{
+    return m_pStack->currentWidget() == m_pHint;
+}
+
+void CMSServerWidget::SetSortKey(int role)
+{
+    if (role == m_nSortKey)
+        return;
+    m_nSortKey = role;
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    if (isVisible())
+        m_pCategory->ReloadSelected(false);
+}
+
+void CMSServerWidget::SetSortOrder(int order)
+{
+    if (order == m_nSortOrder)
+        return;
+    m_nSortOrder = order;
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    if (isVisible())
+        m_pCategory->ReloadSelected(false);
+}
+
+void CMSServerWidget::SlotRefresh()
+{
+    if (isVisible())
+        m_pCategory->ReloadSelected(false);
+}
+
+void CMSServerWidget::SlotShowStatusCateg()
+{
+    ChangeCategory(QStringLiteral("recServ"));
+}
+
+void CMSServerWidget::SlotShowModelCateg()
+{
+    ChangeCategory(QStringLiteral("model"));
+}
+
+void CMSServerWidget::ChangeCategory(const QString& key)
+{
+    m_pStatusTick->setChecked(key == QLatin1String("recServ"));
+    m_pModelTick->setChecked(key == QLatin1String("model"));
+    if (key == m_strCategoryKey)
+        return;
+    m_strCategoryKey = key;
+    m_pCategory->SetCategoryKey(key);
+    m_pCategory->ReloadCategorySchema();
+    m_pCategory->LoadCategory(false, false);
+}
+
+void CMSServerWidget::ApplyLaunchParam(const Json::Value& param)
+{
+    const auto apply = [this](const Json::Value& p) {
+        const QString type = CMSCreateDesktopShortcutDelegate::ListCategoryKey(
+            QString::fromStdString(GetJsonString(p.isObject() ? p["categInfo"] : Json::Value(), "type", "")));
+        if (type == QLatin1String("recServ") || type == QLatin1String("model"))
+            ChangeCategory(type);
+        const int itemId = GetJsonInt(p, "itemId", -1);
+        if (itemId >= 0)
+            ManualSelectServerItem(QStringLiteral("-1"), QString::number(itemId));
+    };
+    if (m_blDataReady) {
+        apply(param);
+        return;
+    }
+    m_launchParam = param;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &CMSServerWidget::SigCategDataReady, this, [this, apply, connection] {
+        disconnect(*connection);
+        apply(m_launchParam);
+        m_launchParam = Json::Value();
+    });
+}
+
+void CMSServerWidget::ManualSelectServerItem(const QString& entryKey, const QString& strHbId)
+{
+    m_pCategory->ApplyKeyword(entryKey);
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        const QModelIndex index = m_pModel->index(row, 0);
+        if (QString::number(index.data(CMS_ROLE_ID).toInt()) == strHbId) {
+            m_pListView->setCurrentIndex(index);
+            m_pListView->scrollTo(index);
+            return;
+        }
+    }
+}
+
+void CMSServerWidget::SlotToggleExpList(QModelIndex index)
+{
+    if (QStandardItem* item = m_pModel->itemFromIndex(index.sibling(index.row(), 0))) {
+        item->setData(!item->data(CMS_ROLE_EXPANDED).toBool(), CMS_ROLE_EXPANDED);
+        m_pListView->RefreshLayout();
+    }
+}
+
+void CMSServerWidget::SlotUpdateServerTable(QModelIndex index, LIST_DELEGATE_TRACKED_BUTTONS btn)
+{
+    QStandardItem* item = m_pModel->itemFromIndex(index.sibling(index.row(), 0));
+    if (!item)
+        return;
+    const int pages = qMax(1, item->data(CMS_ROLE_PAGE_COUNT).toInt());
+    int page = item->data(CMS_ROLE_PAGE).toInt();
+    if (btn == BTN_PREV_PAGE)
+        --page;
+    else if (btn == BTN_NEXT_PAGE)
+        ++page;
+    else if (btn == BTN_LAST_PAGE)
+        page = pages;
+    else
+        page = 1;
+    // Pages run from 1 to the page count: the buttons at either end cannot leave that range.
+    item->setData(qBound(1, page, pages), CMS_ROLE_PAGE);
+    item->setData(fontMetrics().horizontalAdvance(QStringLiteral(" %1/%2 ").arg(qBound(1, page, pages)).arg(pages)),
+                  CMS_ROLE_PAGE_TEXT_WIDTH);
+}
+
+void CMSServerWidget::SlotUpdateHyperLinkTextData(QModelIndex index, QVariantMap map, int role)
+{
+    if (QStandardItem* item = m_pModel->itemFromIndex(index.sibling(index.row(), 0)))
+        if (item->data(role).toMap() != map)
+            item->setData(map, role);
+}
+
+void CMSServerWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = PageBarWidth();
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        if (QStandardItem* item = m_pModel->item(row))
+            if (item->data(CMS_ROLE_PAGE_BAR_WIDTH).toInt() != width)
+                item->setData(width, CMS_ROLE_PAGE_BAR_WIDTH);
+}

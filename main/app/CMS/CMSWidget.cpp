@@ -1,0 +1,69 @@
+#include "main/app/CMS/CMSWidget.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/CMSServerWidget.h"
+
+CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
+{
+    SetIcon(GetAppIconPath(1, QStringLiteral("CMS"), QStringLiteral("CMS")));
+    setMinimumSize(940, 515);
+    m_blHost = IsCmsHostMode();
+
+    m_pTabWidget = new UlvoTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("CMSTabWidget"));
+    m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pTabWidget->SetConfirmLostChange(true);
+    if (m_blHost) {
+        m_pServerWidget = new CMSServerWidget(this);
+        m_pTabWidget->addTab(m_pServerWidget, QString());
+        connect(m_pServerWidget, &CMSServerWidget::SigTextLinkClicked, this, &CMSWidget::SlotManualSelectServerItem);
+        m_pFailoverSetting = new CMSFailoverSettingWidget(this);
+        m_pTabWidget->addTab(m_pFailoverSetting, QString());
+    }
+    AddContentWidget(m_pTabWidget);
+    Retranslate();
+
+    if (m_pServerWidget && m_pTabWidget->currentWidget() == m_pServerWidget &&
+        GlobalStore::GetServerList()->CountFailedOver() > 0)
+        m_pServerWidget->ManualSelectServerItem(QStringLiteral("18"), QStringLiteral("-1"));
+}
+
+void CMSWidget::Retranslate()
+{
+    SetTitle(TranslateTextKey("tq_common_common_central_management"));
+    if (m_pServerWidget) {
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pServerWidget),
+                                       TranslateTextKey("tq_common_recording_server"));
+        m_pServerWidget->Retranslate();
+    }
+    if (m_pFailoverSetting)
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
+                                       TranslateTextKey("failover_failover_setting"));
+}
+
+void CMSWidget::HandleLaunchParam(const Json::Value& param)
+{
+    if (m_pServerWidget)
+        m_pServerWidget->ApplyLaunchParam(param);
+}
+
+void CMSWidget::OnEvent(QObject* target, QEvent* event)
+{
+    // The list's drop-down menus close on a press anywhere else while its tab is shown.
+    if (m_pServerWidget && m_pTabWidget->currentIndex() == 0)
+        m_pServerWidget->HideMenus(target, event);
+}
+
+void CMSWidget::SlotManualSelectServerItem(QString strHbId, int role)
+{
+    if (role != CMS_ROLE_LINK_RELATED && role != CMS_ROLE_LINK_SOURCE)
+        return;
+    // The links name a server of the other list; without that list there is nowhere to go.
+    Q_UNUSED(strHbId)
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "gui/Window/UlvoWindow.h"
+
+class CMSFailoverSettingWidget;
+class CMSServerWidget;
+class UlvoTabWidget;
+
+// The central-management app (app type 19). Its tabs are chosen once, from the CMS role
+// of the logged-in server at construction: a later role change restarts the client
+// session rather than rebuilding the tabs.
+class CMSWidget : public UlvoAppWindow
+{
+    Q_OBJECT
+public:
+    static const int APP_TYPE = 19;
+
+    explicit CMSWidget(const Json::Value& launchParam);
+
+    void HandleLaunchParam(const Json::Value& param) override;
+    void Activate() override {}
+    void Deactivate() override {}
+    void Retranslate() override;
+    void OnEvent(QObject* target, QEvent* event) override;
+    void Abort() override {}
+
+    UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
+    CMSServerWidget* GetServerWidget() const { return m_pServerWidget; }
+    CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
+    bool IsHostLayout() const { return m_blHost; }
+
+public slots:
+    void SlotManualSelectServerItem(QString strHbId, int Role);
+
+private:
+    bool m_blHost = false;
+    UlvoTabWidget* m_pTabWidget = nullptr;
+    CMSServerWidget* m_pServerWidget = nullptr;
+    CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
+
+#include <QTimer>
+#include <QVector>
+
+// The live preview of the analytics window (458 x 338): it plays the camera with the tile's
+// analytics bound in its zone-editing mode, turns the edited zone into the region text the
+// server keeps, and frames the picture while a simulation runs. It reports whether it plays
+// through SigEnableAllBtn (on each change). GUI thread.
+class AnalyticsPlayerWin : public UlvoPreviewPlayer
+{
+    Q_OBJECT
+public:
+    static constexpr int kGridColumns = 40;
+    static constexpr int kGridRows = 30;
+    static constexpr int kFocusPieces = 12;
+
+    explicit AnalyticsPlayerWin(QWidget* parent = nullptr);
+    ~AnalyticsPlayerWin() override;
+
+    void Play(const MediaInfo& info);
+    bool IsPlaying();
+    // Empty for none, occlusion and focus lost; the corners "x0,y0,...,y3," for loitering
+    // (1/10000 of the view); otherwise 1200 digits, 30 rows of 40 cells, "1" inside the zone.
+    QString GetRegionString();
+    bool IsRegionChanged();
+    bool HasRegion();
+    bool HasObjectSize();
+    void SetDwellTime(int seconds);
+    void SetObjectSize(int percent);
+    void SetSensitivity(int value);
+    // 0 add cells, 1 erase cells, 2 select the whole grid, 3 clear the zone.
+    void SetZoneOperation(int operation);
+    bool StartAnalytics() override;
+    bool StopAnalytics() override;
+
+    QWidget* GetFocusPiece(int index) const { return m_focus.value(index); }
+    // Places the twelve pieces around the frame rectangle.
+    void SetupFocusFrame(const QRect& frame);
+
+signals:
+    void SigEnableAllBtn(bool blEnable);
+
+public slots:
+    void SlotShowAlertIcon(int Type);
+
+private:
+    void CheckPlaying();
+
+    QVector<QWidget*> m_focus;
+    int m_nAlertIcon = -1;
+    int m_nReportedPlaying = -1;
+    QTimer m_PlayWatch;
+};

@@ -1,0 +1,396 @@
+#include "main/app/Camera/IOPort/DOTab.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoConnWidgets.h"
+#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoScrollArea.h"
+#include "lib/Network/DestructibleJson.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/IOPort/DITab.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#define DO_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
+
+namespace {
+const QString kDoApi = QStringLiteral("ULVO.Tarnwatch.DigitalOutput");
+constexpr int kDoIntercomDevice = 128;
+
+QString DoColonText(const char* key)
+{
+    return TranslateTextKey(key) + QLatin1Char(':');
+}
+
+// The output indexes a request was sent for, handed back with its reply.
+Json::Value IndexesOf(const DestructiblePtr& custom)
+{
+    const auto* holder = dynamic_cast<const TqJson::DestructibleJson*>(custom.data());
+    return holder ? holder->Value : Json::Value();
+}
+} // namespace
+
+DOFieldSet::DOFieldSet(QWidget* parent, DOTab* tab, int index)
+    : IOPortFieldSet(parent, index, "digital_output_keep_camera_setting", [tab] { return tab->CanSetNormal(); })
+{
+    m_pSyncing = new UlvoSyncingWidget(Content(), GetStateLabel());
+    Grid()->addWidget(new QLabel(DoColonText("digital_output_current_state"), Content()), 3, 0);
+    Grid()->addWidget(m_pSyncing, 3, 1);
+    Grid()->addItem(new QSpacerItem(0, 4, QSizePolicy::Expanding, QSizePolicy::Fixed), 4, 0, 1, 2);
+    m_pTrigger = new UlvoButton(Content());
+    m_pTrigger->setCheckable(true);
+    m_pTrigger->SetElidedText(TranslateTextKey("camera_start_trigger"));
+    m_pTrigger->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Grid()->addWidget(m_pTrigger, 5, 0);
+    SetContentWidget(Content());
+    connect(m_pTrigger, &QAbstractButton::toggled, this, &DOFieldSet::SlotBtnToggled);
+    GetStateLabel()->clear();
+}
+
+void DOFieldSet::SetCurrentState(int state)
+{
+    if (state == 0)
+        ShowState("digital_output_open_circuit", "#0079BC");
+    else if (state == 1)
+        ShowState("digital_output_grounded_circuit", "#1CA600");
+    else
+        ShowState("digital_output_unknown_state", "#575D61");
+}
+
+void DOFieldSet::ShowSyncing(bool syncing)
+{
+    m_pTrigger->setEnabled(!syncing);
+    if (syncing)
+        m_pSyncing->ShowSyncing();
+    else
+        m_pSyncing->Clear();
+}
+
+void DOFieldSet::SlotBtnToggled(bool)
+{
+    m_pTrigger->setEnabled(false);
+    emit SigTrigger(GetIndex());
+}
+
+DOTab::DOTab(QWidget* parent) : QWidget(parent) {}
+
+void DOTab::InitUI()
+{
+    if (m_blUiBuilt)
+        return;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pScroll = new UlvoScrollArea(this, true);
+    m_pScroll->setWidgetResizable(true);
+    m_pInner = new QWidget(m_pScroll);
+    m_pInnerLayout = new QVBoxLayout(m_pInner);
+    m_pInnerLayout->setContentsMargins(0, 0, 0, 8);
+    m_pInnerLayout->setSpacing(4);
+    CreateFieldSet(0);
+    CreateFieldSet(1);
+    m_pInnerLayout->addStretch(1);
+    m_pInner->setMinimumSize(300, 0);
+    m_pInner->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    new UlvoFloatScrollBar(m_pScroll->verticalScrollBar(), m_pScroll, m_pScroll->viewport(), QPoint(), false);
+    m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScroll->setWidget(m_pInner);
+    layout->addWidget(m_pScroll);
+    m_pHint = new QLabel(QStringLiteral("* ") + TranslateTextKey("digital_output_alert_current_state_unsupport"), this);
+    m_pHint->setStyleSheet(QStringLiteral("QLabel {color: #575D61;}"));
+    m_pHint->hide();
+    layout->addWidget(m_pHint);
+    m_blUiBuilt = true;
+    emit SigUIInited();
+}
+
+void DOTab::CreateFieldSet(int index)
+{
+    auto* set = new DOFieldSet(m_pInner, this, index);
+    set->SetTitle(TranslateTextKey("digital_output_digital_output") + QStringLiteral(" %1").arg(index + 1));
+    set->hide();
+    m_fieldSets.append(set);
+    connect(set, &DOFieldSet::SigTrigger, this, &DOTab::SlotTrigger);
+    connect(set->GetKeepBox(), &QAbstractButton::toggled, this, &DOTab::SlotUpdateHint);
+    connect(set->GetNormalCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DOTab::SlotUpdateHint);
+}
+
+DOFieldSet* DOTab::FieldSet(int index) const
+{
+    return index >= 0 && index < m_fieldSets.size() ? m_fieldSets.at(index) : nullptr;
+}
+
+void DOTab::InitData(CamInfo* camera)
+{
+    if (!camera)
+        return;
+    m_nCamId = camera->GetId();
+    m_nCamIdOnRec = camera->GetCamIdOnRecServer();
+    m_nOwnerHbId = camera->GetOwnerHbId();
+    m_nOutputCount = camera->GetDONum();
+    m_blCanSet = camera->HasSetDOCap();
+    if (camera->GetDeviceType() == kDoIntercomDevice)
+        m_nDoorLock = camera->GetDoorLock();
+    if (m_fieldSets.size() < m_nOutputCount) {
+        DO_LOG(LOG_INFO, "CheckDOFieldNum FiledSetNum[%d] DONum[%d]", int(m_fieldSets.size()), m_nOutputCount);
+        while (m_fieldSets.size() < m_nOutputCount) {
+            const int index = m_fieldSets.size();
+            CreateFieldSet(index);
+            m_pInnerLayout->insertWidget(index, m_fieldSets.last());
+        }
+    }
+    for (DOFieldSet* set : m_fieldSets)
+        set->hide();
+    Enum();
+}
+
+int DOTab::TargetCamId() const
+{
+    return m_nOwnerHbId != 0 ? m_nCamIdOnRec : m_nCamId;
+}
+
+void DOTab::Enum()
+{
+    m_blEnumerated = false;
+    Json::Value params(Json::objectValue);
+    params["camId"] = TargetCamId();
+    SendWebApi(kDoApi, QStringLiteral("Enum"), 1, m_nOwnerHbId, params, MakeCustomCallback(this, &DOTab::DOEnumCallBack));
+}
+
+void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
+{
+    m_blEnumerated = true;
+    if (!success) {
+        DO_LOG(LOG_INFO, "Do enum FAILED");
+        if (isVisible())
+            emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
+        return;
+    }
+    DO_LOG(LOG_INFO, "Do enum SUCCESS");
+    const Json::Value& list = data["list"];
+    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i) {
+        const Json::Value entry = list.isArray() && i < int(list.size()) ? list[i] : Json::Value();
+        if (entry.isNull())
+            continue;
+        DOFieldSet* set = m_fieldSets.at(i);
+        const bool keep = !m_blCanSet || GetJsonBool(entry, "keep_setting", false);
+        const int normal = GetJsonInt(entry, "normal_state", 0);
+        const bool trigger = GetJsonBool(entry, "trigger_state", false);
+        DO_LOG(LOG_INFO, "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]",
+               i, int(keep), normal, GetJsonInt(entry, "current_state", -1), int(trigger), int(m_blCanSet));
+        QString title = set->GetTitle();
+        if (GetJsonBool(entry, "relay_port", false))
+            title = QStringLiteral("%1 %2").arg(TranslateTextKey("digital_output_relay")).arg(i);
+        if (m_nDoorLock > 0 && m_nDoorLock == i + 1)
+            title += QStringLiteral(" (%1)").arg(TranslateTextKey("camera_intercom_door_lock"));
+        set->SetTitle(title);
+        set->Load(keep, normal, QString::fromStdString(GetJsonString(entry, "name", "")));
+        set->ShowSyncing(true);
+        PollState(i);
+        {
+            const QSignalBlocker quiet(set->GetTriggerButton());
+            set->GetTriggerButton()->setChecked(trigger);
+        }
+        set->SaveOriginalState();
+    }
+    for (DOFieldSet* set : m_fieldSets)
+        set->setVisible(set->GetIndex() < m_nOutputCount);
+    if (isVisible())
+        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
+}
+
+void DOTab::PollState(int index)
+{
+    DOFieldSet* set = FieldSet(index);
+    if (!set)
+        return;
+    Json::Value params(Json::objectValue);
+    params["camId"] = TargetCamId();
+    params["idx"] = index;
+    params["keep"] = set->GetKeepBox()->isChecked();
+    params["setNormalCap"] = m_blCanSet;
+    params["normal"] = set->GetNormalCombo()->currentIndex() < 0 ? set->GetSavedNormal() : set->NormalValue();
+    params["trigger"] = set->GetTriggerButton()->isChecked();
+    params["timeOut"] = kPollTimeoutMs;
+    SendWebApi(kDoApi, QStringLiteral("PollState"), 1, m_nOwnerHbId, params,
+               DestructiblePtr(new TqJson::DestructibleJson(Json::Value(index))),
+               MakeCustomCallback(this, &DOTab::DOPollStsCallback));
+}
+
+void DOTab::DOPollStsCallback(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+{
+    const Json::Value index = IndexesOf(custom);
+    DOFieldSet* set = FieldSet(index.isInt() ? index.asInt() : -1);
+    if (!set)
+        return;
+    if (success) {
+        const int state = GetJsonInt(data, "current_state", -1);
+        DO_LOG(LOG_INFO, "DO poll state successed");
+        set->SetCurrentState(state);
+        if (state == kStateUnsupported)
+            m_pHint->show();
+    }
+    set->ShowSyncing(false);
+}
+
+void DOTab::SlotTrigger(int Idxs)
+{
+    SaveMulti({Idxs});
+}
+
+bool DOTab::IsDirty()
+{
+    if (!m_blUiBuilt)
+        return false;
+    bool dirty = false;
+    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
+        dirty |= m_fieldSets.at(i)->IsDirty();
+    return dirty;
+}
+
+void DOTab::Revert()
+{
+    if (!m_blUiBuilt)
+        return;
+    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
+        m_fieldSets.at(i)->Revert();
+}
+
+void DOTab::ResetToDefault()
+{
+    if (!m_blUiBuilt)
+        return;
+    for (DOFieldSet* set : m_fieldSets) {
+        set->SetCollapsed(false);
+        set->SetCurrentState(-1);
+    }
+    m_blEnumerated = false;
+}
+
+void DOTab::SlotUpdateHint()
+{
+    if (IsDirty())
+        emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_press_save_to_apply"),
+                                DITab::MASK_KEEP, 0);
+    else
+        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_KEEP, 0);
+}
+
+void DOTab::Save()
+{
+    if (!IsDirty()) {
+        emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_setting_nochange"), DITab::MASK_KEEP,
+                                5000);
+        return;
+    }
+    for (DOFieldSet* set : m_fieldSets)
+        if (set->GetNameEdit()->Validate() != LINE_EDIT_OK) {
+            emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_forminvalid"), DITab::MASK_OFF,
+                                    5000);
+            return;
+        }
+    QList<int> indexes;
+    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
+        if (m_fieldSets.at(i)->IsDirty()) {
+            DO_LOG(LOG_INFO, "Saving do with index = '%d'", i);
+            indexes.append(i);
+        }
+    SaveMulti(indexes);
+}
+
+void DOTab::SaveMulti(const QList<int>& indexes)
+{
+    emit SigSetStatusWidget(DITab::STATUS_LOADING, TranslateTextKey("tq_common_common_saving"), DITab::MASK_ON, 0);
+    Json::Value params(Json::objectValue);
+    params["camId"] = m_nCamId;
+    params["DOData"] = Json::Value(Json::arrayValue);
+    Json::Value sent(Json::arrayValue);
+    for (int index : indexes) {
+        DOFieldSet* set = FieldSet(index);
+        if (!set)
+            continue;
+        Json::Value item(Json::objectValue);
+        item["idx"] = index;
+        item["keep_setting"] = set->GetKeepBox()->isChecked();
+        item["trigger_state"] = set->GetTriggerButton()->isChecked();
+        item["name"] = set->GetNameEdit()->text().toStdString();
+        if (m_blCanSet && !set->GetKeepBox()->isChecked())
+            item["normal_state"] = set->NormalValue();
+        DO_LOG(LOG_INFO, "Save DO Idx[%d] Keep[%d] Triggered[%d]", index, int(set->GetKeepBox()->isChecked()),
+               int(set->GetTriggerButton()->isChecked()));
+        params["DOData"].append(item);
+        sent.append(index);
+    }
+    SendWebApi(kDoApi, QStringLiteral("SaveMulti"), 1, 0, params, DestructiblePtr(new TqJson::DestructibleJson(sent)),
+               MakeCustomCallback(this, &DOTab::SaveCallBack));
+}
+
+void DOTab::SaveCallBack(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+{
+    const Json::Value indexes = IndexesOf(custom);
+    if (success) {
+        DO_LOG(LOG_INFO, "Save multi success");
+        for (const Json::Value& value : indexes) {
+            DOFieldSet* set = FieldSet(value.asInt());
+            if (!set)
+                continue;
+            if (set->GetNormalCombo()->currentIndex() >= 0)
+                set->SetSavedNormal(set->GetNormalCombo()->currentIndex());
+            set->SaveOriginalState();
+            set->ShowSyncing(true);
+            PollState(set->GetIndex());
+        }
+        if (IsDirty())
+            emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_press_save_to_apply"),
+                                    DITab::MASK_OFF, 0);
+        else
+            emit SigSetStatusWidget(DITab::STATUS_SUCCESS, TranslateTextKey("tq_common_setting_applied"),
+                                    DITab::MASK_OFF, 5000);
+        return;
+    }
+    DO_LOG(LOG_INFO, "Save multi failed");
+    for (const Json::Value& value : indexes) {
+        DOFieldSet* set = FieldSet(value.asInt());
+        if (!set)
+            continue;
+        // Only a refused hand trigger changed its button (and left it waiting); a Save-button
+        // save leaves the buttons as they are.
+        UlvoButton* button = set->GetTriggerButton();
+        if (!button->isEnabled()) {
+            const QSignalBlocker quiet(button);
+            button->setEnabled(true);
+            button->toggle();
+        }
+    }
+    const char* key = IOPortSaveErrorKey(GetErrorCode(data));
+    if (!key) {
+        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
+        return;
+    }
+    emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey(key), DITab::MASK_OFF, 5000);
+}
+
+void DOTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    DO_LOG(LOG_DEBUG3, "Enter DOTab show event");
+    if (!m_blUiBuilt) {
+        emit SigSetStatusWidget(DITab::STATUS_LOADING, TranslateTextKey("tq_common_common_loading"), DITab::MASK_ON, 0);
+        InitUI();
+    }
+    if (m_blEnumerated)
+        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
+    else
+        emit SigSetStatusWidget(DITab::STATUS_LOADING, TranslateTextKey("tq_common_common_loading"), DITab::MASK_ON, 0);
+}

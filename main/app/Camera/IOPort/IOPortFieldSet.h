@@ -1,0 +1,68 @@
+#pragma once
+#include "gui/Panel/UlvoFieldSet.h"
+
+#include <QList>
+#include <QVariant>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class UlvoCheckBox;
+class UlvoComboBox;
+class UlvoLineEdit;
+
+// What an input's and an output's field set share: whether the camera keeps its own settings
+// for the port, the port's name, its normal state (open or grounded circuit, chosen only when
+// the camera accepts it and its own setting is not kept), and the snapshots that tell a change.
+class IOPortFieldSet : public UlvoFieldSet
+{
+    Q_OBJECT
+public:
+    // `canSetNormal` answers whether the camera takes a normal state from the server.
+    IOPortFieldSet(QWidget* parent, int index, const char* keepKey, std::function<bool()> canSetNormal);
+
+    int GetIndex() const { return m_nIndex; }
+    void SetSavedNormal(int normal) { m_nSavedNormal = normal; }
+    int GetSavedNormal() const { return m_nSavedNormal; }
+    void SaveCurrentState();
+    void SaveOriginalState();
+    bool IsDirty();
+    void Revert();
+    // Fills the port from a load, its signals blocked, then applies the keep rule.
+    void Load(bool keep, int normal, const QString& name);
+    // Normal state to send: the combo's item (0 open, 1 grounded).
+    int NormalValue() const;
+
+    UlvoCheckBox* GetKeepBox() const { return m_pKeepBox; }
+    UlvoLineEdit* GetNameEdit() const { return m_pNameEdit; }
+    UlvoComboBox* GetNormalCombo() const { return m_pNormalCombo; }
+    QLabel* GetStateLabel() const { return m_pStateLabel; }
+
+public slots:
+    void SlotKeepToggled(bool blChecked);
+
+protected:
+    // The grid's row 3 (state) and below are the subclass's.
+    QGridLayout* Grid() const { return m_pGrid; }
+    QWidget* Content() const { return m_pContent; }
+    void ShowState(const char* key, const char* colour);
+
+private:
+    QList<QVariant> Snapshot() const;
+
+    int m_nIndex;
+    int m_nSavedNormal = 0;
+    std::function<bool()> m_canSetNormal;
+    QList<QVariant> m_current;
+    QList<QVariant> m_original;
+    QWidget* m_pContent = nullptr;
+    QGridLayout* m_pGrid = nullptr;
+    UlvoLineEdit* m_pNameEdit = nullptr;
+    UlvoCheckBox* m_pKeepBox = nullptr;
+    UlvoComboBox* m_pNormalCombo = nullptr;
+    QLabel* m_pStateLabel = nullptr;
+};
+
+// A failed I/O port save: the status text key for the reply's code, and whether to say it
+// (407, a session the central server closed, says nothing). Logs the case.
+const char* IOPortSaveErrorKey(int code);

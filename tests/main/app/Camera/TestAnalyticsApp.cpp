@@ -1,0 +1,263 @@
+// The live-view analytics window against the test server's camera list: one window per camera
+// and at most five, the camera request, the stored setting in the form (a dwell time off the
+// list shows 10), the type table's rows, the loitering default zone and its way back, the
+// region text of the types without a zone, and the refusals of Save and Simulation. The test
+// tree plays no video: what needs a playing preview is the preview's own.
+#include "main/app/Camera/Analytics/AnalyticsApp.h"
+#include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
+#include "CameraTestSupport.h"
+#include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Panel/UlvoFieldSet.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoStatusWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "../../../lib/Network/NetworkTestSupport.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+constexpr int kAnaCam = 4;
+
+QJsonObject AnaCamera(int id, int type, int dwell)
+{
+    return {{"id", id}, {"name", QStringLiteral("Cam %1").arg(id)}, {"ownerHbId", 0}, {"camStatus", 1},
+            {"enabled", true}, {"deleted", false}, {"analyticsType", type}, {"analyticsDwellTime", dwell},
+            {"analyticsSens", 2}, {"analyticsObjSize", 3}, {"analyticsFrame", false}, {"analyticsLine", true},
+            {"analyticsVirtualFence", false}, {"analyticsRegion", "1,2,3,4,5,6,7,8,"}};
+}
+
+UlvoMsgWidget* AnaBox()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(widget))
+            return box;
+    return nullptr;
+}
+
+bool AnaChecked(AnalyticsApp* app, int which)
+{
+    return app->GetShowBox(which)->GetCheckBox()->isChecked();
+}
+} // namespace
+
+class TestAnalyticsApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void launchRaisesTheOpenWindowAndStopsAtFive();
+    void storedSettingFillsTheForm();
+    void typeDecidesTheRows_data();
+    void typeDecidesTheRows();
+    void loiteringGetsTheDefaultZoneAndBack();
+    void regionTextOfTypesWithoutAZone_data();
+    void regionTextOfTypesWithoutAZone();
+    void saveWithoutAZoneIsRefused();
+    void focusFrameFramesThePicture();
+    void saveWhileNotPlayingChangesNothing();
+
+private:
+    AnalyticsApp* Open(int type, int dwell);
+};
+
+void TestAnalyticsApp::init()
+{
+    QVERIFY(CameraTest::Reset());
+}
+
+void TestAnalyticsApp::cleanup()
+{
+    for (AnalyticsApp* window : AnalyticsApp::OpenWindows())
+        delete window;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(widget))
+            delete widget;
+    AbortAllReq();
+    NetworkTestSupport::FlushDeferredDeletes();
+}
+
+AnalyticsApp* TestAnalyticsApp::Open(int type, int dwell)
+{
+    const QJsonObject cameras{{"cameras", QJsonArray{AnaCamera(kAnaCam, type, dwell)}}, {"delcam", QJsonArray()}};
+    if (CameraTest::Server()
+            .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"cameras", cameras}}}})
+            .isNull() ||
+        CameraTest::Server().Control(QStringLiteral("camera-list"), QJsonObject()).isNull())
+        return nullptr;
+    AnalyticsApp* app = AnalyticsApp::Launch(nullptr, kAnaCam, QStringLiteral("Yard"));
+    if (!app || !CameraTest::WaitFor([&] { return !app->IsMasked(); }))
+        return nullptr;
+    return app;
+}
+
+void TestAnalyticsApp::launchRaisesTheOpenWindowAndStopsAtFive()
+{
+    AnalyticsApp* first = Open(1, 5);
+    QVERIFY(first);
+    const QJsonObject params = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), "List");
+    QCOMPARE(params["camIdList"].toInt(), kAnaCam);
+    QVERIFY(params["liveviewAnalytics"].toBool());
+    QCOMPARE(AnalyticsApp::Launch(nullptr, kAnaCam, QStringLiteral("Yard")), first);
+    for (int id = 10; id < 14; ++id)
+        QVERIFY(AnalyticsApp::Launch(nullptr, id, QStringLiteral("Other")));
+    QCOMPARE(AnalyticsApp::OpenWindows().size(), 5);
+    QVERIFY(!AnalyticsApp::Launch(nullptr, 20, QStringLiteral("Sixth")));
+    QCOMPARE(AnalyticsApp::OpenWindows().size(), 5);
+}
+
+void TestAnalyticsApp::storedSettingFillsTheForm()
+{
+    AnalyticsApp* app = Open(6, 12);
+    QVERIFY(app);
+    QCOMPARE(app->GetBaseline().dwellTime, 12);
+    QCOMPARE(app->GetTypeBox()->CurrentDataToInt(), 6);
+    // 12 is not offered: the sixth choice, 10.
+    QCOMPARE(app->GetDwellBox()->CurrentDataToInt(), 10);
+    QCOMPARE(app->GetSensBox()->CurrentDataToInt(), 2);
+    QCOMPARE(app->GetObjSizeBox()->CurrentDataToInt(), 3);
+    QVERIFY(!AnaChecked(app, 0));
+    QVERIFY(AnaChecked(app, 1));
+    QCOMPARE(app->GetPreview()->GetAnalyticsSetting()->strRegion, QStringLiteral("1,2,3,4,5,6,7,8,"));
+    const Json::Value save = app->MakeSaveParams();
+    QCOMPARE(save["dwellTime"].asInt(), 10);
+    QCOMPARE(save["action"].asString(), std::string("save"));
+    QCOMPARE(save["camId"].asInt(), kAnaCam);
+}
+
+void TestAnalyticsApp::typeDecidesTheRows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("zone");
+    QTest::addColumn<bool>("objSize");
+    QTest::addColumn<bool>("dwell");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<bool>("fence");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("none") << 0 << false << false << false << false << false << false;
+    QTest::newRow("motion") << 1 << true << false << false << false << false << true;
+    QTest::newRow("missing object") << 2 << true << false << false << true << false << true;
+    QTest::newRow("foreign object") << 3 << true << true << false << true << false << true;
+    QTest::newRow("occlusion") << 4 << false << false << false << false << false << true;
+    QTest::newRow("focus lost") << 5 << false << false << false << false << false << true;
+    QTest::newRow("loitering") << 6 << false << false << true << true << true << true;
+}
+
+void TestAnalyticsApp::typeDecidesTheRows()
+{
+    QFETCH(int, type);
+    QFETCH(bool, zone);
+    QFETCH(bool, objSize);
+    QFETCH(bool, dwell);
+    QFETCH(bool, line);
+    QFETCH(bool, fence);
+    QFETCH(bool, enabled);
+    AnalyticsApp* app = Open(1, 5);
+    QVERIFY(app);
+    app->GetTypeBox()->SetCurrentByData(type, 0);
+    QCOMPARE(app->GetZonePanel()->isVisibleTo(app), zone);
+    QCOMPARE(app->GetObjSizeBox()->isVisibleTo(app), objSize);
+    QCOMPARE(app->GetDwellBox()->isVisibleTo(app), dwell);
+    QCOMPARE(app->GetShowBox(1)->isVisibleTo(app), line);
+    QCOMPARE(app->GetShowBox(2)->isVisibleTo(app), fence);
+    QCOMPARE(app->GetSimulationButton()->isEnabled(), enabled);
+    QCOMPARE(app->GetSensBox()->isEnabled(), enabled);
+    QCOMPARE(app->GetPreview()->GetAnalyticsSetting()->Type, type);
+}
+
+void TestAnalyticsApp::loiteringGetsTheDefaultZoneAndBack()
+{
+    AnalyticsApp* app = Open(1, 5);
+    QVERIFY(app);
+    app->GetTypeBox()->SetCurrentByData(6, 0);
+    QCOMPARE(app->GetPreview()->GetAnalyticsSetting()->strRegion, AnalyticsApp::kLoiteringRegion);
+    QVERIFY(AnaChecked(app, 0));
+    QVERIFY(!AnaChecked(app, 1));
+    QVERIFY(AnaChecked(app, 2));
+    // An unbound preview keeps the given corners as its region text.
+    QCOMPARE(app->GetPreview()->GetRegionString(), AnalyticsApp::kLoiteringRegion);
+    app->GetTypeBox()->SetCurrentByData(1, 0);
+    QCOMPARE(app->GetPreview()->GetAnalyticsSetting()->strRegion, QStringLiteral("1,2,3,4,5,6,7,8,"));
+    QVERIFY(!AnaChecked(app, 0));
+    QVERIFY(AnaChecked(app, 1));
+    QVERIFY(!AnaChecked(app, 2));
+}
+
+void TestAnalyticsApp::regionTextOfTypesWithoutAZone_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("none") << 0;
+    QTest::newRow("occlusion") << 4;
+    QTest::newRow("focus lost") << 5;
+}
+
+void TestAnalyticsApp::regionTextOfTypesWithoutAZone()
+{
+    QFETCH(int, type);
+    AnalyticsPlayerWin preview;
+    TileAnalyticsSetting setting;
+    setting.Type = type;
+    setting.strRegion = QStringLiteral("1111");
+    preview.SetAnalyticsSetting(setting);
+    QCOMPARE(preview.GetRegionString(), QString());
+    QVERIFY(preview.IsRegionChanged());
+}
+
+void TestAnalyticsApp::saveWithoutAZoneIsRefused()
+{
+    AnalyticsApp* app = Open(0, 5);
+    QVERIFY(app);
+    app->GetTypeBox()->SetCurrentByData(1, 0);
+    app->SlotSave();
+    QVERIFY(AnaBox());
+    CameraTest::Settle(200);
+    QVERIFY(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.Analytics.Setting"), "Save").isEmpty());
+}
+
+void TestAnalyticsApp::saveWhileNotPlayingChangesNothing()
+{
+    AnalyticsApp* app = Open(4, 5);
+    QVERIFY(app);
+    QVERIFY(!app->IsDirty());
+    app->SlotSave();
+    QCOMPARE(app->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(257));
+    app->SlotReset();
+    QCOMPARE(app->GetTypeBox()->CurrentDataToInt(), 4);
+    CameraTest::Settle(200);
+    QVERIFY(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.Analytics.Setting"), "Save").isEmpty());
+}
+
+void TestAnalyticsApp::focusFrameFramesThePicture()
+{
+    AnalyticsPlayerWin preview;
+    preview.resize(458, 338);
+    const QRect frame(2, 2, 455, 333);
+    preview.SetupFocusFrame(frame);
+    // The top edge between the corner hooks, the right edge down the side, a bottom hook.
+    QCOMPARE(preview.GetFocusPiece(2)->geometry(), QRect(8, 0, 443, 4));
+    QCOMPARE(preview.GetFocusPiece(6)->geometry(), QRect(frame.right() - 2, 8, 4, 325));
+    QCOMPARE(preview.GetFocusPiece(11)->geometry(), QRect(frame.right() - 6, frame.bottom(), 8, 4));
+    for (int i = 0; i < AnalyticsPlayerWin::kFocusPieces; ++i) {
+        QWidget* piece = preview.GetFocusPiece(i);
+        QVERIFY(piece->isHidden());
+        const QString sheet = piece->styleSheet();
+        const int from = sheet.indexOf(QStringLiteral("url(")) + 4;
+        const QString path = sheet.mid(from, sheet.indexOf(QLatin1Char(')'), from) - from);
+        QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+    }
+}
+
+QObject* NewTestAnalyticsApp()
+{
+    return new TestAnalyticsApp;
+}
+
+#include "TestAnalyticsApp.moc"

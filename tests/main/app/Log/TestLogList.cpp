@@ -1,0 +1,386 @@
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "gui/Category/UlvoAutoUpdate.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoTable.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoStoreAccess.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "main/app/Log/LogDetailWin.h"
+#include "main/app/Log/LogListWidget.h"
+#include "main/app/Log/LogWidget.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include "gui/ConditionBar/UlvoConditionBar.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QLabel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// Log records of the store the test server keeps, newest first when listed.
+QJsonObject LogRecord(int id, int time, int level, const QString& desc, int detailId = 0, const QString& user = {})
+{
+    return QJsonObject{{"id", QString::number(id)}, {"time", time}, {"update_time", time}, {"type", level},
+                       {"desc", desc}, {"detail_id", detailId}, {"user_name", user}, {"hbId", 0}};
+}
+
+QList<UlvoMsgWidget*> LogMessageBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                boxes.append(box);
+    return boxes;
+}
+
+const int kDay = 1766000000;
+
+// The stores as the central server of a management group sees them.
+class CentralHostAccess : public UlvoStoreAccess
+{
+public:
+    bool IsCmsHost() const override { return true; }
+};
+} // namespace
+
+class TestLogList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listsFirstPage();
+    void emptyGroupShowsHint();
+    void silentRefreshKeepsRowById();
+    void clearAllParams_data();
+    void clearAllParams();
+    void failedClearIsLogged();
+    void linkOpensDetail();
+    void rightsDisableButtons_data();
+    void rightsDisableButtons();
+    void centralHostOpensAtServers();
+    void detailRows_data();
+    void detailRows();
+    void detailWindowKeepsItsEntry();
+
+private:
+    bool SetRecords(const QJsonArray& records, bool append = false);
+    LogWidget* OpenWindow();
+    UlvoTestServer Server;
+    std::unique_ptr<TestDesktopHost> Host;
+    QPointer<LogWidget> Window;
+};
+
+void TestLogList::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("log-list-session"));
+}
+
+void TestLogList::init()
+{
+    QVERIFY(Server.Reset());
+    const QPair<const char*, const char*> handlers[] = {
+        {"CountByCategory", "log_count"}, {"List", "log_list"},          {"Clear", "log_clear"},
+        {"Download", "log_download"},     {"GetLogDetail", "log_detail"}, {"GetSetting", "log_get_setting"},
+        {"GetSendLogSetting", "log_get_send"}};
+    for (const auto& handler : handlers)
+        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first},
+                                              {"handler", handler.second}}));
+    Host.reset(new TestDesktopHost);
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+}
+
+void TestLogList::cleanup()
+{
+    delete Window;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoBaseWindow*>(w))
+            w->deleteLater();
+    Host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestLogList::SetRecords(const QJsonArray& records, bool append)
+{
+    return !Server.Control(QStringLiteral("log-store"), QJsonObject{{"records", records}, {"append", append}}).isNull();
+}
+
+LogWidget* TestLogList::OpenWindow()
+{
+    Window = new LogWidget(Json::Value(Json::objectValue));
+    Window->resize(940, 515);
+    Window->show();
+    return Window;
+}
+
+void TestLogList::listsFirstPage()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "User [admin] logged in."),
+                        LogRecord(2, kDay + 60, 3, "Camera [{^%}Lobby{%^}] was disconnected.", 7),
+                        LogRecord(3, kDay + 120, 2, "<b>bold</b> stays text", 0, "maria")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QAbstractItemModelTester tester(list->GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QStandardItemModel* model = list->GetModel();
+    QCOMPARE(model->index(0, 0).data(LOG_ROLE_ID).toString(), QStringLiteral("3"));
+    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("maria"));
+    QCOMPARE(model->index(0, 4).data(Qt::ToolTipRole).toString(), QStringLiteral("<span style=\"white-space:pre-wrap\">&lt;b&gt;bold&lt;/b&gt; stays text</span>"));
+    QCOMPARE(model->index(1, 4).data(Qt::ToolTipRole).toString(), QStringLiteral("Camera [Lobby] was disconnected."));
+    QCOMPARE(model->index(1, 4).data(LOG_ROLE_ID).toInt(), 7);
+    QCOMPARE(model->index(1, 4).data(LOG_ROLE_SERVER).toInt(), 0);
+    QCOMPARE(model->index(1, 4).data(LOG_ROLE_TIME_TEXT).toString(), model->index(1, 1).data().toString());
+    QCOMPARE(list->GetTable()->currentIndex().row(), 0);
+    QVERIFY(list->GetTable()->isColumnHidden(2));
+    QCOMPARE(list->GetTotal(), 3);
+    const QJsonArray calls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List"));
+    QVERIFY(!calls.isEmpty());
+    const QJsonObject params = calls.first().toObject()["params"].toObject();
+    QCOMPARE(params["limit"].toInt(), 50);
+    QCOMPARE(params["start"].toInt(), 0);
+    QCOMPARE(params["time2String"].toString(), QStringLiteral("no"));
+    QCOMPARE(params["filterDev"].toString(), QStringLiteral("false"));
+    QCOMPARE(params["keywordHbId"].toString(), QString());
+    QVERIFY(!params.contains("categ"));
+}
+
+void TestLogList::emptyGroupShowsHint()
+{
+    QVERIFY(SetRecords({}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_VERIFY_WITH_TIMEOUT(!Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).isEmpty(),
+                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QCOMPARE(list->GetModel()->rowCount(), 0);
+    QVERIFY(!list->GetTable()->isVisible());
+    QVERIFY(!list->GetClearCategItem()->isEnabled());
+    QVERIFY(!list->GetDownloadCategItem()->isEnabled());
+}
+
+void TestLogList::silentRefreshKeepsRowById()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one"), LogRecord(2, kDay + 10, 1, "two"),
+                        LogRecord(3, kDay + 20, 1, "three")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    list->GetTable()->selectRow(1);
+    QCOMPARE(list->GetTable()->currentIndex().data(LOG_ROLE_ID).toString(), QStringLiteral("2"));
+    QVERIFY(SetRecords({LogRecord(4, kDay + 30, 1, "four")}, true));
+    // A poll now rather than in 10 s.
+    list->GetCategory()->GetAutoUpdate()->SlotAutoUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 4, 20000);
+    QCOMPARE(list->GetModel()->index(0, 4).data().toString(), QStringLiteral("four"));
+    QCOMPARE(list->GetTable()->currentIndex().data(LOG_ROLE_ID).toString(), QStringLiteral("2"));
+    const QJsonArray polls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List"));
+    QJsonObject poll;
+    for (const QJsonValue& call : polls)
+        if (call.toObject()["params"].toObject().contains("update"))
+            poll = call.toObject()["params"].toObject();
+    QCOMPARE(poll["update"].toString(), QString::fromLatin1(R"({"0":%1})").arg(kDay + 20));
+    QCOMPARE(poll["blIncludeAuInfo"].toBool(), true);
+    QCOMPARE(poll["blServerChecked"].toBool(), true);
+    // The reply's record moved the stamp: a second poll finds nothing new and keeps the page.
+    const int listCalls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size();
+    list->GetCategory()->GetAutoUpdate()->SlotAutoUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size(),
+                              listCalls + 1, 20000);
+    QTest::qWait(300);
+    QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size(), listCalls + 1);
+}
+
+void TestLogList::clearAllParams_data()
+{
+    QTest::addColumn<bool>("withConditionBar");
+    QTest::addColumn<bool>("clearAll");
+    QTest::newRow("no conditions clears everything") << false << true;
+    QTest::newRow("a condition bar clears the filtered logs") << true << false;
+}
+
+void TestLogList::clearAllParams()
+{
+    QFETCH(bool, withConditionBar);
+    QFETCH(bool, clearAll);
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one"), LogRecord(2, kDay + 10, 3, "two")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    list->GetConditionBar()->setVisible(withConditionBar);
+    list->SlotCheckBeforeClearAll();
+    QTRY_COMPARE(LogMessageBoxes().size(), 1);
+    UlvoMsgWidget* box = LogMessageBoxes().first();
+    if (withConditionBar)
+        QVERIFY2(box->GetTextLabel()->text().contains(QStringLiteral("2")), qPrintable(box->GetTextLabel()->text()));
+    box->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("Clear")).size(), 1,
+                              20000);
+    const QJsonObject params =
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("Clear")).first().toObject()["params"].toObject();
+    QCOMPARE(params["blClearAll"].toBool(), clearAll);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 0, 20000);
+}
+
+void TestLogList::failedClearIsLogged()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "Clear"}, {"error_code", 105}}));
+    UlvoTestLog log(DebugLogger::LOG, DebugLogger::LOG_ERROR);
+    list->SlotClearAll();
+    QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QStringLiteral("Fail to Clear Log. Response:")), 20000);
+    QCOMPARE(list->GetModel()->rowCount(), 1);
+}
+
+void TestLogList::linkOpensDetail()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 3, "Camera [{^%}12{%^}] lost", 5),
+                        LogRecord(2, kDay - 10, 1, "Saved {^%}1000{%^} MB")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    UlvoTable* table = list->GetTable();
+    table->viewport()->grab();
+    const QModelIndex linked = list->GetModel()->index(0, 4);
+    const QModelIndex number = list->GetModel()->index(1, 4);
+    QTRY_VERIFY(linked.data(ROLE_HYPERLINK_RECT).toRect().isValid());
+    QVERIFY(!number.data(ROLE_HYPERLINK_RECT).isValid());
+    const QRect link = linked.data(ROLE_HYPERLINK_RECT).toRect();
+    QVERIFY(table->visualRect(linked).contains(link));
+    QSignalSpy opened(list, &LogListWidget::SigOpenDetail);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, link.center());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().first().toModelIndex().row(), 0);
+}
+
+void TestLogList::rightsDisableButtons_data()
+{
+    QTest::addColumn<qint64>("refused");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("download");
+    QTest::newRow("all rights") << qint64(0) << true << true;
+    QTest::newRow("no clear (bit 23)") << (qint64(1) << 23) << false << true;
+    QTest::newRow("no download (bit 7)") << (qint64(1) << 7) << true << false;
+}
+
+void TestLogList::rightsDisableButtons()
+{
+    QFETCH(qint64, refused);
+    QFETCH(bool, clear);
+    QFETCH(bool, download);
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", refused}});
+    QVERIFY(SetRecords({}));
+    LogWidget* window = OpenWindow();
+    QCOMPARE(window->GetList()->GetClearButton()->isEnabled(), clear);
+    QCOMPARE(window->GetList()->GetDownloadButton()->isEnabled(), download);
+}
+
+void TestLogList::centralHostOpensAtServers()
+{
+    UlvoStoreAccess* before = GetStoreAccess();
+    CentralHostAccess central;
+    SetStoreAccess(&central);
+    QJsonObject other = LogRecord(2, kDay + 5, 2, "from server 2");
+    other["hbId"] = 2;
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "local"), other}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    const QString key = list->GetCategoryKey();
+    const bool serverColumnShown = !list->GetTable()->isColumnHidden(2);
+    const bool conditionsHidden = list->GetConditionBar()->isHidden();
+    delete Window;
+    SetStoreAccess(before);
+    QCOMPARE(key, QStringLiteral("server"));
+    QVERIFY(serverColumnShown);
+    QVERIFY(conditionsHidden);
+}
+
+void TestLogList::detailRows_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("rows run on across cameras")
+        << R"([{"camName":"Lobby","fileList":["a.mp4","b.mp4"]},{"camName":"Yard","fileList":["c.mp4"]}])"
+        << QStringList{"Lobby|a.mp4", "Lobby|b.mp4", "Yard|c.mp4"};
+    QTest::newRow("an empty file list adds no row")
+        << R"([{"camName":"Lobby","fileList":[]},{"camName":"Yard","fileList":["c.mp4"]}])" << QStringList{"Yard|c.mp4"};
+    QTest::newRow("a number keeps all its digits") << R"([{"camName":"Lobby","fileList":[1234]}])"
+                                                   << QStringList{"Lobby|1234"};
+    QTest::newRow("text that is no JSON gives no rows") << "not json" << QStringList{};
+    QTest::newRow("an object is no list") << R"({"camName":"Lobby"})" << QStringList{};
+}
+
+void TestLogList::detailRows()
+{
+    QFETCH(QString, detail);
+    QFETCH(QStringList, rows);
+    QStringList read;
+    for (const LogDetailRow& row : ReadLogDetailRows(detail))
+        read << row.camera + QLatin1Char('|') + row.file;
+    QCOMPARE(read, rows);
+}
+
+void TestLogList::detailWindowKeepsItsEntry()
+{
+    QVERIFY(!Server.Control(QStringLiteral("log-store"),
+                            QJsonObject{{"records", QJsonArray{}},
+                                        {"details", QJsonObject{{"5", QJsonObject{{"arch_name", "Nightly"},
+                                                                                  {"json_detail", QJsonArray{QJsonObject{
+                                                                                      {"camName", "Lobby"},
+                                                                                      {"fileList", QJsonArray{"x.mp4", "y.mp4"}}}}}}}}}})
+                    .isNull());
+    QStandardItemModel model(1, 5);
+    model.setData(model.index(0, 4), 5, LOG_ROLE_ID);
+    model.setData(model.index(0, 4), 0, LOG_ROLE_SERVER);
+    model.setData(model.index(0, 4), QStringLiteral("Today 10:00"), LOG_ROLE_TIME_TEXT);
+    auto* window = new LogDetailWin(model.index(0, 4));
+    QPointer<LogDetailWin> guard(window);
+    // The list rebuilds its rows on every refresh: the window must not depend on them.
+    model.removeRows(0, 1);
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), 2, 20000);
+    QCOMPARE(window->GetModel()->index(0, 0).data().toString(), QStringLiteral("Nightly"));
+    QCOMPARE(window->GetModel()->headerData(0, Qt::Horizontal).toString(), TranslateTextKey("archive_archive_task"));
+    QCOMPARE(window->GetModel()->index(1, 2).data().toString(), QStringLiteral("y.mp4"));
+    const QJsonObject params = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("GetLogDetail"))
+                                   .first().toObject()["params"].toObject();
+    QCOMPARE(params["detail_id"].toInt(), 5);
+    QVERIFY(window->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Today 10:00")));
+    delete guard.data();
+}
+
+QObject* NewTestLogList()
+{
+    return new TestLogList;
+}
+
+#include "TestLogList.moc"

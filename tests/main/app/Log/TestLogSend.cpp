@@ -1,0 +1,239 @@
+#include "UlvoTestLog.h"
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/Log/LogSendRules.h"
+#include "main/app/Log/LogSendWidget.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestLogSend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void portRule_data();
+    void portRule();
+    void paramsCarryEveryKey();
+    void loadsAndAppliesRules();
+    void savesAllSixKeys();
+    void invalidPortIsNotSent();
+    void disabledControlsAreNotDirty();
+    void uploadSendsOnePart();
+    void uploadOfNoFileDoesNothing();
+
+private:
+    LogSendWidget* OpenPage(const QJsonObject& cfg);
+    UlvoTestServer Server;
+    std::unique_ptr<TestDesktopHost> Host;
+    QPointer<LogSendWidget> Page;
+};
+
+void TestLogSend::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("log-send-session"));
+}
+
+void TestLogSend::init()
+{
+    QVERIFY(Server.Reset());
+    const QPair<const char*, const char*> handlers[] = {{"SetSendLogSetting", "log_set_send"},
+                                                        {"SendTestLog", "log_send_test"},
+                                                        {"UploadCrt", "log_upload_crt"}};
+    for (const auto& handler : handlers)
+        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first},
+                                              {"handler", handler.second}}));
+    Host.reset(new TestDesktopHost);
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+}
+
+void TestLogSend::cleanup()
+{
+    delete Page;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoBaseWindow*>(w))
+            w->deleteLater();
+    Host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLogSend::portRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("514") << "514" << true;
+    QTest::newRow("65535") << "65535" << true;
+    QTest::newRow("65536") << "65536" << false;
+    QTest::newRow("letters") << "5x4" << false;
+}
+
+void TestLogSend::portRule()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(IsLogSendPortValid(text), valid);
+}
+
+void TestLogSend::paramsCarryEveryKey()
+{
+    LogSendConfig config;
+    config.port = 601;
+    QCOMPARE(QString::fromStdString(JsonToString(LogSendParams(config), true)),
+             QStringLiteral(R"({"logSendCfg":{"destination_ip":"","enable_send":false,"enable_ssl":false,"format":"",)"
+                            R"("port":601,"protocol":""}})"));
+    Json::Value data;
+    Parse(R"({"logSendCfg":{"enable_send":"yes","port":"514","protocol":"tcp"}})", data, false);
+    LogSendConfig read;
+    QVERIFY(ReadLogSendConfig(data, read));
+    QCOMPARE(read.enableSend, false);
+    QCOMPARE(read.port, 0);
+    QCOMPARE(read.protocol, QStringLiteral("tcp"));
+    QVERIFY(!ReadLogSendConfig(Json::Value(Json::objectValue), read));
+}
+
+LogSendWidget* TestLogSend::OpenPage(const QJsonObject& cfg)
+{
+    Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSendLogSetting"},
+                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"logSendCfg", cfg}}}}}});
+    Page = new LogSendWidget(nullptr);
+    Page->resize(800, 500);
+    Page->show();
+    return Page;
+}
+
+void TestLogSend::loadsAndAppliesRules()
+{
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "syslog.local"}, {"port", 0},
+                                               {"protocol", "tcp"}, {"format", "IETF"}, {"enable_ssl", true}});
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetDestinationEdit()->text(), QStringLiteral("syslog.local"), 20000);
+    QCOMPARE(page->GetPortEdit()->text(), QString());
+    QCOMPARE(page->GetFormatCombo()->currentData().toString(), QStringLiteral("IETF"));
+    QVERIFY(page->GetSslBox()->isEnabled());
+    QVERIFY(page->GetImportButton()->isEnabled());
+    QVERIFY(page->GetSendTestButton()->isEnabled());
+    // UDP greys SSL and the import, but the box keeps its state, which is still sent.
+    page->GetProtocolCombo()->setCurrentIndex(1);
+    QVERIFY(!page->GetSslBox()->isEnabled());
+    QVERIFY(!page->GetImportButton()->isEnabled());
+    QVERIFY(page->GetSslBox()->isChecked());
+    QVERIFY(page->GetValues().enableSsl);
+    // An edit disables the test until it is saved or undone.
+    QVERIFY(!page->GetSendTestButton()->isEnabled());
+    page->GetProtocolCombo()->setCurrentIndex(0);
+    QVERIFY(page->GetSendTestButton()->isEnabled());
+}
+
+void TestLogSend::savesAllSixKeys()
+{
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false}, {"destination_ip", ""}, {"port", 514},
+                                               {"protocol", "udp"}, {"format", "BSD"}, {"enable_ssl", false}});
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetPortEdit()->text(), QStringLiteral("514"), 20000);
+    page->GetEnableBox()->setChecked(true);
+    page->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).size(), 1, 20000);
+    const QJsonObject cfg = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting"))
+                                .first().toObject()["params"].toObject()["logSendCfg"].toObject();
+    QCOMPARE(cfg, (QJsonObject{{"enable_send", true}, {"destination_ip", ""}, {"port", 514}, {"protocol", "udp"},
+                               {"format", "BSD"}, {"enable_ssl", false}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), 20000);
+    QTRY_VERIFY(page->GetSendTestButton()->isEnabled());
+}
+
+void TestLogSend::invalidPortIsNotSent()
+{
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "a"}, {"port", 0},
+                                               {"protocol", "udp"}, {"format", "BSD"}, {"enable_ssl", false}});
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetDestinationEdit()->text(), QStringLiteral("a"), 20000);
+    page->GetDestinationEdit()->setText(QStringLiteral("b"));
+    page->SlotSave();
+    QTest::qWait(200);
+    QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).isEmpty());
+}
+
+void TestLogSend::disabledControlsAreNotDirty()
+{
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false}, {"destination_ip", ""}, {"port", 514},
+                                               {"protocol", "udp"}, {"format", "BSD"}, {"enable_ssl", false}});
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetPortEdit()->text(), QStringLiteral("514"), 20000);
+    page->GetEnableBox()->setChecked(true);
+    page->GetPortEdit()->setText(QStringLiteral("601"));
+    page->GetEnableBox()->setChecked(false);
+    QVERIFY(!page->IsDirty());
+    page->SlotSave();
+    QTest::qWait(200);
+    QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).isEmpty());
+}
+
+void TestLogSend::uploadSendsOnePart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("server.pem"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    file.close();
+    auto* window = new LogUploadCertWindow(0);
+    QPointer<LogUploadCertWindow> guard(window);
+    window->show();
+    window->SlotSelectFile(path);
+    QCOMPARE(window->GetFileEdit()->text(), QStringLiteral("server.pem"));
+    QSignalSpy finished(window, &LogUploadCertWindow::SigUploadFinished);
+    window->SlotUpload();
+    // The window stays responsive while the upload runs.
+    QVERIFY(window->IsUploading());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    const QJsonArray calls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt"));
+    QCOMPARE(calls.size(), 1);
+    const QJsonArray parts = calls.first().toObject()["multipart"].toArray();
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts.first().toObject()["name"].toString(), QStringLiteral("crtFile"));
+    QCOMPARE(parts.first().toObject()["filename"].toString(), QStringLiteral("server.pem"));
+    QVERIFY(!parts.first().toObject()["content_type"].toString().isEmpty());
+    QCOMPARE(calls.first().toObject()["cookies"].toObject()["id"].toString(), QStringLiteral("log-send-session"));
+    delete guard.data();
+}
+
+void TestLogSend::uploadOfNoFileDoesNothing()
+{
+    auto* window = new LogUploadCertWindow(0);
+    QPointer<LogUploadCertWindow> guard(window);
+    window->show();
+    UlvoTestLog log(DebugLogger::LOG, DebugLogger::LOG_ERROR);
+    window->SlotUpload();
+    QVERIFY(!window->IsUploading());
+    QVERIFY(log.Text().contains(QStringLiteral("Wrong path, strPath")));
+    QTest::qWait(100);
+    QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).isEmpty());
+    delete guard.data();
+}
+
+QObject* NewTestLogSend()
+{
+    return new TestLogSend;
+}
+
+#include "TestLogSend.moc"

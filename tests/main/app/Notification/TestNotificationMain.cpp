@@ -1,0 +1,16 @@
+// One executable for the notification app: its texts, settings pages and wizards.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestNotifyTexts();
+QObject* NewTestNotifyAdvanced();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced());
+    return RunTestObjects(argc, argv, {texts.get(), advanced.get()}) == 0 ? 0 : 1;
+}

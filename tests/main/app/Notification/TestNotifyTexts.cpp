@@ -1,0 +1,64 @@
+#include "UlvoTestLog.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Notification/NotifyStatusText.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QtTest>
+
+class TestNotifyTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statusNote_data();
+    void statusNote();
+    void statusPastRangeIsLogged();
+};
+
+void TestNotifyTexts::statusNote_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("0 plain") << 0 << QString();
+    QTest::newRow("1 normal") << 1 << QString();
+    QTest::newRow("2 deleted") << 2 << "camera_camera_deleted";
+    QTest::newRow("3 failed") << 3 << "camera_conn_status_failed";
+    QTest::newRow("4 unavailable") << 4 << "liveview_liveview_camera_unavailable";
+    QTest::newRow("5 plain") << 5 << QString();
+    QTest::newRow("6 unavailable") << 6 << "liveview_liveview_camera_unavailable";
+    QTest::newRow("7 disabled") << 7 << "camera_conn_status_disabled";
+    QTest::newRow("8 unrecognized") << 8 << "camera_conn_status_unrecognized";
+    QTest::newRow("9 plain") << 9 << QString();
+    QTest::newRow("10 unknown") << 10 << "camera_conn_status_unknown";
+    QTest::newRow("14 plain") << 14 << QString();
+    QTest::newRow("15 failed") << 15 << "camera_conn_status_failed";
+    QTest::newRow("18 failed") << 18 << "camera_conn_status_failed";
+    QTest::newRow("negative plain") << -1 << QString();
+}
+
+void TestNotifyTexts::statusNote()
+{
+    QFETCH(int, status);
+    QFETCH(QString, key);
+    const QString expected = key.isEmpty() ? QString()
+                                           : QStringLiteral(" (") + TranslateTextKey(key.toUtf8().constData()) + ")";
+    UlvoTestLog log(DebugLogger::NOTIFICATION, DebugLogger::LOG_DEBUG);
+    QCOMPARE(StatusToString(status), expected);
+    QVERIFY(!log.Text().contains("Unhandled status"));
+}
+
+void TestNotifyTexts::statusPastRangeIsLogged()
+{
+    UlvoTestLog log(DebugLogger::NOTIFICATION, DebugLogger::LOG_ERROR);
+    QCOMPARE(StatusToString(19), QString());
+    QCOMPARE(StatusToString(250), QString());
+    const QString text = log.Text();
+    QVERIFY2(text.contains("Unhandled status [19] for mapping to string"), qPrintable(text));
+    QVERIFY(text.contains("Unhandled status [250] for mapping to string"));
+}
+
+QObject* NewTestNotifyTexts()
+{
+    return new TestNotifyTexts;
+}
+
+#include "TestNotifyTexts.moc"
