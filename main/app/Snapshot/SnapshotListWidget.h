@@ -5,6 +5,7 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>

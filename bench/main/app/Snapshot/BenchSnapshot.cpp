@@ -1,11 +1,21 @@
 // The snapshot editor's blur of a 1920 x 1080 region (radius 30) beside a plain two-pass box
-// blur of the same radius over the same picture: our figure, the plain one and their ratio
-// (goal: at most 2). Nothing is asserted.
+// blur of the same radius over the same picture (goal: at most 2), and 3,000 snapshots paged
+// by 50 into the list model and painted in the thumbnail view beside a plain item model in
+// a plain icon-mode list view (goal: at most 1.5). Each line prints our figure, the plain one
+// and their ratio; nothing is asserted.
 #include "BenchTiming.h"
+#include "gui/Grid/UlvoThumbnailView.h"
+#include "main/app/Snapshot/SnapshotDelegates.h"
+#include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Snapshot/StackBlur.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QListView>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <cstdio>
 #include <vector>
 
@@ -64,9 +74,84 @@ void BoxBlur(QImage& image, int r)
 }
 } // namespace
 
+QList<Json::Value> SnapshotRecords(int count)
+{
+    QImage thumb(160, 90, QImage::Format_RGB32);
+    thumb.fill(QColor(40, 120, 200));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    thumb.save(&buffer, "JPG");
+    const std::string base64 = jpeg.toBase64().toStdString();
+    QList<Json::Value> records;
+    for (int i = 0; i < count; ++i) {
+        Json::Value r(Json::objectValue);
+        r["id"] = i + 1;
+        r["camName"] = "Camera " + std::to_string(i % 36);
+        r["createdTm"] = 1709280000 + i * 60;
+        r["videoTm"] = 1709280000 + i * 60;
+        r["displayTm"] = 1709280000 + i * 60;
+        r["width"] = 1920;
+        r["height"] = 1080;
+        r["byteSize"] = 250000;
+        r["locked"] = i % 7 == 0;
+        r["modifiedCnt"] = 0;
+        r["fileName"] = "Camera-" + std::to_string(i) + "-042.jpg";
+        r["recordId"] = "0_" + std::to_string(i + 1);
+        r["imageData"] = base64;
+        records.append(r);
+    }
+    return records;
+}
+
+// Pages through every record by 50, as the list loads them, painting the view after each
+// page and scrolling it to its end.
+template <typename Fill>
+void PageThrough(QAbstractItemView* view, QStandardItemModel* model, const QList<Json::Value>& records, Fill fill)
+{
+    for (int start = 0; start < records.size(); start += 50) {
+        model->removeRows(0, model->rowCount());
+        for (int row = 0; row < 50 && start + row < records.size(); ++row)
+            model->setItem(row, 0, fill(records[start + row]));
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        view->viewport()->grab();
+    }
+}
+
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    {
+        const QList<Json::Value> records = SnapshotRecords(3000);
+        QStandardItemModel oursModel, plainModel;
+        UlvoThumbnailView thumbs(nullptr);
+        auto* delegate = new SnapshotThumbnailDelegate(&thumbs);
+        thumbs.SetSourceModel(&oursModel);
+        thumbs.SetThumbnailDelegate(delegate);
+        thumbs.resize(1200, 700);
+        QListView plainView;
+        plainView.setViewMode(QListView::IconMode);
+        plainView.setModel(&plainModel);
+        plainView.resize(1200, 700);
+        const double oursNs = BestNsPerCall(3, 1, [&] {
+            PageThrough(&thumbs, &oursModel, records, [](const Json::Value& r) {
+                auto* item = new QStandardItem(QString());
+                FillSnapshotItem(item, r, false, 0);
+                return item;
+            });
+        });
+        const double plainNs = BestNsPerCall(3, 1, [&] {
+            PageThrough(&plainView, &plainModel, records, [](const Json::Value& r) {
+                QPixmap picture;
+                picture.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(r["imageData"].asString())), "JPG");
+                auto* item = new QStandardItem(QIcon(picture), QString::fromStdString(r["camName"].asString()));
+                item->setData(r["id"].asInt(), Qt::UserRole);
+                return item;
+            });
+        });
+        std::printf("%-34s %9.2f ms   plain %8.2f ms   ratio %6.2f\n", "3000 snapshots paged, thumbnails", oursNs / 1e6,
+                    plainNs / 1e6, oursNs / plainNs);
+    }
     const QImage source = Picture();
     QImage ours = source.copy(), plain = source.copy();
     const double oursNs = BestNsPerCall(5, 2, [&] { StackBlur(ours, ours.rect(), 30); });
