@@ -17,6 +17,7 @@
 #include "media/common_lib/src/Utilities.h"
 
 #include <QAbstractProxyModel>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -355,13 +356,26 @@ void CamImportTable::mouseMoveEvent(QMouseEvent* event)
 
 void CamImportTable::SlotViewportLeave()
 {
+    // The quota editor is the table's child laid over the viewport, so the pointer passing
+    // into it (as it does when the editor opens under the pointer) leaves the viewport while
+    // the row is still hovered; and the pointer leaving the editor back into the viewport is
+    // followed there by moves. Only a pointer outside both ends the hover.
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    const QModelIndex quota = Sibling(m_hovered, COL_QUOTA);
+    const QWidget* editor = quota.isValid() ? indexWidget(quota) : nullptr;
+    if ((editor && editor->isVisible() && editor->geometry().contains(at)) || viewport()->geometry().contains(at))
+        return;
     SetHovered(QModelIndex());
 }
 
 void CamImportTable::SlotOpenEditor(QModelIndex Index)
 {
-    if (Index.isValid())
-        openPersistentEditor(Index);
+    if (!Index.isValid())
+        return;
+    openPersistentEditor(Index);
+    // The pointer may leave the table from the editor, never passing the viewport again.
+    if (QWidget* editor = indexWidget(Index))
+        editor->installEventFilter(m_pViewportListener);
 }
 
 void CamImportTable::SlotCloseEditor(QModelIndex Index)

@@ -48,6 +48,7 @@ private slots:
     void chosenCamerasInFileOrder();
     void quotaSwitchGreysTheQuota();
     void hoveredRowOpensItsQuotaEditor();
+    void editorUnderThePointerStaysOpen();
     void loadAsksTheServer();
     void joinIntList();
     void wizardFindsPublicFiles();
@@ -249,6 +250,49 @@ void TestCamImport::hoveredRowOpensItsQuotaEditor()
     QApplication::sendEvent(table.viewport(), &away);
     QTRY_VERIFY(!table.isPersistentEditorOpen(quota));
     QTRY_VERIFY(table.isPersistentEditorOpen(table.model()->index(1, CamImportTable::COL_QUOTA)));
+}
+
+// On a real display the editor opening under the pointer takes the pointer from the
+// viewport: the viewport's leave must not end the row's hover, or the editor closes again
+// at once and no quota can be typed. Leaving the editor for outside the table ends it.
+void TestCamImport::editorUnderThePointerStaysOpen()
+{
+    CamImportTable table(nullptr);
+    table.resize(900, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.ArchiveInfoBack(true, Data(kTwoCameras));
+    const QModelIndex quota = table.model()->index(0, CamImportTable::COL_QUOTA);
+    const QPoint cell = table.visualRect(quota).center();
+    QMouseEvent move(QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+    QTRY_VERIFY(table.isPersistentEditorOpen(quota));
+    QWidget* editor = table.indexWidget(quota);
+    QVERIFY(editor);
+    QCursor::setPos(editor->mapToGlobal(editor->rect().center()));
+    QTRY_COMPARE(QCursor::pos(), editor->mapToGlobal(editor->rect().center()));
+    QEvent leaveViewport(QEvent::Leave);
+    QApplication::sendEvent(table.viewport(), &leaveViewport);
+    QTest::qWait(50);
+    QVERIFY(table.isPersistentEditorOpen(quota));
+    QCOMPARE(table.GetHoveredIndex().row(), 0);
+    // Typed into, the editor commits on its close.
+    auto* line = qobject_cast<UlvoLineEdit*>(editor);
+    QVERIFY(line);
+    line->setText(QStringLiteral("250"));
+    QCursor::setPos(table.mapToGlobal(QPoint(table.width() + 40, table.height() / 2)));
+    QEvent leaveEditor(QEvent::Leave);
+    QApplication::sendEvent(editor, &leaveEditor);
+    QTRY_VERIFY(!table.isPersistentEditorOpen(quota));
+    QVERIFY(!table.GetHoveredIndex().isValid());
+    QCOMPARE(quota.data(Qt::DisplayRole).toInt(), 250);
+    // A pointer that leaves the viewport for outside the table ends the hover too.
+    QApplication::sendEvent(table.viewport(), &move);
+    QTRY_VERIFY(table.isPersistentEditorOpen(quota));
+    QEvent leaveAgain(QEvent::Leave);
+    QApplication::sendEvent(table.viewport(), &leaveAgain);
+    QTRY_VERIFY(!table.isPersistentEditorOpen(quota));
+    QCursor::setPos(-1000, -1000);
 }
 
 void TestCamImport::loadAsksTheServer()

@@ -4,6 +4,7 @@
 #include "CameraTestSupport.h"
 #include "FakeCameraEdit.h"
 #include "UlvoTestLog.h"
+#include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/RecServerLists.h"
 #include "gui/Button/UlvoButtons.h"
@@ -20,6 +21,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLabel>
+#include <QScopedPointer>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,36 @@ public:
 
     RecordEdit tab{nullptr};
     ShareFolderInfo shares{nullptr};
+};
+
+// A camera editor widget over the fake editor's widgets and records, as the tab finds its
+// editor in its parent; it notes the commands the tab queues instead of running them.
+class RecordHostEdit : public QWidget, public AbstractCameraEdit
+{
+public:
+    QWidget* GetEditor(int index, const QVariantList& args = QVariantList()) override
+    {
+        return fake.GetEditor(index, args);
+    }
+    void SetEditorVisible(int index, bool visible, const QVariantList& args = QVariantList()) override
+    {
+        fake.SetEditorVisible(index, visible, args);
+    }
+    CamEditCmdExecutor* GetCmdExecutor() override { return nullptr; }
+    CameraVendorInfo* GetVendorInfo() override { return fake.GetVendorInfo(); }
+    CameraCapInfo* GetCapInfo() override { return fake.GetCapInfo(); }
+    CamInfo* GetCamInfo() const override { return fake.camInfo; }
+    void ClearCmds() override { queued.clear(); }
+    void AddCmd(AbstractCamEditCmd* cmd) override
+    {
+        queued << QString::fromLatin1(cmd->metaObject()->className());
+        delete cmd;
+    }
+    void ExecuteCmds() override { ++runs; }
+
+    FakeCameraEdit fake;
+    QStringList queued;
+    int runs = 0;
 };
 
 const char* kTwoShares = R"({"total": 2, "sharelist": [
@@ -219,6 +251,69 @@ private slots:
         QCOMPARE(requests.count(), 1);
         tab.ResetToDefault();
         QVERIFY(tab.GetCardLabel()->isHidden());
+    }
+
+    // The estimate is of the camera as saved: another vendor or model chosen in the editor
+    // disables it (and hides an old result) until the saved pair is chosen again.
+    void estimateFollowsTheSavedModel_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("saved pair") << "Vivex" << "VX-3200" << true;
+        QTest::newRow("other model") << "Vivex" << "VX-9000" << false;
+        QTest::newRow("other vendor") << "Axan" << "VX-3200" << false;
+    }
+    void estimateFollowsTheSavedModel()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(bool, enabled);
+        RecordHostEdit host;
+        host.fake.LoadCamInfo(QStringLiteral("edit-vivex"));
+        host.fake.Combo(AbstractCameraEdit::EDITOR_VENDOR, QList<QPair<QString, QString>>{{vendor, vendor}});
+        host.fake.Combo(AbstractCameraEdit::EDITOR_MODEL, QList<QPair<QString, QString>>{{model, model}});
+        QScopedPointer<RecordEdit> tab(new RecordEdit(&host));
+        tab->InitUI();
+        QVERIFY(tab->GetCameraEdit() == &host);
+        tab->SlotEstimateSuccess(QStringLiteral("Space usage per day: 2 (GB)"));
+        QVERIFY(!tab->GetEstimateLabel()->isHidden());
+        tab->SlotUpdateSpaceEstimateEnable();
+        QCOMPARE(tab->GetEstimateButton()->isEnabled(), enabled);
+        QCOMPARE(tab->GetEstimateLabel()->isHidden(), !enabled);
+    }
+
+    // The record, pre- and post-record choices are reloaded only when the edge recording's
+    // retrieve-on-schedule state flips, never on every change of the two fields.
+    void reloadOnlyWhenRetrieveOnScheduleFlips()
+    {
+        RecordHostEdit host;
+        QScopedPointer<RecordEdit> tab(new RecordEdit(&host));
+        tab->InitUI();
+        auto* retrieve = qobject_cast<UlvoComboBox*>(tab->GetEditor(39));
+        auto* enable = qobject_cast<QAbstractButton*>(tab->GetEditor(34));
+        retrieve->AddItem(GetText(1352));
+        retrieve->AddItem(GetText(1353));
+        retrieve->setCurrentIndex(0);
+        const QStringList reloads{"CmdRecordIntervalReload", "CmdPrerecordTimeReload", "CmdPrerecordTimeShow",
+                                  "CmdPostrecordTimeReload", "CmdPostrecordTimeShow", "CmdSchedulePickerSelect",
+                                  "CmdCustomSettingsShow"};
+        const auto reloaded = [&] {
+            const bool all = host.queued == reloads;
+            host.queued.clear();
+            return all;
+        };
+        reloaded();
+        enable->setChecked(true);  // edge recording on, not retrieved on schedule
+        QVERIFY(!reloaded());
+        retrieve->setCurrentIndex(1);  // retrieved on schedule: flips
+        QVERIFY(reloaded());
+        enable->setChecked(false);  // off again: flips back
+        QVERIFY(reloaded());
+        retrieve->setCurrentIndex(0);  // edge recording off: no flip either way
+        QVERIFY(!reloaded());
+        retrieve->setCurrentIndex(1);
+        QVERIFY(!reloaded());
     }
 
     void changesMakeItDirty()
