@@ -82,7 +82,7 @@ def detail_info(cam_id, cap, **extra):
         "camDynamicGop": False, "camDynamicFps": False,
         "camRecTime": 30, "camPreRecTime": 5, "camPostRecTime": 5,
         "camIsRotByDate": False, "camRotByDate": 30, "camIsRotBySpace": True, "camRotBySpace": 50,
-        "camRotOption": 0, "camRecSharePath": "surveillance", "camRecStorageStatus": 0,
+        "camRotOption": 0, "camRecSharePath": "/volume1/surveillance", "camRecStorageStatus": 0,
         "camFolder": "cam%d" % cam_id, "camIsSetRecFolder": True, "camPrefix": "Cam%d" % cam_id,
         "camIsSetEvtPrefix": True,
         "custom1Detect": 1, "custom2Detect": 2, "custom1DIDetect": 0, "custom2DIDetect": 0,
