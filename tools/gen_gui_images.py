@@ -857,10 +857,12 @@ def write_qss_section(begin, end, rules):
 def gen_item_view_bundles():
     camera, recording = [], []
 
+    # The schedule cells take the colours of the legend icons that paint them, so an entry
+    # looks like the cells it paints.
     def slot(s, kind):
         c = Canvas(11 * s, 24 * s)
-        fill = {"delete": "#FFFFFF", "continuous": "#1CA600", "customize": "#7C4DC4",
-                "motion_detection": "#F28A00", "digital_input": "#0079BC"}[kind]
+        fill = {"delete": "#DEDFE0", "continuous": "#A8ABAD", "customize": "#4D8FCA",
+                "motion_detection": "#84D700", "digital_input": "#FFAB49"}[kind]
         rect(c, 0, 0, 11 * s, 24 * s, hexrgb(fill))
         return c
     for kind in ("delete", "continuous", "customize", "motion_detection", "digital_input"):

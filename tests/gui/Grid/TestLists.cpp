@@ -603,12 +603,12 @@ void TestLists::scheduleTiles_data()
     mixed[48 * 3 + 7] = QLatin1Char('7');
     mixed[48 * 4 + 9] = QLatin1Char('0');
     mixed[48 * 5 + 11] = QLatin1Char('x');
-    QTest::newRow("continuous") << ones << false << 0 << 0 << QColor("#1CA600");
-    QTest::newRow("customize mode changes value 1") << ones << true << 6 << 47 << QColor("#7C4DC4");
-    QTest::newRow("customize mode keeps value 2") << mixed << true << 2 << 5 << QColor("#F28A00");
+    QTest::newRow("continuous") << ones << false << 0 << 0 << QColor("#A8ABAD");
+    QTest::newRow("customize mode changes value 1") << ones << true << 6 << 47 << QColor("#4D8FCA");
+    QTest::newRow("customize mode keeps value 2") << mixed << true << 2 << 5 << QColor("#84D700");
     QTest::newRow("value 7 draws nothing") << mixed << false << 3 << 7 << GridColor::Card;
-    QTest::newRow("value 0 the empty tile") << mixed << false << 4 << 9 << QColor(Qt::white);
-    QTest::newRow("non-digit reads 0") << mixed << false << 5 << 11 << QColor(Qt::white);
+    QTest::newRow("value 0 the empty tile") << mixed << false << 4 << 9 << QColor("#DEDFE0");
+    QTest::newRow("non-digit reads 0") << mixed << false << 5 << 11 << QColor("#DEDFE0");
     QTest::newRow("335 characters: no tiles") << QString(335, QLatin1Char('1')) << false << 1 << 1 << GridColor::Card;
     QTest::newRow("337 characters: no tiles") << QString(337, QLatin1Char('1')) << false << 1 << 1 << GridColor::Card;
 }

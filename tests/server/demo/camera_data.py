@@ -8,10 +8,28 @@ import copy
 VENDOR_CAPS = {"Axan": "Axan AX-4CIF", "Vivex": "Vivex VX-3200", "Hanwo": "Hanwo HW-5500"}
 
 
+# The Vivex models also set the camera's clock, picture and restarts from the editor's
+# optimization tabs: the time servers (the recording server's own among them), rotation,
+# exposure control and the OSD defaults.
+OPTIMIZATION_CAP = {
+    "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "Tarnwatch"}], "forceSyncTimeCap": True,
+    "rotationList": [{"rotation": r} for r in ("0", "90", "180", "270")],
+    "exposureCtrlList": [{"exposureCtrl": e} for e in ("auto", "50", "60", "outdoor")], "defExpCtrl": "auto",
+    "osdFormatList": [{"osdFormat": f} for f in ("date", "time", "datetime", "text")],
+    "osdPositionList": [{"osdPosition": p} for p in ("top_left", "top_right", "bottom_left")],
+    "defOSDFormat": "datetime", "defOSDPosition": "top_left",
+}
+# Such a camera as saved: synchronised by the recording server every 12 hours, its time stamp
+# and orientation set by the editor (every bit of "param_chklist").
+OPTIMIZED_CAMERA = {"time_server": "Tarnwatch", "period_sync_time_hour": 12, "param_chklist": 127}
+
+
 def _model_cap(model_module, caps, vendor, model):
     base = caps.get(VENDOR_CAPS.get(vendor, ""), caps.get("Vivex VX-3200"))
     cap = copy.deepcopy(base)
     cap["id"] = "%s %s" % (vendor, model)
+    if vendor == "Vivex":
+        cap.update(copy.deepcopy(OPTIMIZATION_CAP))
     return cap
 
 
@@ -34,6 +52,8 @@ def with_detail(model_module, caps, cam):
         return dict(cam)
     full = model_module.camera_record(cam["id"], cap, owner=cam.get("ownerHbId", 0),
                                       id_on_server=cam.get("camIdOnRecServer"), name=cam.get("name"))
+    if cap.get("ntpServerList"):
+        full.update(OPTIMIZED_CAMERA)
     full.update({k: v for k, v in cam.items() if k != SAVED_DETAIL})
     full.setdefault("detailInfo", {}).update(cam.get(SAVED_DETAIL, {}))
     return full
