@@ -10,7 +10,8 @@
 # x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, the
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
 # the camera window in its list and thumbnail views and with its filter panel, the camera
-# group editor, and the import of an exported camera configuration with a quota being edited.
+# group editor, the import of an exported camera configuration with a quota being edited, and
+# the camera editor's recording, schedule and general optimization tabs.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -633,6 +634,69 @@ if want camera-groups || want camera-import; then
     xdotool type --delay 80 "250"
     sleep 2
     shot camera-import
+  fi
+  stop_client
+fi
+
+if want camera-edit-recording || want camera-edit-schedule || want camera-edit-optimization; then
+  # The camera editor of the third camera of the camera window (Server room, a Vivex camera
+  # with edge storage and the optimization capabilities), opened by a double click and
+  # maximised: its recording tab with the Edge Recording field set unfolded and edge
+  # recording ticked (the camera storage's check answers beside its buttons); its schedule
+  # tab with Sunday and Saturday 08:30-17:00 painted with the second custom setting, whose
+  # detections are tampering and audio; its general optimization tab after Sync Now.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 2
+  settle 15
+  xdotool mousemove $((x + 500)) $((y + 315)) click --repeat 2 --delay 120 1
+  settle 15
+  xdotool mousemove $((x + 972)) $((y + 93)) click 1
+  settle 5
+  xdotool mousemove $((x + 92)) $((y + 149)) click 1
+  settle 5
+  xdotool mousemove $((x + 352)) $((y + 568)) click 1
+  settle 3
+  xdotool mousemove $((x + 277)) $((y + 606)) click 1
+  wait_demo "camera request CheckSDCardSize" 20 || true
+  xdotool mousemove $((x + 1500)) $((y + 700))
+  settle 10
+  want camera-edit-recording && shot camera-edit-recording
+  if want camera-edit-schedule; then
+    xdotool mousemove $((x + 460)) $((y + 100)) click 1
+    settle 5
+    xdotool mousemove $((x + 280)) $((y + 159)) click 1
+    for row in 322 473; do
+      xdotool mousemove $((x + 528)) $((y + row)) mousedown 1
+      sleep 0.2
+      move_slowly $((x + 714)) $((y + row))
+      xdotool mouseup 1
+      sleep 0.5
+    done
+    xdotool mousemove $((x + 659)) $((y + 196)) click 1
+    sleep 1
+    xdotool mousemove $((x + 575)) $((y + 238)) click 1
+    sleep 1
+    xdotool mousemove $((x + 659)) $((y + 230)) click 1
+    sleep 1
+    xdotool mousemove $((x + 603)) $((y + 383)) click 1
+    sleep 1
+    xdotool mousemove $((x + 1300)) $((y + 581)) click 1
+    xdotool mousemove $((x + 1500)) $((y + 700))
+    settle 10
+    shot camera-edit-schedule
+  fi
+  if want camera-edit-optimization; then
+    xdotool mousemove $((x + 63)) $((y + 233)) click 1
+    settle 5
+    xdotool mousemove $((x + 388)) $((y + 243)) click 1
+    wait_demo "camera ForceSyncTime" 20 || true
+    xdotool mousemove $((x + 1500)) $((y + 700))
+    settle 10
+    shot camera-edit-optimization
   fi
   stop_client
 fi

@@ -340,8 +340,10 @@ void OptimizationGeneral::ShowForceSyncGroup(bool visible)
     layout->setEnabled(true);
     layout->activate();
     Relay(timeSyncSet, timeSyncContent);
+    // The label lines up with the check box below it; a tab not laid out yet knows only the
+    // box's size hint, and a stale width would cut the label to its first letters.
     if (visible)
-        ntpLabel->setFixedWidth(forceSync->width());
+        ntpLabel->setFixedWidth(qMax(forceSync->width(), forceSync->sizeHint().width()));
 }
 
 void OptimizationGeneral::SlotUpdateSyncHourMinute(bool blUnitDay)

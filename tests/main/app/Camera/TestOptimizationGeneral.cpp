@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include "gui/Widget/UlvoWordWrapLabel.h"
 #include <QtTest>
 
 using CameraTest::Requests;
@@ -553,6 +554,12 @@ private slots:
         edit.LoadCamInfo(camera, 5);
         edit.RunTimeSync(1);
         QVERIFY(!edit.Force()->isHidden());
+        // The server's label takes the check box's width even on a tab never laid out, so
+        // its text is never cut to its first letters.
+        auto* label = qobject_cast<UlvoWordWrapLabel*>(edit.tab.GetEditor(130));
+        QVERIFY(label);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->GetText()));
+        QCOMPARE(label->LinesForWidth(label->width()).size(), 1);
         edit.Server()->SelectByText(QStringLiteral("pool.ntp.org"), -1);
         edit.RunNamed({{"CmdTimeSyncShow", 0}});
         QVERIFY(edit.Force()->isHidden());
