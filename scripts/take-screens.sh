@@ -586,7 +586,7 @@ if want camera-groups || want camera-import; then
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
   open_menu_app "$x" "$y" "$w" 2
   settle 15
-  xdotool mousemove $((x + 457)) $((y + 129)) click 1
+  xdotool mousemove $((x + 543)) $((y + 129)) click 1
   sleep 3
   xdotool mousemove $((x + 430)) $((y + 99))
   settle 10
@@ -595,9 +595,9 @@ if want camera-groups || want camera-import; then
     # The editor's Close button, then Configuration > Export.
     xdotool mousemove $((x + 931)) $((y + 588)) click 1
     settle 5
-    xdotool mousemove $((x + 359)) $((y + 129)) click 1
+    xdotool mousemove $((x + 440)) $((y + 129)) click 1
     settle 3
-    xdotool mousemove $((x + 359)) $((y + 153)) click 1
+    xdotool mousemove $((x + 444)) $((y + 153)) click 1
     settle 10
     xdotool mousemove $((x + 466)) $((y + 167)) click 1
     xdotool type --delay 60 "site-cameras"
@@ -613,9 +613,9 @@ if want camera-groups || want camera-import; then
     # themselves; the server page, Recorder 01; the camera page.
     xdotool mousemove $((x + 524)) $((y + 371)) click 1
     settle 3
-    xdotool mousemove $((x + 359)) $((y + 129)) click 1
+    xdotool mousemove $((x + 440)) $((y + 129)) click 1
     settle 3
-    xdotool mousemove $((x + 359)) $((y + 178)) click 1
+    xdotool mousemove $((x + 444)) $((y + 178)) click 1
     settle 10
     xdotool mousemove $((x + 853)) $((y + 589)) click 1
     settle 10

@@ -6,6 +6,7 @@ static void InitCameraBundle()
 {
     Q_INIT_RESOURCE(UlvoCamera);
     Q_INIT_RESOURCE(UlvoCameraList);
+    Q_INIT_RESOURCE(UlvoCameraGroup);
     Q_INIT_RESOURCE(UlvoCameraApps);
 }
 

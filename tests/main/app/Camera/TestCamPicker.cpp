@@ -1,6 +1,7 @@
 // The camera picker: the chosen cameras in and out, the three ways of removing rows, the tree
 // filter, drags between its panes only, and the row geometry of its list.
 #include "CameraTestSupport.h"
+#include "UlvoTestSheet.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
@@ -35,6 +36,7 @@ private slots:
     void rowGeometry_data();
     void rowGeometry();
     void modelStaysConsistent();
+    void arrowPicturesAreBundled();
 };
 
 namespace {
@@ -320,6 +322,20 @@ void TestCamPicker::modelStaysConsistent()
 QObject* NewTestCamPicker()
 {
     return new TestCamPicker;
+}
+
+// The arrows draw their pictures from the camera bundle's group resources, which the bundle's
+// start-up registers with the others: without them the buttons show no arrow at all.
+void TestCamPicker::arrowPicturesAreBundled()
+{
+    QStringList pictures{QStringLiteral(":/Camera/images/%x/Common/icon_default_camera_group_xl.png")};
+    for (const char* direction : {"left", "right"}) {
+        for (const char* state : {"normal", "pressed", "disabled"})
+            pictures << QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_%1_%2.png")
+                            .arg(QLatin1String(direction), QLatin1String(state));
+    }
+    const QStringList missing = UlvoTestSheet::MissingAtEitherScale(pictures);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 #include "TestCamPicker.moc"
