@@ -11,6 +11,14 @@
 
 namespace {
 const int kTextMargin = 33;
+// The application sheet styles its menu items by the exact class ".UlvoAction", which no
+// subclass matches: without these rules the check entries draw as plain push buttons with
+// centred text. They take the items' look, the check box at the left.
+const char kEntrySheet[] =
+    "CheckMenuEntry { color: #36434D; font-size: 12px; text-align: left; padding: 2px 26px 6px 26px;"
+    " margin: 0px 2px 0px 2px; background-color: #F0F5FA; border: none; }"
+    "CheckMenuEntry:disabled { color: #A8ABAD; }"
+    "CheckMenuEntry:hover, CheckMenuEntry:pressed { color: #FFFFFF; background-color: #0079BC; }";
 } // namespace
 
 CheckMenuEntry::CheckMenuEntry(QWidget* parent, int entryId, int textId)
@@ -46,6 +54,7 @@ void ElideButtonText(const QString& text, QWidget* button, int margin)
 TriggerCheckMenu::TriggerCheckMenu(QWidget* owner) : UlvoContextMenu(owner)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    setStyleSheet(QLatin1String(kEntrySheet));
 }
 
 bool TriggerCheckMenu::CheckTriggerButton() const

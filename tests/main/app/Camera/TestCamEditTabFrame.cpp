@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include "UlvoTestSheet.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Menu/UlvoContextMenu.h"
 #include <QtTest>
 
 namespace {
@@ -261,6 +264,24 @@ private slots:
         menu.GetEntries().at(1)->setChecked(false);
         QCOMPARE(button->text(), GetText(3707));
         QCOMPARE(menu.Export(), 1);
+    }
+
+    // Under the application's sheet a check entry is laid out as the menu's other items (the
+    // sheet names those by their exact class): the same padding and size as an item of the same
+    // text, where a push button's face and margins would make it another size.
+    void entriesLookLikeMenuItems()
+    {
+        const QString sheet = ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
+        QVERIFY(!sheet.isEmpty());
+        UlvoTestSheet::AppSheetScope scope(sheet);
+        EdgeDayMenu menu(nullptr);
+        for (CheckMenuEntry* entry : menu.GetEntries()) {
+            auto* item = new UlvoAction(menu.GetItemsWidget(), entry->text(), false, static_cast<QWidget*>(nullptr));
+            item->ensurePolished();
+            entry->ensurePolished();
+            QCOMPARE(entry->sizeHint(), item->sizeHint());
+            delete item;
+        }
     }
 
     void triggerTextElidesWithToolTip()
