@@ -285,8 +285,26 @@ int main(int argc, char** argv)
     const QList<Shown> all = Capture(edit.get());
     const double capRun = BestNsPerCall(5, 5, [&] { edit->ApplyCapInfo(); });
     const double capPlain = BestNsPerCall(5, 5, [&] { WritePlain(edit.get(), all); });
-    std::printf("full capability run (%d commands)\n", int(edit->GetLastCmdList().size()));
+    std::printf("full capability run, edit mode (%d commands)\n", int(edit->GetLastCmdList().size()));
     Report("  commands", capRun, capPlain, 2.0);
+
+    // The add mode's full list over every page built (the add chain stops after three).
+    {
+        FullCameraEdit add(nullptr, FullCameraEdit::MODE_ADD);
+        add.InitUI();
+        add.SetCapInfo(&source);
+        add.ResetDataSource();
+        for (int page = 0; page < CamEditCmdLists::PAGE_COUNT; ++page)
+            if (CamEditTab* tab = add.GetPage(page))
+                tab->InitUI();
+        QCoreApplication::processEvents();
+        add.ApplyCapInfo();
+        const QList<Shown> addValues = Capture(&add);
+        const double addRun = BestNsPerCall(5, 5, [&] { add.ApplyCapInfo(); });
+        const double addPlain = BestNsPerCall(5, 5, [&] { WritePlain(&add, addValues); });
+        std::printf("full capability run, add mode (%d commands)\n", int(add.GetLastCmdList().size()));
+        Report("  commands", addRun, addPlain, 2.0);
+    }
 
     CamEditTab* video = edit->GetPage(CamEditCmdLists::PAGE_VIDEO);
     const QList<Shown> videoValues = Capture(video);
