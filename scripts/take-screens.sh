@@ -645,7 +645,8 @@ if want camera-edit-device || want camera-edit-video || want camera-add-info || 
   # tab; its Test Connection shows the camera's snapshot. Then the video tab with the
   # balanced role moved onto stream 2 (both streams' panels scrolled into view), the search
   # dialog from the search button beside the IP address once the demo's search has
-  # answered, and the add wizard (camera window's Add > Add Camera, quick setup, the local
+  # answered; Save stores the changed role on the demo server (its log names the save); and
+  # the add wizard (camera window's Add > Add Camera, quick setup, the local
   # host on the server page) on its information page with a name and an address typed in.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
@@ -680,10 +681,11 @@ if want camera-edit-device || want camera-edit-video || want camera-add-info || 
   # The dialog's close, the editor's Close, then the camera window's Add.
   xdotool mousemove $((x + 906)) $((y + 647)) click 1
   settle 5
-  # Close leaves the changed stream roles: Yes, leave them.
+  # Save stores the changed stream role on the demo server; then Close.
+  xdotool mousemove $((x + 872)) $((y + 596)) click 1
+  wait_demo "camera CamSaveAll of camera" 30 || fail "the editor's save reached no server"
+  settle 10
   xdotool mousemove $((x + 964)) $((y + 596)) click 1
-  settle 5
-  xdotool mousemove $((x + 593)) $((y + 382)) click 1
   settle 5
   xdotool mousemove $((x + 86)) $((y + 129)) click 1
   settle 5
