@@ -639,11 +639,13 @@ if want camera-groups || want camera-import; then
   stop_client
 fi
 
-if want camera-edit-device || want camera-edit-video || want camera-add-info || want camera-search; then
+if want camera-edit-device || want camera-edit-video || want camera-edit-advanced || want camera-add-info ||
+  want camera-search; then
   # The camera editor from the camera window at its first place (as above): a double click
   # on the second camera (Parking south) opens its full editor (1006 x 540) on the device
   # tab; its Test Connection shows the camera's snapshot. Then the video tab with the
-  # balanced role moved onto stream 2 (both streams' panels scrolled into view), the search
+  # balanced role moved onto stream 2 (both streams' panels scrolled into view), the
+  # advanced tab (RTSP transport and keep-alive, codec optimization), the search
   # dialog from the search button beside the IP address once the demo's search has
   # answered; Save stores the changed role on the demo server (its log names the save); and
   # the add wizard (camera window's Add > Add Camera, quick setup, the local
@@ -673,6 +675,10 @@ if want camera-edit-device || want camera-edit-video || want camera-add-info || 
   xdotool mousemove $((x + 1200)) $((y + 700))
   settle 10
   want camera-edit-video && shot camera-edit-video
+  xdotool mousemove $((x + 492)) $((y + 135)) click 1
+  xdotool mousemove $((x + 1200)) $((y + 700))
+  settle 10
+  want camera-edit-advanced && shot camera-edit-advanced
   xdotool mousemove $((x + 335)) $((y + 135)) click 1
   settle 5
   xdotool mousemove $((x + 621)) $((y + 204)) click 1
