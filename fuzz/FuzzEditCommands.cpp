@@ -1,7 +1,8 @@
-// Feeds arbitrary capability, camera and vendor-list objects to the edit commands of the
-// device and video fields and runs their Clear, Load, Select, Enable and Show steps on the
-// real field widgets, for every editor kind and data source the input names: each command
-// logs and returns, and nothing crashes or loops. Input: {"cap": {...}, "camera": {...},
+// Feeds arbitrary capability, camera and vendor-list objects to every edit command family
+// (the device and video fields on their real widget classes, the other tabs' indexes
+// answered by combos, which their commands refuse or fill) and runs their Clear, Load,
+// Select, Enable and Show steps, for every editor kind and data source the input names:
+// each command logs and returns, and nothing crashes or loops. Input: {"cap": {...}, "camera": {...},
 // "vendors": {"cameraModel": [...], "camCap": [...]}, "kind": n, "source": n}.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -110,16 +111,36 @@ private:
 };
 
 const char* const kCommands[] = {
-    "CmdNameClear", "CmdNameSelect", "CmdNameComplete", "CmdIpClear", "CmdIpSelect", "CmdPortClear", "CmdPortSelect",
-    "CmdVendorClear", "CmdVendorLoad", "CmdVendorSelect", "CmdModelClear", "CmdModelLoad", "CmdModelSelect",
-    "CmdModelShow", "CmdFirmwareClear", "CmdFirmwareLoad", "CmdFirmwareSelect", "CmdFirmwareShow",
-    "CmdSourcePathClear", "CmdSourcePathSelect", "CmdSourcePathShow", "CmdTvClear", "CmdTvLoad", "CmdTvSelect",
-    "CmdTvShow", "CmdMountClear", "CmdMountLoad", "CmdMountSelect", "CmdMountShow", "CmdChannelClear",
-    "CmdChannelLoad", "CmdChannelSelect", "CmdChannelShow", "CmdVideoClear", "CmdVideoLoad", "CmdVideoSelect",
-    "CmdVideoReload", "CmdAudioClear", "CmdAudioLoad", "CmdAudioSelect", "CmdAudioShow", "CmdUserClear",
-    "CmdUserSelect", "CmdPasswordClear", "CmdPasswordSelect", "CmdFovClear", "CmdFovLoad", "CmdFovSelect",
-    "CmdFovShow", "CmdStmSetupClear", "CmdStmSetupLoad", "CmdStmSetupSelect", "CmdStmProfileClear",
-    "CmdStmProfileLoad", "CmdStmProfileSelect", "CmdStmProfileEnable", "CmdStmProfileShow"};
+    "CmdNameClear", "CmdNameSelect", "CmdNameComplete", "CmdIpClear", "CmdIpSelect", "CmdPortClear",
+    "CmdPortSelect", "CmdVendorClear", "CmdVendorLoad", "CmdVendorSelect", "CmdModelClear", "CmdModelLoad",
+    "CmdModelSelect", "CmdModelShow", "CmdFirmwareClear", "CmdFirmwareLoad", "CmdFirmwareSelect",
+    "CmdFirmwareShow", "CmdSourcePathClear", "CmdSourcePathSelect", "CmdSourcePathShow", "CmdTvClear", "CmdTvLoad",
+    "CmdTvSelect", "CmdTvShow", "CmdMountClear", "CmdMountLoad", "CmdMountSelect", "CmdMountShow",
+    "CmdChannelClear", "CmdChannelLoad", "CmdChannelSelect", "CmdChannelShow", "CmdVideoClear", "CmdVideoLoad",
+    "CmdVideoSelect", "CmdVideoReload", "CmdAudioClear", "CmdAudioLoad", "CmdAudioSelect", "CmdAudioShow",
+    "CmdUserClear", "CmdUserSelect", "CmdPasswordClear", "CmdPasswordSelect", "CmdFovClear", "CmdFovLoad",
+    "CmdFovSelect", "CmdFovShow", "CmdStmSetupClear", "CmdStmSetupLoad", "CmdStmSetupSelect", "CmdStmProfileClear",
+    "CmdStmProfileLoad", "CmdStmProfileSelect", "CmdStmProfileEnable", "CmdStmProfileShow",
+    "CmdSchedulePickerSelect", "CmdCustomSettingsShow", "CmdScheduleDetectionLoad", "CmdScheduleDetectionSelect",
+    "CmdScheduleDigitalInputLoad", "CmdScheduleDigitalInputSelect", "CmdScheduleDigitalInputEnable",
+    "CmdScheduleExtDIChanged", "CmdEdgeStorageClear", "CmdEdgeStorageLoad", "CmdEdgeStorageSelect",
+    "CmdEdgeStorageEnable", "CmdEdgeStorageShow", "CmdRecordArchiveClear", "CmdRecordArchiveSelect",
+    "CmdRecordArchiveEnable", "CmdRecordArchiveShow", "CmdRecordFolderEnable", "CmdRecordPrefixEnable",
+    "CmdMulticastSelect", "CmdMulticastEnable", "CmdMulticastResync", "CmdMulticastShow",
+    "CmdStreamSharePathSelect", "CmdRecStreamProfileClear", "CmdRecStreamProfileLoad", "CmdRecStreamProfileSelect",
+    "CmdRecordIntervalClear", "CmdRecordIntervalLoad", "CmdRecordIntervalSelect", "CmdRecordIntervalReload",
+    "CmdPrerecordTimeClear", "CmdPrerecordTimeLoad", "CmdPrerecordTimeSelect", "CmdPrerecordTimeReload",
+    "CmdPrerecordTimeShow", "CmdPostrecordTimeClear", "CmdPostrecordTimeLoad", "CmdPostrecordTimeSelect",
+    "CmdPostrecordTimeReload", "CmdPostrecordTimeShow", "CmdIOModuleLoad", "CmdIOModuleSelect", "CmdOsdClear",
+    "CmdOsdLoad", "CmdOsdSelect", "CmdOsdEnable", "CmdForceRestartClear", "CmdForceRestartSelect",
+    "CmdTimeSyncClear", "CmdTimeSyncLoad", "CmdTimeSyncSelect", "CmdTimeSyncEnable", "CmdTimeSyncShow",
+    "CmdVideoOriClear", "CmdVideoOriLoad", "CmdVideoOriSelect", "CmdVideoOriEnable", "CmdExpoModeClear",
+    "CmdExpoModeLoad", "CmdExpoModeSelect", "CmdExpoModeEnable", "CmdExpoModeShow", "CmdLiveviewSourceClear",
+    "CmdLiveviewSourceLoad", "CmdLiveviewSourceSelect", "CmdAdvLiveviewLoad", "CmdAdvLiveviewSelect",
+    "CmdRotateSettingSelect", "CmdRecordingSelect", "CmdRtspProtocolClear", "CmdRtspProtocolLoad",
+    "CmdRtspProtocolSelect", "CmdRtspProtocolEnable", "CmdCodecOptimizationClear", "CmdCodecOptimizationLoad",
+    "CmdCodecOptimizationSelect", "CmdCodecOptimizationShow", "CmdIntercomClear", "CmdIntercomLoad",
+    "CmdIntercomSelect", "CmdIntercomEnable"};
 
 int IntOf(const Json::Value& value, int fallback)
 {

@@ -10,8 +10,10 @@
 # x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, the
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
 # the camera window in its list and thumbnail views and with its filter panel, the camera
-# group editor, the import of an exported camera configuration with a quota being edited, and
-# the camera editor's recording, schedule and general optimization tabs.
+# group editor, the import of an exported camera configuration with a quota being edited, the
+# camera editor's recording, schedule and general optimization tabs, its device tab with a
+# snapshot, its video tab with two streams, the camera search dialog and the add wizard's
+# information page.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -698,5 +700,80 @@ if want camera-edit-recording || want camera-edit-schedule || want camera-edit-o
     settle 10
     shot camera-edit-optimization
   fi
+  stop_client
+fi
+
+if want camera-edit-device || want camera-edit-video || want camera-edit-advanced || want camera-add-info ||
+  want camera-search; then
+  # The camera editor from the camera window at its first place (as above): a double click
+  # on the second camera (Parking south) opens its full editor (1006 x 540) on the device
+  # tab; its Test Connection shows the camera's snapshot. Then the video tab with the
+  # balanced role moved onto stream 2 (both streams' panels scrolled into view), the
+  # advanced tab (RTSP transport and keep-alive, codec optimization), the search
+  # dialog from the search button beside the IP address once the demo's search has
+  # answered; Save stores the changed role on the demo server (its log names the save); and
+  # the add wizard (camera window's Add > Add Camera, quick setup, the local
+  # host on the server page) on its information page with a name and an address typed in.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 2
+  settle 15
+  xdotool mousemove $((x + 460)) $((y + 246)) click --repeat 2 --delay 80 1
+  settle 15
+  xdotool mousemove $((x + 467)) $((y + 461)) click 1
+  xdotool mousemove $((x + 1200)) $((y + 700))
+  settle 15
+  want camera-edit-device && shot camera-edit-device
+  xdotool mousemove $((x + 418)) $((y + 135)) click 1
+  settle 5
+  # The balanced role onto stream 2, so that both streams' panels show.
+  xdotool mousemove $((x + 670)) $((y + 358)) click 1
+  settle 3
+  xdotool key Down Return
+  settle 5
+  xdotool mousemove $((x + 700)) $((y + 450))
+  xdotool click 5 click 5 click 5 click 5 click 5 click 5
+  xdotool mousemove $((x + 1200)) $((y + 700))
+  settle 10
+  want camera-edit-video && shot camera-edit-video
+  xdotool mousemove $((x + 492)) $((y + 135)) click 1
+  xdotool mousemove $((x + 1200)) $((y + 700))
+  settle 10
+  want camera-edit-advanced && shot camera-edit-advanced
+  xdotool mousemove $((x + 335)) $((y + 135)) click 1
+  settle 5
+  xdotool mousemove $((x + 621)) $((y + 204)) click 1
+  settle 15
+  want camera-search && shot camera-search
+  # The dialog's close, the editor's Close, then the camera window's Add.
+  xdotool mousemove $((x + 906)) $((y + 647)) click 1
+  settle 5
+  # Save stores the changed stream role on the demo server; then Close.
+  xdotool mousemove $((x + 872)) $((y + 596)) click 1
+  wait_demo "camera CamSaveAll of camera" 30 || fail "the editor's save reached no server"
+  settle 10
+  xdotool mousemove $((x + 964)) $((y + 596)) click 1
+  settle 5
+  xdotool mousemove $((x + 86)) $((y + 129)) click 1
+  settle 5
+  xdotool mousemove $((x + 119)) $((y + 152)) click 1
+  settle 10
+  # The wizard's setup page (quick setup), Next step; the demo is a central host: its server
+  # page, the local host, Next step: the information page.
+  xdotool mousemove $((x + 721)) $((y + 600)) click 1
+  settle 5
+  xdotool mousemove $((x + 199)) $((y + 192)) click 1
+  xdotool mousemove $((x + 721)) $((y + 600)) click 1
+  settle 10
+  xdotool mousemove $((x + 421)) $((y + 167)) click 1
+  xdotool type --delay 40 "Loading dock"
+  xdotool mousemove $((x + 405)) $((y + 200)) click 1
+  xdotool type --delay 40 "127.0.0.40"
+  xdotool mousemove $((x + 1200)) $((y + 700))
+  settle 10
+  want camera-add-info && shot camera-add-info
   stop_client
 fi

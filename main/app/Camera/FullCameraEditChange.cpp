@@ -18,6 +18,7 @@
 #include "main/app/Camera/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -880,8 +881,8 @@ void FullCameraEdit::ConnectOtherPage(int page)
     switch (page) {
     case PAGE_RECORD:
         for (int index : {47, 48}) {
-            if (QWidget* box = widget(index))
-                connect(box, SIGNAL(toggled(bool)), this, SLOT(SlotUpdateFolderPrefix()));
+            if (auto* box = qobject_cast<QAbstractButton*>(widget(index)))
+                connect(box, &QAbstractButton::toggled, this, &FullCameraEdit::SlotUpdateFolderPrefix);
         }
         break;
     case PAGE_REC_ADV:
@@ -895,8 +896,8 @@ void FullCameraEdit::ConnectOtherPage(int page)
         }
         break;
     case PAGE_LIVEVIEW_ADV:
-        if (QWidget* box = widget(121))
-            connect(box, SIGNAL(toggled(bool)), this, SLOT(SlotUpdateMulticastEnable()));
+        if (auto* box = qobject_cast<QAbstractButton*>(widget(121)))
+            connect(box, &QAbstractButton::toggled, this, &FullCameraEdit::SlotUpdateMulticastEnable);
         break;
     case PAGE_OPTIMIZATION:
         signal("SigTimeStampChanged()", SIGNAL(SigTimeStampChanged()), SLOT(SlotTimeStampChanged()));

@@ -57,6 +57,23 @@ def schedule(pattern):
     return [[pattern(day, slot) for slot in range(48)] for day in range(7)]
 
 
+def stored_rtsp_protocol(cap):
+    """The transport a saved camera of that capability uses: the first one the capability
+    offers (Auto, UDP, TCP, HTTP by its bits 8, 1, 2, 4), Auto when it names none."""
+    offered = cap.get("rtspProtocolCap", 0)
+    if isinstance(offered, int) and 1 <= offered <= 15:
+        for protocol, bit in ((4, 8), (1, 1), (2, 2), (3, 4)):
+            if offered & bit:
+                return protocol
+    return 4
+
+
+def stored_keep_alive(cap):
+    """The keep-alive method of a saved camera: the capability's default (OPTIONS without one)."""
+    method = cap.get("defRtspKeepAlive", 1)
+    return method if isinstance(method, int) and 0 <= method <= 2 else 1
+
+
 def detail_info(cam_id, cap, **extra):
     """The settings a saved camera of that capability carries under "detailInfo"."""
     video = cap["videoCapList"][0]["vt"] if cap.get("videoCapList") else "H.264"
@@ -77,7 +94,8 @@ def detail_info(cam_id, cap, **extra):
         "camRecSmartBitrateCtrl": 0, "camLiveSmartBitrateCtrl": 0, "camMobileSmartBitrateCtrl": 0,
         "camRecAvgBitrate": 0, "camLiveAvgBitrate": 0, "camMobileAvgBitrate": 1000,
         "camQuality": "5", "camLiveQuality": "3", "camMobileQuality": "1",
-        "camRtspProtocol": 4, "camRtspKeepAlive": 1, "camCodecOptimization": "low",
+        "camRtspProtocol": stored_rtsp_protocol(cap), "camRtspKeepAlive": stored_keep_alive(cap),
+        "camCodecOptimization": "low",
         "camApplyCodecOptimization": False, "camKeyFrameInterval": 30, "camApplyKeyFrameInterval": False,
         "camDynamicGop": False, "camDynamicFps": False,
         "camRecTime": 30, "camPreRecTime": 5, "camPostRecTime": 5,

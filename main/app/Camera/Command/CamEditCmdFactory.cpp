@@ -3,9 +3,11 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CmdAudio.h"
 #include "main/app/Camera/Command/CmdChannel.h"
+#include "main/app/Camera/Command/CmdCodecOptimization.h"
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 #include "main/app/Camera/Command/CmdEdgeStorage.h"
 #include "main/app/Camera/Command/CmdIOModule.h"
+#include "main/app/Camera/Command/CmdIntercom.h"
 #include "main/app/Camera/Command/CmdOsd.h"
 #include "main/app/Camera/Command/CmdForceRestart.h"
 #include "main/app/Camera/Command/CmdTimeSync.h"
@@ -14,6 +16,7 @@
 #include "main/app/Camera/Command/CmdLiveviewSource.h"
 #include "main/app/Camera/Command/CmdRecording.h"
 #include "main/app/Camera/Command/CmdRotateSetting.h"
+#include "main/app/Camera/Command/CmdRtspProtocol.h"
 #include "main/app/Camera/Command/CmdFirmware.h"
 #include "main/app/Camera/Command/CmdFov.h"
 #include "main/app/Camera/Command/CmdIp.h"
@@ -194,6 +197,18 @@ const QHash<QByteArray, Maker>& Makers()
         {"CmdAdvLiveviewSelect", [](int) { return new CmdAdvLiveviewSelect; }},
         {"CmdRotateSettingSelect", [](int source) { return new CmdRotateSettingSelect(source); }},
         {"CmdRecordingSelect", [](int source) { return new CmdRecordingSelect(source); }},
+        Row<CmdRtspProtocolClear>("CmdRtspProtocolClear"),
+        Row<CmdRtspProtocolLoad>("CmdRtspProtocolLoad"),
+        SourceRow<CmdRtspProtocolSelect>("CmdRtspProtocolSelect"),
+        Row<CmdRtspProtocolEnable>("CmdRtspProtocolEnable"),
+        Row<CmdCodecOptimizationClear>("CmdCodecOptimizationClear"),
+        Row<CmdCodecOptimizationLoad>("CmdCodecOptimizationLoad"),
+        SourceRow<CmdCodecOptimizationSelect>("CmdCodecOptimizationSelect"),
+        Row<CmdCodecOptimizationShow>("CmdCodecOptimizationShow"),
+        Row<CmdIntercomClear>("CmdIntercomClear"),
+        Row<CmdIntercomLoad>("CmdIntercomLoad"),
+        Row<CmdIntercomSelect>("CmdIntercomSelect"),
+        Row<CmdIntercomEnable>("CmdIntercomEnable"),
     };
     return makers;
 }

@@ -16,6 +16,7 @@
 #include "main/app/Camera/WebApi/AudioPatternLister.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -32,6 +32,8 @@ QObject* NewTestFullCameraEdit();
 QObject* NewTestDeviceCmds();
 QObject* NewTestDeviceEdit();
 QObject* NewTestStreamCmds();
+QObject* NewTestCodecCmds();
+QObject* NewTestIntercomCmds();
 QObject* NewTestVideoEdit();
 QObject* NewTestDevAdvEdit();
 QObject* NewTestSchedulePicker();
@@ -88,7 +90,7 @@ int main(int argc, char** argv)
                                   NewTestRecordEdit, NewTestLiveviewAdvEdit, NewTestRecAdvEdit, NewTestOptimizationFields, NewTestOptimizationGeneral, NewTestOptimizationAdvanced, NewTestLiveviewEdit, NewTestStreamProfileEdit, NewTestCameraSave, NewTestCamSearch, NewTestQuickCameraEdit, NewTestCameraAddWizard, NewTestCamBatchAddHelper,
                                   NewTestCamListActions, NewTestSaveParams, NewTestCameraRequests,
                                   NewTestEditorRequests, NewTestCamPicker, NewTestCamGroups,
-                                  NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestVideoEdit,
+                                  NewTestDeviceCmds, NewTestDeviceEdit, NewTestStreamCmds, NewTestCodecCmds, NewTestIntercomCmds, NewTestVideoEdit,
                                   NewTestDevAdvEdit, NewCamExportTest, NewCamImportTest, NewTestCamBatchRecords,
                                   NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestCamSelectTable,
                                   NewTestCamBatchAddWizard, NewTestCamBatchEditWizard, NewTestPtzApp,

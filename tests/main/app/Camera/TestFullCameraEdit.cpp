@@ -34,6 +34,10 @@
 using namespace CamEditCmdLists;
 
 namespace {
+// The pages in the order their InitUI ran, whatever order they were made in (a command may
+// ask for a page's widget, and so make the page, before its turn in the chain).
+QList<int> g_builtOrder;
+
 // A page whose widgets are plain combos and line edits, one per index of its range (and
 // per stream for the stream fields), built by InitUI.
 class FakeTab : public CamEditTab
@@ -58,6 +62,7 @@ public:
             return;
         built = true;
         ++initCount;
+        g_builtOrder.append(page);
         static const int ranges[PAGE_COUNT][2] = {{0, 14}, {9, 30}, {79, 88}, {33, 54}, {57, 68}, {71, 76},
                                                    {100, 105}, {108, 117}, {120, 127}, {91, 97}, {130, 151},
                                                    {154, 157}};
@@ -491,18 +496,14 @@ void TestFullCameraEdit::chainBuildsOnePagePerTurn()
     QList<FakeTab*> made;
     FullCameraEdit edit(nullptr, mode, Maker(&made));
     edit.ResetDataSource();
+    g_builtOrder.clear();
     edit.RunSlotLater(SLOT(SlotEnsureVideoEditInited()));
-    QList<int> built;
     for (int turn = 0; turn < 14; ++turn) {
         QCoreApplication::sendPostedEvents();
         QTest::qWait(0);  // one event-loop turn: a zero timer fires once
         QCoreApplication::processEvents();
-        for (FakeTab* tab : made) {
-            if (tab->built && !built.contains(tab->page))
-                built.append(tab->page);
-        }
     }
-    QCOMPARE(built, order);
+    QCOMPARE(g_builtOrder, order);
     for (FakeTab* tab : made) {
         QVERIFY(tab->initCount <= 1);
         if (tab->built)
