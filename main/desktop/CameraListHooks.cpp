@@ -13,6 +13,7 @@
 #include "main/app/Camera/Batch/CamBatchAddWizard.h"
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
@@ -99,6 +100,9 @@ void InstallCamListWindowLaunchers()
     SetAnalyticsSavedHook(&ApplySavedAnalytics);
     SetCamAppLauncher(CAM_APP_IO_PORT, [](QWidget* list, const CamAppTarget& target) {
         DeviceIOApp::Open(list, target.camId, target.name, DeviceIOApp::TAB_ANY);
+    });
+    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target) {
+        FisheyeApp::Launch(list, target.camId, target.name);
     });
     SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, [](QWidget* list, const CamAppTarget& target) {
         AudioApp::Launch(list, target.camId, target.serverId, target.camIdOnRecServer, target.name);
