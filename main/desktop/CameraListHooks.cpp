@@ -150,6 +150,7 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_ANALYTICS, nullptr);
     SetAnalyticsSavedHook({});
     SetCamAppLauncher(CAM_APP_IO_PORT, nullptr);
+    SetCamAppLauncher(CAM_APP_FISHEYE, nullptr);
     SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, nullptr);
     SetCamAppLauncher(CAM_APP_INTERCOM, nullptr);
     SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, nullptr);
