@@ -4,6 +4,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/MediaInfo/MediaInfo.h"
+#include "main/app/Camera/Fisheye/FisheyeSettingViews.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
 
 #include <QAbstractItemView>
@@ -15,8 +16,6 @@ class UlvoAddDelGridPanel;
 class UlvoButton;
 class UlvoComboBox;
 class UlvoLineEdit;
-class FisheyeSettingDewarpViewPlayer;
-class FisheyeSettingOriginViewWin;
 
 // The region list's rows: the name beside an icon of the region's dewarp type.
 class FisheyeRegionListDelegate : public UlvoAddDelListViewDelegate

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 constexpr int kBold = 75;
@@ -59,10 +60,20 @@ QPixmap IntercomListDelegate::GetThumbnailPixmap(const QModelIndex& index) const
     const QString snapshot = SnapshotOf(index);
     QPixmap pixmap;
     if (!snapshot.isEmpty()) {
-        const QImage image =
-            QImage::fromData(QByteArray::fromBase64(snapshot.toLatin1()), "JPEG");
-        if (!image.isNull())
-            pixmap = QPixmap::fromImage(image);
+        // Every repaint of the list draws the visible snapshots: each is decoded once and kept
+        // in the program's pixmap cache, under the entry and a sample of its picture text.
+        const QString key = QStringLiteral("intercom-snapshot:%1:%2:%3:%4")
+                                .arg(index.data(kIntercomCameraRole).toInt())
+                                .arg(index.data(kIntercomIdRole).toInt())
+                                .arg(snapshot.size())
+                                .arg(qHash(snapshot.midRef(snapshot.size() / 2, 256)));
+        if (!QPixmapCache::find(key, &pixmap)) {
+            const QImage image = QImage::fromData(QByteArray::fromBase64(snapshot.toLatin1()), "JPEG");
+            if (!image.isNull()) {
+                pixmap = QPixmap::fromImage(image);
+                QPixmapCache::insert(key, pixmap);
+            }
+        }
     }
     if (pixmap.isNull())
         pixmap.load(GetTypeIconPath(index.data(kIntercomTypeRole).toInt()));
