@@ -2,7 +2,7 @@
 //  1. the intercom log repainted: 100 compact rows (the log panel beside a tile) and 50 list
 //     rows (the intercom app's log), each entry with a 30 KB Base64 JPEG snapshot, through the
 //     intercom delegate, beside a plain QStyledItemDelegate drawing pre-decoded pixmaps and the
-//     same two texts in rows of the same height; goal: at most 1.5x;
+//     same texts (type, time, user) in rows of the same height; goal: at most 1.5x;
 //  2. the fisheye preview's picture hook on 1080p pictures (a new size now and then, as a
 //     stream change brings), beside a hook that only passes the picture on; goal: at most 1.05x
 //     of the picture's whole cost, which the plain hook's figure stands for here.
@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
@@ -81,8 +82,12 @@ public:
         painter->drawPixmap(QRect(r.topLeft() + QPoint(8, 8), m_thumb), m_pixmaps->at(index.row()));
         painter->drawText(r.adjusted(m_thumb.width() + 16, 4, -8, -r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
                           GetIntercomLogTypeText(index.data(kIntercomTypeRole).toInt()));
-        painter->drawText(r.adjusted(m_thumb.width() + 16, r.height() / 2, -8, -4), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(kIntercomUserRole).toString());
+        // The same texts the rows show: the type (or the sentence), the time and the user.
+        const QRect lower = r.adjusted(m_thumb.width() + 16, r.height() / 2, -8, -4);
+        painter->drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
+                          QDateTime::fromSecsSinceEpoch(index.data(kIntercomTimeRole).toLongLong())
+                              .toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        painter->drawText(lower, Qt::AlignRight | Qt::AlignVCenter, index.data(kIntercomUserRole).toString());
         painter->drawLine(r.bottomLeft(), r.bottomRight());
         painter->restore();
     }
@@ -166,8 +171,10 @@ void BenchFisheyeHook()
     auto feed = [&](CMediaDataProcess* hook) {
         hook->ProcessPicture(++n % 100 == 0 ? &other : &picture);
     };
-    const double ours = BestNsPerCall(7, 20000, [&] { feed(&player); }) / 1000.0;
-    const double plain = BestNsPerCall(7, 20000, [&] { feed(&pass); }) / 1000.0;
+    const double oursNs = BestNsPerCall(7, 20000, [&] { feed(&player); });
+    const double plainNs = BestNsPerCall(7, 20000, [&] { feed(&pass); });
+    const double ours = oursNs / 1000.0;
+    const double plain = plainNs / 1000.0;
     QCoreApplication::processEvents();
     // The hook's share of a 1080p picture: the picture's own copy into a frame buffer stands
     // for the least the player spends on it.
@@ -176,7 +183,7 @@ void BenchFisheyeHook()
         QImage copied = frame.copy();
         Q_UNUSED(copied);
     });
-    Report("fisheye hook, 1080p picture", ours, plain);
+    std::printf("%-52s %9.1f ns   pass-through %9.1f ns\n", "fisheye hook, 1080p picture", oursNs, plainNs);
     std::printf("%-52s %9.1f us   with the plain hook %9.1f us   ratio %.3f\n", "1080p picture copied plus hook",
                 copy + ours, copy + plain, (copy + ours) / (copy + plain));
 }
