@@ -7,6 +7,9 @@
 #include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/Fisheye/FisheyeRegionData.h"
 #include "main/app/Camera/Fisheye/FisheyeSettingViews.h"
+#include "main/app/Camera/List/CamAppIcon.h"
+#include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/List/CamListWidget.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
@@ -26,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -84,6 +88,7 @@ private slots:
     void cleanup();
 
     void launchRaisesTheOpenWindowAndStopsAtFive();
+    void cameraWindowOpensItForTheSelectedCamera();
     void regionsFillTheListAndSelectTheFirst();
     void mountDecidesTheTypes_data();
     void mountDecidesTheTypes();
@@ -160,6 +165,44 @@ void TestFisheyeApp::launchRaisesTheOpenWindowAndStopsAtFive()
     QVERIFY(!FisheyeApp::Launch(nullptr, 30, QStringLiteral("Sixth")));
     QCOMPARE(FisheyeApp::OpenWindows().size(), 5);
     QVERIFY(first->GetToolTipText().endsWith(QStringLiteral(" - Atrium")));
+}
+
+void TestFisheyeApp::cameraWindowOpensItForTheSelectedCamera()
+{
+    const QJsonObject camera = FeCamera(kFeCam, 0);
+    QVERIFY(CameraTest::Reset(QJsonObject{{"cameras", QJsonArray{camera}}}));
+    QVERIFY(!CameraTest::Server()
+                 .Control(QStringLiteral("global-stores"),
+                          QJsonObject{{"override", QJsonObject{{"cameras", QJsonObject{{"cameras", QJsonArray{camera}},
+                                                                                       {"delcam", QJsonArray()}}}}}})
+                 .isNull());
+    QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-list"), QJsonObject()).isNull());
+    QVERIFY(!CameraTest::Server()
+                 .Control(QStringLiteral("fisheye"),
+                          QJsonObject{{"cameras", QJsonObject{{QString::number(kFeCam), FeRegions()}}}})
+                 .isNull());
+    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target) {
+        FisheyeApp::Launch(list, target.camId, target.name);
+    });
+    std::unique_ptr<CamListWidget> window = CameraTest::OpenCameraWindow();
+    QVERIFY(window->GetModel()->rowCount() > 0);
+    QItemSelectionModel* selection = window->CurrentView()->selectionModel();
+    const QModelIndex row = window->CurrentView()->model()->index(0, 0);
+    selection->select(row, QItemSelectionModel::ClearAndSelect);
+    selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+    window->SlotSelected();
+    // The app bar offers the fisheye window for a fisheye camera; its command opens it.
+    QVERIFY(window->GetAppIcons()[5]->isVisibleTo(window.get()));
+    window->SlotLaunchFisheyeApp();
+    SetCamAppLauncher(CAM_APP_FISHEYE, nullptr);
+    FisheyeApp* app = FisheyeApp::FindOpenApp(kFeCam);
+    QVERIFY(app);
+    QVERIFY(CameraTest::WaitFor([&] { return !app->IsMasked() && app->GetRegionList()->GetRowCount() == 3; }));
+    QCOMPARE(CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), "GetInfo")["cameraIds"].toInt(), kFeCam);
+    QCOMPARE(CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load")["camIdList"].toVariant().toString(),
+             QString::number(kFeCam));
+    QVERIFY(app->GetToolTipText().endsWith(QStringLiteral(" - Fisheye %1").arg(kFeCam)));
+    delete app;
 }
 
 void TestFisheyeApp::regionsFillTheListAndSelectTheFirst()
