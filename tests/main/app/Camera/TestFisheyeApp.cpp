@@ -20,8 +20,10 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoIconPaths.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "media/common_lib/src/VideoPic.h"
+#include "resources/AppIcons/UlvoAppIconResources.h"
 #include "../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -609,6 +611,13 @@ void TestFisheyeApp::listIconsLoad()
                 QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
             }
     QVERIFY(FisheyeRegionData::IconIndicatorPath(5, false, false).isEmpty());
+    // The header and task-bar icons of the camera window's apps.
+    InitAppIconResources();
+    for (const char* app : {"Fisheye", "PTZ", "TwoWayAudio", "LiveviewAnalytics", "IOPort", "Intercom"})
+        for (int size = 1; size <= 3; ++size) {
+            const QString path = GetAppIconPath(size, QStringLiteral("Camera"), QLatin1String(app));
+            QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+        }
     QVERIFY(!FisheyeRegionData::IconIndicatorPath(4, true, false).contains(QStringLiteral("pressed")));
 }
 
