@@ -658,6 +658,9 @@ if want fisheye-quad; then
   sleep 3
   xdotool mousemove $((x + 638)) $((y + 494)) click 1
   sleep 5
+  # Over the round picture: its overlay draws the views' outlines.
+  move_slowly $((x + 420)) $((y + 330))
+  sleep 3
   settle 15
   shot fisheye-quad
   stop_client

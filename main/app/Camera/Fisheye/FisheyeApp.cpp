@@ -730,6 +730,12 @@ void FisheyeApp::SlotOpenOriginViewWin(bool blChecked)
         if (self)
             self->RefocusOriginView();
     });
+    // The overlay shows no outlines while its player is masked; the first picture may come
+    // before the mask goes, so the outlines are put back once it has gone too.
+    connect(m_pOriginViewWin->GetPlayer(), &UlvoOsdPanelContainer::SigPlayerMasked, this, [this](bool blMask) {
+        if (!blMask)
+            RefocusOriginView();
+    });
     connect(m_pOriginViewWin, &UlvoBaseWindow::SigCloseClicked, this, &FisheyeApp::SlotCloseOriginViewWin);
     if (UlvoDesktopHost* host = GetDesktopHost())
         host->OpenDesktopWin(m_pOriginViewWin);

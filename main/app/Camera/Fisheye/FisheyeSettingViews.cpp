@@ -226,6 +226,8 @@ void FisheyeSettingOriginViewWin::SetMediaInfo(const MediaInfo& info)
     original.FisheyeRegionType = DEWARP_NONE;
     original.RegionId = 0;
     m_pPlayer->Play(original);
+    // The window's only tile: a tile's overlay (and its fisheye panel) runs only while focused.
+    m_pPlayer->SetFocused(true);
     m_pOverlay->ConfigOsdPanel(m_pPlayer, UlvoOsdPanel::FEATURE_FISHEYE);
     m_pOverlay->SetEnabled(true, true);
 }
