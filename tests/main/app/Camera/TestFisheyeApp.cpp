@@ -599,6 +599,10 @@ void TestFisheyeApp::originViewCentresOnFirstShowOnly()
     origin->show();
     QCOMPARE(origin->pos(), centred + QPoint(40, 30));
     QVERIFY(!ran);
+    // Its one tile counts as focused: an unfocused tile's overlay hides the views' outlines.
+    origin->SetMediaInfo(MediaInfo());
+    QVERIFY(origin->GetPlayer()->IsFocused());
+    QCOMPARE(origin->GetPlayer()->GetOsdPanel(), origin->GetOverlay());
     delete origin;
 }
 
