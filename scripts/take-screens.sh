@@ -777,3 +777,32 @@ if want camera-edit-device || want camera-edit-video || want camera-edit-advance
   want camera-add-info && shot camera-add-info
   stop_client
 fi
+
+if want fisheye-quad; then
+  # The fisheye window of the demo's fisheye camera ("Atrium fisheye", the sixth row of the
+  # camera window; its Fisheye icon in the app bar): the quad-view region "Four corners"
+  # (second by name) in the dewarped preview, and the original view opened from its button,
+  # centred on the window, with the four views' outlines on the round picture.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 2
+  settle 15
+  xdotool mousemove $((x + 435)) $((y + 537)) click 1
+  settle 5
+  xdotool mousemove $((x + 848)) $((y + 352)) click 1
+  sleep 5
+  settle 15
+  xdotool mousemove $((x + 269)) $((y + 205)) click 1
+  sleep 3
+  xdotool mousemove $((x + 638)) $((y + 494)) click 1
+  sleep 5
+  # Over the round picture: its overlay draws the views' outlines.
+  move_slowly $((x + 420)) $((y + 330))
+  sleep 3
+  settle 15
+  shot fisheye-quad
+  stop_client
+fi

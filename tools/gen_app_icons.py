@@ -210,7 +210,9 @@ def snapshot_editor(c, k):
     img.polygon(c, [(40 * k, 56 * k), (44 * k, 60 * k), (37 * k, 62 * k)], img.hexrgb("#FFD54A"))
 
 
-# The camera window's app bar: (folder, name, draw), drawn in size l only.
+# The camera window's app bar: (folder, name, draw). Size l is the bar's own; s and m are the
+# header and task-bar icons of the windows the bar opens.
+BAR_SIZES = ("s", "m", "l")
 BAR_ICONS = [
     ("Camera", "Intercom", bar_icon("#3A7D44", glyph_intercom)),
     ("Camera", "EventDetection", bar_icon("#B8860B", glyph_event)),
@@ -260,16 +262,17 @@ def main():
                 entries.setdefault(folder, []).append((alias, rel))
     for folder, name, draw in BAR_ICONS:
         for scale in (1, 2):
-            n = SIZES["l"] * scale
-            c = img.Canvas(n, n)
-            draw(c, n / 64.0)
-            alias = "images/%dx/AppIcon/%s_l.png" % (scale, name)
-            rel = "images/%s/%dx/AppIcon/%s_l.png" % (folder, scale, name)
-            path = os.path.join(BUNDLE_DIR, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(img.png_bytes(c))
-            entries.setdefault(folder, []).append((alias, rel))
+            for suffix in BAR_SIZES:
+                n = SIZES[suffix] * scale
+                c = img.Canvas(n, n)
+                draw(c, n / 64.0)
+                alias = "images/%dx/AppIcon/%s_%s.png" % (scale, name, suffix)
+                rel = "images/%s/%dx/AppIcon/%s_%s.png" % (folder, scale, name, suffix)
+                path = os.path.join(BUNDLE_DIR, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(img.png_bytes(c))
+                entries.setdefault(folder, []).append((alias, rel))
     lines = ['<!DOCTYPE RCC><RCC version="1.0">']
     for folder in sorted(entries):
         lines.append('<qresource prefix="/%s">' % folder)

@@ -11,6 +11,11 @@ so a picture test can tell them apart by the top-left pixel.
 The twelve pieces of the analytics preview's focus frame,
 ":/Camera/images/<scale>x/LiveviewAnalytics/analytics_focus_<piece>.png": blue corner hooks and
 edges of their pieces' sizes (4 or 8 px thick), the edges 16 px long (stretched as border images).
+
+The fisheye region list's type icons,
+":/Camera/images/<scale>x/Fisheye/icon_indicator_fisheye_<type>_<state>.png", 28 x 28: a lens ring
+with the type's views drawn inside (one region, a panorama band, two bands, three and four
+tiles), grey-blue when normal, blue on hover and white on the selected row's blue.
 """
 import os
 import sys
@@ -73,6 +78,33 @@ def focus_piece(name, scale):
     return c
 
 
+FISHEYE_STATES = {"normal": g.hexrgb("#5B6F7D"), "hover": g.hexrgb("#0079BC"), "pressed": WHITE}
+FISHEYE_TYPES = ("region", "panorama", "double_panorama", "triple_view", "quad_view")
+
+
+def fisheye_icon(kind, state, scale):
+    size = 28 * scale
+    c = g.Canvas(size, size)
+    rgb = FISHEYE_STATES[state]
+    u = scale
+    g.ring(c, 14 * u, 14 * u, 12 * u, 1.5 * u, rgb)
+    if kind == "region":
+        g.rect(c, 9 * u, 9 * u, 19 * u, 19 * u, rgb)
+    elif kind == "panorama":
+        g.rect(c, 5 * u, 11 * u, 23 * u, 17 * u, rgb)
+    elif kind == "double_panorama":
+        g.rect(c, 5 * u, 8 * u, 23 * u, 13 * u, rgb)
+        g.rect(c, 5 * u, 15 * u, 23 * u, 20 * u, rgb)
+    elif kind == "triple_view":
+        g.rect(c, 7 * u, 7 * u, 13 * u, 13 * u, rgb)
+        g.rect(c, 15 * u, 7 * u, 21 * u, 13 * u, rgb)
+        g.rect(c, 7 * u, 15 * u, 21 * u, 21 * u, rgb)
+    else:
+        for x0, y0 in ((7, 7), (15, 7), (7, 15), (15, 15)):
+            g.rect(c, x0 * u, y0 * u, (x0 + 6) * u, (y0 + 6) * u, rgb)
+    return c
+
+
 def main():
     listing = []
     for scale in (1, 2):
@@ -91,6 +123,14 @@ def main():
             with open(path, "wb") as f:
                 f.write(g.png_bytes(focus_piece(name, scale)))
             listing.append(rel)
+        for kind in FISHEYE_TYPES:
+            for state in FISHEYE_STATES:
+                rel = "images/%dx/Fisheye/icon_indicator_fisheye_%s_%s.png" % (scale, kind, state)
+                path = os.path.join(OUT, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(g.png_bytes(fisheye_icon(kind, state, scale)))
+                listing.append(rel)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Camera">']
     lines += ["  <file>%s</file>" % p for p in sorted(listing)]
     lines += ["</qresource>", "</RCC>", ""]

@@ -13,6 +13,7 @@
 #include "main/app/Camera/Batch/CamBatchAddWizard.h"
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
@@ -100,6 +101,9 @@ void InstallCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_IO_PORT, [](QWidget* list, const CamAppTarget& target) {
         DeviceIOApp::Open(list, target.camId, target.name, DeviceIOApp::TAB_ANY);
     });
+    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target) {
+        FisheyeApp::Launch(list, target.camId, target.name);
+    });
     SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, [](QWidget* list, const CamAppTarget& target) {
         AudioApp::Launch(list, target.camId, target.serverId, target.camIdOnRecServer, target.name);
     });
@@ -146,6 +150,7 @@ void RemoveCamListWindowLaunchers()
     SetCamAppLauncher(CAM_APP_ANALYTICS, nullptr);
     SetAnalyticsSavedHook({});
     SetCamAppLauncher(CAM_APP_IO_PORT, nullptr);
+    SetCamAppLauncher(CAM_APP_FISHEYE, nullptr);
     SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, nullptr);
     SetCamAppLauncher(CAM_APP_INTERCOM, nullptr);
     SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, nullptr);

@@ -904,6 +904,28 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(call(self.base, api, "SaveSetting", 1, camId=1, keepSetting=False, outputGain="5")["success"])
         self.assertEqual(data(self.base, api, "EnumSetting", 1, camId=1)["outputGain"], "5")
 
+    def test_fisheye_window_finds_three_regions_and_keeps_a_save(self):
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
+        fisheye = [c for c in cams if c["name"] == "Atrium fisheye"]
+        self.assertEqual(len(fisheye), 1)
+        cam = fisheye[0]
+        self.assertEqual((cam["ownerHbId"], cam["stmFisheyeType"], cam["camStatus"]), (0, 1, 1))
+        record = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=cam["id"], fisheye=True)["cameras"][0]
+        self.assertIn("fisheyeParam", record)
+        self.assertIn("liveResolution", record["additional"]["video"])
+        api = "ULVO.Tarnwatch.Fisheye"
+        regions = data(self.base, api, "Load", 1, camIdList=str(cam["id"]))["feRegionList"]
+        self.assertEqual([(r["name"], r["type"], len(r["regions"])) for r in regions],
+                         [("Entrance", 0, 1), ("Hall panorama", 1, 1), ("Four corners", 4, 4)])
+        views = json.dumps([{"id": 1, "camId": cam["id"], "type": 0, "posX": 400, "posY": 420, "zoom": 35}],
+                           separators=(",", ":"))
+        saved = data(self.base, api, "Save", 1, id=1, name="Entrance", type=0, regions=views, camId=cam["id"])
+        self.assertEqual(saved["id"], 1)
+        again = data(self.base, api, "Load", 1, camIdList=str(cam["id"]))["feRegionList"][0]
+        self.assertEqual(again["regions"][0]["posX"], 400)
+        self.assertFalse(call(self.base, api, "Save", 1, id=0, name="Bad", type=0, regions="[1]",
+                              camId=cam["id"])["success"])
+
     def test_intercom_app_has_three_days_of_log_and_keeps_its_archive(self):
         building = [l for l in self.layouts() if l["type"] == 9][0]
         door = [ch for ch in building["Channels"] if ch["location"] == 8][0]

@@ -372,7 +372,7 @@ void UlvoOsdPanelContainer::ConnectFisheyeOsd(UlvoOsdPanelContainer* source)
                 Qt::DirectConnection);
     connect(source, &UlvoOsdPanelContainer::SigFisheyeRegionUpdated, osd, &UlvoOsdPanel::SlotUpdateFisheyeOsdRegion,
             Qt::DirectConnection);
-    if (source->IsSingleDewarpView()) {
+    if (source->IsMovableFisheyeView()) {
         connect(source, &UlvoOsdPanelContainer::SigDragMove, osd, &UlvoOsdPanel::SigDragMove, Qt::DirectConnection);
         connect(source, &UlvoOsdPanelContainer::SigDragBegin, osd, &UlvoOsdPanel::SigDragBegin, Qt::DirectConnection);
         connect(source, &UlvoOsdPanelContainer::SigDragEnd, osd, &UlvoOsdPanel::SigDragEnd, Qt::DirectConnection);

@@ -80,6 +80,9 @@ public:
     FisheyeMultiViewInfo* GetFisheyeView() { return &m_FisheyeView; }
     // The fisheye settings' dewarp-view player lets the wheel zoom the outlined views.
     virtual bool IsFisheyeSettingDewarpView() { return false; }
+    // Whether dragging an outline in another tile's fisheye panel may move this tile's views;
+    // a tile showing one stored dewarp view by default.
+    virtual bool IsMovableFisheyeView() { return IsSingleDewarpView(); }
     // Makes this tile's overlay draw (and drag) the dewarped views of source.
     void ConnectFisheyeOsd(UlvoOsdPanelContainer* source);
     QRect GetShownVideoRect() override;

@@ -659,6 +659,7 @@ private slots:
         QVERIFY(HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
         QVERIFY(HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
         QVERIFY(HasCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD));
+        QVERIFY(HasCamAppLauncher(CAM_APP_FISHEYE));
         dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value());
         CamListWidget* list = nullptr;
         for (UlvoAppWindow* app : dialog->GetWinMgr()->GetAppWindows())
@@ -676,6 +677,7 @@ private slots:
         QVERIFY(!HasCamAppLauncher(CAM_APP_GROUP_EDITOR));
         QVERIFY(!HasCamAppLauncher(CAM_APP_IMPORT_WIZARD));
         QVERIFY(!HasCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD));
+        QVERIFY(!HasCamAppLauncher(CAM_APP_FISHEYE));
     }
 
     void AlertEventOpenerDispatchesByDeviceType()

@@ -21,6 +21,10 @@ _SOURCES = {
     "life": "life=s={qw}x{qh}:r={fps}:mold=10:ratio=0.1:death_color=#203040:life_color=#c0e0ff,"
             "scale={w}x{h}:flags=neighbor,format=yuv420p",
     "rings": "testsrc=s={w}x{h}:r={fps},hue=H=t",
+    # The round picture of a fisheye lens looking down: a moving test card wrapped onto a
+    # half sphere by ffmpeg's v360 filter, which the client's dewarper flattens again.
+    "fisheye": "testsrc=s={w2}x{w}:r={fps},v360=input=e:output=fisheye:h_fov=180:v_fov=180:w={w}:h={h},"
+               "format=yuv420p",
 }
 
 LIVE = [
@@ -29,6 +33,9 @@ LIVE = [
     Clip("live_h264_640x360_pcmu", "rings", 640, 360, 25, "h264", True),
     Clip("live_hevc_854x480", "life", 854, 480, 15, "hevc", False),
 ]
+
+# The fisheye camera's live clip: square, as a fisheye sensor gives it.
+FISHEYE = Clip("live_h264_960x960_fisheye", "fisheye", 960, 960, 15, "h264", False)
 
 RECORDED = [
     Clip("rec_h264_640x360_a", "bars", 640, 360, 15, "h264", False),
@@ -62,7 +69,7 @@ def recorded_seconds(short=False):
 
 def _source(clip, seconds):
     graph = _SOURCES[clip.source].format(w=clip.width, h=clip.height, qw=clip.width // 4, qh=clip.height // 4,
-                                         fps=clip.fps)
+                                         w2=clip.width * 2, fps=clip.fps)
     return ["-f", "lavfi", "-i", graph, "-t", str(seconds), "-pix_fmt", "yuv420p"]
 
 
@@ -86,7 +93,7 @@ def _recorded_args(clip, seconds):
 
 def _snapshot_args(clip):
     # A medium picture, as a server keeps with each event: the clip's first frame at half size.
-    graph = _SOURCES[clip.source].format(w=clip.width, h=clip.height, qw=clip.width // 4, qh=clip.height // 4,
+    graph = _SOURCES[clip.source].format(w=clip.width, h=clip.height, qw=clip.width // 4, qh=clip.height // 4, w2=clip.width * 2,
                                          fps=clip.fps)
     return ["-f", "lavfi", "-i", graph, "-frames:v", "1", "-vf", "scale=%d:%d" % (clip.width // 2, clip.height // 2),
             "-pix_fmt", "yuvj420p", "-q:v", "5", "-f", "image2"]
@@ -118,7 +125,7 @@ def prepare(folder, short=False, log=sys.stderr):
     os.makedirs(folder, exist_ok=True)
     seconds_live = SHORT_SECONDS if short else LIVE_SECONDS
     seconds_rec = recorded_seconds(short)
-    jobs = [(os.path.join(folder, live_file(c, short)), _live_args(c, seconds_live), c) for c in LIVE]
+    jobs = [(os.path.join(folder, live_file(c, short)), _live_args(c, seconds_live), c) for c in LIVE + [FISHEYE]]
     jobs += [(os.path.join(folder, recorded_file(c, short)), _recorded_args(c, seconds_rec), c) for c in RECORDED]
     jobs += [(os.path.join(folder, snapshot_file(c)), _snapshot_args(c), c) for c in RECORDED]
     missing = [j for j in jobs if not os.path.isfile(j[0])]

@@ -147,6 +147,8 @@ def _entries(demo):
         # The two-way audio window's output gain: every camera offers five steps, kept per server.
         *[dict(e, handler="demo_audio_settings") for e in route_module("audio_settings").ENTRIES],
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
+        # The fisheye window's dewarp regions of the fisheye camera, kept per server.
+        *[dict(e, handler="demo_fisheye") for e in route_module("fisheye").ENTRIES],
     ]
     entries += _cms_entries(demo)
     # The Log app: a week of the servers' log, new records arriving while the demo runs.
@@ -614,6 +616,28 @@ def _ptz_state(demo, server):
                   for c in demo.stores["cameras"]["cameras"] if c.get("ptzCap") and c["ownerHbId"] == server}
         states[server] = ptz.new_state(seeded, [25, 50, 75, 100])
     return states[server]
+
+
+def _fisheye_state(demo, server):
+    states = demo.__dict__.setdefault("fisheye_states", {})
+    if server not in states:
+        seeded = {site.channel_id(c): site.FISHEYE_REGIONS for c in demo.stores["cameras"]["cameras"]
+                  if c.get("stmFisheyeType") and c.get("fisheyeParam") and c["ownerHbId"] == server
+                  and not c["deleted"]}
+        states[server] = route_module("fisheye").new_state(seeded)
+    return states[server]
+
+
+@registry.handler("demo_fisheye")
+async def demo_fisheye(ctx):
+    """The fisheye camera's regions: three at first, changed by the window's saves and deletes,
+    which are printed."""
+    method = ctx.entry.get("method")
+    server = _server_of(ctx)
+    reply = route_module("fisheye").answer(_fisheye_state(_demo(), server), method, ctx.params)
+    if method != "Load":
+        _demo().say("fisheye %s on server %d: %s" % (method, server, "done" if reply["success"] else "failed"))
+    return reply
 
 
 @registry.handler("demo_ptz_presets")

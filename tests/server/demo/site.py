@@ -47,6 +47,16 @@ PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
                {"name": "Gate", "type": 0, "position": 2, "speed": 4},
                {"name": "Yard", "type": 0, "position": 3, "speed": 3},
                {"name": "Parking", "type": 0, "position": 5, "speed": 5}]
+# A fisheye camera looking down from the ceiling, with three dewarp regions of its own: the
+# fisheye window lists them, and the preview flattens the round picture into their views.
+FISHEYE_CAMERA = {"fisheyeParam": {"region_limit": "1"}, "camMountType": 0, "stmFisheyeType": 1}
+FISHEYE_REGIONS = [
+    {"id": 1, "name": "Entrance", "type": 0, "regions": [{"type": 0, "posX": 500, "posY": 300, "zoom": 30}]},
+    {"id": 2, "name": "Hall panorama", "type": 1, "regions": [{"type": 1, "posX": 500, "posY": 250, "zoom": 25}]},
+    {"id": 3, "name": "Four corners", "type": 4,
+     "regions": [{"type": 5, "posX": 250, "posY": 250, "zoom": 25}, {"type": 5, "posX": 750, "posY": 250, "zoom": 25},
+                 {"type": 5, "posX": 250, "posY": 750, "zoom": 30}, {"type": 5, "posX": 750, "posY": 750, "zoom": 35}]},
+]
 PTZ_PATROLS = [{"id": 1, "name": "Entrances", "speed": 3, "stayTime": 10,
                 "presetList": [{"name": p["name"], "position": p["position"], "type": 0} for p in PTZ_PRESETS[1:3]]},
                {"id": 2, "name": "Round", "speed": 4, "stayTime": 15,
@@ -187,11 +197,18 @@ def build(gs, seed, port, https):
     # window shows it with its warning icon and hint.
     next(c for c in cams["cameras"] if not c["deleted"] and c["camStatus"] == 3)["camStatus"] = 16
 
+    # The fisheye camera: a camera of the logged-in server that no layout shows.
+    fisheye = next(c for c in live if c["ownerHbId"] == 0 and c not in shown and "fisheyeParam" not in c)
+    fisheye.update(FISHEYE_CAMERA, camStatus=ONLINE)
+    fisheye.pop("feRegionList", None)
+    fisheye["name"] = "Atrium fisheye"
+
     # The 4-cell layout shows every kind of clip; the other online cameras take them in turn.
     streams = {}
     online = shown + [c for c in live if c["camStatus"] == ONLINE and c not in shown]
     for n, cam in enumerate(online):
         streams[(cam["ownerHbId"], channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
+    streams[(fisheye["ownerHbId"], channel_id(fisheye))] = clips.FISHEYE
 
     layouts, details = [], []
     for lid, (grid, title) in enumerate(GRID_TYPES, 1):

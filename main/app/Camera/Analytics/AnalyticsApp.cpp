@@ -11,6 +11,7 @@
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
@@ -550,10 +551,13 @@ void AnalyticsApp::SlotSave()
                MakeSaveParams(), MakeCustomCallback(this, &AnalyticsApp::SaveSettingDone));
 }
 
-void AnalyticsApp::SaveSettingDone(bool success, const Json::Value&)
+void AnalyticsApp::SaveSettingDone(bool success, const Json::Value& data)
 {
+    // A failed save is not "nothing changed": the server's error is shown, the form keeps its
+    // values for another try.
     if (!success) {
-        GetBottomBar()->ShowStatusByCode(257);
+        GetBottomBar()->ClearStatusAfter(0);
+        ShowErrorMsgBox(this, data);
         return;
     }
     GetBottomBar()->ShowStatusByCode(1025);

@@ -8,8 +8,11 @@
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "resources/Camera/UlvoCameraResources.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 constexpr int kBold = 75;
@@ -19,6 +22,23 @@ const QColor kDescColour(0x36, 0x43, 0x4D);
 QString SnapshotOf(const QModelIndex& index)
 {
     return index.data(kIntercomSnapshotRole).toString();
+}
+
+// A snapshot is the server's text: its JPEG header may declare any size. Pictures past a
+// medium snapshot's bounds are not decoded (the type icon shows instead) rather than
+// allocating whatever they declare.
+constexpr int kMaxSnapshotSide = 4096;
+
+QImage DecodeSnapshot(const QString& base64)
+{
+    QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "JPEG");
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.width() > kMaxSnapshotSide || declared.height() > kMaxSnapshotSide)
+        return QImage();
+    return reader.read();
 }
 
 QString TabIndent()
@@ -59,10 +79,24 @@ QPixmap IntercomListDelegate::GetThumbnailPixmap(const QModelIndex& index) const
     const QString snapshot = SnapshotOf(index);
     QPixmap pixmap;
     if (!snapshot.isEmpty()) {
-        const QImage image =
-            QImage::fromData(QByteArray::fromBase64(snapshot.toLatin1()), "JPEG");
-        if (!image.isNull())
-            pixmap = QPixmap::fromImage(image);
+        // Every repaint of the list draws the visible snapshots: each is decoded once and kept
+        // in the program's pixmap cache, under the entry and samples of its picture text (the
+        // head holds the JPEG's headers, the middle and tail its picture data).
+        const int size = snapshot.size();
+        const uint sample = qHash(snapshot.leftRef(256)) ^ (qHash(snapshot.midRef(size / 2, 256)) * 31u) ^
+                            (qHash(snapshot.rightRef(256)) * 131u);
+        const QString key = QStringLiteral("intercom-snapshot:%1:%2:%3:%4")
+                                .arg(index.data(kIntercomCameraRole).toInt())
+                                .arg(index.data(kIntercomIdRole).toInt())
+                                .arg(size)
+                                .arg(sample);
+        if (!QPixmapCache::find(key, &pixmap)) {
+            const QImage image = DecodeSnapshot(snapshot);
+            if (!image.isNull()) {
+                pixmap = QPixmap::fromImage(image);
+                QPixmapCache::insert(key, pixmap);
+            }
+        }
     }
     if (pixmap.isNull())
         pixmap.load(GetTypeIconPath(index.data(kIntercomTypeRole).toInt()));

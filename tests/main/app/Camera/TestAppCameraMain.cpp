@@ -72,6 +72,7 @@ QObject* NewTestIntercomEdit();
 QObject* NewTestAudioApp();
 QObject* NewTestDeviceIOApp();
 QObject* NewTestAnalyticsApp();
+QObject* NewTestFisheyeApp();
 
 int main(int argc, char** argv)
 {
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
                                   NewTestCamBatchSearchTable, NewTestCamBatchVerify, NewTestCamSelectTable,
                                   NewTestCamBatchAddWizard, NewTestCamBatchEditWizard, NewTestPtzApp,
                                   NewTestIntercomApp, NewTestIntercomEdit, NewTestAudioApp,
-                                  NewTestDeviceIOApp, NewTestAnalyticsApp})
+                                  NewTestDeviceIOApp, NewTestAnalyticsApp, NewTestFisheyeApp})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

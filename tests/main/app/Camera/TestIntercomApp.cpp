@@ -99,6 +99,19 @@ QString IcmJpegBase64(const QColor& colour)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// A small JPEG whose frame header claims 5000 x 5000 pixels (100 MB decoded).
+QString IcmHugeJpegBase64()
+{
+    QByteArray bytes = QByteArray::fromBase64(IcmJpegBase64(Qt::red).toLatin1());
+    const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame >= 0 && frame + 9 <= bytes.size())
+        for (int at : {frame + 5, frame + 7}) {
+            bytes[at] = char(0x13);
+            bytes[at + 1] = char(0x88);
+        }
+    return QString::fromLatin1(bytes.toBase64());
+}
+
 UlvoMsgWidget* IcmOpenBox()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -265,6 +278,8 @@ void TestIntercomApp::thumbnailIsTheSnapshotOrTheTypeIcon_data()
     QTest::newRow("call with broken snapshot") << QStringLiteral("%%not base64 jpeg%%") << 4 << false << true;
     QTest::newRow("call with snapshot") << IcmJpegBase64(Qt::red) << 4 << true << true;
     QTest::newRow("door with snapshot") << IcmJpegBase64(Qt::red) << 1 << true << true;
+    // Not decoded at the size it claims: the type icon stands in.
+    QTest::newRow("snapshot claiming 5000 px square") << IcmHugeJpegBase64() << 4 << false << true;
 }
 
 void TestIntercomApp::thumbnailIsTheSnapshotOrTheTypeIcon()

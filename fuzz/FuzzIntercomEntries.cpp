@@ -1,0 +1,49 @@
+// Feeds arbitrary intercom log replies to the rows both intercom lists build: the entries of
+// an EnumLog page ("data") or of a push ({"intercomlog": [...]}) become rows, and each row's
+// thumbnail (its Base64 JPEG or the type icon), type text and sentence are drawn from them,
+// without a crash, a throw, a hang or a picture of whatever size a snapshot claims.
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/UlvoJson.h"
+#include "main/app/Camera/Intercom/IntercomListDelegate.h"
+#include "main/app/Camera/Intercom/IntercomLogItem.h"
+
+#include <QGuiApplication>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_intercom_entries";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    Json::Value reply;
+    if (Parse(std::string(reinterpret_cast<const char*>(data), size), reply, false) != 0 || !reply.isObject())
+        return 0;
+    static IntercomListDelegate compact(nullptr, 1);
+    static IntercomListDelegate list(nullptr, 0);
+    QStandardItemModel model;
+    for (const char* key : {"data", "intercomlog"}) {
+        const Json::Value& entries = reply[key];
+        if (!entries.isArray())
+            continue;
+        for (Json::ArrayIndex i = 0; i < entries.size() && i < 64; ++i) {
+            auto* item = new QStandardItem;
+            FillIntercomLogItem(item, entries[i]);
+            model.appendRow(item);
+        }
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QPixmap thumb = list.GetThumbnailPixmap(index);
+        if (thumb.width() > 4096 || thumb.height() > 4096)
+            __builtin_trap();
+        compact.GetUserText(index);
+        const int type = index.data(kIntercomTypeRole).toInt();
+        GetIntercomLogDesc(type, GetIntercomLogTypeText(type));
+    }
+    return 0;
+}
