@@ -22,6 +22,8 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Archiving/ArchivingAppIcon.h"
 #include "main/app/Archiving/ArchivingHooks.h"
+#include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/ArchivingListDelegate.h"
 #include "main/app/Archiving/ArchivingTask.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
@@ -112,6 +114,7 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     m_pNoTaskHint->SetHint(GetTextWithArgs(ListTextId("archive_no_task_tip"), QStringLiteral("#ADD"),
                                            QStringLiteral("#0079BC")),
                            1);
+    connect(m_pNoTaskHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString&) { SlotAdd(); });
     m_pStack->addWidget(m_pCategory);
     m_pStack->addWidget(m_pNoTaskHint);
     m_pStack->setCurrentWidget(m_pCategory);
@@ -168,8 +171,8 @@ void ArchivingListWidget::BuildButtonBar()
     m_pButtonBar->AddRight(m_pViewMenu);
     m_pButtonBar->AddRight(m_pFilter);
 
-    // Adding opens the add-task wizard, which this client does not have yet.
-    m_pAdd->setEnabled(false);
+    connect(m_pAdd, &QPushButton::clicked, this, &ArchivingListWidget::SlotAdd);
+    connect(m_pEditItem, &QPushButton::clicked, this, &ArchivingListWidget::SlotEdit);
     connect(m_pDelete, &QPushButton::clicked, this, &ArchivingListWidget::SlotPreDel);
     m_pMethodMapper = new QSignalMapper(this);
     m_pMethodMapper->setMapping(m_pEnableItem, QStringLiteral("EnableTask"));
@@ -200,6 +203,7 @@ void ArchivingListWidget::BuildListView()
     connect(m_pListView, &UlvoListView::SigSelected, this, &ArchivingListWidget::SlotSelected);
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ArchivingListWidget::SlotSelected);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &ArchivingListWidget::SlotEdit);
     connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &ArchivingListWidget::SlotToggleExpList);
     connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
     m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
@@ -309,10 +313,13 @@ void ArchivingListWidget::SlotSelected()
     for (const QModelIndex& row : rows)
         (row.data(ARCH_ROLE_ENABLED).toBool() ? anyEnabled : anyDisabled) = true;
     m_pDelete->setEnabled(n >= 1);
-    // The task editor and the batch edit are not part of this client yet: their entries
-    // stay off rather than promise a window that does not come.
-    m_pEditMenu->setEnabled(false);
-    m_pEditItem->setEnabled(false);
+    bool editable = false;
+    if (n == 1)
+        editable = !rows.first().data(ARCH_ROLE_MIGRATING).toBool() && rows.first().data(ARCH_ROLE_STATUS).toInt() != 7;
+    m_pEditMenu->setEnabled(editable);
+    m_pEditItem->setEnabled(editable);
+    // The batch edit is not part of this client yet: its entry stays off rather than
+    // promise a window that does not come.
     m_pBatchEditItem->setEnabled(false);
     m_pActionMenu->setEnabled(n >= 1);
     m_pEnableItem->setEnabled(anyDisabled);
@@ -420,6 +427,40 @@ void ArchivingListWidget::SlotLaunchTimelineApp()
     const ArchivingHooks& hooks = GetArchivingHooks();
     if (ids.size() == 1 && hooks.openTimeline)
         hooks.openTimeline(GetParentAppWin(this), ids.first());
+}
+
+void ArchivingListWidget::SlotAdd()
+{
+    auto* wizard = new ArchivingWizard();
+    if (auto* app = qobject_cast<ArchivingMain*>(GetParentAppWin(this)))
+        connect(app, &ArchivingMain::SigOnEvent, wizard, &ArchivingWizard::SigOnEvent);
+    OpenDesktopWin(wizard, this);
+}
+
+void ArchivingListWidget::SlotEdit()
+{
+    const QList<int> ids = SelectedTaskIds();
+    if (ids.size() != 1) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "Should not open editor when more than one item selected");
+        return;
+    }
+    const int taskId = ids.first();
+    if (ArchivingEditor* open = m_openEditors.value(taskId)) {
+        RaiseHostDesktopWin(open);
+        return;
+    }
+    const QModelIndexList rows = SelectedSourceIndexes();
+    if (!rows.isEmpty() && (rows.first().data(ARCH_ROLE_MIGRATING).toBool() || rows.first().data(ARCH_ROLE_STATUS).toInt() == 7))
+        return;
+    auto* editor = new ArchivingEditor(taskId);
+    editor->SetParentAppWin(GetParentAppWin(this));
+    connect(editor, &UlvoBaseWindow::SigClose, this, [this, taskId](UlvoBaseWindow*) { m_openEditors.remove(taskId); });
+    connect(editor, &QObject::destroyed, this, [this, taskId]() { m_openEditors.remove(taskId); });
+    m_openEditors.insert(taskId, editor);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(editor);
+    else
+        editor->show();
 }
 
 void ArchivingListWidget::SlotLaunchBandwidthApp()

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class ArchivingAppIcon;
+class ArchivingEditor;
 class ArchivingListDelegate;
 class QLabel;
 class QSignalMapper;
@@ -78,6 +79,7 @@ public:
     const QList<ArchivingAppIcon*>& GetAppIcons() const { return m_appIcons; }
     QWidget* GetIconContainer() const { return m_pIconContainer; }
     QLabel* GetIconHint() const { return m_pIconHint; }
+    ArchivingEditor* GetOpenEditor(int taskId) const { return m_openEditors.value(taskId); }
     QTimer* GetSpeedLimitTimer() const { return m_pSpeedLimitTimer; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
     bool IsNoTaskHintShown() const;
@@ -92,6 +94,8 @@ signals:
     void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
 
 public slots:
+    void SlotAdd();
+    void SlotEdit();
     void SlotLaunchRecApp();
     void SlotLaunchTimelineApp();
     void SlotLaunchBandwidthApp();
@@ -154,6 +158,7 @@ private:
     QString m_strCategoryKey;
     QHash<int, QStandardItem*> m_itemIndex;
     QPointer<UlvoRadioMsgWidget> m_pDeleteConfirm;
+    QHash<int, QPointer<ArchivingEditor>> m_openEditors;
     QTimer* m_pSpeedLimitTimer = nullptr;
     QPair<int, int> m_lastSpeedLimitSlot{-1, -1};
     bool m_blStoreSignalsConnected = false;
