@@ -12,6 +12,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/WebApiSend.h"
@@ -23,6 +24,7 @@
 #include "main/app/Archiving/ArchivingAppIcon.h"
 #include "main/app/Archiving/ArchivingHooks.h"
 #include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/Archiving/Batch/ArchBatchEditWizard.h"
 #include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/ArchivingListDelegate.h"
 #include "main/app/Archiving/ArchivingTask.h"
@@ -173,6 +175,7 @@ void ArchivingListWidget::BuildButtonBar()
 
     connect(m_pAdd, &QPushButton::clicked, this, &ArchivingListWidget::SlotAdd);
     connect(m_pEditItem, &QPushButton::clicked, this, &ArchivingListWidget::SlotEdit);
+    connect(m_pBatchEditItem, &QPushButton::clicked, this, &ArchivingListWidget::SlotBatchEdit);
     connect(m_pDelete, &QPushButton::clicked, this, &ArchivingListWidget::SlotPreDel);
     m_pMethodMapper = new QSignalMapper(this);
     m_pMethodMapper->setMapping(m_pEnableItem, QStringLiteral("EnableTask"));
@@ -318,9 +321,7 @@ void ArchivingListWidget::SlotSelected()
         editable = !rows.first().data(ARCH_ROLE_MIGRATING).toBool() && rows.first().data(ARCH_ROLE_STATUS).toInt() != 7;
     m_pEditMenu->setEnabled(editable);
     m_pEditItem->setEnabled(editable);
-    // The batch edit is not part of this client yet: its entry stays off rather than
-    // promise a window that does not come.
-    m_pBatchEditItem->setEnabled(false);
+    m_pBatchEditItem->setEnabled(editable);
     m_pActionMenu->setEnabled(n >= 1);
     m_pEnableItem->setEnabled(anyDisabled);
     m_pDisableItem->setEnabled(anyEnabled);
@@ -461,6 +462,56 @@ void ArchivingListWidget::SlotEdit()
         host->OpenDesktopWin(editor);
     else
         editor->show();
+}
+
+void ArchivingListWidget::SlotBatchEdit()
+{
+    const QModelIndexList rows = SelectedSourceIndexes();
+    if (rows.size() != 1) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG,
+                 "Should not open batch editor when more than one item selected");
+        return;
+    }
+    if (rows.first().data(ARCH_ROLE_MIGRATING).toBool()) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "Should not open batch editor if item migrating");
+        return;
+    }
+    auto* wizard = new ArchBatchEditWizard(rows.first().data(ARCH_ROLE_ID).toInt());
+    wizard->SetParentAppWin(GetParentAppWin(this));
+    connect(wizard, &ArchBatchEditWizard::SigBatchEditProcessStart, this, &ArchivingListWidget::SlotBatchProcessStart);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(wizard);
+    else
+        wizard->show();
+}
+
+void ArchivingListWidget::SlotBatchProcessStart(int BatchProcessId)
+{
+    if (!m_pBatchHelper) {
+        m_pBatchHelper = new ArchBatchEditHelper(this);
+        // A failed poll ends the process as well: say so instead of closing as if done.
+        connect(m_pBatchHelper, &ArchBatchEditHelper::SigGetProgressFailed, this, [this](const QString& text) {
+            UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        });
+    }
+    m_pBatchHelper->StartAddProgressPolling(BatchProcessId);
+    m_pProgressBox = UlvoMsgWidget::ShowMsgBox(this, ListText("tq_common_msg_waiting"), MSG_ICON_NONE,
+                                               MSG_BUTTONS_NONE, true, false, 2);
+    if (m_pProgressBox)
+        connect(m_pBatchHelper, &ArchBatchEditHelper::SigUpdateAddProgress, m_pProgressBox.data(),
+                &UlvoMsgWidget::SlotUpdateProgress, Qt::UniqueConnection);
+    connect(m_pBatchHelper, &ArchBatchEditHelper::SigBatchProcessDone, this, &ArchivingListWidget::SlotCloseProgress,
+            Qt::UniqueConnection);
+}
+
+void ArchivingListWidget::SlotCloseProgress()
+{
+    QPointer<UlvoMsgWidget> box = m_pProgressBox;
+    m_pProgressBox = nullptr;
+    QTimer::singleShot(300, this, [box]() {
+        if (box)
+            box->close();
+    });
 }
 
 void ArchivingListWidget::SlotLaunchBandwidthApp()

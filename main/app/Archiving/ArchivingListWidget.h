@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
@@ -11,6 +12,7 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+class ArchBatchEditHelper;
 class ArchivingAppIcon;
 class ArchivingEditor;
 class ArchivingListDelegate;
@@ -28,6 +30,7 @@ class UlvoCategoryPage;
 class UlvoFilterTextBar;
 class UlvoHintPanel;
 class UlvoMenuButton;
+class UlvoMsgWidget;
 class UlvoMultiSelectListView;
 class UlvoTickButton;
 class UlvoWebApiStore;
@@ -79,6 +82,8 @@ public:
     const QList<ArchivingAppIcon*>& GetAppIcons() const { return m_appIcons; }
     QWidget* GetIconContainer() const { return m_pIconContainer; }
     QLabel* GetIconHint() const { return m_pIconHint; }
+    ArchBatchEditHelper* GetBatchHelper() const { return m_pBatchHelper; }
+    UlvoMsgWidget* GetProgressBox() const { return m_pProgressBox; }
     ArchivingEditor* GetOpenEditor(int taskId) const { return m_openEditors.value(taskId); }
     QTimer* GetSpeedLimitTimer() const { return m_pSpeedLimitTimer; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
@@ -96,6 +101,9 @@ signals:
 public slots:
     void SlotAdd();
     void SlotEdit();
+    void SlotBatchEdit();
+    void SlotBatchProcessStart(int BatchProcessId);
+    void SlotCloseProgress();
     void SlotLaunchRecApp();
     void SlotLaunchTimelineApp();
     void SlotLaunchBandwidthApp();
@@ -159,6 +167,8 @@ private:
     QHash<int, QStandardItem*> m_itemIndex;
     QPointer<UlvoRadioMsgWidget> m_pDeleteConfirm;
     QHash<int, QPointer<ArchivingEditor>> m_openEditors;
+    ArchBatchEditHelper* m_pBatchHelper = nullptr;
+    QPointer<UlvoMsgWidget> m_pProgressBox;
     QTimer* m_pSpeedLimitTimer = nullptr;
     QPair<int, int> m_lastSpeedLimitSlot{-1, -1};
     bool m_blStoreSignalsConnected = false;

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoDelayInitPage.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
@@ -15,7 +15,7 @@ class UlvoMultiSelectField;
 
 // Which recording modes count, whether only event clips are archived, and whether a
 // scheduled task keeps off what the source still holds. Built on its first show.
-class ArchivingAdvPage : public UlvoDelayInitPage, public UlvoRevertable, public UlvoLockable
+class ArchivingAdvPage : public UlvoDelayInitPage, public ArchPageRevertable, public UlvoLockable
 {
     Q_OBJECT
 public:
@@ -24,10 +24,7 @@ public:
     Json::Value Export();
     void Import(const Json::Value& task);
 
-    void ResetToDefault() override {}
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
     void Commit() override;
     bool IsLocked() override { return false; }
 

@@ -44,32 +44,6 @@ Json::Value CameraRecord(const Json::Value& camera)
 }
 } // namespace
 
-ArchivingCamerasDelegate::ArchivingCamerasDelegate(QObject* parent)
-    : UlvoTableDelegate(parent), m_pCheckBox(new UlvoCheckBoxDelegateHelper)
-{
-    m_pCheckBox->setParent(this);
-    connect(m_pCheckBox, &UlvoCheckBoxDelegateHelper::SigToggled, this, &ArchivingCamerasDelegate::SigToggled);
-}
-
-ArchivingCamerasDelegate::~ArchivingCamerasDelegate() = default;
-
-void ArchivingCamerasDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) const
-{
-    if (index.column() == ArchivingCamerasPage::COL_CHOOSE) {
-        m_pCheckBox->Paint(painter, option.rect, index);
-        return;
-    }
-    UlvoTableDelegate::paint(painter, option, index);
-}
-
-bool ArchivingCamerasDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                           const QStyleOptionViewItem& option, const QModelIndex& index)
-{
-    m_pCheckBox->EditorEvent(event, model, option, index);
-    return UlvoTableDelegate::editorEvent(event, model, option, index);
-}
-
 ArchivingCamerasPage::ArchivingCamerasPage(QWidget* parent, ArchivingPageMgr* mgr) : QWidget(parent), m_pMgr(mgr)
 {
     setFocusPolicy(Qt::ClickFocus);
@@ -85,7 +59,7 @@ ArchivingCamerasPage::ArchivingCamerasPage(QWidget* parent, ArchivingPageMgr* mg
     m_pProxy->setFilterRole(Qt::UserRole);
 
     m_pTable = new UlvoTable(this);
-    m_pDelegate = new ArchivingCamerasDelegate(m_pTable);
+    m_pDelegate = new UlvoTableDelegate(m_pTable);
     m_pTable->SetItemDelegate(m_pDelegate);
     m_pHeader = new UlvoCheckBoxHeaderView(Qt::Horizontal, m_pTable);
     m_pTable->setHorizontalHeader(m_pHeader);
@@ -110,7 +84,8 @@ ArchivingCamerasPage::ArchivingCamerasPage(QWidget* parent, ArchivingPageMgr* mg
     layout->addWidget(m_pTable);
 
     connect(m_pHeader, &UlvoCheckBoxHeaderView::SigToggled, this, &ArchivingCamerasPage::SlotHeaderChecked);
-    connect(m_pDelegate, &ArchivingCamerasDelegate::SigToggled, this, &ArchivingCamerasPage::SlotUpdateCheckedUi);
+    connect(m_pDelegate->GetCheckBoxHelper(), &UlvoCheckBoxDelegateHelper::SigToggled, this,
+            &ArchivingCamerasPage::SlotUpdateCheckedUi);
 }
 
 void ArchivingCamerasPage::ResetRows()

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 
 #include "gui/Grid/UlvoTableDelegate.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
@@ -13,32 +13,13 @@
 class ArchivingPageMgr;
 class QSortFilterProxyModel;
 class QStandardItemModel;
-class UlvoCheckBoxDelegateHelper;
 class UlvoCheckBoxHeaderView;
 class UlvoLoadingMask;
 class UlvoTable;
 
-// The camera table's cells, with a check box in the choice column.
-class ArchivingCamerasDelegate : public UlvoTableDelegate
-{
-    Q_OBJECT
-public:
-    explicit ArchivingCamerasDelegate(QObject* parent);
-    ~ArchivingCamerasDelegate() override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
-
-signals:
-    void SigToggled(const QModelIndex& index);
-
-private:
-    UlvoCheckBoxDelegateHelper* m_pCheckBox;
-};
-
 // The cameras of the source a task pulls: the source's list, the stored task's cameras the
 // source no longer has (grey, not choosable) and a first row for all cameras.
-class ArchivingCamerasPage : public QWidget, public UlvoRevertable
+class ArchivingCamerasPage : public QWidget, public ArchPageRevertable
 {
     Q_OBJECT
 public:
@@ -53,10 +34,7 @@ public:
     bool HasCheckedCamera() const;
     bool IsListed() const { return m_blListed; }
 
-    void ResetToDefault() override {}
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
     void Commit() override;
 
     QStandardItemModel* GetModel() const { return m_pModel; }
@@ -87,7 +65,7 @@ private:
     QSortFilterProxyModel* m_pProxy = nullptr;
     UlvoTable* m_pTable = nullptr;
     UlvoCheckBoxHeaderView* m_pHeader = nullptr;
-    ArchivingCamerasDelegate* m_pDelegate = nullptr;
+    UlvoTableDelegate* m_pDelegate = nullptr;
     UlvoLoadingMask* m_pMask = nullptr;
     QList<int> m_committed;
     bool m_blListed = false;

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
@@ -16,7 +16,7 @@ class UlvoLineEdit;
 
 // The task's name, whether it runs once (now or at a given time) or on a weekly schedule,
 // and that schedule. The type and the run time of a stored task cannot change.
-class ArchivingGeneralPage : public QWidget, public UlvoRevertable, public UlvoLockable
+class ArchivingGeneralPage : public QWidget, public ArchPageRevertable, public UlvoLockable
 {
     Q_OBJECT
 public:
@@ -25,10 +25,7 @@ public:
     Json::Value Export();
     void Import(const Json::Value& task);
 
-    void ResetToDefault() override {}
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
     void Commit() override;
     bool IsLocked() override;
 

@@ -12,3 +12,15 @@ inline QString ArchColonText(const char* key)
 {
     return TranslateTextKey(key) + QLatin1Char(':');
 }
+
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+
+// The revertable part of a task page: the editor only asks for changes and commits them,
+// so resetting and reverting do nothing and a page is always at its default.
+class ArchPageRevertable : public UlvoRevertable
+{
+public:
+    void ResetToDefault() override {}
+    void Revert() override {}
+    bool IsDefault() override { return true; }
+};

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoDelayInitPage.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
@@ -16,7 +16,7 @@ class UlvoRadioButton;
 // Which recordings a task pulls: from when (and for a one-time task until when) and in
 // which half hours of the week. The range of a stored task cannot change. Built on its
 // first show; until then it keeps the imported task and exports it unchanged.
-class ArchivingRecordingPage : public UlvoDelayInitPage, public UlvoRevertable, public UlvoLockable
+class ArchivingRecordingPage : public UlvoDelayInitPage, public ArchPageRevertable, public UlvoLockable
 {
     Q_OBJECT
 public:
@@ -26,10 +26,7 @@ public:
     void Import(const Json::Value& task);
     void UpdateRangeMode();
 
-    void ResetToDefault() override {}
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
     void Commit() override;
     bool IsLocked() override { return false; }
 

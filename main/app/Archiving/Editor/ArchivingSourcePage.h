@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Archiving/HbRecord.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
@@ -19,7 +19,7 @@ class UlvoWidgetCombo;
 // From where a task pulls recordings: a remote server by address and login, the logged-in
 // server itself, or one of a central host's recording servers. Tests the connection with a
 // source login.
-class ArchivingSourcePage : public QWidget, public UlvoRevertable, public UlvoLockable
+class ArchivingSourcePage : public QWidget, public ArchPageRevertable, public UlvoLockable
 {
     Q_OBJECT
 public:
@@ -28,10 +28,7 @@ public:
     Json::Value Export();
     void Import(const Json::Value& task);
 
-    void ResetToDefault() override {}
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
     void Commit() override;
     bool IsLocked() override;
     // The address, port and user name fields are each hidden or legal (and show their errors).

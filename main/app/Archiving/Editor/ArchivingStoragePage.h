@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
@@ -16,7 +16,7 @@ class UlvoLineEdit;
 
 // Where on the logged-in server a task keeps what it pulls (share folder and folder name)
 // and when old archives give way (days, size, what happens at the limit).
-class ArchivingStoragePage : public QWidget, public UlvoRevertable, public UlvoLockable
+class ArchivingStoragePage : public QWidget, public ArchPageRevertable, public UlvoLockable
 {
     Q_OBJECT
 public:
@@ -25,10 +25,7 @@ public:
     Json::Value Export();
     void Import(const Json::Value& task);
 
-    void ResetToDefault() override {}
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
     void Commit() override;
     bool IsLocked() override;
 

@@ -1,5 +1,5 @@
 // One executable for the Archiving app: the task record and its functions, the row
-// painting, the task list with its window, the task editor and add wizard, and the
+// painting, the task list with its window, the task editor and add wizard, the batch edit, and the
 // bandwidth control window.
 #include "UlvoTestRunner.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
@@ -12,6 +12,7 @@ QObject* NewTestArchivingDelegate();
 QObject* NewTestArchivingList();
 QObject* NewTestArchivingBandwidth();
 QObject* NewTestArchivingEditor();
+QObject* NewTestArchivingBatch();
 
 int main(int argc, char** argv)
 {
@@ -19,6 +20,6 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> task(NewTestArchivingTask()), delegate(NewTestArchivingDelegate()),
         list(NewTestArchivingList()), bandwidth(NewTestArchivingBandwidth()),
-        editor(NewTestArchivingEditor());
-    return RunTestObjects(argc, argv, {task.get(), delegate.get(), list.get(), bandwidth.get(), editor.get()}) == 0 ? 0 : 1;
+        editor(NewTestArchivingEditor()), batch(NewTestArchivingBatch());
+    return RunTestObjects(argc, argv, {task.get(), delegate.get(), list.get(), bandwidth.get(), editor.get(), batch.get()}) == 0 ? 0 : 1;
 }
