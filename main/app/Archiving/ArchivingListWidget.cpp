@@ -430,6 +430,11 @@ void ArchivingListWidget::SlotLaunchTimelineApp()
         hooks.openTimeline(GetParentAppWin(this), ids.first());
 }
 
+ArchivingEditor* ArchivingListWidget::GetOpenEditor(int taskId) const
+{
+    return m_openEditors.value(taskId);
+}
+
 void ArchivingListWidget::SlotAdd()
 {
     auto* wizard = new ArchivingWizard();

@@ -84,7 +84,7 @@ public:
     QLabel* GetIconHint() const { return m_pIconHint; }
     ArchBatchEditHelper* GetBatchHelper() const { return m_pBatchHelper; }
     UlvoMsgWidget* GetProgressBox() const { return m_pProgressBox; }
-    ArchivingEditor* GetOpenEditor(int taskId) const { return m_openEditors.value(taskId); }
+    ArchivingEditor* GetOpenEditor(int taskId) const;
     QTimer* GetSpeedLimitTimer() const { return m_pSpeedLimitTimer; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
     bool IsNoTaskHintShown() const;

@@ -136,12 +136,27 @@ void ArchBatchEditHelper::BatchEditBack(bool ok, const Json::Value& data, const 
         return;
     }
     // A reply without a process to follow is a failure, not process 0.
-    const int pid = GetJsonInt(data, "pid", 0);
+    const int pid = ProcessIdOf(data);
     if (pid <= 0) {
         emit SigBatchEditFailed(TranslateTextKey("tq_common_error_system"));
         return;
     }
     emit SigBatchEditApplied(pid);
+}
+
+int ArchBatchEditHelper::ProgressOf(const Json::Value& data, bool* done)
+{
+    const int progress = GetJsonInt(data, "progress", 0);
+    // A process past 100 is done as well; waiting for exactly 100 would poll for ever.
+    if (done)
+        *done = progress >= 100;
+    return progress;
+}
+
+int ArchBatchEditHelper::ProcessIdOf(const Json::Value& data)
+{
+    const int pid = GetJsonInt(data, "pid", 0);
+    return pid > 0 ? pid : 0;
 }
 
 void ArchBatchEditHelper::StartAddProgressPolling(int processId)
@@ -170,10 +185,10 @@ void ArchBatchEditHelper::GetProgressBack(bool ok, const Json::Value& data, cons
         StopAddProgressPolling();
         return;
     }
-    const int progress = GetJsonInt(data, "progress", 0);
+    bool done = false;
+    const int progress = ProgressOf(data, &done);
     emit SigUpdateAddProgress(progress);
-    // A process past 100 is done as well; waiting for exactly 100 would poll for ever.
-    if (progress >= 100) {
+    if (done) {
         emit SigBatchProcessDone();
         StopAddProgressPolling();
         return;

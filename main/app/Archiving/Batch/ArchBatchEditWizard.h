@@ -28,6 +28,10 @@ public:
     void StopAddProgressPolling();
     int GetProcessId() const { return m_nProcessId; }
     bool IsPolling() const;
+    // A reply's percent done (0 when absent), and whether the process is over at it.
+    static int ProgressOf(const Json::Value& data, bool* done);
+    // A reply's batch process id; 0 when it names none (or none that can be followed).
+    static int ProcessIdOf(const Json::Value& data);
 
     void BatchEditBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
     void GetProgressBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);

@@ -5,6 +5,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Archiving/ArchivingListWidget.h"
+#include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Archiving/Batch/ArchBatchEditTables.h"
 #include "main/app/Archiving/Batch/ArchBatchEditWizard.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -71,6 +73,8 @@ private slots:
     void progressSequences();
     void applyWithoutProcessIdFails();
     void wizardSendsAttrsAndTaskIds();
+    void listShowsProgressAndFailedPoll_data();
+    void listShowsProgressAndFailedPoll();
 
 private:
     UlvoTestServer Server;
@@ -335,6 +339,38 @@ void TestArchivingBatch::wizardSendsAttrsAndTaskIds()
     QCOMPARE(params["attrs"].toObject()["recMode"].toString(), QString("1,2"));
     QTRY_COMPARE(started.size(), 1);
     QCOMPARE(started.first().first().toInt(), 12);
+}
+
+void TestArchivingBatch::listShowsProgressAndFailedPoll_data()
+{
+    QTest::addColumn<QJsonArray>("steps");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("done") << QJsonArray{30, 100} << false;
+    QTest::newRow("failed poll") << QJsonArray{30, "fail"} << true;
+}
+
+void TestArchivingBatch::listShowsProgressAndFailedPoll()
+{
+    QFETCH(QJsonArray, steps);
+    QFETCH(bool, failed);
+    for (const char* method : {"ListTask", "GetBatchEditProgress", "BatchEditProgressDone"})
+        QVERIFY(Server.AddFixture(QJsonObject{{"api", kBatchTestApi}, {"method", method},
+                                              {"handler", "archiving_tasks"}, {"progress", steps}}));
+    SetStoreTasks(BatchTasks(3));
+    auto* window = new ArchivingMain(Json::Value(Json::objectValue));
+    window->show();
+    ArchivingListWidget* list = window->GetList();
+    list->SlotBatchProcessStart(7);
+    QPointer<UlvoMsgWidget> box = list->GetProgressBox();
+    QVERIFY(box);
+    QTRY_COMPARE(Server.Requests(kBatchTestApi, "BatchEditProgressDone").size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(box.isNull() || !box->isVisible(), 3000);
+    bool messageShown = false;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* other = qobject_cast<UlvoMsgWidget*>(w))
+            messageShown = messageShown || (other != box && !other->isHidden());
+    QCOMPARE(messageShown, failed);
+    delete window;
 }
 
 QObject* NewTestArchivingBatch()

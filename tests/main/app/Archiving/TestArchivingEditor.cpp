@@ -6,6 +6,7 @@
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -121,6 +122,7 @@ private slots:
     void camerasListMissingAndAllRow();
     void allCamerasRowFiltersAndClears();
     void cameraTablesPassModelTester();
+    void clickTogglesCameraOnce();
     void storedOneTimeTaskMakesNoLogin();
     void editorSaveChecksCamerasThenChangesThenInput();
     void editorSavesChangesAndStaysOpen();
@@ -525,6 +527,26 @@ void TestArchivingEditor::cameraTablesPassModelTester()
     page->GetModel()->setData(page->GetModel()->index(0, 3), false);
     page->SlotHeaderChecked(3);
     page->ListCamFromTask();
+}
+
+void TestArchivingEditor::clickTogglesCameraOnce()
+{
+    SetStoreTasks({StoredTask()});
+    QWidget owner;
+    owner.resize(800, 400);
+    ArchivingPageMgr mgr(&owner, 4);
+    ArchivingCamerasPage* page = mgr.GetCamerasPage(&owner);
+    page->resize(800, 400);
+    page->Import();
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    UlvoTable* table = page->GetTable();
+    const QModelIndex box = page->GetProxy()->index(3, 3);
+    const QPoint at = table->visualRect(box).center();
+    const bool before = box.data().toBool();
+    QTest::mouseMove(table->viewport(), at);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(page->GetProxy()->index(3, 3).data().toBool(), !before);
 }
 
 void TestArchivingEditor::storedOneTimeTaskMakesNoLogin()
