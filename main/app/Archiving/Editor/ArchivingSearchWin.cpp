@@ -1,6 +1,7 @@
 #include "main/app/Archiving/Editor/ArchivingSearchWin.h"
 
 #include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "gui/Panel/UlvoHintPanel.h"
