@@ -19,6 +19,8 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "gui/Grid/UlvoProxyModel.h"
 #include "main/app/Archiving/Editor/ArchivingAdvPage.h"
 #include "main/app/Archiving/Editor/ArchivingCamerasPage.h"
 #include "main/app/Archiving/Editor/ArchivingEditor.h"
@@ -26,6 +28,7 @@
 #include "main/app/Archiving/Editor/ArchivingPageMgr.h"
 #include "main/app/Archiving/Editor/ArchivingRecordingPage.h"
 #include "main/app/Archiving/Editor/ArchivingSchedulePicker.h"
+#include "main/app/Archiving/Editor/ArchivingSearchWin.h"
 #include "main/app/Archiving/Editor/ArchivingSourcePage.h"
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
 #include "main/app/CMS/CMSOTPVerificationWidget.h"
@@ -123,6 +126,7 @@ private slots:
     void allCamerasRowFiltersAndClears();
     void cameraTablesPassModelTester();
     void clickTogglesCameraOnce();
+    void searchTableSortsAddressesAndGreysOtherVersions();
     void storedOneTimeTaskMakesNoLogin();
     void editorSaveChecksCamerasThenChangesThenInput();
     void editorSavesChangesAndStaysOpen();
@@ -547,6 +551,36 @@ void TestArchivingEditor::clickTogglesCameraOnce()
     QTest::mouseMove(table->viewport(), at);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(page->GetProxy()->index(3, 3).data().toBool(), !before);
+}
+
+void TestArchivingEditor::searchTableSortsAddressesAndGreysOtherVersions()
+{
+    QWidget owner;
+    ArchivingSearchTable table(&owner, nullptr);
+    QAbstractItemModelTester tester(table.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QString ours = GetServerVersionWithBuild(true);
+    const QList<QPair<QString, QString>> found{{"10.0.0.10", ours}, {"10.0.0.9", ours + "-1"}, {"9.1.1.1", ours}};
+    for (const auto& server : found) {
+        HbRecord record;
+        record.address = server.first;
+        record.version = server.second;
+        record.name = "Recorder " + server.first;
+        table.SlotAddRow(record);
+    }
+    table.sortByColumn(ArchivingSearchTable::COL_IP, Qt::AscendingOrder);
+    QAbstractItemModel* view = table.model();
+    QCOMPARE(view->index(0, ArchivingSearchTable::COL_IP).data().toString(), QString("9.1.1.1"));
+    QCOMPARE(view->index(1, ArchivingSearchTable::COL_IP).data().toString(), QString("10.0.0.9"));
+    QCOMPARE(view->index(2, ArchivingSearchTable::COL_IP).data().toString(), QString("10.0.0.10"));
+    // The other version is grey with the update hint, and still selectable.
+    const QModelIndex other = view->index(1, ArchivingSearchTable::COL_NAME);
+    QCOMPARE(other.data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#A8ABAD"));
+    QVERIFY(!other.data(Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(other.flags() & Qt::ItemIsSelectable);
+    QVERIFY(view->index(0, ArchivingSearchTable::COL_NAME).data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(table.GetRecord(table.GetProxyModel()->mapToSource(other).row()).address, QString("10.0.0.9"));
+    table.SlotUpdateFilter("9.1");
+    QCOMPARE(view->rowCount(), 1);
 }
 
 void TestArchivingEditor::storedOneTimeTaskMakesNoLogin()
