@@ -206,7 +206,7 @@ def _archiving_entries(demo):
     port = servers[0]["port"] if servers else 5000
     tasks = arch.demo_tasks(servers, port, int(time.time()))
     # A source login lists the cameras of the logged-in server's site, as a source would.
-    cameras = [{"id": c.get("id"), "newName": c.get("name", "Camera"), "ip": c.get("ip", ""),
+    cameras = [{"id": c.get("id"), "newName": c.get("name", "Camera"), "ip": c.get("host", ""),
                 "volumeSpace": "%.3f" % (12.5 + 3.25 * n), "vendor": c.get("vendor", ""), "model": c.get("model", ""),
                 "channel": 1, "port": c.get("port", 80), "status": 1}
                for n, c in enumerate(demo.stores["cameras"]["cameras"][:8])]
