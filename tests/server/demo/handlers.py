@@ -211,6 +211,12 @@ def _archiving_entries(demo):
                 "channel": 1, "port": c.get("port", 80), "status": 1}
                for n, c in enumerate(demo.stores["cameras"]["cameras"][:8])]
     login = {"loginCode": 0, "cameras": cameras, "hbSerial": "TW00001000", "didCode": "demo-device-code"}
+    # Each task keeps some of those cameras, so its editor finds them at the source.
+    for n, task in enumerate(tasks):
+        kept = [dict(c) for c in cameras[n % len(cameras):][:3 + n]] if cameras else []
+        if kept:
+            task["cameras"] = kept
+            task["camIds"] = ",".join(str(c["id"]) for c in kept)
     return [dict(e, tasks=tasks, login=login) for e in arch.ENTRIES]
 
 
