@@ -128,6 +128,7 @@ private slots:
     void clickTogglesCameraOnce();
     void searchTableSortsAddressesAndGreysOtherVersions();
     void storedOneTimeTaskMakesNoLogin();
+    void editorCodeLoginSavesNewDeviceCode();
     void editorSaveChecksCamerasThenChangesThenInput();
     void editorSavesChangesAndStaysOpen();
     void pickedServerLeavesPageDirty();
@@ -599,6 +600,33 @@ void TestArchivingEditor::storedOneTimeTaskMakesNoLogin()
     ArchivingEditor* unauthorized = OpenEditor(StoredTask(3, 5));
     QTRY_COMPARE(Server.Requests(kEditorApi, "LoginSourceHB").size(), 1);
     QTRY_VERIFY(unauthorized->GetPageMgr()->GetCamerasPage(nullptr)->IsListed());
+}
+
+void TestArchivingEditor::editorCodeLoginSavesNewDeviceCode()
+{
+    const QJsonArray logins{QJsonObject{{"loginCode", 403}},
+                            LoginReply(QJsonArray{QJsonObject{{"id", 2}, {"newName", "Door"}, {"volumeSpace", "1"}}})};
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"},
+                                          {"logins", logins}}));
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"},
+                                          {"reply", QJsonObject{{"success", true}}}}));
+    ArchivingEditor* editor = OpenEditor(StoredTask());
+    ArchivingPageMgr* mgr = editor->GetPageMgr();
+    QTRY_VERIFY(mgr->IsOtpWinOpen());
+    // The stored cameras show while the code is asked.
+    QVERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
+    QPointer<CMSOTPVerificationWidget> window = mgr->GetOtpWin();
+    window->GetCodeEdit()->setText("123456");
+    window->SlotVerifyAndSave();
+    QTRY_COMPARE(Server.Requests(kEditorApi, "LoginSourceHB").size(), 2);
+    QCOMPARE(LastParams(Server, "LoginSourceHB")["otpCode"].toInt(), 123456);
+    QCOMPARE(LastParams(Server, "LoginSourceHB")["didCode"].toString(), QString("dev-code"));
+    // Answered, the editor saves the source's new device code at once and closes the window.
+    QTRY_COMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 1);
+    QCOMPARE(LastParams(Server, "SaveTask")["didCode"].toString(), QString("new-code"));
+    QCOMPARE(LastParams(Server, "SaveTask")["hbSerial"].toString(), QString("TW99"));
+    QTRY_VERIFY(window.isNull() || !window->isVisible());
+    QCOMPARE(mgr->GetCamerasPage(nullptr)->GetModel()->rowCount(), 4);
 }
 
 void TestArchivingEditor::editorSaveChecksCamerasThenChangesThenInput()
