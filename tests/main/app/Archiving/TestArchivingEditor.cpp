@@ -776,16 +776,24 @@ void TestArchivingEditor::dayLimitsBounds()
 void TestArchivingEditor::dateAndTimeConvertAsOneWallClock()
 {
     // The day clocks go forward in Berlin: 10:00 that day is 08:00 UTC, not 09:00.
-    TimeInfo* time = GlobalStore::GetTimeInfo();
-    time->ParseHbTimeZone(QStringLiteral("Europe/Berlin"));
     const QDateTime expected(QDate(2024, 3, 31), QTime(10, 0), QTimeZone("Europe/Berlin"));
     if (!expected.isValid())
         QSKIP("no zone data");
+    TimeInfo* time = GlobalStore::GetTimeInfo();
+    // The server's zone is the display zone only while the client's time is not chosen.
+    struct ClientTimeRestore
+    {
+        TimeInfo* info;
+        bool before;
+        ~ClientTimeRestore() { info->SetUseClientTime(before); }
+    } restore{time, time->IsUseClientTime()};
+    time->SetUseClientTime(false);
+    time->ParseHbTimeZone(QStringLiteral("Europe/Berlin"));
     const uint stamp = ArchDateTimeToTimestamp(QDate(2024, 3, 31), 10 * 3600);
+    QCOMPARE(qint64(stamp), expected.toSecsSinceEpoch());
     const QDateTime back = time->ToDateTime(stamp, true);
     QCOMPARE(back.time(), QTime(10, 0));
     QCOMPARE(back.date(), QDate(2024, 3, 31));
-    time->ParseHbTimeZone(QString());
 }
 
 void TestArchivingEditor::wizardAddsTaskThroughTheServer()
