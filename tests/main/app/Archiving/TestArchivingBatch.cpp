@@ -8,6 +8,7 @@
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Archiving/Batch/ArchBatchEditTables.h"
+#include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/Batch/ArchBatchEditWizard.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -73,6 +74,7 @@ private slots:
     void progressSequences();
     void applyWithoutProcessIdFails();
     void wizardSendsAttrsAndTaskIds();
+    void listOpensOneEditorPerTask();
     void listShowsProgressAndFailedPoll_data();
     void listShowsProgressAndFailedPoll();
 
@@ -339,6 +341,38 @@ void TestArchivingBatch::wizardSendsAttrsAndTaskIds()
     QCOMPARE(params["attrs"].toObject()["recMode"].toString(), QString("1,2"));
     QTRY_COMPARE(started.size(), 1);
     QCOMPARE(started.first().first().toInt(), 12);
+}
+
+void TestArchivingBatch::listOpensOneEditorPerTask()
+{
+    SetStoreTasks(BatchTasks(3));
+    auto* window = new ArchivingMain(Json::Value(Json::objectValue));
+    window->resize(940, 515);
+    window->show();
+    ArchivingListWidget* list = window->GetList();
+    QTRY_VERIFY(list->GetProxy()->rowCount() >= 2);
+    QItemSelectionModel* selection = list->GetListView()->selectionModel();
+    selection->clearSelection();
+    selection->select(list->GetProxy()->index(0, 0), QItemSelectionModel::Select);
+    const int taskId = list->SelectedTaskIds().value(0);
+    QVERIFY(list->GetEditItem()->isEnabled());
+    QVERIFY(list->GetBatchEditItem()->isEnabled());
+    list->SlotEdit();
+    QPointer<ArchivingEditor> editor = list->GetOpenEditor(taskId);
+    QVERIFY(editor);
+    list->SlotEdit();
+    QCOMPARE(list->GetOpenEditor(taskId), editor.data());
+    int editors = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        editors += qobject_cast<ArchivingEditor*>(w) ? 1 : 0;
+    QCOMPARE(editors, 1);
+    // Two rows: neither the editor nor the batch edit.
+    selection->select(list->GetProxy()->index(1, 0), QItemSelectionModel::Select);
+    QVERIFY(!list->GetEditItem()->isEnabled());
+    QVERIFY(!list->GetBatchEditItem()->isEnabled());
+    editor->close();
+    QTRY_VERIFY(!list->GetOpenEditor(taskId));
+    delete window;
 }
 
 void TestArchivingBatch::listShowsProgressAndFailedPoll_data()
