@@ -806,3 +806,72 @@ if want fisheye-quad; then
   shot fisheye-quad
   stop_client
 fi
+
+if want archiving || want archiving-wizard-cameras; then
+  # The Archiving app from the main menu (the first icon of its second row, after the eight
+  # of the first: Timeline ... CMS): the demo's tasks by status, the running one (40 %, with its speed) expanded
+  # by its arrow; then its add wizard (the Add button) on the Cameras page, reached with a
+  # name on the General page and the source login of the Source page.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  move_slowly $((x + side + 76)) $((y + 40 + 51 + 68 + 136))
+  xdotool click 1
+  sleep 2
+  settle 15
+  # The window opens on Abnormal; All Status (92, 159 in the desktop) lists the running task
+  # first, its arrow at the row's right end.
+  move_slowly $((x + 92)) $((y + 159))
+  xdotool click 1
+  settle 5
+  move_slowly $((x + 945)) $((y + 185))
+  xdotool click 1
+  move_slowly $((x + 600)) $((y + 560))
+  settle 10
+  want archiving && shot archiving
+  if want archiving-wizard-cameras; then
+    # Add, then the General page's name (587, 187) and Next step (676, 601); Next again
+    # past the Storage page.
+    move_slowly $((x + 78)) $((y + 129))
+    xdotool click 1
+    settle 10
+    move_slowly $((x + 587)) $((y + 187))
+    xdotool click 1
+    xdotool type --delay 60 "Lobby second copy"
+    move_slowly $((x + 676)) $((y + 601))
+    xdotool click 1
+    settle 10
+    move_slowly $((x + 676)) $((y + 601))
+    xdotool click 1
+    settle 10
+    # The Source page: the remote server's address (485, 214) and password (485, 311); Next
+    # step logs in to it, and the Cameras page lists the source's cameras.
+    move_slowly $((x + 485)) $((y + 214))
+    xdotool click 1
+    xdotool type --delay 60 "10.0.0.2"
+    move_slowly $((x + 485)) $((y + 311))
+    xdotool click 1
+    xdotool type --delay 60 "admin"
+    move_slowly $((x + 676)) $((y + 601))
+    xdotool click 1
+    sleep 3
+    settle 10
+    # Two cameras ticked: Lobby (771, 205) and Reception (771, 263).
+    move_slowly $((x + 771)) $((y + 205))
+    xdotool click 1
+    move_slowly $((x + 771)) $((y + 263))
+    xdotool click 1
+    move_slowly $((x + 600)) $((y + 700))
+    settle 10
+    shot archiving-wizard-cameras
+  fi
+  stop_client
+fi

@@ -667,6 +667,10 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(any(not t["enabled"] for t in tasks))
         self.assertTrue(any(not t["storageAvailable"] for t in tasks))
         self.assertTrue(all("passwd" not in t and "didCode" not in t for t in tasks))
+        # The source login of a task's editor lists the cameras the task keeps.
+        listed = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "LoginSourceHB",
+                                        id=tasks[0]["id"])["data"]["cameras"]}
+        self.assertTrue(all(int(i) in listed for t in tasks for i in t["camIds"].split(",")))
         disabled = next(t for t in tasks if not t["enabled"])
         data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "EnableTask", id=str(disabled["id"]))
         data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"], bandwidthLimit1=100,

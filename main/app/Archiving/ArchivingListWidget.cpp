@@ -12,6 +12,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/WebApiSend.h"
@@ -22,6 +23,9 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Archiving/ArchivingAppIcon.h"
 #include "main/app/Archiving/ArchivingHooks.h"
+#include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/Archiving/Batch/ArchBatchEditWizard.h"
+#include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/ArchivingListDelegate.h"
 #include "main/app/Archiving/ArchivingTask.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
@@ -112,6 +116,7 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     m_pNoTaskHint->SetHint(GetTextWithArgs(ListTextId("archive_no_task_tip"), QStringLiteral("#ADD"),
                                            QStringLiteral("#0079BC")),
                            1);
+    connect(m_pNoTaskHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString&) { SlotAdd(); });
     m_pStack->addWidget(m_pCategory);
     m_pStack->addWidget(m_pNoTaskHint);
     m_pStack->setCurrentWidget(m_pCategory);
@@ -168,8 +173,9 @@ void ArchivingListWidget::BuildButtonBar()
     m_pButtonBar->AddRight(m_pViewMenu);
     m_pButtonBar->AddRight(m_pFilter);
 
-    // Adding opens the add-task wizard, which this client does not have yet.
-    m_pAdd->setEnabled(false);
+    connect(m_pAdd, &QPushButton::clicked, this, &ArchivingListWidget::SlotAdd);
+    connect(m_pEditItem, &QPushButton::clicked, this, &ArchivingListWidget::SlotEdit);
+    connect(m_pBatchEditItem, &QPushButton::clicked, this, &ArchivingListWidget::SlotBatchEdit);
     connect(m_pDelete, &QPushButton::clicked, this, &ArchivingListWidget::SlotPreDel);
     m_pMethodMapper = new QSignalMapper(this);
     m_pMethodMapper->setMapping(m_pEnableItem, QStringLiteral("EnableTask"));
@@ -200,6 +206,7 @@ void ArchivingListWidget::BuildListView()
     connect(m_pListView, &UlvoListView::SigSelected, this, &ArchivingListWidget::SlotSelected);
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ArchivingListWidget::SlotSelected);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &ArchivingListWidget::SlotEdit);
     connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &ArchivingListWidget::SlotToggleExpList);
     connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
     m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
@@ -309,11 +316,12 @@ void ArchivingListWidget::SlotSelected()
     for (const QModelIndex& row : rows)
         (row.data(ARCH_ROLE_ENABLED).toBool() ? anyEnabled : anyDisabled) = true;
     m_pDelete->setEnabled(n >= 1);
-    // The task editor and the batch edit are not part of this client yet: their entries
-    // stay off rather than promise a window that does not come.
-    m_pEditMenu->setEnabled(false);
-    m_pEditItem->setEnabled(false);
-    m_pBatchEditItem->setEnabled(false);
+    bool editable = false;
+    if (n == 1)
+        editable = !rows.first().data(ARCH_ROLE_MIGRATING).toBool() && rows.first().data(ARCH_ROLE_STATUS).toInt() != 7;
+    m_pEditMenu->setEnabled(editable);
+    m_pEditItem->setEnabled(editable);
+    m_pBatchEditItem->setEnabled(editable);
     m_pActionMenu->setEnabled(n >= 1);
     m_pEnableItem->setEnabled(anyDisabled);
     m_pDisableItem->setEnabled(anyEnabled);
@@ -420,6 +428,95 @@ void ArchivingListWidget::SlotLaunchTimelineApp()
     const ArchivingHooks& hooks = GetArchivingHooks();
     if (ids.size() == 1 && hooks.openTimeline)
         hooks.openTimeline(GetParentAppWin(this), ids.first());
+}
+
+ArchivingEditor* ArchivingListWidget::GetOpenEditor(int taskId) const
+{
+    return m_openEditors.value(taskId);
+}
+
+void ArchivingListWidget::SlotAdd()
+{
+    auto* wizard = new ArchivingWizard();
+    if (auto* app = qobject_cast<ArchivingMain*>(GetParentAppWin(this)))
+        connect(app, &ArchivingMain::SigOnEvent, wizard, &ArchivingWizard::SigOnEvent);
+    OpenDesktopWin(wizard, this);
+}
+
+void ArchivingListWidget::SlotEdit()
+{
+    const QList<int> ids = SelectedTaskIds();
+    if (ids.size() != 1) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "Should not open editor when more than one item selected");
+        return;
+    }
+    const int taskId = ids.first();
+    if (ArchivingEditor* open = m_openEditors.value(taskId)) {
+        RaiseHostDesktopWin(open);
+        return;
+    }
+    const QModelIndexList rows = SelectedSourceIndexes();
+    if (!rows.isEmpty() && (rows.first().data(ARCH_ROLE_MIGRATING).toBool() || rows.first().data(ARCH_ROLE_STATUS).toInt() == 7))
+        return;
+    auto* editor = new ArchivingEditor(taskId);
+    editor->SetParentAppWin(GetParentAppWin(this));
+    connect(editor, &UlvoBaseWindow::SigClose, this, [this, taskId](UlvoBaseWindow*) { m_openEditors.remove(taskId); });
+    connect(editor, &QObject::destroyed, this, [this, taskId]() { m_openEditors.remove(taskId); });
+    m_openEditors.insert(taskId, editor);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(editor);
+    else
+        editor->show();
+}
+
+void ArchivingListWidget::SlotBatchEdit()
+{
+    const QModelIndexList rows = SelectedSourceIndexes();
+    if (rows.size() != 1) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG,
+                 "Should not open batch editor when more than one item selected");
+        return;
+    }
+    if (rows.first().data(ARCH_ROLE_MIGRATING).toBool()) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "Should not open batch editor if item migrating");
+        return;
+    }
+    auto* wizard = new ArchBatchEditWizard(rows.first().data(ARCH_ROLE_ID).toInt());
+    wizard->SetParentAppWin(GetParentAppWin(this));
+    connect(wizard, &ArchBatchEditWizard::SigBatchEditProcessStart, this, &ArchivingListWidget::SlotBatchProcessStart);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(wizard);
+    else
+        wizard->show();
+}
+
+void ArchivingListWidget::SlotBatchProcessStart(int BatchProcessId)
+{
+    if (!m_pBatchHelper) {
+        m_pBatchHelper = new ArchBatchEditHelper(this);
+        // A failed poll ends the process as well: say so instead of closing as if done.
+        connect(m_pBatchHelper, &ArchBatchEditHelper::SigGetProgressFailed, this, [this](const QString& text) {
+            UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        });
+    }
+    m_pBatchHelper->StartAddProgressPolling(BatchProcessId);
+    m_pProgressBox = UlvoMsgWidget::ShowMsgBox(this, ListText("tq_common_msg_waiting"), MSG_ICON_NONE,
+                                               MSG_BUTTONS_NONE, true, false, 2);
+    if (m_pProgressBox)
+        connect(m_pBatchHelper, &ArchBatchEditHelper::SigUpdateAddProgress, m_pProgressBox.data(),
+                &UlvoMsgWidget::SlotUpdateProgress, Qt::UniqueConnection);
+    connect(m_pBatchHelper, &ArchBatchEditHelper::SigBatchProcessDone, this, &ArchivingListWidget::SlotCloseProgress,
+            Qt::UniqueConnection);
+}
+
+void ArchivingListWidget::SlotCloseProgress()
+{
+    QPointer<UlvoMsgWidget> box = m_pProgressBox;
+    m_pProgressBox = nullptr;
+    QTimer::singleShot(300, this, [box]() {
+        if (box)
+            box->close();
+    });
 }
 
 void ArchivingListWidget::SlotLaunchBandwidthApp()

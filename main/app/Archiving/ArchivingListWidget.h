@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
@@ -11,7 +12,9 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+class ArchBatchEditHelper;
 class ArchivingAppIcon;
+class ArchivingEditor;
 class ArchivingListDelegate;
 class QLabel;
 class QSignalMapper;
@@ -27,6 +30,7 @@ class UlvoCategoryPage;
 class UlvoFilterTextBar;
 class UlvoHintPanel;
 class UlvoMenuButton;
+class UlvoMsgWidget;
 class UlvoMultiSelectListView;
 class UlvoTickButton;
 class UlvoWebApiStore;
@@ -78,6 +82,9 @@ public:
     const QList<ArchivingAppIcon*>& GetAppIcons() const { return m_appIcons; }
     QWidget* GetIconContainer() const { return m_pIconContainer; }
     QLabel* GetIconHint() const { return m_pIconHint; }
+    ArchBatchEditHelper* GetBatchHelper() const { return m_pBatchHelper; }
+    UlvoMsgWidget* GetProgressBox() const { return m_pProgressBox; }
+    ArchivingEditor* GetOpenEditor(int taskId) const;
     QTimer* GetSpeedLimitTimer() const { return m_pSpeedLimitTimer; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
     bool IsNoTaskHintShown() const;
@@ -92,6 +99,11 @@ signals:
     void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
 
 public slots:
+    void SlotAdd();
+    void SlotEdit();
+    void SlotBatchEdit();
+    void SlotBatchProcessStart(int BatchProcessId);
+    void SlotCloseProgress();
     void SlotLaunchRecApp();
     void SlotLaunchTimelineApp();
     void SlotLaunchBandwidthApp();
@@ -154,6 +166,9 @@ private:
     QString m_strCategoryKey;
     QHash<int, QStandardItem*> m_itemIndex;
     QPointer<UlvoRadioMsgWidget> m_pDeleteConfirm;
+    QHash<int, QPointer<ArchivingEditor>> m_openEditors;
+    ArchBatchEditHelper* m_pBatchHelper = nullptr;
+    QPointer<UlvoMsgWidget> m_pProgressBox;
     QTimer* m_pSpeedLimitTimer = nullptr;
     QPair<int, int> m_lastSpeedLimitSlot{-1, -1};
     bool m_blStoreSignalsConnected = false;

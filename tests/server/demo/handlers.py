@@ -207,7 +207,19 @@ def _archiving_entries(demo):
     servers = demo.stores["slavehb"]["slavehb"]
     port = servers[0]["port"] if servers else 5000
     tasks = arch.demo_tasks(servers, port, int(time.time()))
-    return [dict(e, tasks=tasks) for e in arch.ENTRIES]
+    # A source login lists the cameras of the logged-in server's site, as a source would.
+    cameras = [{"id": c.get("id"), "newName": c.get("name", "Camera"), "ip": c.get("host", ""),
+                "volumeSpace": "%.3f" % (12.5 + 3.25 * n), "vendor": c.get("vendor", ""), "model": c.get("model", ""),
+                "channel": 1, "port": c.get("port", 80), "status": 1}
+               for n, c in enumerate(demo.stores["cameras"]["cameras"][:8])]
+    login = {"loginCode": 0, "cameras": cameras, "hbSerial": "TW00001000", "didCode": "demo-device-code"}
+    # Each task keeps some of those cameras, so its editor finds them at the source.
+    for n, task in enumerate(tasks):
+        kept = [dict(c) for c in cameras[n % len(cameras):][:3 + n]] if cameras else []
+        if kept:
+            task["cameras"] = kept
+            task["camIds"] = ",".join(str(c["id"]) for c in kept)
+    return [dict(e, tasks=tasks, login=login) for e in arch.ENTRIES]
 
 
 

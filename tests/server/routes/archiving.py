@@ -9,7 +9,9 @@
                       save such as the bandwidth window's). Error 400 for an unknown id.
                       "port", "sizeLimitGB" and "dayLimit" come as text and are stored as ints.
       LoginSourceHB   the entry's "login": {"loginCode": n (0 ok), "cameras": [...], "hbSerial",
-                      "didCode"}; "logins": a list of those, used one per call, the last again
+                      "didCode"}; "logins": a list of those, used one per call, the last again.
+                      Success answers {"didCode", "hbSerial", "data": {"cameras"}}; a loginCode
+                      answers error 400 with "errors": {"loginCode"}; "error": n answers error n
       BatchEditTask   {"pid": entry's "pid" (default 7)}; "batch_error": n answers error n
       GetBatchEditProgress   {"progress": next of the entry's "progress" (default [30, 99, 100]),
                       the last again}; a value "fail" answers error 117
@@ -132,7 +134,13 @@ async def archiving_tasks(ctx):
         logins = ctx.entry.get("logins") or [ctx.entry.get("login", {"loginCode": 0, "cameras": []})]
         login = logins[min(store["logins"], len(logins) - 1)]
         store["logins"] += 1
-        return _ok({k: login.get(k) for k in ("loginCode", "cameras", "hbSerial", "didCode") if k in login})
+        if login.get("error"):
+            return _error(int(login["error"]))
+        if login.get("loginCode"):
+            return {"success": False, "error": {"code": 400, "errors": {"loginCode": int(login["loginCode"])}}}
+        reply = {k: login[k] for k in ("hbSerial", "didCode") if k in login}
+        reply["data"] = {"cameras": login.get("cameras", [])}
+        return _ok(reply)
     if method == "BatchEditTask":
         if "batch_error" in ctx.entry:
             return _error(int(ctx.entry["batch_error"]))

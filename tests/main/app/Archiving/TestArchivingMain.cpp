@@ -1,5 +1,6 @@
 // One executable for the Archiving app: the task record and its functions, the row
-// painting, the task list with its window, and the bandwidth control window.
+// painting, the task list with its window, the task editor and add wizard, the batch edit, and the
+// bandwidth control window.
 #include "UlvoTestRunner.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
@@ -10,12 +11,15 @@ QObject* NewTestArchivingTask();
 QObject* NewTestArchivingDelegate();
 QObject* NewTestArchivingList();
 QObject* NewTestArchivingBandwidth();
+QObject* NewTestArchivingEditor();
+QObject* NewTestArchivingBatch();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> task(NewTestArchivingTask()), delegate(NewTestArchivingDelegate()),
-        list(NewTestArchivingList()), bandwidth(NewTestArchivingBandwidth());
-    return RunTestObjects(argc, argv, {task.get(), delegate.get(), list.get(), bandwidth.get()}) == 0 ? 0 : 1;
+        list(NewTestArchivingList()), bandwidth(NewTestArchivingBandwidth()),
+        editor(NewTestArchivingEditor()), batch(NewTestArchivingBatch());
+    return RunTestObjects(argc, argv, {task.get(), delegate.get(), list.get(), bandwidth.get(), editor.get(), batch.get()}) == 0 ? 0 : 1;
 }
