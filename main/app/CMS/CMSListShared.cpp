@@ -1,0 +1,254 @@
+#include "main/app/CMS/CMSListShared.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "lib/Text/TextLookup.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/CMSServerListData.h"
+#include "media/common_lib/src/Utilities.h"
+
+#include <QFontMetrics>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QPushButton>
+#include <QStandardItem>
+
+namespace {
+QString Text(const Json::Value& r, const char* key)
+{
+    return QString::fromUtf8(GetJsonString(r, key, "").c_str());
+}
+} // namespace
+
+void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew,
+                       const QVariantList& entries, int relatedRole, const QFontMetrics& metrics, int pageBarWidth)
+{
+    item->setEditable(false);
+    item->setData(GetJsonBool(r, "cms_locked", false), CMS_ROLE_LOCKED);
+    item->setData(GetJsonBool(r, "cms_masked", false), CMS_ROLE_MASKED);
+    item->setData(GetJsonBool(r, "cms_synctime", false), CMS_ROLE_SYNC_TIME);
+    item->setData(GetJsonInt(r, "connectType", 0), CMS_ROLE_CONNECT_TYPE);
+    item->setData(GetJsonInt(r, "curr_cam_num", 0), CMS_ROLE_CAM_NUM);
+    item->setData(GetJsonInt(r, "curr_dev_num", 0), CMS_ROLE_DEV_NUM);
+    item->setData(GetJsonInt(r, "curr_io_num", 0), CMS_ROLE_IO_NUM);
+    item->setData(Text(r, "rb_version"), CMS_ROLE_RB_VERSION);
+    item->setData(Text(r, "hb_model"), CMS_ROLE_MODEL);
+    item->setData(Text(r, "hollex_version"), CMS_ROLE_HOLLEX_VERSION);
+    item->setData(GetJsonBool(r, "enable", false), CMS_ROLE_ENABLE);
+    const int id = GetJsonInt(r, "id", 0);
+    item->setData(id, CMS_ROLE_ID);
+    item->setData(Text(r, "ip"), CMS_ROLE_IP);
+    item->setData(GetJsonInt(r, "max_cam_num", 0), CMS_ROLE_MAX_CAM_NUM);
+    item->setData(GetJsonInt(r, "max_io_num", 0), CMS_ROLE_MAX_IO_NUM);
+    const QString name = Text(r, "name");
+    item->setData(name, CMS_ROLE_NAME);
+    item->setData(name.toHtmlEscaped(), Qt::ToolTipRole);
+    item->setData(GetJsonInt(r, "port", 0), CMS_ROLE_PORT);
+    item->setData(Text(r, "hopwireId"), CMS_ROLE_HOPWIRE_ID);
+    item->setData(Text(r, "serial_num"), CMS_ROLE_SERIAL);
+    item->setData(Text(r, "tq_version"), CMS_ROLE_VERSION);
+    item->setData(GetJsonInt(r, "status", 0), CMS_ROLE_STATUS);
+    item->setData(GetJsonInt(r, "status_flags", 0), CMS_ROLE_STATUS_FLAGS);
+    item->setData(GetJsonBool(r, "useHttps", false), CMS_ROLE_USE_HTTPS);
+    item->setData(GetJsonInt(r, "volSpace", 0), CMS_ROLE_VOL_SPACE);
+    item->setData(position, CMS_ROLE_CREATION_ORDER);
+    item->setData(GetJsonInt(r, "slave_mode", 0), CMS_ROLE_SLAVE_MODE);
+    item->setData(GetJsonInt(r, "failoverReason", 0), CMS_ROLE_FAILOVER_REASON);
+    item->setData(GetJsonInt(r, "failoverStatus", 0), CMS_ROLE_FAILOVER_STATUS);
+    item->setData(GetJsonInt(r, "failover_pair_id", -1), CMS_ROLE_FAILOVER_PAIR_ID);
+    item->setData(GetJsonInt(r, "recoverProgress", -1), CMS_ROLE_RECOVER_PROGRESS);
+    item->setData(GetJsonInt(r, "volStatus", -1), CMS_ROLE_VOL_STATUS);
+    item->setData(GetJsonInt(r, "pkgStatus", -1), CMS_ROLE_PKG_STATUS);
+
+    item->setData(entries.isEmpty() ? QVariant() : QVariant(entries), relatedRole);
+    item->setData(name.toCaseFolded(), CMS_ROLE_SORT_NAME);
+    item->setData(PadIpv4Address(Text(r, "ip")), CMS_ROLE_SORT_IP);
+    int page = 1;
+    if (isNew) {
+        item->setData(false, CMS_ROLE_EXPANDED);
+        item->setData(1, CMS_ROLE_PAGE);
+    } else {
+        page = item->data(CMS_ROLE_PAGE).toInt();
+    }
+    const int pages = RelatedPageCount(entries.size());
+    item->setData(pages, CMS_ROLE_PAGE_COUNT);
+    item->setData(metrics.horizontalAdvance(QStringLiteral(" %1/%2 ").arg(page).arg(pages)),
+                  CMS_ROLE_PAGE_TEXT_WIDTH);
+    item->setData(pageBarWidth, CMS_ROLE_PAGE_BAR_WIDTH);
+}
+
+QPushButton* MakeCmsMenuItem(QWidget* parent)
+{
+    auto* item = new QPushButton(parent);
+    item->hide();
+    return item;
+}
+
+UlvoTickButton* MakeCmsTick(QWidget* parent)
+{
+    auto* tick = new UlvoTickButton(parent);
+    tick->setCheckable(true);
+    tick->hide();
+    return tick;
+}
+
+std::set<std::string> CmsServerRecordMembers()
+{
+    return {"id", "name", "ip", "port", "enable", "status", "status_flags", "serial_num", "hollex_version",
+            "tq_version", "rb_version", "hb_model", "cms_locked", "cms_masked", "cms_synctime", "max_cam_num",
+            "curr_cam_num", "max_io_num", "curr_io_num", "curr_dev_num", "checked", "isCheckDisabled", "volSpace",
+            "connectType", "hopwireId", "useHttps", "slave_mode", "failoverReason", "failoverServer",
+            "failoverStatus", "failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
+}
+
+Json::Value MakeCmsFilter(const Json::Value& entry, const char* statusCategory, int sortRole, int sortOrder)
+{
+    Json::Value filter(Json::objectValue);
+    const std::string category = GetJsonString(entry, "category", "");
+    const std::string value = entry.isObject() && entry["entry"].isString() ? entry["entry"].asString()
+                              : entry.isObject() && entry["entry"].isInt() ? std::to_string(entry["entry"].asInt())
+                                                                            : std::string("-1");
+    if (category == statusCategory)
+        filter["status"] = LeadingKeyNumber(value);
+    else if (category == "model")
+        filter["model"] = value;
+    if (sortRole != -1 && sortOrder != -1)
+        filter["sortInfo"] = MakeServerSortInfo(sortRole, sortOrder).toStdString();
+    return filter;
+}
+
+Json::Value MakeCmsCategorySchema(bool byStatus, const char* statusCategory, const std::vector<const char*>& keys)
+{
+    Json::Value inner(Json::objectValue);
+    inner["type"] = "object";
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    if (byStatus) {
+        for (const char* key : keys)
+            inner[key] = "int";
+        schema["required"][statusCategory] = inner;
+    } else {
+        inner["-1"] = "int";
+        schema["required"]["model"] = inner;
+    }
+    return schema;
+}
+
+Json::Value MakeCmsDefaultFilter()
+{
+    Json::Value filter(Json::objectValue);
+    filter["status"]["-1"] = 0;
+    filter["model"]["-1"] = 0;
+    filter["total"] = 0;
+    return filter;
+}
+
+void TurnCmsRelatedPage(QStandardItem* item, LIST_DELEGATE_TRACKED_BUTTONS btn, const QFontMetrics& metrics)
+{
+    if (!item)
+        return;
+    const int pages = qMax(1, item->data(CMS_ROLE_PAGE_COUNT).toInt());
+    int page = item->data(CMS_ROLE_PAGE).toInt();
+    if (btn == BTN_PREV_PAGE)
+        --page;
+    else if (btn == BTN_NEXT_PAGE)
+        ++page;
+    else if (btn == BTN_LAST_PAGE)
+        page = pages;
+    else
+        page = 1;
+    // Pages run from 1 to the page count: the buttons at either end cannot leave that range.
+    page = qBound(1, page, pages);
+    item->setData(page, CMS_ROLE_PAGE);
+    item->setData(metrics.horizontalAdvance(QStringLiteral(" %1/%2 ").arg(page).arg(pages)), CMS_ROLE_PAGE_TEXT_WIDTH);
+}
+
+void ToggleCmsRowExpanded(QStandardItemModel* model, UlvoListView* view, const QModelIndex& index)
+{
+    if (QStandardItem* item = model->itemFromIndex(index.sibling(index.row(), 0))) {
+        item->setData(!item->data(CMS_ROLE_EXPANDED).toBool(), CMS_ROLE_EXPANDED);
+        view->RefreshLayout();
+    }
+}
+
+void StoreCmsLinkMap(QStandardItemModel* model, const QModelIndex& index, const QVariantMap& map, int role)
+{
+    if (QStandardItem* item = model->itemFromIndex(index.sibling(index.row(), 0)))
+        if (item->data(role).toMap() != map)
+            item->setData(map, role);
+}
+
+void SetCmsPageBarWidth(QStandardItemModel* model, int width)
+{
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (QStandardItem* item = model->item(row))
+            if (item->data(CMS_ROLE_PAGE_BAR_WIDTH).toInt() != width)
+                item->setData(width, CMS_ROLE_PAGE_BAR_WIDTH);
+}
+
+QModelIndexList SelectedCmsRows(const QAbstractItemView* view)
+{
+    QModelIndexList rows;
+    if (QItemSelectionModel* selection = view->selectionModel())
+        for (const QModelIndex& index : selection->selectedRows(0))
+            if (index.isValid())
+                rows.append(index);
+    return rows;
+}
+
+void SetCmsRecordFlags(Json::Value& data, int id, int flags)
+{
+    if (!data.isObject() || !data["slavehb"].isArray())
+        return;
+    for (Json::Value& record : data["slavehb"])
+        if (GetJsonInt(record, "id", 0) == id)
+            record["status_flags"] = flags;
+}
+
+void CmsListOptions::Build(QWidget* owner, UlvoButtonBar* bar, QWidget* menuHost)
+{
+    menu = new UlvoMenuButton(bar);
+    menu->SetButtonType(1);
+    status = MakeCmsTick(owner);
+    status->setChecked(true);
+    model = MakeCmsTick(owner);
+    categorySub = new UlvoRightMenuButton(owner);
+    categorySub->InitMenu({status, model});
+    sortName = MakeCmsTick(owner);
+    sortIp = MakeCmsTick(owner);
+    sortOrder = MakeCmsTick(owner);
+    sortVersion = MakeCmsTick(owner);
+    asc = MakeCmsTick(owner);
+    desc = MakeCmsTick(owner);
+    sortIp->setChecked(true);
+    desc->setChecked(true);
+    sortSub = new UlvoRightMenuButton(owner);
+    sortSub->InitMenu({sortName, sortIp, sortOrder, sortVersion, nullptr, asc, desc});
+    menu->InitMenu({categorySub, nullptr, sortSub}, menuHost);
+    bar->AddRight(menu);
+}
+
+void CmsListOptions::Retranslate()
+{
+    categorySub->SetElidedText(TranslateTextKey("tq_common_category"));
+    status->SetElidedText(TranslateTextKey("tq_common_status"));
+    model->SetElidedText(TranslateTextKey("tq_common_hb_model"));
+    sortSub->SetElidedText(TranslateTextKey("tq_common_sort_by"));
+    sortName->SetElidedText(TranslateTextKey("camera_camera_attr_name"));
+    sortIp->SetElidedText(TranslateTextKey("camera_camera_attr_ip"));
+    sortOrder->SetElidedText(TranslateTextKey("tq_common_time_order"));
+    sortVersion->SetElidedText(TranslateTextKey("tq_common_version"));
+    asc->SetElidedText(TranslateTextKey("tq_common_order_asc"));
+    desc->SetElidedText(TranslateTextKey("tq_common_order_desc"));
+}
+
+void CmsListOptions::Tick(int sortRole, int order)
+{
+    sortName->setChecked(sortRole == CMS_ROLE_SORT_NAME);
+    sortIp->setChecked(sortRole == CMS_ROLE_SORT_IP);
+    sortOrder->setChecked(sortRole == CMS_ROLE_CREATION_ORDER);
+    sortVersion->setChecked(sortRole == CMS_ROLE_VERSION);
+    asc->setChecked(order == 0);
+    desc->setChecked(order == 1);
+}
