@@ -216,7 +216,15 @@ void CMSFailoverServerWidget::LoadCallback(bool blSuccess, const Json::Value& da
         m_reloadTimer.start(kFailoverReloadMs);
         return;
     }
+    if (m_blLoaded && !m_blRecDataChanged && data == m_failoverData) {
+        // An unchanged poll: the rows, counts and busy marks already show it.
+        m_reloadTimer.start(kFailoverReloadMs);
+        emit SigUnmaskAll();
+        return;
+    }
     m_failoverData = data;
+    m_blLoaded = true;
+    m_blRecDataChanged = false;
     m_pCategory->LoadCategory(false, false);
     emit SigUnmaskAll();
 }
@@ -252,7 +260,7 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
         data["failover"] = CountFailoverServersByStatus(m_failoverData);
     else
         data["model"] = CountServersByModel(m_failoverData);
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))), JsonValuePtr(new Json::Value(params)));
 }
 
 void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
@@ -262,7 +270,7 @@ void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
                               : FilterServersByModel(m_failoverData, GetJsonString(filter, "model", "-1"));
     if (m_nSortRole != -1 && m_nSortOrder != -1)
         records["sortInfo"] = MakeServerSortInfo(m_nSortRole, m_nSortOrder).toStdString();
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(std::move(records))), JsonValuePtr(new Json::Value(filter)));
 }
 
 std::function<bool(const std::string&, const std::string&)> CMSFailoverServerWidget::GetEntrySortFunc()
@@ -305,32 +313,15 @@ void CMSFailoverServerWidget::SetItemData(QStandardItem* item, const Json::Value
 void CMSFailoverServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
 {
     setUpdatesEnabled(false);
-    bool rebuilt = false;
     bool busy = false;
-    bool inPlace = Records.size() == m_pModel->rowCount();
-    if (inPlace) {
-        for (const RecordPtr& record : Records) {
-            QStandardItem* item = m_rowsById.value(GetJsonInt(record->data, "id", 0));
-            if (!item) {
-                inPlace = false;
-                break;
-            }
-            SetItemData(item, record->data, item->data(CMS_ROLE_CREATION_ORDER).toInt(), false);
-        }
-    }
-    if (!inPlace) {
-        rebuilt = true;
+    const bool rebuilt = RefillCmsRows(
+        m_pModel, m_rowsById, Records,
+        [this](QStandardItem* item, const Json::Value& record, int position, bool isNew) {
+            SetItemData(item, record, position, isNew);
+        },
+        busy);
+    if (rebuilt)
         ++m_nRebuilds;
-        m_pModel->removeRows(0, m_pModel->rowCount());
-        m_rowsById.clear();
-        for (int i = 0; i < Records.size(); ++i) {
-            auto* item = new QStandardItem;
-            item->setEditable(false);
-            SetItemData(item, Records[i]->data, i, true);
-            m_pModel->setItem(i, 0, item);
-            busy = busy || GetJsonInt(Records[i]->data, "status_flags", 0) > 0;
-        }
-    }
     const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
     int role = m_nSortRole;
     int order = m_nSortOrder;
@@ -376,6 +367,7 @@ void CMSFailoverServerWidget::SelectServerById(const QString& keyword, const QSt
 
 void CMSFailoverServerWidget::SlotRecServDataChanged(const Json::Value& data)
 {
+    m_blRecDataChanged = m_blRecDataChanged || data != m_recServerData;
     m_recServerData = data;
 }
 

@@ -155,6 +155,8 @@ private:
 
     Json::Value m_failoverData;
     Json::Value m_recServerData;
+    bool m_blLoaded = false;
+    bool m_blRecDataChanged = false;
     QStackedLayout* m_pStack = nullptr;
     UlvoHintPanel* m_pHint = nullptr;
     UlvoCategory* m_pCategory = nullptr;

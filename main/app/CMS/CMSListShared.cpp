@@ -9,6 +9,7 @@
 #include "media/common_lib/src/Utilities.h"
 
 #include <QFontMetrics>
+#include <QMap>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QPushButton>
@@ -25,57 +26,71 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, 
                        const QVariantList& entries, int relatedRole, const QFontMetrics& metrics, int pageBarWidth)
 {
     item->setEditable(false);
-    item->setData(GetJsonBool(r, "cms_locked", false), CMS_ROLE_LOCKED);
-    item->setData(GetJsonBool(r, "cms_masked", false), CMS_ROLE_MASKED);
-    item->setData(GetJsonBool(r, "cms_synctime", false), CMS_ROLE_SYNC_TIME);
-    item->setData(GetJsonInt(r, "connectType", 0), CMS_ROLE_CONNECT_TYPE);
-    item->setData(GetJsonInt(r, "curr_cam_num", 0), CMS_ROLE_CAM_NUM);
-    item->setData(GetJsonInt(r, "curr_dev_num", 0), CMS_ROLE_DEV_NUM);
-    item->setData(GetJsonInt(r, "curr_io_num", 0), CMS_ROLE_IO_NUM);
-    item->setData(Text(r, "rb_version"), CMS_ROLE_RB_VERSION);
-    item->setData(Text(r, "hb_model"), CMS_ROLE_MODEL);
-    item->setData(Text(r, "hollex_version"), CMS_ROLE_HOLLEX_VERSION);
-    item->setData(GetJsonBool(r, "enable", false), CMS_ROLE_ENABLE);
+    QMap<int, QVariant> roles;
+    roles[CMS_ROLE_LOCKED] = GetJsonBool(r, "cms_locked", false);
+    roles[CMS_ROLE_MASKED] = GetJsonBool(r, "cms_masked", false);
+    roles[CMS_ROLE_SYNC_TIME] = GetJsonBool(r, "cms_synctime", false);
+    roles[CMS_ROLE_CONNECT_TYPE] = GetJsonInt(r, "connectType", 0);
+    roles[CMS_ROLE_CAM_NUM] = GetJsonInt(r, "curr_cam_num", 0);
+    roles[CMS_ROLE_DEV_NUM] = GetJsonInt(r, "curr_dev_num", 0);
+    roles[CMS_ROLE_IO_NUM] = GetJsonInt(r, "curr_io_num", 0);
+    roles[CMS_ROLE_RB_VERSION] = Text(r, "rb_version");
+    roles[CMS_ROLE_MODEL] = Text(r, "hb_model");
+    roles[CMS_ROLE_HOLLEX_VERSION] = Text(r, "hollex_version");
+    roles[CMS_ROLE_ENABLE] = GetJsonBool(r, "enable", false);
     const int id = GetJsonInt(r, "id", 0);
-    item->setData(id, CMS_ROLE_ID);
-    item->setData(Text(r, "ip"), CMS_ROLE_IP);
-    item->setData(GetJsonInt(r, "max_cam_num", 0), CMS_ROLE_MAX_CAM_NUM);
-    item->setData(GetJsonInt(r, "max_io_num", 0), CMS_ROLE_MAX_IO_NUM);
+    roles[CMS_ROLE_ID] = id;
+    roles[CMS_ROLE_IP] = Text(r, "ip");
+    roles[CMS_ROLE_MAX_CAM_NUM] = GetJsonInt(r, "max_cam_num", 0);
+    roles[CMS_ROLE_MAX_IO_NUM] = GetJsonInt(r, "max_io_num", 0);
     const QString name = Text(r, "name");
-    item->setData(name, CMS_ROLE_NAME);
-    item->setData(name.toHtmlEscaped(), Qt::ToolTipRole);
-    item->setData(GetJsonInt(r, "port", 0), CMS_ROLE_PORT);
-    item->setData(Text(r, "hopwireId"), CMS_ROLE_HOPWIRE_ID);
-    item->setData(Text(r, "serial_num"), CMS_ROLE_SERIAL);
-    item->setData(Text(r, "tq_version"), CMS_ROLE_VERSION);
-    item->setData(GetJsonInt(r, "status", 0), CMS_ROLE_STATUS);
-    item->setData(GetJsonInt(r, "status_flags", 0), CMS_ROLE_STATUS_FLAGS);
-    item->setData(GetJsonBool(r, "useHttps", false), CMS_ROLE_USE_HTTPS);
-    item->setData(GetJsonInt(r, "volSpace", 0), CMS_ROLE_VOL_SPACE);
-    item->setData(position, CMS_ROLE_CREATION_ORDER);
-    item->setData(GetJsonInt(r, "slave_mode", 0), CMS_ROLE_SLAVE_MODE);
-    item->setData(GetJsonInt(r, "failoverReason", 0), CMS_ROLE_FAILOVER_REASON);
-    item->setData(GetJsonInt(r, "failoverStatus", 0), CMS_ROLE_FAILOVER_STATUS);
-    item->setData(GetJsonInt(r, "failover_pair_id", -1), CMS_ROLE_FAILOVER_PAIR_ID);
-    item->setData(GetJsonInt(r, "recoverProgress", -1), CMS_ROLE_RECOVER_PROGRESS);
-    item->setData(GetJsonInt(r, "volStatus", -1), CMS_ROLE_VOL_STATUS);
-    item->setData(GetJsonInt(r, "pkgStatus", -1), CMS_ROLE_PKG_STATUS);
+    roles[CMS_ROLE_NAME] = name;
+    roles[Qt::ToolTipRole] = name.toHtmlEscaped();
+    roles[CMS_ROLE_PORT] = GetJsonInt(r, "port", 0);
+    roles[CMS_ROLE_HOPWIRE_ID] = Text(r, "hopwireId");
+    roles[CMS_ROLE_SERIAL] = Text(r, "serial_num");
+    roles[CMS_ROLE_VERSION] = Text(r, "tq_version");
+    roles[CMS_ROLE_STATUS] = GetJsonInt(r, "status", 0);
+    roles[CMS_ROLE_STATUS_FLAGS] = GetJsonInt(r, "status_flags", 0);
+    roles[CMS_ROLE_USE_HTTPS] = GetJsonBool(r, "useHttps", false);
+    roles[CMS_ROLE_VOL_SPACE] = GetJsonInt(r, "volSpace", 0);
+    roles[CMS_ROLE_CREATION_ORDER] = position;
+    roles[CMS_ROLE_SLAVE_MODE] = GetJsonInt(r, "slave_mode", 0);
+    roles[CMS_ROLE_FAILOVER_REASON] = GetJsonInt(r, "failoverReason", 0);
+    roles[CMS_ROLE_FAILOVER_STATUS] = GetJsonInt(r, "failoverStatus", 0);
+    roles[CMS_ROLE_FAILOVER_PAIR_ID] = GetJsonInt(r, "failover_pair_id", -1);
+    roles[CMS_ROLE_RECOVER_PROGRESS] = GetJsonInt(r, "recoverProgress", -1);
+    roles[CMS_ROLE_VOL_STATUS] = GetJsonInt(r, "volStatus", -1);
+    roles[CMS_ROLE_PKG_STATUS] = GetJsonInt(r, "pkgStatus", -1);
 
-    item->setData(entries.isEmpty() ? QVariant() : QVariant(entries), relatedRole);
-    item->setData(name.toCaseFolded(), CMS_ROLE_SORT_NAME);
-    item->setData(PadIpv4Address(Text(r, "ip")), CMS_ROLE_SORT_IP);
+    roles[relatedRole] = entries.isEmpty() ? QVariant() : QVariant(entries);
+    roles[CMS_ROLE_SORT_NAME] = name.toCaseFolded();
+    roles[CMS_ROLE_SORT_IP] = PadIpv4Address(Text(r, "ip"));
+    const int pages = RelatedPageCount(entries.size());
     int page = 1;
     if (isNew) {
-        item->setData(false, CMS_ROLE_EXPANDED);
-        item->setData(1, CMS_ROLE_PAGE);
+        roles[CMS_ROLE_EXPANDED] = false;
     } else {
-        page = item->data(CMS_ROLE_PAGE).toInt();
+        // A kept page stays within the pages the refilled table still has.
+        page = qMax(1, item->data(CMS_ROLE_PAGE).toInt());
+        if (pages > 0)
+            page = qMin(page, pages);
     }
-    const int pages = RelatedPageCount(entries.size());
-    item->setData(pages, CMS_ROLE_PAGE_COUNT);
-    item->setData(metrics.horizontalAdvance(QStringLiteral(" %1/%2 ").arg(page).arg(pages)),
-                  CMS_ROLE_PAGE_TEXT_WIDTH);
-    item->setData(pageBarWidth, CMS_ROLE_PAGE_BAR_WIDTH);
+    roles[CMS_ROLE_PAGE] = page;
+    roles[CMS_ROLE_PAGE_COUNT] = pages;
+    roles[CMS_ROLE_PAGE_TEXT_WIDTH] = metrics.horizontalAdvance(QStringLiteral(" %1/%2 ").arg(page).arg(pages));
+    roles[CMS_ROLE_PAGE_BAR_WIDTH] = pageBarWidth;
+    // One change notice a row, and none when nothing changed: a poll that brings the same
+    // values repaints nothing.
+    if (QStandardItemModel* model = item->model()) {
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            if (item->data(it.key()) != it.value()) {
+                model->setItemData(item->index(), roles);
+                break;
+            }
+    } else
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            item->setData(it.value(), it.key());
 }
 
 QPushButton* MakeCmsMenuItem(QWidget* parent)
@@ -251,4 +266,32 @@ void CmsListOptions::Tick(int sortRole, int order)
     sortVersion->setChecked(sortRole == CMS_ROLE_VERSION);
     asc->setChecked(order == 0);
     desc->setChecked(order == 1);
+}
+
+bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsById, const RecordPtrList& records,
+                   const std::function<void(QStandardItem*, const Json::Value&, int, bool)>& fill, bool& busy)
+{
+    busy = false;
+    bool inPlace = records.size() == model->rowCount();
+    for (int i = 0; inPlace && i < records.size(); ++i)
+        inPlace = rowsById.contains(GetJsonInt(records[i]->data, "id", 0));
+    if (inPlace) {
+        for (const RecordPtr& record : records) {
+            QStandardItem* item = rowsById.value(GetJsonInt(record->data, "id", 0));
+            fill(item, record->data, item->data(CMS_ROLE_CREATION_ORDER).toInt(), false);
+        }
+        return false;
+    }
+    model->removeRows(0, model->rowCount());
+    rowsById.clear();
+    QList<QStandardItem*> items;
+    items.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        auto* item = new QStandardItem;
+        fill(item, records[i]->data, i, true);
+        items.append(item);
+        busy = busy || GetJsonInt(records[i]->data, "status_flags", 0) > 0;
+    }
+    model->invisibleRootItem()->appendRows(items);
+    return true;
 }

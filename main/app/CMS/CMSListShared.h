@@ -3,8 +3,11 @@
 // category filters, the options menu and the row helpers. GUI thread.
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QHash>
 #include <QModelIndexList>
+#include <functional>
 
 #include <QVariantList>
 #include <QPushButton>
@@ -91,3 +94,11 @@ struct CmsListOptions
         QObject::connect(desc, &QPushButton::clicked, list, &List::SlotSetSortDsc);
     }
 };
+
+// Puts the records into the list's rows. When the records have the rows' ids, each row is
+// refilled in place (position kept) so selection, expansion and pages stay; otherwise the
+// rows are built anew in one insertion. fill(item, record, position, isNew) writes a row
+// and the row index. Returns true after a rebuild, with busy telling whether any record
+// carries busy bits.
+bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsById, const RecordPtrList& records,
+                   const std::function<void(QStandardItem*, const Json::Value&, int, bool)>& fill, bool& busy);

@@ -183,6 +183,12 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
         m_reloadTimer.start(kReloadMs);
         return;
     }
+    if (m_blDataReady && data == m_serverData) {
+        // Most polls bring the list unchanged: the rows, counts and busy marks already show it.
+        m_reloadTimer.start(kReloadMs);
+        emit SigUnmaskAll();
+        return;
+    }
     m_serverData = data;
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
@@ -225,7 +231,7 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
         data["recServ"] = CountServersByStatus(m_serverData);
     else
         data["model"] = CountServersByModel(m_serverData);
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))), JsonValuePtr(new Json::Value(params)));
 }
 
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
@@ -237,7 +243,7 @@ void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
         records["sortInfo"] = filter["sortInfo"];
     else if (m_serverData.isObject() && m_serverData.isMember("sortInfo"))
         records["sortInfo"] = m_serverData["sortInfo"];
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(std::move(records))), JsonValuePtr(new Json::Value(filter)));
 }
 
 std::function<bool(const std::string&, const std::string&)> CMSServerWidget::GetEntrySortFunc()
@@ -263,31 +269,15 @@ void CMSServerWidget::FillServerItem(QStandardItem* item, const Json::Value& r, 
 void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
 {
     m_pListView->SaveSelection();
-    bool rebuilt = false;
     bool busy = false;
-    bool inPlace = Records.size() == m_pModel->rowCount();
-    if (inPlace) {
-        for (const RecordPtr& record : Records) {
-            QStandardItem* item = m_rowsById.value(GetJsonInt(record->data, "id", 0));
-            if (!item) {
-                inPlace = false;
-                break;
-            }
-            FillServerItem(item, record->data, item->data(CMS_ROLE_CREATION_ORDER).toInt(), false);
-        }
-    }
-    if (!inPlace) {
-        rebuilt = true;
+    const bool rebuilt = RefillCmsRows(
+        m_pModel, m_rowsById, Records,
+        [this](QStandardItem* item, const Json::Value& record, int position, bool isNew) {
+            FillServerItem(item, record, position, isNew);
+        },
+        busy);
+    if (rebuilt)
         ++m_nRebuilds;
-        m_pModel->removeRows(0, m_pModel->rowCount());
-        m_rowsById.clear();
-        for (int i = 0; i < Records.size(); ++i) {
-            auto* item = new QStandardItem;
-            FillServerItem(item, Records[i]->data, i, true);
-            m_pModel->setItem(i, 0, item);
-            busy = busy || GetJsonInt(Records[i]->data, "status_flags", 0) > 0;
-        }
-    }
     const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
     int key = m_nSortKey;
     int order = m_nSortOrder;

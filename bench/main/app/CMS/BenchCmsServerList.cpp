@@ -2,7 +2,8 @@
 // run:
 //  1. the list reply turned into rows: counts by status, the entry's records, every role of
 //     every row, the sort (a rebuild, the model empty before);
-//  2. the same reply again: the rows refilled in place;
+//  2. the same reply again (an unchanged poll), and replies with the same ids of which one
+//     server changes each time: the rows refilled in place;
 //  3. one row painted by the server delegate (collapsed, with status text and links);
 // The reference fills a plain QStandardItemModel with the same fields of the same records
 // and sorts it, and paints the same rectangle with a plain QStyledItemDelegate. Goal: the
@@ -106,6 +107,11 @@ int main(int argc, char** argv)
     widget.LoadCallback(true, reply);
     const double reload = BestNsPerCall(kRounds, kRepeats, [&] { widget.LoadCallback(true, reply); });
     Report("500 servers, same-id reload", reload, plainFill);
+    Json::Value changed[2] = {reply, reply};
+    changed[1]["slavehb"][Json::ArrayIndex(kServers / 2)]["curr_dev_num"] = 39;
+    int turn = 0;
+    const double refill = BestNsPerCall(kRounds, kRepeats, [&] { widget.LoadCallback(true, changed[++turn % 2]); });
+    Report("500 servers, one changed, in place", refill, plainFill);
 
     QImage image(1000, 68, QImage::Format_ARGB32);
     QStyleOptionViewItem option;

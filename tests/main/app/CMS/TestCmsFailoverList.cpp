@@ -108,6 +108,8 @@ private slots:
     void LoadAsksForFailoverServers();
     void ProtectedPagesAndInPlaceRefill();
     void NewIdRebuildsAndPollsSooner();
+    void UnchangedPollWritesNothing();
+    void KeptPageFollowsShrinkingTable();
     void EmptyGroupShowsHint();
     void FailedLoadKeepsPolling();
     void StopFailoverLinkRestoresItsServer();
@@ -323,6 +325,41 @@ void TestCmsFailoverList::NewIdRebuildsAndPollsSooner()
     QVERIFY(WaitForFailoverList([&] { return Widget->GetRebuildCount() == rebuilds + 1; }));
     QCOMPARE(Widget->GetReloadTimer()->interval(), 5000);
     QCOMPARE(Widget->GetListView()->currentIndex().row(), 0);
+}
+
+// A poll that brings the list unchanged touches no row; a changed server is one notice.
+void TestCmsFailoverList::UnchangedPollWritesNothing()
+{
+    QVERIFY(Load({FoServer(3), FoServer(4)}));
+    // The first paint writes the rows' link maps; count only what the polls write.
+    QTest::qWait(200);
+    QSignalSpy changed(Widget->GetModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy unmasked(Widget.get(), &CMSFailoverServerWidget::SigUnmaskAll);
+    Widget->SlotReloadData();
+    QVERIFY(WaitForFailoverList([&] { return unmasked.count() == 1; }));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(Widget->GetReloadTimer()->isActive());
+    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi}, {"method", "Load"},
+                                    {"reply", FoReply({FoServer(3), FoServer(4, 0, {{"serial_num", "SN-4"}})})}}));
+    Widget->SlotReloadData();
+    QVERIFY(WaitForFailoverList([&] { return unmasked.count() >= 2; }));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestCmsFailoverList::KeptPageFollowsShrinkingTable()
+{
+    const Json::Value four = FoJson(R"({"total":4,"slavehb":[{"id":11,"failoverServer":"3"},
+        {"id":12,"failoverServer":"3"},{"id":13,"failoverServer":"3"},{"id":14,"failoverServer":"3"}]})");
+    QVERIFY(Load({FoServer(3)}, four));
+    const QModelIndex row = Widget->GetModel()->index(0, 0);
+    Widget->SlotUpdateServerTable(row, BTN_LAST_PAGE);
+    QCOMPARE(row.data(CMS_ROLE_PAGE).toInt(), 2);
+    QSignalSpy unmasked(Widget.get(), &CMSFailoverServerWidget::SigUnmaskAll);
+    Widget->SlotRecServDataChanged(FoJson(R"({"total":1,"slavehb":[{"id":11,"failoverServer":"3"}]})"));
+    Widget->SlotReloadData();
+    QVERIFY(WaitForFailoverList([&] { return unmasked.count() >= 1; }));
+    QCOMPARE(row.data(CMS_ROLE_PAGE_COUNT).toInt(), 1);
+    QCOMPARE(row.data(CMS_ROLE_PAGE).toInt(), 1);
 }
 
 void TestCmsFailoverList::EmptyGroupShowsHint()
