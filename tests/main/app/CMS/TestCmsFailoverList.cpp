@@ -14,6 +14,7 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSConfirmWins.h"
 #include "main/app/CMS/CMSFailoverServerWidget.h"
+#include "main/app/CMS/CMSPageAdv.h"
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/ReplaceServWin.h"
 
@@ -118,6 +119,10 @@ private slots:
     void RefusedReplaceIsShown();
     void DeleteAlwaysAsksEnableNever();
     void ReplaceWindowChoices();
+    void FailoverOptions_data();
+    void FailoverOptions();
+    void FreshOptionsPage();
+    void UncheckingAllServersLeavesNone();
 
 private:
     bool Load(const QJsonArray& servers, const Json::Value& recData = Json::Value());
@@ -503,6 +508,71 @@ void TestCmsFailoverList::ReplaceWindowChoices()
     QCOMPARE(confirmed.count(), 1);
     QCOMPARE(confirmed.first().first().toInt(), 4);
     win->close();
+}
+
+void TestCmsFailoverList::FailoverOptions_data()
+{
+    QTest::addColumn<QString>("failoverServer");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<bool>("serversEnabled");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all servers") << "-2" << QList<int>{-2, 5, 7, 9} << false << "All Servers";
+    QTest::newRow("two of three") << "5,7" << QList<int>{5, 7} << true << "Five,Seven";
+    QTest::newRow("none") << "" << QList<int>{} << true << "None";
+}
+
+void TestCmsFailoverList::FailoverOptions()
+{
+    QFETCH(QString, failoverServer);
+    QFETCH(QList<int>, checked);
+    QFETCH(bool, serversEnabled);
+    QFETCH(QString, text);
+    CMSPageAdv page(nullptr);
+    page.resize(700, 300);
+    Json::Value data = FoJson(R"({"cms_locked":true,"cms_masked":false,
+        "allFailoverServer":[{"id":5,"name":"Five"},{"id":7,"name":"Seven"},{"id":9,"name":"Nine"}]})");
+    data["failoverServer"] = failoverServer.toStdString();
+    page.LoadData(data);
+    FailoverMultiSelectField* field = page.GetFailoverField();
+    QCOMPARE(field->GetSelectedIds(), checked);
+    for (int id : {5, 7, 9})
+        QCOMPARE(field->GetOptionById(id)->isEnabled(), serversEnabled);
+    QCOMPARE(field->toolTip(), text);
+    Json::Value out(Json::objectValue);
+    page.ExportData(out);
+    QCOMPARE(QString::fromStdString(out["failoverServer"].asString()), failoverServer);
+    QCOMPARE(out["cms_locked"].asBool(), true);
+    QCOMPARE(out["cms_masked"].asBool(), false);
+}
+
+void TestCmsFailoverList::FreshOptionsPage()
+{
+    CMSPageAdv page(nullptr);
+    Json::Value out(Json::objectValue);
+    page.ExportData(out);
+    QCOMPARE(QString::fromStdString(out["failoverServer"].asString()), QStringLiteral("-2"));
+    QVERIFY(out["cms_locked"].asBool());
+    QVERIFY(out["cms_masked"].asBool());
+    // Without offered servers the list still closes, with "All Servers" only.
+    page.LoadData(FoJson(R"({"failoverServer":"-2"})"));
+    QCOMPARE(page.GetFailoverField()->GetOptionCount(), 1);
+}
+
+void TestCmsFailoverList::UncheckingAllServersLeavesNone()
+{
+    CMSPageAdv page(nullptr);
+    page.LoadData(FoJson(R"({"failoverServer":"-2","allFailoverServer":[{"id":5,"name":"<b>Five</b>"}]})"));
+    FailoverMultiSelectField* field = page.GetFailoverField();
+    field->GetAllServersOption()->setChecked(false);
+    QVERIFY(field->GetSelectedIds().isEmpty());
+    QVERIFY(field->GetOptionById(5)->isEnabled());
+    QCOMPARE(field->GetValue(), QString());
+    QCOMPARE(field->toolTip(), QStringLiteral("None"));
+    field->GetOptionById(5)->setChecked(true);
+    field->SlotUpdateMultiSelectText();
+    // A server's name is shown as written, never as markup.
+    QCOMPARE(field->toolTip(), QStringLiteral("&lt;b&gt;Five&lt;/b&gt;"));
+    QCOMPARE(field->GetValue(), QStringLiteral("5"));
 }
 
 QObject* NewTestCmsFailoverList()
