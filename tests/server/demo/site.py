@@ -87,7 +87,8 @@ def _failover_server(servers):
     fo = copy.deepcopy(servers[0])
     fo.update({"id": FAILOVER_SERVER_ID, "name": "Failover-1", "ip": recording_host(FAILOVER_SERVER_ID),
                "slave_mode": 1, "cms_locked": False, "curr_dev_num": 0, "curr_cam_num": 0, "failoverServer": "",
-               "status": 0, "enable": True})
+               "status": 0, "enable": True, "accessToken": "token-%d" % FAILOVER_SERVER_ID,
+               "cookie": "c%d" % FAILOVER_SERVER_ID})
     servers[0]["failoverServer"] = str(FAILOVER_SERVER_ID)
     return fo
 
