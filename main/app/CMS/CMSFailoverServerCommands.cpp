@@ -216,8 +216,12 @@ void CMSFailoverServerWidget::SlotReplaceServ()
 void CMSFailoverServerWidget::ReplaceServer(int target)
 {
     const QModelIndexList rows = SelectedRows();
-    if (rows.size() != 1)
+    if (rows.size() != 1) {
+        // The selection changed under the open window: nothing is sent, and the window,
+        // masked by its OK, must not wait for a reply that never comes.
+        emit SigWebapiBack();
         return;
+    }
     const int pairId = rows.first().data(CMS_ROLE_FAILOVER_PAIR_ID).toInt();
     Json::Value params(Json::objectValue);
     params["failoverHbId"] = rows.first().data(CMS_ROLE_ID).toInt();

@@ -22,6 +22,7 @@
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -116,6 +117,7 @@ private slots:
     void StopFailoverLinkRestoresItsServer();
     void RefusedRestoreIsShown();
     void ReplaceSendsBothIdsAndMarksRows();
+    void ReplaceWithoutSelectionClosesTheWindow();
     void RefusedReplaceIsShown();
     void DeleteAlwaysAsksEnableNever();
     void ReplaceWindowChoices();
@@ -441,6 +443,21 @@ void TestCmsFailoverList::ReplaceSendsBothIdsAndMarksRows()
     QCOMPARE(params["targetHbId"].toInt(), 4);
     // The window closes once the reply is in.
     QVERIFY(WaitForFailoverList([&] { return FindFoWindow<ReplaceServWin>() == nullptr; }));
+}
+
+// With the selection gone the replace window is closed and nothing is sent.
+void TestCmsFailoverList::ReplaceWithoutSelectionClosesTheWindow()
+{
+    QVERIFY(Load({FoServer(4, 0, {{"failoverStatus", 1}, {"failover_pair_id", 11}})}));
+    Select({0});
+    Widget->SlotReplaceServ();
+    QPointer<ReplaceServWin> win = FindFoWindow<ReplaceServWin>();
+    QVERIFY(win);
+    Select({});
+    win->GetCheck()->click();
+    win->GetOkButton()->click();
+    QVERIFY(WaitForFailoverList([&] { return win.isNull() || !win->isVisible(); }));
+    QVERIFY(Http.Requests(kFoApi, "ReplaceServer").isEmpty());
 }
 
 void TestCmsFailoverList::RefusedReplaceIsShown()
