@@ -14,7 +14,10 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSConfirmWins.h"
 #include "main/app/CMS/CMSFailoverServerWidget.h"
+#include "main/app/CMS/CMSLiveviewSettingsWin.h"
 #include "main/app/CMS/CMSPageAdv.h"
+#include "media/common_lib/src/WindowUtilities.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/ReplaceServWin.h"
 
@@ -125,6 +128,7 @@ private slots:
     void FailoverOptions();
     void FreshOptionsPage();
     void UncheckingAllServersLeavesNone();
+    void LiveviewSettingsOnePerServerFiveInAll();
 
 private:
     bool Load(const QJsonArray& servers, const Json::Value& recData = Json::Value());
@@ -590,6 +594,50 @@ void TestCmsFailoverList::UncheckingAllServersLeavesNone()
     // A server's name is shown as written, never as markup.
     QCOMPARE(field->toolTip(), QStringLiteral("&lt;b&gt;Five&lt;/b&gt;"));
     QCOMPARE(field->GetValue(), QStringLiteral("5"));
+}
+
+void TestCmsFailoverList::LiveviewSettingsOnePerServerFiveInAll()
+{
+    TestDesktopHost host;
+    MainDialogHooks hooks;
+    hooks.openDesktopWin = [&host](UlvoBaseWindow* window, UlvoBaseWindow*, UlvoAppWindow*, bool, QWidget*) {
+        window->setParent(host.GetDesktopArea(), window->windowFlags() & ~Qt::WindowType_Mask);
+        host.OpenDesktopWin(window);
+    };
+    SetMainDialogHooks(hooks);
+    QWidget launcher;
+    const auto params = [](int id, const char* name) {
+        Json::Value p(Json::objectValue);
+        p["HbId"] = id;
+        p["HbName"] = name;
+        return p;
+    };
+    CMSLiveviewSettingsWin* first = LaunchCmsLiveviewSettings(&launcher, params(3, "<i>HQ</i>"));
+    QVERIFY(first);
+    QCOMPARE(first->GetHbId(), 3);
+    QVERIFY(first->toolTip().endsWith(QStringLiteral(" - &lt;i&gt;HQ&lt;/i&gt;")));
+    // The same server again: the open window, nothing new.
+    QCOMPARE(LaunchCmsLiveviewSettings(&launcher, params(3, "HQ")), first);
+    for (int id = 4; id < 8; ++id)
+        QVERIFY(LaunchCmsLiveviewSettings(&launcher, params(id, "Other")));
+    const auto countBoxes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<UlvoMsgWidget*>(w) ? 1 : 0;
+        return n;
+    };
+    const int boxes = countBoxes();
+    QVERIFY(!LaunchCmsLiveviewSettings(&launcher, params(8, "Sixth")));
+    QCOMPARE(countBoxes(), boxes + 1);
+    // The settings are read from that server.
+    QVERIFY(WaitForFailoverList([&] { return !Http.Requests("ULVO.Tarnwatch.Alert.Setting", "GetAdvSetting").isEmpty(); }));
+    // An unchanged window closes without a question, and frees a place.
+    first->RequestClose();
+    QVERIFY(!first->isVisible());
+    QVERIFY(LaunchCmsLiveviewSettings(&launcher, params(8, "Sixth")));
+    for (CMSLiveviewSettingsWin* w : host.GetDesktopArea()->findChildren<CMSLiveviewSettingsWin*>())
+        w->close();
+    SetMainDialogHooks(MainDialogHooks());
 }
 
 QObject* NewTestCmsFailoverList()
