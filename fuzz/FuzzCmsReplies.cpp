@@ -1,6 +1,7 @@
 // Reads each input as the CMS app's replies: a recording-server list reply counted by status
-// and by model and filtered into every status entry and a model, its sort info, and a
-// search reply's servers read into found-server records. No reply may crash, throw or hang.
+// and by model and filtered into every status entry and a model, the same reply as the
+// failover list counts and filters it and as the recording servers a failover server
+// protects, its sort info, and a search reply's servers read into found-server records. No reply may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/CMS/CMSHbSearcher.h"
 #include "main/app/CMS/CMSServerListData.h"
@@ -20,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int entry : {-1, 0, 1, 3, 15, 18, 21})
         sink += FilterServersByStatus(reply, entry)["slavehb"].size();
     sink += FilterServersByModel(reply, "HB-920")["slavehb"].size();
+    sink += CountFailoverServersByStatus(reply).size();
+    for (int entry : {-1, 0, 1, 3, 15, 18, 20})
+        sink += FilterFailoverServersByStatus(reply, entry)["slavehb"].size();
+    for (int failoverId : {0, 1, 7})
+        sink += ProtectedServerIds(reply, failoverId).size();
     int role = 0, order = 0;
     if (reply.isObject() && reply["sortInfo"].isString())
         sink += ParseServerSortInfo(QString::fromStdString(reply["sortInfo"].asString()), role, order) ? role : 0;

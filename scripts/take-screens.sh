@@ -875,3 +875,46 @@ if want archiving || want archiving-wizard-cameras; then
   fi
   stop_client
 fi
+
+if want cms-servers || want cms-failover-servers || want cms-failover-settings; then
+  # The CMS app from the main menu (its eighth icon): the recording servers with the first row
+  # expanded (its failover server in the related table), the failover servers with the standby
+  # one protecting that recording server, and the failover settings.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 7
+  wait_demo "CMS.SlavehbList" 30 || true
+  sleep 3
+  settle 15
+  # Maximised (the window's second header button), so the expanded row shows whole.
+  move_slowly $((x + 923)) $((y + 87))
+  xdotool click 1
+  sleep 2
+  settle 10
+  # The first row's expand button at the right end of the row.
+  xdotool mousemove $((x + 1886)) $((y + 170)) click 1
+  xdotool mousemove $((x + 900)) $((y + 900))
+  sleep 2
+  settle 10
+  want cms-servers && shot cms-servers
+  # The Failover Server tab, its first row expanded.
+  xdotool mousemove $((x + 202)) $((y + 80)) click 1
+  wait_demo '"slaveMode": 1' 10 || true
+  sleep 2
+  settle 10
+  xdotool mousemove $((x + 1886)) $((y + 170)) click 1
+  xdotool mousemove $((x + 900)) $((y + 900))
+  sleep 2
+  settle 10
+  want cms-failover-servers && shot cms-failover-servers
+  # The Failover Setting tab.
+  xdotool mousemove $((x + 326)) $((y + 80)) click 1
+  xdotool mousemove $((x + 900)) $((y + 900))
+  sleep 2
+  settle 10
+  want cms-failover-settings && shot cms-failover-settings
+  stop_client
+fi

@@ -154,7 +154,8 @@ class TestDemoSite(unittest.TestCase):
                     self.assertEqual(reply, {"success": False, "error": {"code": error}})
 
     def test_stores_list_a_laptop_sized_site(self):
-        servers = self.servers()
+        # The group's standby failover server records nothing of its own.
+        servers = [s for s in self.servers() if not s.get("slave_mode")]
         self.assertEqual(len(servers), 3)
         for s in servers:
             # Every recording server is this server on a loopback address of its own: the client
@@ -493,7 +494,21 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(next(s for s in relisted if s["id"] == first)["cms_locked"])
         # The client's own server list asks with -1 for every server: its video addresses come from it.
         everyone = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=-1)["slavehb"]
-        self.assertEqual(len(everyone), len(listed["slavehb"]))
+        self.assertEqual(len(everyone), len(listed["slavehb"]) + 1)
+        # One standby failover server protects the first recording server; nothing is failed over.
+        standby = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=1)["slavehb"]
+        self.assertEqual([(s["status"], s["failoverStatus"]) for s in standby], [(0, 0)])
+        self.assertEqual(listed["slavehb"][0]["failoverServer"], str(standby[0]["id"]))
+        failover = "ULVO.Tarnwatch.CMS.Failover"
+        self.assertTrue(call(self.base, failover, "ManualFailover", HbId=first)["success"])
+        taken = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=1)["slavehb"][0]
+        self.assertEqual((taken["failoverStatus"], taken["failover_pair_id"]), (4, first))
+        self.assertTrue(call(self.base, failover, "ManualRestore", HbId=standby[0]["id"])["success"])
+        restored = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=-1)["slavehb"]
+        self.assertEqual({s["failoverStatus"] for s in restored}, {0})
+        # Nothing to replace while nothing is failed over.
+        self.assertFalse(call(self.base, failover, "ReplaceServer", failoverHbId=standby[0]["id"],
+                              targetHbId=standby[0]["id"])["success"])
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "UnlockAll")["success"])
         settings = data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")
         self.assertEqual(settings["disconTm"], 300)
@@ -986,7 +1001,8 @@ class TestDemoSite(unittest.TestCase):
                 # The first cell's camera is in alert while the motion notice holds.
                 alert = "[01]" if n == 0 else "0"
                 self.assertRegex(message, "status=%d 1 0 0 50 0 %s 0,999 0 0 0 50 0 0 0 doorStatus=" % (ch["id"], alert))
-                self.assertIn("hbStatus=1 0,2 0,3 0 timestamp=", message)
+                # The recording servers and the group's standby failover server, all online.
+                self.assertIn("hbStatus=1 0,2 0,3 0,4 0 timestamp=", message)
                 self.assertRegex(message, r"alertlasttime=\d+,0$")
 
     def test_push_socket_gets_notices(self):

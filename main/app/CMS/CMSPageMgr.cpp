@@ -9,6 +9,12 @@ CMSPageMgr::CMSPageMgr(QObject* parent, int slaveMode, const Json::Value& listDa
     : QObject(parent), m_nSlaveMode(slaveMode), m_nEditServerId(editServerId), m_strServerName(serverName),
       m_listData(listData)
 {
+    // A search checks every found server against the group: one lookup by address each,
+    // not a pass over the whole group.
+    if (m_listData.isObject() && m_listData["slavehb"].isArray())
+        for (const Json::Value& server : m_listData["slavehb"])
+            m_serversByAddress.insert(QString::fromUtf8(GetJsonString(server, "ip", "").c_str()),
+                                      qMakePair(GetJsonInt(server, "id", -1), GetJsonInt(server, "port", -1)));
 }
 
 QString CMSPageMgr::GetAddErrorText(const HbRecord& record) const
@@ -31,14 +37,11 @@ bool CMSPageMgr::IsCmsDisabledButCompatible(const HbRecord& record) const
 
 bool CMSPageMgr::IsDuplicate(int excludeId, const QString& address, int port, int httpsPort) const
 {
-    if (!m_listData.isObject() || !m_listData["slavehb"].isArray())
-        return false;
-    for (const Json::Value& server : m_listData["slavehb"]) {
-        if (GetJsonInt(server, "id", -1) == excludeId)
+    for (auto it = m_serversByAddress.constFind(address); it != m_serversByAddress.cend() && it.key() == address;
+         ++it) {
+        if (it.value().first == excludeId)
             continue;
-        if (QString::fromUtf8(GetJsonString(server, "ip", "").c_str()) != address)
-            continue;
-        const int serverPort = GetJsonInt(server, "port", -1);
+        const int serverPort = it.value().second;
         if (serverPort == port || serverPort == httpsPort)
             return true;
     }

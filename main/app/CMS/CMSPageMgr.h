@@ -2,7 +2,9 @@
 #include "lib/Json/JsonValue.h"
 #include "main/app/Archiving/HbRecord.h"
 
+#include <QMultiHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 // What the add, edit, search and batch windows of one slave mode share: the group's list
@@ -36,4 +38,6 @@ private:
     int m_nEditServerId;
     QString m_strServerName;
     Json::Value m_listData;
+    // Group member address -> (id, port).
+    QMultiHash<QString, QPair<int, int>> m_serversByAddress;
 };

@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSConfirmWins.h"
+#include "main/app/CMS/CMSListShared.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
@@ -30,20 +31,6 @@ namespace {
 const char* kServerListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
 const char* kFailoverApi = "ULVO.Tarnwatch.CMS.Failover";
 
-QPushButton* MenuItem(QWidget* parent)
-{
-    auto* item = new QPushButton(parent);
-    item->hide();
-    return item;
-}
-
-UlvoTickButton* Tick(QWidget* parent)
-{
-    auto* tick = new UlvoTickButton(parent);
-    tick->setCheckable(true);
-    tick->hide();
-    return tick;
-}
 
 bool IsMenuAction(const QString& action)
 {
@@ -136,17 +123,17 @@ void CMSServerWidget::BuildToolBar()
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSServerWidget::SlotDelete);
 
     m_pEnableMenu = new UlvoMenuButton(m_pToolBar);
-    m_pEnableItem = MenuItem(this);
-    m_pDisableItem = MenuItem(this);
+    m_pEnableItem = MakeCmsMenuItem(this);
+    m_pDisableItem = MakeCmsMenuItem(this);
     m_pEnableMenu->InitMenu({m_pEnableItem, m_pDisableItem}, this);
     connect(m_pEnableItem, &QPushButton::clicked, this, &CMSServerWidget::SlotEnable);
     connect(m_pDisableItem, &QPushButton::clicked, this, &CMSServerWidget::SlotDisable);
 
     m_pLockMenu = new UlvoMenuButton(m_pToolBar);
-    m_pLockSelected = MenuItem(this);
-    m_pLockAll = MenuItem(this);
-    m_pUnlockSelected = MenuItem(this);
-    m_pUnlockAll = MenuItem(this);
+    m_pLockSelected = MakeCmsMenuItem(this);
+    m_pLockAll = MakeCmsMenuItem(this);
+    m_pUnlockSelected = MakeCmsMenuItem(this);
+    m_pUnlockAll = MakeCmsMenuItem(this);
     m_pLockSub = new UlvoRightMenuButton(this);
     m_pLockSub->InitMenu({m_pLockSelected, m_pLockAll});
     m_pUnlockSub = new UlvoRightMenuButton(this);
@@ -159,8 +146,8 @@ void CMSServerWidget::BuildToolBar()
 
     QWidget* mainWindow = GetMainWidget();
     m_pAdvancedMenu = new UlvoMenuButton(m_pToolBar);
-    m_pManualFailover = MenuItem(this);
-    m_pStopFailover = MenuItem(this);
+    m_pManualFailover = MakeCmsMenuItem(this);
+    m_pStopFailover = MakeCmsMenuItem(this);
     m_pAdvancedMenu->InitMenu({m_pManualFailover, m_pStopFailover}, mainWindow ? mainWindow : this);
     connect(m_pManualFailover, &QPushButton::clicked, this, &CMSServerWidget::SlotStartFailover);
     connect(m_pStopFailover, &QPushButton::clicked, this, &CMSServerWidget::SlotStopFailover);
@@ -170,34 +157,8 @@ void CMSServerWidget::BuildToolBar()
     m_pToolBar->AddLeft(m_pLockMenu);
     m_pToolBar->AddLeft(m_pAdvancedMenu);
 
-    m_pOptionsMenu = new UlvoMenuButton(m_pToolBar);
-    m_pOptionsMenu->SetButtonType(1);
-    m_pStatusTick = Tick(this);
-    m_pStatusTick->setChecked(true);
-    m_pModelTick = Tick(this);
-    m_pCategorySub = new UlvoRightMenuButton(this);
-    m_pCategorySub->InitMenu({m_pStatusTick, m_pModelTick});
-    m_pSortNameTick = Tick(this);
-    m_pSortIpTick = Tick(this);
-    m_pSortOrderTick = Tick(this);
-    m_pSortVersionTick = Tick(this);
-    m_pAscTick = Tick(this);
-    m_pDescTick = Tick(this);
-    m_pSortIpTick->setChecked(true);
-    m_pDescTick->setChecked(true);
-    m_pSortSub = new UlvoRightMenuButton(this);
-    m_pSortSub->InitMenu({m_pSortNameTick, m_pSortIpTick, m_pSortOrderTick, m_pSortVersionTick, nullptr, m_pAscTick,
-                          m_pDescTick});
-    m_pOptionsMenu->InitMenu({m_pCategorySub, nullptr, m_pSortSub}, mainWindow ? mainWindow : this);
-    m_pToolBar->AddRight(m_pOptionsMenu);
-    connect(m_pStatusTick, &QPushButton::clicked, this, &CMSServerWidget::SlotShowStatusCateg);
-    connect(m_pModelTick, &QPushButton::clicked, this, &CMSServerWidget::SlotShowModelCateg);
-    connect(m_pSortNameTick, &QPushButton::clicked, this, &CMSServerWidget::SlotSetSortNamne);
-    connect(m_pSortIpTick, &QPushButton::clicked, this, &CMSServerWidget::SlotSetSortIP);
-    connect(m_pSortOrderTick, &QPushButton::clicked, this, &CMSServerWidget::SlotSetSortAddOrder);
-    connect(m_pSortVersionTick, &QPushButton::clicked, this, &CMSServerWidget::SlotSetSortVersion);
-    connect(m_pAscTick, &QPushButton::clicked, this, &CMSServerWidget::SlotSetSortAsc);
-    connect(m_pDescTick, &QPushButton::clicked, this, &CMSServerWidget::SlotSetSortDsc);
+    m_options.Build(this, m_pToolBar, mainWindow ? mainWindow : this);
+    m_options.Connect(this);
 }
 
 void CMSServerWidget::BuildContextMenu()
@@ -232,16 +193,7 @@ void CMSServerWidget::Retranslate()
     m_pAdvancedMenu->SetElidedText(TranslateTextKey("menu_menu_advance"));
     m_pManualFailover->setText(TranslateTextKey("failover_manual_failover"));
     m_pStopFailover->setText(TranslateTextKey("failover_stop_failover"));
-    m_pCategorySub->SetElidedText(TranslateTextKey("tq_common_category"));
-    m_pStatusTick->SetElidedText(TranslateTextKey("tq_common_status"));
-    m_pModelTick->SetElidedText(TranslateTextKey("tq_common_hb_model"));
-    m_pSortSub->SetElidedText(TranslateTextKey("tq_common_sort_by"));
-    m_pSortNameTick->SetElidedText(TranslateTextKey("camera_camera_attr_name"));
-    m_pSortIpTick->SetElidedText(TranslateTextKey("camera_camera_attr_ip"));
-    m_pSortOrderTick->SetElidedText(TranslateTextKey("tq_common_time_order"));
-    m_pSortVersionTick->SetElidedText(TranslateTextKey("tq_common_version"));
-    m_pAscTick->SetElidedText(TranslateTextKey("tq_common_order_asc"));
-    m_pDescTick->SetElidedText(TranslateTextKey("tq_common_order_desc"));
+    m_options.Retranslate();
     m_pPage->Retranslate();
     m_pListView->RetranslateContextMenu();
 }
@@ -250,21 +202,16 @@ void CMSServerWidget::HideMenus(QObject* pressed, QEvent* event)
 {
     if (!event || event->type() != QEvent::MouseButtonPress)
         return;
-    for (UlvoMenuButton* menu : {m_pEnableMenu, m_pLockMenu, m_pOptionsMenu})
+    for (UlvoMenuButton* menu : {m_pEnableMenu, m_pLockMenu, m_options.menu})
         if (menu != pressed)
             menu->HideMenu();
 }
 
 void CMSServerWidget::TickSortEntries()
 {
-    m_pSortNameTick->setChecked(m_nSortKey == CMS_ROLE_SORT_NAME);
-    m_pSortIpTick->setChecked(m_nSortKey == CMS_ROLE_SORT_IP);
-    m_pSortOrderTick->setChecked(m_nSortKey == CMS_ROLE_CREATION_ORDER);
-    m_pSortVersionTick->setChecked(m_nSortKey == CMS_ROLE_VERSION);
-    m_pAscTick->setChecked(m_nSortOrder == 0);
-    m_pDescTick->setChecked(m_nSortOrder == 1);
-    m_pStatusTick->setChecked(m_strCategoryKey == QLatin1String("recServ"));
-    m_pModelTick->setChecked(m_strCategoryKey == QLatin1String("model"));
+    m_options.Tick(m_nSortKey, m_nSortOrder);
+    m_options.status->setChecked(m_strCategoryKey == QLatin1String("recServ"));
+    m_options.model->setChecked(m_strCategoryKey == QLatin1String("model"));
 }
 
 void CMSServerWidget::SlotSetSortAddOrder()
@@ -305,12 +252,7 @@ void CMSServerWidget::SlotSetSortDsc()
 
 QModelIndexList CMSServerWidget::SelectedRows() const
 {
-    QModelIndexList rows;
-    if (QItemSelectionModel* selection = m_pListView->selectionModel())
-        for (const QModelIndex& index : selection->selectedRows(0))
-            if (index.isValid())
-                rows.append(index);
-    return rows;
+    return SelectedCmsRows(m_pListView);
 }
 
 QList<int> CMSServerWidget::GetSelectedIds() const
@@ -346,11 +288,7 @@ void CMSServerWidget::SlotSelected()
 
 void CMSServerWidget::SetRecordFlags(int id, int flags)
 {
-    if (!m_serverData.isObject() || !m_serverData["slavehb"].isArray())
-        return;
-    for (Json::Value& record : m_serverData["slavehb"])
-        if (GetJsonInt(record, "id", 0) == id)
-            record["status_flags"] = flags;
+    SetCmsRecordFlags(m_serverData, id, flags);
 }
 
 void CMSServerWidget::MarkActionRunning(const QString& action)

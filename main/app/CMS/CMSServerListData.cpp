@@ -7,8 +7,6 @@
 #include <cstdlib>
 
 namespace {
-const char* const kStatusKeys[] = {"0", "1", "3", "15", "18", "21"};
-
 const Json::Value& RecordAt(const Json::Value& data, int i)
 {
     return data["slavehb"][Json::ArrayIndex(i)];
@@ -36,21 +34,28 @@ int CountServerRecords(const Json::Value& data)
     return total < 0 ? 0 : (total < listed ? total : listed);
 }
 
-Json::Value CountServersByStatus(const Json::Value& data)
+namespace {
+// Both lists count a failed-over server under 18 whatever its status, and status 19
+// under 3. The recording-server list counts abnormal servers under 21 and leaves other
+// statuses uncounted; the failover list puts both under 20.
+Json::Value CountByStatus(const Json::Value& data, bool failoverList)
 {
+    const char* const recKeys[] = {"0", "1", "3", "15", "18", "21"};
+    const char* const failoverKeys[] = {"0", "1", "3", "15", "18", "20"};
+    const char* other = failoverList ? "20" : "21";
     Json::Value counts(Json::objectValue);
     const int n = CountServerRecords(data);
     counts["-1"] = n;
-    for (const char* key : kStatusKeys)
+    for (const char* key : failoverList ? failoverKeys : recKeys)
         counts[key] = 0;
     for (int i = 0; i < n; ++i) {
         const Json::Value& r = RecordAt(data, i);
         const int status = GetJsonInt(r, "status", 0);
-        const char* key = nullptr;
+        const char* key = failoverList ? other : nullptr;
         if (IsFailedOverStatus(GetJsonInt(r, "failoverStatus", 0)))
             key = "18";
         else if (IsServerAbnormal(status, GetJsonInt(r, "pkgStatus", -1), GetJsonInt(r, "volStatus", -1)))
-            key = "21";
+            key = other;
         else if (status == 0)
             key = "0";
         else if (status == 1)
@@ -63,6 +68,64 @@ Json::Value CountServersByStatus(const Json::Value& data)
             counts[key] = counts[key].asInt() + 1;
     }
     return counts;
+}
+
+int FailoverStatusRank(const std::string& key)
+{
+    switch (LeadingKeyNumber(key)) {
+    case 0: return key.empty() || key[0] == '-' ? 6 : 0;
+    case 18: return 1;
+    case 1: return 2;
+    case 3: return 3;
+    case 15: return 4;
+    default: return 5;
+    }
+}
+} // namespace
+
+Json::Value CountServersByStatus(const Json::Value& data)
+{
+    return CountByStatus(data, false);
+}
+
+Json::Value CountFailoverServersByStatus(const Json::Value& data)
+{
+    return CountByStatus(data, true);
+}
+
+Json::Value FilterFailoverServersByStatus(const Json::Value& data, int entry)
+{
+    Json::Value out(Json::objectValue);
+    out["slavehb"] = Json::Value(Json::arrayValue);
+    const int n = CountServerRecords(data);
+    for (int i = 0; i < n; ++i) {
+        const Json::Value& r = RecordAt(data, i);
+        const int value =
+            IsFailedOverStatus(GetJsonInt(r, "failoverStatus", 0)) ? 18 : GetJsonInt(r, "status", 0);
+        if (entry == -1 || entry == value)
+            out["slavehb"].append(r);
+    }
+    return out;
+}
+
+bool CompareFailoverStatusEntries(const std::string& a, const std::string& b)
+{
+    return FailoverStatusRank(a) < FailoverStatusRank(b);
+}
+
+QList<int> ProtectedServerIds(const Json::Value& recServerData, int failoverId)
+{
+    QList<int> ids;
+    const int n = CountServerRecords(recServerData);
+    const QString self = QString::number(failoverId);
+    for (int i = 0; i < n; ++i) {
+        const Json::Value& r = RecordAt(recServerData, i);
+        const QString text = QString::fromStdString(GetJsonString(r, "failoverServer", ""));
+        const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (!parts.isEmpty() && (text == QLatin1String("-2") || parts.contains(self)))
+            ids.append(GetJsonInt(r, "id", 0));
+    }
+    return ids;
 }
 
 Json::Value CountServersByModel(const Json::Value& data)

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 
+#include <QList>
 #include <QString>
 #include <string>
 
@@ -15,6 +16,16 @@ int CountServerRecords(const Json::Value& serverData);
 // an abnormal one under 21, status 19 under 3.
 Json::Value CountServersByStatus(const Json::Value& serverData);
 // {"-1": total, then one member per model text}.
+// The failover list's {"-1", "0", "1", "3", "15", "18", "20"}: abnormal servers and every
+// other status count under 20.
+Json::Value CountFailoverServersByStatus(const Json::Value& serverData);
+// The failover list filters on the raw status (18 when failed over); -1 takes all.
+Json::Value FilterFailoverServersByStatus(const Json::Value& serverData, int entry);
+// Standby, Failed over, Disabled, Disconnected, Incompatible, then the rest.
+bool CompareFailoverStatusEntries(const std::string& a, const std::string& b);
+// The recording servers whose "failoverServer" names the failover server, or "-2" for
+// any; in the order of the recording-server data.
+QList<int> ProtectedServerIds(const Json::Value& recServerData, int failoverId);
 Json::Value CountServersByModel(const Json::Value& serverData);
 // The records of a status entry ("-1" all; 21 every value outside 0, 1, 3, 15, 18).
 Json::Value FilterServersByStatus(const Json::Value& serverData, int entry);

@@ -18,6 +18,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/CMS/CMSServerDelegate.h"
+#include "main/app/CMS/CMSListShared.h"
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -33,20 +34,6 @@ namespace {
 const char* kSlavehbListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
 constexpr int kReloadMs = 10000;
 constexpr int kBusyReloadMs = 5000;
-
-// The members a row keeps. The server's own login cookie and access token are left
-// out: the list has no use for them, and they should not linger in item data.
-const char* const kServerMembers[] = {
-    "id", "name", "ip", "port", "enable", "status", "status_flags", "serial_num", "hollex_version", "tq_version",
-    "rb_version", "hb_model", "cms_locked", "cms_masked", "cms_synctime", "max_cam_num", "curr_cam_num",
-    "max_io_num", "curr_io_num", "curr_dev_num", "checked", "isCheckDisabled", "volSpace", "connectType",
-    "hopwireId", "useHttps", "slave_mode", "failoverReason", "failoverServer", "failoverStatus",
-    "failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
-
-QString Text(const Json::Value& r, const char* key)
-{
-    return QString::fromUtf8(GetJsonString(r, key, "").c_str());
-}
 
 QVariantList FailoverServerEntries(const QString& expanded)
 {
@@ -97,7 +84,7 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     defaults["blGetSortInfo"] = true;
     m_store->SetParams(defaults);
     m_store->SetKeys(QStringLiteral("slavehb"), QStringLiteral("total"), QStringLiteral("id"));
-    m_store->SetOptionalFieldNames(std::set<std::string>(std::begin(kServerMembers), std::end(kServerMembers)));
+    m_store->SetOptionalFieldNames(CmsServerRecordMembers());
     m_store->SetFlag(false);
     m_store->SetTotalFromReply(false);
     m_store->Init(m_store);
@@ -196,6 +183,12 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
         m_reloadTimer.start(kReloadMs);
         return;
     }
+    if (m_blDataReady && data == m_serverData) {
+        // Most polls bring the list unchanged: the rows, counts and busy marks already show it.
+        m_reloadTimer.start(kReloadMs);
+        emit SigUnmaskAll();
+        return;
+    }
     m_serverData = data;
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
@@ -217,44 +210,18 @@ void CMSServerWidget::SlotLoadCallback(RecordPtrList, bool) {}
 
 Json::Value CMSServerWidget::MakeFilterParam(const Json::Value& entry)
 {
-    Json::Value filter(Json::objectValue);
-    const std::string category = GetJsonString(entry, "category", "");
-    const std::string value = entry.isObject() && entry["entry"].isString() ? entry["entry"].asString()
-                              : entry.isObject() && entry["entry"].isInt() ? std::to_string(entry["entry"].asInt())
-                                                                            : std::string("-1");
-    if (category == "recServ")
-        filter["status"] = LeadingKeyNumber(value);
-    else if (category == "model")
-        filter["model"] = value;
-    if (m_nSortKey != -1 && m_nSortOrder != -1)
-        filter["sortInfo"] = MakeServerSortInfo(m_nSortKey, m_nSortOrder).toStdString();
-    return filter;
+    return MakeCmsFilter(entry, "recServ", m_nSortKey, m_nSortOrder);
 }
 
 Json::Value CMSServerWidget::GetCategorySchema()
 {
-    Json::Value inner(Json::objectValue);
-    inner["type"] = "object";
-    Json::Value schema(Json::objectValue);
-    schema["type"] = "object";
-    if (m_strCategoryKey == QLatin1String("recServ")) {
-        for (const char* key : {"-1", "0", "1", "3", "15", "18", "21"})
-            inner[key] = "int";
-        schema["required"]["recServ"] = inner;
-    } else {
-        inner["-1"] = "int";
-        schema["required"]["model"] = inner;
-    }
-    return schema;
+    return MakeCmsCategorySchema(m_strCategoryKey == QLatin1String("recServ"), "recServ",
+                                 {"-1", "0", "1", "3", "15", "18", "21"});
 }
 
 Json::Value CMSServerWidget::GetDefaultFilter()
 {
-    Json::Value filter(Json::objectValue);
-    filter["status"]["-1"] = 0;
-    filter["model"]["-1"] = 0;
-    filter["total"] = 0;
-    return filter;
+    return MakeCmsDefaultFilter();
 }
 
 void CMSServerWidget::LoadLocalData(const Json::Value& params)
@@ -264,7 +231,7 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
         data["recServ"] = CountServersByStatus(m_serverData);
     else
         data["model"] = CountServersByModel(m_serverData);
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))), JsonValuePtr(new Json::Value(params)));
 }
 
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
@@ -276,7 +243,7 @@ void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
         records["sortInfo"] = filter["sortInfo"];
     else if (m_serverData.isObject() && m_serverData.isMember("sortInfo"))
         records["sortInfo"] = m_serverData["sortInfo"];
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(std::move(records))), JsonValuePtr(new Json::Value(filter)));
 }
 
 std::function<bool(const std::string&, const std::string&)> CMSServerWidget::GetEntrySortFunc()
@@ -293,91 +260,24 @@ int CMSServerWidget::PageBarWidth() const
 
 void CMSServerWidget::FillServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew)
 {
-    item->setEditable(false);
-    item->setData(GetJsonBool(r, "cms_locked", false), CMS_ROLE_LOCKED);
-    item->setData(GetJsonBool(r, "cms_masked", false), CMS_ROLE_MASKED);
-    item->setData(GetJsonBool(r, "cms_synctime", false), CMS_ROLE_SYNC_TIME);
-    item->setData(GetJsonInt(r, "connectType", 0), CMS_ROLE_CONNECT_TYPE);
-    item->setData(GetJsonInt(r, "curr_cam_num", 0), CMS_ROLE_CAM_NUM);
-    item->setData(GetJsonInt(r, "curr_dev_num", 0), CMS_ROLE_DEV_NUM);
-    item->setData(GetJsonInt(r, "curr_io_num", 0), CMS_ROLE_IO_NUM);
-    item->setData(Text(r, "rb_version"), CMS_ROLE_RB_VERSION);
-    item->setData(Text(r, "hb_model"), CMS_ROLE_MODEL);
-    item->setData(Text(r, "hollex_version"), CMS_ROLE_HOLLEX_VERSION);
-    item->setData(GetJsonBool(r, "enable", false), CMS_ROLE_ENABLE);
-    const int id = GetJsonInt(r, "id", 0);
-    item->setData(id, CMS_ROLE_ID);
-    item->setData(Text(r, "ip"), CMS_ROLE_IP);
-    item->setData(GetJsonInt(r, "max_cam_num", 0), CMS_ROLE_MAX_CAM_NUM);
-    item->setData(GetJsonInt(r, "max_io_num", 0), CMS_ROLE_MAX_IO_NUM);
-    const QString name = Text(r, "name");
-    item->setData(name, CMS_ROLE_NAME);
-    item->setData(name.toHtmlEscaped(), Qt::ToolTipRole);
-    item->setData(GetJsonInt(r, "port", 0), CMS_ROLE_PORT);
-    item->setData(Text(r, "hopwireId"), CMS_ROLE_HOPWIRE_ID);
-    item->setData(Text(r, "serial_num"), CMS_ROLE_SERIAL);
-    item->setData(Text(r, "tq_version"), CMS_ROLE_VERSION);
-    item->setData(GetJsonInt(r, "status", 0), CMS_ROLE_STATUS);
-    item->setData(GetJsonInt(r, "status_flags", 0), CMS_ROLE_STATUS_FLAGS);
-    item->setData(GetJsonBool(r, "useHttps", false), CMS_ROLE_USE_HTTPS);
-    item->setData(GetJsonInt(r, "volSpace", 0), CMS_ROLE_VOL_SPACE);
-    item->setData(position, CMS_ROLE_CREATION_ORDER);
-    item->setData(GetJsonInt(r, "slave_mode", 0), CMS_ROLE_SLAVE_MODE);
-    item->setData(GetJsonInt(r, "failoverReason", 0), CMS_ROLE_FAILOVER_REASON);
-    item->setData(GetJsonInt(r, "failoverStatus", 0), CMS_ROLE_FAILOVER_STATUS);
-    item->setData(GetJsonInt(r, "failover_pair_id", -1), CMS_ROLE_FAILOVER_PAIR_ID);
-    item->setData(GetJsonInt(r, "recoverProgress", -1), CMS_ROLE_RECOVER_PROGRESS);
-    item->setData(GetJsonInt(r, "volStatus", -1), CMS_ROLE_VOL_STATUS);
-    item->setData(GetJsonInt(r, "pkgStatus", -1), CMS_ROLE_PKG_STATUS);
-
-    const QString expanded = ExpandFailoverIds(Text(r, "failoverServer"));
-    const QVariantList entries = FailoverServerEntries(expanded);
-    item->setData(entries.isEmpty() ? QVariant() : QVariant(entries), CMS_ROLE_ASSIGNED_FAILOVER);
-    item->setData(name.toCaseFolded(), CMS_ROLE_SORT_NAME);
-    item->setData(PadIpv4Address(Text(r, "ip")), CMS_ROLE_SORT_IP);
-    int page = 1;
-    if (isNew) {
-        item->setData(false, CMS_ROLE_EXPANDED);
-        item->setData(1, CMS_ROLE_PAGE);
-    } else {
-        page = item->data(CMS_ROLE_PAGE).toInt();
-    }
-    const int pages = RelatedPageCount(entries.size());
-    item->setData(pages, CMS_ROLE_PAGE_COUNT);
-    item->setData(fontMetrics().horizontalAdvance(QStringLiteral(" %1/%2 ").arg(page).arg(pages)),
-                  CMS_ROLE_PAGE_TEXT_WIDTH);
-    item->setData(PageBarWidth(), CMS_ROLE_PAGE_BAR_WIDTH);
-    m_rowsById.insert(id, item);
+    const QVariantList entries =
+        FailoverServerEntries(ExpandFailoverIds(QString::fromUtf8(GetJsonString(r, "failoverServer", "").c_str())));
+    FillCmsServerItem(item, r, position, isNew, entries, CMS_ROLE_ASSIGNED_FAILOVER, fontMetrics(), PageBarWidth());
+    m_rowsById.insert(GetJsonInt(r, "id", 0), item);
 }
 
 void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
 {
     m_pListView->SaveSelection();
-    bool rebuilt = false;
     bool busy = false;
-    bool inPlace = Records.size() == m_pModel->rowCount();
-    if (inPlace) {
-        for (const RecordPtr& record : Records) {
-            QStandardItem* item = m_rowsById.value(GetJsonInt(record->data, "id", 0));
-            if (!item) {
-                inPlace = false;
-                break;
-            }
-            FillServerItem(item, record->data, item->data(CMS_ROLE_CREATION_ORDER).toInt(), false);
-        }
-    }
-    if (!inPlace) {
-        rebuilt = true;
+    const bool rebuilt = RefillCmsRows(
+        m_pModel, m_rowsById, Records,
+        [this](QStandardItem* item, const Json::Value& record, int position, bool isNew) {
+            FillServerItem(item, record, position, isNew);
+        },
+        busy);
+    if (rebuilt)
         ++m_nRebuilds;
-        m_pModel->removeRows(0, m_pModel->rowCount());
-        m_rowsById.clear();
-        for (int i = 0; i < Records.size(); ++i) {
-            auto* item = new QStandardItem;
-            FillServerItem(item, Records[i]->data, i, true);
-            m_pModel->setItem(i, 0, item);
-            busy = busy || GetJsonInt(Records[i]->data, "status_flags", 0) > 0;
-        }
-    }
     const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
     int key = m_nSortKey;
     int order = m_nSortOrder;
@@ -447,8 +347,8 @@ void CMSServerWidget::SlotShowModelCateg()
 
 void CMSServerWidget::ChangeCategory(const QString& key)
 {
-    m_pStatusTick->setChecked(key == QLatin1String("recServ"));
-    m_pModelTick->setChecked(key == QLatin1String("model"));
+    m_options.status->setChecked(key == QLatin1String("recServ"));
+    m_options.model->setChecked(key == QLatin1String("model"));
     if (key == m_strCategoryKey)
         return;
     m_strCategoryKey = key;
@@ -496,46 +396,21 @@ void CMSServerWidget::ManualSelectServerItem(const QString& entryKey, const QStr
 
 void CMSServerWidget::SlotToggleExpList(QModelIndex index)
 {
-    if (QStandardItem* item = m_pModel->itemFromIndex(index.sibling(index.row(), 0))) {
-        item->setData(!item->data(CMS_ROLE_EXPANDED).toBool(), CMS_ROLE_EXPANDED);
-        m_pListView->RefreshLayout();
-    }
+    ToggleCmsRowExpanded(m_pModel, m_pListView, index);
 }
 
 void CMSServerWidget::SlotUpdateServerTable(QModelIndex index, LIST_DELEGATE_TRACKED_BUTTONS btn)
 {
-    QStandardItem* item = m_pModel->itemFromIndex(index.sibling(index.row(), 0));
-    if (!item)
-        return;
-    const int pages = qMax(1, item->data(CMS_ROLE_PAGE_COUNT).toInt());
-    int page = item->data(CMS_ROLE_PAGE).toInt();
-    if (btn == BTN_PREV_PAGE)
-        --page;
-    else if (btn == BTN_NEXT_PAGE)
-        ++page;
-    else if (btn == BTN_LAST_PAGE)
-        page = pages;
-    else
-        page = 1;
-    // Pages run from 1 to the page count: the buttons at either end cannot leave that range.
-    item->setData(qBound(1, page, pages), CMS_ROLE_PAGE);
-    item->setData(fontMetrics().horizontalAdvance(QStringLiteral(" %1/%2 ").arg(qBound(1, page, pages)).arg(pages)),
-                  CMS_ROLE_PAGE_TEXT_WIDTH);
+    TurnCmsRelatedPage(m_pModel->itemFromIndex(index.sibling(index.row(), 0)), btn, fontMetrics());
 }
 
 void CMSServerWidget::SlotUpdateHyperLinkTextData(QModelIndex index, QVariantMap map, int role)
 {
-    if (QStandardItem* item = m_pModel->itemFromIndex(index.sibling(index.row(), 0)))
-        if (item->data(role).toMap() != map)
-            item->setData(map, role);
+    StoreCmsLinkMap(m_pModel, index, map, role);
 }
 
 void CMSServerWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int width = PageBarWidth();
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        if (QStandardItem* item = m_pModel->item(row))
-            if (item->data(CMS_ROLE_PAGE_BAR_WIDTH).toInt() != width)
-                item->setData(width, CMS_ROLE_PAGE_BAR_WIDTH);
+    SetCmsPageBarWidth(m_pModel, PageBarWidth());
 }

@@ -3,6 +3,7 @@
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
+#include "main/app/CMS/CMSListShared.h"
 
 #include <QHash>
 #include <QSharedPointer>
@@ -216,15 +217,5 @@ private:
     UlvoMenuButton* m_pAdvancedMenu = nullptr;
     QPushButton* m_pManualFailover = nullptr;
     QPushButton* m_pStopFailover = nullptr;
-    UlvoMenuButton* m_pOptionsMenu = nullptr;
-    UlvoRightMenuButton* m_pCategorySub = nullptr;
-    UlvoRightMenuButton* m_pSortSub = nullptr;
-    UlvoTickButton* m_pStatusTick = nullptr;
-    UlvoTickButton* m_pModelTick = nullptr;
-    UlvoTickButton* m_pSortNameTick = nullptr;
-    UlvoTickButton* m_pSortIpTick = nullptr;
-    UlvoTickButton* m_pSortOrderTick = nullptr;
-    UlvoTickButton* m_pSortVersionTick = nullptr;
-    UlvoTickButton* m_pAscTick = nullptr;
-    UlvoTickButton* m_pDescTick = nullptr;
+    CmsListOptions m_options;
 };

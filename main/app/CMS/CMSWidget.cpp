@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/CMSFailoverServerWidget.h"
 #include "main/app/CMS/CMSFailoverSettingWidget.h"
 #include "main/app/CMS/CMSServerWidget.h"
 
@@ -23,6 +24,14 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
         m_pServerWidget = new CMSServerWidget(this);
         m_pTabWidget->addTab(m_pServerWidget, QString());
         connect(m_pServerWidget, &CMSServerWidget::SigTextLinkClicked, this, &CMSWidget::SlotManualSelectServerItem);
+        m_pFailoverServerWidget = new CMSFailoverServerWidget(this);
+        m_pTabWidget->addTab(m_pFailoverServerWidget, QString());
+        connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigTextLinkClicked, this,
+                &CMSWidget::SlotManualSelectServerItem);
+        connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigUpdateSelectedStatus, m_pServerWidget,
+                &CMSServerWidget::SlotUpdateSelectedStatus);
+        connect(m_pServerWidget, &CMSServerWidget::SigRecServDataChanged, m_pFailoverServerWidget,
+                &CMSFailoverServerWidget::SlotRecServDataChanged);
         m_pFailoverSetting = new CMSFailoverSettingWidget(this);
         m_pTabWidget->addTab(m_pFailoverSetting, QString());
     }
@@ -41,6 +50,11 @@ void CMSWidget::Retranslate()
         m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pServerWidget),
                                        TranslateTextKey("tq_common_recording_server"));
         m_pServerWidget->Retranslate();
+    }
+    if (m_pFailoverServerWidget) {
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverServerWidget),
+                                       TranslateTextKey("tq_common_failover_server"));
+        m_pFailoverServerWidget->Retranslate();
     }
     if (m_pFailoverSetting)
         m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
@@ -64,6 +78,14 @@ void CMSWidget::SlotManualSelectServerItem(QString strHbId, int role)
 {
     if (role != CMS_ROLE_LINK_RELATED && role != CMS_ROLE_LINK_SOURCE)
         return;
-    // The links name a server of the other list; without that list there is nowhere to go.
-    Q_UNUSED(strHbId)
+    // The links name a server of the other list: switch to it and select that server.
+    if (!m_pServerWidget || !m_pFailoverServerWidget)
+        return;
+    if (m_pTabWidget->currentIndex() == 0) {
+        m_pTabWidget->setCurrentIndex(1);
+        m_pFailoverServerWidget->SelectServerById(QStringLiteral("-1"), strHbId);
+    } else if (m_pTabWidget->currentIndex() == 1) {
+        m_pTabWidget->setCurrentIndex(0);
+        m_pServerWidget->ManualSelectServerItem(QStringLiteral("-1"), strHbId);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 
+class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
 class CMSServerWidget;
 class UlvoTabWidget;
@@ -25,6 +26,7 @@ public:
 
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
     CMSServerWidget* GetServerWidget() const { return m_pServerWidget; }
+    CMSFailoverServerWidget* GetFailoverServerWidget() const { return m_pFailoverServerWidget; }
     CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
     bool IsHostLayout() const { return m_blHost; }
 
@@ -35,5 +37,6 @@ private:
     bool m_blHost = false;
     UlvoTabWidget* m_pTabWidget = nullptr;
     CMSServerWidget* m_pServerWidget = nullptr;
+    CMSFailoverServerWidget* m_pFailoverServerWidget = nullptr;
     CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;
 };

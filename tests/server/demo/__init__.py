@@ -92,7 +92,8 @@ def start(state, port, args, log=sys.stderr):
         log=log)
     handlers.install(state, demo)
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"
-          % (len(stores["slavehb"]["slavehb"]), len(stores["cameras"]["cameras"]), len(stores["layouts"]["layout"]),
+          % (len([s for s in stores["slavehb"]["slavehb"] if not s.get("slave_mode")]), len(stores["cameras"]["cameras"]),
+             len(stores["layouts"]["layout"]),
              ADMIN, OTP_USER), file=log, flush=True)
     stop_push = push.start(state, demo, args.demo_push_seconds)
     stop_archiving = _start_archiving_progress(state, ARCHIVING_STEP_SECONDS if args.demo_push_seconds > 0 else 0)

@@ -6,6 +6,7 @@ layouts of 1, 4, 9 and 16 cells, one I/O module and one POS device, and three e-
 plans with cameras facing several ways, the I/O module's first port, the POS device and links
 between the maps). The same seed gives the same site.
 """
+import copy
 import random
 import sys
 
@@ -70,7 +71,10 @@ def recording_host(server_id):
     return "127.0.0.%d" % (1 + server_id)
 
 
-RECORDING_HOSTS = [recording_host(n + 1) for n in range(SERVER_COUNT)]
+# The CMS group's standby failover server: it protects the first recording server and has
+# nothing failed over, so nothing masks.
+FAILOVER_SERVER_ID = SERVER_COUNT + 1
+RECORDING_HOSTS = [recording_host(n + 1) for n in range(SERVER_COUNT)] + [recording_host(FAILOVER_SERVER_ID)]
 
 
 def _servers(gs, rng, port, https):
@@ -85,6 +89,18 @@ def _servers(gs, rng, port, https):
         # The last one is locked by the central server: the CMS app shows it so.
         s["cms_locked"] = s is servers[-1]
     return servers
+
+
+def _failover_server(servers):
+    """The standby failover server of the group, shaped like the recording servers' records;
+    the first recording server names it as its failover server."""
+    fo = copy.deepcopy(servers[0])
+    fo.update({"id": FAILOVER_SERVER_ID, "name": "Failover-1", "ip": recording_host(FAILOVER_SERVER_ID),
+               "slave_mode": 1, "cms_locked": False, "curr_dev_num": 0, "curr_cam_num": 0, "failoverServer": "",
+               "status": 0, "enable": True, "accessToken": "token-%d" % FAILOVER_SERVER_ID,
+               "cookie": "c%d" % FAILOVER_SERVER_ID})
+    servers[0]["failoverServer"] = str(FAILOVER_SERVER_ID)
+    return fo
 
 
 def _cameras(gs, rng):
@@ -181,6 +197,7 @@ def build(gs, seed, port, https):
     rng = random.Random(seed)
     state = gs.generate(seed)  # the parts of the generator's state kept as they are
     servers = _servers(gs, rng, port, https)
+    servers.append(_failover_server(servers))
     cams = _cameras(gs, rng)
     live = _live(cams["cameras"])
     # The first layouts show online cameras that stream; one of them turns.

@@ -12,6 +12,14 @@
       and "Unlock" act on the ids of "slavehblist", "LockAll" and "UnlockAll" on every
       recording server. An entry "error_code" refuses the command with that code.
 
+  fixture "handler": "cms_failover_command"   "ULVO.Tarnwatch.CMS.Failover" "ManualFailover",
+      "ManualRestore", "StopRecovering" ("HbId") and "ReplaceServer" ("failoverHbId",
+      "targetHbId") over the same servers: a manual failover pairs the recording server with
+      a standby failover server that protects it; a restore or a stopped restoration clears
+      the pair; a replacement removes the protected server and, when the failover server
+      itself takes its place, turns it into a recording server. An entry "error_code"
+      refuses the call.
+
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
@@ -37,6 +45,9 @@ ENTRIES = [
 # The list and its commands, and the failover settings; a demo or a test installs them.
 LIST_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbList", "method": m, "version": 1, "handler": "cms_server_command"}
                 for m in ("Load",) + SERVER_COMMANDS]
+FAILOVER_COMMANDS = ("ManualFailover", "ManualRestore", "StopRecovering", "ReplaceServer")
+FAILOVER_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_command"}
+                    for m in FAILOVER_COMMANDS]
 SETTING_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_setting"}
                    for m in ("LoadSetting", "SaveSetting")]
 
@@ -124,6 +135,68 @@ async def cms_server_command(ctx):
     if method not in SERVER_COMMANDS:
         return {"success": False, "error": {"code": 103}}
     apply_command(servers, method, _ids(ctx.params.get("slavehblist")))
+    return {"success": True}
+
+
+def _by_id(servers, sid):
+    return next((s for s in servers if s.get("id") == sid), None)
+
+
+def _protects(failover, server):
+    text = str(server.get("failoverServer") or "")
+    parts = [p for p in text.split(",") if p.strip()]
+    return bool(parts) and (text == "-2" or str(failover.get("id")) in parts)
+
+
+def _unpair(servers, server):
+    if server is None:
+        return
+    partner = _by_id(servers, server.get("failover_pair_id"))
+    for s in (server, partner):
+        if s is not None:
+            s.update({"failoverStatus": 0, "failoverReason": 0, "failover_pair_id": -1, "recoverProgress": -1,
+                      "status_flags": 0})
+
+
+def apply_failover(servers, method, params):
+    """Changes the records as the host would once the failover call has run; False when the
+    call names no server it can act on."""
+    if method == "ReplaceServer":
+        failover = _by_id(servers, _int(params.get("failoverHbId"), -1))
+        if failover is None or failover.get("failoverStatus", 0) not in (1, 4):
+            return False
+        replaced = _by_id(servers, failover.get("failover_pair_id"))
+        target = _int(params.get("targetHbId"), -1)
+        if replaced is not None:
+            servers.remove(replaced)
+        _unpair(servers, failover)
+        if target == failover.get("id"):
+            failover["slave_mode"] = 0
+        return True
+    server = _by_id(servers, _int(params.get("HbId"), -1))
+    if server is None:
+        return False
+    if method == "ManualFailover":
+        standby = next((s for s in servers if s.get("slave_mode") == 1 and s.get("status", 0) == 0
+                        and s.get("failoverStatus", 0) == 0 and _protects(s, server)), None)
+        if standby is None:
+            return False
+        for s, pair in ((server, standby), (standby, server)):
+            s.update({"failoverStatus": 4, "failoverReason": 4, "failover_pair_id": pair["id"], "status_flags": 0})
+        return True
+    _unpair(servers, server)
+    return True
+
+
+@registry.handler("cms_failover_command")
+async def cms_failover_command(ctx):
+    if "error_code" in ctx.entry:
+        return {"success": False, "error": {"code": ctx.entry["error_code"]}}
+    method = method_of(ctx)
+    if method not in FAILOVER_COMMANDS:
+        return {"success": False, "error": {"code": 103}}
+    if not apply_failover(_servers(ctx), method, ctx.params):
+        return {"success": False, "error": {"code": 117}}
     return {"success": True}
 
 

@@ -2,8 +2,11 @@
 // run:
 //  1. the list reply turned into rows: counts by status, the entry's records, every role of
 //     every row, the sort (a rebuild, the model empty before);
-//  2. the same reply again: the rows refilled in place;
+//  2. the same reply again (an unchanged poll), and replies with the same ids of which one
+//     server changes each time: the rows refilled in place;
 //  3. one row painted by the server delegate (collapsed, with status text and links);
+//  4. 1,000 servers a network search finds, appended to the search table one by one with
+//     their add checks, beside plain appends of the same texts to a QStandardItemModel;
 // The reference fills a plain QStandardItemModel with the same fields of the same records
 // and sorts it, and paints the same rectangle with a plain QStyledItemDelegate. Goal: the
 // list at most 1.5x plain, a row paint under 1 ms. Prints microseconds (best of several
@@ -12,6 +15,8 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSServerDelegate.h"
+#include "main/app/CMS/CMSPageMgr.h"
+#include "main/app/CMS/CMSSearchTable.h"
 #include "main/app/CMS/CMSServerWidget.h"
 
 #include <QApplication>
@@ -79,6 +84,40 @@ void PlainFill(QStandardItemModel& model, const Json::Value& data)
     model.sort(0);
 }
 
+constexpr int kFound = 1000;
+
+QList<HbRecord> MakeFound()
+{
+    QList<HbRecord> found;
+    for (int i = 0; i < kFound; ++i) {
+        HbRecord r;
+        r.name = r.foundName = QStringLiteral("Found %1").arg(i);
+        r.address = QStringLiteral("10.1.%1.%2").arg(i / 250).arg(i % 250);
+        r.port = 5000;
+        r.httpsPort = 5001;
+        r.cmsMode = i % 7 == 0 ? 3 : 1;
+        r.version = QStringLiteral("9.2.0-6120");
+        r.model = QStringLiteral("HB-920");
+        r.mac = QStringLiteral("00:11:32:%1").arg(i, 6, 16, QLatin1Char('0'));
+        r.foundBySearch = true;
+        found.append(r);
+    }
+    return found;
+}
+
+void PlainAppend(QStandardItemModel& model, const QList<HbRecord>& found)
+{
+    model.clear();
+    model.setColumnCount(8);
+    for (const HbRecord& r : found) {
+        QList<QStandardItem*> row;
+        for (const QString& text : {r.name, r.address, QString::number(r.port), r.model, r.version, r.mac,
+                                    QString(), QString()})
+            row.append(new QStandardItem(text));
+        model.appendRow(row);
+    }
+}
+
 void Report(const char* what, double ours, double plain)
 {
     std::printf("%-34s ours %9.1f us  plain %9.1f us  ratio %.2f\n", what, ours / 1000.0, plain / 1000.0,
@@ -106,6 +145,11 @@ int main(int argc, char** argv)
     widget.LoadCallback(true, reply);
     const double reload = BestNsPerCall(kRounds, kRepeats, [&] { widget.LoadCallback(true, reply); });
     Report("500 servers, same-id reload", reload, plainFill);
+    Json::Value changed[2] = {reply, reply};
+    changed[1]["slavehb"][Json::ArrayIndex(kServers / 2)]["curr_dev_num"] = 39;
+    int turn = 0;
+    const double refill = BestNsPerCall(kRounds, kRepeats, [&] { widget.LoadCallback(true, changed[++turn % 2]); });
+    Report("500 servers, one changed, in place", refill, plainFill);
 
     QImage image(1000, 68, QImage::Format_ARGB32);
     QStyleOptionViewItem option;
@@ -121,6 +165,17 @@ int main(int argc, char** argv)
         plainDelegate.paint(&painter, option, plain.index(0, 0));
     });
     Report("one row painted", paint, plainPaint);
+    const QList<HbRecord> found = MakeFound();
+    CMSPageMgr pageMgr(nullptr, 0, reply);
+    QStandardItemModel plainFound;
+    const double search = BestNsPerCall(kRounds, 1, [&] {
+        CMSSearchTable table(nullptr, 0, &pageMgr);
+        for (const HbRecord& r : found)
+            table.SlotAddRow(r);
+    });
+    const double searchEmpty = BestNsPerCall(kRounds, 1, [&] { CMSSearchTable table(nullptr, 0, &pageMgr); });
+    const double plainSearch = BestNsPerCall(kRounds, 1, [&] { PlainAppend(plainFound, found); });
+    Report("1,000 found servers appended", search - searchEmpty, plainSearch);
     std::printf("rows %d\n", widget.GetModel()->rowCount());
     return 0;
 }

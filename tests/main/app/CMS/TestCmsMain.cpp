@@ -12,13 +12,15 @@ QObject* NewTestCmsServerList();
 QObject* NewTestCmsCommands();
 QObject* NewTestCmsFailoverSetting();
 QObject* NewTestCmsSearchTable();
+QObject* NewTestCmsFailoverList();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable})
+    for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
+                      NewTestCmsFailoverList})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)

@@ -12,6 +12,7 @@
 #include "main/app/CMS/CMSServerWidget.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
+#include "main/app/CMS/CMSFailoverServerWidget.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -466,13 +467,23 @@ void TestCmsServerList::AppTabsFollowTheRole()
     CMSInfo::Instance()->SetInfo(host_info);
     std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
     QVERIFY(app->IsHostLayout());
-    QCOMPARE(app->GetTabWidget()->count(), 2);
+    QCOMPARE(app->GetTabWidget()->count(), 3);
     QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetServerWidget()));
+    QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetFailoverServerWidget()));
     QVERIFY(app->GetFailoverSettingWidget());
     QCOMPARE(app->GetTabWidget()->objectName(), QStringLiteral("CMSTabWidget"));
     // Links other than the two server links change nothing.
     app->SlotManualSelectServerItem(QStringLiteral("3"), CMS_ROLE_LINK_STOP_FAILOVER);
     QCOMPARE(app->GetTabWidget()->currentIndex(), 0);
+    // A server link switches to the other list, and back.
+    app->SlotManualSelectServerItem(QStringLiteral("3"), CMS_ROLE_LINK_RELATED);
+    QCOMPARE(app->GetTabWidget()->currentIndex(), 1);
+    app->SlotManualSelectServerItem(QStringLiteral("3"), CMS_ROLE_LINK_SOURCE);
+    QCOMPARE(app->GetTabWidget()->currentIndex(), 0);
+    // The failover settings tab has no server to show.
+    app->GetTabWidget()->setCurrentIndex(2);
+    app->SlotManualSelectServerItem(QStringLiteral("3"), CMS_ROLE_LINK_RELATED);
+    QCOMPARE(app->GetTabWidget()->currentIndex(), 2);
     CMSInfo::Instance()->Clear();
 }
 
