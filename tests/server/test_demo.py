@@ -584,6 +584,19 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(saved["success"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)["CompactMsgInterval"], 300)
 
+    def test_notification_mail_sets_are_filled_and_saved(self):
+        own = data(self.base, "ULVO.Tarnwatch.Notification.Email", "GetSetting", 1)
+        self.assertTrue(own["mailEnable"])
+        self.assertTrue(own["primaryEmail"])
+        hollex = data(self.base, "ULVO.Core.Notification.Mail.Conf", "get", 1)
+        self.assertEqual(len(hollex["mail"]), 2)
+        self.assertNotIn("pass", hollex["smtp_auth"])
+        saved = call(self.base, "ULVO.Tarnwatch.Notification.Email", "SetSetting", 1, attachSnapshot=False,
+                     enableInterval=True, msgInterval=7)
+        self.assertTrue(saved["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification.Email", "GetSetting", 1)["msgInterval"], 7)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Notification.Email", "SendTestMail", 1)["success"])
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 class NotifyAdvancedWidget;
+class NotifyEmailWidget;
 class UlvoBottomBar;
 class UlvoTabWidget;
 
@@ -29,16 +30,19 @@ public:
 
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     NotifyAdvancedWidget* GetAdvanced() const { return m_pAdvanced; }
+    NotifyEmailWidget* GetEmail() const { return m_pEmail; }
     UlvoBottomBar* GetBar() const { return m_pBar; }
 
 public slots:
     void SlotTabChanged(int Index);
     void SlotShowStatus(int StatusId);
     void SlotClearStatus();
+    void SlotTabMask(bool blShowLoading);
 
 private:
     UlvoTabWidget* m_pTabs;
     NotifyAdvancedWidget* m_pAdvanced;
+    NotifyEmailWidget* m_pEmail;
     UlvoBottomBar* m_pBar;
     QList<QMetaObject::Connection> m_tabConnections;
     QList<QWidget*> m_loaded;

@@ -6,11 +6,13 @@
 
 QObject* NewTestNotifyTexts();
 QObject* NewTestNotifyAdvanced();
+QObject* NewTestNotifyEmail();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced());
-    return RunTestObjects(argc, argv, {texts.get(), advanced.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced()),
+        email(NewTestNotifyEmail());
+    return RunTestObjects(argc, argv, {texts.get(), advanced.get(), email.get()}) == 0 ? 0 : 1;
 }
