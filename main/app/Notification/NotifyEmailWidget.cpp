@@ -630,13 +630,12 @@ void NotifyEmailWidget::SlotLoginLogoutGmail()
         return;
     }
     if (!m_pGmailLogin) {
-        if (!LoginMaker()) {
+        // No sign-in view (no web engine, or its pages are not configured): say so.
+        m_pGmailLogin = LoginMaker() ? LoginMaker()() : nullptr;
+        if (!m_pGmailLogin) {
             ShowMessage(TranslateTextKey("tq_common_error_system"));
             return;
         }
-        m_pGmailLogin = LoginMaker()();
-        if (!m_pGmailLogin)
-            return;
         connect(m_pGmailLogin, SIGNAL(SigLoggedIn(QString, QString, qint64, QString)), this,
                 SLOT(SlotSaveGmailAuthInfo(QString, QString, qint64, QString)));
     }

@@ -19,9 +19,19 @@ The e-mail settings, kept twice as the server keeps them:
   to Gmail without a refresh token, else succeeds when mail is on), "hollex_mail_get",
   "hollex_mail_set" ("mail" must be two strings; "smtp_auth" "pass" kept when absent, the
   placeholder "########" refused)
+The local Gmail sign-in pages of the e-mail tab's sign-in view:
+
+  GET /gmail/signin: a page that moves on to /gmail/done at once (the "sign-in")
+  GET /gmail/done: the redirect page; its script variable "data" holds the account's
+      address and tokens ("info" "emails" [0] "value", "resp" "access_token", "expires_in",
+      "refresh_token")
+  GET /gmail/elsewhere: a page with the same "data" at another path (it must not be read)
 ENTRIES lists their dispatch entries.
 """
 import copy
+import json
+
+from aiohttp import web
 
 from tarnserver import registry
 
@@ -183,3 +193,28 @@ DEMO_HOLLEX_MAIL = dict(json_copy(HOLLEX_MAIL_DEFAULT), enable_mail=True, mail=[
 
 def seed_demo(state):
     state.extensions.setdefault(MAIL_KEY, {"own": dict(DEMO_OWN_MAIL), "hollex": json_copy(DEMO_HOLLEX_MAIL)})
+
+
+GMAIL_DATA = {"info": {"emails": [{"value": "ops@gmail.example"}]},
+              "resp": {"access_token": "access-1", "expires_in": 3600, "refresh_token": "refresh-1"}}
+
+
+def _page(script):
+    return web.Response(text="<html><body><script>%s</script>signed in</body></html>" % script,
+                        content_type="text/html")
+
+
+@registry.route("GET", "/gmail/signin")
+async def gmail_signin(ctx):
+    target = ctx.request.query.get("to", "/gmail/done")
+    return _page("window.location.replace(%s);" % json.dumps(target))
+
+
+@registry.route("GET", "/gmail/done")
+async def gmail_done(ctx):
+    return _page("var data = %s;" % json.dumps(GMAIL_DATA))
+
+
+@registry.route("GET", "/gmail/elsewhere")
+async def gmail_elsewhere(ctx):
+    return _page("var data = %s;" % json.dumps(GMAIL_DATA))

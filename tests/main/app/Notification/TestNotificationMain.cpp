@@ -7,12 +7,19 @@
 QObject* NewTestNotifyTexts();
 QObject* NewTestNotifyAdvanced();
 QObject* NewTestNotifyEmail();
+QObject* NewTestNotifyGmail();
 
 int main(int argc, char** argv)
 {
+    // The Gmail sign-in's web view: software rendering, no sandbox inside the test folders.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced()),
-        email(NewTestNotifyEmail());
-    return RunTestObjects(argc, argv, {texts.get(), advanced.get(), email.get()}) == 0 ? 0 : 1;
+        email(NewTestNotifyEmail()),
+        gmail(NewTestNotifyGmail());
+    return RunTestObjects(argc, argv, {texts.get(), advanced.get(), email.get(), gmail.get()}) == 0 ? 0 : 1;
 }
