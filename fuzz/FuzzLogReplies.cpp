@@ -2,7 +2,8 @@
 // list's count and poll replies (rules, update decision), record descriptions, a detail
 // record's "json_detail", the log types of "GetSetting" with the save body built from
 // them, the syslog settings, the advanced notification options and both e-mail
-// notification sets with the save bodies and test-mail detail built from them. Nothing may throw or
+// notification sets with the save bodies and test-mail detail built from them, both
+// push-service sets, their verification status and the paired-device lists. Nothing may throw or
 // crash whatever the server sends.
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -12,6 +13,7 @@
 #include "main/app/Log/LogTypeRules.h"
 #include "main/app/Notification/NotifyAdvancedRules.h"
 #include "main/app/Notification/NotifyEmailRules.h"
+#include "main/app/Notification/NotifyPushRules.h"
 
 #include <QMap>
 #include <cstdint>
@@ -62,5 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)NotifyHollexMailParams(hollex, DetectSmtpProvider(hollex, DefaultSmtpPresets()), welcome, true, true, true);
     (void)SplitRecipients(text);
     (void)TestMailFailureText(TestMailFailureDetail(reply));
+    const NotifyPushConf push = ReadOwnPushConf(reply);
+    NotifyPushConf hollexPush = ReadHollexPushMail(reply);
+    hollexPush.blMobile = ReadHollexPushMobile(reply);
+    (void)HollexUnverified(hollexPush, reply);
+    (void)NotifyPushOwnParams(ReadOwnMailExtras(reply), true, push);
+    (void)NotifyHollexPushMailParams(hollexPush);
+    (void)PushVerifyNoteText(push.unverified);
+    for (int kind : {0, 1})
+        for (const NotifyMobileDevice& device : ReadMobileDevices(reply, kind))
+            (void)MobileUnpairParams(kind, device.targetId);
     return 0;
 }

@@ -597,6 +597,20 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification.Email", "GetSetting", 1)["msgInterval"], 7)
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.Notification.Email", "SendTestMail", 1)["success"])
 
+    def test_notification_push_sets_and_paired_devices(self):
+        own = data(self.base, "ULVO.Tarnwatch.Notification.PushService", "GetSetting", 1)
+        self.assertTrue(own["ulvoMailEnable"])
+        self.assertTrue(own["unverifiedMails"])
+        hollex = data(self.base, "ULVO.Core.Notification.Push.Mail", "get", 1)
+        self.assertTrue(hollex["mail"])
+        self.assertEqual(data(self.base, "ULVO.Core.Notification.Push.Mail", "status", 1)["verified_mail"],
+                         hollex["mail"])
+        devices = data(self.base, "ULVO.Tarnwatch.Notification.PushService", "ListMobileDevice", 1)["list"]
+        self.assertGreaterEqual(len(devices), 2)
+        self.assertTrue(all("targetId" in d and d["deviceName"] for d in devices))
+        ferrowin = data(self.base, "ULVO.Core.Notification.Push.Mobile", "list", 1)["list"]
+        self.assertTrue(all("target_id" in d for d in ferrowin))
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]

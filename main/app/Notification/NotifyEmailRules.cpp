@@ -2,43 +2,13 @@
 
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Notification/NotifyReplyRead.h"
 
 #include <QStringList>
 
 const QString kNotifyPasswordPlaceholder = QStringLiteral("########");
 
 namespace {
-bool MailBool(const Json::Value& data, const char* name, bool fallback)
-{
-    return data.isObject() && data[name].isBool() ? data[name].asBool() : fallback;
-}
-
-QString MailText(const Json::Value& data, const char* name, bool trim = true)
-{
-    if (!data.isObject() || !data[name].isString())
-        return QString();
-    const QString text = QString::fromStdString(data[name].asString());
-    return trim ? text.trimmed() : text;
-}
-
-int MailInt(const Json::Value& data, const char* name, int fallback)
-{
-    if (!data.isObject())
-        return fallback;
-    const Json::Value& value = data[name];
-    // A number beyond int keeps the default, like a member of the wrong type.
-    if (value.isInt() && value.asInt64() >= INT_MIN && value.asInt64() <= INT_MAX)
-        return int(value.asInt64());
-    return fallback;
-}
-
-QString ArrayText(const Json::Value& list, int index)
-{
-    if (!list.isArray() || int(list.size()) <= index || !list[index].isString())
-        return QString();
-    return QString::fromStdString(list[index].asString()).trimmed();
-}
-
 std::string Std(const QString& text)
 {
     return text.toStdString();
@@ -118,19 +88,19 @@ QString JoinRecipients(const NotifyMailConf& conf)
 NotifyMailConf ReadOwnMailConf(const Json::Value& data)
 {
     NotifyMailConf conf;
-    conf.blEnable = MailBool(data, "mailEnable", false);
-    conf.primary = MailText(data, "primaryEmail");
-    conf.secondary = MailText(data, "secondaryEmail");
-    conf.subjectPrefix = MailText(data, "subjectPrefix");
-    conf.preset.server = MailText(data, "smtpServer");
-    conf.preset.port = MailInt(data, "smtpServerPort", 25);
-    conf.preset.auth = MailBool(data, "auth", true);
-    conf.user = MailText(data, "authUserName");
-    conf.password = MailText(data, "authPassword", false);
-    conf.preset.ssl = MailBool(data, "ssl", true);
-    conf.senderName = MailText(data, "senderName");
-    conf.senderMail = MailText(data, "senderMail");
-    conf.blOAuth = MailBool(data, "oauthApply", false);
+    conf.blEnable = NotifyReadBool(data, "mailEnable", false);
+    conf.primary = NotifyReadText(data, "primaryEmail");
+    conf.secondary = NotifyReadText(data, "secondaryEmail");
+    conf.subjectPrefix = NotifyReadText(data, "subjectPrefix");
+    conf.preset.server = NotifyReadText(data, "smtpServer");
+    conf.preset.port = NotifyReadInt(data, "smtpServerPort", 25);
+    conf.preset.auth = NotifyReadBool(data, "auth", true);
+    conf.user = NotifyReadText(data, "authUserName");
+    conf.password = NotifyReadText(data, "authPassword", false);
+    conf.preset.ssl = NotifyReadBool(data, "ssl", true);
+    conf.senderName = NotifyReadText(data, "senderName");
+    conf.senderMail = NotifyReadText(data, "senderMail");
+    conf.blOAuth = NotifyReadBool(data, "oauthApply", false);
     conf.MovePrimary();
     return conf;
 }
@@ -141,23 +111,23 @@ NotifyMailConf ReadHollexMailConf(const Json::Value& data, bool* sendWelcome)
     const Json::Value none;
     const Json::Value& info = data.isObject() ? data["smtp_info"] : none;
     const Json::Value& auth = data.isObject() ? data["smtp_auth"] : none;
-    conf.blEnable = MailBool(data, "enable_mail", false);
+    conf.blEnable = NotifyReadBool(data, "enable_mail", false);
     if (data.isObject()) {
-        conf.primary = ArrayText(data["mail"], 0);
-        conf.secondary = ArrayText(data["mail"], 1);
+        conf.primary = NotifyArrayText(data["mail"], 0);
+        conf.secondary = NotifyArrayText(data["mail"], 1);
     }
-    conf.subjectPrefix = MailText(data, "subject_prefix");
-    conf.preset.server = MailText(info, "server");
-    conf.preset.port = MailInt(info, "port", 25);
-    conf.preset.ssl = MailBool(info, "ssl", true);
-    conf.preset.auth = MailBool(auth, "enable", true);
-    conf.user = MailText(auth, "user");
+    conf.subjectPrefix = NotifyReadText(data, "subject_prefix");
+    conf.preset.server = NotifyReadText(info, "server");
+    conf.preset.port = NotifyReadInt(info, "port", 25);
+    conf.preset.ssl = NotifyReadBool(info, "ssl", true);
+    conf.preset.auth = NotifyReadBool(auth, "enable", true);
+    conf.user = NotifyReadText(auth, "user");
     conf.password = kNotifyPasswordPlaceholder;
-    conf.senderName = MailText(data, "sender_name");
-    conf.senderMail = MailText(data, "sender_mail");
-    conf.blOAuth = MailBool(data, "enable_oauth", false);
+    conf.senderName = NotifyReadText(data, "sender_name");
+    conf.senderMail = NotifyReadText(data, "sender_mail");
+    conf.blOAuth = NotifyReadBool(data, "enable_oauth", false);
     if (sendWelcome)
-        *sendWelcome = MailBool(data, "send_welcome_mail", false);
+        *sendWelcome = NotifyReadBool(data, "send_welcome_mail", false);
     conf.MovePrimary();
     return conf;
 }
@@ -165,9 +135,9 @@ NotifyMailConf ReadHollexMailConf(const Json::Value& data, bool* sendWelcome)
 NotifyMailExtras ReadOwnMailExtras(const Json::Value& data)
 {
     NotifyMailExtras extras;
-    extras.attachSnapshot = MailBool(data, "attachSnapshot", true);
-    extras.enableInterval = MailBool(data, "enableInterval", false);
-    extras.msgInterval = MailInt(data, "msgInterval", 1);
+    extras.attachSnapshot = NotifyReadBool(data, "attachSnapshot", true);
+    extras.enableInterval = NotifyReadBool(data, "enableInterval", false);
+    extras.msgInterval = NotifyReadInt(data, "msgInterval", 1);
     return extras;
 }
 

@@ -1,4 +1,5 @@
 #include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifyExtrasForm.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -261,10 +262,7 @@ void NotifyEmailWidget::OnOwnLoaded(bool ok, const Json::Value& data)
         return;
     }
     m_own = ReadOwnMailConf(data);
-    const NotifyMailExtras extras = ReadOwnMailExtras(data);
-    m_pSnapshot->setChecked(extras.attachSnapshot);
-    m_pIntervalBox->setChecked(extras.enableInterval);
-    m_pInterval->setText(QString::number(extras.msgInterval));
+    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(ReadOwnMailExtras(data));
 }
 
 void NotifyEmailWidget::OnHollexLoaded(bool ok, const Json::Value& data)
@@ -571,10 +569,7 @@ void NotifyEmailWidget::DoSave()
     CollectForm();
     const int provider = CurrentProvider();
     const int server = GetHbIdByWidget(this);
-    NotifyMailExtras extras;
-    extras.attachSnapshot = m_pSnapshot->isChecked();
-    extras.enableInterval = m_pIntervalBox->isChecked();
-    extras.msgInterval = m_pInterval->text().toInt();
+    const NotifyMailExtras extras = NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Read();
     const bool own = !IsHollexMode();
     if (!own) {
         const Json::Value hollex = NotifyHollexMailParams(m_edited, provider, m_sendWelcome, m_pAuth->IsDirty(),

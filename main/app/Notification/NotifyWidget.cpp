@@ -8,6 +8,7 @@
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/app/Notification/NotifyAdvancedWidget.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifyPushWidget.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -20,11 +21,16 @@ NotifyWidget::NotifyWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pEmail = new NotifyEmailWidget(m_pTabs);
     m_pTabs->addTab(m_pEmail, QString());
     m_pTabs->AddRevertable(m_pEmail);
+    m_pPush = new NotifyPushWidget(m_pTabs);
+    m_pTabs->addTab(m_pPush, QString());
+    m_pTabs->AddRevertable(m_pPush);
     m_pAdvanced = new NotifyAdvancedWidget(m_pTabs);
     m_pTabs->addTab(m_pAdvanced, QString());
     m_pTabs->AddRevertable(m_pAdvanced);
     connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pEmail, &NotifyEmailWidget::SlotUpdateSyncHollex);
     connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pEmail, &NotifyEmailWidget::SlotUpdateCompactMsg);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pPush, &NotifyPushWidget::SlotUpdateSyncHollex);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pPush, &NotifyPushWidget::SlotUpdateCompactMsg);
     AddContentWidget(m_pTabs);
     m_pBar = new UlvoBottomBar(GetContentWidget());
     m_pBar->AddRight(BOTTOM_BAR_CLOSE);
@@ -85,6 +91,7 @@ void NotifyWidget::Retranslate()
 {
     SetTitle(TranslateTextKey("tq_common_notification"));
     const QList<QPair<QWidget*, const char*>> titles{{m_pEmail, "tq_notification_email_notification"},
+                                                     {m_pPush, "tq_notification_pushservice_notification"},
                                                      {m_pAdvanced, "tq_common_advanced"}};
     for (const auto& title : titles) {
         const int index = m_pTabs->indexOf(title.first);
@@ -93,6 +100,7 @@ void NotifyWidget::Retranslate()
         m_pTabs->setTabToolTip(index, text);
     }
     m_pEmail->Retranslate();
+    m_pPush->Retranslate();
     m_pAdvanced->Retranslate();
     m_pBar->RetranslateButtons();
     UlvoAppWindow::Retranslate();

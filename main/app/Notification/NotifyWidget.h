@@ -6,6 +6,7 @@
 
 class NotifyAdvancedWidget;
 class NotifyEmailWidget;
+class NotifyPushWidget;
 class UlvoBottomBar;
 class UlvoTabWidget;
 
@@ -31,6 +32,7 @@ public:
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     NotifyAdvancedWidget* GetAdvanced() const { return m_pAdvanced; }
     NotifyEmailWidget* GetEmail() const { return m_pEmail; }
+    NotifyPushWidget* GetPush() const { return m_pPush; }
     UlvoBottomBar* GetBar() const { return m_pBar; }
 
 public slots:
@@ -43,6 +45,7 @@ private:
     UlvoTabWidget* m_pTabs;
     NotifyAdvancedWidget* m_pAdvanced;
     NotifyEmailWidget* m_pEmail;
+    NotifyPushWidget* m_pPush;
     UlvoBottomBar* m_pBar;
     QList<QMetaObject::Connection> m_tabConnections;
     QList<QWidget*> m_loaded;

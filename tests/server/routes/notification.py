@@ -19,6 +19,19 @@ The e-mail settings, kept twice as the server keeps them:
   to Gmail without a refresh token, else succeeds when mail is on), "hollex_mail_get",
   "hollex_mail_set" ("mail" must be two strings; "smtp_auth" "pass" kept when absent, the
   placeholder "########" refused)
+The push-service settings and paired devices, kept twice as well:
+
+  POST /__test__/notification-push {"own": {...}, "hollex_mail": {...}, "hollex_mobile": bool,
+      "verified": [addresses], "own_devices": [...], "hollex_devices": [...]}: replaces what
+      is given; every call answers the state
+  fixture handlers: "push_get", "push_set" (own set; "unverifiedMails" names the recipients
+  not in "verified"), "push_verify" (SendVerificationMail, "mailAccounts" required),
+  "push_test", "push_list_devices", "push_unpair" ("targetIds" must be a string),
+  "hollex_push_mail_get", "hollex_push_mail_set" ("mail" one or two strings),
+  "hollex_push_status" ("verified_mail"), "hollex_push_verify", "hollex_push_conf_get",
+  "hollex_push_conf_set", "hollex_push_devices", "hollex_push_unpair" ("target_id_list" a
+  string)
+
 The local Gmail sign-in pages of the e-mail tab's sign-in view:
 
   GET /gmail/signin: a page that moves on to /gmail/done at once (the "sign-in")
@@ -59,6 +72,27 @@ ENTRIES = [{"api": API, "method": "GetAdvSetting", "handler": "notify_get_adv"},
            {"api": MAIL_API, "method": "SendTestMail", "handler": "notify_mail_test"},
            {"api": HOLLEX_MAIL_API, "method": "get", "handler": "hollex_mail_get"},
            {"api": HOLLEX_MAIL_API, "method": "set", "handler": "hollex_mail_set"}]
+PUSH_KEY = "notification_push"
+PUSH_API = "ULVO.Tarnwatch.Notification.PushService"
+HOLLEX_PUSH_MAIL_API = "ULVO.Core.Notification.Push.Mail"
+HOLLEX_PUSH_CONF_API = "ULVO.Core.Notification.Push.Conf"
+HOLLEX_PUSH_MOBILE_API = "ULVO.Core.Notification.Push.Mobile"
+OWN_PUSH_DEFAULT = {"ulvoMailEnable": False, "primaryEmail": "", "secondaryEmail": "", "mobileEnable": False,
+                    "attachSnapshot": True, "enableInterval": False, "msgInterval": 1}
+ENTRIES += [{"api": PUSH_API, "method": "GetSetting", "handler": "push_get"},
+            {"api": PUSH_API, "method": "SetSetting", "handler": "push_set"},
+            {"api": PUSH_API, "method": "SendVerificationMail", "handler": "push_verify"},
+            {"api": PUSH_API, "method": "SendTestMessage", "handler": "push_test"},
+            {"api": PUSH_API, "method": "ListMobileDevice", "handler": "push_list_devices"},
+            {"api": PUSH_API, "method": "UnpairMobileDevice", "handler": "push_unpair"},
+            {"api": HOLLEX_PUSH_MAIL_API, "method": "get", "handler": "hollex_push_mail_get"},
+            {"api": HOLLEX_PUSH_MAIL_API, "method": "set", "handler": "hollex_push_mail_set"},
+            {"api": HOLLEX_PUSH_MAIL_API, "method": "status", "handler": "hollex_push_status"},
+            {"api": HOLLEX_PUSH_MAIL_API, "method": "send_verify", "handler": "hollex_push_verify"},
+            {"api": HOLLEX_PUSH_CONF_API, "method": "get", "handler": "hollex_push_conf_get"},
+            {"api": HOLLEX_PUSH_CONF_API, "method": "set", "handler": "hollex_push_conf_set"},
+            {"api": HOLLEX_PUSH_MOBILE_API, "method": "list", "handler": "hollex_push_devices"},
+            {"api": HOLLEX_PUSH_MOBILE_API, "method": "unpair", "handler": "hollex_push_unpair"}]
 
 
 def advanced(state):
@@ -191,8 +225,24 @@ DEMO_HOLLEX_MAIL = dict(json_copy(HOLLEX_MAIL_DEFAULT), enable_mail=True, mail=[
                         sender_mail="night@harbour.example")
 
 
+DEMO_PUSH = {
+    "own": dict(OWN_PUSH_DEFAULT, ulvoMailEnable=True, primaryEmail="office@harbour.example",
+                secondaryEmail="new.guard@harbour.example", mobileEnable=True),
+    "hollex_mail": {"enable_mail": True, "mail": ["night@harbour.example"]}, "hollex_mobile": True,
+    # The new guard has not confirmed the address yet: the tab shows the note and polls.
+    "verified": ["office@harbour.example", "night@harbour.example"],
+    "own_devices": [{"targetId": 4101, "appVersion": "3.2.1", "deviceName": "Harbour office phone",
+                     "firmwareVersion": "Android 14"},
+                    {"targetId": 4102, "appVersion": "3.1.0", "deviceName": "Night shift tablet",
+                     "firmwareVersion": "iPadOS 17.4"}],
+    "hollex_devices": [{"targetId": 77, "appVersion": "2.0.4", "deviceName": "Admin phone",
+                        "firmwareVersion": "iOS 17.5"}],
+    "sent_verify": []}
+
+
 def seed_demo(state):
     state.extensions.setdefault(MAIL_KEY, {"own": dict(DEMO_OWN_MAIL), "hollex": json_copy(DEMO_HOLLEX_MAIL)})
+    state.extensions.setdefault(PUSH_KEY, json_copy(DEMO_PUSH))
 
 
 GMAIL_DATA = {"info": {"emails": [{"value": "ops@gmail.example"}]},
@@ -218,3 +268,140 @@ async def gmail_done(ctx):
 @registry.route("GET", "/gmail/elsewhere")
 async def gmail_elsewhere(ctx):
     return _page("var data = %s;" % json.dumps(GMAIL_DATA))
+
+
+def push_state(state):
+    return state.extensions.setdefault(PUSH_KEY, {
+        "own": dict(OWN_PUSH_DEFAULT), "hollex_mail": {"enable_mail": False, "mail": []},
+        "hollex_mobile": False, "verified": [], "own_devices": [], "hollex_devices": [], "sent_verify": []})
+
+
+def _unverified(push, mails):
+    return ",".join(m for m in mails if m and m not in push["verified"])
+
+
+def _own_push_reply(push):
+    own = push["own"]
+    return dict(own, unverifiedMails=_unverified(push, [own["primaryEmail"], own["secondaryEmail"]]))
+
+
+@registry.control("notification-push")
+async def notification_push(ctx):
+    push = push_state(ctx.state)
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    if isinstance(body.get("own"), dict):
+        push["own"] = dict(OWN_PUSH_DEFAULT, **body["own"])
+    for key in ("hollex_mail", "hollex_mobile", "verified", "own_devices", "hollex_devices"):
+        if key in body:
+            push[key] = json_copy(body[key])
+    return json_copy(push)
+
+
+@registry.handler("push_get")
+async def push_get(ctx):
+    return {"success": True, "data": _own_push_reply(push_state(ctx.state))}
+
+
+@registry.handler("push_set")
+async def push_set(ctx):
+    params = ctx.params
+    if any(k not in params for k in ("attachSnapshot", "enableInterval", "msgInterval")):
+        return {"success": False, "error": {"code": 400}}
+    if not is_int(params["msgInterval"]) or not 1 <= params["msgInterval"] <= 10000:
+        return {"success": False, "error": {"code": 400}}
+    push = push_state(ctx.state)
+    push["own"].update({k: v for k, v in params.items() if k in OWN_PUSH_DEFAULT})
+    return {"success": True, "data": {"unverifiedMails": _own_push_reply(push)["unverifiedMails"]}}
+
+
+@registry.handler("push_verify")
+async def push_verify(ctx):
+    accounts = ctx.params.get("mailAccounts")
+    if not isinstance(accounts, str) or not accounts:
+        return {"success": False, "error": {"code": 400}}
+    push_state(ctx.state)["sent_verify"].append(accounts)
+    return {"success": True}
+
+
+@registry.handler("push_test")
+async def push_test(ctx):
+    own = push_state(ctx.state)["own"]
+    return {"success": bool(own["ulvoMailEnable"] or own["mobileEnable"])}
+
+
+def _device_list(devices, hollex):
+    names = (("target_id", "app_version", "device_name", "firmware_version") if hollex
+             else ("targetId", "appVersion", "deviceName", "firmwareVersion"))
+    plain = ("targetId", "appVersion", "deviceName", "firmwareVersion")
+    return [{n: d[p] for n, p in zip(names, plain) if p in d} for d in devices]
+
+
+def _unpair(devices, value):
+    if not isinstance(value, str) or not value.lstrip("-").isdigit():
+        return False
+    before = len(devices)
+    devices[:] = [d for d in devices if str(d.get("targetId")) != value]
+    return len(devices) < before
+
+
+@registry.handler("push_list_devices")
+async def push_list_devices(ctx):
+    return {"success": True, "data": {"list": _device_list(push_state(ctx.state)["own_devices"], False)}}
+
+
+@registry.handler("push_unpair")
+async def push_unpair(ctx):
+    ok = _unpair(push_state(ctx.state)["own_devices"], ctx.params.get("targetIds"))
+    return {"success": True} if ok else {"success": False, "error": {"code": 400}}
+
+
+@registry.handler("hollex_push_mail_get")
+async def hollex_push_mail_get(ctx):
+    return {"success": True, "data": json_copy(push_state(ctx.state)["hollex_mail"])}
+
+
+@registry.handler("hollex_push_mail_set")
+async def hollex_push_mail_set(ctx):
+    mail = ctx.params.get("mail")
+    if (not isinstance(mail, list) or not 1 <= len(mail) <= 2 or not all(isinstance(m, str) for m in mail)
+            or not isinstance(ctx.params.get("enable_mail"), bool)):
+        return {"success": False, "error": {"code": 400}}
+    push_state(ctx.state)["hollex_mail"] = {"enable_mail": ctx.params["enable_mail"], "mail": mail}
+    return {"success": True}
+
+
+@registry.handler("hollex_push_status")
+async def hollex_push_status(ctx):
+    push = push_state(ctx.state)
+    verified = [m for m in push["hollex_mail"].get("mail", []) if m in push["verified"]]
+    return {"success": True, "data": {"verified_mail": verified}}
+
+
+@registry.handler("hollex_push_verify")
+async def hollex_push_verify(ctx):
+    push_state(ctx.state)["sent_verify"].append("hollex")
+    return {"success": True}
+
+
+@registry.handler("hollex_push_conf_get")
+async def hollex_push_conf_get(ctx):
+    return {"success": True, "data": {"mobile_enable": push_state(ctx.state)["hollex_mobile"]}}
+
+
+@registry.handler("hollex_push_conf_set")
+async def hollex_push_conf_set(ctx):
+    if not isinstance(ctx.params.get("mobile_enable"), bool):
+        return {"success": False, "error": {"code": 400}}
+    push_state(ctx.state)["hollex_mobile"] = ctx.params["mobile_enable"]
+    return {"success": True}
+
+
+@registry.handler("hollex_push_devices")
+async def hollex_push_devices(ctx):
+    return {"success": True, "data": {"list": _device_list(push_state(ctx.state)["hollex_devices"], True)}}
+
+
+@registry.handler("hollex_push_unpair")
+async def hollex_push_unpair(ctx):
+    ok = _unpair(push_state(ctx.state)["hollex_devices"], ctx.params.get("target_id_list"))
+    return {"success": True} if ok else {"success": False, "error": {"code": 400}}

@@ -8,6 +8,7 @@ QObject* NewTestNotifyTexts();
 QObject* NewTestNotifyAdvanced();
 QObject* NewTestNotifyEmail();
 QObject* NewTestNotifyGmail();
+QObject* NewTestNotifyPush();
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced()),
         email(NewTestNotifyEmail()),
-        gmail(NewTestNotifyGmail());
-    return RunTestObjects(argc, argv, {texts.get(), advanced.get(), email.get(), gmail.get()}) == 0 ? 0 : 1;
+        gmail(NewTestNotifyGmail()),
+        push(NewTestNotifyPush());
+    return RunTestObjects(argc, argv, {texts.get(), advanced.get(), email.get(), gmail.get(), push.get()}) == 0 ? 0 : 1;
 }
