@@ -12,7 +12,8 @@ since, clears them, writes the HTML report and hands out the details of linked r
 
   fixture handlers: "log_count" (CountByCategory), "log_list" (List, also the polls: a call with
   "update"), "log_clear" (Clear), "log_download" (Download), "log_detail" (GetLogDetail),
-  "log_check" (CheckLogValid), "log_get_setting" and "log_set_setting" (the log types of a
+  "log_check" (CheckLogValid: the "itemStatus" that POST /__test__/log-check {"<hbId>": n}
+  set for the asked server, else 0), "log_get_setting" and "log_set_setting" (the log types of a
   server: one per "log_ui_desc_" text key of the English translation until the test posts others
   to /__test__/log-types {"server": n, "types": [...]}; a call forwarded to a recording server
   reads and changes that server's own set), "log_get_send", "log_set_send", "log_send_test" and
@@ -223,9 +224,18 @@ async def log_detail(ctx):
     return {"success": True, "data": {"arch_name": arch, "json_detail": text}}
 
 
+@registry.control("log-check")
+async def set_log_check(ctx):
+    """{"<hbId>": itemStatus}: what "CheckLogValid" answers for a server (0 when not set)."""
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    store(ctx.state)["check_status"] = {str(k): _int(v) for k, v in body.items()}
+    return {"ok": True}
+
+
 @registry.handler("log_check")
 async def log_check(ctx):
-    return {"success": True, "data": {"itemStatus": 0}}
+    status = store(ctx.state).get("check_status", {}).get(str(_int(ctx.params.get("hbId"))), 0)
+    return {"success": True, "data": {"itemStatus": status}}
 
 
 # ---- log type settings ----
