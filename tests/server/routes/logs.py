@@ -12,7 +12,7 @@ since, clears them, writes the HTML report and hands out the details of linked r
 
   fixture handlers: "log_count" (CountByCategory), "log_list" (List, also the polls: a call with
   "update"), "log_clear" (Clear), "log_download" (Download), "log_detail" (GetLogDetail),
-  "log_check" (CheckLogValid: the "itemStatus" that POST /__test__/log-check {"<hbId>": n}
+  "log_bat_set_setting" (BatSetSetting on the servers named), "log_check" (CheckLogValid: the "itemStatus" that POST /__test__/log-check {"<hbId>": n}
   set for the asked server, else 0), "log_get_setting" and "log_set_setting" (the log types of a
   server: one per "log_ui_desc_" text key of the English translation until the test posts others
   to /__test__/log-types {"server": n, "types": [...]}; a call forwarded to a recording server
@@ -308,8 +308,32 @@ async def log_set_setting(ctx):
     return {"success": True}
 
 
+@registry.handler("log_bat_set_setting")
+async def log_bat_set_setting(ctx):
+    """The batch edit: "hbIds" a text of server ids ("0,3,7"), "data" [{"TQLogType": int,
+    "enable": 0 or 1}]; anything else is refused. Each chosen server's own set changes."""
+    ids, changes = ctx.params.get("hbIds"), ctx.params.get("data")
+    if not isinstance(ids, str) or not ids or not isinstance(changes, list) or not changes:
+        return {"success": False, "error": {"code": 400}}
+    parts = ids.split(",")
+    if not all(p.isdigit() for p in parts):
+        return {"success": False, "error": {"code": 400}}
+    for change in changes:
+        if (not isinstance(change, dict) or set(change) != {"TQLogType", "enable"}
+                or not isinstance(change["TQLogType"], int) or change["enable"] not in (0, 1)
+                or isinstance(change["enable"], bool)):
+            return {"success": False, "error": {"code": 400}}
+    for server in parts:
+        types = {t.get("TQLogType"): t for t in log_types(ctx.state, int(server))}
+        for change in changes:
+            if change["TQLogType"] in types:
+                types[change["TQLogType"]]["enable"] = bool(change["enable"])
+    return {"success": True}
+
+
 ENTRIES += [{"api": API, "method": "GetSetting", "handler": "log_get_setting"},
-            {"api": API, "method": "SetSetting", "handler": "log_set_setting"}]
+            {"api": API, "method": "SetSetting", "handler": "log_set_setting"},
+            {"api": API, "method": "BatSetSetting", "handler": "log_bat_set_setting"}]
 
 
 # ---- log sending to a syslog server ----
