@@ -584,6 +584,15 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(saved["success"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)["CompactMsgInterval"], 300)
 
+    def test_log_archive_settings_are_kept(self):
+        settings = data(self.base, "ULVO.Tarnwatch.Log", "GetArchiveSetting", 3)["log_archive_cfg"]
+        self.assertGreater(settings["kept_days"], 0)
+        saved = call(self.base, "ULVO.Tarnwatch.Log", "SetArchiveSetting", 3,
+                     log_archive_cfg=_json(dict(settings, kept_days=30)))
+        self.assertTrue(saved["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Log", "GetArchiveSetting", 3)["log_archive_cfg"]["kept_days"],
+                         30)
+
     def test_notification_mail_sets_are_filled_and_saved(self):
         own = data(self.base, "ULVO.Tarnwatch.Notification.Email", "GetSetting", 1)
         self.assertTrue(own["mailEnable"])

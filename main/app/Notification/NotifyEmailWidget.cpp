@@ -9,10 +9,12 @@
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoHookRegistry.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -35,6 +37,8 @@ NotifyEmailWidget::GmailLoginMaker& LoginMaker()
     static NotifyEmailWidget::GmailLoginMaker maker;
     return maker;
 }
+
+ULVO_REGISTER_HOOK("NotifyEmailWidget::SetGmailLoginMaker", [] { return bool(LoginMaker()); });
 
 UlvoLineEdit* MailEdit(QWidget* parent, int type, bool blankAllowed, int maxLength)
 {
@@ -79,7 +83,7 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : UlvoScrollArea(parent)
     };
     auto infoIcon = [&]() {
         auto* tip = new QLabel(content);
-        tip->setText(QStringLiteral("\u24d8"));
+        tip->setPixmap(tip->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
         tip->setTextFormat(Qt::PlainText);
         return tip;
     };

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -48,7 +49,7 @@ QLabel* PushLabel(QWidget* parent)
 QLabel* PushInfoIcon(QWidget* parent)
 {
     QLabel* tip = PushLabel(parent);
-    tip->setText(QStringLiteral("\u24d8"));
+    tip->setPixmap(tip->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
     return tip;
 }
 } // namespace
