@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes, read as JSON, to the Log and Notification apps' readers: the log
 // list's count and poll replies (rules, update decision), record descriptions, a detail
 // record's "json_detail", the log types of "GetSetting" with the save body built from
-// them, the syslog settings and the advanced notification options. Nothing may throw or
+// them, the syslog settings, the advanced notification options and both e-mail
+// notification sets with the save bodies and test-mail detail built from them, both
+// push-service sets, their verification status and the paired-device lists. Nothing may throw or
 // crash whatever the server sends.
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -10,6 +12,8 @@
 #include "main/app/Log/LogSendRules.h"
 #include "main/app/Log/LogTypeRules.h"
 #include "main/app/Notification/NotifyAdvancedRules.h"
+#include "main/app/Notification/NotifyEmailRules.h"
+#include "main/app/Notification/NotifyPushRules.h"
 
 #include <QMap>
 #include <cstdint>
@@ -52,5 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ReadLogSendConfig(reply, config))
         (void)LogSendParams(config);
     (void)ReadNotifyAdvancedSettings(reply);
+    const NotifyMailConf own = ReadOwnMailConf(reply);
+    bool welcome = false;
+    const NotifyMailConf hollex = ReadHollexMailConf(reply, &welcome);
+    const int provider = DetectSmtpProvider(own, DefaultSmtpPresets());
+    (void)NotifyOwnMailParams(ReadOwnMailExtras(reply), true, own, provider, JoinRecipients(own));
+    (void)NotifyHollexMailParams(hollex, DetectSmtpProvider(hollex, DefaultSmtpPresets()), welcome, true, true, true);
+    (void)SplitRecipients(text);
+    (void)TestMailFailureText(TestMailFailureDetail(reply));
+    const NotifyPushConf push = ReadOwnPushConf(reply);
+    NotifyPushConf hollexPush = ReadHollexPushMail(reply);
+    hollexPush.blMobile = ReadHollexPushMobile(reply);
+    (void)HollexUnverified(hollexPush, reply);
+    (void)NotifyPushOwnParams(ReadOwnMailExtras(reply), true, push);
+    (void)NotifyHollexPushMailParams(hollexPush);
+    (void)PushVerifyNoteText(push.unverified);
+    for (int kind : {0, 1})
+        for (const NotifyMobileDevice& device : ReadMobileDevices(reply, kind))
+            (void)MobileUnpairParams(kind, device.targetId);
     return 0;
 }

@@ -918,3 +918,50 @@ if want cms-servers || want cms-failover-servers || want cms-failover-settings; 
   want cms-failover-settings && shot cms-failover-settings
   stop_client
 fi
+
+if want log-list || want log-types || want notification-email; then
+  # The Log app and the Notification app, each found through the task bar's search box
+  # (the main menu keeps only the matching icon, first in its grid): the log list of the
+  # demo's week of records filtered to the error level in its filter panel; its log types
+  # tab; then the Notification app's E-mail tab with the demo's own mail settings. The Log
+  # window opens at its first place, 40 px in and 87 px down in the desktop.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  open_searched_app() {
+    xdotool mousemove $((x + 67)) $((y + 20)) click 1
+    settle 5
+    xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 80 "$1"
+    settle 5
+    xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  }
+  open_searched_app "Log"
+  wait_demo "ULVO.Tarnwatch.Log.*List" 30 || true
+  settle 15
+  # The search box opens the filter panel: its Type box (the level, Error first), then OK.
+  xdotool mousemove $((x + 870)) $((y + 164)) click 1
+  settle 5
+  xdotool mousemove $((x + 739)) $((y + 330)) click 1
+  xdotool mousemove $((x + 820)) $((y + 463)) click 1
+  settle 10
+  want log-list && shot log-list
+  if want log-types; then
+    xdotool mousemove $((x + 132)) $((y + 131)) click 1
+    settle 10
+    shot log-types
+  fi
+  if want notification-email; then
+    open_searched_app "Notification"
+    settle 15
+    shot notification-email
+  fi
+  stop_client
+fi

@@ -599,6 +599,42 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(saved["success"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)["CompactMsgInterval"], 300)
 
+    def test_log_archive_settings_are_kept(self):
+        settings = data(self.base, "ULVO.Tarnwatch.Log", "GetArchiveSetting", 3)["log_archive_cfg"]
+        self.assertGreater(settings["kept_days"], 0)
+        saved = call(self.base, "ULVO.Tarnwatch.Log", "SetArchiveSetting", 3,
+                     log_archive_cfg=_json(dict(settings, kept_days=30)))
+        self.assertTrue(saved["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Log", "GetArchiveSetting", 3)["log_archive_cfg"]["kept_days"],
+                         30)
+
+    def test_notification_mail_sets_are_filled_and_saved(self):
+        own = data(self.base, "ULVO.Tarnwatch.Notification.Email", "GetSetting", 1)
+        self.assertTrue(own["mailEnable"])
+        self.assertTrue(own["primaryEmail"])
+        hollex = data(self.base, "ULVO.Core.Notification.Mail.Conf", "get", 1)
+        self.assertEqual(len(hollex["mail"]), 2)
+        self.assertNotIn("pass", hollex["smtp_auth"])
+        saved = call(self.base, "ULVO.Tarnwatch.Notification.Email", "SetSetting", 1, attachSnapshot=False,
+                     enableInterval=True, msgInterval=7)
+        self.assertTrue(saved["success"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Notification.Email", "GetSetting", 1)["msgInterval"], 7)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Notification.Email", "SendTestMail", 1)["success"])
+
+    def test_notification_push_sets_and_paired_devices(self):
+        own = data(self.base, "ULVO.Tarnwatch.Notification.PushService", "GetSetting", 1)
+        self.assertTrue(own["ulvoMailEnable"])
+        self.assertTrue(own["unverifiedMails"])
+        hollex = data(self.base, "ULVO.Core.Notification.Push.Mail", "get", 1)
+        self.assertTrue(hollex["mail"])
+        self.assertEqual(data(self.base, "ULVO.Core.Notification.Push.Mail", "status", 1)["verified_mail"],
+                         hollex["mail"])
+        devices = data(self.base, "ULVO.Tarnwatch.Notification.PushService", "ListMobileDevice", 1)["list"]
+        self.assertGreaterEqual(len(devices), 2)
+        self.assertTrue(all("targetId" in d and d["deviceName"] for d in devices))
+        ferrowin = data(self.base, "ULVO.Core.Notification.Push.Mobile", "list", 1)["list"]
+        self.assertTrue(all("target_id" in d for d in ferrowin))
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]

@@ -19,7 +19,10 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "main/app/Log/LogBatchEditWizard.h"
 #include "main/app/Log/LogFilterParams.h"
+#include "main/app/Log/LogGroupRows.h"
 #include "main/app/Log/LogListRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -71,10 +74,7 @@ void LogAdvancedDelegate::PaintItem(QPainter* painter, const QRect& rect, const 
         m_pCheckBox->Paint(painter, rect, index);
         return;
     }
-    const QRect area = rect.adjusted(30, 0, 0, 0);
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(Qt::ToolTipRole).toString(), Qt::ElideRight,
-                                                        area.width()));
+    DrawLogNameCell(painter, rect, index, 30);
 }
 
 // ---- LogAdvancedWidget ----
@@ -112,8 +112,8 @@ void LogAdvancedWidget::SetupUi()
     bar->setContentsMargins(12, 0, 0, 0);
     m_pSave = new UlvoButton(bar);
     m_pEditBatch = new UlvoButton(bar);
-    // The batch editor of several servers' log types is not part of this window.
-    m_pEditBatch->setVisible(false);
+    // Several servers' log types are set at once only from the group's central server.
+    m_pEditBatch->setVisible(cms);
     m_pFilter = new UlvoComboBox(bar);
     m_pFilter->setMinimumWidth(210);
     bar->AddLeft(m_pSave);
@@ -185,6 +185,7 @@ void LogAdvancedWidget::SetupConnections()
     connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogAdvancedWidget::SlotFilterIndexChanged);
     connect(m_pSave, &QAbstractButton::clicked, this, &LogAdvancedWidget::SlotSaveSetting);
+    connect(m_pEditBatch, &QAbstractButton::clicked, this, &LogAdvancedWidget::SlotEditBatch);
     if (m_pTree)
         connect(m_pTree, &UlvoCategoryTreeWidget::SigAfterTreeItemSelected, this,
                 &LogAdvancedWidget::SlotUpdateCurCategPage);
@@ -199,6 +200,15 @@ void LogAdvancedWidget::Retranslate()
     m_pEditBatch->setText(TranslateTextKey("tq_common_batch_edit"));
     m_pModel->setHeaderData(kNameColumn, Qt::Horizontal, TranslateTextKey("tq_log_log_desc"));
     m_pModel->setHeaderData(kEnableColumn, Qt::Horizontal, TranslateTextKey("tq_common_common_enable"));
+}
+
+void LogAdvancedWidget::SlotEditBatch()
+{
+    auto* wizard = new LogBatchEditWizard;
+    wizard->SetSettingsSource(m_stored);
+    connect(wizard, &UlvoWizard::SigFinished, this, [this]() { LoadSettings(true); });
+    m_pBatchWizard = wizard;
+    OpenDesktopWinOver(wizard, this);
 }
 
 // ---- loading ----
@@ -268,18 +278,9 @@ void LogAdvancedWidget::RebuildTable()
     const QSignalBlocker quiet(m_pFilter);
     for (const auto& entry : m_stored) {
         const Json::Value& item = entry.second;
-        const int group = MapLogGroup(LogJsonInt(item["logGrp"], -1));
-        const QString typeKey =
-            item["logTypeKey"].isString() ? QString::fromStdString(item["logTypeKey"].asString()) : QStringLiteral("undefined");
-        const QString name = GetLogTypeName(typeKey);
-        if (!m_groupRows.contains(group)) {
-            QStandardItem* groupRow = CreateCheckItem(group, true);
-            groupRow->setData(GetLogGroupName(group), Qt::DisplayRole);
-            groupRow->setData(QString::number(group), ROLE_GROUP_NAME);
-            m_pModel->insertRow(m_pModel->rowCount(), groupRow);
-            m_pFilter->AddItem(GetLogGroupName(group), group);
-            m_groupRows.insert(group, groupRow);
-        }
+        const int group = LogItemGroup(item);
+        const QString name = LogItemName(item);
+        EnsureLogGroupRow(m_pModel, m_pFilter, m_groupRows, group);
         auto* nameItem = new QStandardItem(name);
         nameItem->setToolTip(name);
         nameItem->setData(QString::number(group), ROLE_ITEM_GROUP);
@@ -298,12 +299,7 @@ void LogAdvancedWidget::RebuildTable()
 
 void LogAdvancedWidget::ResetGroupExpandStates()
 {
-    for (QStandardItem* row : m_groupRows)
-        row->setData(false, ROLE_GROUP_EXPANDED);
-    QMap<QString, bool> states{{QStringLiteral("1"), true}};
-    for (int group = 2; group <= 15; ++group)
-        states.insert(QString::number(group), false);
-    m_pProxy->SetGroupExpandStates(states);
+    ResetLogGroupExpandStates(m_groupRows, m_pProxy);
 }
 
 void LogAdvancedWidget::MergeSettings(const LogTypeMap& fresh)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoGridDelegate.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
@@ -75,6 +76,8 @@ public:
     QStandardItemModel* GetModel() const { return m_pModel; }
     UlvoGroupFilterModel* GetProxy() const { return m_pProxy; }
     UlvoComboBox* GetGroupFilter() const { return m_pFilter; }
+    UlvoButton* GetEditBatchButton() const { return m_pEditBatch; }
+    QWidget* GetBatchWizard() const { return m_pBatchWizard; }
     UlvoButton* GetSaveButton() const { return m_pSave; }
     UlvoTable* GetTable() const { return m_pTable; }
     UlvoCategoryPage* GetPage() const { return m_pPage; }
@@ -90,6 +93,7 @@ signals:
 
 public slots:
     void SlotSaveSetting();
+    void SlotEditBatch();
     void SlotChkBoxToggled(QModelIndex Index);
     void SlotCheckAll();
     void SlotFilterIndexChanged();
@@ -129,4 +133,5 @@ private:
     UlvoComboBox* m_pFilter = nullptr;
     UlvoButton* m_pSave = nullptr;
     UlvoButton* m_pEditBatch = nullptr;
+    QPointer<QWidget> m_pBatchWizard;
 };

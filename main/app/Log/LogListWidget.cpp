@@ -24,6 +24,7 @@
 #include "main/app/Log/LogDelegate.h"
 #include "main/app/Log/LogFilter.h"
 #include "main/app/Log/LogListRules.h"
+#include "main/app/Log/LogShortcutDelegates.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -94,6 +95,11 @@ LogListWidget::~LogListWidget()
         AbortReq(m_clearRequestId);
 }
 
+void LogListWidget::HandleLaunchParam(const Json::Value& param)
+{
+    m_launchShortcut->Launch(param);
+}
+
 void LogListWidget::InitStore()
 {
     m_store = QSharedPointer<UlvoWebApiStore>::create();
@@ -152,6 +158,16 @@ void LogListWidget::InitUi()
     m_pCategory->SetStore(m_store);
     m_pCategory->SetDelegate(this);
     m_pCategory->SetCategoryKey(m_categoryKey);
+    m_createShortcut = std::make_unique<LogCreateDesktopShortcutDelegate>(this);
+    m_launchShortcut = std::make_unique<LogLaunchDesktopShortcutDelegate>(this);
+    m_createShortcut->SetCategory(m_pCategory);
+    m_launchShortcut->SetCategory(m_pCategory);
+    // The group tree's menu item: a never-shown button whose click the tree's menu runs.
+    auto* shortcutButton = new QPushButton(this);
+    shortcutButton->hide();
+    connect(shortcutButton, &QPushButton::clicked, m_createShortcut.get(),
+            &CreateDesktopShortcutDelegate::SlotAddCategItemShortcut);
+    m_pCategory->AddContextMenuButton(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")), shortcutButton);
 
     m_pTable = CreateGridTable(this, false);
     m_pDelegate = new LogDelegate(m_pTable, this);
@@ -391,6 +407,7 @@ void LogListWidget::SlotBeforeLoad(const UlvoWebApiStore*)
     if (!window)
         return;
     m_loadFlags |= LOAD_LIST;
+    m_launchShortcut->SetListLoading(true);
     if (!m_blSilent && !window->IsMasked())
         m_pMask->Show(true);
     m_blSilent = false;
@@ -399,6 +416,7 @@ void LogListWidget::SlotBeforeLoad(const UlvoWebApiStore*)
 void LogListWidget::SlotLogLoadCallback(const RecordPtrList&, bool)
 {
     m_loadFlags &= ~LOAD_LIST;
+    m_launchShortcut->SetListLoading(false);
     m_pMask->Hide();
     if (m_loadFlags == 0)
         emit SigUnmaskAll();

@@ -8,12 +8,15 @@
 #include <QSharedPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class LogDelegate;
 class LogFilter;
 class QAction;
 class QPushButton;
 class QStandardItemModel;
+class LogCreateDesktopShortcutDelegate;
+class LogLaunchDesktopShortcutDelegate;
 class UlvoButtonBar;
 class UlvoCategory;
 class UlvoConditionBar;
@@ -75,6 +78,10 @@ public:
     QStandardItemModel* GetModel() const { return m_pModel; }
     UlvoTable* GetTable() const { return m_pTable; }
     UlvoCategory* GetCategory() const { return m_pCategory; }
+    // Opens a desktop shortcut to a log group.
+    void HandleLaunchParam(const Json::Value& param);
+    LogCreateDesktopShortcutDelegate* GetCreateShortcut() const { return m_createShortcut.get(); }
+    LogLaunchDesktopShortcutDelegate* GetLaunchShortcut() const { return m_launchShortcut.get(); }
     UlvoCategoryPage* GetPage() const { return m_pPage; }
     UlvoConditionBar* GetConditionBar() const { return m_pConditionBar; }
     UlvoHintPanel* GetHintPanel() const { return m_pHint; }
@@ -133,6 +140,8 @@ private:
     void StartDownload(Json::Value params);
 
     QSharedPointer<UlvoWebApiStore> m_store;
+    std::unique_ptr<LogCreateDesktopShortcutDelegate> m_createShortcut;
+    std::unique_ptr<LogLaunchDesktopShortcutDelegate> m_launchShortcut;
     QStandardItemModel* m_pModel = nullptr;
     UlvoTable* m_pTable = nullptr;
     LogDelegate* m_pDelegate = nullptr;

@@ -65,6 +65,13 @@ QString LogWidget::GetHelpPage()
     return GetHelpPageIdForServer(APP_TYPE, QStringList{page}, 0);
 }
 
+void LogWidget::HandleLaunchParam(const Json::Value& param)
+{
+    // A desktop shortcut opens a log group: the list shows it.
+    m_pTabs->setCurrentWidget(m_pList);
+    m_pList->HandleLaunchParam(param);
+}
+
 void LogWidget::OnEvent(QObject* target, QEvent* event)
 {
     if (m_pList && !m_pList->isHidden())

@@ -25,6 +25,7 @@ public:
     void Retranslate() override;
     void OnEvent(QObject* target, QEvent* event) override;
     void Abort() override {}
+    void HandleLaunchParam(const Json::Value& param) override;
 
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     LogListWidget* GetList() const { return m_pList; }

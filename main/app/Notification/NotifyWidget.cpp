@@ -7,6 +7,8 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/app/Notification/NotifyAdvancedWidget.h"
+#include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifyPushWidget.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -16,17 +18,25 @@ NotifyWidget::NotifyWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pTabs = new UlvoTabWidget(GetContentWidget());
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabs->SetConfirmLostChange(true);
+    m_pEmail = new NotifyEmailWidget(m_pTabs);
+    m_pTabs->addTab(m_pEmail, QString());
+    m_pTabs->AddRevertable(m_pEmail);
+    m_pPush = new NotifyPushWidget(m_pTabs);
+    m_pTabs->addTab(m_pPush, QString());
+    m_pTabs->AddRevertable(m_pPush);
     m_pAdvanced = new NotifyAdvancedWidget(m_pTabs);
     m_pTabs->addTab(m_pAdvanced, QString());
     m_pTabs->AddRevertable(m_pAdvanced);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pEmail, &NotifyEmailWidget::SlotUpdateSyncHollex);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pEmail, &NotifyEmailWidget::SlotUpdateCompactMsg);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pPush, &NotifyPushWidget::SlotUpdateSyncHollex);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pPush, &NotifyPushWidget::SlotUpdateCompactMsg);
     AddContentWidget(m_pTabs);
     m_pBar = new UlvoBottomBar(GetContentWidget());
     m_pBar->AddRight(BOTTOM_BAR_CLOSE);
     m_pBar->AddRight(BOTTOM_BAR_SAVE);
     AddContentWidget(m_pBar);
     connect(m_pBar->GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &UlvoBaseWindow::SigCloseClicked);
-    connect(m_pAdvanced, &NotifyAdvancedWidget::SigMask, this, [this](bool loading) { SlotMask(loading); });
-    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &NotifyWidget::SlotTabChanged);
     setMinimumSize(940, 515);
     SetIcon(GetAppIconPath(1, QStringLiteral("Notification"), QString()));
@@ -46,17 +56,25 @@ void NotifyWidget::SlotTabChanged(int Index)
     m_tabConnections.clear();
     QWidget* tab = m_pTabs->widget(Index);
     // The advanced tab says which settings the other tabs show, so it loads before them.
-    if (!m_loaded.contains(m_pAdvanced)) {
-        m_loaded << m_pAdvanced;
-        m_pAdvanced->SlotLoad();
+    for (QWidget* first : {static_cast<QWidget*>(m_pAdvanced), tab}) {
+        if (!first || m_loaded.contains(first))
+            continue;
+        m_loaded << first;
+        QMetaObject::invokeMethod(first, "SlotLoad");
     }
-    if (tab == m_pAdvanced) {
-        m_tabConnections << connect(m_pBar->GetButton(BOTTOM_BAR_SAVE), &QAbstractButton::clicked, m_pAdvanced,
-                                    &NotifyAdvancedWidget::SlotSave);
-        m_tabConnections << connect(m_pAdvanced, &NotifyAdvancedWidget::SigShowStatus, this, &NotifyWidget::SlotShowStatus);
-        m_tabConnections << connect(m_pAdvanced, &NotifyAdvancedWidget::SigClearStatus, this,
-                                    &NotifyWidget::SlotClearStatus);
-    }
+    if (!tab)
+        return;
+    // Every tab speaks the same signals; only the current one reaches the window.
+    m_tabConnections << connect(tab, SIGNAL(SigMask(bool)), this, SLOT(SlotTabMask(bool)));
+    m_tabConnections << connect(tab, SIGNAL(SigUnmask()), this, SLOT(SlotUnmask()));
+    m_tabConnections << connect(m_pBar->GetButton(BOTTOM_BAR_SAVE), SIGNAL(clicked()), tab, SLOT(SlotSave()));
+    m_tabConnections << connect(tab, SIGNAL(SigShowStatus(int)), this, SLOT(SlotShowStatus(int)));
+    m_tabConnections << connect(tab, SIGNAL(SigClearStatus()), this, SLOT(SlotClearStatus()));
+}
+
+void NotifyWidget::SlotTabMask(bool blShowLoading)
+{
+    SlotMask(blShowLoading);
 }
 
 void NotifyWidget::SlotShowStatus(int StatusId)
@@ -72,10 +90,17 @@ void NotifyWidget::SlotClearStatus()
 void NotifyWidget::Retranslate()
 {
     SetTitle(TranslateTextKey("tq_common_notification"));
-    const int advanced = m_pTabs->indexOf(m_pAdvanced);
-    const QString text = TranslateTextKey("tq_common_advanced");
-    m_pTabs->SetTabTextElided(advanced, text);
-    m_pTabs->setTabToolTip(advanced, text);
+    const QList<QPair<QWidget*, const char*>> titles{{m_pEmail, "tq_notification_email_notification"},
+                                                     {m_pPush, "tq_notification_pushservice_notification"},
+                                                     {m_pAdvanced, "tq_common_advanced"}};
+    for (const auto& title : titles) {
+        const int index = m_pTabs->indexOf(title.first);
+        const QString text = TranslateTextKey(title.second);
+        m_pTabs->SetTabTextElided(index, text);
+        m_pTabs->setTabToolTip(index, text);
+    }
+    m_pEmail->Retranslate();
+    m_pPush->Retranslate();
     m_pAdvanced->Retranslate();
     m_pBar->RetranslateButtons();
     UlvoAppWindow::Retranslate();

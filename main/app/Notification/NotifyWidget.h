@@ -5,6 +5,8 @@
 #include <QMetaObject>
 
 class NotifyAdvancedWidget;
+class NotifyEmailWidget;
+class NotifyPushWidget;
 class UlvoBottomBar;
 class UlvoTabWidget;
 
@@ -29,16 +31,21 @@ public:
 
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     NotifyAdvancedWidget* GetAdvanced() const { return m_pAdvanced; }
+    NotifyEmailWidget* GetEmail() const { return m_pEmail; }
+    NotifyPushWidget* GetPush() const { return m_pPush; }
     UlvoBottomBar* GetBar() const { return m_pBar; }
 
 public slots:
     void SlotTabChanged(int Index);
     void SlotShowStatus(int StatusId);
     void SlotClearStatus();
+    void SlotTabMask(bool blShowLoading);
 
 private:
     UlvoTabWidget* m_pTabs;
     NotifyAdvancedWidget* m_pAdvanced;
+    NotifyEmailWidget* m_pEmail;
+    NotifyPushWidget* m_pPush;
     UlvoBottomBar* m_pBar;
     QList<QMetaObject::Connection> m_tabConnections;
     QList<QWidget*> m_loaded;

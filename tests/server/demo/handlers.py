@@ -294,6 +294,8 @@ def _install_into(state):
     state.extensions[STATE_KEY] = demo.stores
     ps = route_module("personal_settings")
     state.extensions.setdefault(ps.KEY, desktop_document())
+    # The Notification app's filled e-mail (and, later, push) settings.
+    route_module("notification").seed_demo(state)
     state.add_entries(_entries(demo))
 
 

@@ -12,7 +12,9 @@ since, clears them, writes the HTML report and hands out the details of linked r
 
   fixture handlers: "log_count" (CountByCategory), "log_list" (List, also the polls: a call with
   "update"), "log_clear" (Clear), "log_download" (Download), "log_detail" (GetLogDetail),
-  "log_check" (CheckLogValid), "log_get_setting" and "log_set_setting" (the log types of a
+  "log_get_archive" and "log_set_archive" (the archive settings of a server's log),
+  "log_bat_set_setting" (BatSetSetting on the servers named), "log_check" (CheckLogValid: the "itemStatus" that POST /__test__/log-check {"<hbId>": n}
+  set for the asked server, else 0), "log_get_setting" and "log_set_setting" (the log types of a
   server: one per "log_ui_desc_" text key of the English translation until the test posts others
   to /__test__/log-types {"server": n, "types": [...]}; a call forwarded to a recording server
   reads and changes that server's own set), "log_get_send", "log_set_send", "log_send_test" and
@@ -223,9 +225,18 @@ async def log_detail(ctx):
     return {"success": True, "data": {"arch_name": arch, "json_detail": text}}
 
 
+@registry.control("log-check")
+async def set_log_check(ctx):
+    """{"<hbId>": itemStatus}: what "CheckLogValid" answers for a server (0 when not set)."""
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    store(ctx.state)["check_status"] = {str(k): _int(v) for k, v in body.items()}
+    return {"ok": True}
+
+
 @registry.handler("log_check")
 async def log_check(ctx):
-    return {"success": True, "data": {"itemStatus": 0}}
+    status = store(ctx.state).get("check_status", {}).get(str(_int(ctx.params.get("hbId"))), 0)
+    return {"success": True, "data": {"itemStatus": status}}
 
 
 # ---- log type settings ----
@@ -298,8 +309,70 @@ async def log_set_setting(ctx):
     return {"success": True}
 
 
+@registry.handler("log_bat_set_setting")
+async def log_bat_set_setting(ctx):
+    """The batch edit: "hbIds" a text of server ids ("0,3,7"), "data" [{"TQLogType": int,
+    "enable": 0 or 1}]; anything else is refused. Each chosen server's own set changes."""
+    ids, changes = ctx.params.get("hbIds"), ctx.params.get("data")
+    if not isinstance(ids, str) or not ids or not isinstance(changes, list) or not changes:
+        return {"success": False, "error": {"code": 400}}
+    parts = ids.split(",")
+    if not all(p.isdigit() for p in parts):
+        return {"success": False, "error": {"code": 400}}
+    for change in changes:
+        if (not isinstance(change, dict) or set(change) != {"TQLogType", "enable"}
+                or not isinstance(change["TQLogType"], int) or change["enable"] not in (0, 1)
+                or isinstance(change["enable"], bool)):
+            return {"success": False, "error": {"code": 400}}
+    for server in parts:
+        types = {t.get("TQLogType"): t for t in log_types(ctx.state, int(server))}
+        for change in changes:
+            if change["TQLogType"] in types:
+                types[change["TQLogType"]]["enable"] = bool(change["enable"])
+    return {"success": True}
+
+
 ENTRIES += [{"api": API, "method": "GetSetting", "handler": "log_get_setting"},
-            {"api": API, "method": "SetSetting", "handler": "log_set_setting"}]
+            {"api": API, "method": "SetSetting", "handler": "log_set_setting"},
+            {"api": API, "method": "BatSetSetting", "handler": "log_bat_set_setting"}]
+
+
+# ---- log archive settings ----
+
+DEFAULT_ARCHIVE = {"kept_days": 180, "limit_by_size": False, "size_limit_mb": 1024, "limit_by_num": False,
+                   "num_limit": 100000, "archive": False, "archive_path": "", "archive_in_text": False,
+                   "compress_archive": False, "archive_path_valid": True}
+
+
+def archive_settings(state, server):
+    return state.extensions.setdefault("log_archive", {}).setdefault(server, dict(DEFAULT_ARCHIVE))
+
+
+@registry.handler("log_get_archive")
+async def log_get_archive(ctx):
+    return {"success": True, "data": {"log_archive_cfg": dict(archive_settings(ctx.state, _setting_server(ctx)))}}
+
+
+@registry.handler("log_set_archive")
+async def log_set_archive(ctx):
+    """"log_archive_cfg" with the members of "GetArchiveSetting"; a kept-days count below 1 or a
+    member of another type is refused; the folder stays valid when it is not empty."""
+    cfg = ctx.params.get("log_archive_cfg")
+    if isinstance(cfg, str):
+        cfg = json.loads(cfg or "{}")
+    if not isinstance(cfg, dict) or any(k not in DEFAULT_ARCHIVE or type(v) is not type(DEFAULT_ARCHIVE[k])
+                                        for k, v in cfg.items()):
+        return {"success": False, "error": {"code": 400}}
+    if cfg.get("kept_days", 1) < 1:
+        return {"success": False, "error": {"code": 400}}
+    settings = archive_settings(ctx.state, _setting_server(ctx))
+    settings.update(cfg)
+    settings["archive_path_valid"] = not settings["archive"] or bool(settings["archive_path"])
+    return {"success": True}
+
+
+ENTRIES += [{"api": API, "method": "GetArchiveSetting", "handler": "log_get_archive"},
+            {"api": API, "method": "SetArchiveSetting", "handler": "log_set_archive"}]
 
 
 # ---- log sending to a syslog server ----

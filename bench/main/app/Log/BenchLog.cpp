@@ -1,12 +1,15 @@
 // The log list's page of 50 rows with link segments painted by the row delegate into the
 // table's viewport, beside the same rows painted by a plain QStyledItemDelegate in a plain
 // QTableView; and 250 log types of a "GetSetting" reply read into the settings map by key,
-// beside a plain map filled with the same items under the same keys. Printed: microseconds
+// beside a plain map filled with the same items under the same keys; and the batch edit's
+// table of those 250 types rebuilt by group (with its group rows and filter), beside a plain
+// QStandardItemModel given the same rows. Printed: microseconds
 // per run, the plain figure and their ratio. Nothing is asserted.
 #include "BenchTiming.h"
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Grid/UlvoTable.h"
 #include "main/app/Log/LogDelegate.h"
+#include "main/app/Log/LogSettingsEditForm.h"
 #include "main/app/Log/LogTypeRules.h"
 
 #include <QApplication>
@@ -89,6 +92,24 @@ int main(int argc, char** argv)
         sink += items.size();
     });
     Print("250 log types read by key", read, plainRead);
+
+    const LogTypeMap types = ReadLogTypeItems(reply);
+    LogSettingsEditForm form(nullptr);
+    const double rebuild = BestNsPerCall(3, 10, [&] { form.FillLogTypes(&types); });
+    const double plainRebuild = BestNsPerCall(3, 10, [&] {
+        QStandardItemModel model(0, 3);
+        int group = -1;
+        for (const auto& entry : types) {
+            const int itemGroup = entry.second["logGrp"].asInt();
+            if (itemGroup != group) {
+                group = itemGroup;
+                model.appendRow(new QStandardItem(QString::number(group)));
+            }
+            model.appendRow({new QStandardItem(entry.first), new QStandardItem, new QStandardItem});
+        }
+        sink += size_t(model.rowCount());
+    });
+    Print("250 log types batch table rebuild", rebuild, plainRebuild);
     delete table;
     return sink > 0 ? 0 : 1;
 }

@@ -6,11 +6,22 @@
 
 QObject* NewTestNotifyTexts();
 QObject* NewTestNotifyAdvanced();
+QObject* NewTestNotifyEmail();
+QObject* NewTestNotifyGmail();
+QObject* NewTestNotifyPush();
 
 int main(int argc, char** argv)
 {
+    // The Gmail sign-in's web view: software rendering, no sandbox inside the test folders.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced());
-    return RunTestObjects(argc, argv, {texts.get(), advanced.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), advanced(NewTestNotifyAdvanced()),
+        email(NewTestNotifyEmail()),
+        gmail(NewTestNotifyGmail()),
+        push(NewTestNotifyPush());
+    return RunTestObjects(argc, argv, {texts.get(), advanced.get(), email.get(), gmail.get(), push.get()}) == 0 ? 0 : 1;
 }

@@ -1,0 +1,125 @@
+#pragma once
+#include "gui/Widget/UlvoScrollArea.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+#include "main/app/Notification/NotifyPushRules.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class UlvoCheckBox;
+class UlvoLineEdit;
+
+// The Push Service tab of the Notification app: notification mails through the maker's
+// mail server to one or two recipients, and push messages to paired mobile devices. It
+// follows the recipients' address confirmation every 10 s while some are unconfirmed,
+// re-sends the verification mail, sends a test message and opens the paired-device
+// windows. Like the e-mail tab it shows the server application's own set or Hollex's, as
+// the advanced tab's sync option says. GUI thread.
+class NotifyPushWidget : public UlvoScrollArea, public UlvoRevertable
+{
+    Q_OBJECT
+public:
+    static constexpr int POLL_INTERVAL_MS = 10000;
+
+    explicit NotifyPushWidget(QWidget* parent);
+    ~NotifyPushWidget() override;
+
+    void Retranslate();
+
+    void ResetToDefault() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override;
+    void Commit() override;
+
+    bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
+    const NotifyPushConf& Current() const { return *m_pCurrent; }
+    UlvoCheckBox* GetMailBox() const { return m_pMail; }
+    UlvoLineEdit* GetRecipients() const { return m_pRecipients; }
+    UlvoCheckBox* GetSnapshotBox() const { return m_pSnapshot; }
+    UlvoCheckBox* GetIntervalBox() const { return m_pIntervalBox; }
+    UlvoLineEdit* GetInterval() const { return m_pInterval; }
+    UlvoCheckBox* GetMobileBox() const { return m_pMobile; }
+    QLabel* GetVerifyNote() const { return m_pNote; }
+    QPushButton* GetVerifyButton() const { return m_pVerify; }
+    QPushButton* GetLumeyeButton() const { return m_pLumeye; }
+    QPushButton* GetFerrowinButton() const { return m_pFerrowin; }
+    QPushButton* GetTestButton() const { return m_pTest; }
+    QTimer* GetPollTimer() const { return m_pPollTimer; }
+
+    void OnOwnLoaded(bool ok, const Json::Value& data);
+    void OnHollexMailLoaded(bool ok, const Json::Value& data);
+    void OnHollexMobileLoaded(bool ok, const Json::Value& data);
+    void OnPolled(bool ok, const Json::Value& data, DestructiblePtr context);
+    void OnOwnSaved(bool ok, const Json::Value& data);
+    void OnHollexMailSaved(bool ok);
+    void OnHollexMobileSaved(bool ok);
+    void OnVerifyMail(bool ok);
+    void OnTestMessage(bool ok);
+
+signals:
+    void SigMask(bool blShowLoading);
+    void SigUnmask();
+    void SigShowStatus(int StatusId);
+    void SigClearStatus();
+
+public slots:
+    void SlotLoad();
+    void SlotSave();
+    void SlotUpdateSyncHollex(bool blSyncHollex);
+    void SlotUpdateCompactMsg(bool blCompactMsg);
+    void SlotPolling(bool blUnmask = false);
+    void SlotLoadDone(bool blUnmask = true, bool blClearStatus = true);
+    void SlotSaveDone();
+    void SlotEnableEmailChanged();
+    void SlotEnableEmailValidate();
+    void SlotIntervalChanged();
+    void SlotIntervalValidate();
+    void SlotUpdateBtnTest();
+    void SlotSendVerifyEmail();
+    void SlotSendTestEmail();
+    void SlotManagePairedLumeye();
+    void SlotManagePairedFerrowin();
+
+private:
+    void AbortAll();
+    void AbortPoll();
+    void UpdateVerifyNote();
+    void UpdateMobileButtons();
+    void CollectForm();
+    bool ValidateForm();
+    void OpenDevices(int kind);
+    NotifyMailExtras FormExtras() const;
+    QList<UlvoRevertable*> Fields() const;
+
+    NotifyPushConf m_own;
+    NotifyPushConf m_hollex;
+    NotifyPushConf m_edited;
+    NotifyPushConf* m_pCurrent = &m_own;
+    int m_ownRequestId = 0;
+    int m_hollexMailRequestId = 0;
+    int m_hollexMobileRequestId = 0;
+    int m_pollRequestId = 0;
+    bool m_allOk = true;
+    bool m_compactMsg = false;
+    QTimer* m_pPollTimer;
+
+    QList<QLabel*> m_labels;
+    QLabel* m_pDesc;
+    QLabel* m_pRecipientsTip;
+    QLabel* m_pLumeyeTip;
+    QLabel* m_pFerrowinTip;
+    QLabel* m_pNote;
+    UlvoCheckBox* m_pMail;
+    UlvoLineEdit* m_pRecipients;
+    UlvoCheckBox* m_pSnapshot;
+    UlvoCheckBox* m_pIntervalBox;
+    UlvoLineEdit* m_pInterval;
+    QPushButton* m_pVerify;
+    UlvoCheckBox* m_pMobile;
+    QPushButton* m_pLumeye;
+    QPushButton* m_pFerrowin;
+    QPushButton* m_pTest;
+};

@@ -1,0 +1,435 @@
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Notification/NotifyEmailRules.h"
+#include "main/app/Notification/NotifyEmailWidget.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+Json::Value ParseJson(const char* text)
+{
+    Json::Value value;
+    Parse(text, value, false);
+    return value;
+}
+
+QString Compact(const Json::Value& value)
+{
+    return QString::fromStdString(JsonToString(value, true));
+}
+
+const QString kOwnApi = QStringLiteral("ULVO.Tarnwatch.Notification.Email");
+const QString kHollexApi = QStringLiteral("ULVO.Core.Notification.Mail.Conf");
+} // namespace
+
+class TestNotifyEmail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void detectsProvider_data();
+    void detectsProvider();
+    void splitsRecipients_data();
+    void splitsRecipients();
+    void readsBothSets();
+    void ownBody_data();
+    void ownBody();
+    void hollexAuthOnlyWhenChanged_data();
+    void hollexAuthOnlyWhenChanged();
+    void testMailDetail_data();
+    void testMailDetail();
+    void savesOwnSet();
+    void savesHollexSetKeepingPassword();
+    void syncSwitchDuringLoadShowsHollex();
+    void signOutStopsMailsWithEmptyPassword();
+    void testMailWaitsForSavedForm();
+    void testMailTimeoutDropsLateReply();
+    void compactKeepsSnapshotOff();
+
+private:
+    NotifyEmailWidget* OpenTab(const QJsonObject& sets);
+    QJsonObject LastParams(const QString& api, const QString& method);
+    UlvoTestServer Server;
+    std::unique_ptr<TestDesktopHost> Host;
+    QPointer<NotifyEmailWidget> Tab;
+};
+
+void TestNotifyEmail::initTestCase()
+{
+    QVERIFY2(Server.Start(), Server.ErrorText());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+    login->SetSessionId(QStringLiteral("notify-session"));
+}
+
+void TestNotifyEmail::init()
+{
+    QVERIFY(Server.Reset());
+    const QList<QStringList> entries{{kOwnApi, "GetSetting", "notify_mail_get"},
+                                     {kOwnApi, "SetSetting", "notify_mail_set"},
+                                     {kOwnApi, "SendTestMail", "notify_mail_test"},
+                                     {kHollexApi, "get", "hollex_mail_get"},
+                                     {kHollexApi, "set", "hollex_mail_set"}};
+    for (const QStringList& e : entries)
+        QVERIFY(Server.AddFixture(QJsonObject{{"api", e[0]}, {"method", e[1]}, {"handler", e[2]}}));
+    Host.reset(new TestDesktopHost);
+}
+
+void TestNotifyEmail::cleanup()
+{
+    delete Tab;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoBaseWindow*>(w))
+            w->deleteLater();
+    Host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+NotifyEmailWidget* TestNotifyEmail::OpenTab(const QJsonObject& sets)
+{
+    if (Server.Control(QStringLiteral("notification-email"), sets).isNull())
+        return nullptr;
+    Tab = new NotifyEmailWidget(nullptr);
+    Tab->resize(700, 600);
+    Tab->show();
+    return Tab;
+}
+
+QJsonObject TestNotifyEmail::LastParams(const QString& api, const QString& method)
+{
+    const QJsonArray calls = Server.Requests(api, method);
+    return calls.isEmpty() ? QJsonObject() : calls.last().toObject()["params"].toObject();
+}
+
+// ---- rules ----
+
+void TestNotifyEmail::detectsProvider_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<bool>("oauth");
+    QTest::addColumn<int>("provider");
+    QTest::newRow("no server is gmail") << "" << 25 << true << false << int(SMTP_GMAIL);
+    QTest::newRow("gmail signed in") << "smtp.gmail.com" << 465 << true << true << int(SMTP_GMAIL);
+    QTest::newRow("gmail preset without sign-in is custom") << "smtp.gmail.com" << 465 << true << false << int(SMTP_CUSTOM);
+    QTest::newRow("gmail preset, mails off") << "smtp.gmail.com" << 465 << false << false << int(SMTP_GMAIL);
+    QTest::newRow("yahoo") << "smtp.mail.yahoo.com" << 587 << true << false << int(SMTP_YAHOO);
+    QTest::newRow("qq on another port is custom") << "smtp.qq.com" << 25 << true << false << int(SMTP_CUSTOM);
+    QTest::newRow("own server") << "mail.harbour.test" << 25 << true << false << int(SMTP_CUSTOM);
+}
+
+void TestNotifyEmail::detectsProvider()
+{
+    QFETCH(QString, server);
+    QFETCH(int, port);
+    QFETCH(bool, enable);
+    QFETCH(bool, oauth);
+    NotifyMailConf conf;
+    conf.preset = {server, port, true, true};
+    conf.blEnable = enable;
+    conf.blOAuth = oauth;
+    QTEST(DetectSmtpProvider(conf, DefaultSmtpPresets()), "provider");
+}
+
+void TestNotifyEmail::splitsRecipients_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("secondary");
+    QTest::newRow("one") << "a@harbour.test" << "a@harbour.test" << "";
+    QTest::newRow("two with blanks") << " a@harbour.test ; b@harbour.test " << "a@harbour.test" << "b@harbour.test";
+    QTest::newRow("leading separator") << ";b@harbour.test" << "b@harbour.test" << "";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void TestNotifyEmail::splitsRecipients()
+{
+    QFETCH(QString, text);
+    NotifyMailConf conf;
+    const QPair<QString, QString> parts = SplitRecipients(text);
+    conf.primary = parts.first;
+    conf.secondary = parts.second;
+    conf.MovePrimary();
+    QTEST(conf.primary, "primary");
+    QTEST(conf.secondary, "secondary");
+}
+
+void TestNotifyEmail::readsBothSets()
+{
+    const NotifyMailConf own = ReadOwnMailConf(ParseJson(
+        R"({"mailEnable":true,"primaryEmail":"","secondaryEmail":" b@h.test ","smtpServerPort":"x",)"
+        R"("authPassword":" pw ","oauthApply":1})"));
+    QCOMPARE(own.primary, QStringLiteral("b@h.test"));
+    QCOMPARE(own.secondary, QString());
+    QCOMPARE(own.preset.port, 25);
+    QCOMPARE(own.password, QStringLiteral(" pw "));
+    QCOMPARE(own.blOAuth, false);
+    bool welcome = false;
+    const NotifyMailConf hollex = ReadHollexMailConf(
+        ParseJson(R"({"mail":["a@h.test",7],"smtp_info":{"port":587,"ssl":false},"smtp_auth":{"user":"u"},)"
+                  R"("send_welcome_mail":true})"),
+        &welcome);
+    QCOMPARE(hollex.primary, QStringLiteral("a@h.test"));
+    QCOMPARE(hollex.secondary, QString());
+    QCOMPARE(hollex.preset.port, 587);
+    QCOMPARE(hollex.preset.ssl, false);
+    QCOMPARE(hollex.preset.auth, true);
+    QCOMPARE(hollex.password, kNotifyPasswordPlaceholder);
+    QVERIFY(welcome);
+    const NotifyMailExtras extras = ReadOwnMailExtras(ParseJson(R"({"msgInterval":99999999999})"));
+    QCOMPARE(extras.msgInterval, 1);
+    QCOMPARE(extras.attachSnapshot, true);
+}
+
+void TestNotifyEmail::ownBody_data()
+{
+    QTest::addColumn<bool>("ownMode");
+    QTest::addColumn<int>("provider");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("hollex mode keeps only the own options")
+        << false << int(SMTP_GMAIL) << true << QStringLiteral(R"({"attachSnapshot":false,"enableInterval":true,"msgInterval":5})");
+    QTest::newRow("own gmail") << true << int(SMTP_GMAIL) << true
+                               << QStringLiteral(R"({"attachSnapshot":false,"auth":true,"authPassword":"tok","authUserName":"a@h.test",)"
+                                                 R"("enableInterval":true,"expiresIn":1900000000,"mailEnable":true,"mailMethod":2,)"
+                                                 R"("mail_recipient":"a@h.test; b@h.test","msgInterval":5,"oauthApply":true,)"
+                                                 R"("primaryEmail":"a@h.test","refreshToken":"r1","secondaryEmail":"b@h.test",)"
+                                                 R"("senderMail":"a@h.test","senderName":"","smtpServer":"smtp.gmail.com",)"
+                                                 R"("smtpServerPort":465,"smtpServerProvider":"GMAIL","ssl":true,)"
+                                                 R"("subjectPrefix":"[Tarn]"})");
+    QTest::newRow("own custom, mails off") << true << int(SMTP_CUSTOM) << false
+                                           << QStringLiteral(R"({"attachSnapshot":false,"auth":true,"authPassword":"tok","authUserName":"a@h.test",)"
+                                                             R"("enableInterval":true,"mailEnable":false,"mailMethod":0,)"
+                                                             R"("mail_recipient":"a@h.test; b@h.test","msgInterval":5,"oauthApply":false,)"
+                                                             R"("primaryEmail":"a@h.test","secondaryEmail":"b@h.test",)"
+                                                             R"("senderMail":"a@h.test","senderName":"","smtpServer":"smtp.gmail.com",)"
+                                                             R"("smtpServerPort":465,"smtpServerProvider":"CUSTOM","ssl":true,)"
+                                                             R"("subjectPrefix":"[Tarn]"})");
+}
+
+void TestNotifyEmail::ownBody()
+{
+    QFETCH(bool, ownMode);
+    QFETCH(int, provider);
+    QFETCH(bool, enable);
+    NotifyMailConf conf;
+    conf.blEnable = enable;
+    conf.primary = QStringLiteral("a@h.test");
+    conf.secondary = QStringLiteral("b@h.test");
+    conf.subjectPrefix = QStringLiteral("[Tarn]");
+    conf.preset = {QStringLiteral("smtp.gmail.com"), 465, true, true};
+    conf.user = QStringLiteral("a@h.test");
+    conf.password = QStringLiteral("tok");
+    conf.senderMail = conf.user;
+    conf.expiresIn = 1900000000;
+    conf.refreshToken = QStringLiteral("r1");
+    NotifyMailExtras extras{false, true, 5};
+    QTEST(Compact(NotifyOwnMailParams(extras, ownMode, conf, provider, QStringLiteral("a@h.test; b@h.test"))), "body");
+}
+
+void TestNotifyEmail::hollexAuthOnlyWhenChanged_data()
+{
+    QTest::addColumn<bool>("authChanged");
+    QTest::addColumn<bool>("userChanged");
+    QTest::addColumn<bool>("passwordChanged");
+    QTest::addColumn<QString>("auth");
+    QTest::newRow("untouched") << false << false << false << QString();
+    QTest::newRow("only the user") << false << true << false << QStringLiteral(R"({"enable":true,"user":"u@h.test"})");
+    QTest::newRow("the box") << true << false << false << QStringLiteral(R"({"enable":true,"user":"u@h.test"})");
+    QTest::newRow("the password") << false << false << true
+                                  << QStringLiteral(R"({"enable":true,"pass":"secret","user":"u@h.test"})");
+}
+
+void TestNotifyEmail::hollexAuthOnlyWhenChanged()
+{
+    QFETCH(bool, authChanged);
+    QFETCH(bool, userChanged);
+    QFETCH(bool, passwordChanged);
+    NotifyMailConf conf;
+    conf.primary = QStringLiteral("a@h.test");
+    conf.user = QStringLiteral("u@h.test");
+    conf.password = passwordChanged ? QStringLiteral("secret") : kNotifyPasswordPlaceholder;
+    const Json::Value params = NotifyHollexMailParams(conf, SMTP_CUSTOM, true, authChanged, userChanged, passwordChanged);
+    QCOMPARE(Compact(params["mail"]), QStringLiteral(R"(["a@h.test",""])"));
+    QCOMPARE(params["smtp_info"]["oauth"].isBool(), true);
+    QCOMPARE(params["send_welcome_mail"].asBool(), true);
+    QFETCH(QString, auth);
+    QCOMPARE(params.isMember("smtp_auth") ? Compact(params["smtp_auth"]) : QString(), auth);
+}
+
+void TestNotifyEmail::testMailDetail_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("text");
+    const QString failed = TranslateTextKey("tq_notification_mail_test_failed");
+    QTest::newRow("507") << R"({"success":false,"error":{"code":507,"errors":{"param1":"x"}}})"
+                         << QStringLiteral("<span>%1<br>%2</span>").arg(failed, TranslateTextKey("tq_notification_google_auth_failed"));
+    QTest::newRow("server detail, escaped") << R"({"success":false,"error":{"code":400,"errors":{"param1":"535 <auth>"}}})"
+                                            << QStringLiteral("<span>%1<br>535 &lt;auth&gt;</span>").arg(failed);
+    QTest::newRow("no detail") << R"({"success":false,"error":{"code":400}})" << failed;
+    QTest::newRow("not an object") << R"([1])" << failed;
+}
+
+void TestNotifyEmail::testMailDetail()
+{
+    QFETCH(QString, reply);
+    QTEST(TestMailFailureText(TestMailFailureDetail(ParseJson(reply.toUtf8().constData()))), "text");
+}
+
+// ---- the tab against the test server ----
+
+void TestNotifyEmail::savesOwnSet()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{
+        {"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "ops@harbour.test"}, {"smtpServer", "mail.harbour.test"},
+                            {"smtpServerPort", 2525}, {"authUserName", "ops"}, {"authPassword", "pw"},
+                            {"senderName", "Harbour"}, {"msgInterval", 3}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test"), 20000);
+    QCOMPARE(tab->CurrentProvider(), int(SMTP_CUSTOM));
+    QCOMPARE(tab->GetServer()->text(), QStringLiteral("mail.harbour.test"));
+    QCOMPARE(tab->GetInterval()->text(), QStringLiteral("3"));
+    QVERIFY(!tab->IsDirty());
+    QVERIFY(tab->GetTestButton()->isEnabled());
+    tab->GetRecipients()->setText(QStringLiteral("ops@harbour.test; night@harbour.test"));
+    tab->SlotUpdateBtnTest();
+    QVERIFY(!tab->GetTestButton()->isEnabled());
+    tab->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kOwnApi, QStringLiteral("GetSetting")).size(), 2, 20000);
+    const QJsonObject params = LastParams(kOwnApi, QStringLiteral("SetSetting"));
+    QCOMPARE(params["secondaryEmail"].toString(), QStringLiteral("night@harbour.test"));
+    QCOMPARE(params["smtpServerPort"].toInt(), 2525);
+    QCOMPARE(params["smtpServerProvider"].toString(), QStringLiteral("CUSTOM"));
+    QCOMPARE(params["oauthApply"].toBool(true), false);
+    QCOMPARE(params["senderName"].toString(), QStringLiteral("Harbour"));
+    QVERIFY(Server.Requests(kHollexApi, QStringLiteral("set")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsDirty(), 20000);
+    QCOMPARE(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test;night@harbour.test"));
+}
+
+void TestNotifyEmail::savesHollexSetKeepingPassword()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{
+        {"hollex", QJsonObject{{"enable_mail", true}, {"mail", QJsonArray{"ops@harbour.test"}},
+                               {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", 25}, {"ssl", false}}},
+                               {"smtp_auth", QJsonObject{{"enable", true}, {"user", "ops"}, {"pass", "stored"}}}}}});
+    QVERIFY(tab);
+    tab->SlotUpdateSyncHollex(true);
+    tab->SlotLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetUser()->text(), QStringLiteral("ops"), 20000);
+    QCOMPARE(tab->GetPassword()->text(), kNotifyPasswordPlaceholder);
+    tab->GetUser()->setText(QStringLiteral("night"));
+    tab->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kHollexApi, QStringLiteral("get")).size(), 2, 20000);
+    const QJsonObject hollex = LastParams(kHollexApi, QStringLiteral("set"));
+    QCOMPARE(hollex["mail"].toArray(), (QJsonArray{"ops@harbour.test", ""}));
+    QCOMPARE(hollex["smtp_auth"].toObject(), (QJsonObject{{"enable", true}, {"user", "night"}}));
+    const QJsonObject own = LastParams(kOwnApi, QStringLiteral("SetSetting"));
+    QVERIFY(own.contains("attachSnapshot") && own.contains("msgInterval"));
+    QVERIFY(!own.contains("mailEnable") && !own.contains("authPassword") && !own.contains("smtpServer"));
+    const QJsonObject stored = Server.Control(QStringLiteral("notification-email"), QJsonObject{}).toObject();
+    QCOMPARE(stored["hollex"].toObject()["smtp_auth"].toObject()["pass"].toString(), QStringLiteral("stored"));
+    QCOMPARE(stored["hollex"].toObject()["smtp_auth"].toObject()["user"].toString(), QStringLiteral("night"));
+}
+
+void TestNotifyEmail::syncSwitchDuringLoadShowsHollex()
+{
+    QVERIFY(Server.Script(QJsonObject{{"api", kHollexApi}, {"method", "get"}, {"delay_ms", 300}, {"count", 1}}));
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{
+        {"own", QJsonObject{{"subjectPrefix", "own"}}}, {"hollex", QJsonObject{{"subject_prefix", "hollex"}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    tab->SlotUpdateSyncHollex(true);
+    QCOMPARE(tab->GetSubject()->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetSubject()->text(), QStringLiteral("hollex"), 20000);
+    tab->SlotUpdateSyncHollex(false);
+    QCOMPARE(tab->GetSubject()->text(), QStringLiteral("own"));
+}
+
+void TestNotifyEmail::signOutStopsMailsWithEmptyPassword()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{
+        {"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "ops@harbour.test"}, {"oauthApply", true},
+                            {"smtpServer", "smtp.gmail.com"}, {"smtpServerPort", 465}, {"authUserName", "ops@gmail.test"},
+                            {"authPassword", "access-token"}, {"refreshToken", "r"}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->CurrentProvider(), int(SMTP_GMAIL), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetLoginButton()->text(), TranslateTextKey("tq_mail_smtp_gmail_logout"), 20000);
+    tab->SlotLoginLogoutGmail();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kOwnApi, QStringLiteral("SetSetting")).size(), 1, 20000);
+    const QJsonObject params = LastParams(kOwnApi, QStringLiteral("SetSetting"));
+    QCOMPARE(params["mailEnable"].toBool(true), false);
+    QCOMPARE(params["authPassword"].toString(QStringLiteral("missing")), QString());
+    QCOMPARE(params["oauthApply"].toBool(true), false);
+}
+
+void TestNotifyEmail::testMailWaitsForSavedForm()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", false}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(Server.Requests(kHollexApi, QStringLiteral("get")).size() == 1 && !tab->GetRecipients()->isEnabled(), 20000);
+    QVERIFY(!tab->GetTestButton()->isEnabled());
+    tab->GetEnableBox()->setChecked(true);
+    QVERIFY(tab->IsDirty());
+    QVERIFY(!tab->GetTestButton()->isEnabled());
+    tab->GetEnableBox()->setChecked(false);
+    QVERIFY(!tab->IsDirty());
+}
+
+void TestNotifyEmail::testMailTimeoutDropsLateReply()
+{
+    QVERIFY(Server.Script(QJsonObject{{"api", kOwnApi}, {"method", "SendTestMail"}, {"delay_ms", 500}, {"count", 1}}));
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "a@h.test"}}}});
+    QVERIFY(tab);
+    QCOMPARE(tab->GetTestTimer()->interval(), 120000);
+    QVERIFY(tab->GetTestTimer()->isSingleShot());
+    tab->SlotLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("a@h.test"), 20000);
+    QSignalSpy unmask(tab, &NotifyEmailWidget::SigUnmask);
+    tab->SlotSendTestEmail();
+    QVERIFY(tab->GetTestTimer()->isActive());
+    tab->SlotSendTestMailTimeout();
+    QCOMPARE(unmask.size(), 1);
+    QTest::qWait(900);
+    // The reply after the time-out is dropped: no second unmask, no second message.
+    QCOMPARE(unmask.size(), 1);
+}
+
+void TestNotifyEmail::compactKeepsSnapshotOff()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{});
+    QVERIFY(tab);
+    tab->SlotUpdateCompactMsg(true);
+    tab->GetEnableBox()->setChecked(true);
+    QVERIFY(!tab->GetSnapshotBox()->isEnabled());
+    QVERIFY(tab->GetRecipients()->isEnabled());
+    tab->SlotUpdateCompactMsg(false);
+    QVERIFY(tab->GetSnapshotBox()->isEnabled());
+}
+
+QObject* NewTestNotifyEmail()
+{
+    return new TestNotifyEmail;
+}
+
+#include "TestNotifyEmail.moc"
