@@ -12,6 +12,7 @@ QObject* NewTestIOModuleDevice();
 QObject* NewTestIOModuleEditor();
 QObject* NewTestIOModuleWizard();
 QObject* NewTestIOModuleListRules();
+QObject* NewTestIOModuleList();
 
 int main(int argc, char** argv)
 {
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
         editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
-        listRules(NewTestIOModuleListRules());
+        listRules(NewTestIOModuleListRules()), list(NewTestIOModuleList());
     return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
-                                       wizard.get(), listRules.get()}) == 0 ? 0 : 1;
+                                       wizard.get(), listRules.get(), list.get()}) == 0 ? 0 : 1;
 }
