@@ -8,7 +8,7 @@
 #include <QPointer>
 
 namespace {
-QPointer<DesktopWinMgr>& WinMgr()
+QPointer<DesktopWinMgr>& IOModuleWinMgr()
 {
     static QPointer<DesktopWinMgr> manager;
     return manager;
@@ -18,17 +18,17 @@ QPointer<DesktopWinMgr>& WinMgr()
 void InstallIOModuleOpeners(DesktopWinMgr* winMgr)
 {
     InitIOModuleResources();
-    WinMgr() = winMgr;
+    IOModuleWinMgr() = winMgr;
 }
 
 void RemoveIOModuleOpeners()
 {
-    WinMgr() = nullptr;
+    IOModuleWinMgr() = nullptr;
 }
 
 void OpenIOModuleAlertEventApp(QWidget*, const AlertEventTarget& target)
 {
-    DesktopWinMgr* winMgr = WinMgr();
+    DesktopWinMgr* winMgr = IOModuleWinMgr();
     if (!winMgr)
         return;
     winMgr->CreateApp(IOModuleApp::APP_TYPE, Json::Value(Json::objectValue));

@@ -896,6 +896,27 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=0,
                               timeOut=5000)["current_state"], 1)
 
+    def test_io_module_app_lists_the_site_modules_and_keeps_commands(self):
+        api = "ULVO.Tarnwatch.IOModule"
+        modules = data(self.base, api, "Enum", 1)["modules"]
+        self.assertEqual([m["name"] for m in modules], ["Door contacts", "Siren box", "Loading bay"])
+        door = modules[0]
+        self.assertEqual([p["io_type"] for p in door["io_list"]], [3, 3, 3, 3, 1, 1, 1, 1])
+        counts = data(self.base, api, "CountByCategory", 1)
+        self.assertEqual(counts["iomodule_status"], {"-1": 3, "1": 1, "3": 1, "7": 1, "12": 0})
+        pairing = data(self.base, api, "GetCamPairing", 1, Id="5000")
+        self.assertTrue(pairing[0]["blEnablePairing"])
+        self.assertTrue(call(self.base, api, "Enable", 1, iomlist="5001")["success"])
+        self.assertTrue(data(self.base, api, "Enum", 1)["modules"][1]["enabled"])
+        self.assertTrue(call(self.base, api, "PortSetting", 1, id=5000,
+                             DIOdata=[{"idx": 5, "trigger_state": True}])["success"])
+        self.assertEqual(data(self.base, api, "PollingDO", 1, Id=5000, idx=5, timeOut=1000)["current_state"], 1)
+        # A poll with the stamps of the first load brings only what changed since.
+        stamp = max(m["update_time"] for m in modules)
+        update = data(self.base, api, "Enum", 1, update=json.dumps({"0": stamp}), auActionTimestamp=0)
+        self.assertIn("Door contacts", [m["name"] for m in update["modules"]])
+        self.assertEqual(update["recCntData"]["total"], 3)
+
     def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
         api = "ULVO.Tarnwatch.AudioOut"
         settings = data(self.base, api, "EnumSetting", 1, camId=1)

@@ -23,6 +23,7 @@ modules, camera pairings and the port history's archive settings.
 ENTRIES lists the dispatch entries of all of them.
 """
 import asyncio
+import json
 import time
 
 from tarnserver import registry
@@ -172,13 +173,14 @@ def listed(page, params):
     return modules
 
 
-def stamps(text):
-    kept = {}
-    for part in _text(text).split(","):
-        if ":" in part:
-            owner, stamp = part.split(":", 1)
-            kept[_int(owner)] = _int(stamp)
-    return kept
+def stamps(value):
+    """The client's newest update time per owner server: a JSON object, or its text."""
+    if isinstance(value, str):
+        try:
+            value = json.loads(value or "{}")
+        except ValueError:
+            value = {}
+    return {_int(k): _int(v) for k, v in (value if isinstance(value, dict) else {}).items()}
 
 
 @registry.handler("iom_enum")
