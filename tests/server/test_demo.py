@@ -916,6 +916,15 @@ class TestDemoSite(unittest.TestCase):
         update = data(self.base, api, "Enum", 1, update=json.dumps({"0": stamp}), auActionTimestamp=0)
         self.assertIn("Door contacts", [m["name"] for m in update["modules"]])
         self.assertEqual(update["recCntData"]["total"], 3)
+        # The port history: the doors' three days, newest first, with the front door's camera.
+        history = data(self.base, api, "EnumLog", 1, hbId=0, start=0, limit=50)["logs"]
+        self.assertEqual(len(history), 50)
+        self.assertGreaterEqual(history[0]["timestamp"], history[-1]["timestamp"])
+        front = [e for e in history if e["port_idx"] == 0]
+        self.assertTrue(front and all(e["pairedCamIdOnRec"] > 0 for e in front))
+        counts = data(self.base, api, "LogCountByCategory", 1, hbId=0)
+        self.assertGreater(counts["date"]["-1"], 150)
+        self.assertEqual(counts["iomodule_name"]["5000"]["-1"], counts["date"]["-1"])
 
     def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
         api = "ULVO.Tarnwatch.AudioOut"

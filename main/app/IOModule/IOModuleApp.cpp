@@ -5,11 +5,12 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "main/app/IOModule/IOModuleHistoryWidget.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleResources.h"
 
 namespace {
-const char* const kTabKeys[] = {"tq_common_common_iomodule", "tq_log_arch_settings"};
+const char* const kTabKeys[] = {"tq_common_common_iomodule", "iomodule_log_history", "tq_log_arch_settings"};
 } // namespace
 
 IOModuleApp::IOModuleApp(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
@@ -20,10 +21,13 @@ IOModuleApp::IOModuleApp(const Json::Value& launchParam) : UlvoAppWindow(APP_TYP
     m_pTabs = new UlvoTabWidget(GetContentWidget());
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pList = new IOModuleListWidget(m_pTabs);
+    m_pHistory = new IOModuleHistoryWidget(m_pTabs);
     m_pArchive = new ArchiveSettingPage(m_pTabs, QStringLiteral("ULVO.Tarnwatch.IOModule"), 1,
                                         QStringLiteral("GetArchiveSetting"), QStringLiteral("SetArchiveSetting"));
     m_pTabs->AddRevertable(m_pTabs->GetNoDirty());
     m_pTabs->addTab(m_pList, QString());
+    m_pTabs->AddRevertable(m_pTabs->GetNoDirty());
+    m_pTabs->addTab(m_pHistory, QString());
     m_pTabs->AddRevertable(m_pArchive);
     m_pTabs->addTab(m_pArchive, QString());
     m_pTabs->setTabEnabled(m_pTabs->indexOf(m_pArchive), IsAdminUser());
@@ -32,6 +36,8 @@ IOModuleApp::IOModuleApp(const Json::Value& launchParam) : UlvoAppWindow(APP_TYP
 
     connect(m_pList, &IOModuleListWidget::SigMask, this, [this] { SlotMask(); });
     connect(m_pList, &IOModuleListWidget::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
+    connect(m_pHistory, &IOModuleHistoryWidget::SigMask, this, [this] { SlotMask(); });
+    connect(m_pHistory, &IOModuleHistoryWidget::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
     connect(m_pArchive, &ArchiveSettingPage::SigMaskAll, this, [this](bool loading) { SlotMask(loading); });
     connect(m_pArchive, &ArchiveSettingPage::SigUnmaskAll, this, &UlvoBaseWindow::SlotUnmask);
     Retranslate();

@@ -674,6 +674,12 @@ async def demo_io_modules(ctx):
             page["pairings"]["5000"] = [
                 {"iomodule_id": 5000, "port_idx": i, "blEnablePairing": i == 0, "cam_owner_hb_id": 0,
                  "cam_id": cameras[0]["id"] if i == 0 else 0} for i in range(8)]
+        # Three days of the doors opening and closing, about every 47 minutes.
+        door = module.find(page, 5000)
+        now = int(time.time())
+        for n, when in enumerate(range(now - 3 * 86400, now - 60, 2820)):
+            module.set_port_state(page, door, n % 2, {"state": 1, "at": when})
+            module.set_port_state(page, door, n % 2, {"state": 0, "at": when + 40 + n % 7 * 20})
     # The front door (input 0 of the door contacts) opens for a while every 40 seconds.
     door = module.find(page, 5000)
     if door is not None and door["io_list"]:

@@ -19,10 +19,14 @@ modules, camera pairings and the port history's archive settings.
   held until an input differs from what the client shows, at most "timeOut" ms, 10 s, or 2 s in
   a demo), "iom_port_setting" (PortSetting), "iom_polling_do" (PollingDO), "iom_pairing"
   (GetCamPairing), "iom_archive_get" / "iom_archive_set" (the history's archive settings),
-  "iom_search" (IOModule.Search Start and InfoGet: the found modules over three polls)
+  "iom_search" (IOModule.Search Start and InfoGet: the found modules over three polls),
+  "iom_log_list" (EnumLog), "iom_log_count" (LogCountByCategory by day, module and server),
+  "iom_log_clear" (ClearLog) and "iom_log_download" (DownloadLog, an HTML report) over the port
+  history: every change of a port's state is an entry, newest first
 ENTRIES lists the dispatch entries of all of them.
 """
 import asyncio
+import html
 import json
 import time
 
@@ -37,7 +41,8 @@ ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
     ("EnumVendorModel", "iom_vendors"), ("GetCap", "iom_cap"), ("EnumPort", "iom_ports"),
     ("PollingDI", "iom_polling_di"), ("PortSetting", "iom_port_setting"), ("PollingDO", "iom_polling_do"),
     ("GetCamPairing", "iom_pairing"), ("GetArchiveSetting", "iom_archive_get"),
-    ("SetArchiveSetting", "iom_archive_set"))] + [
+    ("SetArchiveSetting", "iom_archive_set"), ("EnumLog", "iom_log_list"),
+    ("LogCountByCategory", "iom_log_count"), ("ClearLog", "iom_log_clear"), ("DownloadLog", "iom_log_download"))] + [
     {"api": SEARCH_API, "method": m, "handler": "iom_search"} for m in ("Start", "InfoGet")]
 
 DEFAULT_VENDORS = [
@@ -69,7 +74,8 @@ def store(state):
     if page is None:
         page = state.extensions[KEY] = {"modules": [], "vendors": [dict(v) for v in DEFAULT_VENDORS], "found": [],
                                         "pairings": {}, "deleted": [], "auTimestamp": 0, "next_id": 1,
-                                        "archive": {}, "searches": {}, "event": asyncio.Event()}
+                                        "archive": {}, "searches": {}, "event": asyncio.Event(),
+                                        "history": [], "next_log": 1}
     return page
 
 
@@ -144,14 +150,37 @@ async def set_input(ctx):
     return {"ok": True}
 
 
+def log_port_change(page, module, port, active, when=None):
+    """A history entry for a port that went active or inactive; a deactivation says how long
+    the port was active."""
+    when = int(time.time()) if when is None else when
+    kind = port.get("io_type")
+    event = (3 if active else 4) if kind == 3 else (1 if active else 2)
+    since = port.get("_active_since")
+    port["_active_since"] = when if active else None
+    paired = next((r for r in page["pairings"].get(str(module["id"]), [])
+                   if r.get("port_idx") == port.get("idx") and r.get("blEnablePairing")), None)
+    page["history"].insert(0, {
+        "id": page["next_log"], "iomodule_id": module["id"], "iomodule_name": module["name"],
+        "port_idx": port.get("idx"), "port_name": port.get("name", ""), "port_type": kind, "type": event,
+        "active_time": 0 if active or since is None else max(0, when - since), "timestamp": when,
+        "hbId": module["owner_hb_id"], "pairedCamHbId": paired.get("cam_owner_hb_id", 0) if paired else 0,
+        "pairedCamId": paired.get("cam_id", 0) if paired else 0,
+        "pairedCamIdOnRec": paired.get("cam_id", 0) if paired else 0})
+    page["next_log"] += 1
+
+
 def set_port_state(page, module, idx, change):
     for port in module["io_list"]:
         if port.get("idx") == idx:
+            before = port.get("current_state")
             if "state" in change:
                 port["current_state"] = _int(change["state"])
             if "trigger" in change:
                 port["trigger_state"] = bool(change["trigger"])
                 port["current_state"] = 1 if change["trigger"] else 0
+            if port.get("current_state") != before:
+                log_port_change(page, module, port, port.get("current_state") == 1, change.get("at"))
     touch(page, module)
 
 
@@ -408,3 +437,85 @@ async def search(ctx):
     offset = _int(ctx.params.get("offset"))
     shown = found[:len(found) * polls // 3] if polls < 3 else found
     return {"success": True, "data": {"moduleList": shown[offset:], "searchStatus": polls < 3}}
+
+
+def _id_list(value):
+    """The ids of a comma-separated text or a single number; None when no list is given."""
+    if isinstance(value, bool) or value is None or value == "":
+        return None
+    if isinstance(value, int):
+        return {value}
+    return {_int(p, -1) for p in _text(value).split(",") if p.strip()}
+
+
+def history_of(page, params, with_day=True):
+    entries = page["history"]
+    start, end = _int(params.get("from")), _int(params.get("to"))
+    modules, ports, events = (_id_list(params.get(k)) for k in ("ioModuleIds", "port", "eventType"))
+    server = _int(params.get("hbId"), 0)
+    keyword = _text(params.get("keyword"))
+    chosen = []
+    for e in entries:
+        if with_day and start and e["timestamp"] < start:
+            continue
+        if with_day and end and e["timestamp"] >= end:
+            continue
+        if modules is not None and e["iomodule_id"] not in modules:
+            continue
+        if ports is not None and e["port_idx"] not in ports:
+            continue
+        if events is not None and e["type"] not in events:
+            continue
+        if server > 0 and e["hbId"] != server:
+            continue
+        if keyword and keyword not in e["iomodule_name"] and keyword not in e["port_name"]:
+            continue
+        chosen.append(e)
+    return chosen
+
+
+@registry.handler("iom_log_list")
+async def log_list(ctx):
+    page = store(ctx.state)
+    entries = history_of(page, ctx.params)
+    start = max(0, _int(ctx.params.get("start")))
+    limit = max(0, _int(ctx.params.get("limit"), 50))
+    return {"success": True, "data": {"logs": entries[start:start + limit], "total": len(entries)}}
+
+
+@registry.handler("iom_log_count")
+async def log_count(ctx):
+    page = store(ctx.state)
+    entries = history_of(page, ctx.params)
+    date = {"-1": len(entries)}
+    modules = {"-1": len(entries)}
+    servers = {}
+    for e in entries:
+        moment = time.gmtime(e["timestamp"])
+        day = date.setdefault(time.strftime("%Y/%m/%d", moment), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += 1
+        day["am" if moment.tm_hour < 12 else "pm"] += 1
+        module = modules.setdefault(str(e["iomodule_id"]), {"-1": 0})
+        module["-1"] += 1
+        servers[str(e["hbId"])] = servers.get(str(e["hbId"]), 0) + 1
+    return {"success": True, "data": {"date": date, "iomodule_name": modules, "server": servers,
+                                      "total": len(entries)}}
+
+
+@registry.handler("iom_log_clear")
+async def log_clear(ctx):
+    page = store(ctx.state)
+    gone = {id(e) for e in history_of(page, ctx.params)}
+    page["history"] = [e for e in page["history"] if id(e) not in gone]
+    return {"success": True}
+
+
+@registry.handler("iom_log_download")
+async def log_download(ctx):
+    from aiohttp import web
+    page = store(ctx.state)
+    rows = "".join("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td></tr>" % (
+        e["timestamp"], html.escape(e["iomodule_name"]), html.escape(e["port_name"]), e["type"])
+        for e in history_of(page, ctx.params))
+    body = "<html><body><table>%s</table></body></html>" % rows
+    return web.Response(body=body.encode("utf-8"), content_type="text/html")

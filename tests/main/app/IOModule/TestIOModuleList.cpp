@@ -361,11 +361,14 @@ void TestIOModuleList::archiveTabOnlyForAdministrators()
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), priv}});
     QVERIFY(StoreModules(SiteModules()));
     IOModuleApp app{Json::Value()};
-    QCOMPARE(app.GetTabs()->count(), 2);
+    QCOMPARE(app.GetTabs()->count(), 3);
     QCOMPARE(app.GetTabs()->tabText(0), QStringLiteral("I/O Module"));
-    QTEST(app.GetTabs()->isTabEnabled(1), "archive");
+    QCOMPARE(app.GetTabs()->tabText(1), QStringLiteral("History"));
+    QVERIFY(app.GetTabs()->isTabEnabled(1));
+    QTEST(app.GetTabs()->isTabEnabled(2), "archive");
     QVERIFY(app.minimumWidth() >= 970);
     app.GetTabs()->setCurrentIndex(1);
+    QCOMPARE(app.GetTabs()->currentIndex(), 1);
     app.ShowModule(QStringLiteral("All Dates"), QStringLiteral("Gate"));
     QCOMPARE(app.GetTabs()->currentIndex(), 0);
 }

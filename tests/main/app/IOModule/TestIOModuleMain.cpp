@@ -13,6 +13,7 @@ QObject* NewTestIOModuleEditor();
 QObject* NewTestIOModuleWizard();
 QObject* NewTestIOModuleListRules();
 QObject* NewTestIOModuleList();
+QObject* NewTestIOModuleHistory();
 
 int main(int argc, char** argv)
 {
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
         editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
-        listRules(NewTestIOModuleListRules()), list(NewTestIOModuleList());
+        listRules(NewTestIOModuleListRules()), list(NewTestIOModuleList()),
+        history(NewTestIOModuleHistory());
     return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
-                                       wizard.get(), listRules.get(), list.get()}) == 0 ? 0 : 1;
+                                       wizard.get(), listRules.get(), list.get(), history.get()}) == 0 ? 0 : 1;
 }
