@@ -172,7 +172,7 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual({c["ownerHbId"] for c in cameras}, {0} | {s["id"] for s in servers})
         groups = data(self.base, "ULVO.Tarnwatch.Preload", "GblStorePreload")["camGroup"]["data"]
         self.assertGreaterEqual(len(groups), 2)
-        self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.IOModule", "Enum")["modules"]), 1)
+        self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.IOModule", "Enum")["modules"]), 3)
         self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum")["data"]), 1)
 
         layouts = self.layouts()

@@ -255,6 +255,6 @@ void IOModuleListDelegate::DrawExpandedContent(QPainter* painter, const QRect& r
                            Qt::AlignCenter);
             continue;
         }
-        DrawHtmlText(painter, QPoint(left + kLeft + 2 * column, y + 6), column, centred.arg(states[line]));
+        DrawHtmlText(painter, QPoint(left + kLeft + 2 * column, y - 2), column, centred.arg(states[line]));
     }
 }

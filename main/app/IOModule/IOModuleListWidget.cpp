@@ -126,9 +126,9 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
         {{QLatin1String(kIOModuleStatusKey),
           {{"-1", TextId("tq_common_categ_all_status")},
            {"1", TextId("camera_conn_status_normal")},
-           {"3", TextId("camera_conn_status_disconnected")},
+           {"3", TextId("camera_conn_status_failed")},
            {"7", TextId("camera_conn_status_disabled")},
-           {"12", TextId("tq_common_others")}}},
+           {"12", TextId("camera_conn_status_others")}}},
          {QLatin1String(kIOModuleBrandKey),
           {{"-1", TextId("tq_common_categ_all_brand")}, {"unrecognized", TextId("camera_conn_status_unrecognized")}}}});
     connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
