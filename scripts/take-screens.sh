@@ -965,3 +965,37 @@ if want log-list || want log-types || want notification-email; then
   fi
   stop_client
 fi
+
+if want iomodule-list || want iomodule-ports || want iomodule-history; then
+  # The I/O module app from the main menu's seventh icon, at its first place: the module list
+  # with the door contacts unfolded into their eight ports; the editor of that module on its
+  # port tab (a double click on the row); the port history of the last three days.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 6
+  settle 15
+  xdotool mousemove $((x + 976)) $((y + 209)) click 1
+  xdotool mousemove $((x + 600)) $((y + 560))
+  settle 10
+  want iomodule-list && shot iomodule-list
+  if want iomodule-ports; then
+    xdotool mousemove $((x + 435)) $((y + 210)) click --repeat 2 1
+    settle 15
+    xdotool mousemove $((x + 322)) $((y + 119)) click 1
+    xdotool mousemove $((x + 600)) $((y + 560))
+    settle 10
+    shot iomodule-ports
+    # The editor's Close button.
+    xdotool mousemove $((x + 815)) $((y + 577)) click 1
+    settle 5
+  fi
+  if want iomodule-history; then
+    xdotool mousemove $((x + 171)) $((y + 119)) click 1
+    settle 15
+    shot iomodule-history
+  fi
+  stop_client
+fi

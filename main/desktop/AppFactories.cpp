@@ -3,6 +3,7 @@
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
+#include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/Log/LogWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
@@ -22,5 +23,6 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_ARCHIVING, new AppFactory<ArchivingMain>(AppInstanceLimit(PW_ARCHIVING)));
     winMgr->RegisterAppFactory(PW_LOG, new AppFactory<LogWidget>(AppInstanceLimit(PW_LOG)));
     winMgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<NotifyWidget>(AppInstanceLimit(PW_NOTIFICATION)));
+    winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
 }

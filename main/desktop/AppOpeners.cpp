@@ -3,15 +3,16 @@
 #include "main/desktop/ArchivingOpeners.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
+#include "main/desktop/IOModuleOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
 #include "main/desktop/SnapshotOpeners.h"
 
 namespace {
-// Device type -> the app that edits that device's event detection. The I/O module (16) and
-// transaction (256) apps add their rows here once they exist.
+// Device type -> the app that edits that device's event detection. The transaction app (256)
+// adds its row here once it exists.
 QMap<int, AlertEventBranch> AlertEventBranches()
 {
-    return {{1, &OpenCameraAlertEventApp}};
+    return {{1, &OpenCameraAlertEventApp}, {16, &OpenIOModuleAlertEventApp}};
 }
 } // namespace
 
@@ -37,6 +38,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallEmapOpeners(winMgr);
     InstallArchivingOpeners(winMgr);
     InstallSnapshotOpeners(winMgr);
+    InstallIOModuleOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -46,4 +48,5 @@ void RemoveAppOpeners()
     RemoveEmapOpeners();
     RemoveArchivingOpeners();
     RemoveSnapshotOpeners();
+    RemoveIOModuleOpeners();
 }

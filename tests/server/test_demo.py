@@ -173,7 +173,7 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual({c["ownerHbId"] for c in cameras}, {0} | {s["id"] for s in servers})
         groups = data(self.base, "ULVO.Tarnwatch.Preload", "GblStorePreload")["camGroup"]["data"]
         self.assertGreaterEqual(len(groups), 2)
-        self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.IOModule", "Enum")["modules"]), 1)
+        self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.IOModule", "Enum")["modules"]), 3)
         self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum")["data"]), 1)
 
         layouts = self.layouts()
@@ -950,6 +950,36 @@ class TestDemoSite(unittest.TestCase):
                                       "normal_state": 0}])["success"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=0,
                               timeOut=5000)["current_state"], 1)
+
+    def test_io_module_app_lists_the_site_modules_and_keeps_commands(self):
+        api = "ULVO.Tarnwatch.IOModule"
+        modules = data(self.base, api, "Enum", 1)["modules"]
+        self.assertEqual([m["name"] for m in modules], ["Door contacts", "Siren box", "Loading bay"])
+        door = modules[0]
+        self.assertEqual([p["io_type"] for p in door["io_list"]], [3, 3, 3, 3, 1, 1, 1, 1])
+        counts = data(self.base, api, "CountByCategory", 1)
+        self.assertEqual(counts["iomodule_status"], {"-1": 3, "1": 1, "3": 1, "7": 1, "12": 0})
+        pairing = data(self.base, api, "GetCamPairing", 1, Id="5000")
+        self.assertTrue(pairing[0]["blEnablePairing"])
+        self.assertTrue(call(self.base, api, "Enable", 1, iomlist="5001")["success"])
+        self.assertTrue(data(self.base, api, "Enum", 1)["modules"][1]["enabled"])
+        self.assertTrue(call(self.base, api, "PortSetting", 1, id=5000,
+                             DIOdata=[{"idx": 5, "trigger_state": True}])["success"])
+        self.assertEqual(data(self.base, api, "PollingDO", 1, Id=5000, idx=5, timeOut=1000)["current_state"], 1)
+        # A poll with the stamps of the first load brings only what changed since.
+        stamp = max(m["update_time"] for m in modules)
+        update = data(self.base, api, "Enum", 1, update=json.dumps({"0": stamp}), auActionTimestamp=0)
+        self.assertIn("Door contacts", [m["name"] for m in update["modules"]])
+        self.assertEqual(update["recCntData"]["total"], 3)
+        # The port history: the doors' three days, newest first, with the front door's camera.
+        history = data(self.base, api, "EnumLog", 1, hbId=0, start=0, limit=50)["logs"]
+        self.assertEqual(len(history), 50)
+        self.assertGreaterEqual(history[0]["timestamp"], history[-1]["timestamp"])
+        front = [e for e in history if e["port_idx"] == 0]
+        self.assertTrue(front and all(e["pairedCamIdOnRec"] > 0 for e in front))
+        counts = data(self.base, api, "LogCountByCategory", 1, hbId=0)
+        self.assertGreater(counts["date"]["-1"], 150)
+        self.assertEqual(counts["iomodule_name"]["5000"]["-1"], counts["date"]["-1"])
 
     def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
         api = "ULVO.Tarnwatch.AudioOut"

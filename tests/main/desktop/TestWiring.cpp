@@ -30,6 +30,12 @@
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/IOModule/IOModuleRecord.h"
+#include "gui/Grid/UlvoListView.h"
+#include <QStandardItemModel>
+#include "main/desktop/IOModuleOpeners.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -578,7 +584,7 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT};
+                         PW_SNAPSHOT, PW_IOMODULE};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
@@ -609,6 +615,39 @@ private slots:
         log->show();
         QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
         QCOMPARE(log->GetList()->GetModel()->index(0, 4).data().toString(), QStringLiteral("Storage is 91% full."));
+        LogOutAndClose();
+    }
+
+    // An alert of an I/O module opens the I/O module app on the module's row.
+    void IOModuleAlertOpensTheModuleRow()
+    {
+        for (const char* method : {"Enum", "CountByCategory", "EnumVendorModel"}) {
+            const QString name = QString::fromLatin1(method);
+            const QString handler = name == QLatin1String("Enum")              ? QStringLiteral("iom_enum")
+                                    : name == QLatin1String("CountByCategory") ? QStringLiteral("iom_count")
+                                                                               : QStringLiteral("iom_vendors");
+            QVERIFY(m_server.AddFixture(
+                QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"}, {"method", name}, {"handler", handler}}));
+        }
+        const QJsonArray modules{QJsonObject{{"id", 7}, {"name", "Gate"}}, QJsonObject{{"id", 8}, {"name", "Dock"}},
+                                 QJsonObject{{"id", 9}, {"name", "Shed"}}};
+        QVERIFY(!m_server.Control(QStringLiteral("iomodule-store"), QJsonObject{{"modules", modules}}).isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        AlertEventTarget target;
+        target.devType = 16;
+        target.deviceId = 8;
+        target.deviceName = QStringLiteral("Dock");
+        OpenIOModuleAlertEventApp(dialog, target);
+        IOModuleApp* app = nullptr;
+        for (UlvoAppWindow* window : dialog->GetWinMgr()->GetAppWindows())
+            if (auto* modules = qobject_cast<IOModuleApp*>(window))
+                app = modules;
+        QVERIFY(app);
+        app->show();
+        QTRY_COMPARE_WITH_TIMEOUT(app->GetList()->GetModel()->rowCount(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(app->GetList()->GetListView()->currentIndex().data(IOM_ROLE_NAME).toString(),
+                                  QStringLiteral("Dock"), 5000);
         LogOutAndClose();
     }
 

@@ -99,7 +99,9 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.CameraCap", "handler": "demo_camera_cap"},
         {"api": "ULVO.Tarnwatch.Preload", "method": "CamModelCapPreload", "handler": "demo_camera_preload"},
         {"api": "ULVO.Tarnwatch.Share", "method": "ListRecShare", "handler": "demo_share_list"},
-        {"api": "ULVO.Tarnwatch.IOModule", "method": "Enum", "handler": "demo_io_modules"},
+        # The I/O module app over the site's modules: the front door opens and closes, and the
+        # list, the port panels and the alerts see it.
+        *[dict(e, handler="demo_io_modules", inner=e["handler"]) for e in route_module("iomodule").ENTRIES],
     ]
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
@@ -693,9 +695,36 @@ async def demo_share_list(ctx):
     return route_module("camera_model").share_reply({}, _server_of(ctx))
 
 
+DOOR_PERIOD_S = 20
+
+
 @registry.handler("demo_io_modules")
 async def demo_io_modules(ctx):
-    return route_module("camera_model").io_module_reply(_demo().stores["iomodules"]["modules"], ctx.params)
+    module = route_module("iomodule")
+    page = ctx.state.extensions.get(module.KEY)
+    if page is None:
+        page = module.store(ctx.state)
+        module.add_modules(page, copy.deepcopy(_demo().stores["iomodules"]["modules"]))
+        page["found"] = [{"ip": "127.0.9.%d" % n, "port": 80, "vendor": "AXIS", "model": "P8221",
+                          "mac": "00:40:8C:00:00:%02X" % n} for n in (7, 8)]
+        cameras = [c for c in _demo().stores["cameras"]["cameras"] if c.get("ownerHbId", 0) == 0]
+        if cameras:
+            page["pairings"]["5000"] = [
+                {"iomodule_id": 5000, "port_idx": i, "blEnablePairing": i == 0, "cam_owner_hb_id": 0,
+                 "cam_id": cameras[0]["id"] if i == 0 else 0} for i in range(8)]
+        # Three days of the doors opening and closing, about every 47 minutes.
+        door = module.find(page, 5000)
+        now = int(time.time())
+        for n, when in enumerate(range(now - 3 * 86400, now - 60, 2820)):
+            module.set_port_state(page, door, n % 2, {"state": 1, "at": when})
+            module.set_port_state(page, door, n % 2, {"state": 0, "at": when + 40 + n % 7 * 20})
+    # The front door (input 0 of the door contacts) opens for a while every 40 seconds.
+    door = module.find(page, 5000)
+    if door is not None and door["io_list"]:
+        opened = 1 if int(time.time() / DOOR_PERIOD_S) % 2 else 0
+        if door["io_list"][0].get("current_state") != opened:
+            module.set_port_state(page, door, 0, {"state": opened})
+    return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 
 @registry.handler("demo_camera_group")

@@ -161,6 +161,35 @@ def _reference(size):
     return int(w / f), int(h / f)
 
 
+def _demo_io_modules():
+    """The I/O modules of the site: the door contacts beside the entrance (four inputs, four
+    outputs; the first input is the front door), a siren box switched off and one out of reach."""
+    def ports(names):
+        out = []
+        for i, (name, kind) in enumerate(names):
+            port = {"idx": i, "name": name, "io_type": kind, "keep_setting": False, "normal_state": 0,
+                    "current_state": 0}
+            if kind == 1:
+                port["trigger_state"] = False
+            out.append(port)
+        return out
+    door = [("Front door", 3), ("Back door", 3), ("Garage door", 3), ("Window sensor", 3),
+            ("Door strike", 1), ("Siren", 1), ("Floodlight", 1), ("Buzzer", 1)]
+    return [
+        {"id": 5000, "owner_hb_id": 0, "id_on_rec_server": 100, "name": "Door contacts", "hostname": "127.0.9.1",
+         "port": 80, "vendor": "AXIS", "model": "A9188", "username": "root", "password": "",
+         "cap_file_path": "io/0", "enabled": True, "status": 1, "io_list": ports(door)},
+        {"id": 5001, "owner_hb_id": 0, "id_on_rec_server": 101, "name": "Siren box", "hostname": "127.0.9.2",
+         "port": 1025, "vendor": "Advantech", "model": "ADAM-6060", "username": "root", "password": "",
+         "cap_file_path": "io/1", "enabled": False, "status": 7,
+         "io_list": ports([("Alarm input", 3), ("Siren", 1)])},
+        {"id": 5002, "owner_hb_id": 0, "id_on_rec_server": 102, "name": "Loading bay", "hostname": "127.0.9.3",
+         "port": 80, "vendor": "AXIS", "model": "P8221", "username": "root", "password": "",
+         "cap_file_path": "io/2", "enabled": True, "status": 3,
+         "io_list": ports([("Dock sensor", 3), ("Dock light", 1)])},
+    ]
+
+
 def _emaps(live, iomodule, pos):
     """The site's maps: the logged-in server's cameras spread over the plans, each facing a
     direction of its own (online, disconnected and disabled ones alike), with the I/O module's
@@ -251,9 +280,7 @@ def build(gs, seed, port, https):
                        "camList": [{"id": m["id"], "hbId": m["ownerHbId"], "camIdOnRecServer": m["camIdOnRecServer"],
                                     "name": m["name"], "ip": m["host"], "privilege": 3} for m in members]})
 
-    iomodules = gs._io_modules(rng, 1)
-    for m in iomodules["modules"]:
-        m.update({"owner_hb_id": 0, "name": "Door contacts", "hostname": "127.0.9.1"})
+    iomodules = {"modules": _demo_io_modules()}
     pos = gs._pos_devices(rng, 1)
     for d in pos["data"]:
         d.update({"hb_id": 0, "name": "Till 1", "pairedcam_id": shown[1]["id"], "status": 0})

@@ -12,6 +12,8 @@ QObject* NewTestIOModuleDevice();
 QObject* NewTestIOModuleEditor();
 QObject* NewTestIOModuleWizard();
 QObject* NewTestIOModuleListRules();
+QObject* NewTestIOModuleList();
+QObject* NewTestIOModuleHistory();
 
 int main(int argc, char** argv)
 {
@@ -20,7 +22,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
         editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
-        listRules(NewTestIOModuleListRules());
+        listRules(NewTestIOModuleListRules()), list(NewTestIOModuleList()),
+        history(NewTestIOModuleHistory());
     return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
-                                       wizard.get(), listRules.get()}) == 0 ? 0 : 1;
+                                       wizard.get(), listRules.get(), list.get(), history.get()}) == 0 ? 0 : 1;
 }

@@ -1,0 +1,162 @@
+#include "main/app/IOModule/IOModuleHistoryRules.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "dupfromtq/src/jsonvalidator.h"
+#include "lib/Json/JsonQtModel.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QStandardItem>
+#include <QStringList>
+
+namespace {
+struct RoleKey
+{
+    int role;
+    const char* key;
+};
+const RoleKey kRoleKeys[] = {{IOMH_ROLE_PORT_NAME, "port_name"},
+                             {IOMH_ROLE_MODULE_NAME, "iomodule_name"},
+                             {IOMH_ROLE_TYPE, "type"},
+                             {IOMH_ROLE_ACTIVE_TIME, "active_time"},
+                             {IOMH_ROLE_PORT_TYPE, "port_type"},
+                             {IOMH_ROLE_TIMESTAMP, "timestamp"},
+                             {IOMH_ROLE_ID, "id"},
+                             {IOMH_ROLE_HB_ID, "hbId"},
+                             {IOMH_ROLE_PAIRED_CAM_HB_ID, "pairedCamHbId"},
+                             {IOMH_ROLE_PAIRED_CAM_ID, "pairedCamId"},
+                             {IOMH_ROLE_PAIRED_CAM_ID_ON_REC, "pairedCamIdOnRec"}};
+
+Json::Value IntRule()
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "int";
+    return rule;
+}
+
+// A comma-separated text of the params ("" when absent or not a text) lists the value.
+bool ListHolds(const Json::Value& params, const char* key, int value)
+{
+    const Json::Value& text = params.isObject() ? params[key] : Json::Value();
+    if (!text.isString() || text.asString().empty())
+        return true;
+    return QString::fromStdString(text.asString()).split(QLatin1Char(',')).contains(QString::number(value));
+}
+} // namespace
+
+void FillIOModuleHistoryItem(QStandardItem* item, const Json::Value& record)
+{
+    for (const RoleKey& field : kRoleKeys)
+        item->setData(record.isObject() && record.isMember(field.key) ? ToQVariant(record[field.key]) : QVariant(),
+                      field.role);
+    const Json::Value& snapshot = record.isObject() ? record["snapshot_medium"] : Json::Value();
+    if (snapshot.isString() && !snapshot.asString().empty()) {
+        const QImage image =
+            QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(snapshot.asString())), "JPG");
+        item->setData(QPixmap::fromImage(image), IOMH_ROLE_SNAPSHOT);
+    } else {
+        item->setData(QVariant(), IOMH_ROLE_SNAPSHOT);
+    }
+}
+
+Json::Value IOModuleHistoryCountSchema(const std::string& key)
+{
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    schema["optional"]["total"] = "int";
+    if (key == "server") {
+        schema["required"]["server"]["type"] = "object";
+        schema["required"]["server"]["optional"]["*"] = IntRule();
+        return schema;
+    }
+    Json::Value day(Json::objectValue);
+    day["type"] = "object";
+    for (const char* half : {"-1", "am", "pm"})
+        day["required"][half] = IntRule();
+    Json::Value& date = schema["required"]["date"];
+    date["type"] = "object";
+    date["required"]["-1"] = "int";
+    date["optional"]["*"] = day;
+    Json::Value module(Json::objectValue);
+    module["type"] = "object";
+    module["optional"]["*"] = IntRule();
+    Json::Value& modules = schema["required"]["iomodule_name"];
+    modules["type"] = "object";
+    modules["required"]["-1"] = IntRule();
+    modules["optional"]["*"] = module;
+    return schema;
+}
+
+Json::Value IOModuleHistoryDefaultCounts()
+{
+    Json::Value counts(Json::objectValue);
+    counts["date"]["-1"] = 0;
+    counts["iomodule_name"]["-1"] = 0;
+    counts["total"] = 0;
+    return counts;
+}
+
+std::function<bool(const std::string&, const std::string&)> IOModuleHistoryEntrySortFunc(const std::string& key)
+{
+    if (key == "iomodule_name")
+        return [](const std::string& a, const std::string& b) {
+            const long long x = QString::fromStdString(a).toLongLong();
+            const long long y = QString::fromStdString(b).toLongLong();
+            return x != y ? x < y : a < b;
+        };
+    if (key == "date")
+        return std::greater<std::string>();
+    return std::less<std::string>();
+}
+
+Json::Value MakeIOModuleHistoryParams(const Json::Value& committedFilter, const std::string& key, int page,
+                                      const Json::Value& entry)
+{
+    Json::Value params = committedFilter.isObject() ? committedFilter : Json::Value(Json::objectValue);
+    params["blTotalCntOnly"] = key == "server";
+    params["start"] = page * kIOModuleHistoryPageSize;
+    const bool shaped = entry.isObject() && entry["category"].isString() && entry["entry"].isString() &&
+                        entry["count"].isInt();
+    if (!shaped || entry["entry"].asString() == "-1")
+        return params;
+    const std::string category = entry["category"].asString();
+    const QString name = QString::fromStdString(entry["entry"].asString());
+    if (category == "date") {
+        params["from"] = entry["from_start"];
+        params["to"] = entry["from_end"];
+    } else if (category == "iomodule_name") {
+        params["ioModuleIds"] = name.toInt();
+    } else if (category == "server") {
+        params["hbId"] = name.toInt();
+    }
+    return params;
+}
+
+bool IOModuleHistoryServerMatches(int serverId, const Json::Value& params, const std::string& key)
+{
+    return key != "server" || serverId == GetJsonInt(params, "hbId", 0);
+}
+
+bool IOModuleHistoryPushMatches(const Json::Value& element, const Json::Value& params, const std::string& key)
+{
+    if (!element.isObject() || !IOModuleHistoryServerMatches(GetJsonInt(element, "HbId", 0), params, key))
+        return false;
+    const Json::Int64 stamp = element["timestamp"].isNumeric() ? element["timestamp"].asInt64() : 0;
+    const int from = GetJsonInt(params, "from", 0);
+    const int to = GetJsonInt(params, "to", 0);
+    if (from >= 1 && stamp < from)
+        return false;
+    // "to" is the filter's own end: an entry after it is not in the list, so a push of one is
+    // not either.
+    if (to >= 1 && stamp >= to)
+        return false;
+    if (!ListHolds(params, "ioModuleIds", GetJsonInt(element, "iomodule_id", -1)) ||
+        !ListHolds(params, "port", GetJsonInt(element, "port_idx", -1)) ||
+        !ListHolds(params, "eventType", GetJsonInt(element, "type", -1)))
+        return false;
+    const std::string keyword = GetJsonString(params, "keyword", "");
+    if (keyword.empty())
+        return true;
+    return GetJsonString(element, "iomodule_name", "").find(keyword) != std::string::npos ||
+           GetJsonString(element, "port_name", "").find(keyword) != std::string::npos;
+}

@@ -1,0 +1,525 @@
+#include "main/app/IOModule/IOModuleListWidget.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/UlvoWidgetPlacement.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/IOModule/IOModuleAddWizard.h"
+#include "main/app/IOModule/IOModuleEditor.h"
+#include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModuleListDelegate.h"
+#include "main/app/IOModule/IOModuleListRules.h"
+#include "main/app/IOModule/IOModuleRecord.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/WindowUtilities.h"
+
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kApi = "ULVO.Tarnwatch.IOModule";
+const char* const kAddLink = "#IO_MODULE_LIST_ADD";
+constexpr int kAddDeletePriv = 22;
+constexpr int kEditPriv = 21;
+const char* const kRecordMembers[] = {
+    "id", "enabled", "name", "vendor", "model", "hostname", "port", "path", "username", "password", "update_time",
+    "owner_hb_id", "id_on_rec_server", "status_on_rec_server", "status_flags", "status", "cap_file_path", "is_deleted",
+    "io_list", "enable_ntp", "time_server"};
+
+int TextId(const char* key)
+{
+    return GetTextIdByKey(QLatin1String(key));
+}
+
+QString Text(const char* key)
+{
+    return GetTextByKey(QLatin1String(key));
+}
+
+QString ServerName(int hbId)
+{
+    return GetRecServerName(hbId);
+}
+
+UlvoTickButton* NewTick(QWidget* parent)
+{
+    auto* tick = new UlvoTickButton(parent);
+    tick->setCheckable(true);
+    tick->hide();
+    return tick;
+}
+} // namespace
+
+IOModuleListWidget::IOModuleListWidget(QWidget* parent)
+    : QWidget(parent), m_strCategoryKey(QLatin1String(kIOModuleStatusKey)), m_nSortRole(IOM_ROLE_SORT_CREATION)
+{
+    BuildToolBar();
+
+    m_pHint = new UlvoHintPanel(this);
+    if (HasAdvancedPriv(kAddDeletePriv)) {
+        const QString link = MakeHtmlLink(QStringLiteral("%1"), QLatin1String(kAddLink));
+        QString text = Text("iomodule_no_iomodule_tip");
+        const int open = text.indexOf(QLatin1String("{0}"));
+        const int close = text.indexOf(QLatin1String("{1}"));
+        if (open >= 0 && close > open) {
+            const QString linked = text.mid(open + 3, close - open - 3);
+            text = text.left(open) + link.arg(linked) + text.mid(close + 3);
+        }
+        m_pHint->SetHint(text, 1);
+        connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString& url) {
+            if (url == QLatin1String(kAddLink))
+                SlotAdd();
+        });
+    } else {
+        m_pHint->SetHint(Text("iomodule_no_iomodule_found"), 1);
+    }
+    m_pHint->hide();
+
+    m_store.reset(new UlvoWebApiStore);
+    m_store->SetApi(QLatin1String(kApi), QStringLiteral("Enum"), 1);
+    Json::Value defaults(Json::objectValue);
+    defaults["blFromList"] = true;
+    defaults["blIncludeDeleted"] = true;
+    defaults["blLoadPortCurrentStatus"] = true;
+    m_store->SetParams(defaults);
+    m_store->SetKeys(QStringLiteral("modules"), QStringLiteral("total"), QStringLiteral("id"));
+    std::set<std::string> members;
+    for (const char* member : kRecordMembers)
+        members.insert(member);
+    m_store->SetOptionalFieldNames(members);
+    m_store->SetTotalFromReply(false);
+    m_store->SetFlag(false);
+    m_store->Init(m_store);
+    connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, [this] { m_pRefreshTimer->stop(); });
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &IOModuleListWidget::SlotLoadEnumData);
+
+    auto* stackHost = new QWidget(this);
+    m_pStack = new QStackedLayout(stackHost);
+    m_pCategory = new UlvoCategory(stackHost);
+    m_pCategory->SetStore(m_store);
+    m_pCategory->SetDelegate(this);
+    m_pCategory->EnableAutoUpdate(this, false);
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    m_pCategory->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_pCategory->SetEntryTextIds(
+        {{QLatin1String(kIOModuleStatusKey),
+          {{"-1", TextId("tq_common_categ_all_status")},
+           {"1", TextId("camera_conn_status_normal")},
+           {"3", TextId("camera_conn_status_failed")},
+           {"7", TextId("camera_conn_status_disabled")},
+           {"12", TextId("camera_conn_status_others")}}},
+         {QLatin1String(kIOModuleBrandKey),
+          {{"-1", TextId("tq_common_categ_all_brand")}, {"unrecognized", TextId("camera_conn_status_unrecognized")}}}});
+    connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
+    connect(m_pCategory, &UlvoCategory::SigLoad, this, &IOModuleListWidget::SigUnmask);
+    connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
+    connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
+
+    BuildListView();
+    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, false);
+    m_pCategoryPage->AddContentWidget(m_pListView);
+    m_pCategoryPage->SetPageBarVisible(false);
+    m_pCategoryPage->SetHintTextId(TextId("tq_common_no_item_category_tip"));
+    connect(m_pCategoryPage, &UlvoCategoryPage::SigPageBtnClicked, this, [this] { SlotRefresh(false); });
+    m_pCategory->AddContentWidget(m_pCategoryPage);
+
+    m_pStack->addWidget(m_pCategory);
+    m_pStack->addWidget(m_pHint);
+    m_pStack->setCurrentWidget(m_pCategory);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pToolBar);
+    layout->addWidget(stackHost, 1);
+
+    m_pCapSource = new IOModuleGlobalInfo(this);
+    m_pCapSource->SetListModel(m_pModel);
+    m_pCapSource->LoadVendorModel();
+
+    m_pRefreshTimer = new QTimer(this);
+    m_pRefreshTimer->setSingleShot(true);
+    m_pRefreshTimer->setInterval(kRefreshIntervalMs);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, &IOModuleListWidget::SilentRefresh);
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule, this, &IOModuleListWidget::SilentRefresh);
+
+    m_enumCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
+    m_commandCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::ModuleCommandCallback));
+    SetTexts();
+    SlotUpdateButtonStatus();
+}
+
+IOModuleListWidget::~IOModuleListWidget()
+{
+    if (m_pLastMessage)
+        m_pLastMessage->deleteLater();
+}
+
+void IOModuleListWidget::BuildToolBar()
+{
+    m_pToolBar = new UlvoButtonBar(this);
+    SetLayoutLeftMargin(m_pToolBar, 12);
+    m_pAdd = new UlvoButton(m_pToolBar);
+    m_pDelete = new UlvoButton(m_pToolBar);
+    m_pEdit = new UlvoButton(m_pToolBar);
+    m_pActionMenu = new UlvoMenuButton(m_pToolBar);
+    m_pEnableItem = new QPushButton(m_pActionMenu);
+    m_pDisableItem = new QPushButton(m_pActionMenu);
+    m_pActionMenu->InitMenu({m_pEnableItem, m_pDisableItem});
+    m_pFilter = new UlvoFilterTextBar(m_pToolBar);
+    m_pViewMenu = new UlvoMenuButton(m_pToolBar);
+    m_pViewMenu->SetButtonType(1);
+    for (int tick = TICK_STATUS; tick <= TICK_DESC; ++tick)
+        m_viewTicks << NewTick(this);
+    m_viewTicks[TICK_STATUS]->setChecked(true);
+    m_viewTicks[TICK_CREATION]->setChecked(true);
+    m_viewTicks[TICK_ASC]->setChecked(true);
+    auto* categorySub = new UlvoRightMenuButton(this);
+    categorySub->InitMenu({m_viewTicks[TICK_STATUS], m_viewTicks[TICK_BRAND]});
+    categorySub->setText(Text("tq_common_category"));
+    auto* sortSub = new UlvoRightMenuButton(this);
+    sortSub->InitMenu({m_viewTicks[TICK_NAME], m_viewTicks[TICK_IP], m_viewTicks[TICK_CREATION], nullptr,
+                       m_viewTicks[TICK_ASC], m_viewTicks[TICK_DESC]});
+    sortSub->setText(Text("tq_common_sort_by"));
+    m_pViewMenu->InitMenu({categorySub, nullptr, sortSub});
+
+    m_pToolBar->AddLeft(m_pAdd);
+    m_pToolBar->AddLeft(m_pDelete);
+    m_pToolBar->AddLeft(m_pEdit);
+    m_pToolBar->AddLeft(m_pActionMenu);
+    m_pToolBar->AddRight(m_pViewMenu);
+    m_pToolBar->AddRight(m_pFilter);
+
+    m_pAdd->setEnabled(HasAdvancedPriv(kAddDeletePriv));
+    m_pDelete->setEnabled(HasAdvancedPriv(kAddDeletePriv));
+    m_pEdit->setEnabled(HasAdvancedPriv(kEditPriv));
+    m_pActionMenu->setEnabled(HasManagerPriv());
+    connect(m_pAdd, &QPushButton::clicked, this, &IOModuleListWidget::SlotAdd);
+    connect(m_pDelete, &QPushButton::clicked, this, &IOModuleListWidget::SlotDelete);
+    connect(m_pEdit, &QPushButton::clicked, this, &IOModuleListWidget::SlotEdit);
+    connect(m_pEnableItem, &QPushButton::clicked, this, &IOModuleListWidget::SlotSetEnable);
+    connect(m_pDisableItem, &QPushButton::clicked, this, &IOModuleListWidget::SlotSetDisable);
+    connect(m_viewTicks[TICK_STATUS], &QPushButton::clicked, this, &IOModuleListWidget::SlotViewStatus);
+    connect(m_viewTicks[TICK_BRAND], &QPushButton::clicked, this, &IOModuleListWidget::SlotViewBrand);
+    connect(m_viewTicks[TICK_NAME], &QPushButton::clicked, this, &IOModuleListWidget::SlotSortByName);
+    connect(m_viewTicks[TICK_IP], &QPushButton::clicked, this, &IOModuleListWidget::SlotSortByIp);
+    connect(m_viewTicks[TICK_CREATION], &QPushButton::clicked, this, &IOModuleListWidget::SlotSoryByAddOrder);
+    connect(m_viewTicks[TICK_ASC], &QPushButton::clicked, this, &IOModuleListWidget::SlotSortAsc);
+    connect(m_viewTicks[TICK_DESC], &QPushButton::clicked, this, &IOModuleListWidget::SlotSortDesc);
+    connect(m_pFilter, &QLineEdit::textChanged, this, &IOModuleListWidget::SlotUpdateFilter);
+}
+
+void IOModuleListWidget::BuildListView()
+{
+    m_pModel = new QStandardItemModel(this);
+    m_pListView = new UlvoMultiSelectListView(this);
+    m_pDelegate = new IOModuleListDelegate(m_pListView);
+    m_pListView->SetListDelegate(m_pDelegate);
+    m_pListView->setModel(m_pModel);
+    m_pListView->SetSelectionKeyRole(IOM_ROLE_ID);
+    m_pListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pDelegate->CreateLoadingMovie(false);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, [this] { SlotEdit(); });
+    connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &IOModuleListWidget::SlotUpdateButtonStatus);
+    connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &IOModuleListWidget::SlotToggleExpList);
+    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
+    m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
+    m_pListView->AddContextMenuItem(TextId("tq_common_common_edit"), m_pEdit);
+    m_pListView->AddContextMenuItem(TextId("tq_common_common_enable"), m_pEnableItem);
+    m_pListView->AddContextMenuItem(TextId("tq_common_common_disable"), m_pDisableItem);
+    m_pListView->AddContextMenuItem(TextId("tq_common_common_delete"), m_pDelete);
+}
+
+void IOModuleListWidget::SetTexts()
+{
+    m_pAdd->setText(Text("tq_common_common_add"));
+    m_pDelete->setText(Text("tq_common_common_delete"));
+    m_pEdit->setText(Text("tq_common_common_edit"));
+    m_pActionMenu->setText(Text("tq_common_common_enable"));
+    m_pEnableItem->setText(Text("tq_common_common_enable"));
+    m_pDisableItem->setText(Text("tq_common_common_disable"));
+    const char* ticks[] = {"tq_common_status",      "camera_camera_attr_vendor", "tq_common_common_name",
+                           "tq_common_ip_address",  "tq_common_time_order",      "tq_common_order_asc",
+                           "tq_common_order_desc"};
+    for (int tick = 0; tick < m_viewTicks.size(); ++tick)
+        m_viewTicks[tick]->setText(Text(ticks[tick]));
+}
+
+UlvoTickButton* IOModuleListWidget::GetViewTick(int which) const
+{
+    return m_viewTicks.value(which);
+}
+
+UlvoMsgWidget* IOModuleListWidget::GetLastMessage() const
+{
+    return m_pLastMessage.data();
+}
+
+bool IOModuleListWidget::IsHintShown() const
+{
+    return m_pStack->currentWidget() == m_pHint;
+}
+
+void IOModuleListWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_blShown)
+        return;
+    m_blShown = true;
+    m_pCategory->LoadCategory(false, false);
+}
+
+// ---- category over local data ----
+
+UlvoWebApiStoreCallback* IOModuleListWidget::CreateStoreCallback()
+{
+    return new UlvoWebApiStoreCallback;
+}
+
+Json::Value IOModuleListWidget::MakeFilterParam(const Json::Value& selectedEntry)
+{
+    Json::Value param(Json::objectValue);
+    for (const char* member : {"category", "entry", "count"})
+        if (selectedEntry.isObject() && selectedEntry.isMember(member))
+            param[member] = selectedEntry[member];
+    return param;
+}
+
+Json::Value IOModuleListWidget::GetCategorySchema()
+{
+    return IOModuleCategorySchema();
+}
+
+Json::Value IOModuleListWidget::GetDefaultFilter()
+{
+    return IOModuleDefaultCounts();
+}
+
+std::function<bool(const std::string&, const std::string&)> IOModuleListWidget::GetEntrySortFunc()
+{
+    return IOModuleEntrySortFunc(m_strCategoryKey.toStdString());
+}
+
+void IOModuleListWidget::LoadLocalData(const Json::Value&)
+{
+    SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 1, 0, Json::Value(), m_enumCallback);
+}
+
+void IOModuleListWidget::LoadIOModuleListCallback(bool ok, const Json::Value& reply)
+{
+    if (!ok) {
+        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Failed to load vd list for category.");
+        // The category still waits for its counts: it gets the ones it shows, unchanged.
+        emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(CountIOModuleCategories(m_filteredModules))),
+                                       JsonValuePtr(new Json::Value()));
+        return;
+    }
+    const Json::Value modules = reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
+    m_allModules = modules.isArray() ? modules : Json::Value(Json::arrayValue);
+    SlotUpdateFilter();
+}
+
+void IOModuleListWidget::SlotUpdateFilter()
+{
+    m_filteredModules = FilterIOModulesByKeyword(m_allModules, m_pFilter->text(), &ServerName);
+    const Json::Value counts = CountIOModuleCategories(m_filteredModules);
+    m_pCategory->StoreSelectedKey();
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(counts)), JsonValuePtr(new Json::Value()));
+}
+
+void IOModuleListWidget::OnEntrySelected(const Json::Value& filter)
+{
+    const std::string key = m_strCategoryKey.toStdString();
+    const std::string category = GetJsonString(filter, "category", key.c_str());
+    const std::string entry = GetJsonString(filter, "entry", "-1");
+    Json::Value records(Json::objectValue);
+    records["modules"] = IOModulesOfEntry(m_filteredModules, category, entry);
+    records["total"] = GetJsonInt(filter, "count", int(records["modules"].size()));
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
+}
+
+// ---- rows ----
+
+void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPtrList& records)
+{
+    m_pRefreshTimer->start();
+    const bool sameSize = records.size() == m_pModel->rowCount();
+    bool changed = !sameSize;
+    m_pListView->SaveSelection();
+    QSet<int> expanded;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        QStandardItem* item = m_pModel->item(row);
+        if (item->data(IOM_ROLE_EXPANDED).toBool())
+            expanded.insert(item->data(IOM_ROLE_ID).toInt());
+    }
+    if (!sameSize)
+        m_pModel->clear();
+    m_itemsById.clear();
+
+    if (records.isEmpty() && m_pCategory->GetFirstEntryCount() == 0 && m_pFilter->text().isEmpty()) {
+        m_pStack->setCurrentWidget(m_pHint);
+        SlotUpdateButtonStatus();
+        return;
+    }
+    QModelIndex pending;
+    for (int row = 0; row < records.size(); ++row) {
+        const Json::Value& record = records[row]->data;
+        QStandardItem* item = sameSize ? m_pModel->item(row) : new QStandardItem;
+        const int oldId = item->data(IOM_ROLE_ID).toInt();
+        FillIOModuleItem(item, record);
+        const int id = item->data(IOM_ROLE_ID).toInt();
+        if (sameSize && oldId != id)
+            changed = true;
+        item->setData(expanded.contains(id), IOM_ROLE_EXPANDED);
+        if (!sameSize)
+            m_pModel->appendRow(item);
+        m_itemsById.insert(id, item);
+        const int owner = GetJsonInt(record, "owner_hb_id", 0);
+        const int updated = GetJsonInt(record, "update_time", 0);
+        if (updated > m_ownerTimestamps.value(owner, 0))
+            m_ownerTimestamps.insert(owner, updated);
+        if (m_blSelectPending && item->data(IOM_ROLE_NAME).toString() == m_strPendingName)
+            pending = item->index();
+    }
+    ApplySort();
+    m_pListView->RestoreSelection();
+    m_pCategoryPage->SetTotalCount(records.size());
+    m_pCategoryPage->ShowHint(records.isEmpty());
+    m_pStack->setCurrentWidget(m_pCategory);
+    if ((changed || !m_blSilent) && m_pModel->rowCount() > 0) {
+        m_pListView->setCurrentIndex(m_pModel->index(0, 0));
+        m_pListView->scrollTo(m_pModel->index(0, 0));
+    }
+    if (m_blSelectPending) {
+        // The sort moved rows: find the pending module again by name.
+        for (int row = 0; pending.isValid() && row < m_pModel->rowCount(); ++row) {
+            if (m_pModel->item(row)->data(IOM_ROLE_NAME).toString() == m_strPendingName) {
+                m_pListView->setCurrentIndex(m_pModel->index(row, 0));
+                m_pListView->scrollTo(m_pModel->index(row, 0));
+                m_blSelectPending = false;
+                break;
+            }
+        }
+    }
+    m_blSilent = true;
+    SlotUpdateButtonStatus();
+}
+
+void IOModuleListWidget::UpdateRecord(const Json::Value& reply)
+{
+    const Json::Value selected = m_pCategory->GetSelectedEntryJson();
+    bool reload = false;
+    const Json::Value& modules = reply["modules"];
+    for (Json::ArrayIndex i = 0; modules.isArray() && i < modules.size() && !reload; ++i) {
+        const Json::Value& record = modules[i];
+        const int id = GetJsonInt(record, "id", 0);
+        const int owner = GetJsonInt(record, "owner_hb_id", 0);
+        const int updated = GetJsonInt(record, "update_time", 0);
+        const int kept = m_ownerTimestamps.value(owner, 0);
+        const bool inEntry = IsRecordInEntry(record, selected);
+        QStandardItem* item = m_itemsById.value(id);
+        if (item && !inEntry)
+            reload = true;
+        if (inEntry && updated > kept)
+            reload = true;
+        if (item) {
+            const bool expanded = item->data(IOM_ROLE_EXPANDED).toBool();
+            FillIOModuleItem(item, record);
+            item->setData(expanded, IOM_ROLE_EXPANDED);
+        }
+        if (updated > kept)
+            m_ownerTimestamps.insert(owner, updated);
+    }
+    const Json::Value& deleted = reply["auInfo"]["deleteByRecordId"]["data"];
+    if (deleted.isArray() && !deleted.empty()) {
+        m_ownerTimestamps.clear();
+        SilentRefresh();
+    } else if (reload) {
+        SilentRefresh();
+    }
+}
+
+Json::Value IOModuleListWidget::GetUpdateSchema()
+{
+    Json::Value schema(Json::objectValue);
+    schema["type"] = "object";
+    Json::Value& required = schema["required"];
+    required["modules"]["type"] = "array";
+    required["auInfo"]["type"] = "object";
+    required["auInfo"]["required"]["timestamp"] = "int";
+    required["auInfo"]["required"]["deleteByRecordId"]["type"] = "object";
+    required["auInfo"]["required"]["deleteByRecordId"]["required"]["data"]["type"] = "array";
+    required["recCntData"]["type"] = "object";
+    required["recCntData"]["required"]["recCnt"]["type"] = "object";
+    required["recCntData"]["required"]["total"] = "int";
+    return schema;
+}
+
+bool IOModuleListWidget::IsRecordInEntry(const Json::Value& record, const Json::Value& entry) const
+{
+    const std::string name = GetJsonString(entry, "entry", "-1");
+    if (name == "-1")
+        return true;
+    if (IsIOModuleInEntry(record, kIOModuleStatusKey, name))
+        return true;
+    return m_strCategoryKey == QLatin1String(kIOModuleBrandKey) && GetJsonString(record, "vendor", "") == name;
+}
+
+void IOModuleListWidget::SilentRefresh()
+{
+    m_blSilent = true;
+    m_pCategory->ReloadSelected(true);
+}
+
+void IOModuleListWidget::SlotRefresh(bool blSilent)
+{
+    m_blSilent = blSilent;
+    m_pCategory->ReloadSelected(blSilent);
+}
+
+void IOModuleListWidget::SlotToggleExpList(QModelIndex index)
+{
+    QStandardItem* item = m_pModel->itemFromIndex(index);
+    if (!item)
+        return;
+    item->setData(!item->data(IOM_ROLE_EXPANDED).toBool(), IOM_ROLE_EXPANDED);
+    m_pListView->RefreshLayout();
+}
+
+void IOModuleListWidget::SelectModule(const QString& entryText, const QString& moduleName)
+{
+    if (!m_pModel)
+        return;
+    m_pCategory->ApplyKeyword(entryText);
+    m_blSelectPending = true;
+    m_strPendingName = moduleName;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (m_pModel->item(row)->data(IOM_ROLE_NAME).toString() == moduleName) {
+            m_pListView->setCurrentIndex(m_pModel->index(row, 0));
+            m_pListView->scrollTo(m_pModel->index(row, 0));
+            return;
+        }
+    }
+}

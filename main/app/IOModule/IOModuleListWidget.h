@@ -1,0 +1,173 @@
+#pragma once
+#include "gui/Category/UlvoAutoUpdateDelegate.h"
+#include "gui/Category/UlvoCategoryDelegate.h"
+#include "lib/Json/JsonValuePtr.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/WebApiStore/WebApiRecord.h"
+
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QWidget>
+
+class IOModuleGlobalInfo;
+class IOModuleListDelegate;
+class QPushButton;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class QTimer;
+class UlvoButton;
+class UlvoButtonBar;
+class UlvoCategory;
+class UlvoCategoryPage;
+class UlvoFilterTextBar;
+class UlvoHintPanel;
+class UlvoMenuButton;
+class UlvoMsgWidget;
+class UlvoMultiSelectListView;
+class UlvoTickButton;
+class UlvoWebApiStore;
+
+// The module list of the I/O module app: every module of the site, counted by connection
+// status or brand on the client, filtered by a keyword and sorted, with add, edit, enable,
+// disable and delete. It reloads itself quietly five seconds after each load, on module
+// notices and after its own commands, keeping the selection and the unfolded rows. GUI thread.
+class IOModuleListWidget : public QWidget, public UlvoCategoryDelegate, public UlvoAutoUpdateDelegate
+{
+    Q_OBJECT
+public:
+    enum { kRefreshIntervalMs = 5000 };
+
+    explicit IOModuleListWidget(QWidget* parent);
+    ~IOModuleListWidget() override;
+
+    // UlvoCategoryDelegate: the counts and records come from the page's own Enum.
+    UlvoWebApiStoreCallback* CreateStoreCallback() override;
+    Json::Value MakeFilterParam(const Json::Value& selectedEntry) override;
+    Json::Value GetCategorySchema() override;
+    Json::Value GetDefaultFilter() override;
+    bool IsLocalData() override { return true; }
+    void LoadLocalData(const Json::Value& params) override;
+    void OnEntrySelected(const Json::Value& filter) override;
+    std::function<bool(const std::string&, const std::string&)> GetEntrySortFunc() override;
+    // UlvoAutoUpdateDelegate
+    void UpdateRecord(const Json::Value& reply) override;
+    Json::Value GetUpdateSchema() override;
+    QMap<int, int> GetRecordTimestamps() override { return m_ownerTimestamps; }
+
+    // Picks the category entry of that text and then the row of that module name.
+    void SelectModule(const QString& entryText, const QString& moduleName);
+    void SilentRefresh();
+    void LoadIOModuleListCallback(bool ok, const Json::Value& reply);
+    void ModuleCommandCallback(bool ok, const Json::Value& reply);
+    // The ids of the selected rows in selection order.
+    QList<int> SelectedModuleIds() const;
+
+    UlvoCategory* GetCategory() const { return m_pCategory; }
+    UlvoCategoryPage* GetCategoryPage() const { return m_pCategoryPage; }
+    QStandardItemModel* GetModel() const { return m_pModel; }
+    UlvoMultiSelectListView* GetListView() const { return m_pListView; }
+    IOModuleListDelegate* GetDelegate() const { return m_pDelegate; }
+    IOModuleGlobalInfo* GetCapSource() const { return m_pCapSource; }
+    UlvoFilterTextBar* GetFilterBox() const { return m_pFilter; }
+    UlvoHintPanel* GetHintPanel() const { return m_pHint; }
+    bool IsHintShown() const;
+    QTimer* GetRefreshTimer() const { return m_pRefreshTimer; }
+    UlvoButton* GetAddButton() const { return m_pAdd; }
+    UlvoButton* GetDeleteButton() const { return m_pDelete; }
+    UlvoButton* GetEditButton() const { return m_pEdit; }
+    UlvoMenuButton* GetActionMenu() const { return m_pActionMenu; }
+    QPushButton* GetEnableItem() const { return m_pEnableItem; }
+    QPushButton* GetDisableItem() const { return m_pDisableItem; }
+    UlvoTickButton* GetViewTick(int which) const;
+    QString GetCategoryKey() const { return m_strCategoryKey; }
+    int GetSortRole() const { return m_nSortRole; }
+    Qt::SortOrder GetSortOrder() const { return m_sortOrder; }
+    const Json::Value& GetAllModules() const { return m_allModules; }
+    const Json::Value& GetFilteredModules() const { return m_filteredModules; }
+    QStandardItem* ItemOfModule(int id) const { return m_itemsById.value(id); }
+    UlvoMsgWidget* GetLastMessage() const;
+
+    // Which view or sort entry GetViewTick returns.
+    enum ViewTick { TICK_STATUS, TICK_BRAND, TICK_NAME, TICK_IP, TICK_CREATION, TICK_ASC, TICK_DESC };
+
+signals:
+    void SigMask();
+    void SigUnmask();
+    void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+
+public slots:
+    void SlotLoadEnumData(const UlvoWebApiStore* pStore, const RecordPtrList& RecPtrList);
+    void SlotRefresh(bool blSilent = false);
+    void SlotToggleExpList(QModelIndex Index);
+    void SlotUpdateButtonStatus();
+    void SlotAdd();
+    void SlotEdit();
+    void SlotSetEnable();
+    void SlotSetDisable();
+    void SlotDelete();
+    void SlotDoDelete();
+    void SlotViewStatus();
+    void SlotViewBrand();
+    void SlotSortByName();
+    void SlotSortByIp();
+    void SlotSoryByAddOrder();
+    void SlotSortAsc();
+    void SlotSortDesc();
+    void SlotUpdateFilter();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildToolBar();
+    void BuildListView();
+    void SetTexts();
+    void SetCategoryView(const QString& key);
+    void SetSortRole(int role);
+    void SetSortOrder(Qt::SortOrder order);
+    void ApplySort();
+    void SendModuleCommand(const QString& method);
+    void ShowMessage(const QString& text, int iconKind, int buttonSet);
+    bool IsRecordInEntry(const Json::Value& record, const Json::Value& entry) const;
+
+    UlvoButtonBar* m_pToolBar = nullptr;
+    UlvoButton* m_pAdd = nullptr;
+    UlvoButton* m_pDelete = nullptr;
+    UlvoButton* m_pEdit = nullptr;
+    UlvoMenuButton* m_pActionMenu = nullptr;
+    QPushButton* m_pEnableItem = nullptr;
+    QPushButton* m_pDisableItem = nullptr;
+    UlvoFilterTextBar* m_pFilter = nullptr;
+    UlvoMenuButton* m_pViewMenu = nullptr;
+    QList<UlvoTickButton*> m_viewTicks;
+    QStackedLayout* m_pStack = nullptr;
+    UlvoCategory* m_pCategory = nullptr;
+    UlvoCategoryPage* m_pCategoryPage = nullptr;
+    UlvoHintPanel* m_pHint = nullptr;
+    UlvoMultiSelectListView* m_pListView = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
+    IOModuleListDelegate* m_pDelegate = nullptr;
+    QSharedPointer<UlvoWebApiStore> m_store;
+    IOModuleGlobalInfo* m_pCapSource = nullptr;
+    QTimer* m_pRefreshTimer = nullptr;
+    UlvoNetworkCallbackPtr m_enumCallback;
+    UlvoNetworkCallbackPtr m_commandCallback;
+    QPointer<UlvoMsgWidget> m_pLastMessage;
+
+    Json::Value m_allModules;
+    Json::Value m_filteredModules;
+    QString m_strCategoryKey;
+    int m_nSortRole;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QHash<int, QStandardItem*> m_itemsById;
+    QMap<int, int> m_ownerTimestamps;
+    bool m_blSelectPending = false;
+    QString m_strPendingName;
+    bool m_blSilent = false;
+    bool m_blShown = false;
+};

@@ -1,0 +1,40 @@
+#include "main/desktop/IOModuleOpeners.h"
+
+#include "lib/Text/TextLookup.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleResources.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<DesktopWinMgr>& IOModuleWinMgr()
+{
+    static QPointer<DesktopWinMgr> manager;
+    return manager;
+}
+} // namespace
+
+void InstallIOModuleOpeners(DesktopWinMgr* winMgr)
+{
+    InitIOModuleResources();
+    IOModuleWinMgr() = winMgr;
+}
+
+void RemoveIOModuleOpeners()
+{
+    IOModuleWinMgr() = nullptr;
+}
+
+void OpenIOModuleAlertEventApp(QWidget*, const AlertEventTarget& target)
+{
+    DesktopWinMgr* winMgr = IOModuleWinMgr();
+    if (!winMgr)
+        return;
+    winMgr->CreateApp(IOModuleApp::APP_TYPE, Json::Value(Json::objectValue));
+    for (UlvoAppWindow* app : winMgr->GetAppWindows())
+        if (auto* modules = qobject_cast<IOModuleApp*>(app)) {
+            modules->ShowModule(TranslateTextKey("tq_common_categ_all_dates"), target.deviceName);
+            return;
+        }
+}

@@ -1,0 +1,381 @@
+#include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleListDelegate.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/IOModule/IOModuleRecord.h"
+#include "tests/lib/GlobalStore/StoreTestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const char* kApi = "ULVO.Tarnwatch.IOModule";
+
+QJsonObject Module(int id, const char* name, const char* host, int status, bool enabled = true,
+                   const char* vendor = "AXIS", int ports = 2)
+{
+    QJsonArray list;
+    for (int i = 0; i < ports; ++i)
+        list.append(QJsonObject{{"idx", i}, {"name", QStringLiteral("Port %1").arg(i + 1)}, {"io_type", i % 2 ? 1 : 3},
+                                {"current_state", 0}});
+    return QJsonObject{{"id", id},        {"name", name},       {"hostname", host}, {"status", status},
+                       {"enabled", enabled}, {"vendor", vendor}, {"model", "P8221"}, {"io_list", list},
+                       {"update_time", 1000 + id}};
+}
+
+// Gate and Dock work, Shed is switched off, Yard's recording server is out of reach.
+QJsonArray SiteModules()
+{
+    return QJsonArray{Module(1, "Gate", "127.0.0.10", 1), Module(2, "Dock", "127.0.0.9", 1),
+                      Module(3, "Shed", "127.0.0.11", 7, false, "Advantech", 4),
+                      Module(4, "Yard", "127.0.0.12", 10)};
+}
+
+bool StoreModules(const QJsonArray& modules)
+{
+    return !StoreTest::Server().Control(QStringLiteral("iomodule-store"), QJsonObject{{"modules", modules}}).isNull();
+}
+
+bool AddModuleRoutes()
+{
+    const char* routes[][2] = {{"Enum", "iom_enum"},       {"CountByCategory", "iom_count"},
+                               {"Enable", "iom_command"},  {"Disable", "iom_command"},
+                               {"Delete", "iom_command"},  {"EnumVendorModel", "iom_vendors"},
+                               {"GetArchiveSetting", "iom_archive_get"}};
+    for (const auto& route : routes)
+        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kApi}, {"method", route[0]}, {"handler", route[1]}}))
+            return false;
+    return true;
+}
+
+int RequestCount(const char* method)
+{
+    return StoreTest::Server().Requests(kApi, QLatin1String(method)).size();
+}
+
+QStringList RowNames(const QStandardItemModel* model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->item(row)->data(IOM_ROLE_NAME).toString();
+    return names;
+}
+
+void CloseBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(w))
+            w->close();
+}
+} // namespace
+
+class TestIOModuleList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void loadsRowsAndCounts();
+    void emptySiteShowsTheHint();
+    void keywordCountsOnTheClient();
+    void buttons_data();
+    void buttons();
+    void commandsSendSelectionInOrder_data();
+    void commandsSendSelectionInOrder();
+    void silentReloadKeepsSelectionAndUnfoldedRows();
+    void pollRefillsChangedRowsInPlace();
+    void sortsByPaddedAddress();
+    void rowHeightsFollowThePorts();
+    void selectModuleShowsItsRow();
+    void archiveTabOnlyForAdministrators_data();
+    void archiveTabOnlyForAdministrators();
+
+private:
+    IOModuleListWidget* OpenList(const QJsonArray& modules = SiteModules());
+    QModelIndex RowOf(const QString& name) const;
+    void Select(const QStringList& names);
+    std::unique_ptr<IOModuleListWidget> List;
+    std::unique_ptr<QAbstractItemModelTester> Tester;
+};
+
+void TestIOModuleList::initTestCase()
+{
+    QVERIFY(StoreTest::Start());
+}
+
+void TestIOModuleList::cleanupTestCase()
+{
+    GlobalStore::GetTqInfo()->SetInfo({});
+}
+
+void TestIOModuleList::init()
+{
+    // An administrator: every command of the list is offered.
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
+    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(AddModuleRoutes());
+}
+
+void TestIOModuleList::cleanup()
+{
+    CloseBoxes();
+    Tester.reset();
+    List.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+IOModuleListWidget* TestIOModuleList::OpenList(const QJsonArray& modules)
+{
+    if (!StoreModules(modules))
+        return nullptr;
+    List.reset(new IOModuleListWidget(nullptr));
+    Tester.reset(new QAbstractItemModelTester(List->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    List->resize(900, 600);
+    List->show();
+    const int expected = modules.size();
+    if (!StoreTest::WaitFor([this, expected] { return List->GetModel()->rowCount() == expected || List->IsHintShown(); }))
+        return nullptr;
+    return List.get();
+}
+
+QModelIndex TestIOModuleList::RowOf(const QString& name) const
+{
+    for (int row = 0; row < List->GetModel()->rowCount(); ++row)
+        if (List->GetModel()->item(row)->data(IOM_ROLE_NAME).toString() == name)
+            return List->GetModel()->index(row, 0);
+    return QModelIndex();
+}
+
+void TestIOModuleList::Select(const QStringList& names)
+{
+    QItemSelectionModel* selection = List->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (const QString& name : names)
+        selection->select(RowOf(name), QItemSelectionModel::Select);
+}
+
+void TestIOModuleList::loadsRowsAndCounts()
+{
+    QVERIFY(OpenList());
+    QCOMPARE(List->GetModel()->rowCount(), 4);
+    const Json::Value counts = List->GetCategory()->GetCategoryData();
+    QCOMPARE(counts["iomodule_status"]["1"].asInt(), 2);
+    QCOMPARE(counts["iomodule_status"]["7"].asInt(), 1);
+    QCOMPARE(counts["iomodule_status"]["12"].asInt(), 1);
+    QCOMPARE(counts["iomodule_brand"]["Advantech"].asInt(), 1);
+    // Creation order, the list's own default, and the first row selected.
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Gate", "Dock", "Shed", "Yard"}));
+    QCOMPARE(List->GetListView()->currentIndex().row(), 0);
+    // The categories count every module the unfiltered load brings.
+    const QJsonArray enums = StoreTest::Server().Requests(kApi, QStringLiteral("Enum"));
+    QVERIFY(!enums.isEmpty());
+    QVERIFY(!enums.first().toObject()["params"].toObject().contains("ownerHbId"));
+    QVERIFY(List->GetRefreshTimer()->isActive());
+}
+
+void TestIOModuleList::emptySiteShowsTheHint()
+{
+    QVERIFY(OpenList(QJsonArray()));
+    QVERIFY(StoreTest::WaitFor([this] { return List->IsHintShown(); }));
+    // A keyword that matches nothing keeps the category and its empty page instead.
+    QVERIFY(StoreModules(SiteModules()));
+    List->SlotRefresh(false);
+    QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 4; }));
+    List->GetFilterBox()->setText(QStringLiteral("no such module"));
+    QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 0; }));
+    QVERIFY(!List->IsHintShown());
+}
+
+void TestIOModuleList::keywordCountsOnTheClient()
+{
+    QVERIFY(OpenList());
+    const int counts = RequestCount("CountByCategory");
+    List->GetFilterBox()->setText(QStringLiteral("127.0.0.1"));
+    QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 3; }));
+    QCOMPARE(List->GetCategory()->GetCategoryData()["iomodule_status"]["-1"].asInt(), 3);
+    QCOMPARE(RequestCount("CountByCategory"), counts);
+}
+
+void TestIOModuleList::buttons_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<bool>("disable");
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("one working module") << QStringList{"Gate"} << true << false << true << true;
+    QTest::newRow("one switched off") << QStringList{"Shed"} << true << true << false << true;
+    QTest::newRow("working and switched off") << QStringList{"Gate", "Shed"} << false << true << true << true;
+    QTest::newRow("server out of reach") << QStringList{"Yard"} << false << false << false << false;
+    QTest::newRow("out of reach among others") << QStringList{"Gate", "Yard"} << false << false << false << false;
+}
+
+void TestIOModuleList::buttons()
+{
+    QFETCH(QStringList, selected);
+    QVERIFY(OpenList());
+    Select(selected);
+    QTEST(List->GetEditButton()->isEnabled(), "edit");
+    QTEST(List->GetEnableItem()->isEnabled(), "enable");
+    QTEST(List->GetDisableItem()->isEnabled(), "disable");
+    QTEST(List->GetDeleteButton()->isEnabled(), "remove");
+}
+
+void TestIOModuleList::commandsSendSelectionInOrder_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("enable") << "Enable";
+    QTest::newRow("disable") << "Disable";
+    QTest::newRow("delete") << "Delete";
+}
+
+void TestIOModuleList::commandsSendSelectionInOrder()
+{
+    QFETCH(QString, method);
+    QVERIFY(OpenList());
+    Select({"Shed", "Gate"});
+    const int enums = RequestCount("Enum");
+    if (method == QLatin1String("Enable"))
+        List->GetEnableItem()->click();
+    else if (method == QLatin1String("Disable"))
+        List->GetDisableItem()->click();
+    else {
+        List->GetDeleteButton()->click();
+        QVERIFY(List->GetLastMessage());
+        emit List->GetLastMessage()->SigYesClicked();
+    }
+    QVERIFY(StoreTest::WaitFor([&] { return !StoreTest::Server().Requests(kApi, method).isEmpty(); }));
+    const QJsonObject sent = StoreTest::Server().Requests(kApi, method).first().toObject()["params"].toObject();
+    QCOMPARE(sent["iomlist"].toString(), QStringLiteral("3,1"));
+    // The list reloads after the command, whatever its outcome.
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+    if (method == QLatin1String("Delete"))
+        QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 2; }));
+}
+
+void TestIOModuleList::silentReloadKeepsSelectionAndUnfoldedRows()
+{
+    QVERIFY(OpenList());
+    List->SlotToggleExpList(RowOf("Shed"));
+    List->GetListView()->setCurrentIndex(RowOf("Dock"));
+    Select({"Dock"});
+    const int enums = RequestCount("Enum");
+    List->SilentRefresh();
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+    StoreTest::Settle(300);
+    QCOMPARE(List->GetListView()->selectionModel()->selectedIndexes().value(0).data(IOM_ROLE_NAME).toString(),
+             QStringLiteral("Dock"));
+    QVERIFY(RowOf("Shed").data(IOM_ROLE_EXPANDED).toBool());
+    QVERIFY(!RowOf("Gate").data(IOM_ROLE_EXPANDED).toBool());
+}
+
+void TestIOModuleList::pollRefillsChangedRowsInPlace()
+{
+    QVERIFY(OpenList());
+    const Json::Value reply = StoreTest::J(R"({"modules": [{"id": 2, "name": "Dock east", "status": 1,
+        "hostname": "127.0.0.9", "vendor": "AXIS", "update_time": 1000, "io_list": []}],
+        "auInfo": {"deleteByRecordId": {"data": []}, "timestamp": 0},
+        "recCntData": {"recCnt": {}, "total": 4}})");
+    const int enums = RequestCount("Enum");
+    List->UpdateRecord(reply);
+    QCOMPARE(List->ItemOfModule(2)->data(IOM_ROLE_NAME).toString(), QStringLiteral("Dock east"));
+    // Not newer than what the list holds: no reload.
+    StoreTest::Settle(200);
+    QCOMPARE(RequestCount("Enum"), enums);
+    // A deletion reloads.
+    List->UpdateRecord(StoreTest::J(R"({"modules": [], "auInfo": {"deleteByRecordId": {"data": [3]}, "timestamp": 1},
+        "recCntData": {"recCnt": {}, "total": 3}})"));
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+}
+
+void TestIOModuleList::sortsByPaddedAddress()
+{
+    QVERIFY(OpenList());
+    List->GetViewTick(IOModuleListWidget::TICK_IP)->click();
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Dock", "Gate", "Shed", "Yard"}));
+    List->GetViewTick(IOModuleListWidget::TICK_DESC)->click();
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
+    List->GetViewTick(IOModuleListWidget::TICK_NAME)->click();
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
+    List->GetViewTick(IOModuleListWidget::TICK_ASC)->click();
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Dock", "Gate", "Shed", "Yard"}));
+}
+
+void TestIOModuleList::rowHeightsFollowThePorts()
+{
+    QVERIFY(OpenList());
+    const QModelIndex shed = RowOf("Shed");
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 800, 68);
+    QCOMPARE(List->GetDelegate()->sizeHint(option, shed).height(), 68);
+    List->SlotToggleExpList(shed);
+    QCOMPARE(List->GetDelegate()->sizeHint(option, shed).height(), 292);
+    QCOMPARE(IOModuleListDelegate::PortTypes(shed),
+             (QStringList{"Type", "Digital Input", "Digital Output", "Digital Input", "Digital Output"}));
+    QVERIFY(IOModuleListDelegate::PortStates(shed).at(1).contains(QLatin1String("#1CA600")));
+    QVariantMap input{{"io_type", 3}, {"current_state", 1}};
+    QVERIFY(IOModuleListDelegate::IsPortActive(input));
+    QVariantMap output{{"io_type", 1}, {"current_state", 1}, {"trigger_state", false}};
+    QVERIFY(!IOModuleListDelegate::IsPortActive(output));
+    QColor colour;
+    QCOMPARE(IOModuleListDelegate::StateText(RowOf("Yard"), &colour), QStringLiteral("Unknown"));
+    QCOMPARE(colour, QColor(QStringLiteral("#FA4B4B")));
+    QVERIFY(IOModuleListDelegate::StateText(RowOf("Gate"), &colour).isEmpty());
+    QVERIFY(IOModuleListDelegate::IconPath(RowOf("Shed")).endsWith(QLatin1String("disable.png")));
+}
+
+void TestIOModuleList::selectModuleShowsItsRow()
+{
+    QVERIFY(OpenList());
+    List->SelectModule(QStringLiteral("All Dates"), QStringLiteral("Shed"));
+    QCOMPARE(List->GetListView()->currentIndex().data(IOM_ROLE_NAME).toString(), QStringLiteral("Shed"));
+}
+
+void TestIOModuleList::archiveTabOnlyForAdministrators_data()
+{
+    QTest::addColumn<int>("priv");
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("administrator") << 1 << true;
+    QTest::newRow("manager") << 2 << false;
+}
+
+void TestIOModuleList::archiveTabOnlyForAdministrators()
+{
+    QFETCH(int, priv);
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), priv}});
+    QVERIFY(StoreModules(SiteModules()));
+    IOModuleApp app{Json::Value()};
+    QCOMPARE(app.GetTabs()->count(), 3);
+    QCOMPARE(app.GetTabs()->tabText(0), QStringLiteral("I/O Module"));
+    QCOMPARE(app.GetTabs()->tabText(1), QStringLiteral("History"));
+    QVERIFY(app.GetTabs()->isTabEnabled(1));
+    QTEST(app.GetTabs()->isTabEnabled(2), "archive");
+    QVERIFY(app.minimumWidth() >= 970);
+    app.GetTabs()->setCurrentIndex(1);
+    QCOMPARE(app.GetTabs()->currentIndex(), 1);
+    app.ShowModule(QStringLiteral("All Dates"), QStringLiteral("Gate"));
+    QCOMPARE(app.GetTabs()->currentIndex(), 0);
+}
+
+QObject* NewTestIOModuleList()
+{
+    return new TestIOModuleList;
+}
+
+#include "TestIOModuleList.moc"
