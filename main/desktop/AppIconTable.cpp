@@ -25,6 +25,7 @@ const AppIconRow kAppIcons[] = {
     {PW_ARCHIVING, "Archiving"},
     {PW_LOG, "Log"},
     {PW_NOTIFICATION, "Notification"},
+    {PW_SNAPSHOT, "Snapshot"},
     {PW_OPTIONS, "Options"},
 };
 

@@ -4,6 +4,7 @@
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
+#include "main/desktop/SmartSearchOpeners.h"
 #include "main/desktop/SnapshotOpeners.h"
 
 namespace {
@@ -37,6 +38,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallEmapOpeners(winMgr);
     InstallArchivingOpeners(winMgr);
     InstallSnapshotOpeners(winMgr);
+    InstallSmartSearchOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -46,4 +48,5 @@ void RemoveAppOpeners()
     RemoveEmapOpeners();
     RemoveArchivingOpeners();
     RemoveSnapshotOpeners();
+    RemoveSmartSearchOpeners();
 }
