@@ -105,6 +105,11 @@ SmartSearchResultsPanel::SmartSearchResultsPanel(QWidget* parent)
     m_pUnlock = PanelButton(m_pBottomBar, "TqPanelBtnUnlock", "tq_common_common_unlock");
     m_pUnlock->hide();
     m_pClearAll = PanelButton(m_pBottomBar, "TqPanelBtnClearAll", "smartsearch_clear_all");
+    // Plain glyphs until the style sheet gives these buttons pictures.
+    m_pDownload->setText(QStringLiteral("\u2B07"));
+    m_pLock->setText(QStringLiteral("\u25A3"));
+    m_pUnlock->setText(QStringLiteral("\u25A1"));
+    m_pClearAll->setText(QStringLiteral("\u2716"));
     m_pCount = new QLabel(QStringLiteral("0"), m_pBottomBar);
     m_pCount->setObjectName(QStringLiteral("TqPanelItemNum"));
     m_pUnit = new QLabel(GetTextByKey(QStringLiteral("tq_common_items")), m_pBottomBar);

@@ -33,6 +33,7 @@
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
 #include <QButtonGroup>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -306,6 +307,18 @@ void SmartSearchWidget::BuildPlayerArea()
     bar->addWidget(m_pNextButton);
     bar->addStretch(1);
     bar->addWidget(m_pListButton);
+    // The style sheet has no pictures for these buttons yet: plain glyphs keep them usable.
+    const QList<QPair<QAbstractButton*, QString>> glyphs = {
+        {m_pPrevButton, QStringLiteral("\u00AB")}, {m_pPlayButton, QStringLiteral("\u25B6")},
+        {m_pStopButton, QStringLiteral("\u2016")}, {m_pNextButton, QStringLiteral("\u00BB")},
+        {m_pListButton, QStringLiteral("\u2630")}, {m_pSettingsButton, QStringLiteral("\u2026")},
+        {m_pMinusButton, QStringLiteral("\u2212")}, {m_pPlusButton, QStringLiteral("+")}};
+    for (const auto& glyph : glyphs)
+        glyph.first->setText(glyph.second);
+    const QStringList zoneGlyphs = {QStringLiteral("+"), QStringLiteral("\u2212"), QStringLiteral("\u25A3"),
+                                    QStringLiteral("\u2715")};
+    for (int i = 0; i < m_ZoneButtons.size(); ++i)
+        m_ZoneButtons[i]->setText(zoneGlyphs.value(i));
     m_pBadge = new QWidget(m_pButtonBar);
     m_pBadge->setFixedSize(19, 14);
     m_pBadge->hide();

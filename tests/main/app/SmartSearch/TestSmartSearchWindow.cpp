@@ -97,6 +97,7 @@ private slots:
     void windowHitsAndBadge();
     void windowListWidensAndNarrows();
     void windowReactivationAsksAgain();
+    void seeksDuringTickAndReload();
 
 private:
     SmartSearchWidget* OpenWindow(const Json::Value& launch);
@@ -441,6 +442,31 @@ void TestSmartSearchWindow::windowReactivationAsksAgain()
     window->Deactivate();
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 2, 20000);
+}
+
+void TestSmartSearchWindow::seeksDuringTickAndReload()
+{
+    // Seeks run on the seek thread while the GUI thread ticks and reloads the day; under
+    // ThreadSanitizer this shows any unguarded touch of the recordings and positions.
+    AddDayFixtures();
+    Json::Value launch(Json::objectValue);
+    launch["CamId"] = 12;
+    launch["HbId"] = 0;
+    SmartSearchWidget* window = OpenWindow(launch);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetController()->GetRecordingCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSeekInProgress(), 20000);
+    const DayRecordingList day = window->GetController()->GetRecordings();
+    for (int round = 0; round < 20; ++round) {
+        window->SeekTo(SmartSearchSeek(kSsNoon + (round % 2 ? 3600 + 60 : 60), true));
+        // The reload replaces the list while the seek may be reading it.
+        window->GetController()->SetRecordings(day, 0, 1);
+        window->SearchTick();
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSeekInProgress(), 20000);
+    QVERIFY(window->GetSeekQueue().isEmpty());
+    // The last seek asked for wins: the second recording.
+    QCOMPARE(window->GetController()->GetCurrentIndex(), 1);
 }
 
 QObject* NewTestSmartSearchWindow()
