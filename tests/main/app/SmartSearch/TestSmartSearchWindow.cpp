@@ -98,6 +98,8 @@ private slots:
     void windowListWidensAndNarrows();
     void windowReactivationAsksAgain();
     void seeksDuringTickAndReload();
+    void noLaterDayLetsTheTickFinish();
+    void withoutPrivilegeNoCamera();
 
 private:
     SmartSearchWidget* OpenWindow(const Json::Value& launch);
@@ -467,6 +469,37 @@ void TestSmartSearchWindow::seeksDuringTickAndReload()
     QVERIFY(window->GetSeekQueue().isEmpty());
     // The last seek asked for wins: the second recording.
     QCOMPARE(window->GetController()->GetCurrentIndex(), 1);
+}
+
+void TestSmartSearchWindow::noLaterDayLetsTheTickFinish()
+{
+    // A day after the current month with no later marked day: nothing is left to search, and
+    // the tick must not stay parked waiting for a month that will never be asked for.
+    Json::Value launch(Json::objectValue);
+    launch["StartTime"] = Json::Int64(QDateTime(QDate::currentDate().addMonths(3), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
+    SmartSearchWidget* window = OpenWindow(launch);
+    window->GetDatePicker()->ClearMarkedDates();
+    QVERIFY(!window->NextAvailableDay());
+    QVERIFY(!window->IsMonthJump());
+    // With a later marked day the search moves there at once.
+    const QDate selected = window->GetDatePicker()->SelectedDate();
+    window->GetDatePicker()->AddMarkedDate(selected.addDays(2));
+    window->GetDatePicker()->SetMarkedDatesOnly(true);
+    QVERIFY(window->NextAvailableDay());
+    QVERIFY(!window->IsMonthJump());
+    QCOMPARE(window->GetDatePicker()->SelectedDate(), selected.addDays(2));
+}
+
+void TestSmartSearchWindow::withoutPrivilegeNoCamera()
+{
+    SetSsRights(qint64(1) << 2);
+    SmartSearchWidget* window = OpenWindow(Json::Value(Json::objectValue));
+    QCOMPARE(window->GetCameraTree()->Count(), 0);
+    QVERIFY(!window->GetCameraTree()->isEnabled());
+    QCOMPARE(window->GetController()->GetCameraId(), -1);
+    // Nothing to ask the server about: no camera, no month, no day.
+    QTest::qWait(300);
+    QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker")).size(), 0);
 }
 
 QObject* NewTestSmartSearchWindow()
