@@ -34,9 +34,13 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace {
 constexpr int kTickPairs = 33;
@@ -742,27 +746,46 @@ int SmartSearchWidget::SeekVideo(qint64 time)
 {
     const DayRecordingList recordings = m_pController->GetRecordings();
     const RecordingSpot spot = LocateRecording(recordings, time);
-    int result = 0;
     // The tile and the player belong to the GUI thread: the seek thread hands them the
-    // step and waits for it, so the order stop, mask, open, done stays.
-    auto onGui = [this](const std::function<void()>& step) {
+    // step and waits for it, so the order stop, mask, open, done stays. A window that is
+    // closing no longer runs the step, and the wait ends with it.
+    struct Step
+    {
+        QSemaphore done;
+        std::atomic<int> result{0};
+    };
+    auto onGui = [this](const std::function<int()>& step) {
         if (QThread::currentThread() == thread())
-            step();
-        else
-            QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+            return step();
+        auto state = std::make_shared<Step>();
+        QMetaObject::invokeMethod(
+            this,
+            [this, state, step] {
+                if (!m_blClosing)
+                    state->result = step();
+                state->done.release();
+            },
+            Qt::QueuedConnection);
+        while (!state->done.tryAcquire(1, 20)) {
+            if (m_blClosing)
+                return 0;
+        }
+        return state->result.load();
     };
     if (spot.kind != RecordingSpot::Inside) {
         m_pController->SetCurrentIndex(-1, spot.kind == RecordingSpot::Gap ? spot.index : -1);
-        onGui([this] { StopViewAndAlarm(true); });
+        onGui([this] {
+            StopViewAndAlarm(true);
+            return 0;
+        });
         return 0;
     }
     if (m_pController->GetCurrentIndex() != spot.index)
         m_pController->SetCurrentIndex(spot.index, spot.index + 1);
-    onGui([this, &result, spot] {
+    return onGui([this, spot] {
         StopViewAndAlarm(false);
-        result = OpenRecording(spot.index, spot.offsetMs) ? 1 : 0;
+        return OpenRecording(spot.index, spot.offsetMs) ? 1 : 0;
     });
-    return result;
 }
 
 bool SmartSearchWidget::OpenRecording(int index, int offsetMs)

@@ -140,12 +140,14 @@ SmartSearchWidget::SmartSearchWidget(const Json::Value& launchParam)
 
 SmartSearchWidget::~SmartSearchWidget()
 {
+    m_blClosing = true;
     if (m_nMonthRequest)
         AbortReq(m_nMonthRequest);
     if (m_nDayRequest)
         AbortReq(m_nDayRequest);
     // The seek thread goes first: a seek still running opens recordings in the player.
     m_pSeekThread.reset();
+    m_pView->SetPlayer(nullptr);
     m_pPlayer->SetMediaDataProcess(nullptr);
     m_pPlayer->Stop();
     m_pPlayer->Free();

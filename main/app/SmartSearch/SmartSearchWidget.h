@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <atomic>
 #include <memory>
 
 class CallbackThread;
@@ -307,6 +308,8 @@ private:
     int m_nNormalWidth = 0;
     qint64 m_EndInstant = 0;
     bool m_blConstructed = false;
+    // Set first thing on closing: a seek waiting for its GUI step stops waiting.
+    std::atomic<bool> m_blClosing{false};
 };
 
 // A seek of the smart search as a task of its seek thread.
