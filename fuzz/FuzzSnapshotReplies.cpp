@@ -1,9 +1,12 @@
 // Reads each input as the replies of the Snapshot and Smart Search apps: a navigation List
 // reply merged into the editor's buffer (each load method), the commands' objList, the
 // download name of a server file name, a stack blur over a region the input names, and an
-// EnumInterval day reply of the smart search. No input may crash, throw or hang.
+// EnumInterval day reply and a SearchAvaiDate month reply of the smart search, with seeks
+// into the day read. No input may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/SmartSearch/DayRecording.h"
+#include "main/app/SmartSearch/SmartSearchTimeline.h"
+#include "main/app/Timeline/TimelineMonthRequest.h"
 #include "main/app/Snapshot/SnapshotNavBuffer.h"
 #include "main/app/Snapshot/SnapshotRules.h"
 #include "main/app/Snapshot/StackBlur.h"
@@ -46,5 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DayRecordingList day;
     EventSlotRunList runs;
     sink += ParseSmartSearchDay(reply, GetJsonInt(reply, "cam", 1), 2000000000, &day, &runs) + day.size() + runs.size();
+    const qint64 probe = GetJsonInt(reply, "t", 0);
+    sink += LocateRecording(day, probe).offsetMs + FindSeekTarget(day, probe, size % 2, size % 3 == 0, 2000000000, {});
+    MonthReply month;
+    if (ParseMonthReply(reply.isObject() ? reply["data"] : reply, 1700000000, &month))
+        sink += month.markedCells.size() + month.searchTime;
     return sink == -1 ? 1 : 0;
 }

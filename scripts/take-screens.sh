@@ -999,3 +999,40 @@ if want iomodule-list || want iomodule-ports || want iomodule-history; then
   fi
   stop_client
 fi
+
+if want snapshot-list; then
+  # The Snapshot app on its own: the demo cameras' snapshots of several days in its list.
+  run_client --auto-login --standalone 7
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  window_geometry 30 >/dev/null || fail "no snapshot window"
+  sleep 3
+  settle 15
+  shot snapshot-list
+  stop_client
+fi
+
+if want smartsearch-hits; then
+  # The Smart Search app on its own: the first camera's day paused on its first picture, a
+  # detection zone dragged over the picture, a search, and its hits in the result list.
+  run_client --auto-login --standalone 20
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "recorded stream of event" 90 || fail "the smart search did not open a recording"
+  read -r x y w h < <(window_geometry 30) || fail "no smart search window"
+  settle 15
+  # The zone: a drag across the paused picture (the tile starts 284 px in, 79 px down).
+  xdotool mousemove $((x + 420)) $((y + 150)) mousedown 1
+  move_slowly $((x + w - 80)) $((y + h - 120))
+  xdotool mouseup 1
+  sleep 1
+  # Play (the second button of the bar under the tile), then a while of searching.
+  move_slowly $((x + 439)) $((y + h - 26))
+  xdotool click 1
+  sleep 30
+  # The result list (the bar's right-most button) shows the hits found so far.
+  move_slowly $((x + w - 61)) $((y + h - 26))
+  xdotool click 1
+  sleep 2
+  settle 15
+  shot smartsearch-hits
+  stop_client
+fi

@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap (with the e-map viewer's "EmapViewer"), Log, Notification and Snapshot (with "SnapshotEditor"), in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap (with the e-map viewer's "EmapViewer"), Log, Notification, Snapshot (with "SnapshotEditor") and SmartSearch, in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -203,6 +203,16 @@ def snapshot(c, k):
     img.circle(c, 46 * k, 26 * k, 2.5 * k, img.hexrgb("#FFD54A"))
 
 
+def smart_search(c, k):
+    # A magnifier over the lines of a day's time scale.
+    plate(c, k, "#227CC4")
+    for y in (16, 26, 36, 46):
+        img.rect(c, 12 * k, y * k, 52 * k, (y + 1.5) * k, WHITE, 90)
+    img.circle(c, 27 * k, 27 * k, 11.5 * k, img.hexrgb("#78BEF0"))
+    img.ring(c, 27 * k, 27 * k, 13 * k, 4 * k, WHITE)
+    img.line(c, [(37 * k, 37 * k), (50 * k, 50 * k)], 6 * k, WHITE)
+
+
 def snapshot_editor(c, k):
     # The camera with a pen across its lower corner.
     snapshot(c, k)
@@ -236,6 +246,7 @@ APPS = [
     ("Log", log),
     ("Notification", notification),
     ("Snapshot", snapshot),
+    ("SmartSearch", smart_search),
 ]
 
 # Further windows of an app's folder, in every size: (folder, name, draw).

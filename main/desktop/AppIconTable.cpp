@@ -26,6 +26,8 @@ const AppIconRow kAppIcons[] = {
     {PW_LOG, "Log"},
     {PW_NOTIFICATION, "Notification"},
     {PW_IOMODULE, "IOModule"},
+    {PW_SNAPSHOT, "Snapshot"},
+    {PW_SMART_SEARCH, "SmartSearch"},
     {PW_OPTIONS, "Options"},
 };
 

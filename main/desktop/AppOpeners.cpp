@@ -5,6 +5,7 @@
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/IOModuleOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
+#include "main/desktop/SmartSearchOpeners.h"
 #include "main/desktop/SnapshotOpeners.h"
 
 namespace {
@@ -39,6 +40,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallArchivingOpeners(winMgr);
     InstallSnapshotOpeners(winMgr);
     InstallIOModuleOpeners(winMgr);
+    InstallSmartSearchOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -49,4 +51,5 @@ void RemoveAppOpeners()
     RemoveArchivingOpeners();
     RemoveSnapshotOpeners();
     RemoveIOModuleOpeners();
+    RemoveSmartSearchOpeners();
 }

@@ -864,6 +864,25 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(days[-1], 1)
         self.assertEqual(days[0], 0)
 
+    def test_smart_search_locks_and_unlocks_a_recorded_part(self):
+        ch = self.layouts()[1]["Channels"][1]
+        middle = int(time.time()) - 1800
+        day_start = middle - middle % 86400
+        params = {"from": day_start, "to": day_start + 86400, "recording": True,
+                  "content": [{"hbId": ch["hbId"], "mountId": 0, "camGrpId": 0, "camList": [ch["id"]]}]}
+        event = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **params)["cameras"][0][0]["event"][0]
+        self.assertFalse(event["archived"])
+        id_list = [{"id": "0:%d" % event["id"], "hbId": ch["hbId"]}]
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Recording", "Lock", 4, idList=id_list)["success"])
+        again = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **params)["cameras"][0][0]["event"][0]
+        self.assertTrue(again["archived"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.Recording", "UnLock", 4, idList=id_list)["success"])
+        back = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **params)["cameras"][0][0]["event"][0]
+        self.assertFalse(back["archived"])
+        # An id the site never gave is refused and changes nothing.
+        self.assertFalse(call(self.base, "ULVO.Tarnwatch.Recording", "Lock", 4,
+                              idList=[{"id": "0:999999999", "hbId": 0}])["success"])
+
     def test_alert_history_lists_the_motion_and_alarm_parts(self):
         reply = data(self.base, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=20)
         self.assertEqual(len(reply["history"]), 20)

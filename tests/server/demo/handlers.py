@@ -120,6 +120,9 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Recording", "method": "CheckEventValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
         {"api": "ULVO.Tarnwatch.Recording", "method": "EventFlushHeader", "handler": "demo_flush_header"},
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "EnumInterval", "handler": "demo_enum_interval"},
+        # The smart search locks and unlocks the recordings that hold its hits.
+        {"api": "ULVO.Tarnwatch.Recording", "method": "Lock", "handler": "demo_recording_lock"},
+        {"api": "ULVO.Tarnwatch.Recording", "method": "UnLock", "handler": "demo_recording_unlock"},
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "SearchAvaiDate", "handler": "demo_available_days"},
         # Live view shows the cells' names from the start.
         {"api": "ULVO.Tarnwatch.PersonalSettings.Layout", "method": "LoadSetting",
@@ -596,6 +599,18 @@ async def demo_alert_enum(ctx):
 @registry.handler("demo_enum_interval")
 async def demo_enum_interval(ctx):
     return {"success": True, "data": _demo().recordings.enum_interval(_params(ctx))}
+
+
+@registry.handler("demo_recording_lock")
+async def demo_recording_lock(ctx):
+    ok = _demo().recordings.lock(_params(ctx), True)
+    return {"success": True} if ok else {"success": False, "error": {"code": 400}}
+
+
+@registry.handler("demo_recording_unlock")
+async def demo_recording_unlock(ctx):
+    ok = _demo().recordings.lock(_params(ctx), False)
+    return {"success": True} if ok else {"success": False, "error": {"code": 400}}
 
 
 @registry.handler("demo_available_days")

@@ -32,6 +32,8 @@ class Recordings:
         started = int(now if now is not None else clock())
         self.first = (started - HISTORY_SECONDS) // self.part * self.part
         self.cameras = list(cameras)
+        # Event ids the smart search's Lock made archived (UnLock takes them out again).
+        self.locked = set()
 
     # --- the parts ---
     def _part_count(self):
@@ -64,7 +66,7 @@ class Recordings:
             "event_size": -(-size // 1024), "eventSize": round(size / 1048576.0, 3),
             "frameCount": self.part * rec.fps, "img_width": rec.width, "img_height": rec.height,
             "resoW": rec.width, "resoH": rec.height, "is_recording": False, "is_complete": True, "closing": False,
-            "archived": False, "markAsDel": False, "reason": self._reason(k), "record_type": self._reason(k),
+            "archived": eid in self.locked, "markAsDel": False, "reason": self._reason(k), "record_type": self._reason(k),
             "update_time": start + self.part, "mount_type": 0, "fisheye_origin_view": False, "status_flags": 0,
         }
 
@@ -152,6 +154,27 @@ class Recordings:
                                 "event": events, "event_map": self.event_map(index, day_start)})
             out.append(entries)
         return {"cameras": out}
+
+    def lock(self, params, locked):
+        """Lock / UnLock of "idList" entries {"id": "0:<event id>", "hbId"}; False for an id
+        this site never gave (nothing changes then)."""
+        ids = []
+        for entry in params.get("idList") or []:
+            text = str(entry.get("id", "")) if isinstance(entry, dict) else ""
+            try:
+                event_id = int(text.split(":", 1)[1])
+            except (IndexError, ValueError):
+                return False
+            if self._locate(event_id) is None:
+                return False
+            ids.append(event_id)
+        if not ids:
+            return False
+        if locked:
+            self.locked.update(ids)
+        else:
+            self.locked.difference_update(ids)
+        return True
 
     def search_available_days(self, params):
         """1 for each of the asked days that holds a recording."""

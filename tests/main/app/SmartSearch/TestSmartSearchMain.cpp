@@ -1,16 +1,21 @@
-// One executable for the smart search: the day's recordings, the advanced settings and the hits.
+// One executable for the smart search: the day's recordings, the advanced settings, the hits,
+// the day column and the window with its results panel and settings window.
 #include "UlvoTestRunner.h"
-#include <QGuiApplication>
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
 #include <memory>
 
 QObject* NewTestDayRecording();
 QObject* NewTestTqAdvSettings();
 QObject* NewTestSmartSearchHit();
+QObject* NewTestSmartSearchTimeline();
+QObject* NewTestSmartSearchWindow();
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    InitGuiTest();
     std::unique_ptr<QObject> day(NewTestDayRecording()), settings(NewTestTqAdvSettings()),
-        hits(NewTestSmartSearchHit());
-    return RunTestObjects(argc, argv, {day.get(), settings.get(), hits.get()}) == 0 ? 0 : 1;
+        hits(NewTestSmartSearchHit()), timeline(NewTestSmartSearchTimeline()), window(NewTestSmartSearchWindow());
+    return RunTestObjects(argc, argv, {day.get(), settings.get(), hits.get(), timeline.get(), window.get()}) == 0 ? 0 : 1;
 }

@@ -1,0 +1,205 @@
+// The smart search over one recording: the Smart Search window plays a recording of the
+// local test server at its search rate through the client's motion analytics inside a zone
+// over the whole picture, from its first picture to the end of the day's recordings.
+// Printed: the process's processor time per decoded picture, beside plain FFmpeg
+// (libavformat, libavcodec on one thread, swscale to BGRA) decoding the same file in the same
+// run, and their ratio. Nothing is asserted.
+//
+//   bench_smartsearch [--size WxH] [--seconds s]
+//
+// --size is the recording's picture size (1920x1080), --seconds its length (600).
+#include "BenchFramePattern.h"
+#include "BenchInputs.h"
+#include "BenchRecording.h"
+#include "BenchTestServer.h"
+#include "PlainFfmpegSeek.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/SmartSearch/SmartSearchWidget.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+namespace {
+const char kFile[] = "smartsearch-bench.mp4";
+constexpr int kFps = 25;
+constexpr int kCamera = 12;
+// 2024-06-12 00:00 UTC; the recording starts at 01:00.
+constexpr int kDay = 1718150400;
+constexpr int kStart = kDay + 3600;
+
+bool WaitFor(int ms, const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize& size, int seconds)
+{
+    std::printf("making a %dx%d recording of %d s...\n", size.width(), size.height(), seconds);
+    std::fflush(stdout);
+    if (!MakeH264Recording(QDir(mediaDir).filePath(QLatin1String(kFile)),
+                           BenchFramePattern::LavfiSource(size, kFps, seconds), kFps)) {
+        std::fprintf(stderr, "ffmpeg could not make the recording\n");
+        return false;
+    }
+    qputenv("TARN_TEST_MEDIA_DIR", QFile::encodeName(mediaDir));
+    if (server.Start() == 0) {
+        std::fprintf(stderr, "the test server did not start\n");
+        return false;
+    }
+    QJsonArray eventMap;
+    eventMap.append(QJsonArray{17280, 0});
+    const QJsonObject recording{{"id", 31}, {"startTime", kStart}, {"stopTime", kStart + seconds}, {"video_type", 3},
+                                {"record_type", 1}, {"img_width", size.width()}, {"img_height", size.height()}};
+    const QJsonObject camera{{"hbId", 0}, {"camera_id", kCamera}, {"archId", 0}, {"total", 1}, {"filePrefix", "Bench"},
+                             {"event", QJsonArray{recording}}, {"event_map", eventMap}};
+    QJsonArray days;
+    for (int i = 0; i < 42; ++i)
+        days.append(0);
+    QJsonArray sources;
+    sources.append(QJsonArray{camera});
+    const QJsonObject dayReply{{"success", true}, {"data", QJsonObject{{"cameras", sources}}}};
+    const QJsonObject monthReply{{"success", true}, {"data", QJsonObject{{"available_day", days}}}};
+    const QJsonObject cameraReply{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray()}}}};
+    QJsonArray fixtures;
+    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", dayReply}});
+    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"}, {"reply", monthReply}});
+    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"reply", cameraReply}});
+    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                                {"handler", "recording_event_stream"}, {"file", QLatin1String(kFile)}});
+    if (!server.Control(QStringLiteral("fixture"), fixtures)) {
+        std::fprintf(stderr, "the test server refused the fixtures\n");
+        return false;
+    }
+    return true;
+}
+
+struct Run
+{
+    int pictures = 0;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+};
+
+Run PlainDecode(const QString& path)
+{
+    Run run;
+    const double cpu0 = ProcessCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    PlainSeekStream stream(path);
+    long long ms = 0;
+    while (stream.IsOpen() && stream.NextPicture(&ms))
+        ++run.pictures;
+    run.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    run.wallSeconds = wall.elapsed() / 1000.0;
+    return run;
+}
+
+Run SearchWindow(int seconds)
+{
+    Run run;
+    Json::Value launch(Json::objectValue);
+    launch["HbId"] = 0;
+    launch["CamId"] = kCamera;
+    launch["StartTime"] = kStart;
+    SmartSearchWidget window(launch);
+    window.resize(1280, 800);
+    window.show();
+    window.Activate();
+    if (!WaitFor(60000, [&] { return window.GetPlayState() == 1 && !window.IsSeekInProgress(); })) {
+        std::fprintf(stderr, "the window did not show the recording's first picture (play state %d)\n",
+                     window.GetPlayState());
+        return run;
+    }
+    // Motion over the whole picture.
+    window.GetAnalytics()->SetRegionString(QString(1200, QLatin1Char('1')));
+    const double cpu0 = ProcessCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    window.GetPlayButton()->click();
+    if (window.GetPlayState() != 0) {
+        std::fprintf(stderr, "the search did not start\n");
+        return run;
+    }
+    const bool finished = WaitFor(seconds * 1000 + 120000, [&] { return window.GetPlayState() != 0; });
+    run.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    run.wallSeconds = wall.elapsed() / 1000.0;
+    // The analytics sees every decoded picture: the recording's pictures from its start.
+    run.pictures = finished ? seconds * kFps : int(run.wallSeconds / std::max(1.0, double(seconds)) * seconds * kFps);
+    if (!finished)
+        std::fprintf(stderr, "the search did not finish in time\n");
+    window.Deactivate();
+    return run;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "UTC");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int seconds = qBound(10, IntOption(args, QStringLiteral("--seconds"), 600), 3600);
+    QSize size(1920, 1080);
+    const QStringList wh = TextOption(args, QStringLiteral("--size")).split(QLatin1Char('x'));
+    if (wh.size() == 2 && wh[0].toInt() >= 64 && wh[1].toInt() >= 64)
+        size = QSize(wh[0].toInt(), wh[1].toInt());
+    InitGuiTest();
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
+    TestDesktopHost host(QSize(1920, 1080));
+
+    QTemporaryDir media;
+    BenchTestServer server;
+    if (!media.isValid() || !PrepareServer(server, media.path(), size, seconds))
+        return 1;
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("bench"),
+                                              QString(), false);
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+    Json::Value cameras;
+    Parse(R"({"cameras": [{"id": 12, "name": "Bench", "ownerHbId": 0, "camIdOnRecServer": 12,
+              "isStatusUnrecognized": false, "camStatus": 1}]})",
+          cameras, false);
+    GlobalStore::GetSrcList()->UpdateCamList(cameras, true);
+
+    std::printf("smart search over one %dx%d H.264 recording of %d s at %d pictures a second\n", size.width(),
+                size.height(), seconds, kFps);
+    const Run plain = PlainDecode(QDir(media.path()).filePath(QLatin1String(kFile)));
+    const Run ours = SearchWindow(seconds);
+    if (ours.pictures == 0 || plain.pictures == 0)
+        return 1;
+    const double oursUs = ours.cpuSeconds / ours.pictures * 1e6;
+    const double plainUs = plain.cpuSeconds / plain.pictures * 1e6;
+    std::printf("  search:       %8.1f us CPU per picture (%d pictures, %.1f s CPU, %.1f s wall)\n", oursUs,
+                ours.pictures, ours.cpuSeconds, ours.wallSeconds);
+    std::printf("  plain FFmpeg: %8.1f us CPU per picture (%d pictures, %.1f s CPU, %.1f s wall)\n", plainUs,
+                plain.pictures, plain.cpuSeconds, plain.wallSeconds);
+    std::printf("  ratio %.2f (goal 1.5)\n", plainUs > 0 ? oursUs / plainUs : 0.0);
+    std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
+    return 0;
+}
