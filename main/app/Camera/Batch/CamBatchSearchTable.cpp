@@ -19,39 +19,47 @@ const int kCenter = Qt::AlignCenter;
 const QString kOnvifVendor = QStringLiteral("ONVIF");
 const QString kAuthColor = QStringLiteral("#A8ABAD");
 
+const QMargins kNameMargins(6, 0, 10, 0);
+
 // A cell the table writes: centred, sorted by its display text unless a sort text of its
-// own is set. Both fall out of data() instead of being stored in every cell, which halves
+// own is set, empty until a text is set; a name cell also has its margins and its name as
+// tool tip. These fall out of data() instead of being stored in every cell, which halves
 // the writes per found camera.
 class SearchCell : public QStandardItem
 {
 public:
-    SearchCell() = default;
+    explicit SearchCell(bool nameCell = false) : m_nameCell(nameCell) {}
     QVariant data(int role) const override
     {
         QVariant value = QStandardItem::data(role);
         if (value.isValid())
             return value;
-        if (role == Qt::TextAlignmentRole)
-            return kCenter;
-        if (role == kSortRole)
-            return QStandardItem::data(Qt::DisplayRole);
-        return value;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return QString();
+        case Qt::TextAlignmentRole: return kCenter;
+        case kSortRole: return data(Qt::DisplayRole);
+        case Qt::ToolTipRole: return m_nameCell ? data(Qt::DisplayRole) : value;
+        case ROLE_CELL_MARGINS: return m_nameCell ? QVariant::fromValue(kNameMargins) : value;
+        default: return value;
+        }
     }
     QStandardItem* clone() const override { return new SearchCell(*this); }
 
 private:
     SearchCell(const SearchCell& other) = default;
+
+    bool m_nameCell;
 };
 
-void FillTextItem(QStandardItem* item, int column, const QString& text, const QString& sortText)
+// An own sort text only where it differs from the display; an empty text is not stored in a
+// cell that holds none yet.
+void FillTextItem(QStandardItem* item, const QString& text, const QString& sortText)
 {
-    item->setData(text, Qt::DisplayRole);
+    if (!text.isEmpty() || item->QStandardItem::data(Qt::DisplayRole).isValid())
+        item->setData(text, Qt::DisplayRole);
     if (sortText != text || item->QStandardItem::data(kSortRole).isValid())
         item->setData(sortText, kSortRole);
-    if (column == SEARCH_COL_NAME) {
-        item->setData(QVariant::fromValue(QMargins(6, 0, 10, 0)), ROLE_CELL_MARGINS);
-        item->setData(text, Qt::ToolTipRole);
-    }
 }
 
 void FillIntItem(QStandardItem* item, int value)
@@ -220,10 +228,10 @@ void CamBatchSearchTable::AddVerifyData(const CamVerifyData& data)
     items.reserve(SEARCH_COL_COUNT);
     items << new QStandardItem;
     for (int column = 1; column < SEARCH_COL_COUNT; ++column)
-        items << new SearchCell;
+        items << new SearchCell(column == SEARCH_COL_NAME);
     items[SEARCH_COL_CHECK]->setData(data.checked, kSortRole);
     const auto setText = [&](int column, const QString& text, const QString& sortText) {
-        FillTextItem(items[column], column, text, sortText);
+        FillTextItem(items[column], text, sortText);
     };
     setText(SEARCH_COL_VENDOR, data.vendor, data.vendor);
     setText(SEARCH_COL_MODEL, data.model, data.model);
@@ -266,7 +274,8 @@ void CamBatchSearchTable::SetAuthenticationState(QStandardItem* item, int alignm
 {
     if (alignment != kCenter || item->QStandardItem::data(Qt::TextAlignmentRole).isValid())
         item->setData(alignment, Qt::TextAlignmentRole);
-    item->setData(m_authBrush, Qt::ForegroundRole);
+    if (item->QStandardItem::data(Qt::ForegroundRole) != QVariant(m_authBrush))
+        item->setData(m_authBrush, Qt::ForegroundRole);
     item->setData(state, kSortRole);
     // A new cell holds no decoration or tool tip yet: only a cell that had them clears them.
     const bool fresh = item->model() == nullptr;
@@ -298,10 +307,10 @@ void CamBatchSearchTable::SetCellText(int row, int column, const QString& text, 
 {
     QStandardItem* item = m_sourceModel->item(row, column);
     if (!item) {
-        item = new SearchCell;
+        item = new SearchCell(column == SEARCH_COL_NAME);
         m_sourceModel->setItem(row, column, item);
     }
-    FillTextItem(item, column, text, sortText);
+    FillTextItem(item, text, sortText);
 }
 
 QList<int> CamBatchSearchTable::GetCheckedRows() const
