@@ -1036,3 +1036,100 @@ if want smartsearch-hits; then
   shot smartsearch-hits
   stop_client
 fi
+
+if want batch-search || want batch-verify; then
+  # The batch add wizard in quick setup: Ulvomark cameras, the local host, then its search
+  # page with the demo's loopback cameras. The first camera is edited alone with the demo's
+  # credentials (the verify window, its password hidden) and passes; the second is sent
+  # without a password and fails; the rest stay pending. Three rows are ticked.
+  open_batch_add
+  xdotool mousemove $((x + 723)) $((y + 599)) click 1
+  settle 10
+  xdotool mousemove $((x + 723)) $((y + 599)) click 1
+  settle 10
+  xdotool mousemove $((x + 199)) $((y + 192)) click 1
+  xdotool mousemove $((x + 723)) $((y + 599)) click 1
+  settle 25
+  # Row one, then Edit > Edit: the verify window.
+  xdotool mousemove $((x + 1025)) $((y + 228)) click 1
+  xdotool mousemove $((x + 212)) $((y + 166)) click 1
+  settle 5
+  xdotool mousemove $((x + 240)) $((y + 196)) click 1
+  settle 10
+  xdotool mousemove $((x + 766)) $((y + 224)) click 1
+  xdotool type --delay 60 "admin"
+  xdotool mousemove $((x + 766)) $((y + 256)) click 1
+  xdotool type --delay 60 "demo-pass"
+  settle 5
+  want batch-verify && shot batch-verify
+  xdotool mousemove $((x + 790)) $((y + 545)) click 1
+  settle 10
+  # Row two the same way, without a password.
+  xdotool mousemove $((x + 1025)) $((y + 257)) click 1
+  xdotool mousemove $((x + 212)) $((y + 166)) click 1
+  settle 3
+  xdotool mousemove $((x + 240)) $((y + 196)) click 1
+  settle 10
+  xdotool mousemove $((x + 766)) $((y + 224)) click 1
+  xdotool type --delay 60 "admin"
+  xdotool mousemove $((x + 790)) $((y + 545)) click 1
+  settle 10
+  for row in 228 257 286; do xdotool mousemove $((x + 235)) $((y + row)) click 1; done
+  xdotool mousemove $((x + 600)) $((y + 160))
+  settle 5
+  want batch-search && shot batch-search
+  stop_client
+fi
+
+if want batch-model-filter; then
+  # The batch add wizard in complete setup: the local host, then the model filter page with
+  # the demo's vendors loaded into the brand list, opened.
+  open_batch_add
+  xdotool mousemove $((x + 378)) $((y + 199)) click 1
+  xdotool mousemove $((x + 723)) $((y + 599)) click 1
+  sleep 3
+  settle 10
+  xdotool mousemove $((x + 200)) $((y + 193)) click 1
+  xdotool mousemove $((x + 722)) $((y + 600)) click 1
+  sleep 3
+  settle 15
+  xdotool mousemove $((x + 612)) $((y + 167)) click 1
+  settle 5
+  shot batch-model-filter
+  stop_client
+fi
+
+if want batch-attributes || want batch-cameras; then
+  # The batch edit of the camera window's first camera (its row, then Edit > Edit Batch):
+  # the attribute page with the user name, password, keep-alive and truncation settings
+  # ticked; then the camera page with three cameras of the local host ticked, shown in
+  # preview mode (the view menu's second item).
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 2
+  settle 15
+  xdotool mousemove $((x + 300)) $((y + 228)) click 1
+  xdotool mousemove $((x + 296)) $((y + 129)) click 1
+  settle 5
+  xdotool mousemove $((x + 275)) $((y + 177)) click 1
+  settle 15
+  for row in 256 284 368 536; do xdotool mousemove $((x + 800)) $((y + row)) click 1; done
+  xdotool mousemove $((x + 500)) $((y + 100))
+  settle 5
+  want batch-attributes && shot batch-attributes
+  if want batch-cameras; then
+    xdotool mousemove $((x + 722)) $((y + 600)) click 1
+    settle 15
+    for row in 284 312 368; do xdotool mousemove $((x + 575)) $((y + row)) click 1; done
+    xdotool mousemove $((x + 652)) $((y + 167)) click 1
+    settle 5
+    xdotool mousemove $((x + 682)) $((y + 232)) click 1
+    xdotool mousemove $((x + 500)) $((y + 100))
+    settle 10
+    shot batch-cameras
+  fi
+  stop_client
+fi

@@ -290,6 +290,9 @@ def gen_icons():
             circle(c, r, 17.5 * u, 1.6 * u, white)
         elif mark == "tick":
             line(c, [(7 * u, 12.5 * u), (10.5 * u, 16 * u), (17 * u, 8.5 * u)], 2.4 * u, white)
+        elif mark == "cross":
+            line(c, [(8 * u, 8 * u), (16 * u, 16 * u)], 2.4 * u, white)
+            line(c, [(16 * u, 8 * u), (8 * u, 16 * u)], 2.4 * u, white)
         return c
     both("MsgWidget", "icon_information.png", lambda s: info_icon(s, 48, "i", "#2DA3FF"))
     both("MsgWidget", "icon_question.png", lambda s: info_icon(s, 48, "?", "#2DA3FF"))
@@ -298,6 +301,7 @@ def gen_icons():
     both("Info", "icon_indicator_status_warn.png", lambda s: info_icon(s, 24, "!", "#FA4B4B"))
     both("Info", "icon_indicator_status_tick.png", lambda s: info_icon(s, 24, "tick", "#1CA600"))
     both("Connection", "icon_syncing_saved.png", lambda s: info_icon(s, 28, "tick", "#1CA600"))
+    both("Connection", "icon_syncing_error.png", lambda s: info_icon(s, 28, "cross", "#FA4B4B"))
 
     def indicator(s, st):
         c = Canvas(26 * s, 28 * s)

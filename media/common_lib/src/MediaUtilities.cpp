@@ -160,8 +160,51 @@ bool IsLockableStatus(int status)
     return status == 0 || status == 14;
 }
 
+namespace {
+// The common case, a plain dotted address of four numbers up to 255, padded without the
+// pattern engine: "127.0.0.9" gives "127000000009". Anything else is left to the full rule.
+bool PadPlainIpv4(const QString& text, QString* out)
+{
+    const int size = text.size();
+    if (size < 7 || size > 15)
+        return false;
+    ushort padded[12];
+    int part = 0, digits = 0, value = 0;
+    const auto close = [&]() {
+        if (digits == 0 || value > 255)
+            return false;
+        padded[part * 3] = ushort('0' + value / 100);
+        padded[part * 3 + 1] = ushort('0' + value / 10 % 10);
+        padded[part * 3 + 2] = ushort('0' + value % 10);
+        ++part;
+        digits = value = 0;
+        return true;
+    };
+    for (int i = 0; i < size; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= '0' && c <= '9') {
+            if (++digits > 3)
+                return false;
+            value = value * 10 + (c - '0');
+        } else if (c == '.' && part < 3) {
+            if (!close())
+                return false;
+        } else {
+            return false;
+        }
+    }
+    if (part != 3 || !close())
+        return false;
+    *out = QString(reinterpret_cast<const QChar*>(padded), 12);
+    return true;
+}
+} // namespace
+
 QString PadIpv4Address(const QString& text)
 {
+    QString plain;
+    if (PadPlainIpv4(text, &plain))
+        return plain;
     static const QRegularExpression dotted(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
     const QRegularExpressionMatch m = dotted.match(text);
     bool inRange = m.hasMatch();

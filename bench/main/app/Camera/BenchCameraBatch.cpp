@@ -225,9 +225,15 @@ int main(int argc, char** argv)
     PrepareGuiBenchRun(scratch);
     QApplication app(argc, argv);
     RegisterBatchRecordTypes();
-    BenchNaming();
-    BenchSearchTable();
     InstallCameraItemViewHooks();
-    BenchSelectTable();
+    // Named parts only ("naming", "search", "select"), e.g. under a profiler; all by default.
+    const QStringList wanted = app.arguments().mid(1);
+    const auto want = [&](const char* name) { return wanted.isEmpty() || wanted.contains(QLatin1String(name)); };
+    if (want("naming"))
+        BenchNaming();
+    if (want("search"))
+        BenchSearchTable();
+    if (want("select"))
+        BenchSelectTable();
     return 0;
 }

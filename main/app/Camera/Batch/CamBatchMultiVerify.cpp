@@ -134,6 +134,14 @@ QString CamBatchMultiVerify::GetCamBatchName(const CamVerifyData& camera, bool* 
     }
 }
 
+bool CamBatchMultiVerify::IsNamingLegal()
+{
+    if (m_ruleCombo->currentData().toInt() != NAMING_RULE_PREFIX)
+        return true;
+    m_prefixEdit->Validate();
+    return m_prefixEdit->IsLegal();
+}
+
 void CamBatchMultiVerify::Verify()
 {
     const QStringList batchNamesBefore = m_batchNames;

@@ -45,6 +45,9 @@ public:
     // refused with SigVerifyFailed and nothing is sent.
     void Verify();
     QString GetCamBatchName(const CamVerifyData& camera, bool* allTaken = nullptr) const;
+    // False when the prefix rule is chosen and the prefix field is not legal (empty or with
+    // characters a name may not hold): such a prefix would name the cameras "-001" and on.
+    bool IsNamingLegal();
 
     QStringList GetServerNames() const { return m_serverNames; }
     QStringList GetBatchNames() const { return m_batchNames; }

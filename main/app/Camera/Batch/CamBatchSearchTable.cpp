@@ -19,22 +19,52 @@ const int kCenter = Qt::AlignCenter;
 const QString kOnvifVendor = QStringLiteral("ONVIF");
 const QString kAuthColor = QStringLiteral("#A8ABAD");
 
-void FillTextItem(QStandardItem* item, int column, const QString& text, const QString& sortText)
+const QMargins kNameMargins(6, 0, 10, 0);
+
+// A cell the table writes: centred, sorted by its display text unless a sort text of its
+// own is set, empty until a text is set; a name cell also has its margins and its name as
+// tool tip. These fall out of data() instead of being stored in every cell, which halves
+// the writes per found camera.
+class SearchCell : public QStandardItem
 {
-    item->setData(text, Qt::DisplayRole);
-    item->setData(sortText, kSortRole);
-    item->setData(kCenter, Qt::TextAlignmentRole);
-    if (column == SEARCH_COL_NAME) {
-        item->setData(QVariant::fromValue(QMargins(6, 0, 10, 0)), ROLE_CELL_MARGINS);
-        item->setData(text, Qt::ToolTipRole);
+public:
+    explicit SearchCell(bool nameCell = false) : m_nameCell(nameCell) {}
+    QVariant data(int role) const override
+    {
+        QVariant value = QStandardItem::data(role);
+        if (value.isValid())
+            return value;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return QString();
+        case Qt::TextAlignmentRole: return kCenter;
+        case kSortRole: return data(Qt::DisplayRole);
+        case Qt::ToolTipRole: return m_nameCell ? data(Qt::DisplayRole) : value;
+        case ROLE_CELL_MARGINS: return m_nameCell ? QVariant::fromValue(kNameMargins) : value;
+        default: return value;
+        }
     }
+    QStandardItem* clone() const override { return new SearchCell(*this); }
+
+private:
+    SearchCell(const SearchCell& other) = default;
+
+    bool m_nameCell;
+};
+
+// An own sort text only where it differs from the display; an empty text is not stored in a
+// cell that holds none yet.
+void FillTextItem(QStandardItem* item, const QString& text, const QString& sortText)
+{
+    if (!text.isEmpty() || item->QStandardItem::data(Qt::DisplayRole).isValid())
+        item->setData(text, Qt::DisplayRole);
+    if (sortText != text || item->QStandardItem::data(kSortRole).isValid())
+        item->setData(sortText, kSortRole);
 }
 
 void FillIntItem(QStandardItem* item, int value)
 {
     item->setData(value, Qt::DisplayRole);
-    item->setData(value, kSortRole);
-    item->setData(kCenter, Qt::TextAlignmentRole);
 }
 } // namespace
 
@@ -108,6 +138,10 @@ CamBatchSearchTable::CamBatchSearchTable(QWidget* parent) : UlvoTable(parent)
 
     m_passIcon = QIcon(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing_saved.png")));
     m_errorIcon = QIcon(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing_error.png")));
+    m_authBrush = QBrush(QColor(kAuthColor));
+    m_pendingText = GetTextByKey(QStringLiteral("camera_batch_pending_verification"));
+    m_passText = GetTextByKey(QStringLiteral("tq_common_status_pass"));
+    m_authErrorText = GetTextByKey(QStringLiteral("camera_conn_test_err_auth"));
 
     m_sortTimer = new QTimer(this);
     m_sortTimer->setSingleShot(true);
@@ -191,11 +225,13 @@ void CamBatchSearchTable::AddVerifyData(const CamVerifyData& data)
     // The row is filled before it is inserted, so that the proxy filters and places it by
     // its contents as it arrives.
     QList<QStandardItem*> items;
-    for (int column = 0; column < SEARCH_COL_COUNT; ++column)
-        items << new QStandardItem;
+    items.reserve(SEARCH_COL_COUNT);
+    items << new QStandardItem;
+    for (int column = 1; column < SEARCH_COL_COUNT; ++column)
+        items << new SearchCell(column == SEARCH_COL_NAME);
     items[SEARCH_COL_CHECK]->setData(data.checked, kSortRole);
     const auto setText = [&](int column, const QString& text, const QString& sortText) {
-        FillTextItem(items[column], column, text, sortText);
+        FillTextItem(items[column], text, sortText);
     };
     setText(SEARCH_COL_VENDOR, data.vendor, data.vendor);
     setText(SEARCH_COL_MODEL, data.model, data.model);
@@ -206,6 +242,11 @@ void CamBatchSearchTable::AddVerifyData(const CamVerifyData& data)
     setText(SEARCH_COL_PASSWORD, data.password, data.password);
     setText(SEARCH_COL_ID_HASH, data.idHash, data.idHash);
     SetAuthenticationState(items[SEARCH_COL_AUTH], kCenter, data.authState);
+    // The header's box is recounted once after a burst of rows (FlushSort), not per row.
+    if (!m_blHeaderDeferred) {
+        m_blHeaderTracking = m_header->SetTrackDataChanges(false);
+        m_blHeaderDeferred = true;
+    }
     m_sourceModel->appendRow(items);
 }
 
@@ -231,26 +272,33 @@ void CamBatchSearchTable::SetAuthenticationState(const QModelIndex& index, int a
 
 void CamBatchSearchTable::SetAuthenticationState(QStandardItem* item, int alignment, int state)
 {
-    item->setData(alignment, Qt::TextAlignmentRole);
-    item->setData(QBrush(QColor(kAuthColor)), Qt::ForegroundRole);
-    item->setData(GetTextByKey(QStringLiteral("camera_batch_pending_verification")), Qt::DisplayRole);
-    item->setData(QVariant(), Qt::DecorationRole);
-    item->setData(QVariant(), Qt::ToolTipRole);
+    if (alignment != kCenter || item->QStandardItem::data(Qt::TextAlignmentRole).isValid())
+        item->setData(alignment, Qt::TextAlignmentRole);
+    if (item->QStandardItem::data(Qt::ForegroundRole) != QVariant(m_authBrush))
+        item->setData(m_authBrush, Qt::ForegroundRole);
     item->setData(state, kSortRole);
+    // A new cell holds no decoration or tool tip yet: only a cell that had them clears them.
+    const bool fresh = item->model() == nullptr;
     switch (state) {
     case 0:
         item->setData(QString(), Qt::DisplayRole);
         item->setData(m_passIcon, Qt::DecorationRole);
-        item->setData(GetTextByKey(QStringLiteral("tq_common_status_pass")), Qt::ToolTipRole);
+        item->setData(m_passText, Qt::ToolTipRole);
         break;
     case 1:
         item->setData(QString(), Qt::DisplayRole);
         item->setData(m_errorIcon, Qt::DecorationRole);
-        item->setData(GetTextByKey(QStringLiteral("camera_conn_test_err_auth")), Qt::ToolTipRole);
+        item->setData(m_authErrorText, Qt::ToolTipRole);
         break;
-    case 2: break;
     default:
-        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhangled authentication state '%d'", state);
+        // Pending, and any unknown state, which is logged and read as pending.
+        if (state != 2)
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhangled authentication state '%d'", state);
+        item->setData(m_pendingText, Qt::DisplayRole);
+        if (!fresh) {
+            item->setData(QVariant(), Qt::DecorationRole);
+            item->setData(QVariant(), Qt::ToolTipRole);
+        }
         break;
     }
 }
@@ -259,10 +307,10 @@ void CamBatchSearchTable::SetCellText(int row, int column, const QString& text, 
 {
     QStandardItem* item = m_sourceModel->item(row, column);
     if (!item) {
-        item = new QStandardItem;
+        item = new SearchCell(column == SEARCH_COL_NAME);
         m_sourceModel->setItem(row, column, item);
     }
-    FillTextItem(item, column, text, sortText);
+    FillTextItem(item, text, sortText);
 }
 
 QList<int> CamBatchSearchTable::GetCheckedRows() const
@@ -393,22 +441,27 @@ void CamBatchSearchTable::SlotBeforeRowInserted()
 
 void CamBatchSearchTable::SlotRowInserted()
 {
-    if (!m_pProxyModel)
-        return;
-    SearchProxy()->SetSearchText(m_filterText);
+    if (m_pProxyModel)
+        SearchProxy()->SetSearchText(m_filterText);
     // Rows arrive in bursts (a search reply carries many): one sort after the burst instead
     // of one per row. Readers of the shown order sort first (FlushSort).
     m_blSortPending = true;
-    m_sortTimer->start();
+    if (!m_sortTimer->isActive())
+        m_sortTimer->start();
 }
 
 void CamBatchSearchTable::FlushSort()
 {
+    if (m_blHeaderDeferred) {
+        m_blHeaderDeferred = false;
+        m_header->SetTrackDataChanges(m_blHeaderTracking);
+    }
     if (!m_blSortPending)
         return;
     m_blSortPending = false;
     m_sortTimer->stop();
-    m_pProxyModel->sort(m_pProxyModel->sortColumn(), m_pProxyModel->sortOrder());
+    if (m_pProxyModel)
+        m_pProxyModel->sort(m_pProxyModel->sortColumn(), m_pProxyModel->sortOrder());
 }
 
 void CamBatchSearchTable::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QBrush>
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTable.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
@@ -115,6 +116,14 @@ private:
     CamSearcher* m_searcher = nullptr;
     QTimer* m_sortTimer = nullptr;
     bool m_blSortPending = false;
+    // While rows arrive the header's box does not follow each one; FlushSort restores it.
+    bool m_blHeaderDeferred = false;
+    bool m_blHeaderTracking = true;
     QIcon m_passIcon;
     QIcon m_errorIcon;
+    // The authentication cells' colour and texts, looked up once rather than per row.
+    QBrush m_authBrush;
+    QString m_pendingText;
+    QString m_passText;
+    QString m_authErrorText;
 };

@@ -30,6 +30,11 @@ void CamMultiVerifyPage::InitializePage()
         m_form->SetVerifyList(list.value<CamVerifyDataList>());
 }
 
+void CamMultiVerifyPage::ValidatePage(int* result)
+{
+    *result = m_form->IsNamingLegal() ? 0 : 1;
+}
+
 void CamMultiVerifyPage::SetCredentials(const QString& user, const QString& password)
 {
     m_form->SetCredentials(user, password);

@@ -17,6 +17,9 @@ public:
 
     int NextId() override { return -1; }
     void InitializePage() override;
+    // An illegal prefix keeps the wizard on the page (the form-invalid status) instead of
+    // sending cameras named "-001" and on.
+    void ValidatePage(int* result) override;
     void SetCredentials(const QString& user, const QString& password);
     void SetNameList(const QStringList& names);
     void SetServerId(int serverId);

@@ -326,25 +326,60 @@ void CamSelectTable::SetAllCamTreeFlat(bool flat)
             continue;
         QStandardItem* from = flat ? allCamRow : serverRow;
         QStandardItem* to = flat ? serverRow : allCamRow;
-        int first = -1, count = 0;
-        for (int row = 0; row < from->rowCount(); ++row)
-            if (TypeOf(from->child(row, 0)) == 0) {
-                if (first < 0)
-                    first = row;
-                ++count;
-            }
-        QList<QList<QStandardItem*>> moved;
-        for (int n = 0; first >= 0 && n < count && first < from->rowCount(); ++n)
-            moved.append(from->takeRow(first));
-        int position = flat ? 1 : 0;
-        for (const QList<QStandardItem*>& row : moved)
-            to->insertRow(position++, row);
-        if (!flat) {
-            const int state = RecomputeSourceCheck(allCamRow);
-            const QModelIndex shown = m_proxy->mapFromSource(allCamRow->index());
-            if (shown.isValid())
-                setExpanded(shown, state == Qt::Unchecked);
-        }
+        MoveCameraRows(from, to, flat ? 1 : 0);
+    }
+    // The moved rows were filtered as they arrived, still empty: once more by what they hold.
+    m_proxy->Refilter();
+    viewport()->update();
+    if (flat)
+        return;
+    for (int server = 0; server < root->rowCount(); ++server) {
+        QStandardItem* allCamRow = root->child(server, 0)->child(0, 0);
+        if (TypeOf(allCamRow) != 2)
+            continue;
+        const int state = RecomputeSourceCheck(allCamRow);
+        const QModelIndex shown = m_proxy->mapFromSource(allCamRow->index());
+        if (shown.isValid())
+            setExpanded(shown, state == Qt::Unchecked);
+    }
+}
+
+void CamSelectTable::MoveCameraRows(QStandardItem* from, QStandardItem* to, int position)
+{
+    QList<int> rows;
+    for (int row = 0; row < from->rowCount(); ++row)
+        if (TypeOf(from->child(row, 0)) == 0)
+            rows << row;
+    if (rows.isEmpty())
+        return;
+    const int columns = m_sourceModel->columnCount();
+    // The cells leave their rows quietly: those rows are removed right after, one model
+    // change per run of rows, and the cells come back in one insertion instead of one
+    // removal and one insertion per camera (each of which the proxy and the view would
+    // follow through the whole tree).
+    QVector<QStandardItem*> cells;
+    cells.reserve(rows.size() * columns);
+    {
+        const QSignalBlocker blocker(m_sourceModel);
+        for (int row : rows)
+            for (int column = 0; column < columns; ++column)
+                cells << from->takeChild(row, column);
+    }
+    for (int end = rows.size(); end > 0;) {
+        int begin = end - 1;
+        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
+            --begin;
+        from->removeRows(rows.at(begin), end - begin);
+        end = begin;
+    }
+    if (to->columnCount() < columns)
+        to->setColumnCount(columns);
+    position = qBound(0, position, to->rowCount());
+    to->insertRows(position, rows.size());
+    {
+        const QSignalBlocker blocker(m_sourceModel);
+        for (int i = 0; i < cells.size(); ++i)
+            to->setChild(position + i / columns, i % columns, cells.at(i));
     }
 }
 

@@ -30,6 +30,7 @@ class CamSelectProxyModel : public UlvoGroupProxyModel
 public:
     explicit CamSelectProxyModel(QObject* parent);
     bool FilterAcceptsCheckedRow(const int& sourceRow, const QModelIndex& sourceParent) const override;
+    void Refilter() { invalidateFilter(); }
 };
 
 // The target cameras of a batch copy: the logged-in user's privilege profile grouped under
@@ -81,6 +82,8 @@ private:
     int RecomputeSourceCheck(QStandardItem* row);
     void UpdateCheckIconRecursive(QStandardItem* parent, bool preview);
     void UpdateAllCamTree();
+    // Moves the camera rows (type 0) among from's children, in order, to `to` at position.
+    void MoveCameraRows(QStandardItem* from, QStandardItem* to, int position);
 
     int m_sourceCamId;
     bool m_blFlat = false;

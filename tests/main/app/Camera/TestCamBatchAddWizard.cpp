@@ -4,6 +4,7 @@
 // itself with its check for clashing folder names.
 #include "main/app/Camera/Batch/CamBatchAddPages.h"
 #include "main/app/Camera/Batch/CamBatchAddWizard.h"
+#include "main/app/Camera/Batch/CamBatchMultiVerify.h"
 #include "main/app/Camera/Batch/CamBatchSearchPage.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
 #include "main/app/Camera/Batch/CamBatchVerifyWizard.h"
@@ -17,6 +18,8 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
@@ -431,13 +434,17 @@ void TestCamBatchAddWizard::modelFilterRunsItsCommands()
 void TestCamBatchAddWizard::batchVerifyWizardVerifies_data()
 {
     QTest::addColumn<int>("failCode");
-    QTest::newRow("right credentials pass") << 0;
-    QTest::newRow("refused verify keeps the wizard") << 117;
+    QTest::addColumn<bool>("emptyPrefix");
+    QTest::newRow("right credentials pass") << 0 << false;
+    QTest::newRow("refused verify keeps the wizard") << 117 << false;
+    // The prefix rule with an empty prefix would name the cameras "-001" and on.
+    QTest::newRow("an illegal prefix is refused before sending") << 0 << true;
 }
 
 void TestCamBatchAddWizard::batchVerifyWizardVerifies()
 {
     QFETCH(int, failCode);
+    QFETCH(bool, emptyPrefix);
     QJsonObject rule{{"credentials", QJsonObject{{"user", "demo"}, {"password", "demo-pass"}}}};
     if (failCode)
         rule["verify_fail_code"] = failCode;
@@ -467,8 +474,28 @@ void TestCamBatchAddWizard::batchVerifyWizardVerifies()
     for (int row = 0; row < 3; ++row)
         Check(select->GetTable(), row);
     wizard->SlotNext();
-    QVERIFY(qobject_cast<CamMultiVerifyPage*>(wizard->CurrentPage()));
+    auto* verifyPage = qobject_cast<CamMultiVerifyPage*>(wizard->CurrentPage());
+    QVERIFY(verifyPage);
+    if (emptyPrefix) {
+        auto* rule = verifyPage->GetForm()->findChild<UlvoComboBox*>();
+        QVERIFY(rule);
+        rule->setCurrentIndex(rule->findData(2));
+        for (UlvoLineEdit* edit : verifyPage->GetForm()->findChildren<UlvoLineEdit*>()) {
+            if (edit->text() == QStringLiteral("prefix"))
+                edit->setText(QString());
+        }
+        QCOMPARE(verifyPage->GetForm()->GetCamBatchName(cameras.at(1)), QStringLiteral("-001"));
+    }
     wizard->SlotFinish();
+    if (emptyPrefix) {
+        QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(259));
+        QCOMPARE(wizard->CurrentPage(), verifyPage);
+        QTest::qWait(200);
+        QVERIFY(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify")).isEmpty());
+        QCOMPARE(verified.count(), 0);
+        wizard->close();
+        return;
+    }
     if (failCode) {
         QTRY_COMPARE(Boxes(wizard.data()).size(), 1);
         QVERIFY(!wizard.isNull());

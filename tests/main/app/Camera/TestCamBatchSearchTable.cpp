@@ -222,7 +222,8 @@ void TestCamBatchSearchTable::authenticationCells()
     table.AddVerifyData(record);
     const QModelIndex cell = table.GetSourceModel()->index(0, SEARCH_COL_AUTH);
     QCOMPARE(cell.data(Qt::UserRole).toInt(), state);
-    QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), icon);
+    // The picture itself must load, not only the icon's file name be set.
+    QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().pixmap(QSize(22, 22)).isNull(), icon);
     QCOMPARE(!cell.data(Qt::DisplayRole).toString().isEmpty(), pendingText);
     QCOMPARE(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#A8ABAD"));
     QCOMPARE(log.Text().contains(QStringLiteral("authentication state '%1'").arg(state)), logged);
