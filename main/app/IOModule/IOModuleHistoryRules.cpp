@@ -6,7 +6,8 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QStandardItem>
+#include <QMap>
+#include <QStandardItemModel>
 #include <QStringList>
 
 namespace {
@@ -159,4 +160,36 @@ bool IOModuleHistoryPushMatches(const Json::Value& element, const Json::Value& p
         return true;
     return GetJsonString(element, "iomodule_name", "").find(keyword) != std::string::npos ||
            GetJsonString(element, "port_name", "").find(keyword) != std::string::npos;
+}
+
+bool ApplyIOModuleHistoryPush(QStandardItemModel* model, const Json::Value& pushed, const Json::Value& params,
+                              const std::string& key)
+{
+    if (!pushed.isArray())
+        return false;
+    for (const Json::Value& element : pushed)
+        if (element.isObject() && element.isMember("refresh"))
+            return IOModuleHistoryServerMatches(element["refresh"].isInt() ? element["refresh"].asInt() : 0, params,
+                                                key);
+    QList<const Json::Value*> updates;
+    for (const Json::Value& element : pushed) {
+        if (IOModuleHistoryPushMatches(element, params, key))
+            updates << &element;
+        if (element.isObject() && GetJsonBool(element, "blNew", false))
+            return true;
+    }
+    const int server = GetJsonInt(params, "hbId", 0);
+    QMap<int, const Json::Value*> lastById;
+    for (const Json::Value* element : updates)
+        if (GetJsonInt(*element, "hbId", 0) == server)
+            lastById.insert(GetJsonInt(*element, "id", -1), element);
+    if (lastById.isEmpty())
+        return false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem* item = model->item(row);
+        const auto found = lastById.constFind(item->data(IOMH_ROLE_ID).toInt());
+        if (found != lastById.constEnd())
+            FillIOModuleHistoryItem(item, *found.value());
+    }
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class QStandardItem;
+class QStandardItemModel;
 
 // One port event of the I/O module history under item roles.
 enum IOModuleHistoryRole {
@@ -45,3 +46,9 @@ Json::Value MakeIOModuleHistoryParams(const Json::Value& committedFilter, const 
 bool IOModuleHistoryServerMatches(int serverId, const Json::Value& params, const std::string& key);
 // A pushed history element passes the list's parameters.
 bool IOModuleHistoryPushMatches(const Json::Value& element, const Json::Value& params, const std::string& key);
+
+// Applies an "iomodLog" push array to the rows of a page: true when the page must be loaded
+// again (a refresh for the list's server, or a new entry); otherwise the matching entries of
+// the list's server refill their rows in place (the last one of each id wins).
+bool ApplyIOModuleHistoryPush(QStandardItemModel* model, const Json::Value& pushed, const Json::Value& params,
+                              const std::string& key);

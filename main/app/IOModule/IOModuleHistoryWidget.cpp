@@ -463,32 +463,7 @@ void IOModuleHistoryWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Jso
     const Json::Value& pushed = data.isObject() ? data["iomodLog"] : Json::Value();
     if (!pushed.isArray())
         return;
-    const std::string key = m_strKey.toStdString();
     const Json::Value params = MakeFilterParam(m_pCategory->GetSelectedEntryJson());
-    for (const Json::Value& element : pushed)
-        if (element.isObject() && element.isMember("refresh")) {
-            if (IOModuleHistoryServerMatches(element["refresh"].isInt() ? element["refresh"].asInt() : 0, params, key))
-                ReloadSelected();
-            return;
-        }
-    QList<Json::Value> updates;
-    for (const Json::Value& element : pushed) {
-        if (IOModuleHistoryPushMatches(element, params, key))
-            updates << element;
-        if (GetJsonBool(element, "blNew", false)) {
-            ReloadSelected();
-            return;
-        }
-    }
-    const int server = GetJsonInt(params, "hbId", 0);
-    QMap<int, Json::Value> lastById;
-    for (const Json::Value& element : updates)
-        if (GetJsonInt(element, "hbId", 0) == server)
-            lastById.insert(GetJsonInt(element, "id", -1), element);
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        QStandardItem* item = m_pModel->item(row);
-        const auto found = lastById.constFind(item->data(IOMH_ROLE_ID).toInt());
-        if (found != lastById.constEnd())
-            FillIOModuleHistoryItem(item, found.value());
-    }
+    if (ApplyIOModuleHistoryPush(m_pModel, pushed, params, m_strKey.toStdString()))
+        ReloadSelected();
 }
