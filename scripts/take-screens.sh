@@ -11,9 +11,9 @@
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
 # the camera window in its list and thumbnail views and with its filter panel, the camera
 # group editor, the import of an exported camera configuration with a quota being edited, the
-# camera editor's recording, schedule and general optimization tabs, its device tab with a
-# snapshot, its video tab with two streams, the camera search dialog and the add wizard's
-# information page.
+# camera editor's tabs, search dialog and add wizard, and then one block per app (fisheye,
+# archiving, central management, logs and notifications, I/O modules, snapshots, smart search,
+# the batch wizards), each saying what its shots show.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
