@@ -5,12 +5,14 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/IOModule/IOModuleAdvSetting.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModuleHistoryRules.h"
+#include "main/app/IOModule/IOModuleListRules.h"
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 
 #include <QApplication>
-#include <QStandardItem>
+#include <QStandardItemModel>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -45,6 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reply.isObject() && reply.isMember("modules") && reply["modules"].isArray())
         for (const Json::Value& record : reply["modules"])
             FillIOModuleItem(&item, record);
+
+    // The list's categories over the modules, and the history's page, counts rule and pushes.
+    const Json::Value modules = reply.isObject() ? reply["modules"] : Json::Value();
+    (void)CountIOModuleCategories(FilterIOModulesByKeyword(modules, QStringLiteral("a"), [](int) { return QString(); }));
+    QStandardItemModel page;
+    const Json::Value logs = reply.isObject() ? reply["logs"] : Json::Value();
+    for (Json::ArrayIndex i = 0; logs.isArray() && i < logs.size() && i < 64; ++i) {
+        auto* row = new QStandardItem;
+        FillIOModuleHistoryItem(row, logs[i]);
+        page.appendRow(row);
+    }
+    const Json::Value params = reply.isObject() ? reply["params"] : Json::Value();
+    for (const char* key : {"date", "iomodule_name", "server"}) {
+        (void)MakeIOModuleHistoryParams(params, key, 1, reply.isObject() ? reply["entry"] : Json::Value());
+        (void)ApplyIOModuleHistoryPush(&page, reply.isObject() ? reply["iomodLog"] : Json::Value(), params, key);
+    }
 
     // Module id 0: no poll is sent, while the reply is still read over the ports built.
     const bool fewPorts = !reply.isArray() || reply.size() <= 32;
