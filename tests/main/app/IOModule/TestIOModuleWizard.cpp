@@ -7,6 +7,7 @@
 #include "main/app/IOModule/IOModuleAddWizardPages.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
@@ -101,7 +102,12 @@ bool TestIOModuleWizard::OpenAndPassDevicePage(const QJsonObject& cap)
     info->GetNameEdit()->setText(QStringLiteral("Dock IO"));
     info->GetIpEdit()->setText(QStringLiteral("127.0.0.9"));
     Wizard->SlotNext();
-    return StoreTest::WaitFor([&] { return Wizard->CurrentPage() == Wizard->GetPortPage() && !Wizard->IsMasked(); });
+    // The ports and the pairing load after the connection test; a pairing page is not valid
+    // before its pairing has come.
+    return StoreTest::WaitFor([&] {
+        return Wizard->CurrentPage() == Wizard->GetPortPage() && !Wizard->IsMasked() &&
+               Wizard->GetPairPage()->GetPairSetting()->IsLoaded();
+    });
 }
 
 void TestIOModuleWizard::addsModuleWithoutTimeSync()
