@@ -32,6 +32,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSignalMapper>
 #include <QSortFilterProxyModel>

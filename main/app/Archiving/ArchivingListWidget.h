@@ -5,6 +5,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QHash>
 #include <QPair>

@@ -3,6 +3,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 
+#include <QStringList>
+
 const char* const kIOModuleStatusKey = "iomodule_status";
 const char* const kIOModuleBrandKey = "iomodule_brand";
 

@@ -1,6 +1,7 @@
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyExtrasForm.h"
 
+#include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

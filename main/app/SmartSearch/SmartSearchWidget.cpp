@@ -27,6 +27,7 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/SmartSearch/SmartSearchAdvSettingsWin.h"
 #include "main/app/SmartSearch/SmartSearchResultsPanel.h"
+#include "main/app/SmartSearch/SmartSearchTlSlider.h"
 #include "main/app/SmartSearch/SmartSearchView.h"
 #include "main/app/SmartSearch/SmartSearchViewController.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,6 +1,7 @@
 #include "ArchivingTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"

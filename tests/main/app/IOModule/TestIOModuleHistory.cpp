@@ -1,5 +1,6 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>

@@ -10,6 +10,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Log/LogSendRules.h"
 #include "main/app/Log/LogSendWidget.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
