@@ -1,5 +1,7 @@
 #include "main/app/Archiving/ArchivingTask.h"
 
+#include <exception>
+
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
@@ -51,7 +53,12 @@ qint64 TaskInt64(const Json::Value& task, const char* name)
     const Json::Value* member = TaskMember(task, name);
     if (!member || !(member->isNumeric() || member->isString() || member->isBool()))
         return 0;
-    return member->asInt64();
+    // A text that is no number (or one out of range) reads as no size, not as an abort.
+    try {
+        return member->asInt64();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 struct IntRole

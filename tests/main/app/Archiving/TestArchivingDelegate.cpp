@@ -98,6 +98,9 @@ void TestArchivingDelegate::rightTopText_data()
                                       << occupied.arg("0.0") << "#575d61";
     QTest::newRow("storage unavailable") << QByteArray(R"({"id":1,"storageAvailable":false,"occupiedSize":10})")
                                          << T("archive_storage_unavailable") << "#ff7f00";
+    // A size that is no number reads as nothing occupied instead of ending the program.
+    QTest::newRow("size that is no number") << QByteArray(R"({"id":1,"storageAvailable":true,"occupiedSize":"12 GB"})")
+                                            << occupied.arg("0.0") << "#575d61";
     QTest::newRow("migrating shows the size")
         << QByteArray(R"({"id":1,"storageAvailable":false,"migrating":true,"occupiedSize":1073741824})")
         << occupied.arg("1.0") << "#575d61";
