@@ -4,6 +4,7 @@
 // arrives, each answers with its signal or a default, and never crashes, throws or hangs.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
+#include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/CamGroupWidget.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_camera_requests";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    // The stores are made before the first input: the login record reads Qt's TLS state, whose
+    // once-per-process allocations would otherwise count as the leak of whichever input came first.
+    static UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    (void)login;
 
     const std::string text(reinterpret_cast<const char*>(data), size);
     // The stored list as any text: twelve ints or nothing.
