@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -81,6 +82,10 @@ void AnswerNextFileDialog(const QString& path, DialogSeen* seen)
             dialog->reject();
             return;
         }
+        // The dialog writes a pick into its name field only while that field has no focus,
+        // and the field takes the focus once the window is active (late on a busy machine).
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->clearFocus();
         dialog->selectFile(path);
         const QString held = dialog->selectedFiles().value(0);
         if (QDir(held).canonicalPath() != QDir(path).canonicalPath() && !gaveUp)
