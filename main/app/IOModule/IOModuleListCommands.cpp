@@ -22,8 +22,6 @@
 #include <QStandardItemModel>
 
 namespace {
-constexpr int kAddDeletePriv = 22;
-constexpr int kEditPriv = 21;
 
 void OpenOwned(QWidget* page, UlvoBaseWindow* window)
 {

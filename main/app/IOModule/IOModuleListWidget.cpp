@@ -40,8 +40,6 @@
 namespace {
 const char* const kApi = "ULVO.Tarnwatch.IOModule";
 const char* const kAddLink = "#IO_MODULE_LIST_ADD";
-constexpr int kAddDeletePriv = 22;
-constexpr int kEditPriv = 21;
 const char* const kRecordMembers[] = {
     "id", "enabled", "name", "vendor", "model", "hostname", "port", "path", "username", "password", "update_time",
     "owner_hb_id", "id_on_rec_server", "status_on_rec_server", "status_flags", "status", "cap_file_path", "is_deleted",
@@ -383,7 +381,6 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
         SlotUpdateButtonStatus();
         return;
     }
-    QModelIndex pending;
     for (int row = 0; row < records.size(); ++row) {
         const Json::Value& record = records[row]->data;
         QStandardItem* item = sameSize ? m_pModel->item(row) : new QStandardItem;
@@ -400,8 +397,6 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
         const int updated = GetJsonInt(record, "update_time", 0);
         if (updated > m_ownerTimestamps.value(owner, 0))
             m_ownerTimestamps.insert(owner, updated);
-        if (m_blSelectPending && item->data(IOM_ROLE_NAME).toString() == m_strPendingName)
-            pending = item->index();
     }
     ApplySort();
     m_pListView->RestoreSelection();
@@ -412,17 +407,8 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
         m_pListView->setCurrentIndex(m_pModel->index(0, 0));
         m_pListView->scrollTo(m_pModel->index(0, 0));
     }
-    if (m_blSelectPending) {
-        // The sort moved rows: find the pending module again by name.
-        for (int row = 0; pending.isValid() && row < m_pModel->rowCount(); ++row) {
-            if (m_pModel->item(row)->data(IOM_ROLE_NAME).toString() == m_strPendingName) {
-                m_pListView->setCurrentIndex(m_pModel->index(row, 0));
-                m_pListView->scrollTo(m_pModel->index(row, 0));
-                m_blSelectPending = false;
-                break;
-            }
-        }
-    }
+    if (m_blSelectPending && SelectRowNamed(m_strPendingName))
+        m_blSelectPending = false;
     m_blSilent = true;
     SlotUpdateButtonStatus();
 }
@@ -515,11 +501,17 @@ void IOModuleListWidget::SelectModule(const QString& entryText, const QString& m
     m_pCategory->ApplyKeyword(entryText);
     m_blSelectPending = true;
     m_strPendingName = moduleName;
+    SelectRowNamed(moduleName);
+}
+
+bool IOModuleListWidget::SelectRowNamed(const QString& name)
+{
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        if (m_pModel->item(row)->data(IOM_ROLE_NAME).toString() == moduleName) {
+        if (m_pModel->item(row)->data(IOM_ROLE_NAME).toString() == name) {
             m_pListView->setCurrentIndex(m_pModel->index(row, 0));
             m_pListView->scrollTo(m_pModel->index(row, 0));
-            return;
+            return true;
         }
     }
+    return false;
 }

@@ -40,6 +40,8 @@ class IOModuleListWidget : public QWidget, public UlvoCategoryDelegate, public U
     Q_OBJECT
 public:
     enum { kRefreshIntervalMs = 5000 };
+    // Advanced privileges: adding and deleting modules, and editing one.
+    enum { kAddDeletePriv = 22, kEditPriv = 21 };
 
     explicit IOModuleListWidget(QWidget* parent);
     ~IOModuleListWidget() override;
@@ -134,6 +136,8 @@ private:
     void SendModuleCommand(const QString& method);
     void ShowMessage(const QString& text, int iconKind, int buttonSet);
     bool IsRecordInEntry(const Json::Value& record, const Json::Value& entry) const;
+    // Makes the row of that module name current; false when no row has it.
+    bool SelectRowNamed(const QString& name);
 
     UlvoButtonBar* m_pToolBar = nullptr;
     UlvoButton* m_pAdd = nullptr;
