@@ -10,6 +10,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/TimeInfo.h"
+#include "lib/Json/JsonQtModel.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -399,7 +400,7 @@ void IOModuleHistoryWidget::SlotClear()
     m_pLastMessage = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (!m_pLastMessage)
         return;
-    m_pLastMessage->SetUserData(QVariant::fromValue(QString::fromStdString(JsonToString(params, true))));
+    m_pLastMessage->SetUserData(ToQVariant(params));
     connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, &IOModuleHistoryWidget::SlotDoClear);
 }
 
@@ -408,8 +409,7 @@ void IOModuleHistoryWidget::SlotDoClear()
     auto* box = qobject_cast<UlvoMsgWidget*>(sender());
     if (!box)
         return;
-    Json::Value params;
-    Parse(box->GetUserData().toString().toStdString(), params, false);
+    const Json::Value params = FromQVariant(box->GetUserData());
     if (m_nClearRequestId > 0)
         AbortReq(m_nClearRequestId);
     m_nClearRequestId = SendWebApi(QLatin1String(kApi), QStringLiteral("ClearLog"), 1, 0, params,
