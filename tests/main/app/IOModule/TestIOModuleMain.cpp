@@ -14,6 +14,7 @@ QObject* NewTestIOModuleWizard();
 QObject* NewTestIOModuleListRules();
 QObject* NewTestIOModuleList();
 QObject* NewTestIOModuleHistory();
+QObject* NewTestIOModuleEndToEnd();
 
 int main(int argc, char** argv)
 {
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
         editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
         listRules(NewTestIOModuleListRules()), list(NewTestIOModuleList()),
-        history(NewTestIOModuleHistory());
+        history(NewTestIOModuleHistory()), endToEnd(NewTestIOModuleEndToEnd());
     return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
-                                       wizard.get(), listRules.get(), list.get(), history.get()}) == 0 ? 0 : 1;
+                                       wizard.get(), listRules.get(), list.get(), history.get(), endToEnd.get()}) == 0 ? 0 : 1;
 }
