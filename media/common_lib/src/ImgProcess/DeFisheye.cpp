@@ -52,8 +52,29 @@ void DeFisheye::SetOutputSize(int width, int height)
 
 bool DeFisheye::Dewarp(const VideoPic* source, VideoPic* target)
 {
-    if (!source || !target)
+    if (!source || !target || !TakeSource(source))
         return false;
+    if (target->SetFormat(m_nOutputWidth, m_nOutputHeight, 4, true, true) != 0 || !target->m_pBuffer ||
+        target->m_Width != m_nOutputWidth || target->m_Height != m_nOutputHeight) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to set image buffer size(%d x %d x %d)",
+                 m_nOutputWidth, m_nOutputHeight, 4);
+        return false;
+    }
+    return RemapInto(source, target, 0, 0);
+}
+
+bool DeFisheye::DewarpAt(const VideoPic* source, VideoPic* target, int left, int top)
+{
+    if (!source || !target || !TakeSource(source))
+        return false;
+    if (!target->m_pBuffer || target->m_BytesPerPixel < 4 || left < 0 || top < 0 ||
+        target->m_Width - left < m_nOutputWidth || target->m_Height - top < m_nOutputHeight)
+        return false;
+    return RemapInto(source, target, left, top);
+}
+
+bool DeFisheye::TakeSource(const VideoPic* source)
+{
     if ((m_Table.empty() && !m_Panorama.table) || source->m_Width != m_nSourceWidth ||
         source->m_Height != m_nSourceHeight || m_bDirty) {
         m_bDirty = true;
@@ -62,15 +83,11 @@ bool DeFisheye::Dewarp(const VideoPic* source, VideoPic* target)
         m_nOutputWidth = m_nRequestedWidth > 0 ? m_nRequestedWidth : m_nSourceWidth;
         m_nOutputHeight = m_nRequestedHeight > 0 ? m_nRequestedHeight : m_nSourceHeight;
     }
-    if (m_nSourceWidth <= 0 || m_nSourceHeight <= 0 || !source->m_pBuffer)
-        return false;
-    if (target->SetFormat(m_nOutputWidth, m_nOutputHeight, 4, true, true) != 0 || !target->m_pBuffer ||
-        target->m_Width != m_nOutputWidth || target->m_Height != m_nOutputHeight) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to set image buffer size(%d x %d x %d)",
-                 m_nOutputWidth, m_nOutputHeight, 4);
-        return false;
-    }
+    return m_nSourceWidth > 0 && m_nSourceHeight > 0 && source->m_pBuffer;
+}
 
+bool DeFisheye::RemapInto(const VideoPic* source, VideoPic* target, int left, int top)
+{
     if (IsSharedPanorama(m_nMountType, m_nDewarpType)) {
         if (m_bDirty || !m_Panorama.table) {
             // The view now reads the shared table; a table of its own is no longer needed.
@@ -85,7 +102,7 @@ bool DeFisheye::Dewarp(const VideoPic* source, VideoPic* target)
         m_bDirty = false;
         m_Panorama.columnOffset = 2 * GetPanoramaColumnShift(m_nPosX, m_nPosY, m_Panorama.rowLength / 2);
         m_Panorama.rowOffset = 0;
-        RemapBilinearWrapped(m_Panorama, m_nOutputWidth, m_nOutputHeight, source, target);
+        RemapBilinearWrapped(m_Panorama, m_nOutputWidth, m_nOutputHeight, source, target, left, top);
         return true;
     }
 
@@ -110,6 +127,6 @@ bool DeFisheye::Dewarp(const VideoPic* source, VideoPic* target)
         ++m_nTableBuilds;
         m_bDirty = false;
     }
-    RemapBilinear(m_Table.data(), m_nOutputWidth, m_nOutputHeight, source, target);
+    RemapBilinear(m_Table.data(), m_nOutputWidth, m_nOutputHeight, source, target, left, top);
     return true;
 }

@@ -15,7 +15,11 @@ public:
     bool SetParams(int positionX, int positionY, double zoom, const FisheyeParameter& lens, int mountType,
                    int dewarpType, int outputWidth, int outputHeight);
     void SetOutputSize(int width, int height);
+    // Sizes the target to the view and fills it.
     bool Dewarp(const VideoPic* source, VideoPic* target);
+    // Fills the view's area of a larger target from (left, top) on, without a copy of its
+    // own; false, with nothing written, when the view does not fit there.
+    bool DewarpAt(const VideoPic* source, VideoPic* target, int left, int top);
 
     bool IsDirty() const { return m_bDirty; }
     int GetOutputWidth() const { return m_nOutputWidth; }
@@ -24,6 +28,11 @@ public:
     int GetTableBuilds() const { return m_nTableBuilds; }
 
 private:
+    // Takes the source's size (a new one marks the table dirty); false without pixels.
+    bool TakeSource(const VideoPic* source);
+    // Builds a dirty table, then remaps into the target's area at (left, top).
+    bool RemapInto(const VideoPic* source, VideoPic* target, int left, int top);
+
     bool m_bDirty = false;
     int m_nRequestedWidth = 0;
     int m_nRequestedHeight = 0;

@@ -4,11 +4,18 @@
 #include <cstdint>
 
 namespace {
-bool CanRemap(const VideoPic* source, const VideoPic* target, int width, int height)
+bool CanRemap(const VideoPic* source, const VideoPic* target, int width, int height, int left, int top)
 {
     return source && target && source->m_pBuffer && target->m_pBuffer && source->m_BytesPerPixel >= 3 &&
-           target->m_BytesPerPixel >= 4 && width > 0 && height > 0 && target->m_Width >= width &&
-           target->m_Height >= height;
+           target->m_BytesPerPixel >= 4 && width > 0 && height > 0 && left >= 0 && top >= 0 &&
+           target->m_Width - left >= width && target->m_Height - top >= height;
+}
+
+// The first pixel of an output row.
+uint8_t* OutputRow(VideoPic* target, int row, int left, int top)
+{
+    return target->m_pBuffer + static_cast<ptrdiff_t>(top + row) * target->m_Stride +
+           static_cast<ptrdiff_t>(left) * target->m_BytesPerPixel;
 }
 
 // The source as the remap reads it. x0 + 1 and y0 + 1 must lie inside: positions up to
@@ -62,15 +69,16 @@ inline void SamplePixel(float sx, float sy, const RemapSource& s, uint8_t* out)
 }
 } // namespace
 
-void RemapBilinear(const float* table, int outputWidth, int outputHeight, const VideoPic* source, VideoPic* target)
+void RemapBilinear(const float* table, int outputWidth, int outputHeight, const VideoPic* source, VideoPic* target,
+                   int left, int top)
 {
-    if (!table || !CanRemap(source, target, outputWidth, outputHeight))
+    if (!table || !CanRemap(source, target, outputWidth, outputHeight, left, top))
         return;
     const RemapSource src(source);
     const int dstBpp = target->m_BytesPerPixel;
     const float* entry = table;
     for (int row = 0; row < outputHeight; ++row) {
-        uint8_t* out = target->m_pBuffer + static_cast<ptrdiff_t>(row) * target->m_Stride;
+        uint8_t* out = OutputRow(target, row, left, top);
         for (int column = 0; column < outputWidth; ++column, entry += 2, out += dstBpp)
             SamplePixel(entry[0], entry[1], src, out);
     }
@@ -88,15 +96,15 @@ int HemiWindowIndex(const HemiMapWindow& window, int k)
 }
 
 void RemapBilinearWrapped(const HemiMapWindow& window, int outputWidth, int outputHeight, const VideoPic* source,
-                          VideoPic* target)
+                          VideoPic* target, int left, int top)
 {
     if (!window.table || window.windowWidth <= 0 || window.rowLength <= 0 || window.rows < outputHeight ||
-        !CanRemap(source, target, outputWidth, outputHeight))
+        !CanRemap(source, target, outputWidth, outputHeight, left, top))
         return;
     const RemapSource src(source);
     const int dstBpp = target->m_BytesPerPixel;
     for (int row = 0; row < outputHeight; ++row) {
-        uint8_t* out = target->m_pBuffer + static_cast<ptrdiff_t>(row) * target->m_Stride;
+        uint8_t* out = OutputRow(target, row, left, top);
         // Each output row is one table row (the window is as wide as the output); the
         // column wraps around the full turn at most once per row.
         const int first = HemiWindowIndex(window, row * outputWidth);

@@ -81,6 +81,10 @@ bool MultiViewDeFisheye::Dewarp(const VideoPic* source, VideoPic* target)
         const QRect rect = m_Layout.GetViewRect(i);
         if (rect.width() > 0 && rect.height() > 0)
             m_Dewarpers[i].SetOutputSize(rect.width(), rect.height());
+        // A view that fits in the picture is remapped in place; only one that does not
+        // goes through a picture of its own, pasted clipped.
+        if (m_Dewarpers[i].DewarpAt(source, target, rect.left(), rect.top()))
+            continue;
         if (m_Dewarpers[i].Dewarp(source, &m_ViewPics[i])) {
             target->Paste(&m_ViewPics[i], rect.topLeft());
         } else {

@@ -34,6 +34,7 @@ private:
     DeFisheye m_Dewarpers[4];
     QMutex m_Lock;
     QSize m_OutputSize;
-    // Each view is dewarped into its own picture, then pasted; kept between frames.
+    // A view that does not fit in the output is dewarped into its own picture, then pasted
+    // clipped; kept between frames.
     VideoPic m_ViewPics[4];
 };

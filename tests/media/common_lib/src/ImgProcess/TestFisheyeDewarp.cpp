@@ -59,6 +59,8 @@ private slots:
     void UnusedPanoramaTablesFreed();
     void RemapEdges();
     void TablesRebuiltOnlyOnChange();
+    void ViewInPlaceMatchesItsOwnPicture_data();
+    void ViewInPlaceMatchesItsOwnPicture();
     void UnknownMountShowsBlack();
     void ViewCentreBeyondLens();
     void CornerAdjustmentEnds();
@@ -284,6 +286,38 @@ void TestFisheyeDewarp::TablesRebuiltOnlyOnChange()
     whole.SetParams(500, 500, 25, FisheyeParameter(), 0, 0, 0, 0);
     QVERIFY(whole.Dewarp(&smaller, &out));
     QCOMPARE(QSize(out.m_Width, out.m_Height), QSize(200, 200));
+}
+
+void TestFisheyeDewarp::ViewInPlaceMatchesItsOwnPicture_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("region") << 0;
+    QTest::newRow("shared panorama") << 6;
+}
+
+// A view remapped into its area of a larger picture gives the pixels of its own picture,
+// touches nothing around it, and writes nothing where it does not fit.
+void TestFisheyeDewarp::ViewInPlaceMatchesItsOwnPicture()
+{
+    QFETCH(int, mode);
+    DeFisheye view;
+    view.SetParams(600, 500, 25, FisheyeParameter(), 0, mode, 40, 30);
+    VideoPic own;
+    QVERIFY(view.Dewarp(&m_Fisheye, &own));
+    VideoPic large;
+    SyntheticPictures::DrawFlat(&large, 60, 50, QColor(1, 2, 3));
+    QVERIFY(view.DewarpAt(&m_Fisheye, &large, 7, 5));
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool inside = x >= 7 && x < 47 && y >= 5 && y < 35;
+            const QColor want = inside ? PixelAt(&own, x - 7, y - 5) : QColor(1, 2, 3);
+            QVERIFY2(PixelAt(&large, x, y) == want, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    VideoPic small;
+    SyntheticPictures::DrawFlat(&small, 45, 40, QColor(1, 2, 3));
+    QVERIFY(!view.DewarpAt(&m_Fisheye, &small, 7, 5));
+    QVERIFY(!view.DewarpAt(&m_Fisheye, &small, -1, 0));
+    QCOMPARE(PixelAt(&small, 10, 10), QColor(1, 2, 3));
 }
 
 void TestFisheyeDewarp::UnknownMountShowsBlack()
