@@ -118,6 +118,8 @@ public slots:
     void SlotRefresh();
     void SlotReloadData();
     void SlotDelete();
+    void SlotEdit();
+    void SlotAddServer();
     void SlotEnable();
     void SlotDisable();
     void SlotStopRecover();
@@ -170,6 +172,9 @@ private:
     QPushButton* m_pReplaceItem = nullptr;
     QPushButton* m_pStopRecoverItem = nullptr;
     UlvoButton* m_pDeleteBtn = nullptr;
+    UlvoButton* m_pEditBtn = nullptr;
+    UlvoMenuButton* m_pAddMenu = nullptr;
+    QPushButton* m_pAddServerItem = nullptr;
     UlvoButtonBar* m_pToolBar = nullptr;
     UlvoMenuButton* m_pEnableMenu = nullptr;
     UlvoMenuButton* m_pAdvancedMenu = nullptr;

@@ -122,6 +122,7 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SigTextLinkClicked);
     connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SlotStopFailoverByLink);
     connect(m_pListView, &UlvoListView::SigSelected, this, &CMSServerWidget::SlotSelected);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &CMSServerWidget::SlotEdit);
     BuildContextMenu();
 
     m_pPage = new UlvoCategoryPage(m_pCategory, true, true);
@@ -132,6 +133,7 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     if (IsAdminUser()) {
         m_pHint->SetHint(MakeHtmlLink(TranslateTextKey("tq_centralized_no_server_tip"), QStringLiteral("#ADD")), 1);
         connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SigAddServerRequested);
+        connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SlotAddServer);
     } else {
         m_pHint->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
     }

@@ -153,6 +153,8 @@ public slots:
 
     void SlotSelected();
     void SlotDelete();
+    void SlotEdit();
+    void SlotAddServer();
     void SlotEnable();
     void SlotDisable();
     void SlotLockSelected();
@@ -204,6 +206,9 @@ private:
     CmsCommandStates m_commandStates;
     UlvoButtonBar* m_pToolBar = nullptr;
     UlvoButton* m_pDeleteBtn = nullptr;
+    UlvoButton* m_pEditBtn = nullptr;
+    UlvoMenuButton* m_pAddMenu = nullptr;
+    QPushButton* m_pAddServerItem = nullptr;
     UlvoMenuButton* m_pEnableMenu = nullptr;
     QPushButton* m_pEnableItem = nullptr;
     QPushButton* m_pDisableItem = nullptr;

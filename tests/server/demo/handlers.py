@@ -195,7 +195,8 @@ def _cms_entries(demo):
     ]
     cms = route_module("cms")
     return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
-            + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES])
+            + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES]
+            + [dict(e) for e in cms.WIZARD_ENTRIES])
 
 
 def _emap_entries(demo):

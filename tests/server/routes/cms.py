@@ -20,6 +20,13 @@
       itself takes its place, turns it into a recording server. An entry "error_code"
       refuses the call.
 
+  fixture "handler": "cms_wizard"   "ULVO.Tarnwatch.CMS.SlavehbWizard" over the same servers:
+      "Load" ("hbId") answers the server's page data (error 117 for an unknown id); "Test"
+      answers the entry's "test_status" (default 0), and status 5 with "loginCode" 403 while
+      the entry has an "otp_code"; "Save" refuses a missing code with "errors"."loginCode" 403 and a wrong
+      one with 404, refuses an address and port already in the group with error 117, then
+      adds the server (new id) or, for a known "slavehbId", changes it.
+
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
@@ -48,6 +55,8 @@ LIST_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbList", "method": m, "version"
 FAILOVER_COMMANDS = ("ManualFailover", "ManualRestore", "StopRecovering", "ReplaceServer")
 FAILOVER_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_command"}
                     for m in FAILOVER_COMMANDS]
+WIZARD_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbWizard", "method": m, "version": 1, "handler": "cms_wizard"}
+                  for m in ("Load", "Test", "Save")]
 SETTING_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_setting"}
                    for m in ("LoadSetting", "SaveSetting")]
 
@@ -209,3 +218,66 @@ async def cms_failover_setting(ctx):
                 stored[key] = ctx.params[key]
         return {"success": True}
     return {"success": True, "data": dict(stored)}
+
+
+def page_data(server, servers):
+    """What "Load" answers for a group member: the page keys of its record."""
+    failovers = [{"id": s.get("id"), "name": s.get("name", "")} for s in servers if s.get("slave_mode", 0) == 1]
+    return {"slavehbId": server.get("id", 0), "slavehbName": server.get("name", ""),
+            "slavehbIP": server.get("ip", ""), "slavehbPort": _int(server.get("port"), 5000),
+            "slavehbModel": server.get("hb_model", ""), "slavehbVersion": server.get("version", ""),
+            "slavehbEnable": "1" if server.get("enable", True) else "0",
+            "slavehbCamCnt": _int(server.get("curr_cam_num"), 0), "adminUsername": "admin", "adminPasswd": "",
+            "hopwireId": server.get("hopwireId", ""), "connectType": _int(server.get("connectType"), 0),
+            "useHttps": bool(server.get("useHttps", False)), "cms_locked": bool(server.get("cms_locked", False)),
+            "cms_masked": bool(server.get("cms_masked", False)),
+            "failoverServer": str(server.get("failoverServer") or ""), "allFailoverServer": failovers}
+
+
+def save_server(servers, params):
+    """Adds or changes the server the wizard saved; False when its address and port are taken."""
+    sid = _int(params.get("slavehbId"), 0)
+    ip = str(params.get("slavehbIP", ""))
+    port = _int(params.get("slavehbPort"), 5000)
+    if any(s.get("id") != sid and s.get("ip") == ip and _int(s.get("port"), -1) == port for s in servers):
+        return False
+    record = _by_id(servers, sid) if sid else None
+    if record is None:
+        record = {"id": max([s.get("id", 0) for s in servers] + [0]) + 1, "status": 0, "status_flags": 0,
+                  "enable": True, "failoverStatus": 0, "failoverReason": 0, "failover_pair_id": -1,
+                  "recoverProgress": -1, "curr_cam_num": _int(params.get("slavehbCamCnt"), 0),
+                  "hb_model": params.get("slavehbModel", ""), "version": params.get("slavehbVersion", ""),
+                  "slave_mode": _int(params.get("slaveMode"), 0)}
+        servers.append(record)
+    record.update({"name": params.get("slavehbName", ""), "ip": ip, "port": port,
+                   "useHttps": bool(params.get("useHttps", False)), "connectType": _int(params.get("connectType"), 0),
+                   "hopwireId": params.get("hopwireId", "")})
+    for key in ("cms_locked", "cms_masked", "failoverServer"):
+        if key in params:
+            record[key] = params[key]
+    return True
+
+
+@registry.handler("cms_wizard")
+async def cms_wizard(ctx):
+    servers = _servers(ctx)
+    method = method_of(ctx)
+    otp = ctx.entry.get("otp_code")
+    if method == "Load":
+        server = _by_id(servers, _int(ctx.params.get("hbId"), -1))
+        if server is None:
+            return {"success": False, "error": {"code": 117}}
+        return {"success": True, "data": page_data(server, servers)}
+    if method == "Test":
+        # An account that needs a code cannot log in without one: a status and loginCode 403.
+        status = _int(ctx.entry.get("test_status"), 5 if otp is not None else 0)
+        return {"success": True, "data": {"status": status, "loginCode": 403 if otp is not None else 0}}
+    if otp is not None:
+        given = ctx.params.get("otpCode")
+        if not isinstance(given, int):
+            return {"success": False, "error": {"code": 105, "errors": {"loginCode": 403}}}
+        if given != otp:
+            return {"success": False, "error": {"code": 105, "errors": {"loginCode": 404}}}
+    if not save_server(servers, ctx.params):
+        return {"success": False, "error": {"code": 117}}
+    return {"success": True}

@@ -13,6 +13,7 @@ QObject* NewTestCmsCommands();
 QObject* NewTestCmsFailoverSetting();
 QObject* NewTestCmsSearchTable();
 QObject* NewTestCmsFailoverList();
+QObject* NewTestCmsWizard();
 
 int main(int argc, char** argv)
 {
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList})
+                      NewTestCmsFailoverList, NewTestCmsWizard})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)
