@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSAddWizard.h"
+#include "main/app/CMS/CMSAppIconList.h"
 #include "main/app/CMS/CMSConfirmWins.h"
 #include "main/app/CMS/CMSListShared.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
@@ -320,6 +321,8 @@ void CMSServerWidget::MarkActionRunning(const QString& action)
         m_pModel->setData(index, flags, CMS_ROLE_STATUS_FLAGS);
         SetRecordFlags(index.data(CMS_ROLE_ID).toInt(), flags);
     }
+    // A busy server's apps are dimmed at once.
+    m_pAppIcons->UpdateForSelection(SelectedRows(), true);
 }
 
 void CMSServerWidget::SendServerAction(const QString& action)

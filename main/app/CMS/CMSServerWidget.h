@@ -17,7 +17,10 @@ class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class CMSCreateDesktopShortcutDelegate;
+class CMSAppIconListWidget;
 class CMSServerDelegate;
+class QLabel;
+class UlvoTabWidget;
 class UlvoBaseButton;
 class UlvoButton;
 class UlvoButtonBar;
@@ -103,6 +106,8 @@ public:
     QStandardItemModel* GetModel() const { return m_pModel; }
     UlvoMultiSelectListView* GetListView() const { return m_pListView; }
     CMSServerDelegate* GetDelegate() const { return m_pDelegate; }
+    CMSAppIconListWidget* GetAppIcons() const { return m_pAppIcons; }
+    QLabel* GetAppsHint() const { return m_pAppsHint; }
     UlvoCategory* GetCategory() const { return m_pCategory; }
     const Json::Value& GetServerData() const { return m_serverData; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
@@ -172,6 +177,7 @@ protected:
 private:
     void SendFailoverAction(const QString& action, int hbId);
     void BuildToolBar();
+    void BuildAppsPanel();
     void BuildContextMenu();
     void TickSortEntries();
     void SetRecordFlags(int id, int flags);
@@ -201,6 +207,9 @@ private:
     UlvoMultiSelectListView* m_pListView = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     CMSServerDelegate* m_pDelegate = nullptr;
+    UlvoTabWidget* m_pAppsTabs = nullptr;
+    QLabel* m_pAppsHint = nullptr;
+    CMSAppIconListWidget* m_pAppIcons = nullptr;
     std::unique_ptr<CMSCreateDesktopShortcutDelegate> m_createShortcut;
 
     CmsCommandStates m_commandStates;

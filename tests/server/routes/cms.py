@@ -27,10 +27,16 @@
       one with 404, refuses an address and port already in the group with error 117, then
       adds the server (new id) or, for a known "slavehbId", changes it.
 
+  fixture "handler": "cms_addons"   "ULVO.Tarnwatch.AddOns" "List" of a recording server,
+      reached through the host's redirect: the entry's "addons" maps a server id (text) to
+      the add-on services enabled there (others are listed as disabled); "delays" maps a
+      server id to milliseconds the answer waits.
+
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
 """
+import asyncio
 import copy
 
 from tarnserver import registry
@@ -57,6 +63,7 @@ FAILOVER_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version
                     for m in FAILOVER_COMMANDS]
 WIZARD_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbWizard", "method": m, "version": 1, "handler": "cms_wizard"}
                   for m in ("Load", "Test", "Save")]
+ADDON_ENTRIES = [{"api": "ULVO.Tarnwatch.AddOns", "method": "List", "version": 1, "handler": "cms_addons"}]
 SETTING_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_setting"}
                    for m in ("LoadSetting", "SaveSetting")]
 
@@ -281,3 +288,18 @@ async def cms_wizard(ctx):
     if not save_server(servers, ctx.params):
         return {"success": False, "error": {"code": 117}}
     return {"success": True}
+
+
+ADDON_SERVICES = (2, 3, 4, 5, 7, 9)
+
+
+@registry.handler("cms_addons")
+async def cms_addons(ctx):
+    inner = ctx.record.get("inner") or {}
+    hb = str(_int(inner.get("hbId"), 0))
+    delay = _int((ctx.entry.get("delays") or {}).get(hb), 0)
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
+    enabled = set((ctx.entry.get("addons") or {}).get(hb, []))
+    return {"success": True, "data": {"list": [{"service": n, "info": {"blEnabled": n in enabled}}
+                                               for n in ADDON_SERVICES]}}

@@ -14,6 +14,7 @@ QObject* NewTestCmsFailoverSetting();
 QObject* NewTestCmsSearchTable();
 QObject* NewTestCmsFailoverList();
 QObject* NewTestCmsWizard();
+QObject* NewTestCmsAppStrip();
 
 int main(int argc, char** argv)
 {
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList, NewTestCmsWizard})
+                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)
