@@ -8,6 +8,7 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSFailoverServerWidget.h"
 #include "main/app/CMS/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/CMSMigrationWidget.h"
 #include "main/app/CMS/CMSServerWidget.h"
 
 CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
@@ -34,6 +35,8 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
                 &CMSFailoverServerWidget::SlotRecServDataChanged);
         m_pFailoverSetting = new CMSFailoverSettingWidget(this);
         m_pTabWidget->addTab(m_pFailoverSetting, QString());
+        m_pMigration = new CMSMigrationWidget(this);
+        m_pTabWidget->addTab(m_pMigration, QString());
     }
     AddContentWidget(m_pTabWidget);
     Retranslate();
@@ -59,6 +62,8 @@ void CMSWidget::Retranslate()
     if (m_pFailoverSetting)
         m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
                                        TranslateTextKey("failover_failover_setting"));
+    if (m_pMigration)
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pMigration), TranslateTextKey("tq_centralized_migration"));
 }
 
 void CMSWidget::HandleLaunchParam(const Json::Value& param)

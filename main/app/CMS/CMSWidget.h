@@ -3,6 +3,7 @@
 
 class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
+class CMSMigrationWidget;
 class CMSServerWidget;
 class UlvoTabWidget;
 
@@ -28,6 +29,7 @@ public:
     CMSServerWidget* GetServerWidget() const { return m_pServerWidget; }
     CMSFailoverServerWidget* GetFailoverServerWidget() const { return m_pFailoverServerWidget; }
     CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
+    CMSMigrationWidget* GetMigrationWidget() const { return m_pMigration; }
     bool IsHostLayout() const { return m_blHost; }
 
 public slots:
@@ -39,4 +41,5 @@ private:
     CMSServerWidget* m_pServerWidget = nullptr;
     CMSFailoverServerWidget* m_pFailoverServerWidget = nullptr;
     CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;
+    CMSMigrationWidget* m_pMigration = nullptr;
 };

@@ -32,6 +32,14 @@
       the add-on services enabled there (others are listed as disabled); "delays" maps a
       server id to milliseconds the answer waits.
 
+  fixture "handler": "cms_migration"   "ULVO.Tarnwatch.Camera" "MigrationEnum" (version 7)
+      answers the migration tasks (first the entry's "tasks") from "start", at most "limit",
+      with "total"; every answer first moves each running task on by the entry's "step"
+      percent (default 25) and finishes it at 100. "MigrationCancel" removes the tasks of
+      "taskIds"; "Migrate" starts a task per camera of "camIdList" towards "serverId".
+      "ULVO.Tarnwatch.CMS" "BatCheckSambaService" answers the entry's "all_samba" (default
+      true).
+
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
@@ -64,6 +72,10 @@ FAILOVER_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version
 WIZARD_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbWizard", "method": m, "version": 1, "handler": "cms_wizard"}
                   for m in ("Load", "Test", "Save")]
 ADDON_ENTRIES = [{"api": "ULVO.Tarnwatch.AddOns", "method": "List", "version": 1, "handler": "cms_addons"}]
+MIGRATION_ENTRIES = ([{"api": "ULVO.Tarnwatch.Camera", "method": m, "version": 7, "handler": "cms_migration"}
+                      for m in ("MigrationEnum", "MigrationCancel", "Migrate")]
+                     + [{"api": "ULVO.Tarnwatch.CMS", "method": "BatCheckSambaService", "version": 1,
+                         "handler": "cms_migration"}])
 SETTING_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_setting"}
                    for m in ("LoadSetting", "SaveSetting")]
 
@@ -303,3 +315,39 @@ async def cms_addons(ctx):
     enabled = set((ctx.entry.get("addons") or {}).get(hb, []))
     return {"success": True, "data": {"list": [{"service": n, "info": {"blEnabled": n in enabled}}
                                                for n in ADDON_SERVICES]}}
+
+
+MIGRATION_KEY = "cms_migration"
+
+
+def advance_tasks(tasks, step):
+    for t in tasks:
+        if t.get("status") in (0, 1):
+            progress = min(100.0, float(t.get("progress", 0) or 0) + step)
+            t["progress"] = progress
+            t["status"] = 2 if progress >= 100 else 1
+
+
+@registry.handler("cms_migration")
+async def cms_migration(ctx):
+    tasks = ctx.state.extensions.setdefault(MIGRATION_KEY, copy.deepcopy(ctx.entry.get("tasks", [])))
+    method = method_of(ctx)
+    params = ctx.params
+    if method == "BatCheckSambaService":
+        return {"success": True, "data": {"allSambaEnabled": bool(ctx.entry.get("all_samba", True))}}
+    if method == "MigrationCancel":
+        ids = _ids(params.get("taskIds"))
+        tasks[:] = [t for t in tasks if t.get("id") not in ids]
+        return {"success": True}
+    if method == "Migrate":
+        cams = [c for c in _ids(params.get("camIdList"))]
+        next_id = max([t.get("id", 0) for t in tasks] + [0]) + 1
+        for n, cam in enumerate(sorted(cams)):
+            tasks.append({"id": next_id + n, "name": "Camera %d" % cam, "ip": "127.0.0.%d" % (100 + cam % 100),
+                          "from": 0, "to": _int(params.get("serverId"), 0), "occupied": "1.5",
+                          "rotation_by_space": "0", "is_rotated_by_space": False, "status": 0, "progress": 0})
+        return {"success": True}
+    advance_tasks(tasks, float(ctx.entry.get("step", 25)))
+    start = max(0, _int(params.get("start"), 0))
+    limit = max(0, _int(params.get("limit"), 50))
+    return {"success": True, "data": {"camInfo": copy.deepcopy(tasks[start:start + limit]), "total": len(tasks)}}

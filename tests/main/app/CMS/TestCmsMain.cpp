@@ -15,6 +15,7 @@ QObject* NewTestCmsSearchTable();
 QObject* NewTestCmsFailoverList();
 QObject* NewTestCmsWizard();
 QObject* NewTestCmsAppStrip();
+QObject* NewTestCmsMigration();
 
 int main(int argc, char** argv)
 {
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip})
+                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)

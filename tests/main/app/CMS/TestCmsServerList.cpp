@@ -11,6 +11,7 @@
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/CMSServerWidget.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/CMSMigrationWidget.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/CMSFailoverServerWidget.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
@@ -467,8 +468,9 @@ void TestCmsServerList::AppTabsFollowTheRole()
     CMSInfo::Instance()->SetInfo(host_info);
     std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
     QVERIFY(app->IsHostLayout());
-    QCOMPARE(app->GetTabWidget()->count(), 3);
+    QCOMPARE(app->GetTabWidget()->count(), 4);
     QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetServerWidget()));
+    QCOMPARE(app->GetTabWidget()->widget(3), static_cast<QWidget*>(app->GetMigrationWidget()));
     QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetFailoverServerWidget()));
     QVERIFY(app->GetFailoverSettingWidget());
     QCOMPARE(app->GetTabWidget()->objectName(), QStringLiteral("CMSTabWidget"));
