@@ -302,3 +302,11 @@ void CMSFailoverServerWidget::SlotEdit()
     connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
     OpenDesktopWin(win, this);
 }
+
+void CMSFailoverServerWidget::SlotAddBatch()
+{
+    auto* win = new CMSAddBatchWin(1, m_failoverData);
+    m_pBatchWin = win;
+    connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
+    OpenDesktopWin(win, this);
+}

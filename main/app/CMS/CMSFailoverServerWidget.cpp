@@ -147,7 +147,9 @@ void CMSFailoverServerWidget::BuildToolBar()
     QWidget* menuHost = mainWindow ? mainWindow : this;
     m_pAddMenu = new UlvoMenuButton(m_pToolBar);
     m_pAddServerItem = MakeCmsMenuItem(this);
-    m_pAddMenu->InitMenu({m_pAddServerItem}, menuHost);
+    m_pAddBatchItem = MakeCmsMenuItem(this);
+    m_pAddMenu->InitMenu({m_pAddServerItem, m_pAddBatchItem}, menuHost);
+    connect(m_pAddBatchItem, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotAddBatch);
     connect(m_pAddServerItem, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotAddServer);
     m_pDeleteBtn = new UlvoButton(m_pToolBar);
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotDelete);
@@ -185,6 +187,7 @@ void CMSFailoverServerWidget::Retranslate()
     m_pReplaceItem->setText(TranslateTextKey("failover_replace_target_server"));
     m_pAddMenu->SetElidedText(TranslateTextKey("tq_common_common_add"));
     m_pAddServerItem->setText(TranslateTextKey("tq_centralized_add_server"));
+    m_pAddBatchItem->setText(TranslateTextKey("camera_batch_add_batch"));
     m_pDeleteBtn->SetElidedText(TranslateTextKey("tq_common_common_delete"));
     m_pEditBtn->SetElidedText(TranslateTextKey("tq_common_common_edit"));
     m_pEnableMenu->SetElidedText(TranslateTextKey("tq_common_common_enable"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "main/app/CMS/CMSAddBatchWin.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -120,6 +121,7 @@ public slots:
     void SlotDelete();
     void SlotEdit();
     void SlotAddServer();
+    void SlotAddBatch();
     void SlotEnable();
     void SlotDisable();
     void SlotStopRecover();
@@ -175,6 +177,8 @@ private:
     UlvoButton* m_pEditBtn = nullptr;
     UlvoMenuButton* m_pAddMenu = nullptr;
     QPushButton* m_pAddServerItem = nullptr;
+    QPushButton* m_pAddBatchItem = nullptr;
+    QPointer<CMSAddBatchWin> m_pBatchWin;
     UlvoButtonBar* m_pToolBar = nullptr;
     UlvoMenuButton* m_pEnableMenu = nullptr;
     UlvoMenuButton* m_pAdvancedMenu = nullptr;

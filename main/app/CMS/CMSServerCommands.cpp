@@ -123,7 +123,9 @@ void CMSServerWidget::BuildToolBar()
     m_pToolBar->setContentsMargins(12, 0, 0, 0);
     m_pAddMenu = new UlvoMenuButton(m_pToolBar);
     m_pAddServerItem = MakeCmsMenuItem(this);
-    m_pAddMenu->InitMenu({m_pAddServerItem}, this);
+    m_pAddBatchItem = MakeCmsMenuItem(this);
+    m_pAddMenu->InitMenu({m_pAddServerItem, m_pAddBatchItem}, this);
+    connect(m_pAddBatchItem, &QPushButton::clicked, this, &CMSServerWidget::SlotAddBatch);
     connect(m_pAddServerItem, &QPushButton::clicked, this, &CMSServerWidget::SlotAddServer);
     m_pDeleteBtn = new UlvoButton(m_pToolBar);
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSServerWidget::SlotDelete);
@@ -192,6 +194,7 @@ void CMSServerWidget::Retranslate()
 {
     m_pAddMenu->SetElidedText(TranslateTextKey("tq_common_common_add"));
     m_pAddServerItem->setText(TranslateTextKey("tq_centralized_add_server"));
+    m_pAddBatchItem->setText(TranslateTextKey("camera_batch_add_batch"));
     m_pDeleteBtn->SetElidedText(TranslateTextKey("tq_common_common_delete"));
     m_pEditBtn->SetElidedText(TranslateTextKey("tq_common_common_edit"));
     m_pEnableMenu->SetElidedText(TranslateTextKey("tq_common_common_enable"));
@@ -216,9 +219,11 @@ void CMSServerWidget::HideMenus(QObject* pressed, QEvent* event)
 {
     if (!event || event->type() != QEvent::MouseButtonPress)
         return;
-    for (UlvoMenuButton* menu : {m_pEnableMenu, m_pLockMenu, m_options.menu})
+    for (UlvoMenuButton* menu : {m_pAddMenu, m_pEnableMenu, m_pLockMenu, m_options.menu})
         if (menu != pressed)
             menu->HideMenu();
+    if (m_pBatchWin)
+        m_pBatchWin->HideEditMenu(pressed);
 }
 
 void CMSServerWidget::TickSortEntries()
@@ -511,5 +516,13 @@ void CMSServerWidget::SlotEdit()
     auto* win = new CMSEditWin(0, m_serverData, rows.first().data(CMS_ROLE_ID).toInt(),
                                rows.first().data(CMS_ROLE_NAME).toString());
     connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
+    OpenDesktopWin(win, this);
+}
+
+void CMSServerWidget::SlotAddBatch()
+{
+    auto* win = new CMSAddBatchWin(0, m_serverData);
+    m_pBatchWin = win;
+    connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
     OpenDesktopWin(win, this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "main/app/CMS/CMSAddBatchWin.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -9,6 +10,7 @@
 #include <QSharedPointer>
 #include <QTimer>
 #include <QVariantMap>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -160,6 +162,7 @@ public slots:
     void SlotDelete();
     void SlotEdit();
     void SlotAddServer();
+    void SlotAddBatch();
     void SlotEnable();
     void SlotDisable();
     void SlotLockSelected();
@@ -218,6 +221,8 @@ private:
     UlvoButton* m_pEditBtn = nullptr;
     UlvoMenuButton* m_pAddMenu = nullptr;
     QPushButton* m_pAddServerItem = nullptr;
+    QPushButton* m_pAddBatchItem = nullptr;
+    QPointer<CMSAddBatchWin> m_pBatchWin;
     UlvoMenuButton* m_pEnableMenu = nullptr;
     QPushButton* m_pEnableItem = nullptr;
     QPushButton* m_pDisableItem = nullptr;

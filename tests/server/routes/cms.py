@@ -25,7 +25,9 @@
       answers the entry's "test_status" (default 0), and status 5 with "loginCode" 403 while
       the entry has an "otp_code"; "Save" refuses a missing code with "errors"."loginCode" 403 and a wrong
       one with 404, refuses an address and port already in the group with error 117, then
-      adds the server (new id) or, for a known "slavehbId", changes it.
+      adds the server (new id) or, for a known "slavehbId", changes it. "Test" echoes the
+      "slavehbName" as "name" and the "mac" without colons; "test_fail_macs" and
+      "save_fail_names" refuse those servers with error 117.
 
   fixture "handler": "cms_addons"   "ULVO.Tarnwatch.AddOns" "List" of a recording server,
       reached through the host's redirect: the entry's "addons" maps a server id (text) to
@@ -289,15 +291,20 @@ async def cms_wizard(ctx):
         return {"success": True, "data": page_data(server, servers)}
     if method == "Test":
         # An account that needs a code cannot log in without one: a status and loginCode 403.
+        if str(ctx.params.get("mac", "")) in ctx.entry.get("test_fail_macs", []):
+            return {"success": False, "error": {"code": 117}}
         status = _int(ctx.entry.get("test_status"), 5 if otp is not None else 0)
-        return {"success": True, "data": {"status": status, "loginCode": 403 if otp is not None else 0}}
+        # A batch verification is matched back by the server's MAC address, sent without colons.
+        return {"success": True, "data": {"status": status, "loginCode": 403 if otp is not None else 0,
+                                          "name": ctx.params.get("slavehbName", ""),
+                                          "mac": str(ctx.params.get("mac", "")).replace(":", "")}}
     if otp is not None:
         given = ctx.params.get("otpCode")
         if not isinstance(given, int):
             return {"success": False, "error": {"code": 105, "errors": {"loginCode": 403}}}
         if given != otp:
             return {"success": False, "error": {"code": 105, "errors": {"loginCode": 404}}}
-    if not save_server(servers, ctx.params):
+    if ctx.params.get("slavehbName") in ctx.entry.get("save_fail_names", []) or not save_server(servers, ctx.params):
         return {"success": False, "error": {"code": 117}}
     return {"success": True}
 

@@ -16,6 +16,7 @@ QObject* NewTestCmsFailoverList();
 QObject* NewTestCmsWizard();
 QObject* NewTestCmsAppStrip();
 QObject* NewTestCmsMigration();
+QObject* NewTestCmsBatch();
 
 int main(int argc, char** argv)
 {
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration})
+                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)
