@@ -4,6 +4,8 @@
 class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
 class CMSMigrationWidget;
+class CMSAdvancedWidget;
+class CMSRecServerWidget;
 class CMSServerWidget;
 class UlvoTabWidget;
 
@@ -30,6 +32,8 @@ public:
     CMSFailoverServerWidget* GetFailoverServerWidget() const { return m_pFailoverServerWidget; }
     CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
     CMSMigrationWidget* GetMigrationWidget() const { return m_pMigration; }
+    CMSAdvancedWidget* GetAdvancedWidget() const { return m_pAdvanced; }
+    CMSRecServerWidget* GetRecServerWidget() const { return m_pRecServer; }
     bool IsHostLayout() const { return m_blHost; }
 
 public slots:
@@ -42,4 +46,6 @@ private:
     CMSFailoverServerWidget* m_pFailoverServerWidget = nullptr;
     CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;
     CMSMigrationWidget* m_pMigration = nullptr;
+    CMSAdvancedWidget* m_pAdvanced = nullptr;
+    CMSRecServerWidget* m_pRecServer = nullptr;
 };

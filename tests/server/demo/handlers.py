@@ -208,7 +208,7 @@ def _cms_entries(demo):
     cms = route_module("cms")
     return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
             + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES]
-            + [dict(e) for e in cms.WIZARD_ENTRIES]
+            + [dict(e) for e in cms.WIZARD_ENTRIES] + [dict(e) for e in cms.ROLE_ENTRIES]
             + [dict(e, tasks=_migration_tasks(demo), step=10) for e in cms.MIGRATION_ENTRIES]
             + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 

@@ -42,6 +42,13 @@
       "ULVO.Tarnwatch.CMS" "BatCheckSambaService" answers the entry's "all_samba" (default
       true).
 
+  fixture "handler": "cms_role"   this server's own CMS role, kept in the global stores' "cms"
+      record: "ULVO.Tarnwatch.CMS" "ApplyOption" stores the mode, relay type and prevent-changes
+      setting and answers the record; "CheckSambaEnabled" answers the entry's "samba" (default
+      true); "LockSelf" stores "locked"; "ULVO.Tarnwatch.CMS.GetHbStatus" "UnPair" clears the
+      pairing and "TestHostHb" answers the entry's "test_error" code, or stores the host
+      address and port when "saveHostIp" is set.
+
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
@@ -78,6 +85,10 @@ MIGRATION_ENTRIES = ([{"api": "ULVO.Tarnwatch.Camera", "method": m, "version": 7
                       for m in ("MigrationEnum", "MigrationCancel", "Migrate")]
                      + [{"api": "ULVO.Tarnwatch.CMS", "method": "BatCheckSambaService", "version": 1,
                          "handler": "cms_migration"}])
+ROLE_ENTRIES = ([{"api": "ULVO.Tarnwatch.CMS", "method": m, "version": 1, "handler": "cms_role"}
+                 for m in ("ApplyOption", "CheckSambaEnabled", "LockSelf")]
+                + [{"api": "ULVO.Tarnwatch.CMS.GetHbStatus", "method": m, "version": 1, "handler": "cms_role"}
+                   for m in ("UnPair", "TestHostHb")])
 SETTING_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_setting"}
                    for m in ("LoadSetting", "SaveSetting")]
 
@@ -358,3 +369,36 @@ async def cms_migration(ctx):
     start = max(0, _int(params.get("start"), 0))
     limit = max(0, _int(params.get("limit"), 50))
     return {"success": True, "data": {"camInfo": copy.deepcopy(tasks[start:start + limit]), "total": len(tasks)}}
+
+
+def _cms_record(ctx):
+    stores = ctx.state.extensions.get("global_stores")
+    if isinstance(stores, dict) and isinstance(stores.get("cms"), dict):
+        return stores["cms"]
+    return ctx.state.extensions.setdefault("cms_role", {"central_enable": True, "central_mode": 1})
+
+
+@registry.handler("cms_role")
+async def cms_role(ctx):
+    record = _cms_record(ctx)
+    params = ctx.params
+    method = method_of(ctx)
+    if method == "CheckSambaEnabled":
+        return {"success": True, "data": {"sambaEnabled": bool(ctx.entry.get("samba", True))}}
+    if method == "ApplyOption":
+        record.update({"central_mode": _int(params.get("central_mode"), 0),
+                       "central_video_relay_type": _int(params.get("central_video_relay_type"), 0),
+                       "central_rec_mask_mode": bool(params.get("central_rec_mask_mode", False)),
+                       "central_enable": True})
+        return {"success": True, "data": dict(record)}
+    if method == "LockSelf":
+        record["central_locked"] = bool(params.get("locked", False))
+        return {"success": True}
+    if method == "UnPair":
+        record.update({"central_paired_host_name": "", "central_locked": False})
+        return {"success": True}
+    if "test_error" in ctx.entry:
+        return {"success": False, "error": {"code": ctx.entry["test_error"]}}
+    if params.get("saveHostIp"):
+        record.update({"central_host_ip": str(params.get("hostIp", "")), "central_host_port": _int(params.get("hostPort"), 0)})
+    return {"success": True}

@@ -17,6 +17,7 @@ QObject* NewTestCmsWizard();
 QObject* NewTestCmsAppStrip();
 QObject* NewTestCmsMigration();
 QObject* NewTestCmsBatch();
+QObject* NewTestCmsRole();
 
 int main(int argc, char** argv)
 {
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch})
+                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch, NewTestCmsRole})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)
