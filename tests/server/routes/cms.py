@@ -275,7 +275,8 @@ def save_server(servers, params):
         return False
     record = _by_id(servers, sid) if sid else None
     if record is None:
-        record = {"id": max([s.get("id", 0) for s in servers] + [0]) + 1, "status": 0, "status_flags": 0,
+        new_id = max([s.get("id", 0) for s in servers] + [0]) + 1
+        record = {"id": new_id, "accessToken": "token-%d" % new_id, "status": 0, "status_flags": 0,
                   "enable": True, "failoverStatus": 0, "failoverReason": 0, "failover_pair_id": -1,
                   "recoverProgress": -1, "curr_cam_num": _int(params.get("slavehbCamCnt"), 0),
                   "hb_model": params.get("slavehbModel", ""), "version": params.get("slavehbVersion", ""),
