@@ -50,6 +50,24 @@ int AddOnAppType(int service)
 }
 } // namespace
 
+QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes)
+{
+    QList<int> types = stripTypes;
+    types.removeAll(kDoorType);
+    types.removeAll(kViewdeckType);
+    if (!blSuccess || !data.isObject() || !data.isMember("list") || !data["list"].isArray())
+        return types;
+    for (const Json::Value& entry : data["list"]) {
+        if (!entry.isObject() || !entry.isMember("service"))
+            continue;
+        const Json::Value info = entry.isMember("info") ? entry["info"] : Json::Value();
+        const int type = AddOnAppType(GetJsonInt(entry, "service", 0));
+        if (GetJsonBool(info, "blEnabled", false) && stripTypes.contains(type) && !types.contains(type))
+            types.append(type);
+    }
+    return types;
+}
+
 ULVO_REGISTER_HOOK("SetCmsAppLauncher", [] { return HasCmsAppLauncher(); });
 
 void SetCmsAppLauncher(CmsAppLauncher launcher)
@@ -171,22 +189,9 @@ void CMSAppIconListWidget::LoadAddOns()
 void CMSAppIconListWidget::LoadCallBack(bool blSuccess, const Json::Value& data)
 {
     m_nReqId = 0;
-    QList<int> types = GetServerScopedAppTypes();
-    types.removeAll(kDoorType);
-    types.removeAll(kViewdeckType);
-    if (blSuccess) {
-        if (data.isObject() && data.isMember("list") && data["list"].isArray())
-            for (const Json::Value& entry : data["list"]) {
-                if (!entry.isObject() || !entry.isMember("service"))
-                    continue;
-                const Json::Value info = entry.isMember("info") ? entry["info"] : Json::Value();
-                const int type = AddOnAppType(GetJsonInt(entry, "service", 0));
-                if (GetJsonBool(info, "blEnabled", false) && m_icons.contains(type) && !types.contains(type))
-                    types.append(type);
-            }
-    } else {
+    if (!blSuccess)
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_WARN, "Failed to get slave hb addons status");
-    }
+    const QList<int> types = ReadAddOnAppTypes(blSuccess, data, m_icons.keys());
     for (auto it = m_icons.cbegin(); it != m_icons.cend(); ++it)
         if (types.contains(it.key()))
             it.value().first->show();

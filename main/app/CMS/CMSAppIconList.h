@@ -22,6 +22,10 @@ public:
     void ApplyStringId(int textId) override;
 };
 
+// The strip's apps a server offers: the base apps, and door access and video-wall
+// decoders when its add-on list reports them enabled.
+QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes);
+
 // Opens an app (app type, launch parameters naming the server, opener) on the desktop;
 // the desktop installs it at start-up.
 using CmsAppLauncher = std::function<void(int appType, const Json::Value& params, UlvoBaseWindow* opener)>;

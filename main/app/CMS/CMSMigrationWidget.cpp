@@ -79,6 +79,30 @@ MigrationStatusCell GetMigrationStatusCell(int status, double progress)
     }
 }
 
+QList<MigrationTask> ReadMigrationTasks(const Json::Value& data, int& total)
+{
+    QList<MigrationTask> tasks;
+    if (data.isObject() && data.isMember("camInfo") && data["camInfo"].isArray())
+        for (const Json::Value& entry : data["camInfo"]) {
+            if (!entry.isObject())
+                continue;
+            MigrationTask task;
+            task.id = GetJsonInt(entry, "id", -1);
+            task.from = GetJsonInt(entry, "from", -1);
+            task.to = GetJsonInt(entry, "to", -1);
+            task.status = GetJsonInt(entry, "status", -1);
+            task.name = QString::fromUtf8(GetJsonString(entry, "name", "").c_str());
+            task.ip = QString::fromUtf8(GetJsonString(entry, "ip", "").c_str());
+            task.progress = JsonReal(entry, "progress");
+            task.occupiedGb = GetMigrationOccupiedGb(JsonReal(entry, "occupied"), JsonIntOrText(entry, "rotation_by_space"),
+                                                     GetJsonBool(entry, "is_rotated_by_space", false));
+            tasks.append(task);
+        }
+    // "total" is the server's word; the page bar never counts fewer than the rows shown.
+    total = qMax(GetJsonInt(data, "total", 0), tasks.size());
+    return tasks;
+}
+
 int GetMigrationOccupiedGb(double occupied, int rotationBySpace, bool rotatedBySpace)
 {
     if (!std::isfinite(occupied))
@@ -201,38 +225,30 @@ void CMSMigrationWidget::EnumCallback(bool blSuccess, const Json::Value& data)
     m_pTable->SaveSelection();
     m_pModel->removeRows(0, m_pModel->rowCount());
     bool running = false;
-    const Json::Value empty(Json::arrayValue);
-    const Json::Value& tasks = data.isObject() && data.isMember("camInfo") && data["camInfo"].isArray() ? data["camInfo"] : empty;
+    int total = 0;
     UlvoServerList* servers = GlobalStore::GetServerList();
-    for (const Json::Value& task : tasks) {
-        if (!task.isObject())
-            continue;
-        const int from = GetJsonInt(task, "from", -1);
-        const int to = GetJsonInt(task, "to", -1);
-        const int status = GetJsonInt(task, "status", -1);
-        running = running || IsMigrationRunning(status);
+    for (const MigrationTask& task : ReadMigrationTasks(data, total)) {
+        running = running || IsMigrationRunning(task.status);
         QList<QStandardItem*> row;
-        QStandardItem* name = Cell(QString::fromUtf8(GetJsonString(task, "name", "").c_str()));
-        name->setData(GetJsonInt(task, "id", -1), ROLE_TASK_ID);
-        name->setData(from, ROLE_FROM);
-        name->setData(to, ROLE_TO);
-        name->setData(status, ROLE_STATUS);
-        row << name << Cell(QString::fromUtf8(GetJsonString(task, "ip", "").c_str()))
-            << Cell(servers->GetServerName(from, false)) << Cell(servers->GetServerName(to, false));
-        const int gb = GetMigrationOccupiedGb(JsonReal(task, "occupied"), JsonIntOrText(task, "rotation_by_space"),
-                                              GetJsonBool(task, "is_rotated_by_space", false));
-        row << Cell(QString::number(gb) + QStringLiteral(" (") + TranslateTextKey("tq_common_size_gb") + QLatin1Char(')'));
-        const MigrationStatusCell cell = GetMigrationStatusCell(status, JsonReal(task, "progress"));
+        QStandardItem* name = Cell(task.name);
+        name->setData(task.id, ROLE_TASK_ID);
+        name->setData(task.from, ROLE_FROM);
+        name->setData(task.to, ROLE_TO);
+        name->setData(task.status, ROLE_STATUS);
+        row << name << Cell(task.ip) << Cell(servers->GetServerName(task.from, false))
+            << Cell(servers->GetServerName(task.to, false));
+        row << Cell(QString::number(task.occupiedGb) + QStringLiteral(" (") + TranslateTextKey("tq_common_size_gb") +
+                    QLatin1Char(')'));
+        const MigrationStatusCell cell = GetMigrationStatusCell(task.status, task.progress);
         QStandardItem* statusItem = Cell(cell.text);
-        statusItem->setData(status, ROLE_SORT);
+        statusItem->setData(task.status, ROLE_SORT);
         statusItem->setData(cell.color, Qt::ForegroundRole);
         if (!cell.toolTip.isEmpty())
             statusItem->setToolTip(cell.toolTip);
         row << statusItem;
         m_pModel->appendRow(row);
     }
-    // "total" is the server's word; the page bar never counts fewer than the rows shown.
-    m_pPageBar->SetTotalCount(qMax(GetJsonInt(data, "total", 0), m_pModel->rowCount()));
+    m_pPageBar->SetTotalCount(total);
     m_pStack->setCurrentIndex(m_pModel->rowCount() > 0 ? 1 : 0);
     m_pTable->RestoreSelection();
     if (running)

@@ -27,6 +27,22 @@ MigrationStatusCell GetMigrationStatusCell(int status, double progress);
 int GetMigrationOccupiedGb(double occupied, int rotationBySpace, bool rotatedBySpace);
 inline bool IsMigrationRunning(int status) { return status == 0 || status == 1; }
 
+// One task of a "MigrationEnum" reply, as the table shows it.
+struct MigrationTask
+{
+    int id = -1;
+    int from = -1;
+    int to = -1;
+    int status = -1;
+    int occupiedGb = 0;
+    double progress = 0;
+    QString name;
+    QString ip;
+};
+// The tasks of a reply ("camInfo"; entries that are no objects are skipped) and its "total",
+// never fewer than the tasks read.
+QList<MigrationTask> ReadMigrationTasks(const Json::Value& data, int& total);
+
 // The camera migrations of the group, 50 a page, with Add (the migration wizard) and
 // Delete (cancel). While a task runs the list is asked again every 5 s; once none runs
 // the polling stops. GUI thread only.

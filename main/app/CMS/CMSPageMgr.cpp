@@ -180,15 +180,20 @@ void CMSPageMgr::SendSave()
                               MakeCustomCallback(this, &CMSPageMgr::SaveCallback));
 }
 
+int CMSPageMgr::GetSaveLoginCode(const Json::Value& reply)
+{
+    if (reply.isObject() && reply.isMember("error") && reply["error"].isObject() && reply["error"].isMember("errors") &&
+        reply["error"]["errors"].isObject())
+        return GetJsonInt(reply["error"]["errors"], "loginCode", -1);
+    return -1;
+}
+
 void CMSPageMgr::SaveCallback(bool blSuccess, const Json::Value& data)
 {
     m_nSaveReqId = 0;
     QString message;
     if (!blSuccess) {
-        int loginCode = -1;
-        if (data.isObject() && data.isMember("error") && data["error"].isObject() &&
-            data["error"].isMember("errors") && data["error"]["errors"].isObject())
-            loginCode = GetJsonInt(data["error"]["errors"], "loginCode", -1);
+        const int loginCode = GetSaveLoginCode(data);
         if (loginCode != -1) {
             // The code window shows these itself.
             if (loginCode == kOtpWrong)

@@ -50,6 +50,8 @@ public:
     // no server's values, and nothing may be saved over the server from them.
     bool IsLoaded() const { return m_blLoaded; }
     void SetDataFromRecord(const HbRecord& record);
+    // The "errors"."loginCode" of a refused "Save"; -1 when it has none.
+    static int GetSaveLoginCode(const Json::Value& reply);
     void ShowOtpWindow();
     CMSOTPVerificationWidget* GetOtpWindow() const { return m_pOtpWin; }
 
