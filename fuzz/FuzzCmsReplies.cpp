@@ -1,9 +1,16 @@
 // Reads each input as the CMS app's replies: a recording-server list reply counted by status
 // and by model and filtered into every status entry and a model, the same reply as the
 // failover list counts and filters it and as the recording servers a failover server
-// protects, its sort info, and a search reply's servers read into found-server records. No reply may crash, throw or hang.
+// protects, its sort info, and a search reply's servers read into found-server records;
+// the same input as an add wizard's Test answer (verification of a found server) and a
+// refused Save, as a migration list and as a recording server's add-on list. No reply may
+// crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
+#include "main/app/CMS/AddBatchEditWin.h"
+#include "main/app/CMS/CMSAppIconList.h"
 #include "main/app/CMS/CMSHbSearcher.h"
+#include "main/app/CMS/CMSMigrationWidget.h"
+#include "main/app/CMS/CMSPageMgr.h"
 #include "main/app/CMS/CMSServerListData.h"
 
 #include <cstdint>
@@ -32,5 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reply.isObject() && reply["hbList"].isArray())
         for (const Json::Value& hb : reply["hbList"])
             sink += CMSHbSearcher::RecordFromJson(hb).port;
+    HbRecord verified;
+    ApplyHbVerifyReply(verified, reply, QStringLiteral("admin"), QString());
+    sink += verified.verifyStatus + verified.name.size();
+    sink += CMSPageMgr::GetSaveLoginCode(reply);
+    sink += GetSlaveHbNames(reply).size();
+    int total = 0;
+    for (const MigrationTask& task : ReadMigrationTasks(reply, total))
+        sink += task.occupiedGb + task.status;
+    sink += total;
+    sink += ReadAddOnAppTypes(true, reply, {15, 14, 9, 6, 7, 18, 12, 17, 16, 1, 25}).size();
     return sink == -1 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "main/desktop/AppOpeners.h"
 
 #include "main/desktop/ArchivingOpeners.h"
+#include "main/desktop/CMSOpeners.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
 #include "main/desktop/IOModuleOpeners.h"
@@ -40,6 +41,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallArchivingOpeners(winMgr);
     InstallSnapshotOpeners(winMgr);
     InstallIOModuleOpeners(winMgr);
+    InstallCmsOpeners(winMgr);
     InstallSmartSearchOpeners(winMgr);
 }
 
@@ -51,5 +53,6 @@ void RemoveAppOpeners()
     RemoveArchivingOpeners();
     RemoveSnapshotOpeners();
     RemoveIOModuleOpeners();
+    RemoveCmsOpeners();
     RemoveSmartSearchOpeners();
 }

@@ -17,6 +17,7 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/app/CMS/CMSRoleWidgets.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "main/app/Camera/CameraVendorInfo.h"
@@ -310,6 +311,10 @@ void MainDialog::InstallProcessHooks()
         if (self)
             self->RestartWithMask();
     });
+    SetCmsRestartHook([self] {
+        if (self)
+            self->SlotRestart();
+    });
     WebSocketNotifier::Instance()->SetNoticeHook(&TaskQueue::HandlePushMessage);
     CMSInfo::Instance()->SetResetDesktopHook([self] {
         if (self)
@@ -400,6 +405,7 @@ void MainDialog::RemoveProcessHooks()
     taskQueue->SetNonRecordingState(nullptr);
     taskQueue->SetBadgeAlertHook({});
     taskQueue->SetRestartHook({});
+    SetCmsRestartHook(nullptr);
     // Without the desktop a push would make a Messages column of its own.
     WebSocketNotifier::Instance()->SetNoticeHook({});
     CMSInfo::Instance()->SetResetDesktopHook({});

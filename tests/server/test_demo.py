@@ -515,6 +515,33 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.Failover", "SaveSetting", **dict(settings, disconTm=150))["success"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.CMS.Failover", "LoadSetting")["disconTm"], 150)
 
+    def test_cms_adds_servers_migrates_cameras_and_lists_add_ons(self):
+        wizard = "ULVO.Tarnwatch.CMS.SlavehbWizard"
+        before = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        test = data(self.base, wizard, "Test", slaveMode=0, slavehbName="Branch-East", slavehbIP="127.0.0.9",
+                    slavehbPort="5000", mac="00:11:32:9E:00:01")
+        self.assertEqual((test["status"], test["name"], test["mac"]), (0, "Branch-East", "0011329E0001"))
+        self.assertTrue(call(self.base, wizard, "Save", slaveMode=0, slavehbName="Branch-East", slavehbIP="127.0.0.9",
+                             slavehbPort="5000", slavehbId="0", failoverServer="-2")["success"])
+        after = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        self.assertEqual(len(after), len(before) + 1)
+        added = next(s for s in after if s["name"] == "Branch-East")
+        self.assertEqual(data(self.base, wizard, "Load", hbId=added["id"])["slavehbIP"], "127.0.0.9")
+        # The same address and port again is refused.
+        self.assertFalse(call(self.base, wizard, "Save", slaveMode=0, slavehbName="Again", slavehbIP="127.0.0.9",
+                              slavehbPort="5000", slavehbId="0")["success"])
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Delete", slavehblist=str(added["id"]))["success"])
+        tasks = data(self.base, "ULVO.Tarnwatch.Camera", "MigrationEnum", 7, start=0, limit=50, ownerHbId=0)["camInfo"]
+        self.assertEqual([t["status"] for t in tasks], [2, 1])
+        for _ in range(5):
+            tasks = data(self.base, "ULVO.Tarnwatch.Camera", "MigrationEnum", 7, start=0, limit=50, ownerHbId=0)["camInfo"]
+        self.assertEqual([t["status"] for t in tasks], [2, 2])
+        self.assertTrue(data(self.base, "ULVO.Tarnwatch.CMS", "BatCheckSambaService", hbIdList="1")["allSambaEnabled"])
+        with urllib.request.urlopen(stream_url(self.base, "ULVO.Tarnwatch.AddOns", "List", {}, hb_id=2, relayed=True),
+                                    timeout=TIMEOUT) as reply:
+            services = {a["service"] for a in json.loads(reply.read())["data"]["list"] if a["info"]["blEnabled"]}
+        self.assertEqual(services, {3, 5})
+
     def test_camera_configuration_is_exported_and_imported(self):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "List", sharePriv=2)["sharelist"]
         self.assertIn("public", [s["display"] for s in shares])

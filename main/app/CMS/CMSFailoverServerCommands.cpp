@@ -1,6 +1,7 @@
 // The commands of the failover-server list: the rules that enable them, the
 // confirmations, the requests and the busy marks of the rows.
 #include "main/app/CMS/CMSFailoverServerWidget.h"
+#include "main/app/CMS/CMSAddWizard.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -87,6 +88,7 @@ void CMSFailoverServerWidget::SlotSelected()
     m_pEnableItem->setEnabled(m_states.enableItem);
     m_pEnableMenu->setEnabled(m_states.enableMenu);
     m_pDeleteBtn->setEnabled(m_states.remove);
+    m_pEditBtn->setEnabled(m_states.edit);
     m_pAdvancedMenu->setEnabled(m_states.advanced);
     m_pStopRecoverItem->setEnabled(m_states.stopRecover);
     m_pReplaceItem->setEnabled(m_states.replace);
@@ -281,4 +283,30 @@ void CMSFailoverServerWidget::RestoreCallback(bool blSuccess, const Json::Value&
     ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to stop failover");
     ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     ReloadFailoverServers();
+}
+
+void CMSFailoverServerWidget::SlotAddServer()
+{
+    auto* wizard = new CMSAddWizard(1, m_failoverData);
+    connect(wizard, &CMSAddWizard::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
+    OpenDesktopWin(wizard, this);
+}
+
+void CMSFailoverServerWidget::SlotEdit()
+{
+    const QModelIndexList rows = SelectedRows();
+    if (rows.isEmpty() || rows.first().data(CMS_ROLE_STATUS_FLAGS).toInt() > 0)
+        return;
+    auto* win = new CMSEditWin(1, m_failoverData, rows.first().data(CMS_ROLE_ID).toInt(),
+                               rows.first().data(CMS_ROLE_NAME).toString());
+    connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
+    OpenDesktopWin(win, this);
+}
+
+void CMSFailoverServerWidget::SlotAddBatch()
+{
+    auto* win = new CMSAddBatchWin(1, m_failoverData);
+    m_pBatchWin = win;
+    connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
+    OpenDesktopWin(win, this);
 }

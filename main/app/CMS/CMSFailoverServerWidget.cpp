@@ -90,6 +90,7 @@ CMSFailoverServerWidget::CMSFailoverServerWidget(QWidget* parent)
     m_pDelegate->SetView(m_pListView);
     m_pDelegate->CreateLoadingMovie(false);
     connect(m_pListView, &UlvoListView::SigSelected, this, &CMSFailoverServerWidget::SlotSelected);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &CMSFailoverServerWidget::SlotEdit);
     connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &CMSFailoverServerWidget::SlotToggleExpList);
     connect(m_pDelegate, &UlvoListDelegate::SigPageBarBtnClicked, this,
             &CMSFailoverServerWidget::SlotUpdateServerTable);
@@ -103,6 +104,7 @@ CMSFailoverServerWidget::CMSFailoverServerWidget(QWidget* parent)
     const auto addMenu = [this](const char* key, QPushButton* twin) {
         m_pListView->AddContextMenuAction(GetTextIdByKey(QLatin1String(key)), SIGNAL(clicked()), twin, twin);
     };
+    addMenu("tq_common_common_edit", m_pEditBtn);
     addMenu("tq_common_common_enable", m_pEnableItem);
     addMenu("tq_common_common_disable", m_pDisableItem);
     addMenu("tq_common_common_delete", m_pDeleteBtn);
@@ -141,11 +143,18 @@ void CMSFailoverServerWidget::BuildToolBar()
 {
     m_pToolBar = new UlvoButtonBar(this);
     m_pToolBar->setContentsMargins(12, 0, 0, 0);
-    m_pDeleteBtn = new UlvoButton(m_pToolBar);
-    connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotDelete);
-
     QWidget* mainWindow = GetMainWidget();
     QWidget* menuHost = mainWindow ? mainWindow : this;
+    m_pAddMenu = new UlvoMenuButton(m_pToolBar);
+    m_pAddServerItem = MakeCmsMenuItem(this);
+    m_pAddBatchItem = MakeCmsMenuItem(this);
+    m_pAddMenu->InitMenu({m_pAddServerItem, m_pAddBatchItem}, menuHost);
+    connect(m_pAddBatchItem, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotAddBatch);
+    connect(m_pAddServerItem, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotAddServer);
+    m_pDeleteBtn = new UlvoButton(m_pToolBar);
+    connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotDelete);
+    m_pEditBtn = new UlvoButton(m_pToolBar);
+    connect(m_pEditBtn, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotEdit);
     m_pEnableMenu = new UlvoMenuButton(m_pToolBar);
     m_pEnableItem = MakeCmsMenuItem(this);
     m_pDisableItem = MakeCmsMenuItem(this);
@@ -160,7 +169,9 @@ void CMSFailoverServerWidget::BuildToolBar()
     connect(m_pStopRecoverItem, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotStopRecover);
     connect(m_pReplaceItem, &QPushButton::clicked, this, &CMSFailoverServerWidget::SlotReplaceServ);
 
+    m_pToolBar->AddLeft(m_pAddMenu);
     m_pToolBar->AddLeft(m_pDeleteBtn);
+    m_pToolBar->AddLeft(m_pEditBtn);
     m_pToolBar->AddLeft(m_pEnableMenu);
     m_pToolBar->AddLeft(m_pAdvancedMenu);
 
@@ -174,7 +185,11 @@ void CMSFailoverServerWidget::Retranslate()
     m_pEnableItem->setText(TranslateTextKey("tq_common_common_enable"));
     m_pStopRecoverItem->setText(TranslateTextKey("failover_stop_recover"));
     m_pReplaceItem->setText(TranslateTextKey("failover_replace_target_server"));
+    m_pAddMenu->SetElidedText(TranslateTextKey("tq_common_common_add"));
+    m_pAddServerItem->setText(TranslateTextKey("tq_centralized_add_server"));
+    m_pAddBatchItem->setText(TranslateTextKey("camera_batch_add_batch"));
     m_pDeleteBtn->SetElidedText(TranslateTextKey("tq_common_common_delete"));
+    m_pEditBtn->SetElidedText(TranslateTextKey("tq_common_common_edit"));
     m_pEnableMenu->SetElidedText(TranslateTextKey("tq_common_common_enable"));
     m_pAdvancedMenu->SetElidedText(TranslateTextKey("tq_common_advanced"));
     m_options.Retranslate();

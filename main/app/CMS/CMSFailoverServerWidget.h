@@ -1,4 +1,5 @@
 #pragma once
+#include "main/app/CMS/CMSAddBatchWin.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -118,6 +119,9 @@ public slots:
     void SlotRefresh();
     void SlotReloadData();
     void SlotDelete();
+    void SlotEdit();
+    void SlotAddServer();
+    void SlotAddBatch();
     void SlotEnable();
     void SlotDisable();
     void SlotStopRecover();
@@ -170,6 +174,11 @@ private:
     QPushButton* m_pReplaceItem = nullptr;
     QPushButton* m_pStopRecoverItem = nullptr;
     UlvoButton* m_pDeleteBtn = nullptr;
+    UlvoButton* m_pEditBtn = nullptr;
+    UlvoMenuButton* m_pAddMenu = nullptr;
+    QPushButton* m_pAddServerItem = nullptr;
+    QPushButton* m_pAddBatchItem = nullptr;
+    QPointer<CMSAddBatchWin> m_pBatchWin;
     UlvoButtonBar* m_pToolBar = nullptr;
     UlvoMenuButton* m_pEnableMenu = nullptr;
     UlvoMenuButton* m_pAdvancedMenu = nullptr;

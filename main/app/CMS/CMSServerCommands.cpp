@@ -15,6 +15,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/CMSAddWizard.h"
+#include "main/app/CMS/CMSAppIconList.h"
 #include "main/app/CMS/CMSConfirmWins.h"
 #include "main/app/CMS/CMSListShared.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
@@ -119,8 +121,16 @@ void CMSServerWidget::BuildToolBar()
 {
     m_pToolBar = new UlvoButtonBar(this);
     m_pToolBar->setContentsMargins(12, 0, 0, 0);
+    m_pAddMenu = new UlvoMenuButton(m_pToolBar);
+    m_pAddServerItem = MakeCmsMenuItem(this);
+    m_pAddBatchItem = MakeCmsMenuItem(this);
+    m_pAddMenu->InitMenu({m_pAddServerItem, m_pAddBatchItem}, this);
+    connect(m_pAddBatchItem, &QPushButton::clicked, this, &CMSServerWidget::SlotAddBatch);
+    connect(m_pAddServerItem, &QPushButton::clicked, this, &CMSServerWidget::SlotAddServer);
     m_pDeleteBtn = new UlvoButton(m_pToolBar);
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSServerWidget::SlotDelete);
+    m_pEditBtn = new UlvoButton(m_pToolBar);
+    connect(m_pEditBtn, &QPushButton::clicked, this, &CMSServerWidget::SlotEdit);
 
     m_pEnableMenu = new UlvoMenuButton(m_pToolBar);
     m_pEnableItem = MakeCmsMenuItem(this);
@@ -152,7 +162,9 @@ void CMSServerWidget::BuildToolBar()
     connect(m_pManualFailover, &QPushButton::clicked, this, &CMSServerWidget::SlotStartFailover);
     connect(m_pStopFailover, &QPushButton::clicked, this, &CMSServerWidget::SlotStopFailover);
 
+    m_pToolBar->AddLeft(m_pAddMenu);
     m_pToolBar->AddLeft(m_pDeleteBtn);
+    m_pToolBar->AddLeft(m_pEditBtn);
     m_pToolBar->AddLeft(m_pEnableMenu);
     m_pToolBar->AddLeft(m_pLockMenu);
     m_pToolBar->AddLeft(m_pAdvancedMenu);
@@ -167,6 +179,7 @@ void CMSServerWidget::BuildContextMenu()
     const auto add = [this](const char* key, QPushButton* twin) {
         m_pListView->AddContextMenuAction(GetTextIdByKey(QLatin1String(key)), SIGNAL(clicked()), twin, twin);
     };
+    add("tq_common_common_edit", m_pEditBtn);
     add("tq_common_common_enable", m_pEnableItem);
     add("tq_common_common_disable", m_pDisableItem);
     add("tq_common_common_delete", m_pDeleteBtn);
@@ -179,7 +192,11 @@ void CMSServerWidget::BuildContextMenu()
 
 void CMSServerWidget::Retranslate()
 {
+    m_pAddMenu->SetElidedText(TranslateTextKey("tq_common_common_add"));
+    m_pAddServerItem->setText(TranslateTextKey("tq_centralized_add_server"));
+    m_pAddBatchItem->setText(TranslateTextKey("camera_batch_add_batch"));
     m_pDeleteBtn->SetElidedText(TranslateTextKey("tq_common_common_delete"));
+    m_pEditBtn->SetElidedText(TranslateTextKey("tq_common_common_edit"));
     m_pEnableMenu->SetElidedText(TranslateTextKey("tq_common_common_enable"));
     m_pEnableItem->setText(TranslateTextKey("tq_common_common_enable"));
     m_pDisableItem->setText(TranslateTextKey("tq_common_common_disable"));
@@ -202,9 +219,11 @@ void CMSServerWidget::HideMenus(QObject* pressed, QEvent* event)
 {
     if (!event || event->type() != QEvent::MouseButtonPress)
         return;
-    for (UlvoMenuButton* menu : {m_pEnableMenu, m_pLockMenu, m_options.menu})
+    for (UlvoMenuButton* menu : {m_pAddMenu, m_pEnableMenu, m_pLockMenu, m_options.menu})
         if (menu != pressed)
             menu->HideMenu();
+    if (m_pBatchWin)
+        m_pBatchWin->HideEditMenu(pressed);
 }
 
 void CMSServerWidget::TickSortEntries()
@@ -281,6 +300,7 @@ void CMSServerWidget::SlotSelected()
     m_pUnlockSelected->setEnabled(s.unlockSelected);
     m_pLockMenu->setEnabled(s.lockMenu);
     m_pDeleteBtn->setEnabled(s.remove);
+    m_pEditBtn->setEnabled(s.edit);
     m_pManualFailover->setEnabled(s.manualFailover);
     m_pStopFailover->setEnabled(s.stopFailover);
     m_pAdvancedMenu->setEnabled(s.advanced);
@@ -306,6 +326,8 @@ void CMSServerWidget::MarkActionRunning(const QString& action)
         m_pModel->setData(index, flags, CMS_ROLE_STATUS_FLAGS);
         SetRecordFlags(index.data(CMS_ROLE_ID).toInt(), flags);
     }
+    // A busy server's apps are dimmed at once.
+    m_pAppIcons->UpdateForSelection(SelectedRows(), true);
 }
 
 void CMSServerWidget::SendServerAction(const QString& action)
@@ -477,4 +499,30 @@ void CMSServerWidget::SlotUpdateSelectedStatus(QList<int> ids)
             SetRecordFlags(id, 32);
         }
     }
+}
+
+void CMSServerWidget::SlotAddServer()
+{
+    auto* wizard = new CMSAddWizard(0, m_serverData);
+    connect(wizard, &CMSAddWizard::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
+    OpenDesktopWin(wizard, this);
+}
+
+void CMSServerWidget::SlotEdit()
+{
+    const QModelIndexList rows = SelectedRows();
+    if (rows.isEmpty() || rows.first().data(CMS_ROLE_STATUS_FLAGS).toInt() > 0)
+        return;
+    auto* win = new CMSEditWin(0, m_serverData, rows.first().data(CMS_ROLE_ID).toInt(),
+                               rows.first().data(CMS_ROLE_NAME).toString());
+    connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
+    OpenDesktopWin(win, this);
+}
+
+void CMSServerWidget::SlotAddBatch()
+{
+    auto* win = new CMSAddBatchWin(0, m_serverData);
+    m_pBatchWin = win;
+    connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
+    OpenDesktopWin(win, this);
 }

@@ -4,6 +4,8 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoLabels.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoWindow.h"
@@ -17,6 +19,7 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/CMS/CMSAppIconList.h"
 #include "main/app/CMS/CMSServerDelegate.h"
 #include "main/app/CMS/CMSListShared.h"
 #include "main/app/CMS/CMSServerListData.h"
@@ -26,6 +29,7 @@
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
+#include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -122,16 +126,19 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SigTextLinkClicked);
     connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SlotStopFailoverByLink);
     connect(m_pListView, &UlvoListView::SigSelected, this, &CMSServerWidget::SlotSelected);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &CMSServerWidget::SlotEdit);
     BuildContextMenu();
 
     m_pPage = new UlvoCategoryPage(m_pCategory, true, true);
     m_pPage->AddContentWidget(m_pListView);
+    BuildAppsPanel();
     m_pCategory->AddContentWidget(m_pPage);
 
     m_pHint = new UlvoHintPanel(stackHost);
     if (IsAdminUser()) {
         m_pHint->SetHint(MakeHtmlLink(TranslateTextKey("tq_centralized_no_server_tip"), QStringLiteral("#ADD")), 1);
         connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SigAddServerRequested);
+        connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SlotAddServer);
     } else {
         m_pHint->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
     }
@@ -290,6 +297,7 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
         m_pModel->sort(0, m_nSortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
     TickSortEntries();
     m_pListView->RestoreSelection();
+    m_pAppIcons->UpdateForSelection(SelectedRows(), true);
     SlotSelected();
     UpdateHint();
     m_pPage->ShowHint(Records.isEmpty());
@@ -413,4 +421,27 @@ void CMSServerWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     SetCmsPageBarWidth(m_pModel, PageBarWidth());
+}
+
+void CMSServerWidget::BuildAppsPanel()
+{
+    // The apps of the selected server, in a tab under the list.
+    m_pAppsTabs = new UlvoTabWidget(m_pPage);
+    m_pAppsTabs->setObjectName(QStringLiteral("CMSAppsPanel"));
+    m_pAppsTabs->setFixedHeight(200);
+    auto* tab = new QWidget(m_pAppsTabs);
+    auto* row = new QHBoxLayout(tab);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_pAppsHint = new UlvoLabel(TranslateTextKey("tq_common_no_items"), tab);
+    m_pAppsHint->setAlignment(Qt::AlignCenter);
+    m_pAppsHint->hide();
+    m_pAppIcons = new CMSAppIconListWidget(tab);
+    row->addWidget(m_pAppsHint);
+    row->addWidget(m_pAppIcons);
+    m_pAppsTabs->addTab(tab, TranslateTextKey("desktop_user_app"));
+    m_pPage->AddContentWidget(m_pAppsTabs);
+    connect(m_pAppIcons, &CMSAppIconListWidget::SigShowEmptyStyle, m_pAppsHint, &QWidget::setVisible);
+    connect(m_pListView, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex&) { m_pAppIcons->UpdateForSelection(SelectedRows(), false); });
+    m_pAppIcons->UpdateForSelection({}, false);
 }

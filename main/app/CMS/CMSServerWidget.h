@@ -1,4 +1,5 @@
 #pragma once
+#include "main/app/CMS/CMSAddBatchWin.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -9,6 +10,7 @@
 #include <QSharedPointer>
 #include <QTimer>
 #include <QVariantMap>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -17,7 +19,10 @@ class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class CMSCreateDesktopShortcutDelegate;
+class CMSAppIconListWidget;
 class CMSServerDelegate;
+class QLabel;
+class UlvoTabWidget;
 class UlvoBaseButton;
 class UlvoButton;
 class UlvoButtonBar;
@@ -103,6 +108,8 @@ public:
     QStandardItemModel* GetModel() const { return m_pModel; }
     UlvoMultiSelectListView* GetListView() const { return m_pListView; }
     CMSServerDelegate* GetDelegate() const { return m_pDelegate; }
+    CMSAppIconListWidget* GetAppIcons() const { return m_pAppIcons; }
+    QLabel* GetAppsHint() const { return m_pAppsHint; }
     UlvoCategory* GetCategory() const { return m_pCategory; }
     const Json::Value& GetServerData() const { return m_serverData; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
@@ -153,6 +160,9 @@ public slots:
 
     void SlotSelected();
     void SlotDelete();
+    void SlotEdit();
+    void SlotAddServer();
+    void SlotAddBatch();
     void SlotEnable();
     void SlotDisable();
     void SlotLockSelected();
@@ -170,6 +180,7 @@ protected:
 private:
     void SendFailoverAction(const QString& action, int hbId);
     void BuildToolBar();
+    void BuildAppsPanel();
     void BuildContextMenu();
     void TickSortEntries();
     void SetRecordFlags(int id, int flags);
@@ -199,11 +210,19 @@ private:
     UlvoMultiSelectListView* m_pListView = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     CMSServerDelegate* m_pDelegate = nullptr;
+    UlvoTabWidget* m_pAppsTabs = nullptr;
+    QLabel* m_pAppsHint = nullptr;
+    CMSAppIconListWidget* m_pAppIcons = nullptr;
     std::unique_ptr<CMSCreateDesktopShortcutDelegate> m_createShortcut;
 
     CmsCommandStates m_commandStates;
     UlvoButtonBar* m_pToolBar = nullptr;
     UlvoButton* m_pDeleteBtn = nullptr;
+    UlvoButton* m_pEditBtn = nullptr;
+    UlvoMenuButton* m_pAddMenu = nullptr;
+    QPushButton* m_pAddServerItem = nullptr;
+    QPushButton* m_pAddBatchItem = nullptr;
+    QPointer<CMSAddBatchWin> m_pBatchWin;
     UlvoMenuButton* m_pEnableMenu = nullptr;
     QPushButton* m_pEnableItem = nullptr;
     QPushButton* m_pDisableItem = nullptr;

@@ -8,6 +8,8 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSFailoverServerWidget.h"
 #include "main/app/CMS/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/CMSMigrationWidget.h"
+#include "main/app/CMS/CMSRoleWidgets.h"
 #include "main/app/CMS/CMSServerWidget.h"
 
 CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
@@ -34,7 +36,14 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
                 &CMSFailoverServerWidget::SlotRecServDataChanged);
         m_pFailoverSetting = new CMSFailoverSettingWidget(this);
         m_pTabWidget->addTab(m_pFailoverSetting, QString());
+        m_pMigration = new CMSMigrationWidget(this);
+        m_pTabWidget->addTab(m_pMigration, QString());
+    } else {
+        m_pRecServer = new CMSRecServerWidget(this);
+        m_pTabWidget->addTab(m_pRecServer, QString());
     }
+    m_pAdvanced = new CMSAdvancedWidget(this);
+    m_pTabWidget->addTab(m_pAdvanced, QString());
     AddContentWidget(m_pTabWidget);
     Retranslate();
 
@@ -59,6 +68,16 @@ void CMSWidget::Retranslate()
     if (m_pFailoverSetting)
         m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
                                        TranslateTextKey("failover_failover_setting"));
+    if (m_pMigration)
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pMigration), TranslateTextKey("tq_centralized_migration"));
+    if (m_pRecServer) {
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pRecServer), TranslateTextKey("tq_common_tarnwatch_server"));
+        m_pRecServer->Retranslate();
+    }
+    if (m_pAdvanced) {
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pAdvanced), TranslateTextKey("tq_common_advanced"));
+        m_pAdvanced->Retranslate();
+    }
 }
 
 void CMSWidget::HandleLaunchParam(const Json::Value& param)

@@ -3,6 +3,9 @@
 
 class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
+class CMSMigrationWidget;
+class CMSAdvancedWidget;
+class CMSRecServerWidget;
 class CMSServerWidget;
 class UlvoTabWidget;
 
@@ -28,6 +31,9 @@ public:
     CMSServerWidget* GetServerWidget() const { return m_pServerWidget; }
     CMSFailoverServerWidget* GetFailoverServerWidget() const { return m_pFailoverServerWidget; }
     CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
+    CMSMigrationWidget* GetMigrationWidget() const { return m_pMigration; }
+    CMSAdvancedWidget* GetAdvancedWidget() const { return m_pAdvanced; }
+    CMSRecServerWidget* GetRecServerWidget() const { return m_pRecServer; }
     bool IsHostLayout() const { return m_blHost; }
 
 public slots:
@@ -39,4 +45,7 @@ private:
     CMSServerWidget* m_pServerWidget = nullptr;
     CMSFailoverServerWidget* m_pFailoverServerWidget = nullptr;
     CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;
+    CMSMigrationWidget* m_pMigration = nullptr;
+    CMSAdvancedWidget* m_pAdvanced = nullptr;
+    CMSRecServerWidget* m_pRecServer = nullptr;
 };

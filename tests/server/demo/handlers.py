@@ -178,6 +178,18 @@ def _layout_entries(demo):
     ]
 
 
+def _migration_tasks(demo):
+    """A finished migration and one that finishes a few polls into the run."""
+    servers = (demo.stores.get("slavehb", {}).get("slavehb") or [{"id": 1}, {"id": 2}])
+    first, second = servers[0].get("id", 1), servers[min(1, len(servers) - 1)].get("id", 2)
+    return [
+        {"id": 1, "name": "Lobby Entrance", "ip": "127.0.0.101", "from": first, "to": second, "occupied": "12.3",
+         "rotation_by_space": "10", "is_rotated_by_space": True, "status": 2, "progress": 100},
+        {"id": 2, "name": "Loading Dock", "ip": "127.0.0.102", "from": first, "to": second, "occupied": "48.6",
+         "rotation_by_space": "0", "is_rotated_by_space": False, "status": 1, "progress": 57.9},
+    ]
+
+
 def _cms_entries(demo):
     """The central management app's calls: its server search finds an addable server, one of
     the group's own servers again and one with its CMS service off."""
@@ -195,7 +207,10 @@ def _cms_entries(demo):
     ]
     cms = route_module("cms")
     return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
-            + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES])
+            + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES]
+            + [dict(e) for e in cms.WIZARD_ENTRIES] + [dict(e) for e in cms.ROLE_ENTRIES]
+            + [dict(e, tasks=_migration_tasks(demo), step=10) for e in cms.MIGRATION_ENTRIES]
+            + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 
 
 def _emap_entries(demo):

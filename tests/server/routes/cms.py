@@ -20,10 +20,40 @@
       itself takes its place, turns it into a recording server. An entry "error_code"
       refuses the call.
 
+  fixture "handler": "cms_wizard"   "ULVO.Tarnwatch.CMS.SlavehbWizard" over the same servers:
+      "Load" ("hbId") answers the server's page data (error 117 for an unknown id); "Test"
+      answers the entry's "test_status" (default 0), and status 5 with "loginCode" 403 while
+      the entry has an "otp_code"; "Save" refuses a missing code with "errors"."loginCode" 403 and a wrong
+      one with 404, refuses an address and port already in the group with error 117, then
+      adds the server (new id) or, for a known "slavehbId", changes it. "Test" echoes the
+      "slavehbName" as "name" and the "mac" without colons; "test_fail_macs" and
+      "save_fail_names" refuse those servers with error 117.
+
+  fixture "handler": "cms_addons"   "ULVO.Tarnwatch.AddOns" "List" of a recording server,
+      reached through the host's redirect: the entry's "addons" maps a server id (text) to
+      the add-on services enabled there (others are listed as disabled); "delays" maps a
+      server id to milliseconds the answer waits.
+
+  fixture "handler": "cms_migration"   "ULVO.Tarnwatch.Camera" "MigrationEnum" (version 7)
+      answers the migration tasks (first the entry's "tasks") from "start", at most "limit",
+      with "total"; every answer first moves each running task on by the entry's "step"
+      percent (default 25) and finishes it at 100. "MigrationCancel" removes the tasks of
+      "taskIds"; "Migrate" starts a task per camera of "camIdList" towards "serverId".
+      "ULVO.Tarnwatch.CMS" "BatCheckSambaService" answers the entry's "all_samba" (default
+      true).
+
+  fixture "handler": "cms_role"   this server's own CMS role, kept in the global stores' "cms"
+      record: "ULVO.Tarnwatch.CMS" "ApplyOption" stores the mode, relay type and prevent-changes
+      setting and answers the record; "CheckSambaEnabled" answers the entry's "samba" (default
+      true); "LockSelf" stores "locked"; "ULVO.Tarnwatch.CMS.GetHbStatus" "UnPair" clears the
+      pairing and "TestHostHb" answers the entry's "test_error" code, or stores the host
+      address and port when "saveHostIp" is set.
+
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
 """
+import asyncio
 import copy
 
 from tarnserver import registry
@@ -48,6 +78,17 @@ LIST_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbList", "method": m, "version"
 FAILOVER_COMMANDS = ("ManualFailover", "ManualRestore", "StopRecovering", "ReplaceServer")
 FAILOVER_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_command"}
                     for m in FAILOVER_COMMANDS]
+WIZARD_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.SlavehbWizard", "method": m, "version": 1, "handler": "cms_wizard"}
+                  for m in ("Load", "Test", "Save")]
+ADDON_ENTRIES = [{"api": "ULVO.Tarnwatch.AddOns", "method": "List", "version": 1, "handler": "cms_addons"}]
+MIGRATION_ENTRIES = ([{"api": "ULVO.Tarnwatch.Camera", "method": m, "version": 7, "handler": "cms_migration"}
+                      for m in ("MigrationEnum", "MigrationCancel", "Migrate")]
+                     + [{"api": "ULVO.Tarnwatch.CMS", "method": "BatCheckSambaService", "version": 1,
+                         "handler": "cms_migration"}])
+ROLE_ENTRIES = ([{"api": "ULVO.Tarnwatch.CMS", "method": m, "version": 1, "handler": "cms_role"}
+                 for m in ("ApplyOption", "CheckSambaEnabled", "LockSelf")]
+                + [{"api": "ULVO.Tarnwatch.CMS.GetHbStatus", "method": m, "version": 1, "handler": "cms_role"}
+                   for m in ("UnPair", "TestHostHb")])
 SETTING_ENTRIES = [{"api": "ULVO.Tarnwatch.CMS.Failover", "method": m, "version": 1, "handler": "cms_failover_setting"}
                    for m in ("LoadSetting", "SaveSetting")]
 
@@ -209,3 +250,156 @@ async def cms_failover_setting(ctx):
                 stored[key] = ctx.params[key]
         return {"success": True}
     return {"success": True, "data": dict(stored)}
+
+
+def page_data(server, servers):
+    """What "Load" answers for a group member: the page keys of its record."""
+    failovers = [{"id": s.get("id"), "name": s.get("name", "")} for s in servers if s.get("slave_mode", 0) == 1]
+    return {"slavehbId": server.get("id", 0), "slavehbName": server.get("name", ""),
+            "slavehbIP": server.get("ip", ""), "slavehbPort": _int(server.get("port"), 5000),
+            "slavehbModel": server.get("hb_model", ""), "slavehbVersion": server.get("version", ""),
+            "slavehbEnable": "1" if server.get("enable", True) else "0",
+            "slavehbCamCnt": _int(server.get("curr_cam_num"), 0), "adminUsername": "admin", "adminPasswd": "",
+            "hopwireId": server.get("hopwireId", ""), "connectType": _int(server.get("connectType"), 0),
+            "useHttps": bool(server.get("useHttps", False)), "cms_locked": bool(server.get("cms_locked", False)),
+            "cms_masked": bool(server.get("cms_masked", False)),
+            "failoverServer": str(server.get("failoverServer") or ""), "allFailoverServer": failovers}
+
+
+def save_server(servers, params):
+    """Adds or changes the server the wizard saved; False when its address and port are taken."""
+    sid = _int(params.get("slavehbId"), 0)
+    ip = str(params.get("slavehbIP", ""))
+    port = _int(params.get("slavehbPort"), 5000)
+    if any(s.get("id") != sid and s.get("ip") == ip and _int(s.get("port"), -1) == port for s in servers):
+        return False
+    record = _by_id(servers, sid) if sid else None
+    if record is None:
+        new_id = max([s.get("id", 0) for s in servers] + [0]) + 1
+        record = {"id": new_id, "accessToken": "token-%d" % new_id, "status": 0, "status_flags": 0,
+                  "enable": True, "failoverStatus": 0, "failoverReason": 0, "failover_pair_id": -1,
+                  "recoverProgress": -1, "curr_cam_num": _int(params.get("slavehbCamCnt"), 0),
+                  "hb_model": params.get("slavehbModel", ""), "version": params.get("slavehbVersion", ""),
+                  "slave_mode": _int(params.get("slaveMode"), 0)}
+        servers.append(record)
+    record.update({"name": params.get("slavehbName", ""), "ip": ip, "port": port,
+                   "useHttps": bool(params.get("useHttps", False)), "connectType": _int(params.get("connectType"), 0),
+                   "hopwireId": params.get("hopwireId", "")})
+    for key in ("cms_locked", "cms_masked", "failoverServer"):
+        if key in params:
+            record[key] = params[key]
+    return True
+
+
+@registry.handler("cms_wizard")
+async def cms_wizard(ctx):
+    servers = _servers(ctx)
+    method = method_of(ctx)
+    otp = ctx.entry.get("otp_code")
+    if method == "Load":
+        server = _by_id(servers, _int(ctx.params.get("hbId"), -1))
+        if server is None:
+            return {"success": False, "error": {"code": 117}}
+        return {"success": True, "data": page_data(server, servers)}
+    if method == "Test":
+        # An account that needs a code cannot log in without one: a status and loginCode 403.
+        if str(ctx.params.get("mac", "")) in ctx.entry.get("test_fail_macs", []):
+            return {"success": False, "error": {"code": 117}}
+        status = _int(ctx.entry.get("test_status"), 5 if otp is not None else 0)
+        # A batch verification is matched back by the server's MAC address, sent without colons.
+        return {"success": True, "data": {"status": status, "loginCode": 403 if otp is not None else 0,
+                                          "name": ctx.params.get("slavehbName", ""),
+                                          "mac": str(ctx.params.get("mac", "")).replace(":", "")}}
+    if otp is not None:
+        given = ctx.params.get("otpCode")
+        if not isinstance(given, int):
+            return {"success": False, "error": {"code": 105, "errors": {"loginCode": 403}}}
+        if given != otp:
+            return {"success": False, "error": {"code": 105, "errors": {"loginCode": 404}}}
+    if ctx.params.get("slavehbName") in ctx.entry.get("save_fail_names", []) or not save_server(servers, ctx.params):
+        return {"success": False, "error": {"code": 117}}
+    return {"success": True}
+
+
+ADDON_SERVICES = (2, 3, 4, 5, 7, 9)
+
+
+@registry.handler("cms_addons")
+async def cms_addons(ctx):
+    inner = ctx.record.get("inner") or {}
+    hb = str(_int(inner.get("hbId"), 0))
+    delay = _int((ctx.entry.get("delays") or {}).get(hb), 0)
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
+    enabled = set((ctx.entry.get("addons") or {}).get(hb, []))
+    return {"success": True, "data": {"list": [{"service": n, "info": {"blEnabled": n in enabled}}
+                                               for n in ADDON_SERVICES]}}
+
+
+MIGRATION_KEY = "cms_migration"
+
+
+def advance_tasks(tasks, step):
+    for t in tasks:
+        if t.get("status") in (0, 1):
+            progress = min(100.0, float(t.get("progress", 0) or 0) + step)
+            t["progress"] = progress
+            t["status"] = 2 if progress >= 100 else 1
+
+
+@registry.handler("cms_migration")
+async def cms_migration(ctx):
+    tasks = ctx.state.extensions.setdefault(MIGRATION_KEY, copy.deepcopy(ctx.entry.get("tasks", [])))
+    method = method_of(ctx)
+    params = ctx.params
+    if method == "BatCheckSambaService":
+        return {"success": True, "data": {"allSambaEnabled": bool(ctx.entry.get("all_samba", True))}}
+    if method == "MigrationCancel":
+        ids = _ids(params.get("taskIds"))
+        tasks[:] = [t for t in tasks if t.get("id") not in ids]
+        return {"success": True}
+    if method == "Migrate":
+        cams = [c for c in _ids(params.get("camIdList"))]
+        next_id = max([t.get("id", 0) for t in tasks] + [0]) + 1
+        for n, cam in enumerate(sorted(cams)):
+            tasks.append({"id": next_id + n, "name": "Camera %d" % cam, "ip": "127.0.0.%d" % (100 + cam % 100),
+                          "from": 0, "to": _int(params.get("serverId"), 0), "occupied": "1.5",
+                          "rotation_by_space": "0", "is_rotated_by_space": False, "status": 0, "progress": 0})
+        return {"success": True}
+    advance_tasks(tasks, float(ctx.entry.get("step", 25)))
+    start = max(0, _int(params.get("start"), 0))
+    limit = max(0, _int(params.get("limit"), 50))
+    return {"success": True, "data": {"camInfo": copy.deepcopy(tasks[start:start + limit]), "total": len(tasks)}}
+
+
+def _cms_record(ctx):
+    stores = ctx.state.extensions.get("global_stores")
+    if isinstance(stores, dict) and isinstance(stores.get("cms"), dict):
+        return stores["cms"]
+    return ctx.state.extensions.setdefault("cms_role", {"central_enable": True, "central_mode": 1})
+
+
+@registry.handler("cms_role")
+async def cms_role(ctx):
+    record = _cms_record(ctx)
+    params = ctx.params
+    method = method_of(ctx)
+    if method == "CheckSambaEnabled":
+        return {"success": True, "data": {"sambaEnabled": bool(ctx.entry.get("samba", True))}}
+    if method == "ApplyOption":
+        record.update({"central_mode": _int(params.get("central_mode"), 0),
+                       "central_video_relay_type": _int(params.get("central_video_relay_type"), 0),
+                       "central_rec_mask_mode": bool(params.get("central_rec_mask_mode", False)),
+                       "central_enable": True})
+        return {"success": True, "data": dict(record)}
+    if method == "LockSelf":
+        record["central_locked"] = bool(params.get("locked", False))
+        return {"success": True}
+    if method == "UnPair":
+        record.update({"central_paired_host_name": "", "central_locked": False})
+        return {"success": True}
+    if "test_error" in ctx.entry:
+        return {"success": False, "error": {"code": ctx.entry["test_error"]}}
+    if params.get("saveHostIp"):
+        record.update({"central_host_ip": str(params.get("hostIp", "")), "central_host_port": _int(params.get("hostPort"), 0)})
+    return {"success": True}

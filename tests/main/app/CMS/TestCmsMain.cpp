@@ -13,6 +13,11 @@ QObject* NewTestCmsCommands();
 QObject* NewTestCmsFailoverSetting();
 QObject* NewTestCmsSearchTable();
 QObject* NewTestCmsFailoverList();
+QObject* NewTestCmsWizard();
+QObject* NewTestCmsAppStrip();
+QObject* NewTestCmsMigration();
+QObject* NewTestCmsBatch();
+QObject* NewTestCmsRole();
 
 int main(int argc, char** argv)
 {
@@ -20,7 +25,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList})
+                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch, NewTestCmsRole})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)

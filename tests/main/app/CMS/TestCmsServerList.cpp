@@ -11,6 +11,8 @@
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/CMSServerWidget.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/CMSMigrationWidget.h"
+#include "main/app/CMS/CMSRoleWidgets.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/CMSFailoverServerWidget.h"
 #include "main/app/CMS/CMSShortcutDelegates.h"
@@ -459,6 +461,9 @@ void TestCmsServerList::AppTabsFollowTheRole()
         std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
         QVERIFY(!app->IsHostLayout());
         QVERIFY(!app->GetServerWidget());
+        QCOMPARE(app->GetTabWidget()->count(), 2);
+        QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetRecServerWidget()));
+        QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetAdvancedWidget()));
         app->HandleLaunchParam(Json::Value(Json::objectValue));
     }
     Json::Value host_info(Json::objectValue);
@@ -467,8 +472,11 @@ void TestCmsServerList::AppTabsFollowTheRole()
     CMSInfo::Instance()->SetInfo(host_info);
     std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
     QVERIFY(app->IsHostLayout());
-    QCOMPARE(app->GetTabWidget()->count(), 3);
+    QCOMPARE(app->GetTabWidget()->count(), 5);
+    QCOMPARE(app->GetTabWidget()->widget(4), static_cast<QWidget*>(app->GetAdvancedWidget()));
+    QVERIFY(!app->GetRecServerWidget());
     QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetServerWidget()));
+    QCOMPARE(app->GetTabWidget()->widget(3), static_cast<QWidget*>(app->GetMigrationWidget()));
     QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetFailoverServerWidget()));
     QVERIFY(app->GetFailoverSettingWidget());
     QCOMPARE(app->GetTabWidget()->objectName(), QStringLiteral("CMSTabWidget"));

@@ -1,0 +1,73 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include "main/desktop/TaskBar/AppIcon.h"
+
+#include <QMap>
+#include <QPair>
+#include <QPersistentModelIndex>
+#include <QWidget>
+#include <functional>
+
+class QGraphicsOpacityEffect;
+class UlvoBaseWindow;
+class UlvoFlowLayout;
+class UlvoLoadingWidget;
+
+// One app of a recording server's applications strip.
+class CMSAppIcon : public AppIconBase
+{
+    Q_OBJECT
+public:
+    CMSAppIcon(QWidget* parent, int appType);
+    void ApplyStringId(int textId) override;
+};
+
+// The strip's apps a server offers: the base apps, and door access and video-wall
+// decoders when its add-on list reports them enabled.
+QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes);
+
+// Opens an app (app type, launch parameters naming the server, opener) on the desktop;
+// the desktop installs it at start-up.
+using CmsAppLauncher = std::function<void(int appType, const Json::Value& params, UlvoBaseWindow* opener)>;
+void SetCmsAppLauncher(CmsAppLauncher launcher);
+bool HasCmsAppLauncher();
+
+// The apps that can be opened on the one selected recording server (or, for a failed-over
+// row, on its pair server). Door access and video-wall decoders show only when the server
+// reports their add-on as enabled; a busy or abnormal server shows its apps dimmed and
+// not clickable. Only the reply for the server shown now is applied.
+class CMSAppIconListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CMSAppIconListWidget(QWidget* parent);
+    ~CMSAppIconListWidget() override;
+
+    void UpdateForSelection(const QModelIndexList& indexes, bool force);
+    void UpdateLoadingGeometry();
+    void LoadCallBack(bool blSuccess, const Json::Value& data);
+
+    int GetServerId() const { return m_nServerId; }
+    CMSAppIcon* GetIcon(int appType) const { return m_icons.value(appType).first; }
+    QGraphicsOpacityEffect* GetEffect(int appType) const { return m_icons.value(appType).second; }
+    UlvoLoadingWidget* GetLoadingWidget() const { return m_pLoading; }
+
+signals:
+    void SigShowEmptyStyle(bool blShow);
+
+public slots:
+    void SlotLaunchApp(PINNABLE_WINDOW Type);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LoadAddOns();
+
+    UlvoLoadingWidget* m_pLoading = nullptr;
+    QMap<int, QPair<CMSAppIcon*, QGraphicsOpacityEffect*>> m_icons;
+    int m_nServerId = 0;
+    int m_nReqId = 0;
+    QPersistentModelIndex m_row;
+    UlvoFlowLayout* m_pLayout = nullptr;
+};
