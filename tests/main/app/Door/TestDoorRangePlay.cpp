@@ -85,5 +85,8 @@ void TestDoorRangePlay::serverTagsOnlyOnARecordingServer()
     QCOMPARE(rows[0]["idOnRecServer"].asInt(), 17);
 }
 
-QTEST_GUILESS_MAIN(TestDoorRangePlay)
+QObject* NewTestDoorRangePlay()
+{
+    return new TestDoorRangePlay;
+}
 #include "TestDoorRangePlay.moc"

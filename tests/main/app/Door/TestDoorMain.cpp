@@ -1,0 +1,19 @@
+// One executable for the door access app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestDoorRangePlay();
+QObject* NewTestDoorRecords();
+QObject* NewTestDoorControllerList();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
+        controllers(NewTestDoorControllerList());
+    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get()}) == 0 ? 0 : 1;
+}

@@ -1,0 +1,242 @@
+"""The door site of the door access app ("ULVO.Tarnwatch.AxisAcsCtrler"), kept per run: the door
+controllers with their doors and identification points, and their update stamps and deletions.
+
+  POST /__test__/door-site {"controllers": [...], "append": false}
+      replaces (or extends) the controllers; a controller's missing members get defaults
+      (status 0, port 80, user "root", two doors with a reader each way); answers the count
+  POST /__test__/door-fail {"method": "Enum", "code": 415, "times": 1}
+      the next "times" calls of that method fail with that error code (0 clears)
+
+  fixture handlers: "door_enum" (Enum; with "update" the list's poll: the controllers changed
+  since the client's newest stamp, the ids deleted, the counts), "door_count" (CountByCategory),
+  "door_enable" (EnableCtrler over "arrayJson"), "door_delete" (Delete over "ids").
+ENTRIES lists the dispatch entries of all of them.
+"""
+import json
+import time
+
+from tarnserver import registry
+
+KEY = "door_site"
+API = "ULVO.Tarnwatch.AxisAcsCtrler"
+ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
+    ("Enum", "door_enum"), ("CountByCategory", "door_count"), ("EnableCtrler", "door_enable"),
+    ("Delete", "door_delete"))]
+# The stored controller passwords never leave the server; the client shows this in their place
+# and sends it back for "unchanged".
+PASSWORD_PLACEHOLDER = "k7_Xm-4_"
+
+
+def _int(value, default=0):
+    if isinstance(value, bool):
+        return int(value)
+    try:
+        return int(value)
+    except (TypeError, ValueError):
+        return default
+
+
+def _text(value):
+    return value if isinstance(value, str) else ("" if value is None else str(value))
+
+
+def site(state):
+    page = state.extensions.get(KEY)
+    if page is None:
+        page = state.extensions[KEY] = {"controllers": [], "deleted": [], "auTimestamp": 0, "next_id": 1,
+                                        "next_door": 1, "fail": {}}
+    return page
+
+
+def default_doors(page, controller_id, count=2):
+    doors, points = [], []
+    for n in range(count):
+        door_id = page["next_door"]
+        page["next_door"] += 1
+        token = "door-%d-%d" % (controller_id, n)
+        doors.append({"id": door_id, "name": "Door %d" % (n + 1), "token": token, "status": 0x4,
+                      "enable_cam": False, "cam_id": 0, "cam_hb_id": 0,
+                      "auth_profile_schedule": [
+                          {"direction": d, "schedule": "1" * 336, "custom_auth": ""} for d in (0, 1)]})
+        for direction in (0, 1):
+            points.append({"id": len(points) + 1, "type": 0, "direction": direction, "ctrler_id": controller_id,
+                           "door_id": door_id, "door_name": "Door %d" % (n + 1), "door_token": token})
+    return doors, points
+
+
+def normalize(page, controller):
+    controller = dict(controller)
+    controller["id"] = _int(controller.get("id"), page["next_id"])
+    page["next_id"] = max(page["next_id"], controller["id"]) + 1
+    defaults = {"name": "Controller %d" % controller["id"], "host": "127.0.8.%d" % (controller["id"] % 250 + 1),
+                "port": 80, "model": "A1001", "mac_addr": "00:40:8C:10:00:%02X" % (controller["id"] % 256),
+                "status": 0, "username": "root", "password": "secret-%d" % controller["id"],
+                "update_time": int(time.time()), "time_server": "Tarnwatch", "ntp_server": "",
+                "timezone": "Asia/Taipei", "access_time": 7, "long_access_time": 30,
+                "open_too_long_time": 15, "long_open_too_long_time": 60, "pin_min_len": 4, "pin_max_len": 6,
+                "enable_pin_len": True, "stand_alone": True}
+    for key, value in defaults.items():
+        controller.setdefault(key, value)
+    if "door" not in controller:
+        controller["door"], controller["idpoint"] = default_doors(page, controller["id"])
+    controller.setdefault("idpoint", [])
+    for door in controller["door"]:
+        page["next_door"] = max(page["next_door"], _int(door.get("id")) + 1)
+    return controller
+
+
+def public(controller):
+    """A controller as the server lists it: the password stays behind."""
+    shown = {k: v for k, v in controller.items() if k != "password"}
+    return shown
+
+
+def find(page, controller_id):
+    for controller in page["controllers"]:
+        if controller["id"] == _int(controller_id, -1):
+            return controller
+    return None
+
+
+def touch(page, controller):
+    controller["update_time"] = max(int(time.time()), controller.get("update_time", 0) + 1)
+
+
+def add_controllers(page, controllers):
+    for controller in controllers:
+        page["controllers"].append(normalize(page, controller))
+
+
+def counts(controllers):
+    status = {"-1": len(controllers), "0": 0, "1": 0, "2": 0, "4": 0}
+    for c in controllers:
+        key = str(c["status"]) if c["status"] in (0, 1, 2) else "4"
+        status[key] += 1
+    return {"status": status, "total": len(controllers)}
+
+
+def failure(page, method):
+    """The scripted error of a method's next call, used up as it fires."""
+    fail = page["fail"].get(method)
+    if not fail or fail.get("times", 0) <= 0:
+        return None
+    fail["times"] -= 1
+    error = {"code": fail["code"]}
+    if fail.get("errinfo") is not None:
+        error["errors"] = {"errinfo": fail["errinfo"]}
+    return {"success": False, "error": error}
+
+
+def method_of(ctx):
+    inner = ctx.record.get("inner")
+    return (inner or ctx.record).get("api_method") or ""
+
+
+def id_list(text):
+    """The ids of "[3,7]" or "3,7"; None when the text holds anything else."""
+    if isinstance(text, list):
+        return [_int(v, -1) for v in text]
+    if isinstance(text, (int, float)) and not isinstance(text, bool):
+        return [int(text)]
+    text = _text(text).strip()
+    if text.startswith("["):
+        try:
+            value = json.loads(text)
+        except ValueError:
+            return None
+        return [_int(v, -1) for v in value] if isinstance(value, list) else None
+    return [_int(p, -1) for p in text.split(",") if p.strip()]
+
+
+@registry.control("door-site")
+async def set_site(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    page = site(ctx.state)
+    if not body.get("append"):
+        page["controllers"] = []
+        page["next_id"] = 1
+        page["next_door"] = 1
+    add_controllers(page, body.get("controllers", []))
+    return {"ok": True, "controllers": len(page["controllers"])}
+
+
+@registry.control("door-fail")
+async def set_fail(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    page = site(ctx.state)
+    page["fail"][_text(body.get("method"))] = {"code": _int(body.get("code")), "times": _int(body.get("times"), 1),
+                                                "errinfo": body.get("errinfo")}
+    return {"ok": True}
+
+
+@registry.handler("door_enum")
+async def door_enum(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "Enum")
+    if failed:
+        return failed
+    controllers = [public(c) for c in page["controllers"]]
+    update = ctx.params.get("update")
+    if update is None:
+        return {"success": True, "data": {"data": controllers, "total": len(controllers)}}
+    try:
+        kept = json.loads(update) if isinstance(update, str) else (update or {})
+    except ValueError:
+        kept = {}
+    newest = _int(kept.get("0")) if isinstance(kept, dict) else 0
+    changed = [c for c in controllers if c["update_time"] > newest]
+    since = _int(ctx.params.get("auActionTimestamp"))
+    deleted = [d["id"] for d in page["deleted"] if d["at"] > since]
+    return {"success": True, "data": {
+        "data": changed, "total": len(changed),
+        "auInfo": {"deleteByRecordId": {"data": deleted}, "timestamp": page["auTimestamp"]},
+        "recCntData": {"recCnt": counts(page["controllers"]), "total": len(page["controllers"])}}}
+
+
+@registry.handler("door_count")
+async def door_count(ctx):
+    page = site(ctx.state)
+    return failure(page, "CountByCategory") or {"success": True, "data": counts(page["controllers"])}
+
+
+@registry.handler("door_enable")
+async def door_enable(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "EnableCtrler")
+    if failed:
+        return failed
+    ids = id_list(ctx.params.get("arrayJson"))
+    if not ids or any(find(page, i) is None for i in ids):
+        return {"success": False, "error": {"code": 400}}
+    enable = ctx.params.get("blEnable")
+    enable = enable is True or _text(enable).lower() == "true"
+    for controller_id in ids:
+        controller = find(page, controller_id)
+        controller["status"] = 0 if enable else 2
+        for door in controller["door"]:
+            door["status"] = 0x4 if enable else 0x10000
+        touch(page, controller)
+    return {"success": True}
+
+
+@registry.handler("door_delete")
+async def door_delete(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "Delete")
+    if failed:
+        return failed
+    ids = id_list(ctx.params.get("ids"))
+    if not ids or any(find(page, i) is None for i in ids):
+        return {"success": False, "error": {"code": 400}}
+    for controller_id in ids:
+        page["controllers"].remove(find(page, controller_id))
+        page["auTimestamp"] += 1
+        page["deleted"].append({"id": controller_id, "at": page["auTimestamp"]})
+    return {"success": True}
+
+
+def _reset(state):
+    state.extensions.pop(KEY, None)
+
+
+registry.RESET_HOOKS.append(_reset)
