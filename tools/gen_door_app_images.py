@@ -5,7 +5,9 @@ at scale 1 and 2:
 s 24, m 32, l 64, xl 72);
 ":/Door/images/<n>x/Thumb/icon_default_controller_<state>.png" and
 ":/Door/images/<n>x/Thumb/icon_default_door_<state>.png" (64 x 48), the state icons of a
-controller row and of a door row: normal, disconnected and disabled.
+controller row and of a door row: normal, disconnected and disabled;
+":/Door/images/<n>x/Button/btn_plus_<state>.png" and "btn_minus_<state>.png" (28 x 28), the add
+and remove buttons of a schedule period: normal, hover, pressed and disabled.
 A controller is a box with a card reader slot and a keypad; a door is a door leaf with its
 handle. Drawn with the shapes of gen_gui_images.py; standard library only."""
 import os
@@ -43,6 +45,20 @@ def app_icon(c, k):
     door(c, k, WHITE, img.hexrgb(PLATE))
 
 
+BUTTON_STATES = {"normal": "#6B7C88", "hover": "#0079BC", "pressed": "#005A8C", "disabled": "#C7C7C7"}
+
+
+def button(kind, colour, scale):
+    n = 28 * scale
+    c = img.Canvas(n, n)
+    k = scale
+    img.circle(c, 14 * k, 14 * k, 9 * k, img.hexrgb(colour))
+    img.rect(c, 9 * k, 13 * k, 19 * k, 15 * k, WHITE)
+    if kind == "plus":
+        img.rect(c, 13 * k, 9 * k, 15 * k, 19 * k, WHITE)
+    return c
+
+
 def write(rel, canvas, files):
     path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -69,6 +85,9 @@ def main():
             write("images/%dx/Thumb/icon_default_controller_%s.png" % (scale, state),
                   thumb(controller, colour, scale), files)
             write("images/%dx/Thumb/icon_default_door_%s.png" % (scale, state), thumb(door, colour, scale), files)
+        for kind in ("plus", "minus"):
+            for state, colour in BUTTON_STATES.items():
+                write("images/%dx/Button/btn_%s_%s.png" % (scale, kind, state), button(kind, colour, scale), files)
         for suffix, size in SIZES.items():
             n = size * scale
             c = img.Canvas(n, n)

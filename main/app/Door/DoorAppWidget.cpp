@@ -5,6 +5,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorResources.h"
 #include "main/app/Help/HelpPageLocator.h"
@@ -21,6 +22,8 @@ DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE
     // The cardholder tab (after the controllers) comes with the cardholder list; until then
     // the other tabs follow in their order.
     AddTab(m_pControllerTab, 322, QStringLiteral("axisacsctrler_list.html"), false);
+    m_pRuleTab = new DoorAccessRuleListTab(m_pTabs);
+    AddTab(m_pRuleTab, 326, QStringLiteral("axisacsctrler_list.html"), false);
     m_pTabs->SetConfirmLostChange(true);
     AddContentWidget(m_pTabs);
     for (int i = 1; i < m_tabs.size(); ++i)

@@ -3,6 +3,7 @@
 
 #include <QList>
 
+class DoorAccessRuleListTab;
 class DoorAppTabWidget;
 class DoorControllerListTab;
 class UlvoTabWidget;
@@ -31,6 +32,7 @@ public:
 
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     DoorControllerListTab* GetControllerTab() const { return m_pControllerTab; }
+    DoorAccessRuleListTab* GetRuleTab() const { return m_pRuleTab; }
     // The tabs in tab order.
     const QList<DoorAppTabWidget*>& GetTabList() const { return m_tabs; }
 
@@ -42,6 +44,7 @@ private:
 
     UlvoTabWidget* m_pTabs;
     DoorControllerListTab* m_pControllerTab = nullptr;
+    DoorAccessRuleListTab* m_pRuleTab = nullptr;
     QList<DoorAppTabWidget*> m_tabs;
     QStringList m_helpPages;
     DoorAppTabWidget* m_pAdvancedTab = nullptr;

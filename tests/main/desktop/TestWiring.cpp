@@ -86,7 +86,6 @@ struct WaitingHook
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
     {"SetBindingDevWinOpener", "HomeMode"},
-    {"SetDoorLogPlayer", "Door"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
     {"SetCancelIconPathProvider", "Camera"},

@@ -751,6 +751,7 @@ async def demo_doors(ctx):
     if page is None:
         page = module.site(ctx.state)
         module.add_controllers(page, copy.deepcopy(_demo().stores["doors"]["controllers"]))
+        module.add_rules(page, copy.deepcopy(_demo().stores["doors"]["rules"]))
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 

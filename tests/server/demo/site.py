@@ -9,6 +9,7 @@ between the maps). The same seed gives the same site.
 import copy
 import random
 import sys
+import time
 
 from demo import camera_data, clips
 
@@ -241,7 +242,31 @@ def _demo_doors(live):
     entrance = [door(11, "Main entrance", "tok-11", 0x4, live[0]), door(12, "Lobby door", "tok-12", 0x8, live[1])]
     warehouse = [door(21, "Loading bay", "tok-21", 0x4), door(22, "Cold store", "tok-22", 0x1)]
     garage = [door(31, "Garage gate", "tok-31", 0x8000)]
-    return {"controllers": [
+    day = 86400
+    now = int(time.time()) // day * day
+    office = "".join(("1" if 16 <= h < 38 and d < 5 else "0") for d in range(7) for h in range(48))
+    rules = [
+        {"id": 1, "name": "Staff all hours", "start_date": 0, "expired_date": 0, "status": "normal",
+         "description": "Every door, every day", "door_ids": "11,12,21,22",
+         "recurr_sch": {"enable_start_time": False, "enable_end_time": False, "recurr_str": "1" * 336},
+         "incl_sch": {"enable_start_time": False, "evt_array": []},
+         "excl_sch": {"enable_start_time": False, "evt_array": []}},
+        {"id": 2, "name": "Office hours", "start_date": now - 30 * day, "expired_date": 0, "status": "normal",
+         "description": "Weekdays 08:00 to 19:00", "door_ids": "11,12",
+         "recurr_sch": {"enable_start_time": True, "start_time": now - 30 * day, "enable_end_time": False,
+                        "until_day": now + day, "recurr_str": office},
+         "incl_sch": {"enable_start_time": True,
+                      "evt_array": [{"start_time": now + 5 * day + 9 * 3600, "end_time": now + 5 * day + 13 * 3600}]},
+         "excl_sch": {"enable_start_time": True,
+                      "evt_array": [{"start_time": now + 10 * day, "end_time": now + 11 * day}]}},
+        {"id": 3, "name": "Contractors", "start_date": now - 90 * day, "expired_date": now - 10 * day,
+         "status": "expired", "description": "", "door_ids": "21",
+         "recurr_sch": {"enable_start_time": True, "start_time": now - 90 * day, "enable_end_time": True,
+                        "until_day": now - 10 * day, "recurr_str": office},
+         "incl_sch": {"enable_start_time": False, "evt_array": []},
+         "excl_sch": {"enable_start_time": False, "evt_array": []}},
+    ]
+    return {"rules": rules, "controllers": [
         {"id": 1, "name": "Entrance controller", "host": "127.0.8.11", "port": 80, "model": "A1001",
          "mac_addr": "00:40:8C:10:00:11", "status": 0, "username": "root", "door": entrance,
          "idpoint": points(1, entrance)},

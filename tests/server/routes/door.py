@@ -9,7 +9,11 @@ controllers with their doors and identification points, and their update stamps 
 
   fixture handlers: "door_enum" (Enum; with "update" the list's poll: the controllers changed
   since the client's newest stamp, the ids deleted, the counts), "door_count" (CountByCategory),
-  "door_enable" (EnableCtrler over "arrayJson"), "door_delete" (Delete over "ids").
+  "door_enable" (EnableCtrler over "arrayJson"), "door_delete" (Delete over "ids"), "door_rules"
+  (EnumAccessRule), "door_rule_delete" (DelAccessRule over "ids" "3,7"), "door_rule_save" (SaveAccessRule
+  and AddAccessRule over "data": an unknown id or a new rule without name fails with 400),
+  "door_list" (ListDoor: every door of every controller).
+  POST /__test__/door-site also takes "rules": [...] (replaces the access rules).
 ENTRIES lists the dispatch entries of all of them.
 """
 import json
@@ -21,7 +25,10 @@ KEY = "door_site"
 API = "ULVO.Tarnwatch.AxisAcsCtrler"
 ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
     ("Enum", "door_enum"), ("CountByCategory", "door_count"), ("EnableCtrler", "door_enable"),
-    ("Delete", "door_delete"))]
+    ("Delete", "door_delete"), ("EnumAccessRule", "door_rules"), ("DelAccessRule", "door_rule_delete"),
+    ("SaveAccessRule", "door_rule_save"), ("AddAccessRule", "door_rule_save"), ("ListDoor", "door_list"))]
+RULE_KEYS = ("id", "name", "start_date", "expired_date", "status", "description", "door_ids", "recurr_sch",
+             "incl_sch", "excl_sch")
 # The stored controller passwords never leave the server; the client shows this in their place
 # and sends it back for "unchanged".
 PASSWORD_PLACEHOLDER = "k7_Xm-4_"
@@ -44,7 +51,7 @@ def site(state):
     page = state.extensions.get(KEY)
     if page is None:
         page = state.extensions[KEY] = {"controllers": [], "deleted": [], "auTimestamp": 0, "next_id": 1,
-                                        "next_door": 1, "fail": {}}
+                                        "next_door": 1, "fail": {}, "rules": [], "next_rule": 1}
     return page
 
 
@@ -157,7 +164,25 @@ async def set_site(ctx):
         page["next_id"] = 1
         page["next_door"] = 1
     add_controllers(page, body.get("controllers", []))
+    if "rules" in body:
+        page["rules"] = []
+        add_rules(page, body["rules"])
     return {"ok": True, "controllers": len(page["controllers"])}
+
+
+def add_rules(page, rules):
+    for rule in rules:
+        rule = dict(rule)
+        rule["id"] = _int(rule.get("id"), page["next_rule"])
+        page["next_rule"] = max(page["next_rule"], rule["id"]) + 1
+        defaults = {"name": "Rule %d" % rule["id"], "start_date": 0, "expired_date": 0, "status": "normal",
+                    "description": "", "door_ids": "",
+                    "recurr_sch": {"enable_start_time": False, "enable_end_time": False, "recurr_str": "1" * 336},
+                    "incl_sch": {"enable_start_time": False, "evt_array": []},
+                    "excl_sch": {"enable_start_time": False, "evt_array": []}}
+        for key, value in defaults.items():
+            rule.setdefault(key, value)
+        page["rules"].append(rule)
 
 
 @registry.control("door-fail")
@@ -233,6 +258,61 @@ async def door_delete(ctx):
         page["auTimestamp"] += 1
         page["deleted"].append({"id": controller_id, "at": page["auTimestamp"]})
     return {"success": True}
+
+
+@registry.handler("door_rules")
+async def door_rules(ctx):
+    page = site(ctx.state)
+    return failure(page, "EnumAccessRule") or {"success": True, "data": {"data": page["rules"],
+                                                                          "total": len(page["rules"])}}
+
+
+@registry.handler("door_rule_delete")
+async def door_rule_delete(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "DelAccessRule")
+    if failed:
+        return failed
+    ids = id_list(ctx.params.get("ids"))
+    if not ids:
+        return {"success": False, "error": {"code": 400}}
+    page["rules"] = [r for r in page["rules"] if r["id"] not in ids]
+    return {"success": True}
+
+
+@registry.handler("door_rule_save")
+async def door_rule_save(ctx):
+    page = site(ctx.state)
+    method = method_of(ctx)
+    failed = failure(page, method)
+    if failed:
+        return failed
+    data = ctx.params.get("data")
+    if isinstance(data, str):
+        try:
+            data = json.loads(data)
+        except ValueError:
+            data = None
+    if not isinstance(data, dict) or not _text(data.get("name")):
+        return {"success": False, "error": {"code": 400}}
+    if method == "AddAccessRule":
+        add_rules(page, [dict({k: v for k, v in data.items() if k != "id"}, id=page["next_rule"])])
+        return {"success": True, "data": {"id": page["rules"][-1]["id"]}}
+    for rule in page["rules"]:
+        if rule["id"] == _int(data.get("id"), -1):
+            rule.update(data)
+            return {"success": True}
+    return {"success": False, "error": {"code": 400}}
+
+
+@registry.handler("door_list")
+async def door_list(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "ListDoor")
+    if failed:
+        return failed
+    doors = [{"id": d["id"], "name": d["name"], "ctrler_id": c["id"]} for c in page["controllers"] for d in c["door"]]
+    return {"success": True, "data": doors}
 
 
 def _reset(state):

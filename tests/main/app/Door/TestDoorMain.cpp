@@ -8,12 +8,13 @@
 QObject* NewTestDoorRangePlay();
 QObject* NewTestDoorRecords();
 QObject* NewTestDoorControllerList();
+QObject* NewTestDoorAccessRule();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
-        controllers(NewTestDoorControllerList());
-    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get()}) == 0 ? 0 : 1;
+        controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule());
+    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get()}) == 0 ? 0 : 1;
 }
