@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
+#include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorResources.h"
 #include "main/app/Help/HelpPageLocator.h"
@@ -24,6 +25,9 @@ DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE
     AddTab(m_pControllerTab, 322, QStringLiteral("axisacsctrler_list.html"), false);
     m_pRuleTab = new DoorAccessRuleListTab(m_pTabs);
     AddTab(m_pRuleTab, 326, QStringLiteral("axisacsctrler_list.html"), false);
+    // The log center comes after the rules.
+    auto* advanced = new DoorAdvancedTab(m_pTabs);
+    AddTab(advanced, 3333, QStringLiteral("axisacsctrler_advanced.html"), true);
     m_pTabs->SetConfirmLostChange(true);
     AddContentWidget(m_pTabs);
     for (int i = 1; i < m_tabs.size(); ++i)

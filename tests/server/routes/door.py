@@ -12,7 +12,8 @@ controllers with their doors and identification points, and their update stamps 
   "door_enable" (EnableCtrler over "arrayJson"), "door_delete" (Delete over "ids"), "door_rules"
   (EnumAccessRule), "door_rule_delete" (DelAccessRule over "ids" "3,7"), "door_rule_save" (SaveAccessRule
   and AddAccessRule over "data": an unknown id or a new rule without name fails with 400),
-  "door_list" (ListDoor: every door of every controller).
+  "door_list" (ListDoor: every door of every controller), "door_log_config" (EnumLogConfig: each
+  controller's "log_evt" and "log_alarm"), "door_log_config_save" (SaveLogConfig over "data").
   POST /__test__/door-site also takes "rules": [...] (replaces the access rules).
 ENTRIES lists the dispatch entries of all of them.
 """
@@ -26,7 +27,12 @@ API = "ULVO.Tarnwatch.AxisAcsCtrler"
 ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
     ("Enum", "door_enum"), ("CountByCategory", "door_count"), ("EnableCtrler", "door_enable"),
     ("Delete", "door_delete"), ("EnumAccessRule", "door_rules"), ("DelAccessRule", "door_rule_delete"),
-    ("SaveAccessRule", "door_rule_save"), ("AddAccessRule", "door_rule_save"), ("ListDoor", "door_list"))]
+    ("SaveAccessRule", "door_rule_save"), ("AddAccessRule", "door_rule_save"), ("ListDoor", "door_list"),
+    ("EnumLogConfig", "door_log_config"), ("SaveLogConfig", "door_log_config_save"))]
+# The default log settings of a controller: the always-logged events and a few more logged, the
+# door alarm and tampering raising alarms.
+DEFAULT_LOG_EVT = "10011100000000100011110000001000100000"
+DEFAULT_LOG_ALARM = "00000000000000000000010001000000100000"
 RULE_KEYS = ("id", "name", "start_date", "expired_date", "status", "description", "door_ids", "recurr_sch",
              "incl_sch", "excl_sch")
 # The stored controller passwords never leave the server; the client shows this in their place
@@ -81,7 +87,8 @@ def normalize(page, controller):
                 "update_time": int(time.time()), "time_server": "Tarnwatch", "ntp_server": "",
                 "timezone": "Asia/Taipei", "access_time": 7, "long_access_time": 30,
                 "open_too_long_time": 15, "long_open_too_long_time": 60, "pin_min_len": 4, "pin_max_len": 6,
-                "enable_pin_len": True, "stand_alone": True}
+                "enable_pin_len": True, "stand_alone": True, "log_evt": DEFAULT_LOG_EVT,
+                "log_alarm": DEFAULT_LOG_ALARM}
     for key, value in defaults.items():
         controller.setdefault(key, value)
     if "door" not in controller:
@@ -93,9 +100,8 @@ def normalize(page, controller):
 
 
 def public(controller):
-    """A controller as the server lists it: the password stays behind."""
-    shown = {k: v for k, v in controller.items() if k != "password"}
-    return shown
+    """A controller as the server lists it: the password and the log settings stay behind."""
+    return {k: v for k, v in controller.items() if k not in ("password", "log_evt", "log_alarm")}
 
 
 def find(page, controller_id):
@@ -313,6 +319,36 @@ async def door_list(ctx):
         return failed
     doors = [{"id": d["id"], "name": d["name"], "ctrler_id": c["id"]} for c in page["controllers"] for d in c["door"]]
     return {"success": True, "data": doors}
+
+
+@registry.handler("door_log_config")
+async def door_log_config(ctx):
+    page = site(ctx.state)
+    return failure(page, "EnumLogConfig") or {"success": True, "data": {"data": [
+        {"id": c["id"], "log_evt": c["log_evt"], "log_alarm": c["log_alarm"]} for c in page["controllers"]]}}
+
+
+@registry.handler("door_log_config_save")
+async def door_log_config_save(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "SaveLogConfig")
+    if failed:
+        return failed
+    data = ctx.params.get("data")
+    if isinstance(data, str):
+        try:
+            data = json.loads(data)
+        except ValueError:
+            data = None
+    controller = find(page, data.get("id")) if isinstance(data, dict) else None
+    if controller is None:
+        return {"success": False, "error": {"code": 400}}
+    for key in ("log_evt", "log_alarm"):
+        value = _text(data.get(key))
+        if len(value) != 38 or set(value) - {"0", "1"}:
+            return {"success": False, "error": {"code": 400}}
+        controller[key] = value
+    return {"success": True}
 
 
 def _reset(state):

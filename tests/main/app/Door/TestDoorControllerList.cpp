@@ -426,8 +426,11 @@ void TestDoorControllerList::appTabsFollowTheControllers()
     app.show();
     QVERIFY(StoreTest::WaitFor([&] { return app.GetControllerTab()->GetPendingFlags() == 0; }));
     QVERIFY(app.GetTabs()->isTabEnabled(0));
-    for (int tab = 1; tab < app.GetTabList().size(); ++tab)
+    const int last = app.GetTabList().size() - 1;
+    for (int tab = 1; tab < last; ++tab)
         QCOMPARE(app.GetTabs()->isTabEnabled(tab), controllers);
+    // The advanced tab also needs its privilege.
+    QCOMPARE(app.GetTabs()->isTabEnabled(last), controllers && advancedPriv);
     QVERIFY(app.GetHelpPage().endsWith(QStringLiteral(":axisacsctrler_list.html")));
     QVERIFY(app.windowTitle().isEmpty() || !app.windowTitle().contains(QLatin1String(" - ")));
 }
