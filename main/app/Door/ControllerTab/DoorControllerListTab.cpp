@@ -19,6 +19,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/desktop/DoorAccessTables.h"
@@ -207,12 +208,44 @@ void DoorControllerListTab::SlotRefresh()
 void DoorControllerListTab::OnCategoryLoaded()
 {
     m_nPending &= ~PENDING_COUNT;
+    if ((m_nPending & PENDING_LIST) && !m_store->IsLoading()) {
+        // The counts did not come, so the category asks for no list: what is shown stays.
+        m_nPending &= ~PENDING_LIST;
+        ShowLoadFailure();
+        emit SigUnmask();
+        return;
+    }
     if (m_nPending == 0)
         FinishLoad();
 }
 
+void DoorControllerListTab::ShowLoadFailure()
+{
+    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Failed to load the door controllers");
+    if (!m_pLastMessage)
+        ShowMessage(CtrlerText("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK);
+}
+
+UlvoWebApiStoreCallback* DoorControllerListTab::CreateStoreCallback()
+{
+    auto* callback = new UlvoWebApiStoreCallback;
+    connect(callback, &UlvoWebApiStoreCallback::SigCallback, this,
+            [this](const RecordPtrList&, bool ok) { m_blListFailed = !ok; });
+    return callback;
+}
+
 void DoorControllerListTab::OnStoreLoaded(const UlvoWebApiStore*, const RecordPtrList& records)
 {
+    if (m_blListFailed) {
+        // A failed load is no empty site: the controllers shown stay, and the operator hears
+        // that the list could not be read.
+        m_blListFailed = false;
+        ShowLoadFailure();
+        m_nPending &= ~PENDING_LIST;
+        if (m_nPending == 0)
+            emit SigUnmask();
+        return;
+    }
     m_pModel->clear();
     m_idRows.clear();
     for (const RecordPtr& record : records) {

@@ -39,7 +39,8 @@ public:
     void Refresh() override;
 
     // UlvoCategoryDelegate
-    UlvoWebApiStoreCallback* CreateStoreCallback() override { return nullptr; }
+    // Tells the tab whether the list load failed, before the store hands over its records.
+    UlvoWebApiStoreCallback* CreateStoreCallback() override;
     Json::Value MakeFilterParam(const Json::Value& selectedEntry) override;
     Json::Value GetCategorySchema() override;
     Json::Value GetDefaultFilter() override;
@@ -101,6 +102,7 @@ private:
     void OnStoreLoaded(const UlvoWebApiStore* store, const RecordPtrList& records);
     void OnCategoryLoaded();
     void FinishLoad();
+    void ShowLoadFailure();
     void ShowMessage(const QString& text, int iconKind, int buttonSet);
     // Opens the editor of a row, on a door's tab when door >= 0.
     void OpenEditor(const QModelIndex& sourceIndex, int door);
@@ -124,4 +126,5 @@ private:
     QMap<int, int> m_idRows;
     QMap<int, int> m_timestamps;
     QPointer<UlvoMsgWidget> m_pLastMessage;
+    bool m_blListFailed = false;
 };

@@ -108,6 +108,8 @@ private slots:
     void commandsSendTheSelectionAsOneCall_data();
     void commandsSendTheSelectionAsOneCall();
     void failedCommandSaysSoAndReloads();
+    void failedListKeepsTheControllers_data();
+    void failedListKeepsTheControllers();
     void pollDecisions_data();
     void pollDecisions();
     void pollSeesServerChanges();
@@ -324,6 +326,32 @@ void TestDoorControllerList::failedCommandSaysSoAndReloads()
     Tab->EnableControllers(true, QStringLiteral("[4]"));
     QVERIFY(StoreTest::WaitFor([&] { return Requests("Enum").size() > enums && Tab->GetPendingFlags() == 0; }));
     QVERIFY(Tab->GetLastMessage());
+}
+
+void TestDoorControllerList::failedListKeepsTheControllers_data()
+{
+    QTest::addColumn<QStringList>("failing");
+    QTest::newRow("the list") << QStringList{"Enum"};
+    QTest::newRow("the counts and the list") << QStringList{"Enum", "CountByCategory"};
+}
+
+void TestDoorControllerList::failedListKeepsTheControllers()
+{
+    QFETCH(QStringList, failing);
+    QVERIFY(OpenTab());
+    QSignalSpy has(Tab.get(), &DoorControllerListTab::SigHasController);
+    for (const QString& method : failing)
+        QVERIFY(!StoreTest::Server()
+                     .Control(QStringLiteral("door-fail"), QJsonObject{{"method", method}, {"code", 401}})
+                     .isNull());
+    Tab->Refresh();
+    QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }));
+    // Not "no controller": the rows stay, the other tabs stay open, and a message says so.
+    QCOMPARE(Tab->GetModel()->rowCount(), 6);
+    QVERIFY(!Tab->IsHintShown());
+    QVERIFY(Tab->GetLastMessage());
+    for (const QList<QVariant>& call : has)
+        QVERIFY(call.first().toBool());
 }
 
 void TestDoorControllerList::pollDecisions_data()
