@@ -2,6 +2,7 @@
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Door/DoorAppWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/Log/LogWidget.h"
@@ -25,6 +26,7 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_LOG, new AppFactory<LogWidget>(AppInstanceLimit(PW_LOG)));
     winMgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<NotifyWidget>(AppInstanceLimit(PW_NOTIFICATION)));
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
+    winMgr->RegisterAppFactory(PW_DOOR, new AppFactory<DoorAppWidget>(AppInstanceLimit(PW_DOOR)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
 }

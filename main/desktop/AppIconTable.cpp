@@ -2,6 +2,7 @@
 
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
+#include "main/app/Door/DoorResources.h"
 #include "main/desktop/TaskBar/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -26,6 +27,7 @@ const AppIconRow kAppIcons[] = {
     {PW_LOG, "Log"},
     {PW_NOTIFICATION, "Notification"},
     {PW_IOMODULE, "IOModule"},
+    {PW_DOOR, "Door"},
     {PW_SNAPSHOT, "Snapshot"},
     {PW_SMART_SEARCH, "SmartSearch"},
     {PW_OPTIONS, "Options"},
@@ -57,6 +59,8 @@ QString AppIconFolder(int appType)
 void InstallAppIcons(DesktopWinMgr* winMgr)
 {
     InitAppIconResources();
+    // The apps whose icons live in their own bundles.
+    InitDoorResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

@@ -69,10 +69,14 @@ void InstallIntercomHooks()
     IntercomAnimatedPanel::SetPreviewHook(&OpenCallPreview);
     // The intercom log plays the recording around an entry; door and alert rows share it.
     SetDoorLogRangePlayer(&PlayDoorLogRange);
+    // Door log rows (door tiles, the door log window, the door app's log) play through a
+    // launcher over the same range player.
+    SetDoorLogPlayer(&PlayDoorLogIndex);
 }
 
 void RemoveIntercomHooks()
 {
+    SetDoorLogPlayer({});
     SetDoorLogRangePlayer({});
     IntercomAnimatedPanel::SetPreviewHook({});
     IntercomAnimatedPanel::SetCallingSoundHook({});

@@ -68,3 +68,17 @@ bool DoorLogPlayLauncher::Launch(QWidget* parent, int serverId, int camIdOnRec, 
                   stopTime + kSecondsAfter);
     return true;
 }
+
+bool DoorLogPlayLauncher::PlayIndex(QWidget* parent, const QModelIndex& index)
+{
+    const int serverId = index.data(kDoorLogCamServerRole).toInt();
+    const int camId = index.data(serverId != 0 ? kDoorLogCamOnServerRole : kDoorLogCamRole).toInt();
+    const int time = index.data(kDoorLogTimeRole).toInt();
+    return Launch(parent, serverId, camId, time, time);
+}
+
+void PlayDoorLogIndex(QWidget* parent, int serverId, const QModelIndex& row)
+{
+    DoorLogPlayLauncher launcher(serverId, nullptr);
+    launcher.PlayIndex(parent, row);
+}

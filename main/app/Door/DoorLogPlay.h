@@ -34,7 +34,15 @@ public:
     DoorLogPlayLauncher(int serverId, QObject* parent);
     // False (and logged) when no player is installed.
     bool Launch(QWidget* parent, int serverId, int camIdOnRec, int startTime, int stopTime);
+    // Plays the recording around a door log row: the camera's server (role 274), its camera
+    // there (role 276) or, on the logged-in server, its local id (role 275), at the row's time
+    // (role 261). Callers only start it for rows that can be played (role 273).
+    bool PlayIndex(QWidget* parent, const QModelIndex& index);
 
 private:
     int m_nServerId;
 };
+
+// The door log row player the client installs (SetDoorLogPlayer): a launcher on the list's
+// server plays the row.
+void PlayDoorLogIndex(QWidget* parent, int serverId, const QModelIndex& row);

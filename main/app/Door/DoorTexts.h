@@ -31,6 +31,9 @@ constexpr int kDoorLogMemberCount = 20;
 extern const char* const kDoorLogMembers[kDoorLogMemberCount];
 constexpr int kDoorLogTimeRole = 261;
 constexpr int kDoorLogPlaybackRole = 273;
+constexpr int kDoorLogCamServerRole = 274;
+constexpr int kDoorLogCamRole = 275;
+constexpr int kDoorLogCamOnServerRole = 276;
 
 // A new row of a door log record: each member in its role, converted unchanged (a missing
 // member leaves its role empty).

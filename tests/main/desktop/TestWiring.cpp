@@ -30,6 +30,9 @@
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
+#include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/DoorAppWidget.h"
+#include "gui/Tab/UlvoTabWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleRecord.h"
@@ -83,7 +86,6 @@ struct WaitingHook
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
     {"SetBindingDevWinOpener", "HomeMode"},
-    {"SetDoorLogPlayer", "Door"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
     {"SetCancelIconPathProvider", "Camera"},
@@ -583,7 +585,7 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH};
+                         PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
@@ -614,6 +616,31 @@ private slots:
         log->show();
         QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
         QCOMPARE(log->GetList()->GetModel()->index(0, 4).data().toString(), QStringLiteral("Storage is 91% full."));
+        LogOutAndClose();
+    }
+
+    // The door access app opens from the desktop and lists the site's controllers; the other
+    // tabs open once a controller is there.
+    void DoorAppListsTheControllers()
+    {
+        for (const char* method : {"Enum", "CountByCategory"})
+            QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.AxisAcsCtrler"},
+                                                    {"method", method},
+                                                    {"handler", QLatin1String(method) == QLatin1String("Enum")
+                                                                    ? "door_enum"
+                                                                    : "door_count"}}));
+        const QJsonArray controllers{QJsonObject{{"id", 1}, {"name", "Entrance"}},
+                                     QJsonObject{{"id", 2}, {"name", "Garage"}, {"status", 1}}};
+        QVERIFY(!m_server.Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}}).isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        auto* door = qobject_cast<DoorAppWidget*>(dialog->GetWinMgr()->CreateApp(PW_DOOR, Json::Value()));
+        QVERIFY(door);
+        door->show();
+        QTRY_COMPARE_WITH_TIMEOUT(door->GetControllerTab()->GetModel()->rowCount(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(door->GetControllerTab()->GetPendingFlags(), 0, 20000);
+        for (int tab = 1; tab < door->GetTabList().size(); ++tab)
+            QVERIFY(door->GetTabs()->isTabEnabled(tab));
         LogOutAndClose();
     }
 

@@ -102,6 +102,8 @@ def _entries(demo):
         # The I/O module app over the site's modules: the front door opens and closes, and the
         # list, the port panels and the alerts see it.
         *[dict(e, handler="demo_io_modules", inner=e["handler"]) for e in route_module("iomodule").ENTRIES],
+        # The door access app over the site's controllers, doors, rules and door log.
+        *[dict(e, handler="demo_doors", inner=e["handler"]) for e in route_module("door").ENTRIES],
     ]
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
@@ -754,6 +756,17 @@ async def demo_io_modules(ctx):
         opened = 1 if int(time.time() / DOOR_PERIOD_S) % 2 else 0
         if door["io_list"][0].get("current_state") != opened:
             module.set_port_state(page, door, 0, {"state": opened})
+    return await registry.HANDLERS[ctx.entry["inner"]](ctx)
+
+
+@registry.handler("demo_doors")
+async def demo_doors(ctx):
+    module = route_module("door")
+    page = ctx.state.extensions.get(module.KEY)
+    if page is None:
+        page = module.site(ctx.state)
+        module.add_controllers(page, copy.deepcopy(_demo().stores["doors"]["controllers"]))
+        module.add_rules(page, copy.deepcopy(_demo().stores["doors"]["rules"]))
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 

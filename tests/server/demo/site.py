@@ -9,6 +9,7 @@ between the maps). The same seed gives the same site.
 import copy
 import random
 import sys
+import time
 
 from demo import camera_data, clips
 
@@ -220,6 +221,64 @@ def _emaps(live, iomodule, pos):
     return maps
 
 
+def _demo_doors(live):
+    """The door controllers of the site: the entrance controller with its two doors paired to
+    the first two cameras, the warehouse controller whose doors have no camera yet, and the
+    garage controller, out of reach."""
+    def door(door_id, name, token, status, cam=None):
+        return {"id": door_id, "name": name, "token": token, "status": status,
+                "enable_cam": cam is not None, "cam_id": cam["id"] if cam else 0,
+                "cam_hb_id": cam["ownerHbId"] if cam else 0,
+                "auth_profile_schedule": [{"direction": d, "schedule": "1" * 336, "custom_auth": ""} for d in (0, 1)]}
+
+    def points(ctrler_id, doors):
+        out = []
+        for d in doors:
+            for direction in (0, 1):
+                out.append({"id": len(out) + 1, "type": 0, "direction": direction, "ctrler_id": ctrler_id,
+                            "door_id": d["id"], "door_name": d["name"], "door_token": d["token"]})
+        return out
+
+    entrance = [door(11, "Main entrance", "tok-11", 0x4, live[0]), door(12, "Lobby door", "tok-12", 0x8, live[1])]
+    warehouse = [door(21, "Loading bay", "tok-21", 0x4), door(22, "Cold store", "tok-22", 0x1)]
+    garage = [door(31, "Garage gate", "tok-31", 0x8000)]
+    day = 86400
+    now = int(time.time()) // day * day
+    office = "".join(("1" if 16 <= h < 38 and d < 5 else "0") for d in range(7) for h in range(48))
+    rules = [
+        {"id": 1, "name": "Staff all hours", "start_date": 0, "expired_date": 0, "status": "normal",
+         "description": "Every door, every day", "door_ids": "11,12,21,22",
+         "recurr_sch": {"enable_start_time": False, "enable_end_time": False, "recurr_str": "1" * 336},
+         "incl_sch": {"enable_start_time": False, "evt_array": []},
+         "excl_sch": {"enable_start_time": False, "evt_array": []}},
+        {"id": 2, "name": "Office hours", "start_date": now - 30 * day, "expired_date": 0, "status": "normal",
+         "description": "Weekdays 08:00 to 19:00", "door_ids": "11,12",
+         "recurr_sch": {"enable_start_time": True, "start_time": now - 30 * day, "enable_end_time": False,
+                        "until_day": now + day, "recurr_str": office},
+         "incl_sch": {"enable_start_time": True,
+                      "evt_array": [{"start_time": now + 5 * day + 9 * 3600, "end_time": now + 5 * day + 13 * 3600}]},
+         "excl_sch": {"enable_start_time": True,
+                      "evt_array": [{"start_time": now + 10 * day, "end_time": now + 11 * day}]}},
+        {"id": 3, "name": "Contractors", "start_date": now - 90 * day, "expired_date": now - 10 * day,
+         "status": "expired", "description": "", "door_ids": "21",
+         "recurr_sch": {"enable_start_time": True, "start_time": now - 90 * day, "enable_end_time": True,
+                        "until_day": now - 10 * day, "recurr_str": office},
+         "incl_sch": {"enable_start_time": False, "evt_array": []},
+         "excl_sch": {"enable_start_time": False, "evt_array": []}},
+    ]
+    return {"rules": rules, "controllers": [
+        {"id": 1, "name": "Entrance controller", "host": "127.0.8.11", "port": 80, "model": "A1001",
+         "mac_addr": "00:40:8C:10:00:11", "status": 0, "username": "root", "door": entrance,
+         "idpoint": points(1, entrance)},
+        {"id": 2, "name": "Warehouse controller", "host": "127.0.8.12", "port": 80, "model": "A1601",
+         "mac_addr": "00:40:8C:10:00:12", "status": 0, "username": "root", "door": warehouse,
+         "idpoint": points(2, warehouse)},
+        {"id": 3, "name": "Garage controller", "host": "127.0.8.13", "port": 8080, "model": "A1001",
+         "mac_addr": "00:40:8C:10:00:13", "status": 1, "username": "operator", "door": garage,
+         "idpoint": points(3, garage)},
+    ]}
+
+
 def build(gs, seed, port, https):
     """The stores' state for the site and the live clip of every camera that streams,
     keyed by (server id, camera id as the stream call names it)."""
@@ -296,11 +355,14 @@ def build(gs, seed, port, https):
         "layout_details": {"layout": details},
         "grpmnt": {"camGroup": {"total": len(groups), "data": groups}, "eventmount": []},
         "iomodules": iomodules,
+        "doors": _demo_doors(live),
         "posdevices": pos,
         "stmkeys": {"stmKeys": [{"camId": c["id"], "stmKey": "sk-%016x" % rng.getrandbits(64)} for c in live]},
         "user": {"username": "admin"},
         "emaps": _emaps(live, iomodules["modules"][0], pos["data"][0]),
     })
+    # The door access add-on is installed and on.
+    state["appsstatus"] = {"appsStatus": dict(state.get("appsstatus", {}).get("appsStatus", {}), AxisAcsCtrler=True)}
     # A server recent enough for this client, managing the recording servers above.
     state["info"].update({"hostname": "demo-site", "version": {"major": 9, "minor": 2, "small": 0, "build": 6120},
                           "TarnClientMinVersion": "1.0.0-0100", "CMSMinVersion": "9.2.0-6120"})

@@ -1,9 +1,12 @@
 // The recordings a door log or intercom entry plays: which answers of the two queries count,
 // how each is cut to the window, the recording-server tags and the order.
 #include "main/app/Door/DoorRangePlay.h"
+#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/DoorTexts.h"
 
 #include "dupfromtq/src/jsonutils.h"
 
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -32,6 +35,8 @@ private slots:
     void cutToTheWindow();
     void cutRowCarriesOffsetAndLength();
     void serverTagsOnlyOnARecordingServer();
+    void playIndexReadsTheRowsCamera_data();
+    void playIndexReadsTheRowsCamera();
 };
 
 void TestDoorRangePlay::cutToTheWindow_data()
@@ -85,5 +90,46 @@ void TestDoorRangePlay::serverTagsOnlyOnARecordingServer()
     QCOMPARE(rows[0]["idOnRecServer"].asInt(), 17);
 }
 
-QTEST_GUILESS_MAIN(TestDoorRangePlay)
+void TestDoorRangePlay::playIndexReadsTheRowsCamera_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<int>("fixedServer");
+    QTest::addColumn<int>("server");
+    QTest::addColumn<int>("camera");
+    QTest::newRow("logged-in server: the local camera id")
+        << QByteArray(R"({"tmstmp": 1000, "playback": true, "cam_hb_id": 0, "cam_id": 5, "cam_id_on_server": 9})") << 0
+        << 0 << 5;
+    QTest::newRow("recording server: the camera there")
+        << QByteArray(R"({"tmstmp": 1000, "playback": true, "cam_hb_id": 3, "cam_id": 5, "cam_id_on_server": 9})") << 0
+        << 3 << 9;
+    QTest::newRow("the launcher's own server wins")
+        << QByteArray(R"({"tmstmp": 1000, "playback": true, "cam_hb_id": 3, "cam_id": 5, "cam_id_on_server": 9})") << 4
+        << 4 << 9;
+}
+
+void TestDoorRangePlay::playIndexReadsTheRowsCamera()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(int, fixedServer);
+    QList<int> call;
+    SetDoorLogRangePlayer([&call](QWidget*, int server, int camera, int from, int to) {
+        call = {server, camera, from, to};
+    });
+    QStandardItemModel model;
+    model.appendRow(ToDoorLogItem(Events(row)));
+    DoorLogPlayLauncher launcher(fixedServer, nullptr);
+    QVERIFY(launcher.PlayIndex(nullptr, model.index(0, 0)));
+    SetDoorLogRangePlayer({});
+    QCOMPARE(call.size(), 4);
+    QTEST(call[0], "server");
+    QTEST(call[1], "camera");
+    // From 10 s before the entry to 20 s after it.
+    QCOMPARE(call[2], 990);
+    QCOMPARE(call[3], 1020);
+}
+
+QObject* NewTestDoorRangePlay()
+{
+    return new TestDoorRangePlay;
+}
 #include "TestDoorRangePlay.moc"

@@ -1,0 +1,80 @@
+#pragma once
+#include "lib/BehaviorInterface/UlvoLockable.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/Door/AccessRule/DoorAccessRulePages.h"
+
+#include <QSet>
+#include <QWidget>
+
+namespace Json {
+inline namespace ulvo {
+class Value;
+}
+} // namespace Json
+class QStackedLayout;
+class QStandardItemModel;
+class UlvoButtonBar;
+class UlvoCheckBoxHeaderView;
+class UlvoFilterTextBar;
+class UlvoHintPanel;
+class UlvoMenuButton;
+class UlvoProxyModel;
+class UlvoTable;
+class UlvoTableDelegate;
+class UlvoTickButton;
+
+// The doors of an access rule: every door the server lists, with an "Apply" box each, a
+// name filter, and a preview mode that shows only the applied doors read-only. Edits
+// "door_ids". Doors of the rule that the server's list lacks (a controller out of reach)
+// stay in the rule as they were. GUI thread.
+class DoorAccessRuleEditDoor : public QWidget, public UlvoRevertable, public UlvoValidateLockable
+{
+    Q_OBJECT
+public:
+    explicit DoorAccessRuleEditDoor(QWidget* parent);
+
+    void SetData(const DoorAccessRuleData& data);
+    DoorAccessRulePageData GetData() const;
+    bool Validate() override;
+    QSet<int> GetCheckedDoorIds() const;
+    void ListDoorCallback(bool ok, const Json::Value& data);
+
+    void ResetToDefault() override {}
+    void Revert() override {}
+    bool IsDirty() override;
+    bool IsDefault() override;
+    void Commit() override;
+
+    QStandardItemModel* GetModel() const { return m_pModel; }
+    UlvoProxyModel* GetProxy() const { return m_pProxy; }
+    UlvoFilterTextBar* GetFilterBox() const { return m_pFilter; }
+    UlvoTickButton* GetEditEntry() const { return m_pEditEntry; }
+    UlvoTickButton* GetPreviewEntry() const { return m_pPreviewEntry; }
+    bool IsHintShown() const;
+    bool IsListing() const { return m_blListing; }
+    // Doors of the rule the last list did not have; they are kept as they are.
+    QSet<int> GetUnlistedDoorIds() const { return m_unlisted; }
+
+public slots:
+    void SlotToggleEdit(bool blEdit);
+
+private:
+    void ShowTableOrHint();
+    QSet<int> RuleDoorIds() const;
+
+    QSet<int> m_committed;
+    QSet<int> m_unlisted;
+    UlvoButtonBar* m_pBar;
+    UlvoMenuButton* m_pMode;
+    UlvoTickButton* m_pEditEntry;
+    UlvoTickButton* m_pPreviewEntry;
+    UlvoFilterTextBar* m_pFilter;
+    QStackedLayout* m_pStack;
+    UlvoHintPanel* m_pHint;
+    QStandardItemModel* m_pModel;
+    UlvoProxyModel* m_pProxy;
+    UlvoTable* m_pTable;
+    UlvoTableDelegate* m_pDelegate;
+    UlvoCheckBoxHeaderView* m_pHeader;
+    bool m_blListing = false;
+};

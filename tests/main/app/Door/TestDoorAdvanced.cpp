@@ -1,0 +1,234 @@
+// The advanced tab's per-controller log settings: the strings, the alarm rule, the dirty
+// check after a load, the controller switch and Save.
+#include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Category/UlvoCategoryTreeWidget.h"
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/Door/Advanced/DoorAdvancedTab.h"
+#include "tests/lib/GlobalStore/StoreTestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const char* kAdvApi = "ULVO.Tarnwatch.AxisAcsCtrler";
+
+bool AddAdvancedRoutes()
+{
+    const char* routes[][2] = {{"Enum", "door_enum"}, {"EnumLogConfig", "door_log_config"},
+                               {"SaveLogConfig", "door_log_config_save"}};
+    for (const auto& route : routes)
+        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kAdvApi}, {"method", route[0]}, {"handler", route[1]}}))
+            return false;
+    return true;
+}
+
+QJsonArray AdvRequests(const char* method)
+{
+    return StoreTest::Server().Requests(kAdvApi, QLatin1String(method));
+}
+
+QString Ones(int n)
+{
+    return QString(n, QLatin1Char('1'));
+}
+
+UlvoMsgWidget* OpenBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+void CloseAdvancedBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(w))
+            w->close();
+}
+} // namespace
+
+class TestDoorAdvanced : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void normalizedStrings_data();
+    void normalizedStrings();
+    void loadShowsTheStoredStringsUndirtied();
+    void logEventRulesTheAlarm();
+    void saveSendsThirtyEightCharacters();
+    void switchWithEditsAsksAndSavesTheCurrentController();
+    void revertDropsTheEdits();
+
+private:
+    DoorAdvancedTab* OpenTab(const QJsonArray& controllers);
+    std::unique_ptr<DoorAdvancedTab> Tab;
+    std::unique_ptr<QAbstractItemModelTester> Tester;
+};
+
+void TestDoorAdvanced::initTestCase()
+{
+    QVERIFY(StoreTest::Start());
+}
+
+void TestDoorAdvanced::init()
+{
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
+    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(AddAdvancedRoutes());
+}
+
+void TestDoorAdvanced::cleanup()
+{
+    CloseAdvancedBoxes();
+    Tester.reset();
+    Tab.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+DoorAdvancedTab* TestDoorAdvanced::OpenTab(const QJsonArray& controllers)
+{
+    if (StoreTest::Server().Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}}).isNull())
+        return nullptr;
+    Tab.reset(new DoorAdvancedTab(nullptr));
+    Tester.reset(new QAbstractItemModelTester(Tab->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tab->resize(900, 600);
+    Tab->show();
+    Tab->Refresh();
+    if (!StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->GetRecords().isEmpty(); }))
+        return nullptr;
+    return Tab.get();
+}
+
+void TestDoorAdvanced::normalizedStrings_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("alarms");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("alarm");
+    const QString locked = QStringLiteral("10011000000000100000110001000000100000");
+    QTest::newRow("empty strings: only the always-logged events")
+        << QString() << QString() << locked << QString(38, QLatin1Char('0'));
+    QTest::newRow("an alarm of an unlogged event is no alarm")
+        << QString() << Ones(38) << locked << locked;
+    QTest::newRow("everything") << Ones(38) << Ones(38) << Ones(38) << Ones(38);
+}
+
+void TestDoorAdvanced::normalizedStrings()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, alarms);
+    QTEST(NormalizeDoorLogFlags(DoorAdvancedTab::COL_LOG, events, alarms), "log");
+    QTEST(NormalizeDoorLogFlags(DoorAdvancedTab::COL_ALARM, events, alarms), "alarm");
+    QCOMPARE(DoorLogConfigEventCount(), 38);
+}
+
+void TestDoorAdvanced::loadShowsTheStoredStringsUndirtied()
+{
+    // Stored strings that say "0" for always-logged events, and are short.
+    QVERIFY(OpenTab({QJsonObject{{"id", 4}, {"name", "Gate"}, {"log_evt", QString(38, QLatin1Char('0'))},
+                                 {"log_alarm", QString(38, QLatin1Char('0'))}}}));
+    QCOMPARE(Tab->GetCurrentKey(), QStringLiteral("4"));
+    QCOMPARE(Tab->GetColumnFlags(DoorAdvancedTab::COL_LOG), QStringLiteral("10011000000000100000110001000000100000"));
+    QVERIFY(Tab->EventCell(0, DoorAdvancedTab::COL_LOG).data(ROLE_CHECK_DISABLED).toBool());
+    QVERIFY(!Tab->IsDirty());
+    QVERIFY(!Tab->GetSaveButton()->isEnabled());
+}
+
+void TestDoorAdvanced::logEventRulesTheAlarm()
+{
+    QVERIFY(OpenTab({QJsonObject{{"id", 1}, {"log_evt", Ones(38)}, {"log_alarm", Ones(38)}}}));
+    QStandardItemModel* model = Tab->GetModel();
+    // "Door Warning" (row 24): unlogged, its alarm goes off and locks.
+    model->setData(Tab->EventCell(24, DoorAdvancedTab::COL_LOG), false);
+    Tab->OnLogEventToggled(Tab->EventCell(24, DoorAdvancedTab::COL_LOG));
+    QVERIFY(!Tab->EventCell(24, DoorAdvancedTab::COL_ALARM).data().toBool());
+    QVERIFY(Tab->EventCell(24, DoorAdvancedTab::COL_ALARM).data(ROLE_CHECK_DISABLED).toBool());
+    QVERIFY(Tab->IsDirty());
+    QVERIFY(Tab->GetSaveButton()->isEnabled());
+    model->setData(Tab->EventCell(24, DoorAdvancedTab::COL_LOG), true);
+    Tab->OnLogEventToggled(Tab->EventCell(24, DoorAdvancedTab::COL_LOG));
+    QVERIFY(!Tab->EventCell(24, DoorAdvancedTab::COL_ALARM).data(ROLE_CHECK_DISABLED).toBool());
+    QVERIFY(!Tab->EventCell(24, DoorAdvancedTab::COL_ALARM).data().toBool());
+}
+
+void TestDoorAdvanced::saveSendsThirtyEightCharacters()
+{
+    QVERIFY(OpenTab({QJsonObject{{"id", 2}, {"log_evt", QString(38, QLatin1Char('0'))},
+                                 {"log_alarm", QString(38, QLatin1Char('0'))}}}));
+    Tab->GetModel()->setData(Tab->EventCell(1, DoorAdvancedTab::COL_LOG), true);
+    Tab->Save();
+    QVERIFY(StoreTest::WaitFor([] { return AdvRequests("EnumLogConfig").size() == 2; }));
+    QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }));
+    QJsonValue data = AdvRequests("SaveLogConfig").first().toObject()["params"].toObject()["data"];
+    if (data.isString())
+        data = QJsonDocument::fromJson(data.toString().toUtf8()).object();
+    QCOMPARE(data.toObject()["id"].toInt(), 2);
+    QCOMPARE(data.toObject()["log_evt"].toString(), QStringLiteral("11011000000000100000110001000000100000"));
+    QCOMPARE(data.toObject()["log_alarm"].toString().size(), 38);
+    QVERIFY(!Tab->IsDirty());
+}
+
+void TestDoorAdvanced::switchWithEditsAsksAndSavesTheCurrentController()
+{
+    QVERIFY(OpenTab({QJsonObject{{"id", 1}, {"name", "A"}, {"log_evt", QString(38, QLatin1Char('0'))}},
+                     QJsonObject{{"id", 2}, {"name", "B"}, {"log_evt", QString(38, QLatin1Char('0'))}}}));
+    QCOMPARE(Tab->GetCurrentKey(), QStringLiteral("1"));
+    Tab->GetModel()->setData(Tab->EventCell(1, DoorAdvancedTab::COL_LOG), true);
+    Tab->SelectController(2);
+    UlvoMsgWidget* box = OpenBox();
+    QVERIFY(box);
+    // Until the operator answers, the edits still belong to controller 1.
+    QCOMPARE(Tab->GetCurrentKey(), QStringLiteral("1"));
+    emit box->SigNoClicked();
+    box->close();
+    QCOMPARE(Tab->GetCurrentKey(), QStringLiteral("1"));
+    QCOMPARE(Tab->GetTree()->GetSelectedKey(), QStringLiteral("1"));
+    QVERIFY(Tab->IsDirty());
+    Tab->Save();
+    QVERIFY(StoreTest::WaitFor([] { return AdvRequests("SaveLogConfig").size() == 1; }));
+    QJsonValue data = AdvRequests("SaveLogConfig").first().toObject()["params"].toObject()["data"];
+    if (data.isString())
+        data = QJsonDocument::fromJson(data.toString().toUtf8()).object();
+    QCOMPARE(data.toObject()["id"].toInt(), 1);
+    QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->IsDirty(); }));
+    // Yes takes the new controller's strings.
+    Tab->GetModel()->setData(Tab->EventCell(2, DoorAdvancedTab::COL_LOG), true);
+    Tab->SelectController(2);
+    box = OpenBox();
+    QVERIFY(box);
+    emit box->SigYesClicked();
+    box->close();
+    QCOMPARE(Tab->GetCurrentKey(), QStringLiteral("2"));
+    QVERIFY(!Tab->IsDirty());
+}
+
+void TestDoorAdvanced::revertDropsTheEdits()
+{
+    QVERIFY(OpenTab({QJsonObject{{"id", 1}, {"log_evt", QString(38, QLatin1Char('0'))}}}));
+    Tab->GetModel()->setData(Tab->EventCell(1, DoorAdvancedTab::COL_LOG), true);
+    QVERIFY(Tab->IsDirty());
+    Tab->Revert();
+    QVERIFY(!Tab->IsDirty());
+}
+
+QObject* NewTestDoorAdvanced()
+{
+    return new TestDoorAdvanced;
+}
+
+#include "TestDoorAdvanced.moc"

@@ -1,0 +1,22 @@
+// One executable for the door access app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestDoorRangePlay();
+QObject* NewTestDoorRecords();
+QObject* NewTestDoorControllerList();
+QObject* NewTestDoorAccessRule();
+QObject* NewTestDoorAdvanced();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
+        controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
+        advanced(NewTestDoorAdvanced());
+    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get()}) == 0 ? 0 : 1;
+}

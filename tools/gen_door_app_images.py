@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Writes the door access app's images into resources/Door and its resource list UlvoDoor.qrc,
+at scale 1 and 2:
+":/Door/images/<n>x/AppIcon/Door_<size>.png", the app's icon in the desktop's sizes (xs 16,
+s 24, m 32, l 64, xl 72);
+":/Door/images/<n>x/Thumb/icon_default_controller_<state>.png" and
+":/Door/images/<n>x/Thumb/icon_default_door_<state>.png" (64 x 48), the state icons of a
+controller row and of a door row: normal, disconnected and disabled;
+":/Door/images/<n>x/Button/btn_plus_<state>.png" and "btn_minus_<state>.png" (28 x 28), the add
+and remove buttons of a schedule period: normal, hover, pressed and disabled.
+A controller is a box with a card reader slot and a keypad; a door is a door leaf with its
+handle. Drawn with the shapes of gen_gui_images.py; standard library only."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import gen_gui_images as img  # noqa: E402
+
+OUT = os.path.join(img.ROOT, "resources", "Door")
+QRC = "UlvoDoor.qrc"
+SIZES = {"xs": 16, "s": 24, "m": 32, "l": 64, "xl": 72}
+WHITE = img.hexrgb("#FFFFFF")
+PLATE = "#3B7F6B"
+STATES = {"normal": "#0079BC", "disconnected": "#FA4B4B", "disabled": "#A9B0B5"}
+
+
+def door(c, k, leaf, ground):
+    img.rrect(c, 20 * k, 10 * k, 44 * k, 54 * k, 2 * k, leaf)
+    img.rect(c, 24 * k, 14 * k, 40 * k, 54 * k, ground)
+    img.circle(c, 36 * k, 34 * k, 2.5 * k, leaf)
+
+
+def controller(c, k, body, ground):
+    img.rrect(c, 18 * k, 8 * k, 46 * k, 56 * k, 4 * k, body)
+    img.rect(c, 23 * k, 14 * k, 41 * k, 18 * k, ground)
+    for row in range(3):
+        for col in range(3):
+            img.circle(c, (25 + col * 7) * k, (28 + row * 8) * k, 2.2 * k, ground)
+
+
+def app_icon(c, k):
+    img.rrect(c, 2 * k, 2 * k, 62 * k, 62 * k, 13 * k, img.hexrgb(PLATE))
+    door(c, k, WHITE, img.hexrgb(PLATE))
+
+
+BUTTON_STATES = {"normal": "#6B7C88", "hover": "#0079BC", "pressed": "#005A8C", "disabled": "#C7C7C7"}
+
+
+def button(kind, colour, scale):
+    n = 28 * scale
+    c = img.Canvas(n, n)
+    k = scale
+    img.circle(c, 14 * k, 14 * k, 9 * k, img.hexrgb(colour))
+    img.rect(c, 9 * k, 13 * k, 19 * k, 15 * k, WHITE)
+    if kind == "plus":
+        img.rect(c, 13 * k, 9 * k, 15 * k, 19 * k, WHITE)
+    return c
+
+
+def write(rel, canvas, files):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(img.png_bytes(canvas))
+    files.append(rel)
+
+
+def thumb(draw, colour, scale):
+    w, h = 64 * scale, 48 * scale
+    square = img.Canvas(w, w)
+    draw(square, w / 64.0, img.hexrgb(colour), WHITE)
+    c = img.Canvas(w, h)
+    top = (w - h) // 2
+    for y in range(h):
+        c.px[y] = list(square.px[y + top])
+    return c
+
+
+def main():
+    files = []
+    for scale in (1, 2):
+        for state, colour in STATES.items():
+            write("images/%dx/Thumb/icon_default_controller_%s.png" % (scale, state),
+                  thumb(controller, colour, scale), files)
+            write("images/%dx/Thumb/icon_default_door_%s.png" % (scale, state), thumb(door, colour, scale), files)
+        for kind in ("plus", "minus"):
+            for state, colour in BUTTON_STATES.items():
+                write("images/%dx/Button/btn_%s_%s.png" % (scale, kind, state), button(kind, colour, scale), files)
+        for suffix, size in SIZES.items():
+            n = size * scale
+            c = img.Canvas(n, n)
+            app_icon(c, n / 64.0)
+            write("images/%dx/AppIcon/Door_%s.png" % (scale, suffix), c, files)
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Door">']
+    lines += ["  <file>%s</file>" % f for f in sorted(files)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(os.path.join(OUT, QRC), "w") as f:
+        f.write("\n".join(lines))
+    print("%d door app images written under %s" % (len(files), OUT), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
