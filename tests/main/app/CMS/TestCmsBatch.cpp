@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QMap>
 #include <QtTest>
 
 namespace {
@@ -197,9 +198,14 @@ void TestCmsBatch::BatchVerifyMatchesByMac()
     QVERIFY(WaitForBatch([&] { return wizard.isNull(); }));
     const QJsonArray tests = Http.Requests(kBatchApi, "Test");
     QCOMPARE(tests.size(), 2);
-    QCOMPARE(tests.at(0).toObject()["params"].toObject()["slavehbName"].toString(), QStringLiteral("ABp12-001"));
-    QCOMPARE(tests.at(1).toObject()["params"].toObject()["slavehbName"].toString(), QStringLiteral("ABp12-002"));
-    QCOMPARE(tests.at(1).toObject()["params"].toObject()["mac"].toString(), records[2].mac);
+    // The tests go out side by side and may arrive in either order: each name goes with
+    // its server's MAC.
+    QMap<QString, QString> nameByMac;
+    for (const QJsonValue& test : tests)
+        nameByMac.insert(test.toObject()["params"].toObject()["mac"].toString(),
+                         test.toObject()["params"].toObject()["slavehbName"].toString());
+    QCOMPARE(nameByMac.value(records[0].mac), QStringLiteral("ABp12-001"));
+    QCOMPARE(nameByMac.value(records[2].mac), QStringLiteral("ABp12-002"));
     QCOMPARE(verified.count(), 2);
     QSet<int> rows;
     for (const QList<QVariant>& call : verified) {
@@ -226,11 +232,13 @@ void TestCmsBatch::FailedVerifyKeepsWizardAndNumbersGoOn()
     QTest::qWait(200);
     QVERIFY(!wizard.isNull());
     QCOMPARE(verified.count(), 1); // the server that passed is still reported
-    QCOMPARE(Http.Requests(kBatchApi, "Test").at(0).toObject()["params"].toObject()["slavehbName"].toString(),
-             QStringLiteral("ABp12-002"));
     wizard->SlotFinish();
     QVERIFY(WaitForBatch([&] { return Http.Requests(kBatchApi, "Test").size() == 4; }));
     const QJsonArray tests = Http.Requests(kBatchApi, "Test");
+    // Each round's tests go out side by side, in no fixed order.
+    const QSet<QString> first{tests.at(0).toObject()["params"].toObject()["slavehbName"].toString(),
+                              tests.at(1).toObject()["params"].toObject()["slavehbName"].toString()};
+    QCOMPARE(first, (QSet<QString>{"ABp12-002", "ABp12-003"}));
     const QSet<QString> second{tests.at(2).toObject()["params"].toObject()["slavehbName"].toString(),
                                tests.at(3).toObject()["params"].toObject()["slavehbName"].toString()};
     QCOMPARE(second, (QSet<QString>{"ABp12-004", "ABp12-005"}));
