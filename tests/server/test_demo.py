@@ -46,6 +46,17 @@ def call(base, api, method, version=1, path="/webapi/entry.cgi", **params):
         return json.loads(reply.read())
 
 
+def post(base, api, method, version=1, **params):
+    """A web-API POST in the client's form (the form values are JSON texts), for bodies too long
+    for a query."""
+    form = {"api": _json(api), "method": _json(method), "version": str(version)}
+    form.update({k: _json(v) for k, v in params.items()})
+    request = urllib.request.Request(base + "/webapi/entry.cgi", data=_encode(form).encode(), method="POST",
+                                     headers={"Content-Type": "application/x-www-form-urlencoded"})
+    with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+        return json.loads(reply.read())
+
+
 def data(base, api, method, version=1, **params):
     reply = call(base, api, method, version, **params)
     assert reply.get("success"), "%s %s failed: %r" % (api, method, reply)
@@ -661,6 +672,28 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(all("targetId" in d and d["deviceName"] for d in devices))
         ferrowin = data(self.base, "ULVO.Core.Notification.Push.Mobile", "list", 1)["list"]
         self.assertTrue(all("target_id" in d for d in ferrowin))
+
+    def test_notification_schedule_batch_edit_sources_and_save(self):
+        filters = data(self.base, "ULVO.Tarnwatch.Notification.Filter", "Get", 1)["list"]
+        self.assertGreater(len(filters), 10)
+        self.assertTrue({f["eventGroupType"] for f in filters} >= {2, 3, 6, 8})
+        profile = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "LoadProfile", 1)
+        self.assertTrue(any(c["type"] == 0 for c in profile["authCamList"]))
+        self.assertTrue(any(m["type"] == 7 for m in profile["authIOList"]))
+        doors = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "Enum", 1)["data"]
+        self.assertTrue(doors and all("grp_id" in d for d in doors))
+        tills = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum", 1)["data"]
+        self.assertTrue(tills and all("hb_id" in d for d in tills))
+        schedule = [[{"schedule": "1"}] * 48] * 7
+        camera = next(c for c in profile["authCamList"] if c["type"] == 0)
+        saved = post(self.base, "ULVO.Tarnwatch.Notification.Schedule", "SetBatchSchedule", 1, eventTypes="0,1",
+                     filter=7, cameraIds=str(camera["objId"]), cameraGroupIds="", ioModuleIds="", ctrlerIds="",
+                     transDevIds="", schedule=schedule)
+        self.assertTrue(saved["success"])
+        refused = post(self.base, "ULVO.Tarnwatch.Notification.Schedule", "SetBatchSchedule", 1, eventTypes="0",
+                       filter="7", cameraIds="", cameraGroupIds="", ioModuleIds="", ctrlerIds="",
+                       transDevIds="", schedule=schedule)
+        self.assertFalse(refused["success"])
 
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)

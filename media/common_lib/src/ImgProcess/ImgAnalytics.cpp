@@ -276,21 +276,32 @@ void ImgAnalytics::SetIntParam(int key, int value)
 bool ImgAnalytics::SetParam(int value)
 {
     m_nFrameStep = value;
-    QMutexLocker lock(&m_ProcessMutex);
-    if (!m_pDetector)
-        return false;
-    m_pDetector->SetParam(value);
+    int step = 0;
+    {
+        QMutexLocker lock(&m_ProcessMutex);
+        if (!m_pDetector)
+            return false;
+        m_pDetector->SetParam(value);
+        step = m_pDetector->GetParam();
+    }
+    // The display thread reads the media info under the player mutex (one mutex at a time
+    // on this thread).
+    QMutexLocker lock(&m_PlayerMutex);
     if (m_MediaInfo.CamId != -1)
-        m_MediaInfo.FrameStep = m_pDetector->GetParam();
+        m_MediaInfo.FrameStep = step;
     return true;
 }
 
 void ImgAnalytics::SetMediaInfo(const MediaInfo& info)
 {
-    m_MediaInfo = info;
-    QMutexLocker lock(&m_ProcessMutex);
-    if (m_pDetector)
-        m_MediaInfo.FrameStep = m_pDetector->GetParam();
+    MediaInfo copy = info;
+    {
+        QMutexLocker lock(&m_ProcessMutex);
+        if (m_pDetector)
+            copy.FrameStep = m_pDetector->GetParam();
+    }
+    QMutexLocker lock(&m_PlayerMutex);
+    m_MediaInfo = copy;
 }
 
 bool ImgAnalytics::UpdateVideoSize(QSize size)
@@ -418,21 +429,25 @@ void ImgAnalytics::OnPictureShown(VideoPic* picture)
 void ImgAnalytics::AnalyzeFrameForSmartSearch(VideoPic* picture)
 {
     UlvoMpeg4Player* player = nullptr;
+    int fisheyeRegion = -1;
+    int eventId = 0;
     {
         QMutexLocker lock(&m_PlayerMutex);
-        if (m_nState == STATE_ANALYSING && m_MediaInfo.FrameStep > 0 && m_nFrameStep > 0 &&
-            m_nFrameCounter % (m_nFrameStep * 10) != 0) {
+        const int step = m_nFrameStep;
+        if (m_nState == STATE_ANALYSING && m_MediaInfo.FrameStep > 0 && step > 0 && m_nFrameCounter % (step * 10) != 0) {
             ++m_nFrameCounter;
             return;
         }
         player = m_pMediaPlayer.data();
+        fisheyeRegion = m_MediaInfo.FisheyeRegionType;
+        eventId = m_MediaInfo.EventId;
     }
     if (player && player->GetState() == 0) {
         ANALYTICS_LOG(LOG_ERROR, "Player stop or m_pMediaPlayer is nullptr");
         return;
     }
     VideoPic* viewPicture = nullptr;
-    if (m_MediaInfo.FisheyeRegionType != -1) {
+    if (fisheyeRegion != -1) {
         VideoView* view = player ? player->GetVideoView() : nullptr;
         viewPicture = view ? view->GetLastQueuedPic() : nullptr;
         if (!viewPicture) {
@@ -443,10 +458,10 @@ void ImgAnalytics::AnalyzeFrameForSmartSearch(VideoPic* picture)
     }
     const bool changed = UpdateVideoSize(QSize(picture->m_Width, picture->m_Height));
     if (m_nState == STATE_ANALYSING) {
-        if (changed || m_MediaInfo.EventId != m_nLastEventId) {
+        if (changed || eventId != m_nLastEventId) {
             ResetAnalysis();
             Start();
-            m_nLastEventId = m_MediaInfo.EventId;
+            m_nLastEventId = eventId;
         }
         QMutexLocker lock(&m_ProcessMutex);
         if (m_pDetector) {
@@ -468,17 +483,19 @@ void ImgAnalytics::AnalyzeFrameForSmartSearch(VideoPic* picture)
 void ImgAnalytics::ProcessSmartSearchAlarm(const DetectResult* result)
 {
     int64_t now = 0;
+    int lengthSec = 0;
+    int eventId = 0;
     {
         QMutexLocker lock(&m_PlayerMutex);
         if (m_nState != STATE_ANALYSING || !m_pMediaPlayer || m_MediaInfo.CamId == -1)
             return;
         now = m_pMediaPlayer->GetPlayTime(1);
+        lengthSec = m_MediaInfo.StopTime - m_MediaInfo.StartTime;
+        eventId = m_MediaInfo.EventId;
     }
-    const int lengthSec = m_MediaInfo.StopTime - m_MediaInfo.StartTime;
     int64_t margin = lengthSec > 0 ? 10000 : 0;
     if (m_nType == 3)
         margin += 5000;
-    const int eventId = m_MediaInfo.EventId;
     QMutexLocker lock(&m_AlarmMutex);
     if (result && !result->m_listAlarmRects.isEmpty()) {
         if (!m_bAlarmOpen) {

@@ -6,6 +6,7 @@
 #include "media/common_lib/src/AnalyticsPaintArea.h"
 #include "media/common_lib/src/UlvoOSDButton.h"
 #include <QElapsedTimer>
+#include <atomic>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
@@ -30,8 +31,11 @@ class UlvoMpeg4Player;
 //
 // Threads: OnPictureShown runs on the player's display thread; everything else on the
 // GUI thread. m_ProcessMutex guards the detector and m_Result, m_ZoneMutex the zone's
-// mask and region, m_PlayerMutex the player pointer and the smart-search counter,
-// m_AlarmMutex the alarm interval. The GUI thread never holds two of them at once.
+// mask and region, m_PlayerMutex the player pointer, the smart-search counter and the
+// media info (written on the GUI thread, read by the display thread), m_AlarmMutex the
+// alarm interval. The GUI thread takes them one at a time, except that stopping a smart
+// search closes its alarm under m_ProcessMutex, in the display thread's order (process,
+// player, alarm).
 class ImgAnalytics : public QObject, public CMediaDataProcess
 {
     Q_OBJECT
@@ -211,7 +215,8 @@ private:
     UlvoListener* m_pListener = nullptr;
     bool m_bRestartLatch = false;
     int m_nFramesWithoutAlarm = 0;
-    int m_nFrameStep = 0;
+    // Set on the GUI thread, read by the display thread's picture hook and detector set-up.
+    std::atomic<int> m_nFrameStep{0};
     int m_nFrameCounter = 0;
     int m_nLastEventId = 0;
 
