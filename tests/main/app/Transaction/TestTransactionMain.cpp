@@ -1,0 +1,22 @@
+// One executable for the POS transactions app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestTransParsingRule();
+QObject* NewTestPosDeviceRecord();
+QObject* NewTestTransOsdMsgWidget();
+QObject* NewTestTransChannel();
+QObject* NewTestTransCapture();
+QObject* NewTestTransPreview();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> rule(NewTestTransParsingRule()), record(NewTestPosDeviceRecord()),
+        overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
+        capture(NewTestTransCapture()), preview(NewTestTransPreview());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get()}) == 0 ? 0 : 1;
+}
