@@ -10,6 +10,7 @@ QObject* NewTestTransOsdMsgWidget();
 QObject* NewTestTransChannel();
 QObject* NewTestTransCapture();
 QObject* NewTestTransPreview();
+QObject* NewTestPosEditCompound();
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> rule(NewTestTransParsingRule()), record(NewTestPosDeviceRecord()),
         overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
-        capture(NewTestTransCapture()), preview(NewTestTransPreview());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get()}) == 0 ? 0 : 1;
+        capture(NewTestTransCapture()), preview(NewTestTransPreview()),
+        compound(NewTestPosEditCompound());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get()}) == 0 ? 0 : 1;
 }
