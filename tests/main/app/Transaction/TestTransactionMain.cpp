@@ -11,6 +11,7 @@ QObject* NewTestTransChannel();
 QObject* NewTestTransCapture();
 QObject* NewTestTransPreview();
 QObject* NewTestPosEditCompound();
+QObject* NewTestTransRuleTable();
 
 int main(int argc, char** argv)
 {
@@ -19,6 +20,6 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> rule(NewTestTransParsingRule()), record(NewTestPosDeviceRecord()),
         overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
         capture(NewTestTransCapture()), preview(NewTestTransPreview()),
-        compound(NewTestPosEditCompound());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get()}) == 0 ? 0 : 1;
+        compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get()}) == 0 ? 0 : 1;
 }
