@@ -190,7 +190,9 @@ void TransOsdMsgWidget::RewrapText()
     wrapped.reserve(lines.size());
     for (const QString& line : lines)
         wrapped << WrapLine(line);
-    m_text = m_text.left(from) + wrapped.join(kLf);
+    // In place: the text before the last line is neither copied nor measured again.
+    m_text.truncate(from);
+    m_text += wrapped.join(kLf);
     m_wrappedWidth = wrapWidth;
 }
 

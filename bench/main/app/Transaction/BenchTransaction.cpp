@@ -151,6 +151,7 @@ void BenchPreview()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     BenchLiveText();
     BenchPreview();
