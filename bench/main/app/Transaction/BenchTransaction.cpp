@@ -1,5 +1,6 @@
 // Two figures of the POS transactions app, each beside a plain Qt equivalent measured in the
-// same run, with their ratio (goal: at most 2x). Nothing is asserted.
+// same run, with their ratio (goal: at most 2x). Nothing is asserted. An argument "live" or
+// "preview" runs one part only.
 //
 // 1. Live text: 16 overlays of one device, 320 x 180 each, get a receipt line every 50 ms for
 //    ten minutes (12,000 messages, fed without waiting: the keep time never passes, so the
@@ -153,7 +154,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
-    BenchLiveText();
-    BenchPreview();
+    // "live" or "preview" runs only that part.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == QLatin1String("live"))
+        BenchLiveText();
+    if (only.isEmpty() || only == QLatin1String("preview"))
+        BenchPreview();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "main/app/Transaction/Wizard/TransPreviewHtml.h"
 #include "main/app/Transaction/TransControlText.h"
+#include "main/desktop/ServerDataTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace TransPreviewHtml {
@@ -36,14 +37,43 @@ bool ChooseEnd(const QString& rest, const TransParsingRule& rule, int limit, int
     }
     return true;
 }
+// How far past the next transaction's start an end hit may begin and still count: none may
+// (hits at or after that start count as none), so the search needs only the text before it
+// plus the longest plain pattern, for a hit that starts before and runs into it.
+int EndPatternReach(const TransParsingRule& rule)
+{
+    const TransPatternMatch cancel = rule.GetCancel();
+    const TransPatternMatch complete = rule.GetComplete();
+    if (cancel.isRegExp || complete.isRegExp)
+        return 1 << 30;
+    return qMax(cancel.pattern.size(), complete.pattern.size());
+}
 } // namespace
 
 QString ColourControlChars(const QString& text, const QString& colour)
 {
+    // Ordinary characters are copied in runs; only markup and control characters take the
+    // per-character form, so a long capture costs about one pass over it.
     QString html;
-    html.reserve(text.size() + 16);
-    for (const QChar c : text)
-        html += ColourControlChar(c, colour);
+    html.reserve(text.size() + text.size() / 8 + 16);
+    const QChar* data = text.constData();
+    const int size = text.size();
+    int runStart = 0;
+    for (int i = 0; i < size; ++i) {
+        const ushort u = data[i].unicode();
+        if (u >= 0x20 && u != 0x7F && u != '<' && u != '>' && u != '&')
+            continue;
+        html.append(data + runStart, i - runStart);
+        if (u < 0x20 || u == 0x7F) {
+            static const QMap<QChar, QString>& names = PosControlCharNames();
+            html += QLatin1String("<font color=") + colour + QLatin1Char('>') + names.value(data[i]) +
+                    QLatin1String("</font>");
+        } else {
+            html += ColourControlChar(data[i], colour);
+        }
+        runStart = i + 1;
+    }
+    html.append(data + runStart, size - runStart);
     return html;
 }
 
@@ -61,7 +91,8 @@ QList<Segment> RawSegments(const QString& raw, const TransParsingRule& rule, int
     QList<Segment> segments{{0, b, RENDER_OTHER}, {b, bl, RENDER_HIT}};
     const int f = b + bl;
     int p = -1, l = -1;
-    if (!ChooseEnd(raw.mid(f), rule, nb - f, p, l)) {
+    // Only the text up to the next transaction can hold this one's end.
+    if (!ChooseEnd(raw.mid(f, qMax(0, nb - f) + EndPatternReach(rule)), rule, nb - f, p, l)) {
         segments << Segment{f, qMax(0, nb - f), RENDER_BODY} << Segment{nb, length - nb, RENDER_OTHER};
         return segments;
     }
