@@ -12,6 +12,7 @@ QObject* NewTestTransCapture();
 QObject* NewTestTransPreview();
 QObject* NewTestPosEditCompound();
 QObject* NewTestTransRuleTable();
+QObject* NewTestTransInfoPage();
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> rule(NewTestTransParsingRule()), record(NewTestPosDeviceRecord()),
         overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
         capture(NewTestTransCapture()), preview(NewTestTransPreview()),
-        compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get()}) == 0 ? 0 : 1;
+        compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
+        infoPage(NewTestTransInfoPage());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get()}) == 0 ? 0 : 1;
 }
