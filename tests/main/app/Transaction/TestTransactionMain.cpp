@@ -13,6 +13,7 @@ QObject* NewTestTransPreview();
 QObject* NewTestPosEditCompound();
 QObject* NewTestTransRuleTable();
 QObject* NewTestTransInfoPage();
+QObject* NewTestTransAdvancedPage();
 
 int main(int argc, char** argv)
 {
@@ -22,6 +23,6 @@ int main(int argc, char** argv)
         overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
         capture(NewTestTransCapture()), preview(NewTestTransPreview()),
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
-        infoPage(NewTestTransInfoPage());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get()}) == 0 ? 0 : 1;
+        infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get()}) == 0 ? 0 : 1;
 }
