@@ -14,6 +14,7 @@ QObject* NewTestPosEditCompound();
 QObject* NewTestTransRuleTable();
 QObject* NewTestTransInfoPage();
 QObject* NewTestTransAdvancedPage();
+QObject* NewTestTransEventConfig();
 
 int main(int argc, char** argv)
 {
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
         capture(NewTestTransCapture()), preview(NewTestTransPreview()),
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
-        infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get()}) == 0 ? 0 : 1;
+        infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
+        eventConfig(NewTestTransEventConfig());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get()}) == 0 ? 0 : 1;
 }
