@@ -15,6 +15,7 @@ QObject* NewTestTransRuleTable();
 QObject* NewTestTransInfoPage();
 QObject* NewTestTransAdvancedPage();
 QObject* NewTestTransEventConfig();
+QObject* NewTestTransparentSlider();
 
 int main(int argc, char** argv)
 {
@@ -25,6 +26,6 @@ int main(int argc, char** argv)
         capture(NewTestTransCapture()), preview(NewTestTransPreview()),
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
-        eventConfig(NewTestTransEventConfig());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get()}) == 0 ? 0 : 1;
+        eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get()}) == 0 ? 0 : 1;
 }
