@@ -1,9 +1,10 @@
 // Feeds arbitrary input to the transaction text overlay as text-channel frames (one frame per
-// line), as a settings push and as capture replies of the capture client's parsers. Whatever
+// line), as a settings push and as an event configuration reply. Whatever
 // arrives, nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransWebSocketHandler.h"
+#include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (Parse(input.toStdString(), push, false) == 0) {
         overlay.SlotUpdateOsdInfo(WEBSOCKET_MSG_POS_UPDATE, push);
         overlay.SlotWebSocketUpdate(push);
+        // As a "GetEventConf" reply.
+        TransEventConfigTable table(nullptr);
+        table.LoadEventConf(push.isObject() ? push["data"] : push);
+        (void)table.GetEventConf();
     }
     overlay.SetBothHalves(size % 2 == 0);
     QImage image(overlay.size(), QImage::Format_ARGB32);

@@ -16,6 +16,7 @@ QObject* NewTestTransInfoPage();
 QObject* NewTestTransAdvancedPage();
 QObject* NewTestTransEventConfig();
 QObject* NewTestTransparentSlider();
+QObject* NewTestTextFilterTable();
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         capture(NewTestTransCapture()), preview(NewTestTransPreview()),
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
-        eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get()}) == 0 ? 0 : 1;
+        eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider()),
+        filterTable(NewTestTextFilterTable());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get()}) == 0 ? 0 : 1;
 }
