@@ -17,6 +17,7 @@ QObject* NewTestTransAdvancedPage();
 QObject* NewTestTransEventConfig();
 QObject* NewTestTransparentSlider();
 QObject* NewTestTextFilterTable();
+QObject* NewTestTransDefinitionPage();
 
 int main(int argc, char** argv)
 {
@@ -28,6 +29,6 @@ int main(int argc, char** argv)
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
         eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider()),
-        filterTable(NewTestTextFilterTable());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get()}) == 0 ? 0 : 1;
+        filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get()}) == 0 ? 0 : 1;
 }
