@@ -3,6 +3,7 @@
 // text arrives or the rule changes, encoding errors, and a failed capture call told.
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
