@@ -1133,3 +1133,35 @@ if want batch-attributes || want batch-cameras; then
   fi
   stop_client
 fi
+
+if want liveview-pos; then
+  # liveview-pos-grid: the live view alone on the 9-cell layout, whose sixth cell (middle row, right) is the demo
+  # till's POS cell: the camera watching the till with the till's receipt text over the left
+  # half of the video. liveview-pos: that cell alone (a double click enlarges it), so the text
+  # reads. The layout is picked in the layout box.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  # The layout box under the Management button at (99, 320) lists the layouts in name order;
+  # "Building overview" stands right above the default "Entrances".
+  xdotool mousemove $((x + 99)) $((y + 320)) click 1
+  sleep 1
+  seen=$(grep -c -- "live stream of camera" "$work/demo.log")
+  xdotool key Up Return
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 8)) || fail "the 3 x 3 layout did not ask for its streams"
+  # A receipt takes a few seconds to print.
+  settle 10
+  sleep 6
+  shot liveview-pos-grid
+  # The cell at the right of the middle row: the grid fills the area right of the 200 px
+  # left column and below the 40 px title.
+  cx=$((x + 200 + (w - 200) * 5 / 6)); cy=$((y + 40 + (h - 40) / 2))
+  xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 120 1
+  sleep 2
+  xdotool mousemove $((x + 60)) $((y + 600))
+  # A receipt takes a few seconds to print; take it while the text stands.
+  sleep 9
+  shot liveview-pos
+  stop_client
+fi

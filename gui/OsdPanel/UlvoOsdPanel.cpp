@@ -175,6 +175,10 @@ void UlvoOsdPanel::ConnectPlayerToBars()
         ConnectByName(bar, SIGNAL(SigFixedAspectRatio(bool)), player, SLOT(SlotSetFixedAspectRatio(bool)));
         ConnectByName(bar, SIGNAL(SigTimestamp(bool)), player, SLOT(SlotSetTimestamp(bool)));
         ConnectByName(bar, SIGNAL(SigManualRecording(bool)), player, SLOT(SlotSendManualRecording()));
+        // Both bars toggle the tile's transaction text.
+        for (UlvoOsdButtonPanel* transBar : {bar, m_pOwnTransBtnPanel})
+            ConnectByName(transBar, SIGNAL(SigShowTransaction(bool)), player, SLOT(SlotShowTransaction(bool)),
+                          Qt::UniqueConnection);
     }
 }
 

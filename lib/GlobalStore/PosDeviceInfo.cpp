@@ -18,7 +18,7 @@ void ReadPosConnection(PosConnection& c, const Json::Value& device)
 void FillPosDevice(PosDeviceInfo& d, const Json::Value& object)
 {
     ReadPosConnection(d.connection, object);
-    d.parsingRule = ReadTransParsingRule(object["pos_parsing_rule"]);
+    d.parsingRule = TransParsingRule(object.isObject() ? object["pos_parsing_rule"] : Json::Value());
     TransOsdMsgInfo::ReadJson(d.osdInfo, object);
     d.pairedCamEnable = GetJsonBool(object, "pairedcam_enable", false);
     d.pairedCamId = GetJsonInt(object, "pairedcam_id", 0);

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "main/app/Transaction/TransOsdMsgInfo.h"
+#include "main/app/Transaction/TransParsingRule.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +40,7 @@ struct PosDeviceInfo
     bool enable = false;
     int alertEvent = 0;
     PosConnection connection;
-    Json::Value parsingRule;
+    TransParsingRule parsingRule;
     TransOsdMsgInfo osdInfo;
 
     bool operator==(const PosDeviceInfo& other) const { return id == other.id; }

@@ -6,6 +6,7 @@
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Utils/WebApiUrl.h"
+#include "lib/WebSocket/KeptCertificateCheck.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -206,14 +207,9 @@ void WebSocketHandler::SlotHandleSslErrors(const QList<QSslError>& SslErrors)
     auto* socket = qobject_cast<QWebSocket*>(sender());
     if (!socket)
         return;
-    for (const QSslError& error : SslErrors)
-        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG3, "error = %d, msg = %s", int(error.error()),
-                 error.errorString().toUtf8().constData());
-    QSslCertificate peer = socket->sslConfiguration().peerCertificate();
-    for (int i = 0; peer.isNull() && i < SslErrors.size(); ++i)
-        peer = SslErrors.at(i).certificate();
-    const QSslCertificate saved = GlobalStore::GetLoginInfo()->GetSslCert();
-    if (!saved.isNull() && peer == saved)
+    // The push socket only follows the kept certificate; the login's own requests report a change.
+    const QSslCertificate peer = PeerCertificateOf(socket, SslErrors);
+    if (CheckKeptCertificate(SslErrors, peer, GlobalStore::GetLoginInfo()->GetSslCert(), true) == KEPT_CERT_IGNORE)
         socket->ignoreSslErrors();
     else // not from inside the TLS layer's own signal: the abort reports back synchronously
         QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);

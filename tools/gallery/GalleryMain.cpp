@@ -1,6 +1,6 @@
 // Shows a base window with each basic field type of the widget library on a stand-in
 // desktop, so that the look can be checked on screen or in a screenshot; --items shows
-// the item views instead, --fields the filter fields.
+// the item views instead, --fields the filter fields, --pos the POS data definition page.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Button/UlvoSpecialButtons.h"
@@ -25,6 +25,7 @@
 #include "tools/gallery/GalleryFields.h"
 #include "tools/gallery/GalleryItemViews.h"
 #include "tools/gallery/GalleryPanels.h"
+#include "tools/gallery/GalleryPos.h"
 #include "tools/gallery/GallerySources.h"
 
 #include <QApplication>
@@ -285,6 +286,14 @@ int main(int argc, char** argv)
         sources->show();
         sources->raise();
         sources->SlotMoveWindow(QPoint(30, 30));
+    }
+
+    if (args.contains(QStringLiteral("--pos"))) {
+        UlvoWindow* pos = BuildPosGallery();
+        pos->setGeometry(10, 10, 1080, 700);
+        pos->show();
+        pos->raise();
+        pos->SlotMoveWindow(QPoint(10, 10));
     }
 
     if (args.contains(QStringLiteral("--message")))

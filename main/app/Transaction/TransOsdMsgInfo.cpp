@@ -30,8 +30,3 @@ bool TransOsdMsgInfo::operator==(const TransOsdMsgInfo& o) const
            omitSegments == o.omitSegments && keepMs == o.keepMs && clearTrigger == o.clearTrigger &&
            clearTriggerText == o.clearTriggerText;
 }
-
-Json::Value ReadTransParsingRule(const Json::Value& rule)
-{
-    return rule;
-}

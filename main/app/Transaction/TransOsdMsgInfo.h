@@ -31,7 +31,3 @@ struct TransOsdMsgInfo
 };
 
 Q_DECLARE_METATYPE(TransOsdMsgInfo)
-
-// The device's parsing rule as the transaction views interpret it: a copy of
-// "pos_parsing_rule" (null when absent).
-Json::Value ReadTransParsingRule(const Json::Value& rule);

@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
@@ -315,6 +316,8 @@ void PreviewPlayerWidget::LoadCamera(int camId)
     if (m_nType == TYPE_POS && camId <= 0 && m_nPosDeviceId > 0) {
         const PosDeviceInfo device = sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
         SetInfoText(device.name);
+        m_pTile->GetTransOsdMsgWidget()->SetPosDevice(device);
+        m_pTile->GetTransOsdMsgWidget()->SlotSetEnabled(true);
         m_pTile->ShowTransactionIcon(true, true);
         if (QLabel* icon = m_pTile->GetTransIconLabel())
             icon->setToolTip(GetText(kWidgetTextNoCamera));
@@ -350,6 +353,8 @@ void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
         const PosDeviceInfo device = sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
         info.ItemType = kWidgetItemPos;
         SetInfoText(device.name);
+        m_pTile->GetTransOsdMsgWidget()->SetPosDevice(device);
+        m_pTile->GetTransOsdMsgWidget()->SlotSetEnabled(true);
     } else {
         SetInfoText(info.strName);
     }

@@ -5,6 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/LogMasking.h"
+#include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "media/common_lib/src/CamStatusMgr.h"
@@ -390,6 +391,8 @@ void UlvoPreviewPlayer::SlotSetFixedAspectRatio(bool blSet)
         if (!icon->pixmap(Qt::ReturnByValue).isNull())
             ShowTransactionIcon(true, true);
     }
+    GetTransOsdMsgWidget()->setGeometry(area);
+    GetTransOsdMsgWidget()->raise();
 }
 
 void UlvoPreviewPlayer::ApplyDisplayRect(const QRect& rect)

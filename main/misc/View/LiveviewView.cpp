@@ -24,6 +24,7 @@
 #include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/LiveTileStatus.h"
 #include "main/misc/View/ViewFocusWidget.h"
+#include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
@@ -209,6 +210,7 @@ void LiveviewView::Reset()
     UpdateInfoBarTitle();
     m_blCamConnReady = false;
     ShowTransactionIcon(false, true);
+    GetTransOsdMsgWidget()->Clear();
     m_pStatusLabel->hide();
 }
 
@@ -328,6 +330,12 @@ void LiveviewView::Play()
     UlvoOsdPanel* osd = GetOsdPanel();
     if (m_nItemType == 5) {
         SetMediaInfo(info);
+        if (m_nItemId > 0) {
+            TransOsdMsgWidget* overlay = GetTransOsdMsgWidget();
+            overlay->SetPosDevice(GlobalStore::GetSrcList()->GetPosDeviceByRecServerId(m_nServerId, m_nItemId));
+            overlay->SetDeviceStatus(m_nPosStatus);
+            overlay->SlotSetEnabled(true);
+        }
         if (osd)
             osd->SetBtnChecked(UlvoOsdPanel::BTN_TRANSACTION, true, true);
     }
@@ -726,6 +734,12 @@ int LiveviewView::GetEmapDoorStatus(int hbId, int id)
 int LiveviewView::GetEmapIoStatus(int hbId, int id)
 {
     return EmapPlayerWith(hbId, id, 3) ? CamStatusMgr::GetIOModuleStatus(hbId, id) : 0;
+}
+
+void LiveviewView::SetPosStatus(int status)
+{
+    m_nPosStatus = status;
+    GetTransOsdMsgWidget()->SetDeviceStatus(status);
 }
 
 int LiveviewView::GetEmapPosStatus(int hbId, int id)
@@ -1179,6 +1193,8 @@ void LiveviewView::ReLayoutViewPanel()
         osd->SetOsdRect(GetOsdRect(osd));
     GetTransIconLabel()->setGeometry(area);
     GetTransIconLabel()->raise();
+    GetTransOsdMsgWidget()->setGeometry(video);
+    GetTransOsdMsgWidget()->raise();
     ShowTransactionIcon(!GetTransIconLabel()->pixmap(Qt::ReturnByValue).isNull(), true);
     UpdateStatusOverlay(area);
 }

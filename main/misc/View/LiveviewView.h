@@ -57,7 +57,7 @@ public:
     bool IsCamDisconnected() override { return m_nCamStatus == 0; }
     void SetEmapDeleted(int deleted) override;
     void SetCamStatus(int status, int camId) override;
-    void SetPosStatus(int status) override { m_nPosStatus = status; }
+    void SetPosStatus(int status) override;
     void SetAudioType(int type) override;
     void SetItemAlert(DeviceIdentifier device, bool on) override;
     void SelectItem(const ViewItemInfo& info, bool select) override;

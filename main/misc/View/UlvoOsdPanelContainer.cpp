@@ -4,6 +4,7 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/GuiThreadCheck.h"
 #include "main/misc/View/UlvoOsdPanelVolumeControl.h"
@@ -52,6 +53,8 @@ UlvoOsdPanelContainer::UlvoOsdPanelContainer(QWidget* parent) : QFrame(parent)
     // Not hidden, it shows with the tile; shown here it would be measured and styled at once
     // for every tile made, shown or not.
     m_pTransIconLabel->raise();
+    m_pTransOsdMsgWidget = new TransOsdMsgWidget(this);
+    m_pTransOsdMsgWidget->raise();
     connect(this, &UlvoOsdPanelContainer::SigPlaying, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);
     connect(this, &UlvoOsdPanelContainer::SigFocused, this, &UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled);
     m_blDigitalZoomEnabled = true;
@@ -467,8 +470,10 @@ void UlvoOsdPanelContainer::ShowTransactionIcon(bool blShow, bool blNormal)
             tip = UlvoUnsupportLabel::TypeText(7);
         if (GetOsdPanel()) {
             m_pTransIconLabel->stackUnder(GetOsdPanel());
+            m_pTransOsdMsgWidget->stackUnder(GetOsdPanel());
         } else {
             m_pTransIconLabel->raise();
+            m_pTransOsdMsgWidget->raise();
         }
     }
     m_pTransIconLabel->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(ScalePath(path)));
@@ -480,6 +485,11 @@ void UlvoOsdPanelContainer::ShowTransactionIcon(bool blShow, bool blNormal)
         m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents, !blShow);
         m_pTransIconLabel->setToolTip(tip);
     }
+}
+
+void UlvoOsdPanelContainer::SlotShowTransaction(bool blShow)
+{
+    m_pTransOsdMsgWidget->SlotSetEnabled(blShow);
 }
 
 void UlvoOsdPanelContainer::SetUnsupportHint(int reasonType)

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QLabel;
+class TransOsdMsgWidget;
 class UlvoUnsupportLabel;
 class UlvoOsdPanelVolumeControl;
 
@@ -116,6 +117,8 @@ public:
     // The transaction icon: small at up to 185 x 138 (scaled), medium above.
     void ShowTransactionIcon(bool blShow, bool blNormal);
     QLabel* GetTransIconLabel() const { return m_pTransIconLabel; }
+    // The transaction text over the tile; the tile kind places it over its video.
+    TransOsdMsgWidget* GetTransOsdMsgWidget() const { return m_pTransOsdMsgWidget; }
 
     // The unsupported-format hint; GUI thread only. It also tells a playback failure
     // (PLAY_FAILED_HINT) on the tiles that show one.
@@ -154,6 +157,8 @@ public slots:
     void SlotUpdateDewarpView();
     void SlotMediaAgentStatusChanged(MAGENT_STS status);
     void SlotUpdateOsdPanelEnabled();
+    // The transactions toggle of the button bars.
+    void SlotShowTransaction(bool blShow);
 
 protected:
     void DoDigitalZoom(int level, QPoint movePixel, bool force);
@@ -176,6 +181,7 @@ private:
     UlvoOsdPanel* m_pOsdPanel = nullptr;
     QPointer<QObject> m_OsdPanelGuard;
     QLabel* m_pTransIconLabel = nullptr;
+    TransOsdMsgWidget* m_pTransOsdMsgWidget = nullptr;
     bool m_blPendingMicClick = false;
     sMediaInfo m_OsdMediaInfo;
 };

@@ -14,13 +14,15 @@ import base64
 import os
 import sys
 
-from demo import clips, handlers, messages, push, recordings, site, status
+from demo import clips, handlers, messages, push, receipts, recordings, site, status
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
 DEMO_SEED = 25
 # The running archive task moves on by a tenth this often.
 ARCHIVING_STEP_SECONDS = 20
+# The demo till prints a receipt this often.
+RECEIPT_SECONDS = 4
 ADMIN = "admin"
 OTP_USER = "operator"
 
@@ -97,10 +99,14 @@ def start(state, port, args, log=sys.stderr):
              ADMIN, OTP_USER), file=log, flush=True)
     stop_push = push.start(state, demo, args.demo_push_seconds)
     stop_archiving = _start_archiving_progress(state, ARCHIVING_STEP_SECONDS if args.demo_push_seconds > 0 else 0)
+    handlers.route_module("pos_capture").FEEDER = receipts.capture_feeder()
+    stop_till = receipts.start(state, handlers.route_module("transaction_channel"),
+                               RECEIPT_SECONDS if args.demo_push_seconds > 0 else 0)
 
     def stop():
         stop_push()
         stop_archiving()
+        stop_till()
     return stop
 
 

@@ -104,6 +104,8 @@ def _entries(demo):
         *[dict(e, handler="demo_io_modules", inner=e["handler"]) for e in route_module("iomodule").ENTRIES],
         # The door access app over the site's controllers, doors, rules and door log.
         *[dict(e, handler="demo_doors", inner=e["handler"]) for e in route_module("door").ENTRIES],
+        # The till's raw text while a POS device is being defined.
+        *[dict(e) for e in route_module("pos_capture").ENTRIES],
     ]
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.

@@ -11,7 +11,7 @@ import random
 import sys
 import time
 
-from demo import camera_data, clips
+from demo import camera_data, clips, receipts
 
 CAMERA_COUNT = 36
 SERVER_COUNT = 3
@@ -129,6 +129,29 @@ def _live(cameras):
 
 def channel_id(cam):
     return cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+
+
+# The 9-cell layout's cell that shows the till over the camera watching it.
+POS_CELL_LAYOUT_TYPE = 9
+POS_ITEM_TYPE = 5
+
+
+def _add_pos_cell(layouts, details, shown, device):
+    """Turns one cell of the 9-cell layout into the till's POS cell: the camera's video with the
+    till's receipt text over it. The till is paired with that camera."""
+    grid = next((l for l in layouts if l["type"] == POS_CELL_LAYOUT_TYPE and l.get("camGrpId", -1) < 0), None)
+    if grid is None:
+        return
+    for loc, ch in enumerate(grid["Channels"]):
+        cam = next((c for c in shown if (c["ownerHbId"], channel_id(c)) == (ch["hbId"], ch["id"])), None)
+        if cam is None or cam["ownerHbId"] != 0 or loc in (0, 1, INTERCOM_CELL) or "analyticsType" in cam:
+            continue
+        ch.update({"itemType": POS_ITEM_TYPE, "itemId": device["id"], "itemName": device["name"]})
+        for detail in details:
+            if detail["id"] == grid["id"]:
+                detail["cameraList"][loc] = dict(ch, detail=True)
+        device["pairedcam_id"] = cam["id"]
+        return
 
 
 def _channel(cam, clip, location):
@@ -342,7 +365,11 @@ def build(gs, seed, port, https):
     iomodules = {"modules": _demo_io_modules()}
     pos = gs._pos_devices(rng, 1)
     for d in pos["data"]:
-        d.update({"hb_id": 0, "name": "Till 1", "pairedcam_id": shown[1]["id"], "status": 0})
+        d.update({"hb_id": 0, "name": "Till 1", "pairedcam_id": shown[1]["id"], "status": 0, "connector": 0,
+                  "host": "127.0.8.1", "port": 9100, "osd_fontcolor": "#00FF00", "osd_bg_color": "#000000",
+                  "osd_bg_trans": 40, "osd_fontsize": 14, "osd_fontstyle": 1, "osd_keep_seconds": 30,
+                  "pos_parsing_rule": receipts.PARSING_RULE})
+    _add_pos_cell(layouts, details, shown, pos["data"][0])
     # The entrances layout names the ground floor: the live view's e-map button opens it.
     for layout in layouts:
         if layout["type"] == DEFAULT_LAYOUT_TYPE:

@@ -1,0 +1,63 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// A pattern of a parsing rule as the engine searches it.
+struct TransPatternMatch
+{
+    QString pattern;
+    bool isRegExp = false;
+};
+
+// A POS device's parsing rule: where a transaction begins, completes or is cancelled in the
+// device's text, and the display filters ("text_rule") that clean a transaction for the
+// screen. Holds the rule's JSON object and nothing else; every reader applies the defaults of
+// absent members, which are never added. Patterns keep the QRegExp dialect the operators
+// saved them in. GUI thread only.
+class TransParsingRule
+{
+public:
+    explicit TransParsingRule(const QString& jsonText = QString());
+    explicit TransParsingRule(const Json::Value& rule);
+
+    const Json::Value& GetJson() const { return m_rule; }
+
+    TransPatternMatch GetBegin() const;
+    TransPatternMatch GetComplete() const;
+    TransPatternMatch GetCancel() const;
+    QStringList GetIgnoredTexts() const;
+    QStringList GetLineBreakTexts() const;
+    QList<QPair<QString, QString>> GetReplacements() const;
+    // All three patterns are non-empty.
+    bool IsValid() const;
+
+    // The n-th (from 0) non-overlapping hit; pos and length are -1 when it does not exist.
+    static void FindPattern(const QString& text, const TransPatternMatch& match, int& pos, int& length, int n = 0);
+    // A transaction's raw text rewritten in place into display HTML.
+    void FilterText(QString& text) const;
+    // The display lines of a transaction before any escaping: ignored texts removed, split at
+    // the line-break texts, replacements applied. FilterText escapes and joins them.
+    QStringList FilterPieces(const QString& text) const;
+    // The text cut into transactions at the begin hits; text before the first hit is dropped.
+    QStringList SplitByBegin(const QString& text) const;
+
+    // The label of a pattern row ("begin", "complete", "cancel"); plain drops the bold tags.
+    static QString GetPatternLabel(const QString& key, int matchType, bool plain);
+    static QString GetTextRuleLabel(int type);
+
+    bool operator==(const TransParsingRule& other) const { return m_rule == other.m_rule; }
+    bool operator!=(const TransParsingRule& other) const { return !(*this == other); }
+
+private:
+    TransPatternMatch GetPattern(const char* key) const;
+    QStringList GetTextRuleFinds(int type) const;
+
+    Json::Value m_rule;
+};
+
+Q_DECLARE_METATYPE(TransParsingRule)

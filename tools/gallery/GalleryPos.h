@@ -1,0 +1,8 @@
+#pragma once
+
+class UlvoWindow;
+
+// A window with the POS data definition page over a sample capture (two receipts, the current
+// one coloured by its begin and end hits, its filtered form beside it) and the on-screen text of
+// the display settings over a grey picture, as the live view and the display preview draw it.
+UlvoWindow* BuildPosGallery();
