@@ -279,11 +279,6 @@ void TestUserPhotoManager::askingAgainFromTheDoneSignal()
     QCOMPARE(Loads(), 1);
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TestUserPhotoManager photos;
-    return RunTestObjects(argc, argv, {&photos}) == 0 ? 0 : 1;
-}
+QObject* NewTestUserPhotoManager() { return new TestUserPhotoManager; }
 
 #include "TestUserPhotoManager.moc"

@@ -1,0 +1,19 @@
+// One executable for the users app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestUserPhotoManager();
+QObject* NewTestUserRecords();
+QObject* NewTestUserController();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
+        controller(NewTestUserController());
+    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get()}) == 0 ? 0 : 1;
+}
