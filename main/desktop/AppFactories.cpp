@@ -10,6 +10,8 @@
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/User/UserAppWidget.h"
+#include "main/app/User/UserResources.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -27,4 +29,7 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
+    // Its icons are in the app's own bundle, which the task bar and main menu read first.
+    InitUserResources();
+    winMgr->RegisterAppFactory(PW_USER, new AppFactory<UserAppWidget>(AppInstanceLimit(PW_USER)));
 }

@@ -251,7 +251,7 @@ async def up_call(ctx):
         taken = find_user(page, name) is not None or name.lower() == "admin"
         return {"success": True, "data": {"isExist": taken}}
     if method == "CheckHomeEnable":
-        return {"success": True, "data": {"isEnable": page["homeEnabled"]}}
+        return {"success": True, "data": {"blHollexHomeEnable": page["homeEnabled"]}}
     if method == "Cancel":
         page["photos"] = [p for p in page["photos"] if p != _text(params.get("photoName"))]
         return {"success": True}
@@ -348,8 +348,8 @@ async def up_photo_upload(ctx):
 async def up_sort_set(ctx):
     page = store(ctx.state)
     params = ctx.params
-    module = _text(params.get("module"))
-    value = _text(params.get("sortInfo", params.get("value")))
+    module = _text(params.get("moduleName"))
+    value = _text(params.get("sortInfo"))
     if module == "user":
         page["sortInfo"] = value
     elif module == "privilege":

@@ -4,6 +4,7 @@
 // the photo upload before a new user.
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
+#include "UserTestSupport.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -26,73 +27,17 @@
 #include <QtTest>
 
 namespace {
-const QString kPrivApi = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
-
-QJsonObject SectionObj(int type, int objId, const QJsonObject& more = {})
-{
-    QJsonObject object = more;
-    object.insert("type", type);
-    object.insert("objId", objId);
-    return object;
-}
-
-QJsonObject Profile(int id, const char* name, int privilege, const QJsonArray& io = {})
-{
-    return QJsonObject{{"id", id}, {"name", name}, {"privilege", privilege}, {"desc", ""}, {"authIOList", io},
-                       {"authCamList", QJsonArray{SectionObj(0, 1, {{"liveview", true}, {"groupId", 0}})}}};
-}
-
-QJsonObject User(int id, const char* name, int status, int profile, int authType = 1)
-{
-    return QJsonObject{{"id", id}, {"user", name}, {"status", status}, {"privProfileId", profile},
-                       {"authType", authType}};
-}
-
-QJsonObject SiteStore()
-{
-    const QJsonArray io{SectionObj(7, 1, {{"access", false}, {"groupId", 0}}),
-                        SectionObj(7, 2, {{"groupId", 0}})};
-    return QJsonObject{
-        {"profiles", QJsonArray{Profile(1, "srv-admin", 1, io), Profile(2, "srv-viewer", 2, io),
-                                Profile(3, "Night shift", 2, io)}},
-        {"users", QJsonArray{User(1, "admin", 1, 1), User(2, "anna", 4, 3), User(3, "ben", 2, 2),
-                             User(4, "corp\\dan", 3, 2, 2)}},
-        {"sortInfo", "name,ASC"},
-        {"privSortInfo", "privilege,desc"}};
-}
-
-// A web-API request's method and parameters, the forwarded call's when it went through
-// the central server.
-struct Call
-{
-    QString method;
-    QJsonObject params;
-    int hbId = 0;
-};
+using UserTest::Call;
+using UserTest::SiteStore;
 
 QList<Call> PrivCalls(UlvoTestServer& server)
 {
-    QList<Call> calls;
-    for (const QJsonValue& value : server.Requests()) {
-        const QJsonObject record = value.toObject();
-        const QJsonObject inner = record.value("inner").toObject();
-        if (!inner.isEmpty()) {
-            if (inner.value("api").toString() == kPrivApi)
-                calls.append({inner.value("api_method").toString(), inner.value("params").toObject(),
-                              inner.value("hbId").toInt()});
-        } else if (record.value("api").toString() == kPrivApi) {
-            calls.append({record.value("api_method").toString(), record.value("params").toObject(), 0});
-        }
-    }
-    return calls;
+    return UserTest::Calls(server);
 }
 
 void SetCmsHostForController(bool host)
 {
-    Json::Value info(Json::objectValue);
-    info["central_enable"] = host;
-    info["central_mode"] = host ? 1 : 0;
-    CMSInfo::Instance()->SetInfo(info);
+    UserTest::SetCmsHost(host);
 }
 
 QString PngFile(const QTemporaryDir& dir, const QString& name)
@@ -144,16 +89,7 @@ void TestUserController::initTestCase()
 
 void TestUserController::init()
 {
-    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
-                                              QString(), false);
-    GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("users-session"));
-    QVERIFY(m_Server.Reset());
-    const char* methods[] = {"Enum", "Detail", "CreateUser", "EditUser", "EditPrivilege", "DeleteUser",
-                             "DeleteProfile", "Enable", "Disable", "UpdateDomain", "CheckPwdrules", "Cancel"};
-    for (const char* method : methods)
-        QVERIFY(m_Server.AddFixture(QJsonObject{{"api", kPrivApi}, {"method", method}, {"handler", "up_call"}}));
-    QVERIFY(m_Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Photo"}, {"method", "Upload"},
-                                            {"handler", "up_photo_upload"}}));
+    QVERIFY(UserTest::Prepare(m_Server));
     QVERIFY(Store(SiteStore()));
 }
 
@@ -166,7 +102,7 @@ void TestUserController::cleanup()
 
 bool TestUserController::Store(const QJsonObject& store)
 {
-    return !m_Server.Control(QStringLiteral("user-privilege"), store).isNull();
+    return UserTest::Store(m_Server, store);
 }
 
 void TestUserController::SortText_data()

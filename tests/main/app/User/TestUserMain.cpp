@@ -8,12 +8,13 @@
 QObject* NewTestUserPhotoManager();
 QObject* NewTestUserRecords();
 QObject* NewTestUserController();
+QObject* NewTestUserList();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
-        controller(NewTestUserController());
-    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get()}) == 0 ? 0 : 1;
+        controller(NewTestUserController()), list(NewTestUserList());
+    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get()}) == 0 ? 0 : 1;
 }
