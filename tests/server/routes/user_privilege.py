@@ -357,3 +357,86 @@ async def up_sort_set(ctx):
     else:
         return fail(400)
     return {"success": True}
+
+
+# The group each advanced operation belongs to, for the demo's profiles.
+ADV_GROUPS = {0: 6, 1: 3, 2: 6, 3: 6, 4: 6, 5: 6, 6: 6, 7: 4, 8: 4, 9: 3, 10: 3, 11: 3, 12: 3, 13: 3, 14: 3,
+              15: 6, 16: 6, 17: 0, 18: 0, 19: 1, 20: 1, 21: 2, 22: 2, 23: 4, 24: 6, 25: 8, 26: 8, 27: 9, 28: 9,
+              29: 9, 30: 10, 31: 10, 32: 6, **{n: 11 for n in range(33, 50)}, **{n: 13 for n in range(50, 58)}}
+
+
+def demo_sections(stores, pick):
+    """Privilege content over the demo's objects; pick(kind, index) says what a profile grants."""
+    servers = stores.get("slavehb", {}).get("slavehb", [])
+    cams = stores.get("cameras", {}).get("cameras", [])
+    groups = stores.get("grpmnt", {}).get("camGroup", {}).get("data", [])
+    layouts = stores.get("layouts", {}).get("layout", [])
+    modules = stores.get("iomodules", {}).get("modules", [])
+    server_list = [{"type": 10, "objId": 0, "access": pick("server", -1)}]
+    server_list += [{"type": 9, "objId": s["id"], "access": pick("server", n)} for n, s in enumerate(servers)]
+    cam_list = [{"type": 2, "objId": 0, "groupId": 0, "liveview": pick("cam", -1), "playback": False, "lens": False,
+                 "audio": False, "digitalOut": False}]
+    for n, c in enumerate(cams):
+        grant = pick("cam", n)
+        cam_list.append({"type": 0, "objId": c["id"], "groupId": c.get("ownerHbId", 0), "name": c.get("name", ""),
+                         "status": c.get("status", 1), "deviceType": c.get("deviceType", 1),
+                         "liveview": grant, "playback": grant and n % 2 == 0, "lens": grant and n % 3 == 0,
+                         "audio": grant and n % 4 == 0, "digitalOut": False})
+    for n, g in enumerate(groups):
+        cam_list.append({"type": 1, "objId": g["id"], "groupId": 0, "name": g["name"], "liveview": pick("cam", n),
+                         "playback": False, "lens": False, "audio": False, "digitalOut": False})
+    io_list = [{"type": 8, "objId": 0, "groupId": 0, "access": pick("io", -1)}]
+    io_list += [{"type": 7, "objId": m["id"], "groupId": m.get("owner_hb_id", 0), "name": m.get("name", ""),
+                 "status": m.get("status", 1), "access": pick("io", n)} for n, m in enumerate(modules)]
+    layout_list = [{"type": 6, "objId": 0, "groupId": 0, "edit": False, "access": pick("layout", -1)}]
+    layout_list += [{"type": 4, "objId": l["id"], "groupId": 0, "name": l.get("name", ""), "edit": False,
+                     "access": pick("layout", n)} for n, l in enumerate(layouts)]
+    emap_list = [{"type": 5, "objId": 0, "groupId": 0, "edit": False, "access": pick("emap", -1)},
+                 {"type": 3, "objId": 1, "groupId": 0, "name": "Ground floor", "edit": False,
+                  "access": pick("emap", 0)},
+                 {"type": 3, "objId": 2, "groupId": 0, "name": "First floor", "edit": False,
+                  "access": pick("emap", 1)}]
+    door_list = [{"type": 12, "objId": 0, "groupId": 0, "authorize": False, "manualLock": False,
+                  "manualUnlock": False, "manualAccess": False}]
+    oper = [{"type": -1, "objId": n, "groupId": g, "access": pick("adv", n)} for n, g in sorted(ADV_GROUPS.items())]
+    return {"authServerList": server_list, "authCamList": cam_list, "authIOList": io_list, "authDoorList": door_list,
+            "authEmapList": emap_list, "authLayoutList": layout_list, "authPrivOper": oper}
+
+
+def demo_body(stores):
+    """About fourteen users, local and from the directory, of every status; three with photos; the
+    built-in profiles and three made of the demo's servers, cameras, groups, layouts and modules."""
+    everything = demo_sections(stores, lambda kind, n: True)
+    nothing = demo_sections(stores, lambda kind, n: False)
+    profiles = [dict({"id": 1, "name": "admin", "desc": "", "privilege": 1}, **everything),
+                dict({"id": 2, "name": "viewer", "desc": "", "privilege": 2}, **everything),
+                dict({"id": 3, "name": "Front desk", "desc": "Entrance cameras and the door contacts",
+                      "privilege": 2},
+                     **demo_sections(stores, lambda kind, n: kind in ("server", "io") or
+                                     (kind == "cam" and 0 <= n < 4) or (kind == "adv" and n in (0, 1, 2, 3, 9, 10)))),
+                dict({"id": 4, "name": "Night shift", "desc": "", "privilege": 2},
+                     **demo_sections(stores, lambda kind, n: kind in ("server", "cam", "layout") or
+                                     (kind == "adv" and n in (0, 1, 2, 3, 4, 7)))),
+                dict({"id": 5, "name": "Site managers", "desc": "Everything but deleting recordings", "privilege": 1},
+                     **demo_sections(stores, lambda kind, n: not (kind == "adv" and n in (5, 23, 24))))]
+    del nothing
+    people = [
+        ("admin", "System administrator", 1, "", 1, 1, "enu"), ("anna.keller", "Operations lead", 1, "", 5, 1, "deu"),
+        ("ben.ortiz", "Front desk", 1, "", 3, 1, "def"), ("carla.ng", "Front desk (weekends)", 4, "2027/03/31", 3, 1,
+                                                        "enu"),
+        ("dmitri.v", "Night guard", 1, "", 4, 1, "def"), ("eva.lind", "Night guard", 2, "", 4, 1, "sve"),
+        ("farid", "", 3, "", 2, 1, "def"), ("grace.o", "Facilities", 1, "", 2, 1, "enu"),
+        ("hugo.b", "Contractor, cameras only", 4, "2027/01/15", 4, 1, "fra"),
+        ("CORP\\isabel.m", "Regional security", 1, "", 5, 2, "def"), ("CORP\\jon.p", "Auditor", 1, "", 2, 2, "def"),
+        ("CORP\\kim.t", "Former staff", 2, "", 2, 2, "def"), ("ldap:lars.e", "IT support", 1, "", 5, 3, "def"),
+        ("ldap:mia.r", "Reception", 3, "", 3, 3, "ita"),
+    ]
+    users = []
+    for n, (name, desc, status, date, profile, auth, lang) in enumerate(people):
+        user = {"id": n + 1, "user": name, "fullname": desc, "status": status, "expiredDate": date,
+                "privProfileId": profile, "authType": auth, "lang": lang, "email": ""}
+        if n in (1, 3, 4):
+            user.update({"photoName": "%s.png" % name, "photoWidth": 120, "photoHeight": 90, "photoTmstmp": 1000 + n})
+        users.append(user)
+    return {"users": users, "profiles": profiles, "sortInfo": "name,asc", "privSortInfo": "id,asc"}
+
