@@ -9,12 +9,15 @@ QObject* NewTestUserPhotoManager();
 QObject* NewTestUserRecords();
 QObject* NewTestUserController();
 QObject* NewTestUserList();
+QObject* NewTestPrivilegeEditForm();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
-        controller(NewTestUserController()), list(NewTestUserList());
-    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get()}) == 0 ? 0 : 1;
+        controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm());
+    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get()}) == 0
+               ? 0
+               : 1;
 }
