@@ -1,6 +1,8 @@
 #include "main/app/User/UserListActions.h"
 
+#include "main/app/User/ProfileEditors.h"
 #include "main/app/User/UserDeletePromptWidget.h"
+#include "main/app/User/UserWindowOpen.h"
 
 void OpenUserDeletePrompt(QWidget* from, UserController*, const QStringList& localNames,
                           const QStringList& directoryNames,
@@ -15,6 +17,18 @@ void OpenUserDeletePrompt(QWidget* from, UserController*, const QStringList& loc
 
 void OpenUserAddWizard(QWidget*, UserController*) {}
 void OpenUserEditorWindow(QWidget*, UserController*, const UserData&) {}
-void OpenUserProfileSelector(QWidget*, UserController*, const QList<int>&) {}
+void OpenUserProfileSelector(QWidget* from, UserController* controller, const QList<int>& userIds)
+{
+    auto* selector = new UserProfileSelector(controller);
+    selector->SetUsers(userIds);
+    OpenUserAppWindow(from, selector);
+}
+
 void OpenProfileAddWizard(QWidget*, UserController*) {}
-void OpenProfileEditor(QWidget*, UserController*, const ProfileData&) {}
+
+void OpenProfileEditor(QWidget* from, UserController* controller, const ProfileData& profile)
+{
+    auto* editor = new ProfileEditor(controller);
+    editor->SetProfile(profile);
+    OpenUserAppWindow(from, editor);
+}

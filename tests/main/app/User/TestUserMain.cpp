@@ -10,14 +10,17 @@ QObject* NewTestUserRecords();
 QObject* NewTestUserController();
 QObject* NewTestUserList();
 QObject* NewTestPrivilegeEditForm();
+QObject* NewTestProfileEditors();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
-        controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm());
-    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get()}) == 0
+        controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm()),
+        editors(NewTestProfileEditors());
+    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get(),
+                                       editors.get()}) == 0
                ? 0
                : 1;
 }

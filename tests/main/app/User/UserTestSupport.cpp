@@ -70,7 +70,7 @@ QJsonObject SectionObj(int type, int objId, const QJsonObject& more)
 QJsonObject Profile(int id, const char* name, int privilege, const QJsonArray& io)
 {
     return QJsonObject{{"id", id}, {"name", name}, {"privilege", privilege}, {"desc", ""}, {"authIOList", io},
-                       {"authCamList", QJsonArray{SectionObj(0, 1, {{"liveview", true}, {"groupId", 0}})}}};
+                       {"authCamList", QJsonArray{SectionObj(0, 1, {{"liveview", true}, {"groupId", 0}, {"name", "Entrance"}})}}};
 }
 
 QJsonObject User(int id, const char* name, int status, int profile, int authType)
