@@ -4,6 +4,7 @@
 #include "main/app/User/PrivilegeEditForm.h"
 
 #include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "main/app/User/AuthObject.h"
 #include "main/desktop/PrivilegeTables.h"

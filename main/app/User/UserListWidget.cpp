@@ -384,6 +384,8 @@ void UserListWidget::SlotListSelectionChanged()
 void UserListWidget::UpdateButtons()
 {
     const QList<UserData> selected = SelectedUsers();
+    // The server counts its accounts: no more may be added while it says the limit is reached.
+    m_pAdd->setEnabled(!m_pController->IsAccountNumOverLimit());
     m_pDelete->setEnabled(!selected.isEmpty());
     m_pEdit->setEnabled(selected.size() == 1);
     m_pPrivilege->setEnabled(!selected.isEmpty());
@@ -430,6 +432,8 @@ void UserListWidget::OpenUserEditor(const QModelIndex& index)
 
 void UserListWidget::SlotAdd()
 {
+    if (m_pController->IsAccountNumOverLimit())
+        return;
     OpenUserAddWizard(this, m_pController);
 }
 

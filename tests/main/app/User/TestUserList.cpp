@@ -108,6 +108,8 @@ private slots:
     void StoredSortAfterEveryLoad();
     void Buttons_data();
     void Buttons();
+    void AddFollowsAccountLimit_data();
+    void AddFollowsAccountLimit();
     void EnableSendsAllSelectedNames();
     void FailedChangeUnmasks();
     void ReportsUids();
@@ -325,6 +327,25 @@ void TestUserList::Buttons()
     QVERIFY(list->GetControl("reportAll")->isEnabled());
     QVERIFY(list->GetControl("reportCategory")->isEnabled());
     QVERIFY(!list->GetControl("updateDomain")->isEnabled());
+}
+
+void TestUserList::AddFollowsAccountLimit_data()
+{
+    QTest::addColumn<bool>("overLimit");
+    QTest::newRow("below the limit") << false;
+    QTest::newRow("at the limit") << true;
+}
+
+void TestUserList::AddFollowsAccountLimit()
+{
+    QFETCH(bool, overLimit);
+    QJsonObject store = UserTest::SiteStore();
+    store.insert("overLimit", overLimit);
+    QVERIFY(UserTest::Store(m_Server, store));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(app->GetUserList()->GetControl("add")->isEnabled(), !overLimit);
 }
 
 void TestUserList::EnableSendsAllSelectedNames()
