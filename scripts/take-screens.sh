@@ -13,7 +13,7 @@
 # group editor, the import of an exported camera configuration with a quota being edited, the
 # camera editor's tabs, search dialog and add wizard, and then one block per app (fisheye,
 # archiving, central management, logs and notifications, I/O modules, snapshots, smart search,
-# the batch wizards), each saying what its shots show.
+# the batch wizards, users), each saying what its shots show.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -877,7 +877,7 @@ if want archiving || want archiving-wizard-cameras; then
 fi
 
 if want cms-servers || want cms-failover-servers || want cms-failover-settings; then
-  # The CMS app from the main menu (its eighth icon): the recording servers with the first row
+  # The CMS app from the main menu (its ninth icon): the recording servers with the first row
   # expanded (its failover server in the related table), the failover servers with the standby
   # one protecting that recording server, and the failover settings.
   run_client --auto-login
@@ -885,7 +885,7 @@ if want cms-servers || want cms-failover-servers || want cms-failover-settings; 
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 7
+  open_menu_app "$x" "$y" "$w" 8
   wait_demo "CMS.SlavehbList" 30 || true
   sleep 3
   settle 15
@@ -967,7 +967,7 @@ if want log-list || want log-types || want notification-email; then
 fi
 
 if want iomodule-list || want iomodule-ports || want iomodule-history; then
-  # The I/O module app from the main menu's seventh icon, at its first place: the module list
+  # The I/O module app from the main menu's eighth icon, at its first place: the module list
   # with the door contacts unfolded into their eight ports; the editor of that module on its
   # port tab (a double click on the row); the port history of the last three days.
   run_client --auto-login
@@ -975,7 +975,7 @@ if want iomodule-list || want iomodule-ports || want iomodule-history; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 6
+  open_menu_app "$x" "$y" "$w" 7
   settle 15
   xdotool mousemove $((x + 976)) $((y + 209)) click 1
   xdotool mousemove $((x + 600)) $((y + 560))
@@ -1131,5 +1131,19 @@ if want batch-attributes || want batch-cameras; then
     settle 10
     shot batch-cameras
   fi
+  stop_client
+fi
+
+if want user-list; then
+  # The users app from the main menu (its seventh icon): the demo site's users as cards beside
+  # the privilege tree, the three with photos among them.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 6
+  settle 20
+  shot user-list
   stop_client
 fi
