@@ -217,8 +217,10 @@ void PrivilegeEditForm::SetContent(const QVariantList& objects, int section, int
     m_forcing.clear();
     m_prerequisites.clear();
     m_dependents.clear();
+    DetachFilter();
     BuildContent(objects, titles);
     BuildKeyDependencies();
+    AttachFilter();
     m_pHint->SetHint(GetText(PrivObjNoneTexts().value(section)), 1);
 }
 
@@ -364,6 +366,19 @@ QVariantList PrivilegeEditForm::GetContent(bool applyDefaults) const
 void PrivilegeEditForm::ChangePrivilegeType(int privilegeType)
 {
     SetContent(GetContent(false), m_nSection, privilegeType);
+}
+
+void PrivilegeEditForm::DetachFilter()
+{
+    if (m_pFilterModel->sourceModel())
+        m_pFilterModel->setSourceModel(nullptr);
+}
+
+void PrivilegeEditForm::AttachFilter()
+{
+    if (!m_pFilterModel->sourceModel())
+        m_pFilterModel->setSourceModel(m_pModel);
+    m_pFilterModel->Refilter();
 }
 
 void PrivilegeEditForm::SetReadOnly(bool readOnly)

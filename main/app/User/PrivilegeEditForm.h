@@ -145,6 +145,10 @@ private:
     QVariantMap RowObject(int row) const;
     bool IsObjectRow(int row) const;
     void SetGroupsExpanded(bool expanded);
+    // Bulk changes run with the filter model detached, so it filters once afterwards rather
+    // than once per changed cell.
+    void DetachFilter();
+    void AttachFilter();
 
     // The toggling rules.
     void BuildKeyDependencies();

@@ -221,6 +221,7 @@ void PrivilegeEditForm::SlotUpdateOnManuallyToggled(QModelIndex Index)
 
 void PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled(int Column)
 {
+    DetachFilter();
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         if (!IsObjectRow(row))
             continue;
@@ -231,7 +232,7 @@ void PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled(int Column)
         QSet<int> visited;
         ApplyAdvancedDependents(row, true, &visited);
     }
-    m_pFilterModel->Refilter();
+    AttachFilter();
     if (m_nSection == PRIV_OBJ_SERVER && m_pModel->rowCount() > 0)
         EmitAllServersToggled(IsCellChecked(0, Column));
 }
