@@ -1165,3 +1165,17 @@ if want liveview-pos; then
   shot liveview-pos
   stop_client
 fi
+
+if want user-list; then
+  # The users app from the main menu (its seventh icon): the demo site's users as cards beside
+  # the privilege tree, the three with photos among them.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 6
+  settle 20
+  shot user-list
+  stop_client
+fi

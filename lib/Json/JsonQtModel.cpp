@@ -116,3 +116,10 @@ void SetModelItemData(QStandardItemModel* model, int row, int column, const Json
         model->insertRows(rows, row - rows + 1, parent);
     model->setData(model->index(row, column, parent), ToQVariant(value), role);
 }
+
+void AppendJsonRow(QStandardItemModel* model, const Json::Value& value, const QModelIndex& parent, int role)
+{
+    if (!model)
+        return;
+    SetModelItemData(model, model->rowCount(parent), 0, value, parent, role);
+}

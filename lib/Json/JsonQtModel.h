@@ -20,3 +20,7 @@ QVariant ToQVariant(const Json::Value& value);
 // columns that are missing.
 void SetModelItemData(QStandardItemModel* model, int row, int column, const Json::Value& value,
                       const QModelIndex& parent, int role);
+
+// Appends one row at the end of the rows under parent and sets its column 0 to the
+// converted value in the role.
+void AppendJsonRow(QStandardItemModel* model, const Json::Value& value, const QModelIndex& parent, int role);

@@ -11,6 +11,8 @@
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/User/UserAppWidget.h"
+#include "main/app/User/UserResources.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -29,4 +31,7 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_DOOR, new AppFactory<DoorAppWidget>(AppInstanceLimit(PW_DOOR)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
+    // Its icons are in the app's own bundle, which the task bar and main menu read first.
+    InitUserResources();
+    winMgr->RegisterAppFactory(PW_USER, new AppFactory<UserAppWidget>(AppInstanceLimit(PW_USER)));
 }

@@ -30,6 +30,7 @@ const AppIconRow kAppIcons[] = {
     {PW_DOOR, "Door"},
     {PW_SNAPSHOT, "Snapshot"},
     {PW_SMART_SEARCH, "SmartSearch"},
+    {PW_USER, "User"},
     {PW_OPTIONS, "Options"},
 };
 

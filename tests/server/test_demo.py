@@ -131,6 +131,20 @@ class TestDemoSite(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
+    def test_users_app_lists_users_of_every_status_and_the_sites_profiles(self):
+        reply = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "Enum", start=0, limit=-1, enumMode=0,
+                     status="1,2,3,4", privilege=4, blGetSortInfo=True)
+        users = reply["Account"]
+        self.assertGreaterEqual(len(users), 12)
+        self.assertEqual({u["status"] for u in users}, {1, 2, 3, 4})
+        self.assertEqual({u["authType"] for u in users} >= {1, 2}, True)
+        self.assertEqual(sum(1 for u in users if u["photoName"]), 3)
+        profiles = {p["id"]: p for p in reply["ProfList"]}
+        self.assertTrue({1, 2, 3, 4, 5} <= set(profiles))
+        self.assertTrue(any(o["type"] == 0 and o["liveview"] for o in profiles[3]["authCamList"]))
+        self.assertEqual(len(profiles[5]["authPrivOper"]), 58)
+        self.assertEqual(reply["catogInfo"]["managerCnt"] + reply["catogInfo"]["spectatorCnt"], len(users))
+
     def layouts(self):
         return data(self.base, "ULVO.Tarnwatch.Layout", "List", 2)["layout"]
 

@@ -94,6 +94,7 @@ private slots:
     void ToQVariantKinds();
     void VariantRoundTrip();
     void SetModelItemDataGrowsModel();
+    void AppendJsonRowAddsAtEnd();
     void SharedPointerCrossesThreads();
 };
 
@@ -520,3 +521,16 @@ void TestJson::SharedPointerCrossesThreads()
 
 QTEST_GUILESS_MAIN(TestJson)
 #include "TestJson.moc"
+
+void TestJson::AppendJsonRowAddsAtEnd()
+{
+    QStandardItemModel model(2, 3);
+    AppendJsonRow(&model, MakeValue("{\"id\": 4, \"user\": \"anna\"}"), QModelIndex(), Qt::UserRole + 1);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.columnCount(), 3);
+    const QVariantMap record = model.index(2, 0).data(Qt::UserRole + 1).toMap();
+    QCOMPARE(record.value("id").toLongLong(), 4);
+    QCOMPARE(record.value("user").toString(), QString("anna"));
+    QVERIFY(!model.index(2, 1).data(Qt::UserRole + 1).isValid());
+    AppendJsonRow(nullptr, MakeValue("1"), QModelIndex(), Qt::DisplayRole);
+}

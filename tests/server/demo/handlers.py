@@ -164,6 +164,11 @@ def _entries(demo):
     entries += [dict(e, handler="demo_log", inner=e["handler"]) for e in route_module("logs").ENTRIES]
     # The Notification app's advanced options.
     entries += [dict(e) for e in route_module("notification").ENTRIES]
+    # The users app: users of every status, the built-in profiles and three of the site's own.
+    entries += [dict(e, handler="demo_user_privilege", inner=e["handler"])
+                for e in route_module("user_privilege").ENTRIES]
+    entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "user_photo",
+                 "width": 120, "height": 90, "rgb": [96, 140, 170]}]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -1054,3 +1059,11 @@ def _demo_log_store(ctx):
 async def demo_log(ctx):
     logs = _demo_log_store(ctx)
     return await getattr(logs, ctx.entry["inner"])(ctx)
+
+
+@registry.handler("demo_user_privilege")
+async def demo_user_privilege(ctx):
+    module = route_module("user_privilege")
+    if module.KEY not in ctx.state.extensions:
+        ctx.state.extensions[module.KEY] = module.fresh(module.demo_body(_demo().stores))
+    return await registry.HANDLERS[ctx.entry["inner"]](ctx)

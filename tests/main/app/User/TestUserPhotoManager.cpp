@@ -14,6 +14,7 @@
 #include <QDataStream>
 #include <QImage>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -189,8 +190,13 @@ void TestUserPhotoManager::oneDownloadPerVersion()
     QCOMPARE(first.result().size(), Thumb());
     const QJsonArray calls = m_Server.Requests(kPhotoApi, "Load");
     QCOMPARE(calls.size(), 2);
-    QCOMPARE(calls[0].toObject()["params"].toObject()["filename"].toString(), QStringLiteral("ann.png"));
-    QCOMPARE(calls[0].toObject()["params"].toObject()["t"].toVariant().toLongLong(), 77);
+    // The two downloads run side by side and may reach the server in either order.
+    QSet<qlonglong> stamps;
+    for (const QJsonValue& call : calls) {
+        QCOMPARE(call.toObject()["params"].toObject()["filename"].toString(), QStringLiteral("ann.png"));
+        stamps.insert(call.toObject()["params"].toObject()["t"].toVariant().toLongLong());
+    }
+    QCOMPARE(stamps, (QSet<qlonglong>{77, 78}));
 }
 
 void TestUserPhotoManager::cachedAfterDownload()
@@ -279,11 +285,6 @@ void TestUserPhotoManager::askingAgainFromTheDoneSignal()
     QCOMPARE(Loads(), 1);
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TestUserPhotoManager photos;
-    return RunTestObjects(argc, argv, {&photos}) == 0 ? 0 : 1;
-}
+QObject* NewTestUserPhotoManager() { return new TestUserPhotoManager; }
 
 #include "TestUserPhotoManager.moc"

@@ -1,0 +1,164 @@
+// The users app over a 3,000-user "Enum" reply: the reply read into the models (as the
+// controller does), then sorted by name and filtered to one status entry by the category
+// model, beside a plain QStandardItemModel filled from the same JSON and a plain
+// QSortFilterProxyModel sorting and filtering it; and a 3,000-camera section of the
+// privilege form: its content set, one header toggle and one keystroke of the filter,
+// beside plain loops over the same objects. Printed: microseconds per run, the plain
+// figure and their ratio. Nothing is asserted.
+#include "BenchTiming.h"
+#include "lib/Json/JsonQtModel.h"
+#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/UserEnumReply.h"
+#include "main/app/User/UserRecords.h"
+
+#include <QApplication>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <cstdio>
+
+namespace {
+constexpr int kUsers = 3000;
+constexpr int kCameras = 3000;
+
+Json::Value Reply()
+{
+    Json::Value data(Json::objectValue);
+    for (int n = 0; n < kUsers; ++n) {
+        Json::Value u(Json::objectValue);
+        u["id"] = n + 1;
+        u["uid"] = 1024 + n;
+        u["user"] = "user" + std::to_string((n * 7919) % kUsers);
+        u["fullname"] = "Person " + std::to_string(n);
+        u["status"] = n % 4 + 1;
+        u["privilege"] = n % 3 ? 2 : 1;
+        u["privProfileId"] = n % 5 + 1;
+        u["authType"] = n % 7 ? 1 : 2;
+        data["Account"].append(u);
+    }
+    data["ProfList"] = Json::Value(Json::arrayValue);
+    data["catogInfo"]["managerCnt"] = kUsers / 3;
+    return data;
+}
+
+void Print(const char* what, double ours, double plain)
+{
+    std::printf("%-42s ours %10.1f us   plain %10.1f us   ratio %.2f\n", what, ours / 1000, plain / 1000,
+                plain > 0 ? ours / plain : 0.0);
+    std::fflush(stdout);
+}
+
+class PlainStatusFilter : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const int status = sourceModel()->index(row, 0, parent).data(Qt::UserRole + 2).toInt();
+        return status == 1 || status == 4;
+    }
+};
+
+QVariantList Cameras()
+{
+    QVariantList list;
+    list << QVariantMap{{"type", 2}, {"objId", 0}, {"groupId", 0}, {"liveview", false}};
+    for (int n = 0; n < kCameras; ++n)
+        list << QVariantMap{{"type", 0}, {"objId", n + 1}, {"groupId", n % 4}, {"name", QStringLiteral("Camera %1").arg(n)},
+                            {"status", 1}, {"liveview", n % 2 == 0}, {"playback", n % 3 == 0}, {"lens", false},
+                            {"audio", false}, {"digitalOut", false}};
+    return list;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Json::Value reply = Reply();
+
+    QStandardItemModel users, profiles;
+    UserCategorySortProxyModel category(nullptr);
+    category.setSourceModel(&users);
+    const double ours = BestNsPerCall(3, 3, [&] {
+        ApplyEnumReply(reply, &users, &profiles);
+        category.SetCategoryType(1);
+        category.SetCategoryEntry(1);
+        category.SetSortKey(0);
+        (void)category.rowCount();
+    });
+    QStandardItemModel plainModel;
+    PlainStatusFilter plainProxy;
+    plainProxy.setSourceModel(&plainModel);
+    const double plain = BestNsPerCall(3, 3, [&] {
+        plainModel.clear();
+        const Json::Value& accounts = reply["Account"];
+        for (Json::ArrayIndex i = 0; i < accounts.size(); ++i) {
+            auto* item = new QStandardItem(QString::fromStdString(accounts[i]["user"].asString()));
+            item->setData(ToQVariant(accounts[i]), Qt::UserRole + 1);
+            item->setData(accounts[i]["status"].asInt(), Qt::UserRole + 2);
+            plainModel.appendRow(item);
+        }
+        plainProxy.invalidate();
+        plainProxy.sort(0);
+        (void)plainProxy.rowCount();
+    });
+    std::printf("rows: ours %d, plain %d\n", category.rowCount(), plainProxy.rowCount());
+    std::fflush(stdout);
+    Print("3,000-user reply loaded, sorted, filtered", ours, plain);
+
+    const QVariantList cameras = Cameras();
+    PrivilegeEditForm form(1, 0, nullptr);
+    const double content = BestNsPerCall(3, 2, [&] { form.SetContent(cameras, 1, 2); });
+    QStandardItemModel plainGrid;
+    const double plainContent = BestNsPerCall(3, 2, [&] {
+        plainGrid.clear();
+        for (const QVariant& value : cameras) {
+            const QVariantMap map = value.toMap();
+            QList<QStandardItem*> row{new QStandardItem(map.value("name").toString())};
+            for (const char* key : {"liveview", "playback", "lens", "audio", "digitalOut"}) {
+                auto* cell = new QStandardItem;
+                cell->setData(map.value(key).toBool(), Qt::DisplayRole);
+                row << cell;
+            }
+            row.first()->setData(map, Qt::UserRole + 1);
+            plainGrid.appendRow(row);
+        }
+    });
+    Print("3,000-camera section set", content, plainContent);
+
+    QStandardItemModel* model = form.GetItemModel();
+    bool on = true;
+    const double header = BestNsPerCall(3, 2, [&] {
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->setData(model->index(row, 1), on, Qt::DisplayRole);
+        form.SlotUpdateOnHeaderManuallyToggled(1);
+        on = !on;
+    });
+    const double plainHeader = BestNsPerCall(3, 2, [&] {
+        for (int row = 0; row < plainGrid.rowCount(); ++row) {
+            plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
+            if (!on)
+                for (int column : {3, 5})
+                    plainGrid.setData(plainGrid.index(row, column), false, Qt::DisplayRole);
+        }
+        on = !on;
+    });
+    Print("header toggle of Live View", header, plainHeader);
+
+    int key = 0;
+    const QString keys[] = {QStringLiteral("1"), QStringLiteral("12")};
+    const double keystroke = BestNsPerCall(3, 2, [&] { form.SlotUpdateFilterKeyword(keys[key++ % 2]); });
+    QSortFilterProxyModel plainFilter;
+    plainFilter.setSourceModel(&plainGrid);
+    plainFilter.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    key = 0;
+    const double plainKeystroke = BestNsPerCall(3, 2, [&] {
+        plainFilter.setFilterFixedString(keys[key++ % 2]);
+        (void)plainFilter.rowCount();
+    });
+    Print("keystroke filter", keystroke, plainKeystroke);
+    return 0;
+}

@@ -1,0 +1,193 @@
+#pragma once
+#include "gui/Grid/UlvoGridDelegate.h"
+#include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
+#include "gui/Widget/UlvoGroupCustomFilter.h"
+#include "lib/BehaviorInterface/UlvoRetranslatable.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QSet>
+#include <QVariantList>
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class PrivilegeEditForm;
+class UlvoButtonBar;
+class UlvoCheckBoxHeaderView;
+class UlvoFilterTextBar;
+class UlvoGroupFilterModel;
+class UlvoHintPanel;
+class UlvoMenuButton;
+class UlvoTable;
+class UlvoTickButton;
+
+// Item-data roles of the form's cells beside the grid's own.
+enum PrivilegeFormRole {
+    PRIV_ROLE_OBJECT = Qt::UserRole + 1,  // name cell: the stored privilege object
+    PRIV_ROLE_GREY = Qt::UserRole + 3,    // name cell: an advanced dependency locks the row
+};
+
+// Which rows of a privilege form are shown: roots that cover their items hide those items,
+// preview and view modes hide rows with nothing granted, operations hidden for the profile
+// type never show, and a keyword keeps matching names only.
+class PrivilegeObjectFilter : public QObject, public UlvoGroupCustomFilter
+{
+    Q_OBJECT
+public:
+    explicit PrivilegeObjectFilter(PrivilegeEditForm* form) : m_pForm(form) {}
+    bool Accept(const QModelIndex& index) override;
+    void SetKeyword(const QString& keyword) { m_keyword = keyword; }
+
+signals:
+    void SigRowFiltered();
+
+private:
+    PrivilegeEditForm* m_pForm;
+    QString m_keyword;
+};
+
+// Paints a privilege form's cells: check boxes in the check columns, icon and elided name
+// (grey while locked by a dependency) in the name column.
+class PrivilegeFormDelegate : public UlvoGridDelegate
+{
+    Q_OBJECT
+public:
+    PrivilegeFormDelegate(QTableView* view, QObject* parent);
+    void PaintItem(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    void SetCheckColumn(int column, bool on);
+    void SetDisabled(bool disabled) { m_helper.SetDisabled(disabled || !m_blEdit); m_blDisabled = disabled; }
+    UlvoCheckBoxDelegateHelper* GetCheckBoxHelper() { return &m_helper; }
+
+public slots:
+    void SlotToggleEdit(bool blEdit);
+
+private:
+    UlvoCheckBoxDelegateHelper m_helper;
+    QSet<int> m_checkColumns;
+    bool m_blEdit = true;
+    bool m_blDisabled = false;
+};
+
+// One section of a profile's privileges as a check-box grid: a row per named object under
+// group rows, a name column and a column per privilege key of the profile type. Keeps the
+// ticks consistent (forced and dependent columns, roots and their items, chains of advanced
+// operations) and hands the edited objects back; objects it shows no row for come back
+// unchanged. Modes: 0 edit, 1 preview, 2 view only. GUI thread.
+class PrivilegeEditForm : public QWidget, public UlvoRetranslatable, public UlvoRevertable
+{
+    Q_OBJECT
+public:
+    PrivilegeEditForm(int section, int mode, QWidget* parent);
+    ~PrivilegeEditForm() override;
+
+    void SetContent(const QVariantList& objects, int section, int privilegeType);
+    QVariantList GetContent(bool applyDefaults) const;
+    void ChangePrivilegeType(int privilegeType);
+    void SetReadOnly(bool readOnly);
+    void RefreshColumnWidths();
+
+    void Retranslate() override;
+    void ResetToDefault() override {}
+    void Revert() override {}
+    bool IsDirty() override;
+    bool IsDefault() override { return true; }
+    void Commit() override;
+
+    int GetMode() const { return m_nMode; }
+    int GetSection() const { return m_nSection; }
+    int GetPrivilegeType() const { return m_nPrivilegeType; }
+    QStandardItemModel* GetItemModel() const { return m_pModel; }
+    UlvoGroupFilterModel* GetFilterModel() const { return m_pFilterModel; }
+    UlvoTable* GetTable() const { return m_pTable; }
+    QStackedLayout* GetPageStack() const { return m_pStack; }
+    UlvoButtonBar* GetTopBar() const { return m_pTopBar; }
+    int CheckColumnCount() const { return m_checkColumns.size(); }
+    // The item-model row of the first object with that type and objId; -1 for none.
+    int FindObjectRow(int type, int objId) const;
+    bool IsCellChecked(int row, int column) const;
+    bool IsCellLocked(int row, int column) const;
+    // Sets a cell as a click would and applies the rules.
+    void ToggleCell(int row, int column);
+    // Covered by its root row: every check column of the root is ticked.
+    bool IsCoveredByRoot(int row) const;
+    bool IsObjectShown(int row) const;
+
+signals:
+    void SigModeChanged(int Mode);
+    void SigServerToggled(int ServerId, bool blChecked);
+
+public slots:
+    void SlotFormMode(int Mode);
+    void SlotSetServerVisible(int ServerId, bool blVisible);
+    void SlotCollapseAll();
+    void SlotExpandAll();
+    void SlotUpdateOnManuallyToggled(QModelIndex Index);
+    void SlotUpdateOnHeaderManuallyToggled(int Column);
+    void SlotUpdateFilterKeyword(QString strKeyword);
+    void SlotCheckShowEmptyStyle();
+
+private:
+    friend class PrivilegeObjectFilter;
+    void BuildLayout();
+    void BuildTopBar();
+    void BuildTable();
+    void BuildContent(const QVariantList& objects, const QStringList& titles);
+    QList<QStandardItem*> BuildRow(const QVariantMap& object) const;
+    QVariantMap ReadRowObject(int row) const;
+    QVariantMap RowObject(int row) const;
+    bool IsObjectRow(int row) const;
+    void SetGroupsExpanded(bool expanded);
+    // Bulk changes run with the filter model detached, so it filters once afterwards rather
+    // than once per changed cell.
+    void DetachFilter();
+    void AttachFilter();
+
+    // The toggling rules.
+    void BuildKeyDependencies();
+    void RefreshAllRows();
+    void ApplyForcedColumns(int row, int column);
+    void ApplyDependentColumns(int row, int column);
+    void ReleaseIfNotForced(int row, int column);
+    void LockIfUnmet(int row, int column);
+    void UncheckRoot(int row, int column);
+    void ApplyRootToItems(int row, int column);
+    void ApplyAdvancedDependents(int row, bool force, QSet<int>* visited);
+    int FindRootRow(int groupId, int type) const;
+    QList<int> GetItemRows(int groupId, int type) const;
+    int FindRowByObjId(int objId) const;
+    void EmitAllServersToggled(bool checked);
+    void SetChecked(int row, int column, bool checked);
+    void SetLocked(int row, int column, bool locked);
+
+    int m_nMode = 0;
+    int m_nSection = 0;
+    int m_nPrivilegeType = 2;
+    QStackedLayout* m_pStack = nullptr;
+    UlvoHintPanel* m_pHint = nullptr;
+    UlvoButtonBar* m_pTopBar = nullptr;
+    UlvoTable* m_pTable = nullptr;
+    UlvoCheckBoxHeaderView* m_pHeader = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
+    QSharedPointer<PrivilegeObjectFilter> m_pObjectFilter;
+    UlvoGroupFilterModel* m_pFilterModel = nullptr;
+    PrivilegeFormDelegate* m_pDelegate = nullptr;
+    UlvoMenuButton* m_pModeMenu = nullptr;
+    UlvoFilterTextBar* m_pFilter = nullptr;
+    QList<UlvoTickButton*> m_modeTicks;
+    QSet<int> m_checkColumns;
+    QMap<int, QList<int>> m_forced;
+    QMap<int, QList<int>> m_forcing;
+    QMap<int, QList<int>> m_prerequisites;
+    QMap<int, QList<int>> m_dependents;
+    QMap<QPair<int, int>, QList<int>> m_rowsByGroupAndType;
+    // Objects of the content that get no row (no name): handed back unchanged.
+    QVariantList m_unshown;
+};

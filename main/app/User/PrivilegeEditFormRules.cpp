@@ -1,0 +1,249 @@
+// The rules that keep a privilege form's ticks consistent after a click, a header click or
+// new content: forced and dependent columns, roots and their items, the chains of advanced
+// operations, and the server ticks the other sections follow.
+#include "main/app/User/PrivilegeEditForm.h"
+
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoTable.h"
+#include "gui/Grid/UlvoGroupFilterModel.h"
+#include "main/app/User/AuthObject.h"
+#include "main/desktop/PrivilegeTables.h"
+
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+void PrivilegeEditForm::SetChecked(int row, int column, bool checked)
+{
+    m_pModel->setData(m_pModel->index(row, column), checked, Qt::DisplayRole);
+}
+
+void PrivilegeEditForm::SetLocked(int row, int column, bool locked)
+{
+    m_pModel->setData(m_pModel->index(row, column), locked, ROLE_CHECK_DISABLED);
+}
+
+void PrivilegeEditForm::BuildKeyDependencies()
+{
+    m_forced.clear();
+    m_forcing.clear();
+    const QMap<int, QList<int>> implies = PermImplies().value(m_nSection);
+    for (auto it = implies.cbegin(); it != implies.cend(); ++it)
+        for (int target : it.value()) {
+            m_forced[it.key() + 1] << target + 1;
+            m_forcing[target + 1] << it.key() + 1;
+        }
+    m_dependents.clear();
+    m_prerequisites.clear();
+    const QMap<int, QList<int>> requires = PermRequires().value(m_nSection);
+    for (auto it = requires.cbegin(); it != requires.cend(); ++it)
+        for (int target : it.value()) {
+            m_dependents[it.key() + 1] << target + 1;
+            m_prerequisites[target + 1] << it.key() + 1;
+        }
+    RefreshAllRows();
+}
+
+void PrivilegeEditForm::RefreshAllRows()
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (!IsObjectRow(row))
+            continue;
+        for (int column = 0; column < m_pModel->columnCount(); ++column) {
+            ApplyForcedColumns(row, column);
+            ApplyDependentColumns(row, column);
+        }
+        QSet<int> visited;
+        ApplyAdvancedDependents(row, false, &visited);
+    }
+    m_pTable->viewport()->update();
+}
+
+void PrivilegeEditForm::ApplyForcedColumns(int row, int column)
+{
+    for (int target : m_forced.value(column)) {
+        if (!m_checkColumns.contains(target))
+            continue;
+        if (IsCellChecked(row, column)) {
+            SetLocked(row, target, true);
+            if (!IsCellChecked(row, target)) {
+                SetChecked(row, target, true);
+                ApplyForcedColumns(row, target);
+                ApplyDependentColumns(row, target);
+            }
+        } else {
+            ReleaseIfNotForced(row, target);
+        }
+    }
+}
+
+void PrivilegeEditForm::ReleaseIfNotForced(int row, int column)
+{
+    for (int forcing : m_forcing.value(column))
+        if (m_checkColumns.contains(forcing) && IsCellChecked(row, forcing))
+            return;
+    SetLocked(row, column, false);
+}
+
+void PrivilegeEditForm::ApplyDependentColumns(int row, int column)
+{
+    for (int target : m_dependents.value(column)) {
+        if (!m_checkColumns.contains(target))
+            continue;
+        if (IsCellChecked(row, column))
+            SetLocked(row, target, false);
+        else
+            LockIfUnmet(row, target);
+    }
+}
+
+void PrivilegeEditForm::LockIfUnmet(int row, int column)
+{
+    for (int prerequisite : m_prerequisites.value(column))
+        if (m_checkColumns.contains(prerequisite) && IsCellChecked(row, prerequisite))
+            return;
+    SetChecked(row, column, false);
+    SetLocked(row, column, true);
+}
+
+int PrivilegeEditForm::FindRootRow(int groupId, int type) const
+{
+    const auto root = AuthObjAllTypes().constFind(type);
+    if (root == AuthObjAllTypes().cend())
+        return -1;
+    const QList<int> rows = m_rowsByGroupAndType.value({groupId, root.value()});
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> PrivilegeEditForm::GetItemRows(int groupId, int type) const
+{
+    QList<int> rows;
+    for (int itemType : AuthObjItemTypes().value(type))
+        rows << m_rowsByGroupAndType.value({groupId, itemType});
+    return rows;
+}
+
+void PrivilegeEditForm::UncheckRoot(int row, int column)
+{
+    if (!m_checkColumns.contains(column) || IsCellChecked(row, column))
+        return;
+    const AuthObject object(RowObject(row));
+    const int root = FindRootRow(object.GroupId(), object.GetType());
+    if (root < 0 || root == row || !IsCellChecked(root, column))
+        return;
+    SetChecked(root, column, false);
+    UncheckRoot(root, column);
+    ApplyForcedColumns(root, column);
+    ApplyDependentColumns(root, column);
+}
+
+void PrivilegeEditForm::ApplyRootToItems(int row, int column)
+{
+    if (!IsObjectRow(row) || !m_checkColumns.contains(column) || IsCellLocked(row, column))
+        return;
+    const AuthObject object(RowObject(row));
+    const bool state = IsCellChecked(row, column);
+    for (int item : GetItemRows(object.GroupId(), object.GetType())) {
+        if (item == row || IsCellLocked(item, column) || IsCellChecked(item, column) == state)
+            continue;
+        SetChecked(item, column, state);
+        ApplyRootToItems(item, column);
+        ApplyForcedColumns(item, column);
+        ApplyDependentColumns(item, column);
+    }
+}
+
+int PrivilegeEditForm::FindRowByObjId(int objId) const
+{
+    // The whole section, not only the rows below: the server may list a dependent above the
+    // operation it needs.
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        if (IsObjectRow(row) && AuthObject(RowObject(row)).GetObjId() == objId)
+            return row;
+    return -1;
+}
+
+void PrivilegeEditForm::ApplyAdvancedDependents(int row, bool force, QSet<int>* visited)
+{
+    if (m_nSection != PRIV_OBJ_ADV_OPER || !IsObjectRow(row) || visited->contains(row))
+        return;
+    visited->insert(row);
+    const int objId = AuthObject(RowObject(row)).GetObjId();
+    const QList<int> dependents = AdvOperDependents().value({objId, 1});
+    if (dependents.isEmpty())
+        return;
+    const bool state = IsCellChecked(row, 1);
+    for (int dependent : dependents) {
+        const int target = FindRowByObjId(dependent);
+        if (target < 0)
+            continue;
+        if (!state) {
+            SetChecked(target, 1, false);
+            SetLocked(target, 1, true);
+            m_pModel->setData(m_pModel->index(target, 0), true, PRIV_ROLE_GREY);
+            ApplyAdvancedDependents(target, force, visited);
+        } else {
+            SetLocked(target, 1, false);
+            m_pModel->setData(m_pModel->index(target, 0), false, PRIV_ROLE_GREY);
+            if (force) {
+                SetChecked(target, 1, true);
+                ApplyAdvancedDependents(target, force, visited);
+            }
+        }
+    }
+}
+
+void PrivilegeEditForm::SlotUpdateOnManuallyToggled(QModelIndex Index)
+{
+    QModelIndex index = Index;
+    if (index.model() == m_pFilterModel)
+        index = m_pFilterModel->mapToSource(index);
+    if (!index.isValid() || index.model() != m_pModel)
+        return;
+    const int row = index.row();
+    const int column = index.column();
+    UncheckRoot(row, column);
+    ApplyRootToItems(row, column);
+    ApplyForcedColumns(row, column);
+    ApplyDependentColumns(row, column);
+    QSet<int> visited;
+    ApplyAdvancedDependents(row, false, &visited);
+    if (m_nSection == PRIV_OBJ_SERVER) {
+        const AuthObject object(RowObject(row));
+        const bool state = IsCellChecked(row, column);
+        if (object.GetType() == 10)
+            EmitAllServersToggled(state);
+        else if (object.GetType() == 9)
+            emit SigServerToggled(object.GetObjId(), state);
+    }
+    m_pFilterModel->Refilter();
+    m_pTable->viewport()->update();
+}
+
+void PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled(int Column)
+{
+    DetachFilter();
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (!IsObjectRow(row))
+            continue;
+        ApplyForcedColumns(row, Column);
+        ApplyDependentColumns(row, Column);
+        UncheckRoot(row, Column);
+        ApplyRootToItems(row, Column);
+        QSet<int> visited;
+        ApplyAdvancedDependents(row, true, &visited);
+    }
+    AttachFilter();
+    if (m_nSection == PRIV_OBJ_SERVER && m_pModel->rowCount() > 0)
+        EmitAllServersToggled(IsCellChecked(0, Column));
+}
+
+void PrivilegeEditForm::EmitAllServersToggled(bool checked)
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        if (!IsObjectRow(row))
+            continue;
+        const AuthObject object(RowObject(row));
+        if (object.GetType() == 9)
+            emit SigServerToggled(object.GetObjId(), checked);
+    }
+}

@@ -1,0 +1,335 @@
+#include "main/app/User/UserController.h"
+
+#include "gui/Category/UlvoCategory.h"
+#include "lib/Json/JsonQtModel.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Utils/ClientSettingsStore.h"
+#include "main/app/User/UserEnumReply.h"
+#include "main/desktop/Download/DownloadTaskInfo.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+const QString kUserPrivApi = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
+constexpr int kDomainPollMs = 5000;
+constexpr int kReportFileType = 7;
+
+QString JoinInts(const QList<int>& ids)
+{
+    QStringList parts;
+    for (int id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+} // namespace
+
+UserController::UserController(QObject* parent)
+    : QObject(parent), m_photoManager(nullptr)
+{
+    auto* widget = qobject_cast<QWidget*>(parent);
+    m_serverId = widget ? GetHbIdByWidget(widget) : 0;
+    Init();
+}
+
+UserController::UserController(QObject* parent, int serverId)
+    : QObject(parent), m_photoManager(nullptr), m_serverId(serverId)
+{
+    Init();
+}
+
+UserController::~UserController() = default;
+
+void UserController::Init()
+{
+    m_userModel = new QStandardItemModel(this);
+    m_profileModel = new QStandardItemModel(this);
+    m_domainTimer = new QTimer(this);
+    m_domainTimer->setInterval(kDomainPollMs);
+    for (const auto& type : CategoryCountKeys())
+        m_counts << QVector<int>(type.size(), 0);
+    connect(&m_photoManager, &UserPhotoManager::SigStartDownloading, this, &UserController::SigStartDownloadingPhoto);
+    connect(&m_photoManager, &UserPhotoManager::SigDoneDownloading, this, &UserController::SigDoneDownloadingPhoto);
+    connect(m_domainTimer, &QTimer::timeout, this, [this] { Load(true); });
+    m_photoManager.SetServerId(m_serverId);
+}
+
+void UserController::Load(bool blSilent)
+{
+    if (!blSilent)
+        emit SigStartLoading();
+    SendWebApi(kUserPrivApi, QStringLiteral("Enum"), 1, m_serverId, MakeEnumParams(),
+               MakeCustomCallback(this, &UserController::LoadCallback));
+}
+
+void UserController::LoadCallback(bool ok, const Json::Value& data)
+{
+    if (!ok || !data.isObject()) {
+        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "Failed to load the user and profile lists");
+        emit SigFailLoading();
+        return;
+    }
+    const EnumReplyState state = ApplyEnumReply(data, m_userModel, m_profileModel);
+    m_accountNumOverLimit = state.accountNumOverLimit;
+    m_domainEnabled = state.domainEnabled;
+    m_domainSyncing = state.domainSyncing;
+    emit SigUpdatingDomain(m_domainSyncing);
+    if (m_domainSyncing && !m_domainTimer->isActive())
+        m_domainTimer->start();
+    else if (!m_domainSyncing)
+        m_domainTimer->stop();
+    m_counts = state.counts;
+    emit SigUserSort(state.userSort.key, state.userSort.order);
+    emit SigPrivilegeSort(state.profileSort.key, state.profileSort.order);
+    emit SigDoneLoading();
+}
+
+UserData UserController::GetUserAt(int row) const
+{
+    return UserData(GetRecordFromIndex(m_userModel->index(row, 0)));
+}
+
+ProfileData UserController::GetProfileAt(int row) const
+{
+    return ProfileData(GetRecordFromIndex(m_profileModel->index(row, 0)));
+}
+
+namespace {
+// The first row's record that the test accepts, in row order; an empty record for none.
+template <typename Record, typename Test>
+Record FindRecord(const QStandardItemModel* model, Test accepts)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const Record record(GetRecordFromIndex(model->index(row, 0)));
+        if (accepts(record))
+            return record;
+    }
+    return Record();
+}
+} // namespace
+
+UserData UserController::GetUserById(int id) const
+{
+    return FindRecord<UserData>(m_userModel, [id](const UserData& user) { return user.GetId() == id; });
+}
+
+UserData UserController::GetUserByName(const QString& name) const
+{
+    return FindRecord<UserData>(m_userModel, [&name](const UserData& user) { return user.GetUser() == name; });
+}
+
+ProfileData UserController::GetProfileById(int id) const
+{
+    return FindRecord<ProfileData>(m_profileModel, [id](const ProfileData& profile) { return profile.GetId() == id; });
+}
+
+ProfileData UserController::GetProfileByName(const QString& name) const
+{
+    return FindRecord<ProfileData>(m_profileModel,
+                                   [&name](const ProfileData& profile) { return profile.GetName() == name; });
+}
+
+QList<ProfileData> UserController::GetProfiles() const
+{
+    QList<ProfileData> profiles;
+    for (int row = 0; row < m_profileModel->rowCount(); ++row)
+        profiles << GetProfileAt(row);
+    return profiles;
+}
+
+ProfileData UserController::GetNewProfileTemplate() const
+{
+    ProfileData profile = m_profileModel->rowCount() > 0 ? GetProfileAt(0) : ProfileData();
+    profile.SetId(-1);
+    profile.SetNewProfileDefaults();
+    return profile;
+}
+
+bool UserController::SendMutation(const QString& method, Json::Value params)
+{
+    // The reply arrives on this same thread, so a second change waiting for the first
+    // would wait for ever: it is refused instead.
+    if (m_mutationRunning) {
+        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "Refused %s while another change waits",
+                 qUtf8Printable(method));
+        return false;
+    }
+    m_mutationRunning = true;
+    m_mutationResult = false;
+    if (m_serverId != 0)
+        params["redirectHbId"] = m_serverId;
+    QPointer<UserController> self(this);
+    QEventLoop loop;
+    connect(this, &UserController::SigDoneMutation, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    SendWebApi(kUserPrivApi, method, 1, m_serverId, params, MakeCustomCallback(this, &UserController::MutationCallback));
+    loop.exec();
+    // The window, and this controller with it, may have closed while the loop ran.
+    if (!self)
+        return false;
+    m_mutationRunning = false;
+    return m_mutationResult;
+}
+
+void UserController::MutationCallback(bool ok)
+{
+    m_mutationResult = ok;
+    emit SigDoneMutation();
+    if (ok)
+        Load(false);
+}
+
+bool UserController::SendUsersMutation(const QString& method, const QStringList& userNames, Json::Value params)
+{
+    params["users"] = userNames.join(QLatin1Char(',')).toStdString();
+    return SendMutation(method, params);
+}
+
+Json::Value UserController::MakeProfileParams(const ProfileData& profile) const
+{
+    Json::Value params(Json::objectValue);
+    params["name"] = profile.GetName().toStdString();
+    params["privilege"] = profile.GetPrivilege();
+    params["desc"] = profile.GetDesc().toStdString();
+    params["privProfileId"] = profile.GetId();
+    AddPrivilegeSections(params, profile);
+    return params;
+}
+
+bool UserController::CreateUser(const UserData& user, const ProfileData& profile)
+{
+    Json::Value params = MakeProfileParams(profile);
+    params["userName"] = user.GetUser().toStdString();
+    params["userDesc"] = user.GetFullname().toStdString();
+    params["userPwd"] = user.GetPassword().toStdString();
+    params["userConfirmPwd"] = user.GetPasswordConfirm().toStdString();
+    params["displayLang"] = user.GetLang().toStdString();
+    params["editPrivContent"] = false;
+    if (!user.GetPhotoName().isEmpty()) {
+        const QString photo = UploadPhoto(user.GetPhotoName());
+        // A photo that did not reach the server must not leave a user without it: the
+        // caller stays where it is and may try again.
+        if (photo.isEmpty()) {
+            ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "The photo upload failed; the user is not created");
+            return false;
+        }
+        params["photoName"] = photo.toStdString();
+        params["photoWidth"] = user.GetPhotoSize().width();
+        params["photoHeight"] = user.GetPhotoSize().height();
+    }
+    return SendMutation(QStringLiteral("CreateUser"), params);
+}
+
+bool UserController::EditUser(const QVariantMap& params)
+{
+    Json::Value json = FromQVariant(params);
+    if (!json.isObject())
+        json = Json::Value(Json::objectValue);
+    return SendMutation(QStringLiteral("EditUser"), json);
+}
+
+bool UserController::DeleteUsers(const QStringList& userNames, bool blHollex)
+{
+    Json::Value params(Json::objectValue);
+    params["mode"] = blHollex ? "2" : "1";
+    return SendUsersMutation(QStringLiteral("DeleteUser"), userNames, params);
+}
+
+bool UserController::EnableUsers(const QStringList& userNames)
+{
+    return SendUsersMutation(QStringLiteral("Enable"), userNames, Json::Value(Json::objectValue));
+}
+
+bool UserController::DisableUsers(const QStringList& userNames)
+{
+    return SendUsersMutation(QStringLiteral("Disable"), userNames, Json::Value(Json::objectValue));
+}
+
+bool UserController::CreateProfile(const ProfileData& profile)
+{
+    return SendMutation(QStringLiteral("EditPrivilege"), MakeProfileParams(profile));
+}
+
+bool UserController::EditProfile(const ProfileData& profile, bool editPrivContent)
+{
+    Json::Value params = MakeProfileParams(profile);
+    params["editPrivContent"] = editPrivContent;
+    return SendMutation(QStringLiteral("EditPrivilege"), params);
+}
+
+bool UserController::EditUsersPrivilege(const QList<int>& userIds, const ProfileData& profile, bool editPrivContent)
+{
+    Json::Value params = MakeProfileParams(profile);
+    params["editPrivContent"] = editPrivContent;
+    params["id"] = JoinInts(userIds).toStdString();
+    return SendMutation(QStringLiteral("EditPrivilege"), params);
+}
+
+bool UserController::DeleteProfiles(const QStringList& profileIds)
+{
+    Json::Value params(Json::objectValue);
+    params["id"] = profileIds.join(QLatin1Char(',')).toStdString();
+    return SendMutation(QStringLiteral("DeleteProfile"), params);
+}
+
+void UserController::UpdateDomain()
+{
+    emit SigStartLoading();
+    SendWebApi(kUserPrivApi, QStringLiteral("UpdateDomain"), 1, m_serverId, Json::Value(Json::objectValue),
+               MakeCustomCallback(this, &UserController::UpdateDomainCallback));
+}
+
+void UserController::UpdateDomainCallback(bool)
+{
+    Load(false);
+}
+
+void UserController::RequestUserDetail(const QString& userName, UlvoNetworkCallbackPtr callback)
+{
+    Json::Value params(Json::objectValue);
+    params["userName"] = userName.toStdString();
+    SendWebApi(kUserPrivApi, QStringLiteral("Detail"), 1, m_serverId, params, callback);
+}
+
+void UserController::CheckPwdRules(UlvoNetworkCallbackPtr callback)
+{
+    SendWebApi(kUserPrivApi, QStringLiteral("CheckPwdrules"), 1, m_serverId, Json::Value(Json::objectValue), callback);
+}
+
+void UserController::CancelPhoto(const QString& photoName)
+{
+    Json::Value params(Json::objectValue);
+    params["photoName"] = photoName.toStdString();
+    SendWebApi(kUserPrivApi, QStringLiteral("Cancel"), 1, m_serverId, params, UlvoNetworkCallbackPtr());
+}
+
+void UserController::DownloadReport(const QStringList& uids)
+{
+    DownloadTaskInfo task;
+    task.FileType = kReportFileType;
+    task.FileName = QStringLiteral("userPrivReport.html");
+    task.HbId = m_serverId;
+    Json::Value params(Json::objectValue);
+    params["uidList"] = uids.join(QLatin1Char(',')).toStdString();
+    params["isDownloadFile"] = true;
+    params["lang"] = ClientSettingsStore().value(QStringLiteral("LoginLang")).toString().toStdString();
+    params["hbId"] = m_serverId;
+    task.JsonParams = params;
+    FileDownloadMgr::Instance()->InsertTask(task);
+}
+
+QFuture<QPixmap> UserController::LoadPhoto(const UserData& user)
+{
+    return m_photoManager.GetPhotoFuture(user.GetPhotoName(), user.GetPhotoTmstmp());
+}
+
+bool UserController::GetCachedPhoto(const UserData& user, QPixmap& out)
+{
+    return m_photoManager.GetPhoto(user.GetPhotoName(), user.GetPhotoTmstmp(), out);
+}

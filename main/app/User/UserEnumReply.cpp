@@ -1,0 +1,174 @@
+#include "main/app/User/UserEnumReply.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/JsonQtModel.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/UserRecords.h"
+#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/UserListTables.h"
+
+#include <QStandardItemModel>
+
+#include <limits>
+
+namespace {
+// An int member of any numeric or numeric-text kind; 0 for anything else, never a throw.
+int SafeInt(const Json::Value& value)
+{
+    if (value.isBool())
+        return value.asBool() ? 1 : 0;
+    if (value.isIntegral()) {
+        if (value.isInt())
+            return value.asInt();
+        return 0;
+    }
+    if (value.isDouble()) {
+        const double number = value.asDouble();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return int(number);
+        return 0;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const int number = QString::fromStdString(value.asString()).trimmed().toInt(&ok);
+        return ok ? number : 0;
+    }
+    return 0;
+}
+
+const Json::Value& Member(const Json::Value& object, const char* name)
+{
+    static const Json::Value null;
+    return object.isObject() && object.isMember(name) ? object[name] : null;
+}
+
+QVector<QVector<QStringList>> BuildCategoryCountKeys()
+{
+    // The shared count-key table holds sets; a fixed order keeps the sums reproducible.
+    QVector<QVector<QStringList>> keys;
+    for (const auto& type : UserCountKeys()) {
+        QVector<QStringList> entries;
+        for (const auto& set : type) {
+            QStringList list = set.values();
+            list.sort();
+            entries << list;
+        }
+        keys << entries;
+    }
+    return keys;
+}
+} // namespace
+
+QString UserSortKeyToString(int key) { return SortColumnToKey(UserSortKeyTable(), key); }
+QString ProfileSortKeyToString(int key) { return SortColumnToKey(ProfileSortKeyTable(), key); }
+int UserSortKeyFromString(const QString& name) { return SortKeyToColumn(UserSortKeyTable(), name); }
+int ProfileSortKeyFromString(const QString& name) { return SortKeyToColumn(ProfileSortKeyTable(), name); }
+QString SortOrderToString(bool descending) { return descending ? QStringLiteral("desc") : QStringLiteral("asc"); }
+
+const QVector<QVector<QStringList>>& CategoryCountKeys()
+{
+    // Built on first use: the shared table it reads lives in another library's statics.
+    static const QVector<QVector<QStringList>> keys = BuildCategoryCountKeys();
+    return keys;
+}
+
+Json::Value MakeEnumParams()
+{
+    Json::Value params(Json::objectValue);
+    params["start"] = 0;
+    params["limit"] = -1;
+    params["enumMode"] = 0;
+    params["status"] = "1,2,3,4";
+    params["privilege"] = 4;
+    params["blGetSortInfo"] = true;
+    return params;
+}
+
+SortState ParseSortText(const QString& text, bool profileList)
+{
+    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    const QString name = parts.value(0);
+    SortState state;
+    state.key = profileList ? ProfileSortKeyFromString(name) : UserSortKeyFromString(name);
+    state.order = parts.value(1).toLower() == QLatin1String("asc") ? 0 : 1;
+    return state;
+}
+
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles)
+{
+    EnumReplyState state;
+    state.accountNumOverLimit = GetJsonBool(data, "blAccountNumOverLimit", true);
+    state.domainEnabled = GetJsonBool(data, "isEnableDomain", false);
+    state.domainSyncing = GetJsonBool(data, "isDomainSyncing", false);
+
+    users->clear();
+    const Json::Value& accounts = Member(data, "Account");
+    if (accounts.isArray()) {
+        for (Json::ArrayIndex i = 0; i < accounts.size(); ++i)
+            AppendJsonRow(users, accounts[i], QModelIndex(), kRecordRole);
+    }
+
+    profiles->clear();
+    const Json::Value& list = Member(data, "ProfList");
+    if (list.isArray()) {
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            Json::Value profile = list[i];
+            const int id = SafeInt(Member(profile, "id"));
+            if (profile.isObject() && (id == 1 || id == 2)) {
+                const QString name = GetTextByKey(id == 1 ? QStringLiteral("tq_privilege_privilege_profile_all_obj_manager")
+                                                          : QStringLiteral("tq_privilege_privilege_profile_all_obj_spectator"));
+                profile["name"] = name.toStdString();
+                Json::Value& modules = profile["authIOList"];
+                if (modules.isArray()) {
+                    for (Json::ArrayIndex m = 0; m < modules.size(); ++m) {
+                        if (modules[m].isObject())
+                            modules[m]["access"] = true;
+                    }
+                }
+            }
+            AppendJsonRow(profiles, profile, QModelIndex(), kRecordRole);
+        }
+    }
+
+    const Json::Value& category = Member(data, "catogInfo");
+    for (const auto& type : CategoryCountKeys()) {
+        QVector<int> counts;
+        for (const QStringList& keys : type) {
+            qint64 sum = 0;
+            for (const QString& key : keys)
+                sum += SafeInt(Member(category, key.toUtf8().constData()));
+            counts << int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
+        }
+        state.counts << counts;
+    }
+    state.userSort = ParseSortText(QString::fromStdString(GetJsonString(category, "sortInfo", ",")), false);
+    state.profileSort = ParseSortText(QString::fromStdString(GetJsonString(category, "privSortInfo", ",")), true);
+    return state;
+}
+
+std::string SectionParamText(const ProfileData& profile, int section)
+{
+    Json::Value wrapper(Json::objectValue);
+    const QString key = GetSectionListKey(section);
+    const QVariant objects = profile.value(key);
+    Json::Value data = profile.contains(key) ? FromQVariant(QVariant(objects.toList())) : Json::Value(Json::arrayValue);
+    if (!data.isArray())
+        data = Json::Value(Json::arrayValue);
+    wrapper["data"] = data;
+    return JsonToString(wrapper, true);
+}
+
+void AddPrivilegeSections(Json::Value& params, const ProfileData& profile)
+{
+    for (int section : GetPrivilegeSections())
+        params[GetSectionListKey(section).toStdString()] = SectionParamText(profile, section);
+}
+
+Json::Value ParseSectionParamText(const std::string& text)
+{
+    Json::Value parsed;
+    if (Parse(text, parsed, false) != 0 || !parsed.isObject() || !parsed["data"].isArray())
+        return Json::Value(Json::arrayValue);
+    return parsed["data"];
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QStandardItemModel;
+class ProfileData;
+
+// The user-privilege list reply and request parameters as plain functions, so the
+// controller and the fuzz target read a reply the same way. GUI thread.
+
+// Sort keys: 0 name, 1 privilege type, 2 id; orders 0 ascending, 1 descending.
+QString UserSortKeyToString(int key);
+QString ProfileSortKeyToString(int key);
+// The key of an exactly equal name; 2 for any other.
+int UserSortKeyFromString(const QString& name);
+int ProfileSortKeyFromString(const QString& name);
+QString SortOrderToString(bool descending);
+
+// [category type 0 privilege / 1 status][entry] -> the count keys whose values add up.
+const QVector<QVector<QStringList>>& CategoryCountKeys();
+
+// The list request's parameters.
+Json::Value MakeEnumParams();
+
+struct SortState
+{
+    int key = 2;
+    int order = 1;
+};
+// A stored sort text ("name,asc"): the key by exact name, ascending only for "asc" in any
+// case; missing parts read as empty.
+SortState ParseSortText(const QString& text, bool profileList);
+
+// What one successful list reply says besides its rows.
+struct EnumReplyState
+{
+    bool accountNumOverLimit = true;
+    bool domainEnabled = false;
+    bool domainSyncing = false;
+    QVector<QVector<int>> counts;
+    SortState userSort;
+    SortState profileSort;
+};
+// Reads a successful reply's data: refills both models (records in role 257 of column 0;
+// the built-in profiles 1 and 2 renamed and given every I/O module) and returns the rest.
+// Members of the wrong kind read as their defaults; nothing in the data can throw.
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles);
+
+// A section's objects as the compact JSON text {"data":[...]} a change request carries.
+std::string SectionParamText(const ProfileData& profile, int section);
+// Writes one parameter per section in use, in the order of the sections.
+void AddPrivilegeSections(Json::Value& params, const ProfileData& profile);
+// Reads a section text back: the "data" array of the object, empty for anything else.
+Json::Value ParseSectionParamText(const std::string& text);

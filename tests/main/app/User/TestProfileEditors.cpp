@@ -1,0 +1,230 @@
+// The profile editor and the user profile selector over the test server: what they preselect,
+// when they save and with which "editPrivContent", the question before changing a shared
+// profile, built-in profiles read-only, and the name check.
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "UserTestSupport.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Tab/UlvoLeftTabWidget.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/ProfileEditors.h"
+#include "main/app/User/UserController.h"
+#include "main/app/User/UserNameValidators.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+using UserTest::Call;
+
+QString Status(ProfileWindowBase* window)
+{
+    return window->GetTabs()->GetBottomBar()->GetStatusWidget()->GetText();
+}
+
+UlvoMsgWidget* ShownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+QList<Call> EditPrivilegeCalls(UlvoTestServer& server)
+{
+    QList<Call> calls;
+    for (const Call& call : UserTest::Calls(server))
+        if (call.method == "EditPrivilege")
+            calls << call;
+    return calls;
+}
+} // namespace
+
+class TestProfileEditors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void MixedUsersStartOnSpectator();
+    void SharedProfileWithoutChange();
+    void OtherProfileSendsNoContent();
+    void SharedProfileChangeAsksFirst();
+    void BuiltInProfileIsReadOnly();
+    void EditorSavesWhatChanged();
+    void NameValidators_data();
+    void NameValidators();
+
+private:
+    UlvoTestServer m_Server;
+    std::unique_ptr<UserController> m_controller;
+};
+
+void TestProfileEditors::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+}
+
+void TestProfileEditors::init()
+{
+    QVERIFY(UserTest::Prepare(m_Server));
+    QJsonObject store = UserTest::SiteStore();
+    QJsonArray users = store.value("users").toArray();
+    users.append(UserTest::User(5, "carl", 1, 3));
+    users.append(UserTest::User(6, "dora", 1, 3));
+    store.insert("users", users);
+    QVERIFY(UserTest::Store(m_Server, store));
+    m_controller.reset(new UserController(nullptr, 0));
+    QSignalSpy done(m_controller.get(), &UserController::SigDoneLoading);
+    m_controller->Load(true);
+    QVERIFY(done.wait(10000));
+}
+
+void TestProfileEditors::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<ProfileWindowBase*>(w))
+            w->deleteLater();
+    QTest::qWait(300);
+    m_controller.reset();
+}
+
+void TestProfileEditors::MixedUsersStartOnSpectator()
+{
+    auto* selector = new UserProfileSelector(m_controller.get());
+    selector->SetUsers({2, 3});
+    QVERIFY(selector->IsMixed());
+    QCOMPARE(ProfileData(selector->GetProfileCombo()->currentData().toMap()).GetId(), 2);
+    QVERIFY(!selector->GetTypeCombo()->isEnabled());
+    QVERIFY(selector->GetDescription()->isEnabled());
+    // Nothing changed, yet the users get the profile.
+    selector->SlotSave();
+    QTRY_COMPARE(EditPrivilegeCalls(m_Server).size(), 1);
+    const QJsonObject params = EditPrivilegeCalls(m_Server).first().params;
+    QCOMPARE(params.value("id").toString(), QString("2,3"));
+    QCOMPARE(params.value("privProfileId").toInt(), 2);
+    QCOMPARE(params.value("editPrivContent").toBool(), false);
+    QVERIFY(!selector->IsMixed());
+}
+
+void TestProfileEditors::SharedProfileWithoutChange()
+{
+    auto* selector = new UserProfileSelector(m_controller.get());
+    selector->SetUsers({5, 6});
+    QCOMPARE(ProfileData(selector->GetProfileCombo()->currentData().toMap()).GetId(), 3);
+    selector->SlotSave();
+    QCOMPARE(Status(selector), QString("No settings were changed."));
+    QTest::qWait(200);
+    QVERIFY(EditPrivilegeCalls(m_Server).isEmpty());
+}
+
+void TestProfileEditors::OtherProfileSendsNoContent()
+{
+    auto* selector = new UserProfileSelector(m_controller.get());
+    selector->SetUsers({5});
+    selector->GetProfileCombo()->setCurrentIndex(selector->GetProfileCombo()->findText("All-Object Manager (Manager)"));
+    selector->SlotSave();
+    QTRY_COMPARE(EditPrivilegeCalls(m_Server).size(), 1);
+    QCOMPARE(EditPrivilegeCalls(m_Server).first().params.value("editPrivContent").toBool(), false);
+    QCOMPARE(Status(selector), QString("Setting applied."));
+}
+
+void TestProfileEditors::SharedProfileChangeAsksFirst()
+{
+    auto* selector = new UserProfileSelector(m_controller.get());
+    selector->SetUsers({5});
+    selector->GetDescription()->setText("Nights and weekends");
+    selector->SlotSave();
+    QTRY_VERIFY(ShownBox());
+    QVERIFY(EditPrivilegeCalls(m_Server).isEmpty());
+    emit ShownBox()->SigYesClicked();
+    QTRY_COMPARE(EditPrivilegeCalls(m_Server).size(), 1);
+    const QJsonObject params = EditPrivilegeCalls(m_Server).first().params;
+    QCOMPARE(params.value("editPrivContent").toBool(), true);
+    QCOMPARE(params.value("desc").toString(), QString("Nights and weekends"));
+    QCOMPARE(params.value("id").toString(), QString("5"));
+}
+
+void TestProfileEditors::BuiltInProfileIsReadOnly()
+{
+    auto* editor = new ProfileEditor(m_controller.get());
+    editor->SetProfile(m_controller->GetProfileById(1));
+    QVERIFY(!editor->GetName()->isEnabled());
+    QVERIFY(!editor->GetTypeCombo()->isEnabled());
+    QCOMPARE(editor->GetForms().size(), 6);
+    QVERIFY(!editor->IsDirty());
+}
+
+void TestProfileEditors::EditorSavesWhatChanged()
+{
+    auto* editor = new ProfileEditor(m_controller.get());
+    editor->SetProfile(m_controller->GetProfileById(3));
+    editor->SlotSave();
+    QCOMPARE(Status(editor), QString("No settings were changed."));
+    // Another profile's name is refused; its own is fine.
+    editor->GetName()->setText("All-Object Manager");
+    editor->SlotSave();
+    QCOMPARE(Status(editor), QString("Some of your settings are invalid. Please enter them again."));
+    editor->GetName()->setText("Night shift");
+    editor->SlotSave();
+    QVERIFY2(Status(editor).contains("No settings"), qPrintable(Status(editor)));
+    PrivilegeEditForm* cameras = editor->GetForms().first();
+    cameras->ToggleCell(cameras->FindObjectRow(0, 1), 2);
+    QVERIFY(cameras->IsDirty());
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 1, 5000);
+    const QJsonObject params = EditPrivilegeCalls(m_Server).first().params;
+    QCOMPARE(params.value("editPrivContent").toBool(), true);
+    QCOMPARE(params.value("privProfileId").toInt(), 3);
+    QVERIFY(params.value("authCamList").toString().contains("\"playback\":true"));
+    QVERIFY(!editor->IsDirty());
+}
+
+void TestProfileEditors::NameValidators_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("empty user") << false << QString() << QString() << false;
+    QTest::newRow("taken user") << false << QString() << "ben" << false;
+    QTest::newRow("own user name") << false << "ben" << "ben" << true;
+    QTest::newRow("ADMIN reserved") << false << QString() << "ADMIN" << false;
+    QTest::newRow("case matters") << false << QString() << "Ben" << true;
+    QTest::newRow("taken profile") << true << QString() << "Night shift" << false;
+    QTest::newRow("own profile") << true << "Night shift" << "Night shift" << true;
+    QTest::newRow("admin profile allowed") << true << QString() << "admin" << true;
+}
+
+void TestProfileEditors::NameValidators()
+{
+    QFETCH(bool, profile);
+    QFETCH(QString, own);
+    QFETCH(QString, input);
+    QFETCH(bool, legal);
+    QString error;
+    if (profile) {
+        ProfileNameValidator validator(nullptr);
+        validator.SetController(m_controller.get());
+        validator.SetOwnName(own);
+        QCOMPARE(validator.Validate(input, error), legal);
+    } else {
+        UserNameValidator validator(nullptr);
+        validator.SetController(m_controller.get());
+        validator.SetOwnName(own);
+        QCOMPARE(validator.Validate(input, error), legal);
+    }
+    QCOMPARE(error.isEmpty(), legal);
+}
+
+QObject* NewTestProfileEditors() { return new TestProfileEditors; }
+#include "TestProfileEditors.moc"

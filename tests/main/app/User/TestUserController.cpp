@@ -1,0 +1,523 @@
+// The users app's controller over the test server: the list reply and what it says besides
+// its rows, the change requests as the server's request log shows them (for the logged-in
+// server and for a recording server behind the central server), one change at a time, and
+// the photo upload before a new user.
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "UserTestSupport.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Json/JsonQtModel.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/UserController.h"
+#include "main/app/User/UserEnumReply.h"
+
+#include <QAbstractItemModelTester>
+#include <algorithm>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+using UserTest::Call;
+using UserTest::SiteStore;
+
+QList<Call> PrivCalls(UlvoTestServer& server)
+{
+    return UserTest::Calls(server);
+}
+
+void SetCmsHostForController(bool host)
+{
+    UserTest::SetCmsHost(host);
+}
+
+QString PngFile(const QTemporaryDir& dir, const QString& name)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+} // namespace
+
+class TestUserController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void SortText_data();
+    void SortText();
+    void CountsFromCategoryInfo_data();
+    void CountsFromCategoryInfo();
+    void HostileRepliesReadAsDefaults_data();
+    void HostileRepliesReadAsDefaults();
+    void LoadFillsModels();
+    void FailedLoadKeepsLists();
+    void SilentPollWhileSyncing();
+    void ChangeRequests_data();
+    void ChangeRequests();
+    void SectionTextRoundTrip();
+    void SecondChangeIsRefused();
+    void FailedChangeDoesNotReload();
+    void ClosedDuringChange();
+    void CreateUserUploadsPhotoFirst();
+    void FailedUploadCreatesNoUser();
+    void Lookups();
+
+private:
+    bool Store(const QJsonObject& store);
+    UlvoTestServer m_Server;
+};
+
+void TestUserController::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+}
+
+void TestUserController::init()
+{
+    QVERIFY(UserTest::Prepare(m_Server));
+    QVERIFY(Store(SiteStore()));
+}
+
+void TestUserController::cleanup()
+{
+    SetCmsHostForController(false);
+    // Reloads a test started go out after it; they must not reach the next test's log.
+    QTest::qWait(400);
+}
+
+bool TestUserController::Store(const QJsonObject& store)
+{
+    return UserTest::Store(m_Server, store);
+}
+
+void TestUserController::SortText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("profileList");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("order");
+    QTest::newRow("name ASC in capitals") << "name,ASC" << false << 0 << 0;
+    QTest::newRow("name alone") << "name" << false << 0 << 1;
+    QTest::newRow("Name with a capital") << "Name,asc" << false << 2 << 0;
+    QTest::newRow("absent") << "," << false << 2 << 1;
+    QTest::newRow("priv_type desc") << "priv_type,desc" << false << 1 << 1;
+    QTest::newRow("priv_type in the profile list") << "priv_type,asc" << true << 2 << 0;
+    QTest::newRow("privilege in the profile list") << "privilege,asc" << true << 1 << 0;
+    QTest::newRow("third part ignored") << "id,asc,desc" << false << 2 << 0;
+    QTest::newRow("empty") << "" << false << 2 << 1;
+}
+
+void TestUserController::SortText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, profileList);
+    QFETCH(int, key);
+    QFETCH(int, order);
+    const SortState state = ParseSortText(text, profileList);
+    QCOMPARE(state.key, key);
+    QCOMPARE(state.order, order);
+}
+
+void TestUserController::CountsFromCategoryInfo_data()
+{
+    QTest::addColumn<QString>("catogInfo");
+    QTest::addColumn<QVector<int>>("privilege");
+    QTest::addColumn<QVector<int>>("status");
+    QTest::newRow("only managers") << R"({"managerCnt": 3})" << QVector<int>{3, 3, 0} << QVector<int>{0, 0, 0};
+    QTest::newRow("all members")
+        << R"({"managerCnt": 1, "spectatorCnt": 4, "normalCnt": 2, "unexpiredCnt": 1, "disabledCnt": 1, "expiredCnt": 1})"
+        << QVector<int>{5, 1, 4} << QVector<int>{5, 3, 2};
+    QTest::newRow("numbers as text") << R"({"spectatorCnt": "7", "expiredCnt": "x"})" << QVector<int>{7, 0, 7}
+                                     << QVector<int>{0, 0, 0};
+    QTest::newRow("no object") << R"([1, 2])" << QVector<int>{0, 0, 0} << QVector<int>{0, 0, 0};
+}
+
+void TestUserController::CountsFromCategoryInfo()
+{
+    QFETCH(QString, catogInfo);
+    QFETCH(QVector<int>, privilege);
+    QFETCH(QVector<int>, status);
+    Json::Value data(Json::objectValue);
+    Json::Value category;
+    QCOMPARE(Parse(catogInfo.toStdString(), category, false), 0);
+    data["catogInfo"] = category;
+    QStandardItemModel users, profiles;
+    const EnumReplyState state = ApplyEnumReply(data, &users, &profiles);
+    QCOMPARE(state.counts.value(0), privilege);
+    QCOMPARE(state.counts.value(1), status);
+    // No "sortInfo": by id, descending; no limit flag: over the limit.
+    QCOMPARE(state.userSort.key, 2);
+    QCOMPARE(state.userSort.order, 1);
+    QVERIFY(state.accountNumOverLimit);
+}
+
+void TestUserController::HostileRepliesReadAsDefaults_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("users");
+    QTest::addColumn<int>("profiles");
+    QTest::newRow("lists of the wrong kind") << R"({"Account": {"a": 1}, "ProfList": "x", "catogInfo": 5})" << 0 << 0;
+    QTest::newRow("rows of any kind") << R"({"Account": [1, null, "x"], "ProfList": [{"id": "1", "authIOList": 3}]})"
+                                      << 3 << 1;
+    QTest::newRow("huge counts") << R"({"catogInfo": {"managerCnt": 2147483647, "spectatorCnt": 2147483647,
+                                       "normalCnt": 1e300, "sortInfo": 7}})" << 0 << 0;
+    QTest::newRow("built-in id as real") << R"({"ProfList": [{"id": 2.0, "authIOList": [1, {"access": false}]}]})"
+                                         << 0 << 1;
+}
+
+void TestUserController::HostileRepliesReadAsDefaults()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, users);
+    QFETCH(int, profiles);
+    Json::Value data;
+    QCOMPARE(Parse(reply.toStdString(), data, false), 0);
+    QStandardItemModel userModel, profileModel;
+    const EnumReplyState state = ApplyEnumReply(data, &userModel, &profileModel);
+    QCOMPARE(userModel.rowCount(), users);
+    QCOMPARE(profileModel.rowCount(), profiles);
+    QCOMPARE(state.counts.size(), 2);
+    for (const QVector<int>& counts : state.counts)
+        for (int count : counts)
+            QVERIFY(count >= 0);
+}
+
+void TestUserController::LoadFillsModels()
+{
+    UserController controller(nullptr, 0);
+    QAbstractItemModelTester userTester(controller.GetUserModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester profileTester(controller.GetProfileModel(),
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy started(&controller, &UserController::SigStartLoading);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    QSignalSpy userSort(&controller, &UserController::SigUserSort);
+    QSignalSpy privSort(&controller, &UserController::SigPrivilegeSort);
+    QSignalSpy syncing(&controller, &UserController::SigUpdatingDomain);
+    controller.Load(false);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(controller.GetUserModel()->rowCount(), 4);
+    QCOMPARE(controller.GetProfileModel()->rowCount(), 3);
+    QCOMPARE(controller.GetUserAt(1).GetUser(), QString("anna"));
+    QCOMPARE(controller.GetProfileAt(0).GetName(), QString("All-Object Manager"));
+    QCOMPARE(controller.GetProfileAt(1).GetName(), QString("All-Object Spectator"));
+    QCOMPARE(controller.GetProfileAt(2).GetName(), QString("Night shift"));
+    for (int row = 0; row < 3; ++row) {
+        const QVariantList io = controller.GetProfileAt(row).GetSection(SECTION_IOMODULE);
+        QCOMPARE(io.size(), 2);
+        for (const QVariant& object : io)
+            QCOMPARE(object.toMap().value("access").toBool(), row < 2);
+    }
+    // admin a manager; anna (expires on a date) on Night shift, ben and dan spectators.
+    QCOMPARE(controller.GetCategoryCounts().value(0), (QVector<int>{4, 1, 3}));
+    QCOMPARE(controller.GetCategoryCounts().value(1), (QVector<int>{4, 2, 2}));
+    QCOMPARE(userSort.value(0), (QList<QVariant>{0, 0}));
+    QCOMPARE(privSort.value(0), (QList<QVariant>{1, 1}));
+    QCOMPARE(syncing.value(0), (QList<QVariant>{false}));
+    QVERIFY(!controller.IsAccountNumOverLimit());
+    const QList<Call> calls = PrivCalls(m_Server);
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject params = calls.at(0).params;
+    QCOMPARE(calls.at(0).method, QString("Enum"));
+    QCOMPARE(params.value("start").toInt(), 0);
+    QCOMPARE(params.value("limit").toInt(), -1);
+    QCOMPARE(params.value("enumMode").toInt(), 0);
+    QCOMPARE(params.value("status").toString(), QString("1,2,3,4"));
+    QCOMPARE(params.value("privilege").toInt(), 4);
+    QCOMPARE(params.value("blGetSortInfo").toBool(), true);
+}
+
+void TestUserController::FailedLoadKeepsLists()
+{
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    QSignalSpy failed(&controller, &UserController::SigFailLoading);
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    QVERIFY(Store(QJsonObject{{"refuse", QJsonObject{{"Enum", 400}}}}));
+    controller.Load(false);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(controller.GetUserModel()->rowCount(), 4);
+}
+
+void TestUserController::SilentPollWhileSyncing()
+{
+    QJsonObject store = SiteStore();
+    store.insert("syncing", 1);
+    store.insert("domain", true);
+    QVERIFY(Store(store));
+    UserController controller(nullptr, 0);
+    QSignalSpy started(&controller, &UserController::SigStartLoading);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    QSignalSpy syncing(&controller, &UserController::SigUpdatingDomain);
+    controller.Load(false);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(syncing.value(0), (QList<QVariant>{true}));
+    QVERIFY(controller.IsDomainEnabled());
+    QVERIFY(controller.IsDomainSyncing());
+    // The poll reloads silently after its interval, and the next reply stops it.
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 8000);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(syncing.value(1), (QList<QVariant>{false}));
+    QTest::qWait(200);
+    QCOMPARE(PrivCalls(m_Server).size(), 2);
+}
+
+void TestUserController::ChangeRequests_data()
+{
+    QTest::addColumn<int>("serverId");
+    QTest::newRow("logged-in server") << 0;
+    QTest::newRow("recording server 5") << 5;
+}
+
+void TestUserController::ChangeRequests()
+{
+    QFETCH(int, serverId);
+    UserController controller(nullptr, serverId);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    controller.Load(false);
+    QVERIFY(done.wait(10000));
+
+    QVERIFY(controller.EnableUsers({"ben", "corp\\dan"}));
+    QVERIFY(controller.DisableUsers({"anna"}));
+    QVERIFY(controller.DeleteUsers({"ben"}, true));
+    QVERIFY(controller.DeleteUsers({"corp\\dan"}, false));
+    ProfileData night = controller.GetProfileById(3);
+    QVERIFY(controller.EditProfile(night, false));
+    QVERIFY(controller.EditUsersPrivilege({1, 2}, night, true));
+    QVERIFY(controller.EditUser(QVariantMap{{"userName", "anna"}, {"status", 1}}));
+    QVERIFY(controller.DeleteProfiles({"3"}) == false); // anna still has it
+    controller.CancelPhoto("photo_1.png");
+    controller.UpdateDomain();
+    const auto loadsSent = [this] {
+        int count = 0;
+        for (const Call& call : PrivCalls(m_Server))
+            count += call.method == "Enum";
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(loadsSent() >= 9, 10000);
+    QTest::qWait(200);
+
+    // Reloads run beside the next change, so the log orders the changes among themselves.
+    QList<Call> calls;
+    int loads = 0;
+    for (const Call& call : PrivCalls(m_Server)) {
+        QCOMPARE(call.hbId, serverId);
+        if (call.method == "Enum") {
+            QVERIFY(!call.params.contains("redirectHbId"));
+            ++loads;
+            continue;
+        }
+        calls << call;
+        const bool change = call.method != "Cancel" && call.method != "UpdateDomain";
+        if (change && serverId != 0)
+            QCOMPARE(call.params.value("redirectHbId").toInt(), serverId);
+        else
+            QVERIFY2(!call.params.contains("redirectHbId"), qPrintable(call.method));
+    }
+    QStringList methods;
+    for (const Call& call : calls)
+        methods << call.method;
+    // Cancel and the directory update do not wait for each other.
+    std::sort(methods.begin() + qMin(8, methods.size()), methods.end());
+    QCOMPARE(methods, (QStringList{"Enable", "Disable", "DeleteUser", "DeleteUser", "EditPrivilege", "EditPrivilege",
+                                   "EditUser", "DeleteProfile", "Cancel", "UpdateDomain"}));
+    // The first load, one after each of the seven successful changes (the refused delete
+    // has none) and one after the directory update.
+    QCOMPARE(loads, 9);
+    QCOMPARE(calls.at(0).params.value("users").toString(), QString("ben,corp\\dan"));
+    QCOMPARE(calls.at(2).params.value("mode").toString(), QString("2"));
+    QCOMPARE(calls.at(3).params.value("mode").toString(), QString("1"));
+    const QJsonObject edit = calls.at(4).params;
+    QCOMPARE(edit.value("name").toString(), QString("Night shift"));
+    QCOMPARE(edit.value("privProfileId").toInt(), 3);
+    QCOMPARE(edit.value("editPrivContent").toBool(), false);
+    QVERIFY(!edit.contains("id"));
+    const QJsonObject apply = calls.at(5).params;
+    QCOMPARE(apply.value("id").toString(), QString("1,2"));
+    QCOMPARE(apply.value("editPrivContent").toBool(), true);
+    QCOMPARE(calls.at(7).params.value("id").toString(), QString("3"));
+    for (const Call& call : calls) {
+        if (call.method == "Cancel")
+            QCOMPARE(call.params.value("photoName").toString(), QString("photo_1.png"));
+    }
+}
+
+void TestUserController::SectionTextRoundTrip()
+{
+    ProfileData profile;
+    const QVariantMap camera{{"type", 0}, {"objId", 4}, {"liveview", true}, {"unknownMember", "kept"},
+                             {"nested", QVariantMap{{"a", 1}}}};
+    profile.SetSection(SECTION_CAMERA, {camera});
+    const std::string text = SectionParamText(profile, SECTION_CAMERA);
+    QVERIFY2(text.find('\n') == std::string::npos, text.c_str());
+    QVERIFY2(text.rfind("{\"data\":[", 0) == 0, text.c_str());
+    const QVariantList back = ToQVariant(ParseSectionParamText(text)).toList();
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.at(0).toMap().value("unknownMember").toString(), QString("kept"));
+    QCOMPARE(back.at(0).toMap().value("nested").toMap().value("a").toInt(), 1);
+    QCOMPARE(back.at(0).toMap().value("liveview").toBool(), true);
+    // A section the record lacks is sent empty; the server section only on a CMS host.
+    QCOMPARE(SectionParamText(profile, SECTION_DOOR), std::string("{\"data\":[]}"));
+    Json::Value params(Json::objectValue);
+    AddPrivilegeSections(params, profile);
+    QVERIFY(!params.isMember("authServerList"));
+    QCOMPARE(params.size(), 6u);
+    SetCmsHostForController(true);
+    AddPrivilegeSections(params, profile);
+    QCOMPARE(params["authServerList"].asString(), std::string("{\"data\":[]}"));
+    QVERIFY(ParseSectionParamText("not json").empty());
+    QVERIFY(ParseSectionParamText("{\"data\": 3}").isArray());
+}
+
+void TestUserController::SecondChangeIsRefused()
+{
+    UserController controller(nullptr, 0);
+    bool second = true;
+    bool secondRan = false;
+    // The second change comes while the first waits in its loop.
+    QTimer::singleShot(0, &controller, [&] {
+        secondRan = true;
+        second = controller.DisableUsers({"anna"});
+    });
+    QVERIFY(controller.EnableUsers({"ben"}));
+    QVERIFY(secondRan);
+    QVERIFY(!second);
+    QVERIFY(!controller.IsMutationRunning());
+    QTest::qWait(200);
+    int disables = 0;
+    for (const Call& call : PrivCalls(m_Server))
+        disables += call.method == "Disable";
+    QCOMPARE(disables, 0);
+    // The next change after the first is free to run.
+    QVERIFY(controller.DisableUsers({"anna"}));
+}
+
+void TestUserController::FailedChangeDoesNotReload()
+{
+    QVERIFY(Store(QJsonObject{{"refuse", QJsonObject{{"Enable", 401}}}}));
+    UserController controller(nullptr, 0);
+    QSignalSpy started(&controller, &UserController::SigStartLoading);
+    QVERIFY(!controller.EnableUsers({"ben"}));
+    QTest::qWait(200);
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(PrivCalls(m_Server).size(), 1);
+}
+
+void TestUserController::ClosedDuringChange()
+{
+    auto* controller = new UserController(nullptr, 0);
+    QTimer::singleShot(0, [controller] { delete controller; });
+    QVERIFY(!controller->EnableUsers({"ben"}));
+}
+
+void TestUserController::CreateUserUploadsPhotoFirst()
+{
+    QTemporaryDir dir;
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    UserData user;
+    user.SetUser("erin");
+    user.SetFullname("Erin Q");
+    user.SetPassword("Secret12");
+    user.SetPasswordConfirm("Secret12");
+    user.SetLang("enu");
+    user.SetPhotoName(PngFile(dir, "erin.png"));
+    user.SetPhotoSize(QSize(120, 90));
+    ProfileData profile;
+    profile.SetName("erin-profile");
+    profile.SetPrivilege(2);
+    QVERIFY(controller.CreateUser(user, profile));
+
+    const QJsonArray uploads = m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Photo", "Upload");
+    QCOMPARE(uploads.size(), 1);
+    const QJsonArray parts = uploads.at(0).toObject().value("multipart").toArray();
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts.at(0).toObject().value("name").toString(), QString("userPhoto"));
+    QCOMPARE(parts.at(0).toObject().value("filename").toString(), QString("erin.png"));
+    QCOMPARE(parts.at(0).toObject().value("content_type").toString(), QString("image/png"));
+    const QList<Call> calls = PrivCalls(m_Server);
+    QCOMPARE(calls.value(1).method, QString("CreateUser"));
+    const QJsonObject params = calls.value(1).params;
+    QCOMPARE(params.value("photoName").toString(), QString("photo_1_erin.png"));
+    QCOMPARE(params.value("photoWidth").toInt(), 120);
+    QCOMPARE(params.value("userDesc").toString(), QString("Erin Q"));
+    QCOMPARE(params.value("displayLang").toString(), QString("enu"));
+    QCOMPARE(params.value("privProfileId").toInt(), -1);
+    QCOMPARE(params.value("editPrivContent").toBool(), false);
+    QCOMPARE(params.value("authCamList").toString(), QString("{\"data\":[]}"));
+
+    // Without a photo no photo members go out.
+    user.SetUser("fay");
+    user.SetPhotoName(QString());
+    QVERIFY(controller.CreateUser(user, controller.GetProfileById(2)));
+    bool seen = false;
+    for (const Call& call : PrivCalls(m_Server)) {
+        if (call.method == "CreateUser" && call.params.value("userName").toString() == "fay") {
+            QVERIFY(!call.params.contains("photoName"));
+            QVERIFY(!call.params.contains("photoWidth"));
+            QVERIFY(!call.params.contains("photoHeight"));
+            QCOMPARE(call.params.value("privProfileId").toInt(), 2);
+            seen = true;
+        }
+    }
+    QVERIFY(seen);
+}
+
+void TestUserController::FailedUploadCreatesNoUser()
+{
+    QVERIFY(Store(QJsonObject{{"uploadRefuse", true}}));
+    QTemporaryDir dir;
+    UserController controller(nullptr, 0);
+    UserData user;
+    user.SetUser("gus");
+    user.SetPhotoName(PngFile(dir, "gus.png"));
+    QVERIFY(!controller.CreateUser(user, ProfileData()));
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Photo", "Upload").size(), 1);
+    QVERIFY(PrivCalls(m_Server).isEmpty());
+    // A file that is no picture never leaves the client.
+    QFile junk(dir.filePath("junk.png"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(100, 'x'));
+    junk.close();
+    QVERIFY(controller.UploadPhoto(junk.fileName()).isEmpty());
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Photo", "Upload").size(), 1);
+}
+
+void TestUserController::Lookups()
+{
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(controller.GetUserByName("admin").GetId(), 1);
+    QVERIFY(controller.GetUserByName("Admin").isEmpty());
+    QCOMPARE(controller.GetUserById(3).GetUser(), QString("ben"));
+    QCOMPARE(controller.GetProfileByName("Night shift").GetId(), 3);
+    QCOMPARE(controller.GetProfiles().size(), 3);
+    const ProfileData fresh = controller.GetNewProfileTemplate();
+    QCOMPARE(fresh.GetId(), -1);
+    QCOMPARE(fresh.GetSection(SECTION_CAMERA).value(0).toMap().value("liveview").toBool(), false);
+    QVERIFY(fresh.contains("authDoorList"));
+}
+
+QObject* NewTestUserController() { return new TestUserController; }
+#include "TestUserController.moc"

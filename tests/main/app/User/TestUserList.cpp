@@ -1,0 +1,644 @@
+// The users app window over the test server: its mask around the first load, the user
+// list's pages, category trees, buttons, sort requests and changes, the delete prompt, and
+// the profile list's filter, sort and delete question.
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "UserTestSupport.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoCategoryTreeWidget.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoGridTable.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLabels.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/BehaviorInterface/UlvoItemLimitProxyModel.h"
+#include "main/app/User/ProfileListModels.h"
+#include "main/app/User/ProfileListWidget.h"
+#include "main/app/User/UserAppWidget.h"
+#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/UserController.h"
+#include "main/app/User/UserDeletePromptWidget.h"
+#include "main/app/User/UserListSpec.h"
+#include "main/app/User/UserListWidget.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+namespace {
+using UserTest::Call;
+
+QJsonArray ManyUsers(int count)
+{
+    QJsonArray users;
+    for (int i = 1; i <= count; ++i)
+        users.append(UserTest::User(i, qPrintable(QStringLiteral("user%1").arg(i, 3, 10, QLatin1Char('0'))),
+                                    i % 4 + 1, i % 2 ? 1 : 2));
+    return users;
+}
+
+void CloseBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<UserDeletePromptWidget*>(w))
+            w->close();
+    QCoreApplication::processEvents();
+}
+
+UlvoMsgWidget* OpenBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+UserDeletePromptWidget* OpenPrompt()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* prompt = qobject_cast<UserDeletePromptWidget*>(w))
+            if (prompt->isVisible())
+                return prompt;
+    return nullptr;
+}
+
+// Selects the rows of the list's page whose user names are given.
+void SelectUsers(UserListWidget* list, const QStringList& names)
+{
+    QItemSelectionModel* selection = list->GetListView()->selectionModel();
+    selection->clearSelection();
+    QAbstractItemModel* model = list->GetListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariantMap record = model->index(row, 0).data(Qt::UserRole + 1).toMap();
+        if (names.contains(record.value("user").toString()))
+            selection->select(model->index(row, 0), QItemSelectionModel::Select);
+    }
+}
+} // namespace
+
+class TestUserList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void WindowMasksAroundFirstLoad();
+    void FailedLoadUnmasksWithMessage();
+    void HelpFollowsTab();
+    void Paging_data();
+    void Paging();
+    void EmptyListOffersAddLink();
+    void CategoryTreesFilter();
+    void SortRequests();
+    void StoredSortAfterEveryLoad();
+    void Buttons_data();
+    void Buttons();
+    void AddFollowsAccountLimit_data();
+    void AddFollowsAccountLimit();
+    void EnableSendsAllSelectedNames();
+    void FailedChangeUnmasks();
+    void ReportsUids();
+    void UpdatingMaskCoversList();
+    void CardTexts();
+    void CategoryModel_data();
+    void CategoryModel();
+    void DeletePrompt_data();
+    void DeletePrompt();
+    void FailedHomeCheckAsksAcknowledgement();
+    void PromptOutlivingListDeletesItself();
+    void ProfileList();
+    void ProfileDeleteKeepsIdsOfQuestion();
+
+private:
+    std::unique_ptr<UserAppWidget> OpenApp(int serverId = 0);
+    UlvoTestServer m_Server;
+};
+
+void TestUserList::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+}
+
+void TestUserList::init()
+{
+    QVERIFY(UserTest::Prepare(m_Server));
+    QVERIFY(UserTest::Store(m_Server, UserTest::SiteStore()));
+}
+
+void TestUserList::cleanup()
+{
+    CloseBoxes();
+    QTest::qWait(300);
+}
+
+std::unique_ptr<UserAppWidget> TestUserList::OpenApp(int serverId)
+{
+    Json::Value launch(Json::objectValue);
+    if (serverId != 0)
+        launch["HbId"] = serverId;
+    std::unique_ptr<UserAppWidget> app(new UserAppWidget(launch));
+    app->show();
+    return app;
+}
+
+void TestUserList::WindowMasksAroundFirstLoad()
+{
+    auto app = OpenApp();
+    QVERIFY(app->IsMasked());
+    QCOMPARE(app->minimumSize(), QSize(1100, 603));
+    QCOMPARE(app->GetTabs()->currentIndex(), 0);
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QVERIFY(!app->IsMasked());
+    QCOMPARE(app->GetUserList()->GetCategoryModel()->rowCount(), 4);
+    QCOMPARE(app->GetProfileList()->GetColumnModel()->rowCount(), 3);
+}
+
+void TestUserList::FailedLoadUnmasksWithMessage()
+{
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"refuse", QJsonObject{{"Enum", 400}}}}));
+    auto app = OpenApp();
+    QSignalSpy failed(app->GetController(), &UserController::SigFailLoading);
+    QVERIFY(failed.wait(10000));
+    QVERIFY(!app->IsMasked());
+    QTRY_VERIFY(OpenBox());
+    QVERIFY(OpenBox()->GetTextLabel()->text().contains("The operation failed."));
+}
+
+void TestUserList::HelpFollowsTab()
+{
+    auto app = OpenApp();
+    QVERIFY2(app->GetHelpPage().contains("user_list.html"), qPrintable(app->GetHelpPage()));
+    app->GetTabs()->setCurrentIndex(1);
+    QVERIFY2(app->GetHelpPage().contains("user_priv_profile.html"), qPrintable(app->GetHelpPage()));
+}
+
+void TestUserList::Paging_data()
+{
+    QTest::addColumn<int>("users");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("firstPageRows");
+    QTest::addColumn<int>("lastPageRows");
+    QTest::newRow("none") << 0 << 0 << 0 << 0;
+    QTest::newRow("one full page") << 50 << 1 << 50 << 50;
+    QTest::newRow("one over a page") << 51 << 2 << 50 << 1;
+}
+
+void TestUserList::Paging()
+{
+    QFETCH(int, users);
+    QFETCH(int, pages);
+    QFETCH(int, firstPageRows);
+    QFETCH(int, lastPageRows);
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"users", ManyUsers(users)}}));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    UserListWidget* list = app->GetUserList();
+    QAbstractItemModelTester pageTester(list->GetPageModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester categoryTester(list->GetCategoryModel(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QCOMPARE(list->GetCategoryPage()->GetPageBar()->GetPageCount(), pages);
+    QCOMPARE(list->GetPageModel()->rowCount(), firstPageRows);
+    QCOMPARE(list->GetPageStack()->currentIndex(), users == 0 ? 1 : 0);
+    if (pages > 1) {
+        list->GetCategoryPage()->SetCurrentPage(pages - 1);
+        list->SlotPageBtnClicked(PAGEBAR_BUTTON(3));
+        QCOMPARE(list->GetPageModel()->rowCount(), lastPageRows);
+        // Refresh reloads from the server and goes back to the first page.
+        list->SlotPageBtnClicked(PAGEBAR_BUTTON(4));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(list->GetCategoryPage()->GetCurrentPage(), 0);
+        QCOMPARE(list->GetPageModel()->rowCount(), firstPageRows);
+    }
+}
+
+void TestUserList::EmptyListOffersAddLink()
+{
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{}));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    const QString text = app->GetUserList()->GetEmptyHint()->GetTextLabel()->text();
+    QVERIFY2(text.contains("<a href=\"#USER_ADD\" style=\"color: #0079BC\">add</a>"), qPrintable(text));
+    QCOMPARE(UserListWidget::MakeUserAddLinkText("{0}a{1} {0}b{1}"),
+             QString("<a href=\"#USER_ADD\" style=\"color: #0079BC\">a</a> <a href=\"#USER_ADD\" style=\"color: "
+                     "#0079BC\">b</a>"));
+    QVERIFY(!app->GetUserList()->GetControl("view")->isEnabled());
+}
+
+void TestUserList::CategoryTreesFilter()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    UserListWidget* list = app->GetUserList();
+    QCOMPARE(list->GetTree(0)->GetFirstEntryCount(), 4);
+    list->SlotCategoryType(1);
+    QVERIFY(list->GetControl("typeStatus")->isChecked());
+    QVERIFY(!list->GetControl("typePrivilege")->isChecked());
+    QCOMPARE(list->GetTree(1)->GetSelectedKey(), QString("0"));
+    QCOMPARE(list->GetCategoryPage()->GetCurrentPage(), 0);
+    list->GetTree(1)->SelectByKey("2", false);
+    list->SlotCategoryEntry();
+    QStringList names;
+    for (int row = 0; row < list->GetPageModel()->rowCount(); ++row)
+        names << list->GetPageModel()->index(row, 0).data(Qt::UserRole + 1).toMap().value("user").toString();
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (QStringList{"ben", "corp\\dan"}));
+    QCOMPARE(list->GetCategoryPage()->GetPageBar()->GetTotal(), 2);
+}
+
+void TestUserList::SortRequests()
+{
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"users", ManyUsers(3)}, {"sortInfo", "id,asc"}}));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 2);
+    app->GetUserList()->GetControl("keyName")->click();
+    app->GetUserList()->GetControl("desc")->click();
+    // Requests sent one after the other may reach the server in either order.
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 4);
+    QStringList sets = UserTest::SortSets(m_Server, "user");
+    std::sort(sets.begin(), sets.end());
+    QCOMPARE(sets, (QStringList{"id,asc", "id,asc", "name,asc", "name,desc"}));
+    QVERIFY(app->GetUserList()->GetControl("keyName")->isChecked());
+    QVERIFY(!app->GetUserList()->GetControl("keyId")->isChecked());
+}
+
+void TestUserList::StoredSortAfterEveryLoad()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user"), (QStringList{"name,asc", "name,asc"}));
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "privilege").size(), 2);
+    QVERIFY(UserTest::SortSets(m_Server, "privilege").contains("privilege,desc"));
+    UserCategorySortProxyModel* model = app->GetUserList()->GetCategoryModel();
+    QCOMPARE(model->index(0, 0).data(Qt::UserRole + 1).toMap().value("user").toString(), QString("admin"));
+    app->GetController()->Load(false);
+    QVERIFY(done.wait(10000));
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 4);
+}
+
+void TestUserList::Buttons_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("enabled");
+    // Letters: Delete, Edit, Privilege, enable, disable, menu.
+    QTest::newRow("nothing") << QStringList() << "------";
+    QTest::newRow("one normal local") << QStringList{"admin"} << "DEP-dm";
+    QTest::newRow("directory user only") << QStringList{"corp\\dan"} << "DEP---";
+    QTest::newRow("disabled local and directory") << QStringList{"ben", "corp\\dan"} << "D-Pe-m";
+    QTest::newRow("expiring and disabled") << QStringList{"anna", "ben"} << "D-Pedm";
+}
+
+void TestUserList::Buttons()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, enabled);
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    UserListWidget* list = app->GetUserList();
+    SelectUsers(list, selected);
+    const char* names[] = {"delete", "edit", "privilege", "enable", "disable", "enableMenu"};
+    const QString letters = QStringLiteral("DEPedm");
+    QString actual;
+    for (int i = 0; i < 6; ++i)
+        actual += list->GetControl(names[i])->isEnabled() ? letters.at(i) : QChar('-');
+    QCOMPARE(actual, enabled);
+    QVERIFY(list->GetControl("reportAll")->isEnabled());
+    QVERIFY(list->GetControl("reportCategory")->isEnabled());
+    QVERIFY(!list->GetControl("updateDomain")->isEnabled());
+}
+
+void TestUserList::AddFollowsAccountLimit_data()
+{
+    QTest::addColumn<bool>("overLimit");
+    QTest::newRow("below the limit") << false;
+    QTest::newRow("at the limit") << true;
+}
+
+void TestUserList::AddFollowsAccountLimit()
+{
+    QFETCH(bool, overLimit);
+    QJsonObject store = UserTest::SiteStore();
+    store.insert("overLimit", overLimit);
+    QVERIFY(UserTest::Store(m_Server, store));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(app->GetUserList()->GetControl("add")->isEnabled(), !overLimit);
+}
+
+void TestUserList::EnableSendsAllSelectedNames()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    SelectUsers(app->GetUserList(), {"ben", "corp\\dan"});
+    app->GetUserList()->GetControl("enable")->click();
+    QTRY_VERIFY(!app->GetController()->IsMutationRunning());
+    QString users;
+    for (const Call& call : UserTest::Calls(m_Server))
+        if (call.method == "Enable")
+            users = call.params.value("users").toString();
+    QCOMPARE(users.split(',').size(), 2);
+    QVERIFY(users.contains("ben") && users.contains("corp\\dan"));
+}
+
+void TestUserList::FailedChangeUnmasks()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QVERIFY(UserTest::Store(m_Server, [] {
+        QJsonObject store = UserTest::SiteStore();
+        store.insert("refuse", QJsonObject{{"DeleteUser", 400}});
+        return store;
+    }()));
+    app->GetUserList()->SlotDeleteConfirmed(false, {"ben"});
+    QVERIFY(!app->IsMasked());
+    QTRY_VERIFY(OpenBox());
+    QVERIFY(OpenBox()->GetTextLabel()->text().contains("The operation failed."));
+    QCOMPARE(app->GetUserList()->GetCategoryModel()->rowCount(), 4);
+}
+
+void TestUserList::ReportsUids()
+{
+    // The report goes to the download manager; its inputs are the uids the list picks.
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"users", ManyUsers(60)}}));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    UserListWidget* list = app->GetUserList();
+    QCOMPARE(list->GetPageModel()->rowCount(), 50);
+    // "For this category" reaches past the page.
+    QCOMPARE(list->GetCategoryModel()->rowCount(), 60);
+}
+
+void TestUserList::UpdatingMaskCoversList()
+{
+    QJsonObject store = UserTest::SiteStore();
+    store.insert("syncing", 1);
+    store.insert("domain", true);
+    QVERIFY(UserTest::Store(m_Server, store));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    UserListWidget* list = app->GetUserList();
+    QVERIFY(list->GetUpdatingMask());
+    QVERIFY(list->GetUpdatingMask()->isVisible());
+    QCOMPARE(list->GetUpdatingMask()->size(), list->size());
+    QVERIFY(list->GetControl("updateDomain")->isEnabled());
+    QVERIFY(done.wait(10000));
+    QVERIFY(!list->GetUpdatingMask()->isVisible());
+}
+
+void TestUserList::CardTexts()
+{
+    UserData expiring(QVariantMap{{"status", 4}, {"expiredDate", "2027/01/31"}});
+    QCOMPARE(UserListSpec::StatusText(expiring), QString("Expires on 2027/01/31"));
+    QCOMPARE(UserListSpec::StatusText(UserData(QVariantMap{{"status", 1}})), QString());
+    QVERIFY(!UserListSpec::StatusColor(1).isValid());
+    QCOMPARE(UserListSpec::StatusColor(3), QColor("#FF7F00"));
+    QCOMPARE(UserListSpec::LanguageText("def"), QString("System default"));
+    QCOMPARE(UserListSpec::LanguageText(""), QString("--"));
+    QCOMPARE(UserListSpec::LanguageText("xx"), QString("--"));
+    QCOMPARE(UserListSpec::DescriptionText(UserData()), QString("--"));
+    QCOMPARE(UserListSpec::ProfileText(UserData(QVariantMap{{"privProfileId", 2}, {"privProfileName", "x"}})),
+             QString("All-Object Spectator"));
+    QCOMPARE(UserListSpec::ProfileText(UserData(QVariantMap{{"privProfileId", 7}})), QString());
+    QCOMPARE(UserListSpec::PrivilegeText(3), QString());
+}
+
+void TestUserList::CategoryModel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all by id") << 0 << 0 << 2 << 0 << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("privilege 9 nowhere") << 1 << 0 << 2 << 0 << QList<int>{1, 2, 3, 4, 6};
+    QTest::newRow("managers") << 0 << 1 << 2 << 0 << QList<int>{1, 3};
+    QTest::newRow("normal is 1 and 4") << 1 << 1 << 2 << 0 << QList<int>{1, 4};
+    QTest::newRow("disabled is 2 and 3") << 1 << 2 << 2 << 0 << QList<int>{2, 3, 6};
+    QTest::newRow("same names by id") << 0 << 0 << 0 << 0 << QList<int>{2, 4, 1, 3, 5};
+    QTest::newRow("same names descending") << 0 << 0 << 0 << 1 << QList<int>{5, 3, 1, 4, 2};
+    QTest::newRow("privilege ascending") << 0 << 0 << 1 << 0 << QList<int>{1, 3, 2, 4, 5};
+}
+
+void TestUserList::CategoryModel()
+{
+    QFETCH(int, type);
+    QFETCH(int, entry);
+    QFETCH(int, key);
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+    QStandardItemModel source;
+    const QList<QVariantMap> users = {
+        {{"id", 1}, {"user", "cat"}, {"privilege", 1}, {"status", 1}},
+        {{"id", 2}, {"user", "ann"}, {"privilege", 2}, {"status", 2}},
+        {{"id", 3}, {"user", "cat"}, {"privilege", 1}, {"status", 3}},
+        {{"id", 4}, {"user", "bob"}, {"privilege", 2}, {"status", 4}},
+        {{"id", 5}, {"user", "eve"}, {"privilege", 2}, {"status", 7}},
+        {{"id", 6}, {"user", "fay"}, {"privilege", 9}, {"status", 2}},
+    };
+    for (const QVariantMap& user : users) {
+        auto* item = new QStandardItem;
+        item->setData(user, Qt::UserRole + 1);
+        source.appendRow(item);
+    }
+    UserCategorySortProxyModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setSourceModel(&source);
+    model.SetCategoryType(type);
+    model.SetCategoryEntry(entry);
+    model.SetSortKey(key);
+    model.SetSortOrder(order);
+    QList<int> shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.index(row, 0).data(Qt::UserRole + 1).toMap().value("id").toInt();
+    QCOMPARE(shown, ids);
+    // A new type starts at its first entry.
+    model.SetCategoryType(type);
+    QCOMPARE(model.GetCategoryEntry(), 0);
+}
+
+void TestUserList::DeletePrompt_data()
+{
+    QTest::addColumn<QStringList>("local");
+    QTest::addColumn<QStringList>("directory");
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<bool>("chooseHollex");
+    QTest::addColumn<bool>("hollexEnabled");
+    QTest::addColumn<bool>("acknowledge");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("directory only") << QStringList() << QStringList{"corp\\dan", "corp\\eve"} << false << false
+                                    << false << false << QStringList{"corp\\dan", "corp\\eve"};
+    QTest::newRow("mixed from Tarnwatch") << QStringList{"ben"} << QStringList{"corp\\dan"} << true << false << true
+                                          << false << QStringList{"ben", "corp\\dan"};
+    QTest::newRow("mixed from Hollex") << QStringList{"ben"} << QStringList{"corp\\dan"} << false << true << true
+                                       << false << QStringList{"ben"};
+    QTest::newRow("Hollex with home folders") << QStringList{"ben", "anna"} << QStringList() << true << true << true
+                                              << true << QStringList{"ben", "anna"};
+}
+
+void TestUserList::DeletePrompt()
+{
+    QFETCH(QStringList, local);
+    QFETCH(QStringList, directory);
+    QFETCH(bool, home);
+    QFETCH(bool, chooseHollex);
+    QFETCH(bool, hollexEnabled);
+    QFETCH(bool, acknowledge);
+    QFETCH(QStringList, sent);
+    QJsonObject store = UserTest::SiteStore();
+    store.insert("homeEnabled", home);
+    QVERIFY(UserTest::Store(m_Server, store));
+    QWidget owner;
+    auto* prompt = new UserDeletePromptWidget(&owner);
+    QPointer<UserDeletePromptWidget> guard(prompt);
+    prompt->SetUsers(local, directory);
+    QSignalSpy confirmed(prompt, &UserDeletePromptWidget::SigDeleteConfirmed);
+    QVERIFY(!prompt->isVisible());
+    prompt->CheckHomeEnable();
+    QTRY_VERIFY(prompt->isVisible());
+    QCOMPARE(prompt->size(), QSize(420, 167));
+    QCOMPARE(prompt->GetHollexChoice()->isEnabled(), hollexEnabled);
+    QCOMPARE(prompt->GetNamesLabel()->FullText(), (local + directory).join(", "));
+    if (chooseHollex)
+        prompt->GetHollexChoice()->setChecked(true);
+    QCOMPARE(prompt->GetAcknowledgement()->isVisible(), acknowledge);
+    QCOMPARE(prompt->size(), acknowledge ? QSize(420, 198) : QSize(420, 167));
+    QPushButton* ok = prompt->GetButton(7);
+    QCOMPARE(ok->isEnabled(), !acknowledge);
+    if (acknowledge) {
+        prompt->GetAcknowledgement()->setChecked(true);
+        QVERIFY(ok->isEnabled());
+    }
+    ok->click();
+    QCOMPARE(confirmed.size(), 1);
+    QCOMPARE(confirmed.at(0).at(0).toBool(), chooseHollex);
+    QCOMPARE(confirmed.at(0).at(1).toStringList(), sent);
+    QTRY_VERIFY(!guard);
+}
+
+void TestUserList::FailedHomeCheckAsksAcknowledgement()
+{
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"refuse", QJsonObject{{"CheckHomeEnable", 400}}}}));
+    QWidget owner;
+    auto* prompt = new UserDeletePromptWidget(&owner);
+    prompt->SetUsers({"ben"}, {});
+    prompt->CheckHomeEnable();
+    QTRY_VERIFY(prompt->isVisible());
+    prompt->GetHollexChoice()->setChecked(true);
+    QVERIFY(prompt->GetAcknowledgement()->isVisible());
+    QVERIFY(!prompt->GetButton(7)->isEnabled());
+    // Back to Tarnwatch only: no acknowledgement, OK again.
+    prompt->GetTarnwatchChoice()->setChecked(true);
+    QVERIFY(!prompt->GetAcknowledgement()->isVisible());
+    QVERIFY(prompt->GetButton(7)->isEnabled());
+    QCOMPARE(prompt->size(), QSize(420, 167));
+    prompt->close();
+}
+
+void TestUserList::PromptOutlivingListDeletesItself()
+{
+    auto* owner = new QWidget;
+    auto* prompt = new UserDeletePromptWidget(owner);
+    QPointer<UserDeletePromptWidget> guard(prompt);
+    prompt->SetUsers({"ben"}, {});
+    prompt->CheckHomeEnable();
+    delete owner;
+    QTRY_VERIFY(!guard);
+}
+
+void TestUserList::ProfileList()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    ProfileListWidget* list = app->GetProfileList();
+    QAbstractItemModelTester columns(list->GetColumnModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester proxy(list->GetProxyModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QCOMPARE(list->GetColumnModel()->columnCount(), 4);
+    QCOMPARE(list->GetPageBar()->GetTotal(), 3);
+    // Stored "privilege,desc": the two spectator profiles first, by name descending.
+    QStringList names;
+    for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
+        names << list->GetProxyModel()->index(row, 0).data().toString();
+    QCOMPARE(names, (QStringList{"Night shift", "All-Object Spectator", "All-Object Manager"}));
+    QCOMPARE(list->GetColumnModel()->index(2, 3).data().toString(), QString("--"));
+    QCOMPARE(list->GetColumnModel()->index(2, 3).data(Qt::UserRole).toString(), QString());
+    QCOMPARE(list->GetColumnModel()->index(2, 2).data().toInt(), 1);
+    list->GetFilter()->setText("--");
+    QCOMPARE(list->GetProxyModel()->rowCount(), 0);
+    list->GetFilter()->setText("night");
+    QCOMPARE(list->GetProxyModel()->rowCount(), 1);
+    list->GetFilter()->setText("");
+    // A built-in profile alone: Edit yes, Delete no.
+    QItemSelectionModel* selection = list->GetTable()->selectionModel();
+    selection->select(list->GetProxyModel()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(!list->GetDeleteButton()->isEnabled());
+    QVERIFY(list->GetEditButton()->isEnabled());
+    selection->select(list->GetProxyModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(!list->GetDeleteButton()->isEnabled());
+    QVERIFY(!list->GetEditButton()->isEnabled());
+    selection->clearSelection();
+    selection->select(list->GetProxyModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(list->GetDeleteButton()->isEnabled());
+    list->GetSortKeyTick(0)->click();
+    QTRY_VERIFY(UserTest::SortSets(m_Server, "privilege").contains("name,desc"));
+}
+
+void TestUserList::ProfileDeleteKeepsIdsOfQuestion()
+{
+    QJsonObject store = UserTest::SiteStore();
+    QJsonArray profiles = store.value("profiles").toArray();
+    profiles.append(UserTest::Profile(4, "Unused", 2));
+    store.insert("profiles", profiles);
+    QVERIFY(UserTest::Store(m_Server, store));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    ProfileListWidget* list = app->GetProfileList();
+    for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
+        if (list->GetProxyModel()->index(row, 0).data().toString() == "Unused")
+            list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->SlotDeletePrompt();
+    QTRY_VERIFY(OpenBox());
+    // A reload while the question is open empties the selection.
+    app->GetController()->Load(true);
+    QVERIFY(done.wait(10000));
+    QVERIFY(list->GetSelectedIds().isEmpty());
+    emit OpenBox()->SigYesClicked();
+    QTRY_VERIFY(!app->GetController()->IsMutationRunning());
+    QString sent;
+    for (const Call& call : UserTest::Calls(m_Server))
+        if (call.method == "DeleteProfile")
+            sent = call.params.value("id").toString();
+    QCOMPARE(sent, QString("4"));
+}
+
+QObject* NewTestUserList() { return new TestUserList; }
+#include "TestUserList.moc"

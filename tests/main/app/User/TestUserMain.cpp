@@ -1,0 +1,26 @@
+// One executable for the users app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestUserPhotoManager();
+QObject* NewTestUserRecords();
+QObject* NewTestUserController();
+QObject* NewTestUserList();
+QObject* NewTestPrivilegeEditForm();
+QObject* NewTestProfileEditors();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
+        controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm()),
+        editors(NewTestProfileEditors());
+    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get(),
+                                       editors.get()}) == 0
+               ? 0
+               : 1;
+}

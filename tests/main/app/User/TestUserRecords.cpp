@@ -1,0 +1,317 @@
+// User and profile records, privilege objects and the privilege sections: defaults,
+// validity, column counts, visibility and default grants of advanced operations, group
+// names and the starting content of a new profile.
+#include "UlvoTestLog.h"
+#include "UlvoTestRunner.h"
+#include "lib/Json/JsonValue.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/app/User/AuthObject.h"
+#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/UserRecords.h"
+#include "main/desktop/PrivilegeTables.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+void SetCmsHostForRecords(bool host)
+{
+    Json::Value info(Json::objectValue);
+    info["central_enable"] = host;
+    info["central_mode"] = host ? 1 : 0;
+    CMSInfo::Instance()->SetInfo(info);
+}
+
+QVariantMap Obj(int type, int objId, const QVariantMap& more = {})
+{
+    QVariantMap map = more;
+    map.insert("type", type);
+    map.insert("objId", objId);
+    return map;
+}
+} // namespace
+
+class TestUserRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { SetCmsHostForRecords(false); }
+    void RecordDefaults();
+    void UserValidity_data();
+    void UserValidity();
+    void PrivilegeText_data();
+    void PrivilegeText();
+    void SectionsInUse();
+    void HasAllSectionsFollowsHost();
+    void NewProfileDefaults();
+    void AccessColumnCount_data();
+    void AccessColumnCount();
+    void IndexRecord();
+    void GroupIdAndLogs_data();
+    void GroupIdAndLogs();
+    void KeyValues();
+    void AdvancedFlags_data();
+    void AdvancedFlags();
+    void ObjectNewDefaults_data();
+    void ObjectNewDefaults();
+    void UnnamedOperationsHaveNoName();
+};
+
+void TestUserRecords::RecordDefaults()
+{
+    const UserData user;
+    QCOMPARE(user.GetId(), 0);
+    QCOMPARE(user.GetPhotoSize(), QSize(0, 0));
+    QCOMPARE(user.GetStatus(), 0);
+    const ProfileData profile;
+    QCOMPARE(profile.GetId(), -1);
+    QVERIFY(profile.GetSection(SECTION_CAMERA).isEmpty());
+    // Numbers written as text read as their number; unknown members stay in the record.
+    UserData typed(QVariantMap{{"id", "17"}, {"uid", qlonglong(1LL << 40)}, {"extra", "kept"}});
+    QCOMPARE(typed.GetId(), 17);
+    QCOMPARE(typed.GetUid(), qint64(1LL << 40));
+    typed.SetPhotoSize(QSize(120, 90));
+    QCOMPARE(typed.GetPhotoSize(), QSize(120, 90));
+    QCOMPARE(typed.value("extra").toString(), QString("kept"));
+}
+
+void TestUserRecords::UserValidity_data()
+{
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("both zero") << QVariantMap{{"id", 0}, {"status", 0}} << true;
+    QTest::newRow("no status") << QVariantMap{{"id", 3}} << false;
+    QTest::newRow("no id") << QVariantMap{{"status", 1}} << false;
+    QTest::newRow("empty") << QVariantMap() << false;
+}
+
+void TestUserRecords::UserValidity()
+{
+    QFETCH(QVariantMap, record);
+    QFETCH(bool, valid);
+    QCOMPARE(UserData(record).IsValid(), valid);
+}
+
+void TestUserRecords::PrivilegeText_data()
+{
+    QTest::addColumn<int>("privilege");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("manager") << 1 << "Manager";
+    QTest::newRow("spectator") << 2 << "Spectator";
+    QTest::newRow("zero") << 0 << "Spectator";
+    QTest::newRow("three") << 3 << "Spectator";
+}
+
+void TestUserRecords::PrivilegeText()
+{
+    QFETCH(int, privilege);
+    QFETCH(QString, text);
+    ProfileData profile;
+    profile.SetPrivilege(privilege);
+    QCOMPARE(profile.GetPrivilegeText(), text);
+}
+
+void TestUserRecords::SectionsInUse()
+{
+    QCOMPARE(GetPrivilegeSections(), (QList<int>{1, 2, 3, 4, 5, 6}));
+    SetCmsHostForRecords(true);
+    QCOMPARE(GetPrivilegeSections(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(GetSectionName(0), QString("ProfileServer"));
+    QCOMPARE(GetSectionName(6), QString("ProfileAdvanced"));
+    QCOMPARE(GetSectionName(7), QString());
+    QCOMPARE(GetSectionName(-1), QString());
+}
+
+void TestUserRecords::HasAllSectionsFollowsHost()
+{
+    ProfileData profile;
+    for (int section = 1; section <= 6; ++section)
+        profile.SetSection(section, {});
+    QVERIFY(profile.HasAllSections());
+    SetCmsHostForRecords(true);
+    QVERIFY(!profile.HasAllSections());
+    profile.SetSection(0, {});
+    QVERIFY(profile.HasAllSections());
+}
+
+void TestUserRecords::NewProfileDefaults()
+{
+    SetCmsHostForRecords(true);
+    ProfileData profile;
+    profile.SetSection(SECTION_SERVER, {Obj(9, 5, {{"access", false}})});
+    profile.SetSection(SECTION_CAMERA, {Obj(0, 3, {{"liveview", true}, {"audio", true}, {"note", "x"}})});
+    profile.SetSection(SECTION_ADVANCED, {Obj(-1, 23, {{"groupId", 4}}), Obj(-1, 24, {{"groupId", 6}})});
+    profile.SetNewProfileDefaults();
+    QCOMPARE(profile.GetSection(SECTION_SERVER).value(0).toMap().value("access").toBool(), true);
+    const QVariantMap camera = profile.GetSection(SECTION_CAMERA).value(0).toMap();
+    for (const char* key : {"liveview", "playback", "lens", "audio", "digitalOut"})
+        QCOMPARE(camera.value(key).toBool(), false);
+    QCOMPARE(camera.value("note").toString(), QString("x"));
+    QCOMPARE(profile.GetSection(SECTION_ADVANCED).value(0).toMap().value("access").toBool(), false);
+    QCOMPARE(profile.GetSection(SECTION_ADVANCED).value(1).toMap().value("access").toBool(), true);
+    // Sections the record lacked are there now, empty.
+    QVERIFY(profile.contains("authDoorList"));
+    QVERIFY(profile.HasAllSections());
+}
+
+void TestUserRecords::AccessColumnCount_data()
+{
+    QTest::addColumn<int>("privilege");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("count");
+    QTest::newRow("manager cameras") << 1 << 1 << 1;
+    QTest::newRow("spectator cameras") << 2 << 1 << 5;
+    QTest::newRow("manager doors") << 1 << 3 << 4;
+    QTest::newRow("spectator doors") << 2 << 3 << 4;
+    QTest::newRow("spectator e-maps") << 2 << 4 << 2;
+    QTest::newRow("manager layouts") << 1 << 5 << 1;
+    QTest::newRow("servers") << 2 << 0 << 1;
+    QTest::newRow("unknown type") << 3 << 1 << -1;
+    QTest::newRow("unknown section") << 1 << 7 << -1;
+}
+
+void TestUserRecords::AccessColumnCount()
+{
+    QFETCH(int, privilege);
+    QFETCH(int, section);
+    QFETCH(int, count);
+    QCOMPARE(GetAccessColumnCount(privilege, section), count);
+}
+
+void TestUserRecords::IndexRecord()
+{
+    QStandardItemModel model(2, 1);
+    model.setData(model.index(0, 0), QVariantMap{{"id", 4}}, kRecordRole);
+    model.setData(model.index(1, 0), QString("no map"), kRecordRole);
+    QCOMPARE(GetRecordFromIndex(model.index(0, 0)).value("id").toInt(), 4);
+    QVERIFY(GetRecordFromIndex(model.index(1, 0)).isEmpty());
+    QVERIFY(GetRecordFromIndex(QModelIndex()).isEmpty());
+    QVERIFY(GetDefaultUserPhotoPath(2).endsWith("icon_thumb_user_disable.png"));
+    QVERIFY(GetDefaultUserPhotoPath(3).endsWith("icon_thumb_user_disable.png"));
+    QVERIFY(GetDefaultUserPhotoPath(4).endsWith("icon_thumb_user.png"));
+}
+
+void TestUserRecords::GroupIdAndLogs_data()
+{
+    QTest::addColumn<QVariantMap>("object");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("groupName");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("server without group") << Obj(9, 2) << 0 << QString() << QString();
+    QTest::newRow("camera without group") << Obj(0, 2) << 0 << QString("*") << "AuthObject: Cannot get GroupId";
+    QTest::newRow("layout group 2") << Obj(4, 1, {{"groupId", 2}}) << 2 << "2"
+                                    << "AuthObject: Invalid Group Id of Layout";
+    QTest::newRow("timeline layout") << Obj(4, 1, {{"groupId", 1}}) << 1 << "Timeline" << QString();
+    QTest::newRow("type 13") << Obj(13, 1, {{"groupId", 0}}) << 0 << "0" << "AuthObject: Invalid Type";
+    QTest::newRow("advanced group 7") << Obj(-1, 1, {{"groupId", 7}}) << 7 << QString("*")
+                                      << "AuthObject: Invalid Adv Type";
+    QTest::newRow("advanced snapshot") << Obj(-1, 9, {{"groupId", 3}}) << 3 << "Snapshot" << QString();
+    QTest::newRow("e-map") << Obj(3, 9, {{"groupingId", 0}}) << 0 << "Local Host" << QString();
+}
+
+void TestUserRecords::GroupIdAndLogs()
+{
+    QFETCH(QVariantMap, object);
+    QFETCH(int, group);
+    QFETCH(QString, groupName);
+    QFETCH(QString, logged);
+    UlvoTestLog log(DebugLogger::USER, DebugLogger::LOG_ERROR);
+    const AuthObject auth(object);
+    QCOMPARE(auth.GroupId(), group);
+    const QString name = auth.GroupName();
+    if (groupName != "*")
+        QCOMPARE(name, groupName);
+    if (logged.isEmpty())
+        QVERIFY2(!log.Text().contains("AuthObject:"), qPrintable(log.Text()));
+    else
+        QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
+}
+
+void TestUserRecords::KeyValues()
+{
+    AuthObject camera(Obj(0, 1, {{"liveview", true}, {"digitalOut", true}, {"groupingId", 5}}));
+    QCOMPARE(camera.GroupId(), 5);
+    QCOMPARE(camera.GetKeyValue(0), true);
+    QCOMPARE(camera.GetKeyValue(4), true);
+    QCOMPARE(camera.GetKeyValue(5), false);
+    QCOMPARE(camera.GetKeyValue(-1), false);
+    camera.SetKeyValue(1, true);
+    QCOMPARE(camera.ToMap().value("playback").toBool(), true);
+    camera.SetKeyValue(9, true);
+    QCOMPARE(camera.ToMap().size(), 6);
+    QVERIFY(camera.HasStatus());
+    QCOMPARE(camera.GetStatus(), -1);
+    QCOMPARE(camera.GetDeviceType(), 1);
+    QCOMPARE(AuthObject(Obj(2, 0)).GetName(), QString("All cameras"));
+    QCOMPARE(AuthObject(Obj(7, 3, {{"objName", "Gate"}})).GetName(), QString("Gate"));
+    QCOMPARE(AuthObject(Obj(7, 3)).GetName(), QString("3"));
+    QVERIFY(!AuthObject(Obj(7, 3)).HasName());
+}
+
+void TestUserRecords::AdvancedFlags_data()
+{
+    QTest::addColumn<int>("objId");
+    QTest::addColumn<int>("privilege");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QVariant>("access");
+    QTest::newRow("26 spectator") << 26 << 2 << false << QVariant(false);
+    QTest::newRow("26 manager") << 26 << 1 << false << QVariant(false);
+    QTest::newRow("2 spectator") << 2 << 2 << false << QVariant(true);
+    QTest::newRow("2 manager") << 2 << 1 << true << QVariant();
+    QTest::newRow("30 manager") << 30 << 1 << false << QVariant(true);
+    QTest::newRow("30 spectator") << 30 << 2 << false << QVariant(false);
+    QTest::newRow("0 spectator") << 0 << 2 << true << QVariant();
+    QTest::newRow("5 other type") << 5 << 3 << true << QVariant(false);
+}
+
+void TestUserRecords::AdvancedFlags()
+{
+    QFETCH(int, objId);
+    QFETCH(int, privilege);
+    QFETCH(bool, shown);
+    QFETCH(QVariant, access);
+    AuthObject object(Obj(-1, objId, {{"groupId", 0}}));
+    QCOMPARE(object.IsShownFor(privilege), shown);
+    object.ApplyDefaultAccess(privilege);
+    QCOMPARE(object.ToMap().value("access"), access);
+    // Objects of other sections have no flags.
+    QVERIFY(AuthObject(Obj(0, objId)).IsShownFor(privilege));
+}
+
+void TestUserRecords::ObjectNewDefaults_data()
+{
+    QTest::addColumn<QVariantMap>("object");
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("advanced 23") << Obj(-1, 23) << false;
+    QTest::newRow("advanced 24") << Obj(-1, 24) << true;
+    QTest::newRow("advanced 18") << Obj(-1, 18) << false;
+    QTest::newRow("door") << Obj(11, 1) << false;
+    QTest::newRow("server") << Obj(9, 1) << true;
+    QTest::newRow("all e-maps") << Obj(5, 0) << false;
+    QTest::newRow("unlisted type") << Obj(20, 1) << true;
+}
+
+void TestUserRecords::ObjectNewDefaults()
+{
+    QFETCH(QVariantMap, object);
+    QFETCH(bool, granted);
+    AuthObject auth(object);
+    auth.SetNewProfileDefaults();
+    const QStringList keys = PrivObjPermKeys().value(auth.GetSection());
+    QVERIFY(!keys.isEmpty());
+    for (const QString& key : keys)
+        QCOMPARE(auth.ToMap().value(key), QVariant(granted));
+}
+
+void TestUserRecords::UnnamedOperationsHaveNoName()
+{
+    QVERIFY(!AuthObject(Obj(-1, 6)).HasName());
+    QVERIFY(!AuthObject(Obj(-1, 8)).HasName());
+    QVERIFY(AuthObject(Obj(-1, 7)).HasName());
+    QCOMPARE(AuthObject(Obj(-1, 7)).GetName(), QString("Download logs"));
+    QVERIFY(AuthObject(Obj(9, 7)).HasName());
+}
+
+QObject* NewTestUserRecords() { return new TestUserRecords; }
+#include "TestUserRecords.moc"

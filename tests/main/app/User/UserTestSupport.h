@@ -1,0 +1,34 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+class UlvoTestServer;
+
+// The users app's test server routes, stores and request log, shared by the app's tests.
+namespace UserTest {
+// A web-API request's method and parameters, the forwarded call's when it went through the
+// central server.
+struct Call
+{
+    QString api;
+    QString method;
+    QJsonObject params;
+    int hbId = 0;
+};
+
+// Points the login at the server, forgets earlier requests and adds the app's routes.
+bool Prepare(UlvoTestServer& server);
+bool Store(UlvoTestServer& server, const QJsonObject& store);
+// Calls of one API (the user-privilege one by default), oldest first.
+QList<Call> Calls(UlvoTestServer& server, const QString& api = QStringLiteral("ULVO.Tarnwatch.UserPrivilege"));
+QStringList SortSets(UlvoTestServer& server, const QString& module);
+
+QJsonObject SectionObj(int type, int objId, const QJsonObject& more = {});
+QJsonObject Profile(int id, const char* name, int privilege, const QJsonArray& io = {});
+QJsonObject User(int id, const char* name, int status, int profile, int authType = 1);
+// Four users (admin, anna expiring, ben disabled, dan of a directory) and three profiles.
+QJsonObject SiteStore();
+void SetCmsHost(bool host);
+} // namespace UserTest
