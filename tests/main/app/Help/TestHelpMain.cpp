@@ -1,0 +1,19 @@
+// One executable for the help.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include <QApplication>
+#include <memory>
+
+QObject* NewTestHelp();
+QObject* NewTestHelpPageInfo();
+QObject* NewTestHelpSearch();
+QObject* NewTestHelpToc();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::unique_ptr<QObject> ids(NewTestHelp()), info(NewTestHelpPageInfo()), search(NewTestHelpSearch()),
+        toc(NewTestHelpToc());
+    return RunTestObjects(argc, argv, {ids.get(), info.get(), search.get(), toc.get()}) == 0 ? 0 : 1;
+}
