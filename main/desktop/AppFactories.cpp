@@ -1,5 +1,6 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/CMS/CMSWidget.h"
+#include "main/app/Help/HelpAppWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
@@ -10,6 +11,7 @@
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -26,5 +28,10 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<NotifyWidget>(AppInstanceLimit(PW_NOTIFICATION)));
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
+    // In the client process the window manager hands type 10 to the help process; only the
+    // help process itself makes this window.
+    winMgr->RegisterAppFactory(PW_HELP, new AppFactory<HelpAppWidget>(AppInstanceLimit(PW_HELP)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
+    winMgr->RegisterAppFactory(PW_VIDEO_ANALYTICS,
+                               new AppFactory<VideoAnalyticsAppWidget>(AppInstanceLimit(PW_VIDEO_ANALYTICS)));
 }

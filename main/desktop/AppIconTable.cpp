@@ -1,6 +1,8 @@
 #include "main/desktop/AppIconTable.h"
 
 #include "lib/Tools/UlvoAppTypes.h"
+#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/desktop/TaskBar/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -28,6 +30,8 @@ const AppIconRow kAppIcons[] = {
     {PW_IOMODULE, "IOModule"},
     {PW_SNAPSHOT, "Snapshot"},
     {PW_SMART_SEARCH, "SmartSearch"},
+    {PW_HELP, "Help"},
+    {PW_VIDEO_ANALYTICS, "VideoAnalytics"},
     {PW_OPTIONS, "Options"},
 };
 
@@ -57,6 +61,8 @@ QString AppIconFolder(int appType)
 void InstallAppIcons(DesktopWinMgr* winMgr)
 {
     InitAppIconResources();
+    InitHelpResources();
+    InitVideoAnalyticsResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

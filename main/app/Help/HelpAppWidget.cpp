@@ -277,5 +277,8 @@ void HelpAppWidget::showEvent(QShowEvent* event)
         qApp->installEventFilter(this);
         m_blFilterInstalled = true;
     }
+    // The window's first showing loads the offline contents, whoever opened it.
+    if (!m_pController->IsLoaded())
+        ResetPage();
     UlvoAppWindow::showEvent(event);
 }

@@ -63,6 +63,9 @@ HelpInstanceMgr::~HelpInstanceMgr()
                 socket->disconnectFromHost();
             guarded->deleteLater();
         });
+        // At exit no event loop may run again: the request leaves now.
+        if (auto* socket = client->findChild<QTcpSocket*>())
+            socket->flush();
     });
     *m_alive = false;
 }

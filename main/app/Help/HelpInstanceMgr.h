@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "lib/Network/JsonRpcClient.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class JsonRpcClient;
 
 // Holds the reply function of one "GetHelpIndexTree" or "SearchOnline" call while the
 // web-API request that answers it runs; passes on [success, data] and deletes itself.

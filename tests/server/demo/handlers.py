@@ -102,6 +102,8 @@ def _entries(demo):
         # The I/O module app over the site's modules: the front door opens and closes, and the
         # list, the port panels and the alerts see it.
         *[dict(e, handler="demo_io_modules", inner=e["handler"]) for e in route_module("iomodule").ENTRIES],
+        # The help process's online contents and search, asked for through the client.
+        *[dict(e) for e in route_module("help").ENTRIES],
     ]
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
