@@ -27,6 +27,11 @@ HelpWebView::HelpWebView(QWidget* parent) : QWebEngineView(parent)
     connect(this, &QWebEngineView::loadFinished, this, &HelpWebView::SlotApplyModelSpecificVisibility);
 }
 
+HelpWebView::~HelpWebView()
+{
+    *m_alive = false;
+}
+
 void HelpWebView::ShowUrl(const QUrl& url, bool force)
 {
     if (this->url() == url && !force)
@@ -77,11 +82,12 @@ void HelpWebView::SlotShow(bool blSuccess)
             m_pCover->hide();
         return;
     }
-    QPointer<HelpWebView> self = this;
+    const std::weak_ptr<bool> alive = m_alive;
     page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).backgroundColor"),
-                          [self](const QVariant& result) {
-                              if (self)
-                                  self->CheckPageBackground(result.toString());
+                          [this, alive](const QVariant& result) {
+                              const auto whole = alive.lock();
+                              if (whole && *whole)
+                                  CheckPageBackground(result.toString());
                           });
 }
 

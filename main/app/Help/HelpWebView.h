@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include <memory>
+
 // The help page view. A cover of the pages' background colour hides a page until its
 // style has been applied, so no unstyled flash shows; the zoom follows the font size.
 class HelpWebView : public QWebEngineView
@@ -11,6 +13,7 @@ class HelpWebView : public QWebEngineView
     Q_OBJECT
 public:
     explicit HelpWebView(QWidget* parent);
+    ~HelpWebView() override;
 
     void ShowUrl(const QUrl& url, bool force);
     void SetZoom(double zoom);
@@ -44,4 +47,7 @@ private:
     double m_zoom = 1.0;
     QPointer<QWidget> m_pCover;
     QElapsedTimer m_styleWait;
+    // Cleared first thing in the destructor: the page runs its pending script callbacks
+    // while it is destroyed, when this view is no longer whole.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -4,12 +4,15 @@
 #include "lib/Network/JsonRpcServer.h"
 #include "main/app/Help/HelpInstanceMgr.h"
 
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 // A help process stand-in: publishes a server under its id shortly after it was "started"
@@ -89,6 +92,7 @@ private slots:
     void exitTerminatesWithoutStarting();
     void requestParameters();
     void onlineRequestsAnswered();
+    void realHelpProcessShowsPageAndEndsAtExit();
 };
 
 void TestHelpInstance::firstStartShowsPage()
@@ -195,6 +199,46 @@ void TestHelpInstance::onlineRequestsAnswered()
     QTRY_COMPARE(int(searchReply.size()), 2);
     QCOMPARE(fixture.sent, (QStringList{"GetTreeList", "GetSearchResult"}));
     QCOMPARE(QString::fromStdString(fixture.lastParams["query"].asString()), QStringLiteral("camera"));
+}
+
+void TestHelpInstance::realHelpProcessShowsPageAndEndsAtExit()
+{
+    // The program itself as the help process: it starts offline, listens under its own id,
+    // takes the page and the server information, and ends on "Terminate".
+    const QString program = qEnvironmentVariable("ULVO_BINARY_DIR") + "/main/desktop/tarnclient";
+    if (!QFileInfo::exists(program))
+        QSKIP("the client program is not built in this tree");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    // A slow start may make the manager start a second process and end the first.
+    std::vector<std::unique_ptr<QProcess>> processes;
+    auto mgr = std::make_unique<HelpInstanceMgr>(
+        [&processes, &program, &environment] {
+            processes.push_back(std::make_unique<QProcess>());
+            QProcess* process = processes.back().get();
+            process->setProcessEnvironment(environment);
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(program, {"--standalone", "10", "--offline"});
+            return process->waitForStarted(10000) ? process->processId() : qint64(0);
+        },
+        [&processes](qint64 id) {
+            for (auto& process : processes)
+                if (process->processId() == id)
+                    process->kill();
+        });
+    mgr->OpenHelpPage("ULVO.TQ.App.Camera.Instance");
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient(), 30000);
+    QProcess* help = nullptr;
+    for (auto& process : processes)
+        if (process->processId() == mgr->GetHelpProcessId())
+            help = process.get();
+    QVERIFY(help);
+    mgr.reset();
+    QVERIFY(help->waitForFinished(30000));
+    QCOMPARE(help->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(help->exitCode(), 0);
+    for (auto& process : processes)
+        process->waitForFinished(10000);
 }
 
 QObject* NewTestHelpInstance()

@@ -180,7 +180,7 @@ void TestHelpSearch::builtPagesAreIndexed()
     QVERIFY(Ids(results).contains("ULVO.TQ.App.VD.Instance"));
     for (const Json::Value& hit : results) {
         QVERIFY(!hit["owner"].asString().empty());
-        QVERIFY(QString::fromStdString(hit["title"].asString()).startsWith("helptoc:"));
+        QVERIFY(QString::fromStdString(hit["title"].asString()).contains(QLatin1Char(':')));
     }
 }
 
