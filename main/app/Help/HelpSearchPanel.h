@@ -1,12 +1,12 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "main/app/Help/HelpAppController.h"
 
 #include <QAbstractItemDelegate>
 #include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
 
-class HelpAppController;
 class QLabel;
 class QListView;
 class QMovie;

@@ -5,11 +5,12 @@
 #include <memory>
 
 QObject* NewTestViewdeckRules();
+QObject* NewTestViewdeckList();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> rules(NewTestViewdeckRules());
-    return RunTestObjects(argc, argv, {rules.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> rules(NewTestViewdeckRules()), list(NewTestViewdeckList());
+    return RunTestObjects(argc, argv, {rules.get(), list.get()}) == 0 ? 0 : 1;
 }
