@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Viewdeck/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/VdSearchRules.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -56,6 +57,9 @@ private slots:
     void commandIds();
     void listAndTimeReplies();
     void valueLookups();
+    void foundDecoders();
+    void refusalOrder_data();
+    void refusalOrder();
 };
 
 void TestViewdeckList::init()
@@ -266,6 +270,48 @@ void TestViewdeckList::valueLookups()
     QVERIFY(!controller.HasName("vault"));
     QVERIFY(controller.HasIp("10.0.0.31"));
     QVERIFY(!controller.HasMacAddr("00:11:32:00:00:01"));
+}
+
+void TestViewdeckList::foundDecoders()
+{
+    // The DNS server only from firmware build 2057 on; members of other types read as empty.
+    const QVariantMap old = ParseVdInfo(J(R"({"name": "A", "macAddr": "00:11", "dns": "8.8.8.8", "version": "1.0-2056",
+                                              "maxch": "16", "dhcp": 1, "lock": false, "ip": 5})"));
+    QCOMPARE(old.value("dns").toString(), QString());
+    QCOMPARE(old.value("mac").toString(), QStringLiteral("00:11"));
+    QCOMPARE(old.value("maxch").toInt(), 0);
+    QCOMPARE(old.value("dhcp").toBool(), true);
+    QCOMPARE(old.value("ip").toString(), QString());
+    QVERIFY(!old.contains("macAddr"));
+    const QVariantMap fresh = ParseVdInfo(J(R"({"dns": "8.8.8.8", "version": "1.0-2057"})"));
+    QCOMPARE(fresh.value("dns").toString(), QStringLiteral("8.8.8.8"));
+}
+
+void TestViewdeckList::refusalOrder_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("old model before everything")
+        << QByteArray(R"({"platform": "RK25", "version": "0.1-1", "macAddr": "00:11:32:A0:10:41", "lock": true})")
+        << "viewdeck_incompatible_model";
+    QTest::newRow("firmware before a known address")
+        << QByteArray(R"({"platform": "RK410", "version": "1.0-1999", "macAddr": "00:11:32:A0:10:41", "lock": true})")
+        << "viewdeck_incompatible_version";
+    QTest::newRow("known address before the lock")
+        << QByteArray(R"({"platform": "RK410", "version": "1.0-2000", "macAddr": "00:11:32:A0:10:41", "lock": true})")
+        << "viewdeck_vd_has_been_added";
+    QTest::newRow("locked") << QByteArray(R"({"platform": "RK620", "version": "1.0-3000", "macAddr": "00:22", "lock": 1})")
+                            << "viewdeck_vd_has_been_locked";
+    QTest::newRow("addable") << QByteArray(R"({"platform": "RK620", "version": "1.0-3000", "macAddr": "00:22"})") << "";
+}
+
+void TestViewdeckList::refusalOrder()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QString, key);
+    ViewdeckController controller(nullptr);
+    controller.LoadVdListCallback(true, J(R"({"VD": [{"id": 1, "macAddr": "00:11:32:A0:10:41"}]})"));
+    QCOMPARE(VdRefusalKey(ParseVdInfo(J(element.constData())), &controller), key);
 }
 
 QObject* NewTestViewdeckList()
