@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Viewdeck/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/VdFormRules.h"
 #include "main/app/Viewdeck/VdSearchRules.h"
 
 #include <QSignalSpy>
@@ -60,6 +61,9 @@ private slots:
     void foundDecoders();
     void refusalOrder_data();
     void refusalOrder();
+    void dnsRow_data();
+    void dnsRow();
+    void exactAddData();
 };
 
 void TestViewdeckList::init()
@@ -312,6 +316,54 @@ void TestViewdeckList::refusalOrder()
     ViewdeckController controller(nullptr);
     controller.LoadVdListCallback(true, J(R"({"VD": [{"id": 1, "macAddr": "00:11:32:A0:10:41"}]})"));
     QCOMPARE(VdRefusalKey(ParseVdInfo(J(element.constData())), &controller), key);
+}
+
+void TestViewdeckList::dnsRow_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("4083 x 2056") << "8.2-4083" << "1.0-2056" << false;
+    QTest::newRow("4083 x 2057") << "8.2-4083" << "1.0-2057" << false;
+    QTest::newRow("4083 x unknown") << "8.2-4083" << "" << true;
+    QTest::newRow("4084 x 2056") << "8.2-4084" << "1.0-2056" << false;
+    QTest::newRow("4084 x 2057") << "8.2-4084" << "1.0-2057" << true;
+    QTest::newRow("4084 x unknown") << "8.2-4084" << "" << true;
+    QTest::newRow("4084 x no build") << "8.2-4084" << "1.0" << false;
+    QTest::newRow("4084 x bare number") << "8.2-4084" << "3000" << true;
+}
+
+void TestViewdeckList::dnsRow()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, firmware);
+    QFETCH(bool, shown);
+    QCOMPARE(IsVdDnsRowShown(server, firmware), shown);
+}
+
+void TestViewdeckList::exactAddData()
+{
+    QVERIFY(!KeepsVdDns("1.0-2056"));
+    QVERIFY(KeepsVdDns("1.0-2057"));
+    const Json::Value info = VdInfoFormParams("Lobby", "192.168.10.41", "RK410",
+                                              {{"id", 0}, {"mac", ""}, {"version", ""}, {"maxch", 16}, {"capFlags", 3}});
+    VdSystemValues system;
+    system.ip = "192.168.10.41";
+    system.subnet = "255.255.255.0";
+    system.gateway = "192.168.10.1";
+    system.timezone = "Amsterdam";
+    system.language = "enu";
+    Json::Value layout(Json::objectValue);
+    layout["layoutType"] = 4;
+    layout["layoutName"] = "Default";
+    layout["name"] = "must not replace the decoder's name";
+    const Json::Value params = VdAddParams(info, VdSystemFormParams(system), layout);
+    const Json::Value expected = J(R"({"data": {"hbId": 0, "name": "Lobby", "ip": "192.168.10.41", "platform": "RK410",
+        "vdId": 0, "mac": "", "version": "", "maxch": "16", "capFlags": "3", "dhcp": "manual",
+        "newIP": "192.168.10.41", "subnet": "255.255.255.0", "gateway": "192.168.10.1", "dns": "",
+        "timezone": "Amsterdam", "language": "enu", "layoutType": 4, "layoutName": "Default"}})");
+    QCOMPARE(QString::fromStdString(JsonToString(params, true)), QString::fromStdString(JsonToString(expected, true)));
+    QVERIFY(params["data"]["maxch"].isString() && params["data"]["vdId"].isInt());
 }
 
 QObject* NewTestViewdeckList()
