@@ -6,6 +6,7 @@
 #include "main/app/Viewdeck/ViewdeckListRules.h"
 #include "main/app/Viewdeck/VdFormRules.h"
 #include "main/app/Viewdeck/VdSearchRules.h"
+#include "main/app/Viewdeck/VdShortcutRules.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void dnsRow_data();
     void dnsRow();
     void exactAddData();
+    void shortcutJson();
 };
 
 void TestViewdeckList::init()
@@ -364,6 +366,18 @@ void TestViewdeckList::exactAddData()
         "timezone": "Amsterdam", "language": "enu", "layoutType": 4, "layoutName": "Default"}})");
     QCOMPARE(QString::fromStdString(JsonToString(params, true)), QString::fromStdString(JsonToString(expected, true)));
     QVERIFY(params["data"]["maxch"].isString() && params["data"]["vdId"].isInt());
+}
+
+void TestViewdeckList::shortcutJson()
+{
+    Json::Value decoder = J(R"({"type": 12, "param": {"entry": "-1"}})");
+    FillVdDecoderShortcut(decoder, "Lobby Wall", 3, 0);
+    QCOMPARE(QString::fromStdString(JsonToString(decoder, true)),
+             QStringLiteral(R"({"param":{"blCmsApp":true,"entry":"-1","hbId":0,"itemId":3},"title":"Lobby Wall","type":12})"));
+    Json::Value entry = J(R"({"param": {"category": "vd_model", "entry": "RK620"}})");
+    FillVdCategoryShortcut(entry, 2);
+    QCOMPARE(QString::fromStdString(JsonToString(entry, true)),
+             QStringLiteral(R"({"param":{"blCmsApp":true,"category":"vd_model","entry":"RK620","hbId":2}})"));
 }
 
 QObject* NewTestViewdeckList()
