@@ -4,7 +4,7 @@ with one resource list each, at scale 1 and 2:
 ":/Help/images/<n>x/AppIcon/Help_<size>.png" and ":/Help/images/<n>x/ContentsIcon/<name>.png"
 (16 x 16: Backup, Joystick, Legal, AddOns.rigbook, AddOns.local_display, folder, note);
 ":/Viewdeck/images/<n>x/AppIcon/Viewdeck_<size>.png" and the decoder row icons
-":/Viewdeck/images/<n>x/vd_status_<state>.png" (32 x 32);
+":/Viewdeck/images/<n>x/Default/icon_default_vd[_error|_disabled].png" (48 x 48);
 ":/VideoAnalytics/images/<n>x/AppIcon/VideoAnalytics_<size>.png".
 Drawn with the shapes of gen_gui_images.py; standard library only."""
 import os
@@ -71,8 +71,7 @@ def contents(kind):
     return draw
 
 
-VD_STATES = {"normal": "#3CC13B", "configuring": "#F5A623", "disconnected": "#A9B0B5",
-             "incompatible": "#FA4B4B", "locked": "#566573", "disabled": "#D9DBDB"}
+VD_STATES = {"": "#3CC13B", "_error": "#FA4B4B", "_disabled": "#A9B0B5"}
 
 
 def vd_status(state):
@@ -114,7 +113,7 @@ def main():
     bundle("Help", "UlvoHelpImages.qrc",
            app_icons("Help", help_icon) + [("images/%%dx/ContentsIcon/%s.png" % n, 16, contents(n)) for n in names])
     bundle("Viewdeck", "UlvoViewdeck.qrc",
-           app_icons("Viewdeck", viewdeck_icon) + [("images/%%dx/vd_status_%s.png" % s, 32, vd_status(s))
+           app_icons("Viewdeck", viewdeck_icon) + [("images/%%dx/Default/icon_default_vd%s.png" % s, 48, vd_status(s))
                                                    for s in VD_STATES])
     bundle("VideoAnalytics", "UlvoVideoAnalytics.qrc", app_icons("VideoAnalytics", analytics_icon))
 

@@ -2,6 +2,7 @@
 
 #include "lib/Tools/UlvoAppTypes.h"
 #include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Viewdeck/ViewdeckListRules.h"
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/desktop/TaskBar/AppIcon.h"
@@ -63,6 +64,8 @@ void InstallAppIcons(DesktopWinMgr* winMgr)
     InitAppIconResources();
     InitHelpResources();
     InitVideoAnalyticsResources();
+    // The decoders' icons stand for their help pages too.
+    InitViewdeckResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

@@ -194,3 +194,58 @@ bool VdCommandChecksCompatibility(int method)
 {
     return method == VD_CMD_DISABLE || method == VD_CMD_LOCK || method == VD_CMD_UNLOCK;
 }
+
+QString VdStatusTextKey(int status, bool locked, int ownerHbId)
+{
+    switch (status) {
+    case 0: return locked ? QStringLiteral("viewdeck_vd_locked") : QString();
+    case 1:
+    case 6: return QStringLiteral("viewdeck_vd_status_configuring");
+    case 2: return ownerHbId == 0 ? QStringLiteral("camera_conn_status_failed") : QStringLiteral("camera_conn_status_unknown");
+    case 3: return QStringLiteral("viewdeck_vd_unpaired");
+    case 4: return QStringLiteral("camera_conn_status_paired");
+    case 5: return QStringLiteral("camera_conn_status_disabled");
+    case 11: return QStringLiteral("tq_common_incompatible");
+    default:
+        ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Unknown vd status: [%d]", status);
+        return QStringLiteral("camera_conn_status_unknown");
+    }
+}
+
+QString VdStatusColor(int status)
+{
+    switch (status) {
+    case 2:
+    case 3:
+    case 4:
+    case 11: return QStringLiteral("#FA4B4B");
+    default: return QStringLiteral("#575D61");
+    }
+}
+
+QString VdStatusIconPath(int status)
+{
+    switch (status) {
+    case 0: return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd.png");
+    case 1:
+    case 6: return QString();
+    case 5: return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd_disabled.png");
+    default: return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd_error.png");
+    }
+}
+
+bool IsVdStatusLoading(int status)
+{
+    return IsConfiguring(status);
+}
+
+static void InitViewdeckBundle()
+{
+    Q_INIT_RESOURCE(UlvoViewdeck);
+}
+
+void InitViewdeckResources()
+{
+    static const bool done = (InitViewdeckBundle(), true);
+    (void)done;
+}

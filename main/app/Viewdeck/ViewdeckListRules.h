@@ -51,3 +51,13 @@ QString VdCommandIds(const QList<Json::Value>& selected, int method);
 bool VdSelectionProhibited(const QList<Json::Value>& selected);
 // Whether the command checks the selection first (Disable, Lock, Unlock).
 bool VdCommandChecksCompatibility(int method);
+
+// What a decoder row shows of its status: the text key (empty for a normal unlocked decoder),
+// the text colour, and the icon path with "%x" for the scale folder (empty while it is being
+// configured: the spinner shows instead).
+QString VdStatusTextKey(int status, bool locked, int ownerHbId);
+QString VdStatusColor(int status);
+QString VdStatusIconPath(int status);
+bool IsVdStatusLoading(int status);
+// Registers the decoder app's image bundle (app icons, row icons). Safe to call often.
+void InitViewdeckResources();

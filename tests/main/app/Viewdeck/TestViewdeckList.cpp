@@ -66,6 +66,8 @@ private slots:
     void dnsRow();
     void exactAddData();
     void shortcutJson();
+    void rowStatus_data();
+    void rowStatus();
 };
 
 void TestViewdeckList::init()
@@ -378,6 +380,47 @@ void TestViewdeckList::shortcutJson()
     FillVdCategoryShortcut(entry, 2);
     QCOMPARE(QString::fromStdString(JsonToString(entry, true)),
              QStringLiteral(R"({"param":{"blCmsApp":true,"category":"vd_model","entry":"RK620","hbId":2}})"));
+}
+
+void TestViewdeckList::rowStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("icon");
+    const QString normal = "icon_default_vd.png", error = "icon_default_vd_error.png";
+    QTest::newRow("normal") << 0 << false << 0 << "" << "#575D61" << normal;
+    QTest::newRow("locked") << 0 << true << 0 << "viewdeck_vd_locked" << "#575D61" << normal;
+    QTest::newRow("configuring") << 1 << false << 0 << "viewdeck_vd_status_configuring" << "#575D61" << "";
+    QTest::newRow("disconnected here") << 2 << false << 0 << "camera_conn_status_failed" << "#FA4B4B" << error;
+    QTest::newRow("disconnected elsewhere") << 2 << false << 3 << "camera_conn_status_unknown" << "#FA4B4B" << error;
+    QTest::newRow("unpaired") << 3 << false << 0 << "viewdeck_vd_unpaired" << "#FA4B4B" << error;
+    QTest::newRow("occupied") << 4 << false << 0 << "camera_conn_status_paired" << "#FA4B4B" << error;
+    QTest::newRow("disabled") << 5 << false << 0 << "camera_conn_status_disabled" << "#575D61"
+                              << "icon_default_vd_disabled.png";
+    QTest::newRow("configuring too") << 6 << true << 0 << "viewdeck_vd_status_configuring" << "#575D61" << "";
+    QTest::newRow("incompatible") << 11 << false << 0 << "tq_common_incompatible" << "#FA4B4B" << error;
+    QTest::newRow("unknown") << 7 << false << 0 << "camera_conn_status_unknown" << "#575D61" << error;
+}
+
+void TestViewdeckList::rowStatus()
+{
+    QFETCH(int, status);
+    QFETCH(bool, locked);
+    QFETCH(int, owner);
+    QFETCH(QString, key);
+    QFETCH(QString, colour);
+    QFETCH(QString, icon);
+    QCOMPARE(VdStatusTextKey(status, locked, owner), key);
+    QCOMPARE(VdStatusColor(status), colour);
+    const QString path = VdStatusIconPath(status);
+    QCOMPARE(path.section('/', -1), icon);
+    QCOMPARE(IsVdStatusLoading(status), icon.isEmpty());
+    InitViewdeckResources();
+    if (!path.isEmpty())
+        QVERIFY(QFile::exists(QString(path).replace("%x", "2x")));
 }
 
 QObject* NewTestViewdeckList()
