@@ -4,6 +4,8 @@
 #include "lib/Network/JsonRpcServer.h"
 #include "main/app/Help/HelpInstanceMgr.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -88,6 +90,7 @@ class TestHelpInstance : public QObject
 private slots:
     void firstStartShowsPage();
     void openConnectionIsUsedAtOnce();
+    void closedHelpStartsAnotherAndEndsTheSilentOne_data();
     void closedHelpStartsAnotherAndEndsTheSilentOne();
     void exitTerminatesWithoutStarting();
     void requestParameters();
@@ -132,8 +135,17 @@ void TestHelpInstance::openConnectionIsUsedAtOnce()
     QCOMPARE(fixture.started.size(), 1);
 }
 
+void TestHelpInstance::closedHelpStartsAnotherAndEndsTheSilentOne_data()
+{
+    QTest::addColumn<bool>("staleFile");
+    QTest::newRow("address file gone") << false;
+    // A killed help process leaves its file, which is no longer rewritten.
+    QTest::newRow("address file stale") << true;
+}
+
 void TestHelpInstance::closedHelpStartsAnotherAndEndsTheSilentOne()
 {
+    QFETCH(bool, staleFile);
     Fixture fixture;
     HelpInstanceMgr mgr(fixture.Starter(), fixture.Terminator(), fixture.Sender());
     mgr.OpenHelp();
@@ -142,6 +154,14 @@ void TestHelpInstance::closedHelpStartsAnotherAndEndsTheSilentOne()
     // The user closes the help window: the process ends and removes its address file.
     fixture.processes.clear();
     QTRY_VERIFY(!mgr.GetClient());
+    if (staleFile) {
+        const QString key = QString::number(first);
+        QVERIFY(JsonRpcAddress::MarkServerStarting(key));
+        QVERIFY(JsonRpcAddress::WithAddressFile(key, [](QFile& file) {
+            return file.open(QIODevice::ReadWrite) &&
+                   file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        }));
+    }
     mgr.OpenHelpPage("ULVO.TQ.App.Log.Instance");
     QCOMPARE(fixture.started.size(), 2);
     QCOMPARE(fixture.ended, QList<qint64>{first});
