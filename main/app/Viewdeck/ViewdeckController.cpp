@@ -17,7 +17,8 @@ int VdInt(const Json::Value& record, const char* key, int def)
     if (!record.isObject())
         return def;
     const Json::Value& value = record[key];
-    return value.isIntegral() && !value.isBool() ? value.asInt() : def;
+    // An integer outside the int range is no valid value either: the default, never a throw.
+    return value.isInt() && !value.isBool() ? value.asInt() : def;
 }
 
 bool VdBool(const Json::Value& record, const char* key)
@@ -27,7 +28,8 @@ bool VdBool(const Json::Value& record, const char* key)
     const Json::Value& value = record[key];
     if (value.isBool())
         return value.asBool();
-    return value.isIntegral() && value.asInt() != 0;
+    // Any integer but 0 is true, also one outside the int range.
+    return value.isIntegral() && !(value.isInt() && value.asInt() == 0);
 }
 
 ViewdeckController::ViewdeckController(QObject* parent, int hbId) : QObject(parent), m_nHbId(hbId) {}

@@ -68,6 +68,7 @@ private slots:
     void shortcutJson();
     void rowStatus_data();
     void rowStatus();
+    void oversizedNumbers();
 };
 
 void TestViewdeckList::init()
@@ -421,6 +422,18 @@ void TestViewdeckList::rowStatus()
     InitViewdeckResources();
     if (!path.isEmpty())
         QVERIFY(QFile::exists(QString(path).replace("%x", "2x")));
+}
+
+void TestViewdeckList::oversizedNumbers()
+{
+    // A reply with integers beyond the int range reads them as defaults instead of ending the program.
+    const Json::Value record = J(R"({"id": 311111111111111, "status": 4294967296, "enable": 4294967296, "lock": 0})");
+    QCOMPARE(VdInt(record, "id"), 0);
+    QCOMPARE(VdInt(record, "status", -1), -1);
+    QVERIFY(VdBool(record, "enable"));
+    QVERIFY(!VdBool(record, "lock"));
+    QCOMPARE(VdCommandIds({record}, VD_CMD_DELETE), QStringLiteral("0"));
+    (void)VdButtonRules({record});
 }
 
 QObject* NewTestViewdeckList()
