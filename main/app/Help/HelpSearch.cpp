@@ -15,6 +15,15 @@ const unsigned kStrictQueryFlags =
     Xapian::QueryParser::FLAG_BOOLEAN | Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE;
 const unsigned kPartialQueryFlags = Xapian::QueryParser::FLAG_PARTIAL;
 
+// The "id" of a hit as text; a hit without a string id has the empty one.
+QString HitId(const Json::Value& item)
+{
+    if (!item.isObject())
+        return QString();
+    const Json::Value& id = item["id"];
+    return id.isString() ? QString::fromStdString(id.asString()) : QString();
+}
+
 QString& InjectedIndexRoot()
 {
     static QString root;
@@ -77,10 +86,9 @@ void MergeResultsById(Json::Value& target, const Json::Value& more)
         return;
     QSet<QString> ids;
     for (const Json::Value& item : target)
-        ids.insert(QString::fromStdString(item.isObject() ? item.get("id", "").asString() : std::string()));
+        ids.insert(HitId(item));
     for (const Json::Value& item : more) {
-        const std::string id = item.isObject() ? item.get("id", "").asString() : std::string();
-        if (!ids.contains(QString::fromStdString(id)))
+        if (!ids.contains(HitId(item)))
             target.append(item);
     }
 }

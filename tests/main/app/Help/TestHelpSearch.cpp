@@ -106,6 +106,17 @@ void TestHelpSearch::mergeKeepsFirstPosition()
     Json::Value target = Items({"a", "b"});
     MergeResultsById(target, Items({"b", "c", "a", "d"}));
     QCOMPARE(Ids(target), (QStringList{"a", "b", "c", "d"}));
+    // Hits without a string id count as the empty id, which the target does not hold yet:
+    // both are appended (the ids are collected once, before appending), and nothing throws.
+    Json::Value odd(Json::arrayValue);
+    Json::Value objectId;
+    objectId["id"]["x"] = 1;
+    odd.append(objectId);
+    odd.append(Json::Value(7));
+    MergeResultsById(target, odd);
+    QCOMPARE(int(target.size()), 6);
+    MergeResultsById(target, odd);
+    QCOMPARE(int(target.size()), 6);
 }
 
 void TestHelpSearch::strictHitsComeBeforePartialOnes()
