@@ -21,6 +21,11 @@ export TARN_DEMO_PASSWORD=${TARN_DEMO_PASSWORD:-tarnwatch-demo}
 export TARN_DEMO_OTP_PASSWORD=${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}
 export TARN_DEMO_OTP_CODE=${TARN_DEMO_OTP_CODE:-246810}
 demo_user=admin
+# The web views (help pages, password page) refuse to start their sandbox as root, which a
+# container's demo run often is.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 
 args=("$@")
 has() { printf '%s\n' "${args[@]+"${args[@]}"}" | grep -q -- "^$1\(=\|\$\)"; }

@@ -1179,3 +1179,20 @@ if want user-list; then
   shot user-list
   stop_client
 fi
+
+if want help-contents || want help-search; then
+  # The help window on its own, as the help process shows it: the offline contents beside the
+  # desktop page; then "camera" typed into its search box and the local hits below it.
+  run_client --standalone 10 --offline
+  read -r x y w h < <(window_geometry 60) || fail "no help window"
+  sleep 5
+  settle 15
+  want help-contents && shot help-contents
+  if want help-search; then
+    xdotool mousemove $((x + w - 120)) $((y + 62)) click 1
+    xdotool type --delay 120 camera
+    settle 10
+    shot help-search
+  fi
+  stop_client
+fi

@@ -116,14 +116,23 @@ QString GetWebLocale(LanguageTranslator* translator)
     return WebLocaleForCode(GetEffectiveLanguage(translator));
 }
 
-QString GetServerLanguageCode(LanguageTranslator* translator)
+QString HelpSpellingOfLanguage(const QString& code)
 {
-    const QString code = GetEffectiveLanguage(translator);
     for (auto it = AliasTable().cbegin(); it != AliasTable().cend(); ++it) {
         if (it.value() == code)
             return it.key();
     }
     return code;
+}
+
+QString GetServerLanguageCode(LanguageTranslator* translator)
+{
+    return HelpSpellingOfLanguage(GetEffectiveLanguage(translator));
+}
+
+QString GetEffectiveLanguageForHelp(LanguageTranslator* translator)
+{
+    return HelpSpellingOfLanguage(GetEffectiveLanguage(translator));
 }
 
 QString NormalizeLanguageCode(const QString& code)

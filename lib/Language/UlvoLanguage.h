@@ -41,3 +41,7 @@ bool CheckTranslationFile(const QString& code);
 QFont GetUiFont();
 // The 20 canonical codes in lookup order.
 const QStringList& GetLanguageCodes();
+// The effective language in the help's spelling: "fra" -> "fre", "deu" -> "ger",
+// "esn" -> "spn"; every other code unchanged.
+QString GetEffectiveLanguageForHelp(LanguageTranslator* translator);
+QString HelpSpellingOfLanguage(const QString& code);

@@ -1,5 +1,6 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/CMS/CMSWidget.h"
+#include "main/app/Help/HelpAppWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Door/DoorAppWidget.h"
@@ -13,6 +14,7 @@
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserResources.h"
+#include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -30,8 +32,13 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_DOOR, new AppFactory<DoorAppWidget>(AppInstanceLimit(PW_DOOR)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
+    // In the client process the window manager hands type 10 to the help process; only the
+    // help process itself makes this window.
+    winMgr->RegisterAppFactory(PW_HELP, new AppFactory<HelpAppWidget>(AppInstanceLimit(PW_HELP)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
     // Its icons are in the app's own bundle, which the task bar and main menu read first.
     InitUserResources();
     winMgr->RegisterAppFactory(PW_USER, new AppFactory<UserAppWidget>(AppInstanceLimit(PW_USER)));
+    winMgr->RegisterAppFactory(PW_VIDEO_ANALYTICS,
+                               new AppFactory<VideoAnalyticsAppWidget>(AppInstanceLimit(PW_VIDEO_ANALYTICS)));
 }

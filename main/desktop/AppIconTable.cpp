@@ -1,6 +1,9 @@
 #include "main/desktop/AppIconTable.h"
 
 #include "lib/Tools/UlvoAppTypes.h"
+#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Door/DoorResources.h"
 #include "main/desktop/TaskBar/AppIcon.h"
@@ -31,6 +34,8 @@ const AppIconRow kAppIcons[] = {
     {PW_SNAPSHOT, "Snapshot"},
     {PW_SMART_SEARCH, "SmartSearch"},
     {PW_USER, "User"},
+    {PW_HELP, "Help"},
+    {PW_VIDEO_ANALYTICS, "VideoAnalytics"},
     {PW_OPTIONS, "Options"},
 };
 
@@ -62,6 +67,10 @@ void InstallAppIcons(DesktopWinMgr* winMgr)
     InitAppIconResources();
     // The apps whose icons live in their own bundles.
     InitDoorResources();
+    InitHelpResources();
+    InitVideoAnalyticsResources();
+    // The decoders' icons stand for their help pages too.
+    InitViewdeckResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

@@ -1,4 +1,5 @@
 #include "main/desktop/MainDialog.h"
+#include "main/app/Help/HelpInstanceMgr.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoBaseWindow.h"
@@ -95,6 +96,8 @@ MainDialog::~MainDialog()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     m_hooks = DesktopShellHooks();
+    // Ends the help process over its connection, while the stores it reads still exist.
+    m_pHelpMgr.reset();
     RemoveProcessHooks();
     delete m_pSessionServices;
     m_pSessionServices = nullptr;

@@ -15,7 +15,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class DesktopWinMgr;
+class HelpInstanceMgr;
 class DragDropManager;
 class IdleTaskScheduler;
 class LanguageTranslator;
@@ -236,4 +239,6 @@ private:
     QPointer<QEventLoop> m_pSettingsWait;
     QTimer m_geometryTimer;
     DesktopShellHooks m_hooks;
+    // The help process's manager; none in a standalone process.
+    std::unique_ptr<HelpInstanceMgr> m_pHelpMgr;
 };

@@ -2,6 +2,8 @@
 // window manager with the user's desktop settings, the Messages column and the
 // download queue, and the process-wide hooks through which lower libraries reach them.
 #include "main/desktop/MainDialog.h"
+#include "main/app/Help/HelpInstanceMgr.h"
+#include "main/desktop/HelpOpeners.h"
 #include "gui/Grid/AlertListDelegate.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoWindow.h"
@@ -238,6 +240,19 @@ void MainDialog::InstallShellHooks()
     hooks.activeDownloadCount = [] { return FileDownloadMgr::Instance()->GetUnfinishedTaskCount(); };
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
     hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
+    // The help runs in a process of its own, which the client finds or starts; the help
+    // process itself shows its window through its window manager instead.
+    if (!IsStandaloneApp()) {
+        if (!m_pHelpMgr)
+            m_pHelpMgr = MakeHelpInstanceMgr();
+        HelpInstanceMgr* help = m_pHelpMgr.get();
+        hooks.openHelp = [help](const QString& page) {
+            if (page.isEmpty())
+                help->OpenHelp();
+            else
+                help->OpenHelpPage(page);
+        };
+    }
     TaskBar* taskBar = m_pTaskBar;
     // Stored while the panel still shows as the operator left it, before the windows close.
     hooks.closeDesktopWidgetPanel = [taskBar](bool store) { taskBar->CloseDesktopWidgetPanel(!store); };

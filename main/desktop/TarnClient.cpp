@@ -77,6 +77,12 @@ int TarnClient::Exec(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
 
     QPointer<MainDialog> shownDialog;
+    // The web views (help pages, the password page) share their GL contexts with the
+    // application's; Qt WebEngine needs that set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The offscreen platform has no OpenGL: the web views then draw in software.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     auto app = std::make_unique<UlvoApplication>(argc, argv);
     // From here on an ending request closes the main window like the user would,
     // or, before there is one, just ends the loop.

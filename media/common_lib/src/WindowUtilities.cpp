@@ -60,9 +60,14 @@ QSize GetMainWidgetSize()
     return Hooks().contentSize ? Hooks().contentSize() : QSize();
 }
 
+LanguageTranslator* GetMainTranslator()
+{
+    return Hooks().translator ? Hooks().translator() : nullptr;
+}
+
 QString GetUiLanguage()
 {
-    return GetEffectiveLanguage(Hooks().translator ? Hooks().translator() : nullptr);
+    return GetEffectiveLanguage(GetMainTranslator());
 }
 
 QSize GetScreenSize(QWidget* widget)

@@ -40,6 +40,8 @@ void SetMainWidget(QWidget* widget);
 QWidget* GetMainWidget();
 QSize GetMainWidgetSize();
 QString GetUiLanguage();
+// The main dialog's translator; null before the main dialog installs its hooks.
+LanguageTranslator* GetMainTranslator();
 // The size of the screen showing the widget (the main widget when null).
 QSize GetScreenSize(QWidget* widget);
 

@@ -84,7 +84,6 @@ struct WaitingHook
 // The hooks that wait for the app that installs them. The change that builds an app installs
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
-    {"MainDialog::SetShellHooks.openHelp", "Help"},
     {"SetBindingDevWinOpener", "HomeMode"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
@@ -550,26 +549,28 @@ private slots:
         QVERIFY(!fullScreen->isChecked());
     }
 
-    // Until help can open, app windows carry no "?" button; with a help opener they do, and
-    // it opens the window's page.
+    // Help opens from the start: app windows carry a "?" button that opens the window's page;
+    // without a help opener they carry none.
     void HelpButtonOnlyWhereHelpOpens()
     {
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
-        const QList<UlvoAppWindow*> apps = dialog->GetWinMgr()->GetAppWindows();
-        QVERIFY(!apps.isEmpty());
-        for (UlvoAppWindow* app : apps)
-            QVERIFY(app->GetHeader()->GetHelpButton()->isHidden());
+        QVERIFY(dialog->GetShellHooks().openHelp);
+        DesktopShellHooks hooks = dialog->GetShellHooks();
+        hooks.openHelp = nullptr;
+        dialog->SetShellHooks(hooks);
+        UlvoAppWindow* plain = dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value());
+        QVERIFY(plain);
+        QVERIFY(plain->GetHeader()->GetHelpButton()->isHidden());
 
         QStringList opened;
-        DesktopShellHooks hooks = dialog->GetShellHooks();
         hooks.openHelp = [&opened](const QString& page) { opened << page; };
         dialog->SetShellHooks(hooks);
         UlvoAppWindow* timeline = dialog->GetWinMgr()->CreateApp(PW_TIMELINE, Json::Value());
         QVERIFY(timeline);
         QVERIFY(!timeline->GetHeader()->GetHelpButton()->isHidden());
         timeline->GetHeader()->GetHelpButton()->click();
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened, QStringList{"ULVO.TQ.App.Timeline.Instance"});
         LogOutAndClose();
     }
 
@@ -585,7 +586,7 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER};
+                         PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER, PW_HELP, PW_VIDEO_ANALYTICS};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();

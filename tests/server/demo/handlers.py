@@ -106,6 +106,11 @@ def _entries(demo):
         *[dict(e, handler="demo_doors", inner=e["handler"]) for e in route_module("door").ENTRIES],
         # The till's raw text while a POS device is being defined.
         *[dict(e) for e in route_module("pos_capture").ENTRIES],
+        # The help process's online contents and search, asked for through the client.
+        *[dict(e) for e in route_module("help").ENTRIES],
+        # The video-wall decoders: six registered ones in their states, three on the LAN.
+        *[dict(e) for e in route_module("viewdeck").ENTRIES],
+        route_module("viewdeck").TIME_ENTRY,
     ]
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.

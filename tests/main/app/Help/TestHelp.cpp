@@ -65,5 +65,9 @@ void TestHelp::applicationPageIds()
     QCOMPARE(GetHelpPageIdForApplication(appType, subName, pages, 0), pageId);
 }
 
-QTEST_MAIN(TestHelp)
+QObject* NewTestHelp()
+{
+    return new TestHelp;
+}
+
 #include "TestHelp.moc"
