@@ -197,9 +197,13 @@ void TestCmsBatch::BatchVerifyMatchesByMac()
     QVERIFY(WaitForBatch([&] { return wizard.isNull(); }));
     const QJsonArray tests = Http.Requests(kBatchApi, "Test");
     QCOMPARE(tests.size(), 2);
-    QCOMPARE(tests.at(0).toObject()["params"].toObject()["slavehbName"].toString(), QStringLiteral("ABp12-001"));
-    QCOMPARE(tests.at(1).toObject()["params"].toObject()["slavehbName"].toString(), QStringLiteral("ABp12-002"));
-    QCOMPARE(tests.at(1).toObject()["params"].toObject()["mac"].toString(), records[2].mac);
+    // The requests may reach the server in any order; the names follow the servers' order.
+    QMap<QString, QString> nameByMac;
+    for (const QJsonValue& t : tests)
+        nameByMac.insert(t.toObject()["params"].toObject()["mac"].toString(),
+                         t.toObject()["params"].toObject()["slavehbName"].toString());
+    QCOMPARE(nameByMac.value(records[0].mac), QStringLiteral("ABp12-001"));
+    QCOMPARE(nameByMac.value(records[2].mac), QStringLiteral("ABp12-002"));
     QCOMPARE(verified.count(), 2);
     QSet<int> rows;
     for (const QList<QVariant>& call : verified) {
@@ -226,8 +230,10 @@ void TestCmsBatch::FailedVerifyKeepsWizardAndNumbersGoOn()
     QTest::qWait(200);
     QVERIFY(!wizard.isNull());
     QCOMPARE(verified.count(), 1); // the server that passed is still reported
-    QCOMPARE(Http.Requests(kBatchApi, "Test").at(0).toObject()["params"].toObject()["slavehbName"].toString(),
-             QStringLiteral("ABp12-002"));
+    const QJsonArray firstRun = Http.Requests(kBatchApi, "Test");
+    const QSet<QString> first{firstRun.at(0).toObject()["params"].toObject()["slavehbName"].toString(),
+                              firstRun.at(1).toObject()["params"].toObject()["slavehbName"].toString()};
+    QCOMPARE(first, (QSet<QString>{"ABp12-002", "ABp12-003"})); // "abp12-001" is taken
     wizard->SlotFinish();
     QVERIFY(WaitForBatch([&] { return Http.Requests(kBatchApi, "Test").size() == 4; }));
     const QJsonArray tests = Http.Requests(kBatchApi, "Test");
