@@ -1133,3 +1133,39 @@ if want batch-attributes || want batch-cameras; then
   fi
   stop_client
 fi
+
+if want cms-migration || want cms-add-wizard; then
+  # The CMS app from the main menu, maximised: its Migration tab with the demo's finished task
+  # and the one still running, then the Recording Server tab's Add menu and its add wizard.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 7
+  wait_demo "CMS.SlavehbList" 30 || true
+  sleep 3
+  settle 15
+  move_slowly $((x + 923)) $((y + 87))
+  xdotool click 1
+  sleep 2
+  settle 10
+  # The Migration tab, fourth of five.
+  xdotool mousemove $((x + 430)) $((y + 80)) click 1
+  wait_demo "MigrationEnum" 10 || true
+  xdotool mousemove $((x + 900)) $((y + 900))
+  sleep 2
+  settle 10
+  want cms-migration && shot cms-migration
+  # Back to the recording servers; Add, then its first entry, Add Server.
+  xdotool mousemove $((x + 70)) $((y + 80)) click 1
+  sleep 2
+  settle 5
+  xdotool mousemove $((x + 40)) $((y + 113)) click 1
+  sleep 1
+  xdotool mousemove $((x + 70)) $((y + 148)) click 1
+  sleep 2
+  settle 10
+  want cms-add-wizard && shot cms-add-wizard
+  stop_client
+fi
