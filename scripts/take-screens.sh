@@ -1134,15 +1134,27 @@ if want batch-attributes || want batch-cameras; then
   stop_client
 fi
 
-if want cms-migration || want cms-add-wizard; then
+if want cms-migration || want cms-apps-strip; then
   # The CMS app from the main menu, maximised: its Migration tab with the demo's finished task
-  # and the one still running, then the Recording Server tab's Add menu and its add wizard.
+  # and the one finishing during the run, then the Recording Server tab with the selected
+  # server's applications under the list (the first server has door access on).
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 7
+  # Found through the task bar's search box (the main menu keeps only the matching icon).
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "CMS"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
   wait_demo "CMS.SlavehbList" 30 || true
   sleep 3
   settle 15
@@ -1157,15 +1169,11 @@ if want cms-migration || want cms-add-wizard; then
   sleep 2
   settle 10
   want cms-migration && shot cms-migration
-  # Back to the recording servers; Add, then its first entry, Add Server.
+  # Back to the recording servers.
   xdotool mousemove $((x + 70)) $((y + 80)) click 1
-  sleep 2
-  settle 5
-  xdotool mousemove $((x + 40)) $((y + 113)) click 1
-  sleep 1
-  xdotool mousemove $((x + 70)) $((y + 148)) click 1
+  xdotool mousemove $((x + 900)) $((y + 900))
   sleep 2
   settle 10
-  want cms-add-wizard && shot cms-add-wizard
+  want cms-apps-strip && shot cms-apps-strip
   stop_client
 fi
