@@ -1196,3 +1196,47 @@ if want help-contents || want help-search; then
   fi
   stop_client
 fi
+
+if want cms-migration || want cms-apps-strip; then
+  # The CMS app from the main menu, maximised: its Migration tab with the demo's finished task
+  # and the one finishing during the run, then the Recording Server tab with the selected
+  # server's applications under the list (the first server has door access on).
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  # Found through the task bar's search box (the main menu keeps only the matching icon).
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "CMS"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "CMS.SlavehbList" 30 || true
+  sleep 3
+  settle 15
+  move_slowly $((x + 923)) $((y + 87))
+  xdotool click 1
+  sleep 2
+  settle 10
+  # The Migration tab, fourth of five.
+  xdotool mousemove $((x + 430)) $((y + 80)) click 1
+  wait_demo "MigrationEnum" 10 || true
+  xdotool mousemove $((x + 900)) $((y + 900))
+  sleep 2
+  settle 10
+  want cms-migration && shot cms-migration
+  # Back to the recording servers.
+  xdotool mousemove $((x + 70)) $((y + 80)) click 1
+  xdotool mousemove $((x + 900)) $((y + 900))
+  sleep 2
+  settle 10
+  want cms-apps-strip && shot cms-apps-strip
+  stop_client
+fi

@@ -15,7 +15,9 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSPageMgr.h"
+#include "main/app/CMS/CMSSearchWin.h"
 #include "main/app/CMS/CMSServerNameValidator.h"
+#include "media/common_lib/src/WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -208,7 +210,7 @@ void CMSPageInfo::SlotValidateIpPort()
 void CMSPageInfo::SlotSearch()
 {
     if (m_pPageMgr)
-        emit m_pPageMgr->SigSearchRequested(this);
+        OpenDesktopWin(new CMSSearchWin(m_pPageMgr, 1), this);
 }
 
 void CMSPageInfo::SlotTestConn()

@@ -67,8 +67,6 @@ signals:
     void SigSaveDone(bool blSuccess, QString strMsg);
     void SigUnMaskParentWidget();
     void SigLoadDone(bool blSuccess);
-    // The information page's search button: the owner opens its search window.
-    void SigSearchRequested(QWidget* page);
 
 private:
     void LoadCallback(bool blSuccess, const Json::Value& data);

@@ -130,7 +130,6 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     BuildContextMenu();
 
     m_pPage = new UlvoCategoryPage(m_pCategory, true, true);
-    m_pPage->AddContentWidget(m_pListView);
     BuildAppsPanel();
     m_pCategory->AddContentWidget(m_pPage);
 
@@ -425,8 +424,15 @@ void CMSServerWidget::resizeEvent(QResizeEvent* event)
 
 void CMSServerWidget::BuildAppsPanel()
 {
-    // The apps of the selected server, in a tab under the list.
-    m_pAppsTabs = new UlvoTabWidget(m_pPage);
+    // The apps of the selected server, in a tab under the list: the page lays its content
+    // side by side, so the list and the tab share a column of their own.
+    auto* column = new QWidget(m_pPage);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(0);
+    m_pListView->setParent(column);
+    columnLayout->addWidget(m_pListView, 1);
+    m_pAppsTabs = new UlvoTabWidget(column);
     m_pAppsTabs->setObjectName(QStringLiteral("CMSAppsPanel"));
     m_pAppsTabs->setFixedHeight(200);
     auto* tab = new QWidget(m_pAppsTabs);
@@ -439,7 +445,8 @@ void CMSServerWidget::BuildAppsPanel()
     row->addWidget(m_pAppsHint);
     row->addWidget(m_pAppIcons);
     m_pAppsTabs->addTab(tab, TranslateTextKey("desktop_user_app"));
-    m_pPage->AddContentWidget(m_pAppsTabs);
+    columnLayout->addWidget(m_pAppsTabs);
+    m_pPage->AddContentWidget(column);
     connect(m_pAppIcons, &CMSAppIconListWidget::SigShowEmptyStyle, m_pAppsHint, &QWidget::setVisible);
     connect(m_pListView, &QAbstractItemView::clicked, this,
             [this](const QModelIndex&) { m_pAppIcons->UpdateForSelection(SelectedRows(), false); });

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QMap>
 #include <QtTest>
 
 namespace {
@@ -198,12 +197,11 @@ void TestCmsBatch::BatchVerifyMatchesByMac()
     QVERIFY(WaitForBatch([&] { return wizard.isNull(); }));
     const QJsonArray tests = Http.Requests(kBatchApi, "Test");
     QCOMPARE(tests.size(), 2);
-    // The tests go out side by side and may arrive in either order: each name goes with
-    // its server's MAC.
+    // The requests may reach the server in any order; the names follow the servers' order.
     QMap<QString, QString> nameByMac;
-    for (const QJsonValue& test : tests)
-        nameByMac.insert(test.toObject()["params"].toObject()["mac"].toString(),
-                         test.toObject()["params"].toObject()["slavehbName"].toString());
+    for (const QJsonValue& t : tests)
+        nameByMac.insert(t.toObject()["params"].toObject()["mac"].toString(),
+                         t.toObject()["params"].toObject()["slavehbName"].toString());
     QCOMPARE(nameByMac.value(records[0].mac), QStringLiteral("ABp12-001"));
     QCOMPARE(nameByMac.value(records[2].mac), QStringLiteral("ABp12-002"));
     QCOMPARE(verified.count(), 2);
@@ -232,13 +230,13 @@ void TestCmsBatch::FailedVerifyKeepsWizardAndNumbersGoOn()
     QTest::qWait(200);
     QVERIFY(!wizard.isNull());
     QCOMPARE(verified.count(), 1); // the server that passed is still reported
+    const QJsonArray firstRun = Http.Requests(kBatchApi, "Test");
+    const QSet<QString> first{firstRun.at(0).toObject()["params"].toObject()["slavehbName"].toString(),
+                              firstRun.at(1).toObject()["params"].toObject()["slavehbName"].toString()};
+    QCOMPARE(first, (QSet<QString>{"ABp12-002", "ABp12-003"})); // "abp12-001" is taken
     wizard->SlotFinish();
     QVERIFY(WaitForBatch([&] { return Http.Requests(kBatchApi, "Test").size() == 4; }));
     const QJsonArray tests = Http.Requests(kBatchApi, "Test");
-    // Each round's tests go out side by side, in no fixed order.
-    const QSet<QString> first{tests.at(0).toObject()["params"].toObject()["slavehbName"].toString(),
-                              tests.at(1).toObject()["params"].toObject()["slavehbName"].toString()};
-    QCOMPARE(first, (QSet<QString>{"ABp12-002", "ABp12-003"}));
     const QSet<QString> second{tests.at(2).toObject()["params"].toObject()["slavehbName"].toString(),
                                tests.at(3).toObject()["params"].toObject()["slavehbName"].toString()};
     QCOMPARE(second, (QSet<QString>{"ABp12-004", "ABp12-005"}));

@@ -14,6 +14,8 @@
 #include "main/app/CMS/CMSPageAdv.h"
 #include "main/app/CMS/CMSPageInfo.h"
 #include "main/app/CMS/CMSPageMgr.h"
+#include "main/app/CMS/CMSSearchTable.h"
+#include "main/app/CMS/CMSSearchWin.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -94,6 +96,7 @@ private slots:
     void EditAfterFailedLoadSavesNothing();
     void RecordFillsPagesUncommitted();
     void DuplicateAcrossWholeList();
+    void SearchPickFillsInfoPage();
 
 private:
     void UseGroup(const QJsonArray& servers, const QJsonObject& extra = {});
@@ -449,6 +452,42 @@ void TestCmsWizard::DuplicateAcrossWholeList()
     QVERIFY(mgr.IsDuplicate(0, QStringLiteral("10.0.1.40"), 80, 5040));
     QVERIFY(!mgr.IsDuplicate(40, QStringLiteral("10.0.1.40"), 5040, 5001));
     QVERIFY(!mgr.IsDuplicate(0, QStringLiteral("10.0.1.40"), 5039, 5041));
+}
+
+// A server picked in the search window fills the wizard's page; one that cannot be added
+// says why and fills nothing.
+void TestCmsWizard::SearchPickFillsInfoPage()
+{
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"CMSMinVersion", "9.2.0-6120"}});
+    const auto found = [](const char* name, const char* ip, int mode) {
+        return QJsonObject{{"name", name}, {"ip", ip}, {"port", 5000}, {"httpsPort", 5001}, {"mac", "00:11:32:00:00:01"},
+                           {"hbModel", "HB-920"}, {"version", "9.2.0-6120"}, {"cmsMode", mode}, {"camCnt", 3}};
+    };
+    for (const char* method : {"Start", "GetInfo"})
+        QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.HbSearch"}, {"method", method}, {"version", 1},
+                                            {"handler", "cms_hb_search"}, {"per_poll", 5},
+                                            {"found", QJsonArray{found("Locked-1", "10.0.3.1", 4), found("Branch-9", "10.0.3.9", 1)}}}));
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, ListData(QJsonArray{}));
+    wizard->show();
+    QPointer<CMSSearchWin> search = new CMSSearchWin(wizard->GetPageMgr(), 1);
+    search->show();
+    CMSSearchTable* table = search->GetTable();
+    QVERIFY(WaitForWizard([&] { return table->model()->rowCount() == 2 && !table->IsSearching(); }));
+    const auto pick = [&](const QString& name) {
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            for (int c = 0; c < table->model()->columnCount(); ++c)
+                if (table->model()->index(row, c).data().toString() == name)
+                    table->setCurrentIndex(table->model()->index(row, c));
+    };
+    pick("Locked-1");
+    search->SlotHbSelected();
+    QVERIFY(OpenTopLevel<UlvoMsgWidget>());
+    QVERIFY(wizard->GetPageMgr()->PageInfo()->GetNameEdit()->text().isEmpty());
+    pick("Branch-9");
+    search->SlotHbSelected();
+    QCOMPARE(wizard->GetPageMgr()->PageInfo()->GetNameEdit()->text(), QStringLiteral("Branch-9"));
+    QCOMPARE(wizard->GetPageMgr()->PageInfo()->GetAddressEdit()->text(), QStringLiteral("10.0.3.9"));
+    QVERIFY(search.isNull() || !search->isVisible());
 }
 
 QObject* NewTestCmsWizard()
