@@ -1,6 +1,7 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoGridTable.h"
