@@ -1240,3 +1240,40 @@ if want cms-migration || want cms-apps-strip; then
   want cms-apps-strip && shot cms-apps-strip
   stop_client
 fi
+
+if want door-controllers || want door-rule-recurrence; then
+  # The door access app from the main menu (its eleventh icon, the second of the second row):
+  # the controller list with the entrance controller unfolded into its doors and their paired
+  # cameras; the access rule tab's editor on the office-hours rule at its weekly schedule.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  move_slowly $((x + side + (10 - columns) * 152 + 76)) $((y + 40 + 51 + 68 + ${DOOR_MENU_ROW:-152}))
+  xdotool click 1
+  settle 15
+  # The expand button at the right end of the first controller row.
+  xdotool mousemove $((x + ${DOOR_EXPAND_X:-944})) $((y + ${DOOR_ROW_Y:-226})) click 1
+  xdotool mousemove $((x + w / 2)) $((y + h - 40))
+  settle 10
+  want door-controllers && shot door-controllers
+  if want door-rule-recurrence; then
+    # The Access Rule tab, a double click on the office-hours rule (the second row), and the
+    # editor's Recurrence tab.
+    xdotool mousemove $((x + ${DOOR_RULE_TAB_X:-226})) $((y + ${DOOR_TAB_Y:-135})) click 1
+    settle 10
+    xdotool mousemove $((x + ${DOOR_RULE_ROW_X:-450})) $((y + ${DOOR_RULE_ROW_Y:-242})) click --repeat 2 1
+    settle 15
+    xdotool mousemove $((x + ${DOOR_RECUR_TAB_X:-326})) $((y + ${DOOR_RECUR_TAB_Y:-133})) click 1
+    settle 10
+    shot door-rule-recurrence
+  fi
+  stop_client
+fi

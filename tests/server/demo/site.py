@@ -267,7 +267,8 @@ def _demo_doors(live):
     garage = [door(31, "Garage gate", "tok-31", 0x8000)]
     day = 86400
     now = int(time.time()) // day * day
-    office = "".join(("1" if 16 <= h < 38 and d < 5 else "0") for d in range(7) for h in range(48))
+    # Monday to Friday (the grid's rows start on Sunday), 08:00 to 19:00.
+    office = "".join(("1" if 16 <= h < 38 and 1 <= d <= 5 else "0") for d in range(7) for h in range(48))
     rules = [
         {"id": 1, "name": "Staff all hours", "start_date": 0, "expired_date": 0, "status": "normal",
          "description": "Every door, every day", "door_ids": "11,12,21,22",

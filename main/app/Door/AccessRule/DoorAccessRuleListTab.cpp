@@ -1,6 +1,7 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoGridTable.h"
@@ -146,8 +147,6 @@ DoorAccessRuleListTab::DoorAccessRuleListTab(QWidget* parent) : DoorAppTabWidget
     connect(m_pFilter, &QLineEdit::textChanged, m_pProxy, &UlvoProxyModel::SetFilterText);
     connect(m_pFilter, &QLineEdit::textChanged, m_pProxy, &QSortFilterProxyModel::invalidate);
     connect(m_pProxy, &QAbstractItemModel::layoutChanged, this, &DoorAccessRuleListTab::UpdateListState);
-    connect(m_pProxy, &QAbstractItemModel::rowsInserted, this, &DoorAccessRuleListTab::UpdateListState);
-    connect(m_pProxy, &QAbstractItemModel::rowsRemoved, this, &DoorAccessRuleListTab::UpdateListState);
     connect(m_pAdd, &QPushButton::clicked, this, &DoorAccessRuleListTab::SlotAdd);
     connect(m_pDelete, &QPushButton::clicked, this, &DoorAccessRuleListTab::SlotDelete);
     connect(m_pEdit, &QPushButton::clicked, this, &DoorAccessRuleListTab::SlotEdit);
@@ -183,6 +182,8 @@ void DoorAccessRuleListTab::RefreshCallback(bool ok, const Json::Value& data)
     }
     const QList<AccessRuleColumn> columns = GetColumns();
     m_pModel->removeRows(0, m_pModel->rowCount());
+    // The proxy re-sorts and re-filters once, after the whole list is in.
+    m_pProxy->setDynamicSortFilter(false);
     for (const Json::Value& rule : rules) {
         const DoorAccessRule::Getter getter = DoorAccessRule::MakeGetter(rule);
         QList<QStandardItem*> cells;
@@ -198,6 +199,8 @@ void DoorAccessRuleListTab::RefreshCallback(bool ok, const Json::Value& data)
         }
         m_pModel->appendRow(cells);
     }
+    m_pProxy->setDynamicSortFilter(true);
+    m_pProxy->invalidate();
     m_blLoaded = true;
     UpdateListState();
     emit SigUnmask();

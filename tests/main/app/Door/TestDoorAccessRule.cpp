@@ -2,6 +2,8 @@
 // the add wizard, over the test server's door site.
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoFilterButtons.h"

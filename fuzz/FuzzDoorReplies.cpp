@@ -1,0 +1,67 @@
+// Feeds arbitrary input to the door app's reply handlers: as controller records into list
+// items and their door helpers, as a controller poll reply, as the rule list, the door list,
+// a rule's schedule objects into the recurrence and one-time pages, and as the log settings.
+// Whatever arrives, nothing may crash, throw or hang.
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/JsonQtModel.h"
+#include "main/app/Door/AccessRule/DoorAccessRuleEditDoor.h"
+#include "main/app/Door/AccessRule/DoorAccessRuleEditOneTime.h"
+#include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
+#include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
+#include "main/app/Door/Advanced/DoorAdvancedTab.h"
+#include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/DoorRecords.h"
+
+#include <QApplication>
+#include <QStandardItemModel>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_door_replies";
+    static char* argv[] = {name, nullptr};
+    static const bool headless = qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: tearing the application down at exit trips over Qt's own
+    // per-thread GL state on the offscreen platform.
+    static QApplication* app = new QApplication(argc, argv);
+    // Made once, before the first input, so their one-time allocations are no input's leak.
+    static DoorControllerListTab* controllers = new DoorControllerListTab(nullptr);
+    static DoorAccessRuleListTab* rules = new DoorAccessRuleListTab(nullptr);
+    static DoorAccessRuleEditDoor* doors = new DoorAccessRuleEditDoor(nullptr);
+    static DoorAccessRuleEditRecurrence* recurrence = new DoorAccessRuleEditRecurrence(nullptr);
+    static DoorAccessRuleEditOneTime* oneTime = new DoorAccessRuleEditOneTime(nullptr);
+    static DoorAdvancedTab* advanced = new DoorAdvancedTab(nullptr);
+    (void)headless;
+    (void)app;
+
+    Json::Value reply;
+    if (Parse(std::string(reinterpret_cast<const char*>(data), size), reply, false) != 0)
+        return 0;
+
+    QStandardItemModel model;
+    model.appendRow(DoorController::CreateItem(reply));
+    const QModelIndex index = model.index(0, 0);
+    const QVariantList list = DoorController::GetDoors(index);
+    const QVariantList points = DoorController::GetIdPoints(index);
+    for (int door = -1; door <= list.size() && door < 64; ++door) {
+        (void)DoorController::Door::GetName(list, door);
+        (void)DoorController::Door::GetCustomAuth(list, door, 1);
+        (void)DoorController::Door::HasReaderIdPoint(list, points, door, 0);
+        (void)DoorController::Door::ToDeviceStatus(DoorController::Door::GetStatus(list, door));
+    }
+    controllers->UpdateRecord(reply);
+    rules->RefreshCallback(true, reply);
+    doors->ListDoorCallback(true, reply["data"]);
+    const QVariant value = ToQVariant(reply);
+    recurrence->SetData({{264, value}});
+    (void)recurrence->GetData();
+    oneTime->SetData({{265, value}, {266, ToQVariant(reply["excl_sch"])}});
+    (void)oneTime->GetData();
+    advanced->OnLogConfigList(true, reply);
+    advanced->OnControllerList(true, reply);
+    advanced->SlotUpdateTree();
+    (void)advanced->IsDirty();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
