@@ -8,6 +8,7 @@
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/app/SmartSearch/SmartSearchWidget.h"
+#include "main/app/System/SystemWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
@@ -26,5 +27,6 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<NotifyWidget>(AppInstanceLimit(PW_NOTIFICATION)));
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
+    winMgr->RegisterAppFactory(PW_SYSTEM, new AppFactory<SystemWidget>(AppInstanceLimit(PW_SYSTEM)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
 }

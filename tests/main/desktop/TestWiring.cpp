@@ -583,7 +583,7 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH};
+                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH, PW_SYSTEM};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
@@ -591,7 +591,6 @@ private slots:
         for (AppIconBase* icon : shortcuts)
             if (icon->GetAppType() != PW_SHORTCUT_GROUP)
                 QVERIFY2(winMgr->HasAppFactory(icon->GetAppType()), qPrintable(icon->GetTitle()));
-        QVERIFY(!IsAppAvailable(PW_SYSTEM));
         LogOutAndClose();
     }
 
