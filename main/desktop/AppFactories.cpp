@@ -1,5 +1,6 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/CMS/CMSWidget.h"
+#include "main/app/Client/ClientAppWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
@@ -28,5 +29,6 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
     winMgr->RegisterAppFactory(PW_SYSTEM, new AppFactory<SystemWidget>(AppInstanceLimit(PW_SYSTEM)));
+    winMgr->RegisterAppFactory(PW_CLIENT, new AppFactory<ClientAppWidget>(AppInstanceLimit(PW_CLIENT)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
 }

@@ -29,6 +29,7 @@ const AppIconRow kAppIcons[] = {
     {PW_SNAPSHOT, "Snapshot"},
     {PW_SMART_SEARCH, "SmartSearch"},
     {PW_SYSTEM, "System"},
+    {PW_CLIENT, "Client"},
     {PW_OPTIONS, "Options"},
 };
 

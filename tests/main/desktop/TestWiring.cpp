@@ -583,7 +583,7 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH, PW_SYSTEM};
+                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH, PW_SYSTEM, PW_CLIENT};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
