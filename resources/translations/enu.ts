@@ -17873,7 +17873,7 @@
     </message>
     <message>
         <source>system_MTU_value</source>
-        <translation>MTU value</translation>
+        <translation>MTU {0}</translation>
     </message>
     <message>
         <source>system_auth_anonymous</source>
@@ -18069,7 +18069,7 @@
     </message>
     <message>
         <source>system_if_speed</source>
-        <translation>If speed</translation>
+        <translation>{0} Mbps</translation>
     </message>
     <message>
         <source>system_interface</source>

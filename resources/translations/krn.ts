@@ -17873,7 +17873,7 @@
     </message>
     <message>
         <source>system_MTU_value</source>
-        <translation type="unfinished">MTU value</translation>
+        <translation type="unfinished">MTU {0}</translation>
     </message>
     <message>
         <source>system_auth_anonymous</source>
@@ -18069,7 +18069,7 @@
     </message>
     <message>
         <source>system_if_speed</source>
-        <translation type="unfinished">If speed</translation>
+        <translation type="unfinished">{0} Mbps</translation>
     </message>
     <message>
         <source>system_interface</source>

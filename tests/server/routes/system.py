@@ -24,6 +24,17 @@ USB, two volumes over four drives.
   "check"): a download advances by "step" (0.25) per status call until it is finished with its
   "taskid"; a cancel finishes it without one.
 
+  "sys_network" (ULVO.Core.Network.Ethernet and ULVO.Core.Network.Bond "list" and "set",
+  ULVO.Core.Network.Router.Gateway.List "get" and "set", ULVO.Core.Package "get"): the interfaces
+  eth0, eth1 (unplugged) and bond0 over eth2 and eth3; a "set" changes the interface and, with a redirect set, answers
+  {"redirect": true, "ip_list", "port"}; the package then reports "stopping", "starting" and
+  "running" on successive polls.
+
+  POST /__test__/system-network {"ethernet": [...], "bond": [...], "redirect": {"ip_list": [...],
+                                 "port": "5001"} | null, "fail": {"list": n, "set": n, "get": n},
+                                 "package": ["stopping", "running"]}
+      replaces the interfaces, the redirect of the next "set", failures and the package's states
+
   POST /__test__/system-firmware {"version": ..., "upgrade": {...} | null, "autoupdate": bool,
                                   "step": 0.25, "fail": {"method": count}}
       sets the installed version, the update on offer (null: the update service is unreachable),
@@ -42,7 +53,25 @@ ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
     ("GetFirmwareInfo", "sys_firmware"), ("AutoUpdateEnable", "sys_firmware"), ("AutoUpdateDisable", "sys_firmware"),
     ("CheckUpgradeEnv", "sys_firmware"))] + [
     {"api": "ULVO.Core.Package.Installation", "method": m, "handler": "sys_package"} for m in ("install", "status", "cancel")] + [
-    {"api": "ULVO.Core.Package.Installation.Download", "method": "check", "handler": "sys_package"}]
+    {"api": "ULVO.Core.Package.Installation.Download", "method": "check", "handler": "sys_package"}] + [
+    {"api": a, "method": m, "handler": "sys_network"} for a, m in (
+        ("ULVO.Core.Network.Ethernet", "list"), ("ULVO.Core.Network.Ethernet", "set"),
+        ("ULVO.Core.Network.Bond", "list"), ("ULVO.Core.Network.Bond", "set"),
+        ("ULVO.Core.Network.Router.Gateway.List", "get"), ("ULVO.Core.Network.Router.Gateway.List", "set"),
+        ("ULVO.Core.Package", "get"))]
+
+
+def _port(name, ip, gateway, status="connected", speed=1000, type_="lan"):
+    return {"ifname": name, "type": type_, "use_dhcp": False, "ip": ip, "mask": "255.255.255.0", "gateway": gateway,
+            "dns": "192.168.1.1", "ipv6": ["fe80::211:32ff:fe%02x:1a2b" % int(name[-1])], "is_default_gateway": name == "eth0",
+            "enable_ha_ip": False, "enable_vlan": False, "vlan_id": 0, "mtu": 1500, "status": status,
+            "speed": speed if status == "connected" else -1, "duplex": True, "error": False}
+
+
+DEFAULT_ETHERNET = [_port("eth0", "192.168.1.20", "192.168.1.1"),
+                    _port("eth1", "", "", status="disconnected")]
+DEFAULT_BOND = [dict(_port("bond0", "10.10.0.20", "10.10.0.1", speed=2000, type_="bond"),
+                     slaves=[_port("eth2", "", ""), _port("eth3", "", "")])]
 
 DOWNLOAD_TASK = "@VIREDIV_DOWNLOAD_Tarnwatch"
 DEFAULT_UPGRADE = {"version": "9.2.1-6133", "link": "https://update.tarnwatch.example/Tarnwatch-9.2.1-6133.pkg",
@@ -105,7 +134,12 @@ def store(state):
                                         "shape": None,
                                         "firmware": {"version": "9.2.0-6120", "autoupdate": False,
                                                      "upgrade": copy.deepcopy(DEFAULT_UPGRADE), "step": 0.25,
-                                                     "fail": {}, "task": None, "installed": None}}
+                                                     "fail": {}, "task": None, "installed": None},
+                                        "network": {"ethernet": copy.deepcopy(DEFAULT_ETHERNET),
+                                                    "bond": copy.deepcopy(DEFAULT_BOND), "redirect": None,
+                                                    "fail": {}, "package": ["stopping", "starting", "running"],
+                                                    "polls": 0,
+                                                    "order": {"ipv4": ["eth0", "bond0"], "ipv6": ["eth0", "bond0"]}}}
     return page
 
 
@@ -297,3 +331,71 @@ async def sys_package(ctx):
             return {"success": False, "error": {"code": 4501}}
         return {"success": True, "data": {"filename": "/volume1/@tmp/@package/Tarnwatch/Tarnwatch.pkg"}}
     return {"success": False, "error": {"code": 103}}
+
+
+@registry.control("system-network")
+async def set_system_network(ctx):
+    network = store(ctx.state)["network"]
+    body = ctx.body or {}
+    for key in ("ethernet", "bond", "package"):
+        if isinstance(body.get(key), list):
+            network[key] = copy.deepcopy(body[key])
+    if "redirect" in body:
+        network["redirect"] = copy.deepcopy(body["redirect"])
+    if isinstance(body.get("fail"), dict):
+        network["fail"] = dict(body["fail"])
+    network["polls"] = 0
+    return {"ok": True}
+
+
+def _interfaces(network):
+    for entry in network["bond"] + network["ethernet"]:
+        yield entry
+        for slave in entry.get("slaves", []):
+            yield slave
+
+
+@registry.handler("sys_network")
+async def sys_network(ctx):
+    network = store(ctx.state)["network"]
+    api, method = ctx.record.get("api"), ctx.record.get("api_method")
+    params = ctx.params if isinstance(ctx.params, dict) else {}
+    key = "list" if method == "list" else method
+    if network["fail"].get(key, 0) > 0:
+        network["fail"][key] -= 1
+        return {"success": False, "error": {"code": 117}}
+    if api == "ULVO.Core.Package":
+        states = network["package"] or ["running"]
+        status = states[min(network["polls"], len(states) - 1)]
+        network["polls"] += 1
+        return {"success": True, "data": {"id": "Tarnwatch", "additional": {"status": status}}}
+    if api == "ULVO.Core.Network.Router.Gateway.List":
+        iptype = str(params.get("iptype", "ipv4"))
+        if method == "set":
+            names = params.get("ifnames")
+            if not isinstance(names, list):
+                return {"success": False, "error": {"code": 101}}
+            network["order"][iptype] = [str(n) for n in names]
+            return {"success": True}
+        gateways = {e["ifname"]: e.get("gateway", "") for e in _interfaces(network)}
+        return {"success": True, "data": {"configs": [
+            {"ifname": n, "gateway": gateways.get(n, ""), "priority": i} for i, n in enumerate(network["order"].get(iptype, []))]}}
+    kind = "bond" if api == "ULVO.Core.Network.Bond" else "ethernet"
+    if method == "list":
+        return {"success": True, "data": copy.deepcopy(network[kind])}
+    configs = params.get("configs")
+    if not isinstance(configs, list) or not configs or not isinstance(configs[0], dict):
+        return {"success": False, "error": {"code": 101}}
+    config = configs[0]
+    for entry in network[kind]:
+        if entry["ifname"] == config.get("ifname"):
+            entry.update({k: v for k, v in config.items() if k != "ifname"})
+            break
+    else:
+        return {"success": False, "error": {"code": 4300}}
+    if network["redirect"] is not None:
+        redirect = dict(network["redirect"], redirect=True)
+        network["redirect"] = None
+        network["polls"] = 0
+        return {"success": True, "data": redirect}
+    return {"success": True, "data": {"redirect": False}}

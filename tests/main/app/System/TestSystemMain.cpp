@@ -8,6 +8,7 @@ QObject* NewTestSystemInfo();
 QObject* NewTestSystemStorage();
 QObject* NewTestSystemTime();
 QObject* NewTestSystemFirmware();
+QObject* NewTestSystemNetwork();
 QObject* NewTestSystemWindow();
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> info(NewTestSystemInfo()), storage(NewTestSystemStorage()), time(NewTestSystemTime()),
-        firmware(NewTestSystemFirmware()), window(NewTestSystemWindow());
-    return RunTestObjects(argc, argv, {info.get(), storage.get(), time.get(), firmware.get(), window.get()}) == 0 ? 0 : 1;
+        firmware(NewTestSystemFirmware()), network(NewTestSystemNetwork()), window(NewTestSystemWindow());
+    return RunTestObjects(argc, argv, {info.get(), storage.get(), time.get(), firmware.get(),
+                                       network.get(), window.get()}) == 0 ? 0 : 1;
 }
