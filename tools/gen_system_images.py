@@ -3,6 +3,8 @@
 at scale 1 and 2:
 ":/System/images/<n>x/Info/NormalThermal.png" and "OverTempThermal.png" (16 x 16), the
 thermometer beside the information tab's thermal status, green and orange;
+":/System/images/<n>x/Network/<lan|bond>_<connected|disconnected>.png" (64 x 48), the network tab's
+interface icons: a port socket, or two joined, blue when linked and grey when not;
 ":/System/images/<n>x/AppIcon/System_<size>.png", the app's icon in the desktop's sizes
 (xs 16, s 24, m 32, l 64, xl 72): a recorder front with its drive bays on a slate plate.
 Drawn with the shapes of gen_gui_images.py; standard library only."""
@@ -41,6 +43,24 @@ def thermometer(colour):
     return draw
 
 
+def socket(c, k, x0, colour):
+    rgb = img.hexrgb(colour)
+    img.rrect(c, x0 * k, 10 * k, (x0 + 26) * k, 38 * k, 3 * k, rgb)
+    img.rect(c, (x0 + 5) * k, 16 * k, (x0 + 21) * k, 28 * k, WHITE)
+    img.rect(c, (x0 + 9) * k, 28 * k, (x0 + 17) * k, 32 * k, WHITE)
+
+
+def interface(kind, colour):
+    def draw(c, k):
+        if kind == "lan":
+            socket(c, k, 19, colour)
+        else:
+            socket(c, k, 4, colour)
+            socket(c, k, 34, colour)
+            img.rect(c, 30 * k, 22 * k, 34 * k, 26 * k, img.hexrgb(colour))
+    return draw
+
+
 def write(rel, canvas, files):
     path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -57,6 +77,11 @@ def main():
             c = img.Canvas(n, n)
             thermometer(colour)(c, n / 64.0)
             write("images/%dx/Info/%s.png" % (scale, name), c, files)
+        for kind in ("lan", "bond"):
+            for state, colour in (("connected", "#0079BC"), ("disconnected", "#A9B0B5")):
+                c = img.Canvas(64 * scale, 48 * scale)
+                interface(kind, colour)(c, float(scale))
+                write("images/%dx/Network/%s_%s.png" % (scale, kind, state), c, files)
         for suffix, size in SIZES.items():
             n = size * scale
             c = img.Canvas(n, n)

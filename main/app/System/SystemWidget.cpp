@@ -5,6 +5,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/System/SysFirmwareWidget.h"
 #include "main/app/System/SysInfoWidget.h"
+#include "main/app/System/SysNetworkWidget.h"
 #include "main/app/System/SysStorageWidget.h"
 #include "main/app/System/SysTimeWidget.h"
 
@@ -29,6 +30,7 @@ SystemWidget::SystemWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pTabs = new UlvoTabWidget(GetContentWidget());
     m_pInfo = new SysInfoWidget(m_pTabs);
     m_pStorage = new SysStorageWidget(m_pTabs);
+    m_pNetwork = new SysNetworkWidget(m_pTabs);
     m_pTime = new SysTimeWidget(m_pTabs);
     m_pFirmware = new SysFirmwareWidget(m_pTabs);
 
@@ -37,6 +39,8 @@ SystemWidget::SystemWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     connect(m_pStorage, &SysStorageWidget::SigMask, this, &UlvoBaseWindow::SlotMask);
     connect(m_pStorage, &SysStorageWidget::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
     connect(m_pStorage, &SysStorageWidget::SigClose, this, &UlvoBaseWindow::SigCloseClicked);
+    connect(m_pNetwork, &SysNetworkWidget::SigMask, this, &UlvoBaseWindow::SlotMask);
+    connect(m_pNetwork, &SysNetworkWidget::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
     connect(m_pTime, &SysTimeWidget::SigMask, this, &UlvoBaseWindow::SlotMask);
     connect(m_pTime, &SysTimeWidget::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
     connect(m_pTime, &SysTimeWidget::SigSetMaskText, this, &SystemWidget::SlotSetMaskText);
@@ -52,6 +56,8 @@ SystemWidget::SystemWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pTabs->addTab(m_pInfo, TranslateTextKey("tq_common_device_info"));
     m_pTabs->AddRevertable(m_pTabs->GetNoDirty());
     m_pTabs->addTab(m_pStorage, TranslateTextKey("camera_storage"));
+    m_pTabs->AddRevertable(m_pTabs->GetNoDirty());
+    m_pTabs->addTab(m_pNetwork, TranslateTextKey("viewdeck_network"));
     m_pTabs->AddRevertable(m_pTime);
     m_pTabs->addTab(m_pTime, TranslateTextKey("tq_common_time"));
     m_pTabs->AddRevertable(m_pFirmware);
@@ -75,6 +81,7 @@ void SystemWidget::SlotInitOtherTab()
 {
     m_pTime->InitTab();
     m_pStorage->InitTab();
+    m_pNetwork->InitTab();
     m_pFirmware->InitTab();
 }
 
@@ -86,8 +93,8 @@ void SystemWidget::SlotSetMaskText(const QString& strText)
 void SystemWidget::Retranslate()
 {
     SetTitle(TranslateTextKey("tq_common_system"));
-    const char* const keys[] = {"tq_common_general", "localdisplay_volume", "tq_common_time"};
-    for (int tab = 0; tab < 3; ++tab) {
+    const char* const keys[] = {"tq_common_general", "localdisplay_volume", "viewdeck_network", "tq_common_time"};
+    for (int tab = 0; tab < 4; ++tab) {
         const QString text = TranslateTextKey(keys[tab]);
         m_pTabs->SetTabTextElided(tab, text);
     }

@@ -108,6 +108,7 @@ const char* const kObjectSetters[] = {
     "SetStatusSource",       // ImgView
     "SetCameraEdit",         // a camera request, by the editor it serves
     "SetChecks",             // a trigger button's check menu, by its tab
+    "SetRestartHandler",     // HollexNetSettingHelper, what ends its applying phase
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".

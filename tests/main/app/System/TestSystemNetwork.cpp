@@ -3,6 +3,9 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/System/NetInterfaceInfo.h"
 #include "main/app/System/NetSettingHelper.h"
+#include "main/app/System/NetworkListDelegate.h"
+#include "main/app/System/SysNetworkWidget.h"
+#include "gui/Grid/UlvoListView.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -257,6 +260,42 @@ private slots:
         QCOMPARE(polls[0].toObject()["params"].toObject()["id"].toString(), QStringLiteral("Tarnwatch"));
         StoreTest::Settle(200);
         QCOMPARE(restarts, 1);
+    }
+
+    // The tab lists the interfaces, lifts only the mask it raised, and keeps a row's
+    // expanded state across its 5 s refresh.
+    void tabListsAndRefreshes()
+    {
+        SysNetworkWidget tab(nullptr);
+        QSignalSpy masks(&tab, &SysNetworkWidget::SigMask);
+        QSignalSpy unmasks(&tab, &SysNetworkWidget::SigUnmask);
+        tab.resize(900, 500);
+        tab.show();
+        tab.InitTab();
+        QCOMPARE(masks.size(), 1);
+        QCOMPARE(masks[0][0].toBool(), false);
+        QTRY_COMPARE(unmasks.size(), 1);
+        QStandardItemModel* model = tab.GetModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(tab.GetRefreshTimer()->interval(), SysNetworkWidget::kRefreshMs);
+        const QModelIndex bond = model->index(0, 0);
+        QCOMPARE(NetworkListDelegate::IconPath(bond), QStringLiteral(":/System/images/%x/Network/bond_connected.png"));
+        QCOMPARE(NetworkListDelegate::IconPath(model->index(2, 0)),
+                 QStringLiteral(":/System/images/%x/Network/lan_disconnected.png"));
+        QStyleOptionViewItem option;
+        QCOMPARE(tab.GetDelegate()->sizeHint(option, bond).height(), 68);
+        tab.SlotToggleExpList(bond);
+        QCOMPARE(tab.GetDelegate()->sizeHint(option, bond).height(), 212 + 2 * 26 + 30);
+        QCOMPARE(tab.GetDelegate()->sizeHint(option, model->index(1, 0)).height(), 68);
+        tab.GetListView()->viewport()->grab();
+        QSignalSpy loaded(tab.GetHelper(), &NetSettingHelper::SigLoadNetworkDone);
+        tab.GetHelper()->SlotLoadNetWork();
+        QVERIFY(loaded.wait(5000));
+        QVERIFY(model->item(0)->data(NET_ROLE_EXPANDED).toBool());
+        QCOMPARE(unmasks.size(), 1);
+        QCOMPARE(GetLinkStatusText(QStringLiteral("connection_lost")), QStringLiteral("Disconnected"));
+        QCOMPARE(GetLinkStatusText(QString()), QStringLiteral("Unknown"));
     }
 
     void gatewayOrder()

@@ -28,16 +28,18 @@ private slots:
         QVERIFY(window.minimumWidth() >= 1100);
         QVERIFY(window.minimumHeight() >= 570);
         UlvoTabWidget* tabs = window.GetTabs();
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Information"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Storage"));
-        QCOMPARE(tabs->tabText(2), QStringLiteral("Time"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("Firmware Upgrade"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Network"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Time"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Firmware Upgrade"));
         window.Retranslate();
         QCOMPARE(tabs->tabText(0), QStringLiteral("General"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Volume"));
-        QCOMPARE(tabs->tabText(2), QStringLiteral("Time"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("Firmware Upgrade"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Network"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Time"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Firmware Upgrade"));
         // Neither tab has changes of its own: switching never asks.
         QVERIFY(!tabs->ConfirmTabChange(1));
     }
