@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -107,15 +108,18 @@ int CountLanPorts(const Json::Value& value)
     return CountLanPortsAt(value, 0);
 }
 
-void FillInterfaceItem(QStandardItem* item, const Json::Value& entry, int count)
+namespace {
+// Every role of an interface row, gathered first so a row in a model changes in one step.
+QMap<int, QVariant> InterfaceRoles(const Json::Value& entry, int count)
 {
-    item->setData(NetText(entry, "dns"), NET_ROLE_DNS);
-    item->setData(GetJsonBool(entry, "enable_ha_ip", false), NET_ROLE_HA_IP);
-    item->setData(GetJsonBool(entry, "enable_vlan", false), NET_ROLE_VLAN_ENABLED);
-    item->setData(NetText(entry, "gateway"), NET_ROLE_GATEWAY);
+    QMap<int, QVariant> roles;
+    roles.insert(NET_ROLE_DNS, NetText(entry, "dns"));
+    roles.insert(NET_ROLE_HA_IP, GetJsonBool(entry, "enable_ha_ip", false));
+    roles.insert(NET_ROLE_VLAN_ENABLED, GetJsonBool(entry, "enable_vlan", false));
+    roles.insert(NET_ROLE_GATEWAY, NetText(entry, "gateway"));
     const QString ifname = NetText(entry, "ifname");
-    item->setData(ifname, NET_ROLE_IFNAME);
-    item->setData(NetText(entry, "ip"), NET_ROLE_IP);
+    roles.insert(NET_ROLE_IFNAME, ifname);
+    roles.insert(NET_ROLE_IP, NetText(entry, "ip"));
     QStringList ipv6;
     if (HasMember(entry, "ipv6") && entry["ipv6"].isArray())
         for (const Json::Value& address : entry["ipv6"])
@@ -123,17 +127,17 @@ void FillInterfaceItem(QStandardItem* item, const Json::Value& entry, int count)
                 ipv6 << QString::fromStdString(address.asString());
     if (ipv6.isEmpty())
         ipv6 << QStringLiteral("--");
-    item->setData(ipv6, NET_ROLE_IPV6);
-    item->setData(GetJsonBool(entry, "is_default_gateway", false), NET_ROLE_DEFAULT_GATEWAY);
-    item->setData(NetText(entry, "mask"), NET_ROLE_MASK);
-    item->setData(GetJsonInt(entry, "mtu", 1500), NET_ROLE_MTU);
-    item->setData(NetText(entry, "status"), NET_ROLE_STATUS);
-    item->setData(MakeInterfaceName(ifname, NetText(entry, "type"), count), NET_ROLE_NAME);
-    item->setData(GetJsonBool(entry, "use_dhcp", true), NET_ROLE_DHCP);
-    item->setData(GetJsonInt(entry, "vlan_id", 0), NET_ROLE_VLAN_ID);
-    item->setData(MakeLinkText(entry), NET_ROLE_LINK);
+    roles.insert(NET_ROLE_IPV6, ipv6);
+    roles.insert(NET_ROLE_DEFAULT_GATEWAY, GetJsonBool(entry, "is_default_gateway", false));
+    roles.insert(NET_ROLE_MASK, NetText(entry, "mask"));
+    roles.insert(NET_ROLE_MTU, GetJsonInt(entry, "mtu", 1500));
+    roles.insert(NET_ROLE_STATUS, NetText(entry, "status"));
+    roles.insert(NET_ROLE_NAME, MakeInterfaceName(ifname, NetText(entry, "type"), count));
+    roles.insert(NET_ROLE_DHCP, GetJsonBool(entry, "use_dhcp", true));
+    roles.insert(NET_ROLE_VLAN_ID, GetJsonInt(entry, "vlan_id", 0));
+    roles.insert(NET_ROLE_LINK, MakeLinkText(entry));
     const int kind = KindOf(entry);
-    item->setData(kind, NET_ROLE_KIND);
+    roles.insert(NET_ROLE_KIND, kind);
     if (kind == NET_KIND_BOND && HasMember(entry, "slaves")) {
         QVariantList slaves;
         const Json::Value& members = entry["slaves"];
@@ -141,13 +145,25 @@ void FillInterfaceItem(QStandardItem* item, const Json::Value& entry, int count)
             for (const Json::Value& member : members) {
                 if (!IsObjectValue(member))
                     continue;
-                QStandardItem scratch;
-                FillInterfaceItem(&scratch, member, count);
-                slaves << QVariant::fromValue(BondSlave{scratch.data(NET_ROLE_NAME).toString(),
-                                                        scratch.data(NET_ROLE_LINK).toString()});
+                slaves << QVariant::fromValue(BondSlave{MakeInterfaceName(NetText(member, "ifname"), NetText(member, "type"), count),
+                                                        MakeLinkText(member)});
             }
-        item->setData(slaves, NET_ROLE_SLAVES);
+        roles.insert(NET_ROLE_SLAVES, slaves);
     }
+    return roles;
+}
+} // namespace
+
+void FillInterfaceItem(QStandardItem* item, const Json::Value& entry, int count)
+{
+    const QMap<int, QVariant> roles = InterfaceRoles(entry, count);
+    if (QStandardItemModel* model = item->model()) {
+        // One change for the row; the roles not named (the expanded flag) stay as they are.
+        model->setItemData(item->index(), roles);
+        return;
+    }
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+        item->setData(it.value(), it.key());
 }
 
 int RefillInterfaceModel(QStandardItemModel* model, const Json::Value& bonds, const Json::Value& ethernets)
@@ -164,11 +180,14 @@ int RefillInterfaceModel(QStandardItemModel* model, const Json::Value& bonds, co
                 continue;
             QStandardItem* item = model->item(row);
             if (!item) {
+                // A new row is filled before it joins the model, so its roles announce nothing.
                 item = new QStandardItem;
                 item->setEditable(false);
+                FillInterfaceItem(item, entry, count);
                 model->setItem(row, item);
+            } else {
+                FillInterfaceItem(item, entry, count);
             }
-            FillInterfaceItem(item, entry, count);
             ++row;
         }
     }
