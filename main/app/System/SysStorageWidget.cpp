@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 const int kStorageRowHeight = 28;
