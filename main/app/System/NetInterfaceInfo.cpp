@@ -4,7 +4,6 @@
 #include "lib/Text/TextLookup.h"
 
 #include <QMap>
-#include <QRegularExpression>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -60,15 +59,23 @@ int KindOf(const Json::Value& entry)
 
 QString MakeInterfaceName(const QString& ifname, const QString& type, int count)
 {
-    static const QRegularExpression vlanSuffix(QStringLiteral("\\.\\d+$"));
-    static const QRegularExpression digitsSuffix(QStringLiteral("\\d+$"));
-    static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
-    QString base = ifname;
-    base.remove(vlanSuffix);
-    QString stem = base;
-    stem.remove(digitsSuffix);
-    QString number = base;
-    number.remove(nonDigits);
+    // base: the name without a VLAN suffix (".<digits>" at the end); stem: base without its
+    // trailing digits; number: the digits of base.
+    int end = ifname.size();
+    int dot = end;
+    while (dot > 0 && ifname.at(dot - 1).isDigit())
+        --dot;
+    if (dot < end && dot > 0 && ifname.at(dot - 1) == QLatin1Char('.'))
+        end = dot - 1;
+    const QString base = ifname.left(end);
+    int stemEnd = base.size();
+    while (stemEnd > 0 && base.at(stemEnd - 1).isDigit())
+        --stemEnd;
+    const QString stem = base.left(stemEnd);
+    QString number;
+    for (const QChar c : base)
+        if (c.isDigit())
+            number += c;
     QString kind = type;
     if (kind.isEmpty())
         kind = stem == QLatin1String("eth") ? QStringLiteral("lan") : stem == QLatin1String("bond") ? QStringLiteral("bond") : QString();
