@@ -1277,3 +1277,55 @@ if want door-controllers || want door-rule-recurrence; then
   fi
   stop_client
 fi
+
+if want system-info || want system-storage || want system-network || want system-time || want system-firmware; then
+  # The System app from the main menu's fourth icon: the recorder's information, its two
+  # volumes as capacity cards over the four drives, the network interfaces with bond0 open,
+  # its clock and time zone, and the firmware update ready to download.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_menu_app "$x" "$y" "$w" 3
+  settle 15
+  xdotool mousemove $((x + 1800)) $((y + 1000))
+  settle 10
+  want system-info && shot system-info
+  for tab in storage:193 network:269 time:338 firmware:436; do
+    name=${tab%%:*}
+    if want "system-$name"; then
+      xdotool mousemove $((x + ${tab##*:})) $((y + 130)) click 1
+      settle 15
+      # bond0, the first row, opened on its member ports.
+      [ "$name" = network ] && xdotool mousemove $((x + 1106)) $((y + 184)) click 1
+      xdotool mousemove $((x + 1800)) $((y + 1000))
+      settle 15
+      shot "system-$name"
+    fi
+  done
+  stop_client
+fi
+
+if want client-download; then
+  # The Client app from the main menu's second row (its fourth icon): the desktop client's
+  # installer and portable builds and the mobile app.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  move_slowly $((x + side + 3 * 152 + 76)) $((y + 40 + 51 + 68 + 137))
+  xdotool click 1
+  settle 15
+  xdotool mousemove $((x + 1800)) $((y + 1000))
+  settle 10
+  shot client-download
+  stop_client
+fi

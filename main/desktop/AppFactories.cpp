@@ -1,6 +1,7 @@
 #include "main/desktop/AppFactories.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/Help/HelpAppWidget.h"
+#include "main/app/Client/ClientAppWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Door/DoorAppWidget.h"
@@ -10,6 +11,7 @@
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/app/SmartSearch/SmartSearchWidget.h"
+#include "main/app/System/SystemWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/User/UserAppWidget.h"
@@ -35,6 +37,8 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     // In the client process the window manager hands type 10 to the help process; only the
     // help process itself makes this window.
     winMgr->RegisterAppFactory(PW_HELP, new AppFactory<HelpAppWidget>(AppInstanceLimit(PW_HELP)));
+    winMgr->RegisterAppFactory(PW_SYSTEM, new AppFactory<SystemWidget>(AppInstanceLimit(PW_SYSTEM)));
+    winMgr->RegisterAppFactory(PW_CLIENT, new AppFactory<ClientAppWidget>(AppInstanceLimit(PW_CLIENT)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
     // Its icons are in the app's own bundle, which the task bar and main menu read first.
     InitUserResources();

@@ -36,6 +36,8 @@ const AppIconRow kAppIcons[] = {
     {PW_USER, "User"},
     {PW_HELP, "Help"},
     {PW_VIDEO_ANALYTICS, "VideoAnalytics"},
+    {PW_SYSTEM, "System"},
+    {PW_CLIENT, "Client"},
     {PW_OPTIONS, "Options"},
 };
 

@@ -9577,7 +9577,7 @@
     </message>
     <message>
         <source>localdisplay_ntp_update_failed</source>
-        <translation>NTP update failed</translation>
+        <translation>Error occurred while {0} was synchronizing with {1}.</translation>
     </message>
     <message>
         <source>localdisplay_ntp_update_success</source>
@@ -17873,7 +17873,7 @@
     </message>
     <message>
         <source>system_MTU_value</source>
-        <translation>MTU value</translation>
+        <translation>MTU {0}</translation>
     </message>
     <message>
         <source>system_auth_anonymous</source>
@@ -17973,7 +17973,7 @@
     </message>
     <message>
         <source>system_date_format_with_year</source>
-        <translation>Date format with year</translation>
+        <translation>{2}, {0} {1} {3}</translation>
     </message>
     <message>
         <source>system_dcache_config</source>
@@ -18069,7 +18069,7 @@
     </message>
     <message>
         <source>system_if_speed</source>
-        <translation>If speed</translation>
+        <translation>{0} Mbps</translation>
     </message>
     <message>
         <source>system_interface</source>
@@ -18133,11 +18133,11 @@
     </message>
     <message>
         <source>system_mon_10</source>
-        <translation>October</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>system_mon_11</source>
-        <translation>November</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>system_mon_12</source>
@@ -18145,15 +18145,15 @@
     </message>
     <message>
         <source>system_mon_2</source>
-        <translation>February</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>system_mon_3</source>
-        <translation>March</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>system_mon_4</source>
-        <translation>April</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>system_mon_5</source>
@@ -18161,19 +18161,19 @@
     </message>
     <message>
         <source>system_mon_6</source>
-        <translation>June</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>system_mon_7</source>
-        <translation>July</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>system_mon_8</source>
-        <translation>August</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>system_mon_9</source>
-        <translation>September</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>system_network_interface</source>
@@ -18457,23 +18457,23 @@
     </message>
     <message>
         <source>system_weekday_2</source>
-        <translation>Tuesday</translation>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>system_weekday_3</source>
-        <translation>Wednesday</translation>
+        <translation>Wed</translation>
     </message>
     <message>
         <source>system_weekday_4</source>
-        <translation>Thursday</translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>system_weekday_5</source>
-        <translation>Friday</translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>system_weekday_6</source>
-        <translation>Saturday</translation>
+        <translation>Sat</translation>
     </message>
     <message>
         <source>system_weekday_7</source>

@@ -9577,7 +9577,7 @@
     </message>
     <message>
         <source>localdisplay_ntp_update_failed</source>
-        <translation type="unfinished">NTP update failed</translation>
+        <translation type="unfinished">Error occurred while {0} was synchronizing with {1}.</translation>
     </message>
     <message>
         <source>localdisplay_ntp_update_success</source>
@@ -17873,7 +17873,7 @@
     </message>
     <message>
         <source>system_MTU_value</source>
-        <translation type="unfinished">MTU value</translation>
+        <translation type="unfinished">MTU {0}</translation>
     </message>
     <message>
         <source>system_auth_anonymous</source>
@@ -17973,7 +17973,7 @@
     </message>
     <message>
         <source>system_date_format_with_year</source>
-        <translation type="unfinished">Date format with year</translation>
+        <translation type="unfinished">{2}, {0} {1} {3}</translation>
     </message>
     <message>
         <source>system_dcache_config</source>
@@ -18069,7 +18069,7 @@
     </message>
     <message>
         <source>system_if_speed</source>
-        <translation type="unfinished">If speed</translation>
+        <translation type="unfinished">{0} Mbps</translation>
     </message>
     <message>
         <source>system_interface</source>
@@ -18133,11 +18133,11 @@
     </message>
     <message>
         <source>system_mon_10</source>
-        <translation type="unfinished">October</translation>
+        <translation type="unfinished">Oct</translation>
     </message>
     <message>
         <source>system_mon_11</source>
-        <translation type="unfinished">November</translation>
+        <translation type="unfinished">Nov</translation>
     </message>
     <message>
         <source>system_mon_12</source>
@@ -18145,15 +18145,15 @@
     </message>
     <message>
         <source>system_mon_2</source>
-        <translation type="unfinished">February</translation>
+        <translation type="unfinished">Feb</translation>
     </message>
     <message>
         <source>system_mon_3</source>
-        <translation type="unfinished">March</translation>
+        <translation type="unfinished">Mar</translation>
     </message>
     <message>
         <source>system_mon_4</source>
-        <translation type="unfinished">April</translation>
+        <translation type="unfinished">Apr</translation>
     </message>
     <message>
         <source>system_mon_5</source>
@@ -18161,19 +18161,19 @@
     </message>
     <message>
         <source>system_mon_6</source>
-        <translation type="unfinished">June</translation>
+        <translation type="unfinished">Jun</translation>
     </message>
     <message>
         <source>system_mon_7</source>
-        <translation type="unfinished">July</translation>
+        <translation type="unfinished">Jul</translation>
     </message>
     <message>
         <source>system_mon_8</source>
-        <translation type="unfinished">August</translation>
+        <translation type="unfinished">Aug</translation>
     </message>
     <message>
         <source>system_mon_9</source>
-        <translation type="unfinished">September</translation>
+        <translation type="unfinished">Sep</translation>
     </message>
     <message>
         <source>system_network_interface</source>
@@ -18457,23 +18457,23 @@
     </message>
     <message>
         <source>system_weekday_2</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation type="unfinished">Tue</translation>
     </message>
     <message>
         <source>system_weekday_3</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation type="unfinished">Wed</translation>
     </message>
     <message>
         <source>system_weekday_4</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation type="unfinished">Thu</translation>
     </message>
     <message>
         <source>system_weekday_5</source>
-        <translation type="unfinished">Friday</translation>
+        <translation type="unfinished">Fri</translation>
     </message>
     <message>
         <source>system_weekday_6</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation type="unfinished">Sat</translation>
     </message>
     <message>
         <source>system_weekday_7</source>

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QTimer>
 
 ClientStatusStore* ClientStatusStore::Instance()
 {
@@ -26,6 +27,11 @@ ClientStatusStore::ClientStatusStore()
     m_store->SetTotalFromReply(false);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &ClientStatusStore::SigLoad);
+    m_pRefresh = new QTimer(this);
+    m_pRefresh->setSingleShot(true);
+    m_pRefresh->setInterval(kRefreshMs);
+    connect(m_pRefresh, &QTimer::timeout, this, &ClientStatusStore::Reload);
+    connect(this, &ClientStatusStore::SigLoad, m_pRefresh, [this] { m_pRefresh->start(); });
 }
 
 void ClientStatusStore::Reload()
@@ -33,12 +39,17 @@ void ClientStatusStore::Reload()
     m_store->Load(Json::Value(Json::objectValue));
 }
 
-QString ClientTypeText(const Json::Value& record)
+QString GetClientTypeName(int clientType, bool me)
 {
     static const QMap<int, QString> names = {
         {0, QStringLiteral("Browser")}, {1, QStringLiteral("Tarn Client")}, {2, QStringLiteral("RK620")},
         {3, QStringLiteral("RK930")},   {4, QStringLiteral("Lumeye")},      {5, QStringLiteral("Lumeye")},
         {6, QStringLiteral("Archiving")}, {7, QStringLiteral("Windows")},   {8, QStringLiteral("Mac")}};
-    const QString name = names.value(GetJsonInt(record, "client_type", 0));
-    return GetJsonBool(record, "me", false) ? QStringLiteral("%1 (Me)").arg(name) : name;
+    const QString name = names.value(clientType);
+    return me ? QStringLiteral("%1 (Me)").arg(name) : name;
+}
+
+QString ClientTypeText(const Json::Value& record)
+{
+    return GetClientTypeName(GetJsonInt(record, "client_type", 0), GetJsonBool(record, "me", false));
 }

@@ -8,6 +8,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/app/Client/ClientAppWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -295,8 +295,6 @@ void ClientStatusMiniWidget::KillBack(bool ok, const Json::Value& data, const Js
 
 void ClientStatusMiniWidget::SlotCreateMainApp()
 {
-    // The client app's tab widget holds the connected clients at index 1.
-    if (QWidget* window = OpenMiniWidgetApp(kClientApp))
-        if (auto* tabs = window->findChild<QTabWidget*>())
-            tabs->setCurrentIndex(1);
+    if (auto* window = qobject_cast<ClientAppWidget*>(OpenMiniWidgetApp(kClientApp)))
+        window->ShowConnectedClientsTab();
 }

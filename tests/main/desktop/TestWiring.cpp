@@ -109,6 +109,7 @@ const char* const kObjectSetters[] = {
     "SetStatusSource",       // ImgView
     "SetCameraEdit",         // a camera request, by the editor it serves
     "SetChecks",             // a trigger button's check menu, by its tab
+    "SetRestartHandler",     // HollexNetSettingHelper, what ends its applying phase
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
@@ -586,7 +587,8 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER, PW_HELP, PW_VIDEO_ANALYTICS};
+                         PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER, PW_HELP, PW_VIDEO_ANALYTICS,
+                         PW_SYSTEM, PW_CLIENT};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
@@ -594,7 +596,6 @@ private slots:
         for (AppIconBase* icon : shortcuts)
             if (icon->GetAppType() != PW_SHORTCUT_GROUP)
                 QVERIFY2(winMgr->HasAppFactory(icon->GetAppType()), qPrintable(icon->GetTitle()));
-        QVERIFY(!IsAppAvailable(PW_SYSTEM));
         LogOutAndClose();
     }
 

@@ -67,10 +67,9 @@ def _entries(demo):
         # The connected clients of the desktop's client-status widget and the client app.
         {"api": "ULVO.Tarnwatch.Info", "method": "GetLoginInfo", "handler": "demo_login_list"},
         {"api": "ULVO.Tarnwatch.Info", "method": "KillSession", "handler": "demo_kill_session"},
-        # Nothing to update and the transactions folder in place: no badges on the desktop.
+        # No add-on updates and the transactions folder in place: no badges on the desktop but the
+        # System one, which tells of the firmware update (below, with the System app).
         {"api": "ULVO.Tarnwatch.AddOns", "method": "GetUpdateInfo", "reply": {"success": True, "data": {"newUpdateCnt": 0}}},
-        {"api": "ULVO.Tarnwatch.System", "method": "GetFirmwareInfo",
-         "reply": {"success": True, "data": {"basicInfo": {"version": "9.2.0-6120"}, "upgradeInfo": {"blupgrade": False}}}},
         {"api": "ULVO.Tarnwatch.Share", "method": "ListShareUsage", "reply": {"success": True, "data": {"usage": []}}},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
         {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
@@ -115,6 +114,9 @@ def _entries(demo):
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
     entries += [dict(e, handler="demo_camera_request") for e in route_module("camera_requests").ENTRIES]
+    # The System app: the recorder's information, its two volumes over four drives, its clock
+    # and a firmware update ready to download (the desktop's System badge shows it).
+    entries += [dict(e) for e in route_module("system").ENTRIES]
     # The optimization tabs' "Sync Now" and "Restart Now".
     entries += [dict(e, handler="demo_camera_optimization") for e in route_module("camera_optimization").ENTRIES]
     # The camera groups, editable: the group editor's changes show in every group list.
