@@ -3,6 +3,7 @@
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
+#include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/Log/LogWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
@@ -26,5 +27,6 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_NOTIFICATION, new AppFactory<NotifyWidget>(AppInstanceLimit(PW_NOTIFICATION)));
     winMgr->RegisterAppFactory(PW_IOMODULE, new AppFactory<IOModuleApp>(AppInstanceLimit(PW_IOMODULE)));
     winMgr->RegisterAppFactory(PW_SNAPSHOT, new AppFactory<SnapshotAppWidget>(AppInstanceLimit(PW_SNAPSHOT)));
+    winMgr->RegisterAppFactory(PW_HOME_MODE, new AppFactory<HomeModeAppWidget>(AppInstanceLimit(PW_HOME_MODE)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
 }

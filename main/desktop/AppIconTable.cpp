@@ -28,6 +28,7 @@ const AppIconRow kAppIcons[] = {
     {PW_IOMODULE, "IOModule"},
     {PW_SNAPSHOT, "Snapshot"},
     {PW_SMART_SEARCH, "SmartSearch"},
+    {PW_HOME_MODE, "HomeMode"},
     {PW_OPTIONS, "Options"},
 };
 

@@ -3,6 +3,7 @@
 #include "main/desktop/ArchivingOpeners.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
+#include "main/desktop/HomeModeOpeners.h"
 #include "main/desktop/IOModuleOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
 #include "main/desktop/SmartSearchOpeners.h"
@@ -41,6 +42,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallSnapshotOpeners(winMgr);
     InstallIOModuleOpeners(winMgr);
     InstallSmartSearchOpeners(winMgr);
+    InstallHomeModeOpeners();
 }
 
 void RemoveAppOpeners()
@@ -52,4 +54,5 @@ void RemoveAppOpeners()
     RemoveSnapshotOpeners();
     RemoveIOModuleOpeners();
     RemoveSmartSearchOpeners();
+    RemoveHomeModeOpeners();
 }

@@ -82,7 +82,7 @@ struct WaitingHook
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
     {"MainDialog::SetShellHooks.openHelp", "Help"},
-    {"SetBindingDevWinOpener", "HomeMode"},
+    {"SetActRuleAppOpener", "ActionRule"},
     {"SetDoorLogPlayer", "Door"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
@@ -583,7 +583,7 @@ private slots:
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH};
+                         PW_SNAPSHOT, PW_IOMODULE, PW_SMART_SEARCH, PW_HOME_MODE};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
