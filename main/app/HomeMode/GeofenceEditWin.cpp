@@ -15,6 +15,7 @@
 #include "main/app/HomeMode/HomeModeMapService.h"
 #include "main/app/HomeMode/HomeModeMapView.h"
 #include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>
@@ -131,7 +132,7 @@ void GeofenceEditWin::SlotInfoUpdated(int HbId)
 void GeofenceEditWin::LoadGeofence()
 {
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(m_hbId);
-    if (!info.isObject())
+    if (!IsJsonObject(info))
         return;
     m_loaded = true;
     const Json::Value lat = info["geo_lat"];
@@ -282,6 +283,8 @@ void GeofenceEditWin::SlotQueryAddrFinished()
     }
     m_pAddress->setText(result.address);
     m_pAddress->setCursorPosition(0);
+    // A looked-up address is a place the service knows: legal, whatever the field held before.
+    m_pAddress->SetLegalWithToolTip(true, QString(), false);
     m_pAddress->Commit();
 }
 

@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QApplication>
@@ -116,11 +117,11 @@ void HomeModeBindingDevWin::SlotUpdateTable(int HbId)
 void HomeModeBindingDevWin::FillTable()
 {
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(m_hbId);
-    const Json::Value mobiles = info.isObject() ? info["geo_mobiles"] : Json::Value();
+    const Json::Value mobiles = IsJsonObject(info) ? info["geo_mobiles"] : Json::Value();
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (mobiles.isArray()) {
         for (const Json::Value& mobile : mobiles) {
-            if (!mobile.isObject())
+            if (!IsJsonObject(mobile))
                 continue;
             auto* name = DevCell(QString::fromStdString(GetJsonString(mobile, "name", "")));
             name->setData(GetJsonInt(mobile, "mobile_id", 0), ROLE_MOBILE_ID);

@@ -135,8 +135,8 @@ HomeModeOverviewWidget::HomeModeOverviewWidget(UlvoLeftTabWidget* parent)
     grid->addLayout(mapRow, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     grid->setRowMinimumHeight(4, 400);
     m_pStack->addWidget(details);
-    m_pStack->hide();
     m_pGeofenceSet->SetContentWidget(m_pStack);
+    m_pStack->hide();
 
     outer->addWidget(statusSet);
     outer->addWidget(m_pGeofenceSet);
@@ -209,7 +209,7 @@ void HomeModeOverviewWidget::SlotOpenGeofenceEditWin()
 void HomeModeOverviewWidget::UpdateUi()
 {
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(ServerId());
-    if (!info.isObject())
+    if (!IsJsonObject(info))
         return;
     const bool scheduleOn = GetJsonBool(info, "mode_schedule_on", false);
     const Json::Value next = info.get("mode_schedule_next_time", -1);
@@ -234,7 +234,7 @@ void HomeModeOverviewWidget::UpdateUi()
     }
     m_pStack->setCurrentIndex(1);
     const Json::Value& first = mobiles[0];
-    const QString firstName = first.isObject() ? QString::fromStdString(GetJsonString(first, "name", "")) : QString();
+    const QString firstName = IsJsonObject(first) ? QString::fromStdString(GetJsonString(first, "name", "")) : QString();
     m_pDevices->setText(GetBindingDevLinkText(count, firstName));
     m_pSettings->setText(GeofenceSettingsText(GetJsonInt(info, "geo_radius", 0), GetJsonInt(info, "geo_delay_time", 0)));
 

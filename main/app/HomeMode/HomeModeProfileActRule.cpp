@@ -183,8 +183,8 @@ void HomeModeProfileActRule::ListCallback(bool success, const Json::Value& data,
                  GetErrorMsg(data).toUtf8().constData());
         return;
     }
-    const Json::Value rules = data.isObject() ? data["actRule"] : Json::Value();
-    if (!rules.isArray()) {
+    const Json::Value rules = IsJsonObject(data) ? data["actRule"] : Json::Value();
+    if (rules.type() != Json::arrayValue) {
         ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Action rule list without rules, ignored");
         return;
     }
@@ -195,7 +195,7 @@ void HomeModeProfileActRule::ListCallback(bool success, const Json::Value& data,
 void HomeModeProfileActRule::UpdateRuleTable()
 {
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(ServerId());
-    const QStringList ids = ActionRuleIdPieces(QString::fromStdString(info.isObject() ? GetJsonString(info, "actrules", "") : ""));
+    const QStringList ids = ActionRuleIdPieces(QString::fromStdString(IsJsonObject(info) ? GetJsonString(info, "actrules", "") : ""));
     m_pTable->setUpdatesEnabled(false);
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_remembered.clear();
@@ -211,7 +211,7 @@ void HomeModeProfileActRule::UpdateRuleTable()
     m_remembered[-1] = all;
 
     for (const Json::Value& rule : m_rules) {
-        if (!rule.isObject())
+        if (!IsJsonObject(rule))
             continue;
         const int id = GetJsonInt(rule, "ruleId", 0);
         const int type = GetJsonInt(rule, "ruleType", 0);

@@ -9,6 +9,7 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace {
@@ -73,6 +74,6 @@ void HomeModeProfilePage::SlotUpdateUi(int HbId)
         m_saving = false;
     }
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(HbId);
-    if (info.isObject())
+    if (IsJsonObject(info))
         Refresh(info);
 }

@@ -12,6 +12,8 @@
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 #include "main/app/HomeMode/HomeModeProfileStm.h"
 
+#include "main/app/HomeMode/HomeModeRules.h"
+
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -27,7 +29,7 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget* parent) : UlvoTabWidget(pa
     AddPage(m_pActRule, "action_rule_action_rule", "actrule_on");
     SetConfirmLostChange(true);
 
-    QWidget* area = findChild<QStackedWidget*>();
+    QWidget* area = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
     m_pHint = new UlvoHintPanel(area ? area : this);
     m_pHint->setStyleSheet(QStringLiteral("UlvoHintPanel{background-color: rgba(238, 238, 238, 0.6); border-radius: 3px;}"));
     m_pHint->hide();
@@ -84,7 +86,7 @@ void HomeModeProfileWidget::SlotUpdateTabContentEnable()
     bool enabled = true;
     if (const char* key = m_enableKeys.at(tab)) {
         const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(GetHbIdByWidget(this));
-        enabled = info.isObject() && GetJsonBool(info, key, false);
+        enabled = IsJsonObject(info) && GetJsonBool(info, key, false);
     }
     m_pHint->SetHint(FormatActRuleLink(TranslateTextKey("home_mode_profile_mask_hint")), 1);
     if (enabled) {

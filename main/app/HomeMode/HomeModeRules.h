@@ -1,10 +1,19 @@
 #pragma once
+#include "lib/Json/JsonValue.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The home-mode pages' small decisions, apart from their widgets.
+
+// A JSON object, and not null (which the JSON value counts as an empty object): the store
+// answers null while a server's record is still being loaded.
+inline bool IsJsonObject(const Json::Value& value)
+{
+    return value.type() == Json::objectValue;
+}
 
 // The next scheduled switch as the overview shows it: "--" when switching by schedule is
 // off or no switch is due (-1); otherwise "Today hh:mm", "Tomorrow hh:mm" (month and day

@@ -94,6 +94,8 @@ def _hb(ctx):
 def _bool(value):
     if isinstance(value, bool):
         return value
+    if value in (0, 1) and isinstance(value, int):
+        return bool(value)
     if value in ("true", "false"):
         return value == "true"
     return BAD

@@ -1,0 +1,27 @@
+// One executable for the Home Mode app.
+#include "UlvoTestRunner.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QApplication>
+#include <memory>
+#include <vector>
+
+QObject* NewTestHomeModeRules();
+QObject* NewTestHomeModeOverview();
+QObject* NewTestHomeModeSchedule();
+QObject* NewTestHomeModeProfile();
+QObject* NewTestHomeModeGeofence();
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    std::vector<std::unique_ptr<QObject>> tests;
+    for (auto make : {NewTestHomeModeRules, NewTestHomeModeOverview, NewTestHomeModeSchedule, NewTestHomeModeProfile,
+                      NewTestHomeModeGeofence})
+        tests.emplace_back(make());
+    QList<QObject*> objects;
+    for (const auto& test : tests)
+        objects.append(test.get());
+    return RunTestObjects(argc, argv, objects) == 0 ? 0 : 1;
+}
