@@ -3,7 +3,8 @@
 // record's "json_detail", the log types of "GetSetting" with the save body built from
 // them, the syslog settings, the advanced notification options and both e-mail
 // notification sets with the save bodies and test-mail detail built from them, both
-// push-service sets, their verification status and the paired-device lists. Nothing may throw or
+// push-service sets, their verification status and the paired-device lists, the notification
+// filter list, and the privilege profile and device "Enum" lists of the schedule batch edit. Nothing may throw or
 // crash whatever the server sends.
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -13,7 +14,9 @@
 #include "main/app/Log/LogTypeRules.h"
 #include "main/app/Notification/NotifyAdvancedRules.h"
 #include "main/app/Notification/NotifyEmailRules.h"
+#include "main/app/Notification/NotifyFilterItem.h"
 #include "main/app/Notification/NotifyPushRules.h"
+#include "main/app/Notification/NotifySourcePages.h"
 
 #include <QMap>
 #include <cstdint>
@@ -74,5 +77,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int kind : {0, 1})
         for (const NotifyMobileDevice& device : ReadMobileDevices(reply, kind))
             (void)MobileUnpairParams(kind, device.targetId);
+    for (const NotifyFilterItem& entry : ReadNotifyEventFilters(reply)) {
+        Json::Value saved;
+        entry.ToJson(saved);
+        (void)entry.GetTitle();
+        (void)entry.GetGroupTitle();
+    }
+    if (reply.isObject()) {
+        NotifyFilterItem named(NotifyFilterItem::KIND_NAMED);
+        named.FromJson(reply);
+        Json::Value saved;
+        named.ToJson(saved);
+        (void)ParseNotifyCamList(reply["authCamList"]);
+        (void)ParseNotifyIoList(reply["authIOList"]);
+        (void)ParseNotifyDevList(reply["data"], true);
+        (void)ParseNotifyDevList(reply["data"], false);
+    }
     return 0;
 }

@@ -35,6 +35,7 @@ enum UlvoGridRole {
     ROLE_PARTIAL_CHECK = 3143,
     ROLE_CHECK_DISABLED = 3144,
     ROLE_THUMB_EXPANDED = 3589,
+    ROLE_TICK_CELL = 3589,           // grid cell: drawn and toggled as a tick box
     ROLE_LIST_EXPANDED = 5811,
     ROLE_REPAINT = 6729,             // flipped to make the model report a change
 };

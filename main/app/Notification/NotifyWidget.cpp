@@ -9,6 +9,7 @@
 #include "main/app/Notification/NotifyAdvancedWidget.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyPushWidget.h"
+#include "main/app/Notification/NotifySettingsWidget.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -24,6 +25,8 @@ NotifyWidget::NotifyWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pPush = new NotifyPushWidget(m_pTabs);
     m_pTabs->addTab(m_pPush, QString());
     m_pTabs->AddRevertable(m_pPush);
+    m_pSettings = new NotifySettingsWidget(m_pTabs);
+    m_pTabs->addTab(m_pSettings, QString());
     m_pAdvanced = new NotifyAdvancedWidget(m_pTabs);
     m_pTabs->addTab(m_pAdvanced, QString());
     m_pTabs->AddRevertable(m_pAdvanced);
@@ -64,9 +67,13 @@ void NotifyWidget::SlotTabChanged(int Index)
     }
     if (!tab)
         return;
+    // The settings tab has nothing to save: no bottom bar while it is shown.
+    m_pBar->setVisible(tab != m_pSettings);
     // Every tab speaks the same signals; only the current one reaches the window.
     m_tabConnections << connect(tab, SIGNAL(SigMask(bool)), this, SLOT(SlotTabMask(bool)));
     m_tabConnections << connect(tab, SIGNAL(SigUnmask()), this, SLOT(SlotUnmask()));
+    if (tab == m_pSettings)
+        return;
     m_tabConnections << connect(m_pBar->GetButton(BOTTOM_BAR_SAVE), SIGNAL(clicked()), tab, SLOT(SlotSave()));
     m_tabConnections << connect(tab, SIGNAL(SigShowStatus(int)), this, SLOT(SlotShowStatus(int)));
     m_tabConnections << connect(tab, SIGNAL(SigClearStatus()), this, SLOT(SlotClearStatus()));
@@ -92,6 +99,7 @@ void NotifyWidget::Retranslate()
     SetTitle(TranslateTextKey("tq_common_notification"));
     const QList<QPair<QWidget*, const char*>> titles{{m_pEmail, "tq_notification_email_notification"},
                                                      {m_pPush, "tq_notification_pushservice_notification"},
+                                                     {m_pSettings, "tq_notification_schedule_setting"},
                                                      {m_pAdvanced, "tq_common_advanced"}};
     for (const auto& title : titles) {
         const int index = m_pTabs->indexOf(title.first);
@@ -101,6 +109,7 @@ void NotifyWidget::Retranslate()
     }
     m_pEmail->Retranslate();
     m_pPush->Retranslate();
+    m_pSettings->Retranslate();
     m_pAdvanced->Retranslate();
     m_pBar->RetranslateButtons();
     UlvoAppWindow::Retranslate();

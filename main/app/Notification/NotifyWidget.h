@@ -7,6 +7,7 @@
 class NotifyAdvancedWidget;
 class NotifyEmailWidget;
 class NotifyPushWidget;
+class NotifySettingsWidget;
 class UlvoBottomBar;
 class UlvoTabWidget;
 
@@ -33,6 +34,7 @@ public:
     NotifyAdvancedWidget* GetAdvanced() const { return m_pAdvanced; }
     NotifyEmailWidget* GetEmail() const { return m_pEmail; }
     NotifyPushWidget* GetPush() const { return m_pPush; }
+    NotifySettingsWidget* GetSettings() const { return m_pSettings; }
     UlvoBottomBar* GetBar() const { return m_pBar; }
 
 public slots:
@@ -46,6 +48,7 @@ private:
     NotifyAdvancedWidget* m_pAdvanced;
     NotifyEmailWidget* m_pEmail;
     NotifyPushWidget* m_pPush;
+    NotifySettingsWidget* m_pSettings;
     UlvoBottomBar* m_pBar;
     QList<QMetaObject::Connection> m_tabConnections;
     QList<QWidget*> m_loaded;

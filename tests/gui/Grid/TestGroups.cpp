@@ -7,6 +7,7 @@
 #include "gui/Grid/UlvoGridDelegate.h"
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
+#include "gui/Grid/UlvoGroupItems.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoGroupFilters.h"
 
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <memory>
 
 using namespace GridTest;
 
@@ -101,6 +103,9 @@ private slots:
     void keywordFilter_data();
     void keywordFilter();
     void checkBoxPreviewFilter();
+    void textKeyedGroupRow();
+    void itemInGroup_data();
+    void itemInGroup();
 };
 
 void TestGroups::visibility_data()
@@ -465,6 +470,50 @@ void TestGroups::checkBoxPreviewFilter()
     f.source->setData(f.source->index(3, 1), true, Qt::DisplayRole);
     f.proxy.Refilter();
     QCOMPARE(f.Shown(), QStringList({"Lobby", "cam2"}));
+}
+
+void TestGroups::textKeyedGroupRow()
+{
+    for (const bool expanded : {true, false}) {
+        std::unique_ptr<QStandardItem> item(CreateGroupItem(QStringLiteral("6"), expanded));
+        QCOMPARE(item->data(ROLE_ROW_TYPE).toInt(), int(ROW_TYPE_GROUP));
+        QCOMPARE(item->data(ROLE_GROUP_EXPANDED).toBool(), expanded);
+        QCOMPARE(item->data(ROLE_GROUP_NAME), QVariant(QStringLiteral("6")));  // kept as text
+        QVERIFY(!(item->flags() & Qt::ItemIsSelectable));
+        std::unique_ptr<QStandardItem> twin(CreateGroupTitleItem(QStringLiteral("6"), expanded));
+        for (const int role : {int(ROLE_ROW_TYPE), int(ROLE_GROUP_EXPANDED), int(ROLE_GROUP_NAME)})
+            QCOMPARE(twin->data(role), item->data(role));
+        QCOMPARE(twin->flags(), item->flags());
+    }
+}
+
+void TestGroups::itemInGroup_data()
+{
+    QTest::addColumn<bool>("groupRow");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<bool>("inGroup");
+    QTest::newRow("group row, text key") << true << QVariant(QStringLiteral("3")) << 3 << true;
+    QTest::newRow("group row, other text key") << true << QVariant(QStringLiteral("8")) << 3 << false;
+    QTest::newRow("group row, int key") << true << QVariant(2) << 2 << true;
+    QTest::newRow("item row, text group") << false << QVariant(QStringLiteral("6")) << 6 << true;
+    QTest::newRow("item row, int group") << false << QVariant(0) << 0 << true;
+    QTest::newRow("item row, text no number is no group 0") << false << QVariant(QStringLiteral("cam")) << 0 << false;
+    QTest::newRow("item row, no group is no group 0") << false << QVariant() << 0 << false;
+}
+
+void TestGroups::itemInGroup()
+{
+    QFETCH(bool, groupRow);
+    QFETCH(QVariant, stored);
+    QFETCH(int, group);
+    QFETCH(bool, inGroup);
+    std::unique_ptr<QStandardItem> item(groupRow ? CreateGroupItem(QString(), true) : new QStandardItem);
+    // Each row kind is read under its own role only: the other role holds a decoy.
+    item->setData(stored, groupRow ? ROLE_GROUP_NAME : ROLE_ITEM_GROUP);
+    item->setData(group + 1, groupRow ? ROLE_ITEM_GROUP : ROLE_GROUP_NAME);
+    QCOMPARE(IsItemInGroup(item.get(), group), inGroup);
+    QVERIFY(!IsItemInGroup(nullptr, group));
 }
 
 int RunGroupTests(int argc, char** argv)

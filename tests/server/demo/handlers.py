@@ -803,6 +803,18 @@ def _demo_profile(demo):
     return profile
 
 
+def _demo_io_profile(demo):
+    """The site's I/O modules as a profile lists them: each server's all-modules entry first."""
+    modules = demo.stores.get("iomodules", {}).get("modules", [])
+    profile = []
+    for server_id in sorted({m.get("owner_hb_id", 0) for m in modules}):
+        profile.append({"type": 8, "objId": 0, "groupingId": server_id, "objName": "All I/O modules", "status": 1})
+        profile += [{"type": 7, "objId": m.get("id", 0), "groupingId": server_id, "objName": m.get("name", ""),
+                     "access": True, "status": 1}
+                    for m in modules if m.get("owner_hb_id", 0) == server_id]
+    return profile
+
+
 def _camera_requests(demo):
     """The editors' request state of the site: the route's answers, with a privilege profile
     that lists every camera of the site and every recording server."""
@@ -842,7 +854,7 @@ async def demo_camera_request(ctx):
     if method == "GetSnapshot":
         return module.snapshot_reply(None)
     if method == "LoadProfile":
-        return {"success": True, "data": {"authCamList": _demo_profile(demo)}}
+        return {"success": True, "data": {"authCamList": _demo_profile(demo), "authIOList": _demo_io_profile(demo)}}
     return {"success": True, "data": copy.deepcopy(state["data"].get(method, {}))}
 
 

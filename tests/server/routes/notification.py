@@ -39,6 +39,21 @@ The local Gmail sign-in pages of the e-mail tab's sign-in view:
       address and tokens ("info" "emails" [0] "value", "resp" "access_token", "expires_in",
       "refresh_token")
   GET /gmail/elsewhere: a page with the same "data" at another path (it must not be read)
+The schedule batch edit, per recording server (0 the logged-in one; a forwarded call is
+the inner call's server):
+
+  POST /__test__/notification-schedule {"servers": {"<id>": {"filters": [...], "authCamList": [...],
+      "authIOList": [...], "doors": [...], "trans": [...]}}}: replaces the named servers'
+      sources (a server not named keeps its own; absent members are the defaults below)
+  POST /__test__/notification-schedule {}: every server's state, with "batches": the
+      "SetBatchSchedule" bodies it accepted, oldest first
+
+  fixture handlers: "notify_filter_get" (Notification.Filter Get: {"list": filters}),
+  "notify_load_profile" (UserPrivilege LoadProfile: "authCamList", "authIOList"),
+  "notify_door_enum" (AxisAcsCtrler Enum: {"data": doors}), "notify_trans_enum"
+  (Transactions.Device Enum: {"data": trans}), "notify_set_batch_schedule" (SetBatchSchedule:
+  "eventTypes" and the five id lists strings of comma-separated numbers or "", "filter" the
+  int 7, "schedule" 7 arrays of 48 {"schedule": "<digit>"}; anything else fails with 400)
 ENTRIES lists their dispatch entries.
 """
 import copy
@@ -405,3 +420,127 @@ async def hollex_push_devices(ctx):
 async def hollex_push_unpair(ctx):
     ok = _unpair(push_state(ctx.state)["hollex_devices"], ctx.params.get("target_id_list"))
     return {"success": True} if ok else {"success": False, "error": {"code": 400}}
+
+
+# ---- the schedule batch edit ----
+
+SCHEDULE_KEY = "notification_schedule"
+FILTER_API = "ULVO.Tarnwatch.Notification.Filter"
+SCHEDULE_API = "ULVO.Tarnwatch.Notification.Schedule"
+ENTRIES += [{"api": FILTER_API, "method": "Get", "handler": "notify_filter_get"},
+            {"api": SCHEDULE_API, "method": "SetBatchSchedule", "handler": "notify_set_batch_schedule"},
+            {"api": "ULVO.Tarnwatch.AxisAcsCtrler", "method": "Enum", "handler": "notify_door_enum"}]
+# LoadProfile and the transaction devices' Enum have entries of their own already (the camera
+# requests, the global stores); tests that want these answers add them.
+SOURCE_ENTRIES = [{"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadProfile", "handler": "notify_load_profile"},
+                  {"api": "ULVO.Tarnwatch.Transactions.Device", "method": "Enum", "handler": "notify_trans_enum"}]
+
+# The server application's own filter: (group, event types, channel bits). The daily archive
+# report (72) and an event type the client does not know (90) are listed as a server lists them.
+DEFAULT_FILTER_GROUPS = [(1, [66, 67, 68], 1), (2, [0, 1, 2, 4, 5, 6, 7], 5), (3, [15, 16, 17], 1),
+                         (5, [28, 29, 30, 31], 3), (6, [38, 42, 43, 44], 4), (8, [51, 52], 1),
+                         (9, [56, 64, 72], 1), (1, [90], 0)]
+
+
+def default_filters():
+    return [{"eventGroupType": group, "eventType": event, "filter": bits}
+            for group, events, bits in DEFAULT_FILTER_GROUPS for event in events]
+
+
+def default_sources():
+    return {"filters": default_filters(),
+            "authCamList": [{"type": 2, "objId": 0, "groupingId": 0, "objName": ""},
+                            {"type": 0, "objId": 1, "groupingId": 0, "status": 1, "objName": "Lobby"},
+                            {"type": 0, "objId": 2, "groupingId": 0, "status": 1, "objName": "Yard",
+                             "isFisheye": True},
+                            {"type": 1, "objId": 4, "groupingId": 0, "objName": "Entrance group"}],
+            "authIOList": [{"type": 8, "objId": 0, "groupingId": 0, "objName": ""},
+                           {"type": 7, "objId": 3, "groupingId": 0, "status": 1, "access": True,
+                            "objName": "Gate I/O"}],
+            "doors": [{"id": 1, "grp_id": 0, "name": "Front door controller", "status": 1}],
+            "trans": [{"id": 2, "hb_id": 0, "name": "Till 1", "status": 0}]}
+
+
+def schedule_state(state):
+    return state.extensions.setdefault(SCHEDULE_KEY, {"servers": {}, "batches": []})
+
+
+def server_sources(state, server):
+    servers = schedule_state(state)["servers"]
+    return servers.setdefault(str(server), default_sources())
+
+
+def _call_server(ctx):
+    inner = ctx.record.get("inner") if ctx.record else None
+    if inner is not None and is_int(inner.get("hbId")):
+        return inner["hbId"]
+    return 0
+
+
+@registry.control("notification-schedule")
+async def notification_schedule(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    sched = schedule_state(ctx.state)
+    for server, sources in (body.get("servers") or {}).items():
+        merged = default_sources()
+        merged.update(sources if isinstance(sources, dict) else {})
+        sched["servers"][str(server)] = merged
+    return json_copy(sched)
+
+
+@registry.handler("notify_filter_get")
+async def notify_filter_get(ctx):
+    return {"success": True, "data": {"list": json_copy(server_sources(ctx.state, _call_server(ctx))["filters"])}}
+
+
+@registry.handler("notify_load_profile")
+async def notify_load_profile(ctx):
+    sources = server_sources(ctx.state, _call_server(ctx))
+    return {"success": True, "data": {"authCamList": json_copy(sources["authCamList"]),
+                                      "authIOList": json_copy(sources["authIOList"])}}
+
+
+@registry.handler("notify_door_enum")
+async def notify_door_enum(ctx):
+    return {"success": True, "data": {"data": json_copy(server_sources(ctx.state, _call_server(ctx))["doors"])}}
+
+
+@registry.handler("notify_trans_enum")
+async def notify_trans_enum(ctx):
+    return {"success": True, "data": {"data": json_copy(server_sources(ctx.state, _call_server(ctx))["trans"])}}
+
+
+ID_KEYS = ("eventTypes", "cameraIds", "cameraGroupIds", "ioModuleIds", "ctrlerIds", "transDevIds")
+
+
+def _id_list(value):
+    if not isinstance(value, str):
+        return False
+    return value == "" or all(part.isdigit() for part in value.split(","))
+
+
+def _schedule_ok(schedule):
+    if not isinstance(schedule, list) or len(schedule) != 7:
+        return False
+    for day in schedule:
+        if not isinstance(day, list) or len(day) != 48:
+            return False
+        for cell in day:
+            if not isinstance(cell, dict) or set(cell) != {"schedule"}:
+                return False
+            if not isinstance(cell["schedule"], str) or not cell["schedule"].isdigit():
+                return False
+    return True
+
+
+@registry.handler("notify_set_batch_schedule")
+async def notify_set_batch_schedule(ctx):
+    params = ctx.params
+    if not all(_id_list(params.get(k)) for k in ID_KEYS) or not params.get("eventTypes"):
+        return {"success": False, "error": {"code": 400}}
+    if not is_int(params.get("filter")) or params["filter"] != 7 or not _schedule_ok(params.get("schedule")):
+        return {"success": False, "error": {"code": 400}}
+    batch = {k: params[k] for k in ID_KEYS + ("filter", "schedule")}
+    batch["server"] = _call_server(ctx)
+    schedule_state(ctx.state)["batches"].append(batch)
+    return {"success": True}

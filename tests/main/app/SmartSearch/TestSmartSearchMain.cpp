@@ -1,6 +1,8 @@
 // One executable for the smart search: the day's recordings, the advanced settings, the hits,
 // the day column and the window with its results panel and settings window.
 #include "UlvoTestRunner.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include <QApplication>
 #include <memory>
@@ -10,12 +12,17 @@ QObject* NewTestTqAdvSettings();
 QObject* NewTestSmartSearchHit();
 QObject* NewTestSmartSearchTimeline();
 QObject* NewTestSmartSearchWindow();
+QObject* NewTestSmartSearchEndToEnd();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
+    // The end-to-end search decodes and shows recordings as the client does.
+    InstallFrameExtractorFactory();
+    InstallVideoOutFactory();
     std::unique_ptr<QObject> day(NewTestDayRecording()), settings(NewTestTqAdvSettings()),
-        hits(NewTestSmartSearchHit()), timeline(NewTestSmartSearchTimeline()), window(NewTestSmartSearchWindow());
-    return RunTestObjects(argc, argv, {day.get(), settings.get(), hits.get(), timeline.get(), window.get()}) == 0 ? 0 : 1;
+        hits(NewTestSmartSearchHit()), timeline(NewTestSmartSearchTimeline()), window(NewTestSmartSearchWindow()),
+        endToEnd(NewTestSmartSearchEndToEnd());
+    return RunTestObjects(argc, argv, {day.get(), settings.get(), hits.get(), timeline.get(), window.get(), endToEnd.get()}) == 0 ? 0 : 1;
 }
