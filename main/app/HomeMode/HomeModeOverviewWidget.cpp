@@ -212,8 +212,7 @@ void HomeModeOverviewWidget::UpdateUi()
     if (!IsJsonObject(info))
         return;
     const bool scheduleOn = GetJsonBool(info, "mode_schedule_on", false);
-    const Json::Value next = info.get("mode_schedule_next_time", -1);
-    const qint64 nextUs = next.isNumeric() ? qint64(next.asDouble()) : -1;
+    const qint64 nextUs = NextSwitchMicroseconds(info);
     const QString reason = GetSwitchReasonText(GetJsonInt(info, "reason", 0));
 
     m_on = GetJsonBool(info, "on", false);

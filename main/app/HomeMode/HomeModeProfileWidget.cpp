@@ -9,6 +9,7 @@
 #include "main/app/ActionRule/ActRuleTexts.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 #include "main/app/HomeMode/HomeModeProfileGeneral.h"
+#include "main/app/HomeMode/HomeModeProfileNotify.h"
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 #include "main/app/HomeMode/HomeModeProfileStm.h"
 
@@ -21,10 +22,12 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget* parent) : UlvoTabWidget(pa
 {
     m_pGeneral = new HomeModeProfileGeneral(this);
     m_pRec = new HomeModeProfileRec(this);
+    m_pNotify = new HomeModeProfileNotify(this);
     m_pStream = new HomeModeProfileStm(this);
     m_pActRule = new HomeModeProfileActRule(this);
     AddPage(m_pGeneral, "tq_common_general", nullptr);
     AddPage(m_pRec, "tq_common_common_event", "rec_schedule_on");
+    AddPage(m_pNotify, "tq_common_notification", "notify_on");
     AddPage(m_pStream, "camera_stream_profile_header", "streaming_on");
     AddPage(m_pActRule, "action_rule_action_rule", "actrule_on");
     SetConfirmLostChange(true);

@@ -3,6 +3,7 @@
 #include "lib/BehaviorInterface/UlvoSavable.h"
 
 class HomeModeProfileGeneral;
+class HomeModeProfileNotify;
 class HomeModeProfilePage;
 class HomeModeProfileStm;
 class HomeModeProfileActRule;
@@ -27,6 +28,7 @@ public:
     UlvoHintPanel* GetHint() const { return m_pHint; }
     HomeModeProfileGeneral* GetGeneral() const { return m_pGeneral; }
     HomeModeProfileRec* GetRec() const { return m_pRec; }
+    HomeModeProfileNotify* GetNotify() const { return m_pNotify; }
     HomeModeProfileStm* GetStream() const { return m_pStream; }
     HomeModeProfileActRule* GetActRule() const { return m_pActRule; }
     QList<HomeModeProfilePage*> GetPages() const { return m_pages; }
@@ -44,6 +46,7 @@ private:
 
     HomeModeProfileGeneral* m_pGeneral;
     HomeModeProfileRec* m_pRec;
+    HomeModeProfileNotify* m_pNotify;
     HomeModeProfileStm* m_pStream;
     HomeModeProfileActRule* m_pActRule;
     QList<HomeModeProfilePage*> m_pages;

@@ -5,6 +5,21 @@
 #include <QSet>
 #include <cmath>
 
+qint64 NextSwitchMicroseconds(const Json::Value& record)
+{
+    if (!IsJsonObject(record) || !record.isMember("mode_schedule_next_time"))
+        return -1;
+    const Json::Value value = record["mode_schedule_next_time"];
+    if (value.isInt64())
+        return value.asInt64();
+    if (value.isDouble()) {
+        const double number = value.asDouble();
+        if (std::isfinite(number) && number > -9.0e18 && number < 9.0e18)
+            return qint64(number);
+    }
+    return -1;
+}
+
 QString NextSwitchTimeText(bool scheduleOn, qint64 nextUs, const QDateTime& now)
 {
     if (!scheduleOn || nextUs == -1)

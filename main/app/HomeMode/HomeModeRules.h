@@ -15,6 +15,10 @@ inline bool IsJsonObject(const Json::Value& value)
     return value.type() == Json::objectValue;
 }
 
+// "mode_schedule_next_time" of a record: a whole number of microseconds, or -1 when it is
+// missing, of another type or beyond the 64-bit range.
+qint64 NextSwitchMicroseconds(const Json::Value& record);
+
 // The next scheduled switch as the overview shows it: "--" when switching by schedule is
 // off or no switch is due (-1); otherwise "Today hh:mm", "Tomorrow hh:mm" (month and day
 // compared with now's) or "yyyy-MM-dd hh:mm", local time. nextUs is in microseconds.

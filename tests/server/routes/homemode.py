@@ -15,7 +15,8 @@ map service (geocoding and the map script), kept per run.
       SaveSysSetting     the parts named by "save_rec_schedule" (rec_schedule, custom1/2_det,
                          custom1/2_di), "save_stream_profile" (stream_profile) and
                          "save_action_rule" (actrules)
-      SaveNotifyFilter   "notify_event_list" (a JSON array, or its text)
+      SaveNotifyFilter   one member per event type ("<eventType>": filter bits) over the
+                         record's "notify_event_list"
       SaveGeofence       geo_lat, geo_lng, geo_radius, geo_delay_time
       Mobile Unbind      "id_list": "-1" or mobile ids joined by ","
     A mistyped parameter answers error 401 and changes nothing. Every change pushes
@@ -136,17 +137,6 @@ def _digits(value):
     return value if isinstance(value, str) and len(value) == 336 and value.isdigit() else BAD
 
 
-def _event_list(value):
-    if isinstance(value, str):
-        try:
-            value = json.loads(value)
-        except ValueError:
-            return BAD
-    if not isinstance(value, list) or not all(isinstance(e, dict) for e in value):
-        return BAD
-    return value
-
-
 def _apply(record, params, fields):
     changes = {}
     for key, check in fields:
@@ -224,7 +214,17 @@ def handle(state, hb, api, method, params):
             fields.append(("actrules", _text))
         changed = _apply(record, params, fields)
     elif method == "SaveNotifyFilter":
-        changed = _apply(record, params, [("notify_event_list", _event_list)])
+        # One member per event type: its channel bits (1 e-mail, 2 SMS, 4 mobile).
+        filters = {}
+        for key, value in params.items():
+            if key.isdigit():
+                bits = _int(value)
+                if bits is BAD or not 0 <= bits <= 7:
+                    return _error(401)
+                filters[int(key)] = bits
+        for event in record["notify_event_list"]:
+            if event.get("eventType") in filters:
+                event["filter"] = filters[event["eventType"]]
     elif method == "SaveGeofence":
         changed = _apply(record, params, GEOFENCE_FIELDS)
     else:

@@ -210,6 +210,7 @@ void TestHomeModeGeofence::DragPositionMustBeANumber()
     QVERIFY(Reset());
     QVERIFY(LoadInfo());
     OpenEditor();
+    QVERIFY(WaitFor([&] { return !editor->GetAddressEdit()->text().isEmpty(); }));
     const int before = Geocodes(QStringLiteral("latlng"));
     editor->SlotUpdateAddrByMarkDragEnd(lat, lng);
     QVERIFY(!editor->IsMoved());

@@ -19,6 +19,10 @@
 #include "main/app/HomeMode/HomeModeMultiSelectField.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 #include "main/app/HomeMode/HomeModeProfileGeneral.h"
+#include "main/app/HomeMode/HomeModeProfileNotify.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoGridTable.h"
+#include "gui/Grid/UlvoGroupFilterModel.h"
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 #include "main/app/HomeMode/HomeModeProfileStm.h"
 #include "main/app/HomeMode/HomeModeProfileWidget.h"
@@ -70,6 +74,8 @@ private slots:
     void ActionRulesIdsAndLock();
     void ActionRuleStaleReplyIgnored();
     void SaveActsOnTheCurrentPageOnly();
+    void NotifyGroupsInTextOrder();
+    void NotifyHeaderTickAndSave();
 
 private:
     std::unique_ptr<HomeModeAppWidget> app;
@@ -99,8 +105,9 @@ void TestHomeModeProfile::HintPerSwitch_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("key");
     QTest::newRow("recording") << 1 << "rec_schedule_on";
-    QTest::newRow("stream") << 2 << "streaming_on";
-    QTest::newRow("action rules") << 3 << "actrule_on";
+    QTest::newRow("notification") << 2 << "notify_on";
+    QTest::newRow("stream") << 3 << "streaming_on";
+    QTest::newRow("action rules") << 4 << "actrule_on";
 }
 
 void TestHomeModeProfile::HintPerSwitch()
@@ -300,11 +307,74 @@ void TestHomeModeProfile::SaveActsOnTheCurrentPageOnly()
     Open();
     Profile()->GetStream()->GetChoice(1)->setCurrentIndex(2);
     Profile()->GetGeneral()->GetSwitch(HomeModeProfileGeneral::SWITCH_NOTIFY)->setChecked(true);
-    Profile()->setCurrentIndex(2);
+    Profile()->setCurrentIndex(3);
     Profile()->Save();
     QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveSysSetting")).size() == 1; }));
     Settle(200);
     QCOMPARE(HomeParams(QStringLiteral("SaveProfileGeneral")).size(), 0);
+}
+
+namespace {
+QJsonObject NotifyRecord()
+{
+    const auto event = [](int group, int type, int filter) {
+        return QJsonObject{{"eventGroupType", group}, {"eventType", type}, {"filter", filter}};
+    };
+    return QJsonObject{{"notify_on", true},
+                       {"notify_event_list", QJsonArray{event(2, 3, 1), event(10, 5, 0), event(1, 1, 7), event(0, 9999, 2),
+                                                        event(2, 4, 4), event(10, 2, 0)}}};
+}
+} // namespace
+
+void TestHomeModeProfile::NotifyGroupsInTextOrder()
+{
+    QVERIFY(Reset(NotifyRecord()));
+    Open();
+    HomeModeProfileNotify* page = Profile()->GetNotify();
+    QAbstractItemModelTester tester(page->GetProxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStandardItemModel* model = page->GetModel();
+    // Groups "1", "10", "2", each once; the undefined event type of group 0 shows nothing.
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        rows << (model->index(row, 1).data(3589).toBool() ? QStringLiteral("e") + index.data(4667).toString()
+                                                          : QStringLiteral("g") + index.data(920).toString());
+    }
+    QCOMPARE(rows, (QStringList{"g1", "e1", "g10", "e5", "e2", "g2", "e3", "e4"}));
+    QVERIFY(!page->IsDirty());
+    // Unticked and ticked again, the page is clean.
+    model->item(1, 1)->setData(false, Qt::DisplayRole);
+    QVERIFY(page->IsDirty());
+    model->item(1, 1)->setData(true, Qt::DisplayRole);
+    QVERIFY(!page->IsDirty());
+    model->item(1, 3)->setData(false, Qt::DisplayRole);
+    page->Revert();
+    QVERIFY(model->item(1, 3)->data(Qt::DisplayRole).toBool());
+}
+
+void TestHomeModeProfile::NotifyHeaderTickAndSave()
+{
+    QVERIFY(Reset(NotifyRecord()));
+    Open();
+    HomeModeProfileNotify* page = Profile()->GetNotify();
+    QStandardItemModel* model = page->GetModel();
+    // The SMS column set for every shown row, as the header's box does.
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 2).data(3589).toBool())
+            model->setData(model->index(row, 2), true, Qt::DisplayRole);
+    page->Save();
+    QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveNotifyFilter")).size() == 1; }));
+    const QJsonObject params = HomeParams(QStringLiteral("SaveNotifyFilter")).first();
+    QCOMPARE(params["3"], QJsonValue(3));
+    QCOMPARE(params["5"], QJsonValue(2));
+    QCOMPARE(params["1"], QJsonValue(7));
+    QCOMPARE(params["4"], QJsonValue(6));
+    QCOMPARE(params["2"], QJsonValue(2));
+    // The hidden event type goes out with its loaded filter; no other type is added.
+    QCOMPARE(params["9999"], QJsonValue(2));
+    QVERIFY(!params.contains(QStringLiteral("6")));
+    QVERIFY(WaitFor([&] { return !page->IsSaving(); }));
+    QCOMPARE(ServerRecord()["notify_event_list"].toArray().at(0).toObject()["filter"], QJsonValue(3));
 }
 
 QObject* NewTestHomeModeProfile()

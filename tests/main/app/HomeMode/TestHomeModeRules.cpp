@@ -8,6 +8,8 @@
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/app/HomeMode/HomeModeTexts.h"
 
+#include "dupfromtq/src/jsonutils.h"
+
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -17,6 +19,8 @@ class TestHomeModeRules : public QObject
 private slots:
     void NextSwitchTime_data();
     void NextSwitchTime();
+    void NextSwitchMember_data();
+    void NextSwitchMember();
     void DelayText_data();
     void DelayText();
     void SettingsText();
@@ -62,6 +66,27 @@ void TestHomeModeRules::NextSwitchTime()
     QFETCH(qint64, nextUs);
     QFETCH(QString, text);
     QCOMPARE(NextSwitchTimeText(on, nextUs, QDateTime(QDate(2026, 3, 10), QTime(9, 15))), text);
+}
+
+void TestHomeModeRules::NextSwitchMember_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<qint64>("us");
+    QTest::newRow("whole") << R"({"mode_schedule_next_time": 1766170800000000})" << qint64(1766170800000000);
+    QTest::newRow("none") << R"({"mode_schedule_next_time": -1})" << qint64(-1);
+    QTest::newRow("missing") << R"({})" << qint64(-1);
+    QTest::newRow("text") << R"({"mode_schedule_next_time": "soon"})" << qint64(-1);
+    QTest::newRow("beyond 64 bits") << R"({"mode_schedule_next_time": 1e300})" << qint64(-1);
+    QTest::newRow("null record") << R"(null)" << qint64(-1);
+}
+
+void TestHomeModeRules::NextSwitchMember()
+{
+    QFETCH(QString, record);
+    QFETCH(qint64, us);
+    Json::Value value;
+    QCOMPARE(Parse(record.toStdString(), value, false), 0);
+    QCOMPARE(NextSwitchMicroseconds(value), us);
 }
 
 void TestHomeModeRules::DelayText_data()
