@@ -77,6 +77,9 @@ int TarnClient::Exec(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
 
     QPointer<MainDialog> shownDialog;
+    // The web views (the password page, the home-mode maps) share their GL contexts; Qt asks
+    // for that before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto app = std::make_unique<UlvoApplication>(argc, argv);
     // From here on an ending request closes the main window like the user would,
     // or, before there is one, just ends the loop.

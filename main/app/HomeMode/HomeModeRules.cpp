@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <limits>
 
 qint64 NextSwitchMicroseconds(const Json::Value& record)
 {
@@ -12,6 +13,8 @@ qint64 NextSwitchMicroseconds(const Json::Value& record)
     const Json::Value value = record["mode_schedule_next_time"];
     if (value.isInt64())
         return value.asInt64();
+    if (value.isUInt64())
+        return value.asUInt64() <= quint64(std::numeric_limits<qint64>::max()) ? qint64(value.asUInt64()) : -1;
     if (value.isDouble()) {
         const double number = value.asDouble();
         if (std::isfinite(number) && number > -9.0e18 && number < 9.0e18)

@@ -14,6 +14,11 @@ QObject* NewTestHomeModeGeofence();
 
 int main(int argc, char** argv)
 {
+    // One smoke test runs the map page in the web engine, offscreen and as root.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;

@@ -11,9 +11,12 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeOverviewWidget.h"
+#include "main/app/HomeMode/HomeModeWebMapView.h"
+#include "main/app/HomeMode/HomeModeMapView.h"
 #include "main/desktop/Widgets/SwitchButton.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -50,6 +53,7 @@ private slots:
     void DeclinedSwitchReverts();
     void OtherServersAreIgnored();
     void BottomBarFollowsTheTab();
+    void WebEngineLoadsTheMapPages();
 
 private:
     std::unique_ptr<HomeModeAppWidget> app;
@@ -263,6 +267,24 @@ void TestHomeModeOverview::BottomBarFollowsTheTab()
     app->GetTabs()->SlotChangePage(HomeModeAppWidget::TAB_OVERVIEW);
     QVERIFY(!bar->isVisible());
     QCOMPARE(app->minimumSize(), QSize(1000, 800));
+}
+
+// The real map view: both pages load with their scripts from the stand-in over HTTPS.
+void TestHomeModeOverview::WebEngineLoadsTheMapPages()
+{
+    QVERIFY(Reset());
+    for (const char* resource : {":/HomeMode/googlemap.html", ":/HomeMode/geofence_edit.html"}) {
+        HomeModeWebMapView view(nullptr);
+        QObject bridge;
+        view.SetBridge(&bridge);
+        QSignalSpy loaded(&view, &HomeModeMapView::SigLoadFinished);
+        view.resize(720, 400);
+        view.show();
+        view.SetPage(FillMapPage(QString::fromLatin1(resource), QStringLiteral("51.5007292"), QStringLiteral("-0.1246254"),
+                                 QStringLiteral("300")));
+        QVERIFY(WaitFor([&] { return loaded.count() > 0; }, 30000));
+        QCOMPARE(loaded.first().first().toBool(), true);
+    }
 }
 
 QObject* NewTestHomeModeOverview()
