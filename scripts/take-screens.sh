@@ -50,6 +50,7 @@ cleanup() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  [ -n "${TS_KEEP_LOG:-}" ] && cp "$work/client.log" "$TS_KEEP_LOG" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT

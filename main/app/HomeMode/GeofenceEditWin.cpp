@@ -84,7 +84,8 @@ GeofenceEditWin::GeofenceEditWin(int hbId)
     mapBox->setFixedSize(612, 296);
     m_pMap = HomeModeMapView::Create(mapBox);
     m_pMap->setFixedSize(612, 296);
-    m_pMap->SetBridge(this);
+    m_pBridge = new GeofenceBridge(this);
+    m_pMap->SetBridge(m_pBridge);
     m_pCover = new QWidget(mapBox);
     m_pCover->setFixedSize(612, 296);
     m_pCover->setAttribute(Qt::WA_StyledBackground);
@@ -104,6 +105,7 @@ GeofenceEditWin::GeofenceEditWin(int hbId)
     connect(bar->GetButton(BOTTOM_BAR_CANCEL), &QAbstractButton::clicked, this, &GeofenceEditWin::SlotConfirmClose);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &GeofenceEditWin::SlotConfirmClose);
     connect(m_pMap, &HomeModeMapView::SigLoadFinished, this, &GeofenceEditWin::SlotShowMap);
+    connect(m_pBridge, &GeofenceBridge::SigMarkDragEnd, this, &GeofenceEditWin::SlotUpdateAddrByMarkDragEnd);
     connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &GeofenceEditWin::SlotInfoUpdated);
 }
 

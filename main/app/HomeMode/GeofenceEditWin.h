@@ -11,6 +11,21 @@ class QTimer;
 class UlvoComboBox;
 class UlvoLineEdit;
 
+// What the editor's map page may call: only the end of a marker drag. The page gets this
+// object, not the window, so its script reaches nothing else of the client.
+class GeofenceBridge : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+public slots:
+    void SlotUpdateAddrByMarkDragEnd(const QString& Lat, const QString& Lng) { emit SigMarkDragEnd(Lat, Lng); }
+
+signals:
+    void SigMarkDragEnd(const QString& Lat, const QString& Lng);
+};
+
 // The geofence of one recording server: home's position (typed as an address and found
 // after a pause in typing, or the marker dragged on the map), the circle's radius and the
 // trigger delay; OK saves them. Each look-up replaces the one of its kind still running.
@@ -32,6 +47,7 @@ public:
     UlvoComboBox* GetRadiusChoice() const { return m_pRadius; }
     UlvoComboBox* GetDelayChoice() const { return m_pDelay; }
     HomeModeMapView* GetMapView() const { return m_pMap; }
+    GeofenceBridge* GetBridge() const { return m_pBridge; }
     QNetworkAccessManager* GetNetworkManager() const { return m_pManager; }
     QTimer* GetSearchTimer() const { return m_pSearchTimer; }
     QString GetLat() const { return m_lat; }
@@ -85,6 +101,7 @@ private:
     UlvoLineEdit* m_pAddress;
     UlvoComboBox* m_pRadius;
     UlvoComboBox* m_pDelay;
+    GeofenceBridge* m_pBridge;
     HomeModeMapView* m_pMap;
     QWidget* m_pCover;
 };

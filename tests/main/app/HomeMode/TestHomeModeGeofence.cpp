@@ -2,6 +2,7 @@
 // service's stand-in, and the bound-devices window with its unbind requests.
 #include "HomeModeTestSupport.h"
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -96,7 +97,7 @@ void TestHomeModeGeofence::LoadsTheStoredGeofence()
     QCOMPARE(editor->GetRadiusChoice()->currentData().toInt(), 200);
     QCOMPARE(editor->GetDelayChoice()->currentData().toInt(), 60);
     QVERIFY(Map()->pages.first().contains(QStringLiteral("{lat: 51.5007292, lng: -0.1246254}")));
-    QVERIFY(Map()->bridge == editor.data());
+    QVERIFY(Map()->bridge == editor->GetBridge());
     QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }));
     QVERIFY(!editor->IsDirty());
 }
@@ -182,7 +183,7 @@ void TestHomeModeGeofence::DragBringsTheAddress()
     OpenEditor();
     QVERIFY(WaitFor([&] { return !editor->GetAddressEdit()->text().isEmpty(); }));
     // The page calls the bridge's slot by name.
-    QVERIFY(QMetaObject::invokeMethod(editor.data(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5309584")),
+    QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5309584")),
                                       Q_ARG(QString, QStringLiteral("-0.1233009"))));
     QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("Station Square 1, Northfield 6001"); }));
     QVERIFY(!editor->GetAddressEdit()->IsDirty());
@@ -239,7 +240,7 @@ void TestHomeModeGeofence::UnknownDelayAndRadius()
     QCOMPARE(editor->GetRadiusChoice()->currentIndex(), -1);
     // The page still draws the stored circle.
     QVERIFY(Map()->pages.first().contains(QStringLiteral("Number('250')")));
-    QVERIFY(QMetaObject::invokeMethod(editor.data(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5033635")),
+    QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5033635")),
                                       Q_ARG(QString, QStringLiteral("-0.1195537"))));
     QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text().startsWith(QStringLiteral("3 Mill")); }));
     editor->SlotSave();

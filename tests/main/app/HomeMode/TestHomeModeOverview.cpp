@@ -9,6 +9,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
+#include "main/app/HomeMode/GeofenceEditWin.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeOverviewWidget.h"
 #include "main/app/HomeMode/HomeModeWebMapView.h"
@@ -54,6 +55,7 @@ private slots:
     void OtherServersAreIgnored();
     void BottomBarFollowsTheTab();
     void WebEngineLoadsTheMapPages();
+    void SetLocationOpensTheEditor();
 
 private:
     std::unique_ptr<HomeModeAppWidget> app;
@@ -285,6 +287,27 @@ void TestHomeModeOverview::WebEngineLoadsTheMapPages()
         QVERIFY(WaitFor([&] { return loaded.count() > 0; }, 30000));
         QCOMPARE(loaded.first().first().toBool(), true);
     }
+}
+
+// Set Location opens the geofence editor over the app window, in the web engine.
+void TestHomeModeOverview::SetLocationOpensTheEditor()
+{
+    QVERIFY(Reset());
+    HomeModeMapView::SetMapViewFactory({});
+    Open();
+    app->show();
+    Overview()->SlotOpenGeofenceEditWin();
+    GeofenceEditWin* editor = nullptr;
+    QVERIFY(WaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<GeofenceEditWin*>(w))
+                editor = found;
+        return editor && !editor->GetPageHtml().isEmpty();
+    }));
+    QVERIFY(editor->GetPageHtml().contains(QStringLiteral("SlotUpdateAddrByMarkDragEnd")));
+    editor->close();
+    Settle(300);
+    RecordingMapView::Install();
 }
 
 QObject* NewTestHomeModeOverview()

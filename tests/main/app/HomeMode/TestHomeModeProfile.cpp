@@ -28,6 +28,7 @@
 #include "main/app/HomeMode/HomeModeProfileWidget.h"
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QStandardItemModel>
 #include <QtTest>
