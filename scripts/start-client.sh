@@ -75,6 +75,21 @@ if ! has --host; then
     mkdir -p "$(dirname "$conf")"
     printf '[General]\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' >"$conf"
   fi
+  # The home-mode map pages and their address look-ups go to the demo server's stand-in of
+  # the map service (HTTPS, so with --https), never to the outside one.
+  /usr/bin/python3 - "$conf" "127.0.0.1:$port" <<'PYEOF'
+import sys
+path, host = sys.argv[1], sys.argv[2]
+lines = open(path, encoding="utf-8").read().splitlines()
+out, skip = [], False
+for line in lines:
+    if line.startswith("["):
+        skip = line.strip() == "[HomeMode]"
+    if not skip:
+        out.append(line)
+out += ["", "[HomeMode]", "MapScriptHost=" + host, "GeocodeHost=" + host]
+open(path, "w", encoding="utf-8").write("\n".join(out) + "\n")
+PYEOF
   demo_args=(--host 127.0.0.1 --port "$port")
   has --username || demo_args+=(--username "$demo_user")
   [ -n "$certfile" ] && ! has --ssl-cert && demo_args+=(--ssl-cert "$(base64 -w0 "$certfile")")

@@ -1329,3 +1329,49 @@ if want client-download; then
   shot client-download
   stop_client
 fi
+
+if want homemode-overview || want homemode-geofence || want homemode-recording; then
+  # The Home Mode app from the main menu (with HM_HTTPS=--https its map pages reach the demo server's stand-in
+  # of the map service: the overview with the map shown, the geofence editor over it, and the
+  # settings tab's recording page.
+  # Where the overview's buttons, the left tabs and the recording tab sit in the window.
+  HM_SHOW_MAP_X=${HM_SHOW_MAP_X:-423} HM_SET_LOCATION_X=${HM_SET_LOCATION_X:-667} HM_SHOW_MAP_Y=${HM_SHOW_MAP_Y:-386}
+  HM_TAB_X=${HM_TAB_X:-88} HM_SETTINGS_TAB_Y=${HM_SETTINGS_TAB_Y:-221}
+  HM_REC_TAB_X=${HM_REC_TAB_X:-440} HM_REC_TAB_Y=${HM_REC_TAB_Y:-125}
+  run_client --auto-login ${HM_HTTPS:-}
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  # Home Mode is the fourth icon of the main menu's second row.
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  move_slowly $((x + 883)) $((y + 303))
+  xdotool click 1
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no window"
+  [ -n "${HM_PROBE:-}" ] && { shot homemode-probe; stop_client; exit 0; }
+  if want homemode-overview; then
+    xdotool mousemove $((x + HM_SHOW_MAP_X)) $((y + HM_SHOW_MAP_Y)) click 1
+    xdotool mousemove $((x + w - 40)) $((y + h - 40))
+    sleep 4
+    settle 15
+    shot homemode-overview
+  fi
+  if want homemode-geofence; then
+    xdotool mousemove $((x + HM_SET_LOCATION_X)) $((y + HM_SHOW_MAP_Y)) click 1
+    sleep 4
+    settle 15
+    shot homemode-geofence
+    xdotool key Escape
+    settle 5
+  fi
+  if want homemode-recording; then
+    xdotool mousemove $((x + HM_TAB_X)) $((y + HM_SETTINGS_TAB_Y)) click 1
+    settle 10
+    xdotool mousemove $((x + HM_REC_TAB_X)) $((y + HM_REC_TAB_Y)) click 1
+    settle 10
+    shot homemode-recording
+  fi
+  stop_client
+fi

@@ -6,6 +6,7 @@
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Door/DoorAppWidget.h"
 #include "main/app/Emap/EmapListWidget.h"
+#include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/Log/LogWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
@@ -39,6 +40,7 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_HELP, new AppFactory<HelpAppWidget>(AppInstanceLimit(PW_HELP)));
     winMgr->RegisterAppFactory(PW_SYSTEM, new AppFactory<SystemWidget>(AppInstanceLimit(PW_SYSTEM)));
     winMgr->RegisterAppFactory(PW_CLIENT, new AppFactory<ClientAppWidget>(AppInstanceLimit(PW_CLIENT)));
+    winMgr->RegisterAppFactory(PW_HOME_MODE, new AppFactory<HomeModeAppWidget>(AppInstanceLimit(PW_HOME_MODE)));
     winMgr->RegisterAppFactory(PW_SMART_SEARCH, new AppFactory<SmartSearchWidget>(AppInstanceLimit(PW_SMART_SEARCH)));
     // Its icons are in the app's own bundle, which the task bar and main menu read first.
     InitUserResources();

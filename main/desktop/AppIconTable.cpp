@@ -38,6 +38,7 @@ const AppIconRow kAppIcons[] = {
     {PW_VIDEO_ANALYTICS, "VideoAnalytics"},
     {PW_SYSTEM, "System"},
     {PW_CLIENT, "Client"},
+    {PW_HOME_MODE, "HomeMode"},
     {PW_OPTIONS, "Options"},
 };
 

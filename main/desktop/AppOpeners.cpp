@@ -4,6 +4,7 @@
 #include "main/desktop/CMSOpeners.h"
 #include "main/desktop/CameraListHooks.h"
 #include "main/desktop/EmapOpeners.h"
+#include "main/desktop/HomeModeOpeners.h"
 #include "main/desktop/IOModuleOpeners.h"
 #include "main/desktop/LayoutEditorOpeners.h"
 #include "main/desktop/SmartSearchOpeners.h"
@@ -43,6 +44,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallIOModuleOpeners(winMgr);
     InstallCmsOpeners(winMgr);
     InstallSmartSearchOpeners(winMgr);
+    InstallHomeModeOpeners();
 }
 
 void RemoveAppOpeners()
@@ -55,4 +57,5 @@ void RemoveAppOpeners()
     RemoveIOModuleOpeners();
     RemoveCmsOpeners();
     RemoveSmartSearchOpeners();
+    RemoveHomeModeOpeners();
 }

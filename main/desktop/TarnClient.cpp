@@ -77,7 +77,7 @@ int TarnClient::Exec(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
 
     QPointer<MainDialog> shownDialog;
-    // The web views (help pages, the password page) share their GL contexts with the
+    // The web views (help pages, the password page, the home-mode maps) share their GL contexts with the
     // application's; Qt WebEngine needs that set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The offscreen platform has no OpenGL: the web views then draw in software.

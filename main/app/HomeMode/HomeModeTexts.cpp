@@ -1,17 +1,19 @@
 #include "main/app/HomeMode/HomeModeTexts.h"
-#include "lib/Tools/UlvoHookRegistry.h"
 
+#include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoHookRegistry.h"
+#include "main/desktop/LocaleTables.h"
 
 namespace {
-BindingDevWinOpener& Opener()
+BindingDevWinOpener& DevWinOpener()
 {
     static BindingDevWinOpener opener;
     return opener;
 }
 } // namespace
 
-QString HomeModeReasonText(int reason)
+QString GetSwitchReasonText(int reason)
 {
     switch (reason) {
     case 0: return GetTextByKey(QStringLiteral("tq_common_common_none"));
@@ -23,7 +25,7 @@ QString HomeModeReasonText(int reason)
     }
 }
 
-QString BoundDevicesText(int count, const QString& firstName)
+QString GetBindingDevLinkText(int count, const QString& firstName)
 {
     if (count <= 0)
         return QStringLiteral("--");
@@ -32,20 +34,49 @@ QString BoundDevicesText(int count, const QString& firstName)
         .arg(text.toHtmlEscaped());
 }
 
-ULVO_REGISTER_HOOK("SetBindingDevWinOpener", [] { return bool(Opener()); });
+QString GetMobileOsText(int osType)
+{
+    switch (osType) {
+    case 1: return QStringLiteral("iOS");
+    case 2: return QStringLiteral("Android");
+    default: return GetTextByKey(QStringLiteral("options_others"));
+    }
+}
+
+QString MapLanguageFor(const QString& uiLanguage)
+{
+    return UiLanguageTag(uiLanguage);
+}
+
+QString MapRegionFor(const QString& uiLanguage)
+{
+    return UiRegionCode(uiLanguage);
+}
+
+QString GetMapLanguage()
+{
+    return MapLanguageFor(NormalizeLanguageCode(GetEffectiveLanguage(nullptr)));
+}
+
+QString GetMapRegion()
+{
+    return MapRegionFor(NormalizeLanguageCode(GetEffectiveLanguage(nullptr)));
+}
+
+ULVO_REGISTER_HOOK("SetBindingDevWinOpener", [] { return bool(DevWinOpener()); });
 
 void SetBindingDevWinOpener(BindingDevWinOpener opener)
 {
-    Opener() = std::move(opener);
+    DevWinOpener() = std::move(opener);
 }
 
 bool HasBindingDevWinOpener()
 {
-    return bool(Opener());
+    return bool(DevWinOpener());
 }
 
-void OpenBindingDevWin(QWidget* parent, int serverId)
+void OpenBindingDevWin(QObject* stickTo, int hbId)
 {
-    if (Opener())
-        Opener()(parent, serverId);
+    if (DevWinOpener())
+        DevWinOpener()(stickTo, hbId);
 }

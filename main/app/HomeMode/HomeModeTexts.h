@@ -2,19 +2,31 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
+class QObject;
 
 // Why home mode was last switched: 0 none, 1 manual, 2 geofence, 3 action rule,
 // 4 schedule; another value gives an empty text.
-QString HomeModeReasonText(int reason);
+QString GetSwitchReasonText(int reason);
 
 // The mobile devices bound to home mode as rich text: "--" for none, else a link to
-// "HomeModeOverview" reading the device's name (one) or the count and "devices".
-QString BoundDevicesText(int count, const QString& firstName);
+// "HomeModeOverview" reading the device's name (one) or the count and "devices". The name
+// comes from the phone, so it is escaped.
+QString GetBindingDevLinkText(int count, const QString& firstName);
 
-// Brings the bound-devices window of a server forward, or opens it. The home-mode app
-// installs the opener; without it nothing opens.
-using BindingDevWinOpener = std::function<void(QWidget* parent, int serverId)>;
+// "iOS" for 1, "Android" for 2, "Others" for any other operating-system type.
+QString GetMobileOsText(int osType);
+
+// The map service's language and region for an interface language code; "en" and "us"
+// for an empty or unknown code.
+QString MapLanguageFor(const QString& uiLanguage);
+QString MapRegionFor(const QString& uiLanguage);
+// The same for the running interface language.
+QString GetMapLanguage();
+QString GetMapRegion();
+
+// Brings the bound-devices window of a server forward, or opens it stuck to stickTo. The
+// home-mode app installs the opener; without it nothing opens.
+using BindingDevWinOpener = std::function<void(QObject* stickTo, int hbId)>;
 void SetBindingDevWinOpener(BindingDevWinOpener opener);
 bool HasBindingDevWinOpener();
-void OpenBindingDevWin(QWidget* parent, int serverId);
+void OpenBindingDevWin(QObject* stickTo, int hbId);

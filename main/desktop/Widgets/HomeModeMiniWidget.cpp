@@ -129,11 +129,11 @@ void HomeModeMiniWidget::ShowInfo(const Json::Value& info)
     m_pSwitch->SetOn(on);
     m_pSwitch->setEnabled(HasAdvancedPriv(kHomeModePriv));
     ApplyCaptions();
-    m_pReason->setText(HomeModeReasonText(reason));
+    m_pReason->setText(GetSwitchReasonText(reason));
     m_pTime->setText(scheduled && next != -1
                          ? QDateTime::fromMSecsSinceEpoch(next / 1000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))
                          : QStringLiteral("--"));
-    m_pDevices->setText(BoundDevicesText(devices, firstDevice));
+    m_pDevices->setText(GetBindingDevLinkText(devices, firstDevice));
 }
 
 void HomeModeMiniWidget::SlotSwitch(bool on)

@@ -84,7 +84,7 @@ struct WaitingHook
 // The hooks that wait for the app that installs them. The change that builds an app installs
 // its hooks at start-up and takes its entries off this list.
 const WaitingHook kWaitsForItsApp[] = {
-    {"SetBindingDevWinOpener", "HomeMode"},
+    {"SetActRuleAppOpener", "ActionRule"},
     {"SetGroupTableHeaderHooks.create", "Camera"},
     {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
     {"SetCancelIconPathProvider", "Camera"},
@@ -588,7 +588,7 @@ private slots:
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
                          PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER, PW_HELP, PW_VIDEO_ANALYTICS,
-                         PW_SYSTEM, PW_CLIENT};
+                         PW_SYSTEM, PW_CLIENT, PW_HOME_MODE};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();

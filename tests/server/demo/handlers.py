@@ -54,7 +54,7 @@ def _entries(demo):
     # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script"
-               and e.get("reply_of") not in ("user", "layouts", "archtasks")]
+               and e.get("reply_of") not in ("user", "layouts", "archtasks", "homemode", "homemode_switch")]
     entries += _layout_entries(demo)
     entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
@@ -176,6 +176,9 @@ def _entries(demo):
                 for e in route_module("user_privilege").ENTRIES]
     entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "user_photo",
                  "width": 120, "height": 90, "rgb": [96, 140, 170]}]
+    # The Home Mode app: the switch, the geofence with two bound phones, the schedule, the
+    # home-mode settings and the action rules, kept per run.
+    entries += [dict(e) for e in route_module("homemode").ENTRIES]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -332,6 +335,7 @@ def _install_into(state):
     state.extensions.setdefault(ps.KEY, desktop_document())
     # The Notification app's filled e-mail (and, later, push) settings.
     route_module("notification").seed_demo(state)
+    _seed_homemode(state, demo)
     state.add_entries(_entries(demo))
 
 
@@ -1074,3 +1078,60 @@ async def demo_user_privilege(ctx):
     if module.KEY not in ctx.state.extensions:
         ctx.state.extensions[module.KEY] = module.fresh(module.demo_body(_demo().stores))
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
+def _demo_schedule(rows):
+    """336 digits from (day, first half hour, last half hour exclusive, digit) runs over "0"."""
+    cells = ["0"] * 336
+    for day, start, end, digit in rows:
+        for h in range(start, end):
+            cells[day * 48 + h] = str(digit)
+    return "".join(cells)
+
+
+def _seed_homemode(state, demo):
+    """Home mode of the demo's own server: on by schedule since this morning, to go off this
+    evening; two bound phones; a geofence the map stand-in names; six action rules."""
+    hm = route_module("homemode")
+    store = hm._store(state)
+    if "0" in store["records"]:
+        return
+    now = datetime.datetime.now()
+    switch_at = now.replace(hour=22, minute=30, second=0, microsecond=0)
+    if switch_at <= now:
+        switch_at = now + datetime.timedelta(minutes=45)
+    weekdays = [(d, 14, 36, 0) for d in range(1, 6)]  # workdays 07:00 to 18:00: away
+    home_mode = _demo_schedule([(d, 0, 48, 1) for d in range(7)] + weekdays)
+    # Recording: continuous on workdays' nights, motion during the day, customize 1 at the weekend.
+    rec = _demo_schedule([(d, 0, 48, 1) for d in range(1, 6)] + [(d, 16, 38, 2) for d in range(1, 6)]
+                         + [(0, 0, 48, 3), (6, 0, 48, 3)])
+    cameras = [c for c in demo.stores["cameras"]["cameras"] if not c.get("deleted") and c.get("ownerHbId", 0) == 0]
+    events = []
+    for group, types in ((0, range(1, 8)), (1, range(1, 6)), (2, range(1, 5)), (10, range(1, 4)), (11, range(1, 3))):
+        for t in types:
+            events.append({"eventGroupType": group, "eventType": t, "filter": (t + group) % 8})
+    record = dict(hm.DEFAULT_RECORD)
+    record.update({
+        "on": True, "reason": 4, "mode_schedule_on": True, "mode_schedule": home_mode,
+        "mode_schedule_next_time": int(switch_at.timestamp() * 1000000),
+        "geo_lat": hm.ADDRESSES[0]["lat"], "geo_lng": hm.ADDRESSES[0]["lng"], "geo_radius": 300, "geo_delay_time": 120,
+        "geo_mobiles": [
+            {"os_type": 1, "name": "Mia's iPhone", "lumeye_version": "3.4.1", "user_name": "mia", "mobile_id": 7},
+            {"os_type": 2, "name": "Pixel of Jonas", "lumeye_version": "3.3.0", "user_name": "jonas", "mobile_id": 9},
+        ],
+        "rec_schedule_on": True, "notify_on": True, "streaming_on": True, "actrule_on": False,
+        "cameras": ",".join(str(c["id"]) for c in cameras[:4]) or "-1", "io_modules": "-1",
+        "rec_schedule": rec, "custom1_det": 1 | 4, "custom2_det": 2, "custom1_di": 1, "custom2_di": 0,
+        "notify_event_list": events, "stream_profile": "1,2,0,1,2,2", "actrules": "1,2,5",
+    })
+    store["records"]["0"] = record
+    valid = {"valid": True, "enabled": True}
+    store["rules"]["0"] = [
+        {"ruleId": 1, "name": "Front door opens: record the hall", "ruleType": 0, "events": [valid], "actions": [valid]},
+        {"ruleId": 2, "name": "Night patrol of the yard", "ruleType": 1, "events": [valid], "actions": [valid, valid]},
+        {"ruleId": 3, "name": "Garage motion alarm", "ruleType": 0, "events": [valid],
+         "actions": [{"valid": True, "enabled": False}]},
+        {"ruleId": 4, "name": "Doorbell to the living-room speaker", "ruleType": 0,
+         "events": [{"valid": False}], "actions": [{"valid": False}]},
+        {"ruleId": 5, "name": "Lights on at dusk", "ruleType": 1, "events": [valid],
+         "actions": [valid, {"valid": False, "enabled": True}]},
+        {"ruleId": 6, "name": "Back gate tamper: notify", "ruleType": 0, "events": [valid], "actions": [valid]},
+    ]

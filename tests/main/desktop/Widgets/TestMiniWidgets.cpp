@@ -253,7 +253,7 @@ void TestMiniWidgets::IconOpensAppForAdministratorsOnly()
 void TestMiniWidgets::DevicesLinkOpensWindow()
 {
     QList<int> servers;
-    SetBindingDevWinOpener([&](QWidget*, int serverId) { servers.append(serverId); });
+    SetBindingDevWinOpener([&](QObject*, int serverId) { servers.append(serverId); });
     HomeModeMiniWidget widget(nullptr);
     widget.ShowInfo(Parsed(R"({"geo_mobiles": [{"name": "a"}]})"));
     emit widget.GetDevices()->linkActivated(QStringLiteral("HomeModeOverview"));

@@ -1,0 +1,161 @@
+#include "main/app/HomeMode/HomeModeMapService.h"
+
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QUrlQuery>
+#include <cmath>
+#include <optional>
+
+namespace {
+std::optional<HomeModeMapService>& MapOverride()
+{
+    static std::optional<HomeModeMapService> service;
+    return service;
+}
+
+// A host name with an optional port; anything else falls back to the default.
+QString CheckedHost(const QString& host, const QString& fallback)
+{
+    static const QRegularExpression kHost(QStringLiteral("^[A-Za-z0-9.-]{1,253}(:[0-9]{1,5})?$"));
+    return kHost.match(host).hasMatch() ? host : fallback;
+}
+
+QUrl ServiceUrl(const QString& host, const QString& path)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    const int colon = host.indexOf(QLatin1Char(':'));
+    url.setHost(colon < 0 ? host : host.left(colon));
+    if (colon >= 0)
+        url.setPort(host.mid(colon + 1).toInt());
+    url.setPath(path);
+    return url;
+}
+} // namespace
+
+HomeModeMapService HomeModeMapService::Load()
+{
+    HomeModeMapService service;
+    QSettings settings(QStringLiteral("Ulvomark"), QStringLiteral("Tarnwatch Client"));
+    service.scriptHost = CheckedHost(settings.value(QStringLiteral("HomeMode/MapScriptHost")).toString(), service.scriptHost);
+    service.geocodeHost = CheckedHost(settings.value(QStringLiteral("HomeMode/GeocodeHost")).toString(), service.geocodeHost);
+    service.apiKey = SanitizedMapKey(settings.value(QStringLiteral("HomeMode/MapApiKey")).toString());
+    return service;
+}
+
+void HomeModeMapService::SetOverride(const HomeModeMapService& service)
+{
+    MapOverride() = service;
+}
+
+void HomeModeMapService::ClearOverride()
+{
+    MapOverride().reset();
+}
+
+HomeModeMapService HomeModeMapService::Current()
+{
+    return MapOverride() ? *MapOverride() : Load();
+}
+
+QString SanitizedMapKey(const QString& key)
+{
+    static const QRegularExpression kKey(QStringLiteral("^[A-Za-z0-9_-]{1,39}$"));
+    return kKey.match(key).hasMatch() ? key : QString();
+}
+
+QUrl ReverseGeocodeUrl(const HomeModeMapService& service, const QString& lat, const QString& lng, const QString& language)
+{
+    QUrl url = ServiceUrl(service.geocodeHost, QStringLiteral("/maps/api/geocode/json"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("latlng"), lat + QLatin1Char(',') + lng);
+    query.addQueryItem(QStringLiteral("language"), language);
+    url.setQuery(query);
+    return url;
+}
+
+QUrl ForwardGeocodeUrl(const HomeModeMapService& service, const QString& address)
+{
+    QUrl url = ServiceUrl(service.geocodeHost, QStringLiteral("/maps/api/geocode/json"));
+    url.setQuery(QStringLiteral("address=") + QString::fromLatin1(QUrl::toPercentEncoding(address)));
+    return url;
+}
+
+QUrl MapScriptUrl(const HomeModeMapService& service, const QString& language, const QString& region)
+{
+    QUrl url = ServiceUrl(service.scriptHost, QStringLiteral("/maps/api/js"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("key"), SanitizedMapKey(service.apiKey));
+    query.addQueryItem(QStringLiteral("language"), language);
+    query.addQueryItem(QStringLiteral("region"), region);
+    query.addQueryItem(QStringLiteral("callback"), QStringLiteral("initMap"));
+    url.setQuery(query);
+    return url;
+}
+
+GeocodeResult ParseGeocodeReply(const QByteArray& body)
+{
+    GeocodeResult result;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        result.kind = GeocodeResult::PARSE_ERROR;
+        return result;
+    }
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("status")).toString() != QStringLiteral("OK")) {
+        result.kind = GeocodeResult::NOT_OK;
+        return result;
+    }
+    const QJsonValue results = root.value(QStringLiteral("results"));
+    if (!results.isArray()) {
+        result.kind = GeocodeResult::WRONG_FORMAT;
+        return result;
+    }
+    result.kind = GeocodeResult::FOUND;
+    const QJsonObject first = results.toArray().at(0).toObject();
+    result.address = first.value(QStringLiteral("formatted_address")).toString();
+    const QJsonValue location = first.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("location"));
+    if (location.isObject()) {
+        const QJsonValue lat = location.toObject().value(QStringLiteral("lat"));
+        const QJsonValue lng = location.toObject().value(QStringLiteral("lng"));
+        if (lat.isDouble() && lng.isDouble() && std::isfinite(lat.toDouble()) && std::isfinite(lng.toDouble())) {
+            result.lat = lat.toDouble();
+            result.lng = lng.toDouble();
+            result.hasLocation = true;
+        }
+    }
+    return result;
+}
+
+void TrustLoginCertificate(QNetworkReply* reply)
+{
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        const QSslCertificate kept = GlobalStore::GetLoginInfo()->GetSslCert();
+        if (!kept.isNull() && reply->sslConfiguration().peerCertificate() == kept)
+            reply->ignoreSslErrors(errors);
+    });
+}
+
+bool ReadCoordinate(const QString& text, double& value)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number) || number < -180.0 || number > 180.0)
+        return false;
+    value = number;
+    return true;
+}
+
+QString CoordinateText(double value)
+{
+    return QString::number(value, 'g', 10);
+}

@@ -1,0 +1,79 @@
+#include "main/app/HomeMode/HomeModeProfilePage.h"
+
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "main/app/HomeMode/HomeModeRules.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+namespace {
+const int kManagePriv = 28;
+} // namespace
+
+HomeModeProfilePage::HomeModeProfilePage(QWidget* parent) : QWidget(parent)
+{
+    connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfilePage::SlotUpdateUi);
+}
+
+bool HomeModeProfilePage::CanEdit()
+{
+    return HasAdvancedPriv(kManagePriv);
+}
+
+int HomeModeProfilePage::ServerId()
+{
+    return GetHbIdByWidget(this);
+}
+
+void HomeModeProfilePage::ShowStatus(int code)
+{
+    if (m_pBottomBar)
+        m_pBottomBar->ShowStatusByCode(code);
+}
+
+void HomeModeProfilePage::Save()
+{
+    if (!IsDirty()) {
+        ShowStatus(STATUS_NOTHING_CHANGED);
+        return;
+    }
+    if (!CheckBeforeSave())
+        return;
+    m_saving = true;
+    ShowStatus(STATUS_SAVING);
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.HomeMode"), SaveMethod(), 1, ServerId(), SaveParams(),
+               MakeCustomCallback(this, &HomeModeProfilePage::SaveCallback));
+}
+
+void HomeModeProfilePage::SaveCallback(bool success, const Json::Value& data)
+{
+    if (success) {
+        GlobalStore::GetHomeModeInfo()->Load(ServerId());
+        return;
+    }
+    ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Fail to save, errmsg: %s", GetErrorMsg(data).toUtf8().constData());
+    // The save is over: no later update may report it applied, and the user learns why.
+    m_saving = false;
+    if (m_pBottomBar)
+        m_pBottomBar->ClearStatusAfter(0);
+    ShowErrorMsgBox(this, data);
+}
+
+void HomeModeProfilePage::SlotUpdateUi(int HbId)
+{
+    if (HbId != ServerId())
+        return;
+    if (m_pBottomBar && m_saving) {
+        ShowStatus(STATUS_APPLIED);
+        m_saving = false;
+    }
+    const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(HbId);
+    if (IsJsonObject(info))
+        Refresh(info);
+}
