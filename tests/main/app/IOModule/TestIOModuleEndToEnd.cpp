@@ -14,6 +14,7 @@
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
+#include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModuleHistoryRules.h"
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
