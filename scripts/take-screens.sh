@@ -56,6 +56,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $1"
   [ -s "$work/demo.log" ] && { echo "--- demo server log (tail)"; tail -n 20 "$work/demo.log"; }
+  [ -s "$work/client.log" ] && { echo "--- client output (tail)"; tail -n 40 "$work/client.log"; }
   exit 1
 }
 
@@ -157,10 +158,10 @@ move_slowly() {
     sleep 0.15
   done
 }
-# Opens the main menu of the desktop at ($1, $2), $3 wide, and clicks its app icon number $4
-# (from 0, in the first row). The menu's grid of 152 x 136 icons (at most 8 a row) is centred
-# with the margins the menu computes from its width, its first row 51 px below the task bar.
-open_menu_app() {
+# Opens the app titled $4 from the main menu over the desktop at $1 $2 (width $3): the task
+# bar's search box keeps only the matching icons, so the first place is the app's wherever
+# the menu's order puts it.
+open_app_named() {
   local margin columns side
   margin=$(($3 / 10 > 80 ? $3 / 10 : 80))
   columns=$((($3 - margin * 2 - 48) / 152))
@@ -168,7 +169,11 @@ open_menu_app() {
   side=$((($3 - columns * 152) / 2))
   xdotool mousemove $(($1 + 67)) $(($2 + 20)) click 1
   settle 5
-  move_slowly $(($1 + side + $4 * 152 + 76)) $(($2 + 40 + 51 + 68))
+  xdotool mousemove $(($1 + $3 - 135)) $(($2 + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "$4"
+  settle 5
+  move_slowly $(($1 + side + 76)) $(($2 + 40 + 51 + 68))
   xdotool click 1
 }
 # True when the shot named $1 is asked for (all are when none is named).
@@ -369,14 +374,14 @@ if want emap-viewer; then
 fi
 
 if want emap-list; then
-  # The E-map app from the main menu (its fourth icon: Timeline, Live View, Camera, E-Map),
+  # The E-map app from the main menu,
   # listing the demo site's three floor plans, and the editor of the first.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 3
+  open_app_named "$x" "$y" "$w" "E-Map"
   sleep 3
   settle 15
   shot emap-list
@@ -553,7 +558,7 @@ if want camera-list; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 2
+  open_app_named "$x" "$y" "$w" "IP Camera"
   settle 15
   xdotool mousemove $((x + 976)) $((y + 246)) click 1
   xdotool mousemove $((x + 150)) $((y + 450))
@@ -586,7 +591,7 @@ if want camera-groups || want camera-import; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 2
+  open_app_named "$x" "$y" "$w" "IP Camera"
   settle 15
   xdotool mousemove $((x + 543)) $((y + 129)) click 1
   sleep 3
@@ -652,7 +657,7 @@ if want camera-edit-recording || want camera-edit-schedule || want camera-edit-o
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 2
+  open_app_named "$x" "$y" "$w" "IP Camera"
   settle 15
   xdotool mousemove $((x + 500)) $((y + 315)) click --repeat 2 --delay 120 1
   settle 15
@@ -719,7 +724,7 @@ if want camera-edit-device || want camera-edit-video || want camera-edit-advance
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 2
+  open_app_named "$x" "$y" "$w" "IP Camera"
   settle 15
   xdotool mousemove $((x + 460)) $((y + 246)) click --repeat 2 --delay 80 1
   settle 15
@@ -788,7 +793,7 @@ if want fisheye-quad; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 2
+  open_app_named "$x" "$y" "$w" "IP Camera"
   settle 15
   xdotool mousemove $((x + 435)) $((y + 537)) click 1
   settle 5
@@ -808,8 +813,7 @@ if want fisheye-quad; then
 fi
 
 if want archiving || want archiving-wizard-cameras; then
-  # The Archiving app from the main menu (the first icon of its second row, after the eight
-  # of the first: Timeline ... CMS): the demo's tasks by status, the running one (40 %, with its speed) expanded
+  # The Archiving app ("Stowhold") from the main menu: the demo's tasks by status, the running one (40 %, with its speed) expanded
   # by its arrow; then its add wizard (the Add button) on the Cameras page, reached with a
   # name on the General page and the source login of the Source page.
   run_client --auto-login
@@ -817,14 +821,7 @@ if want archiving || want archiving-wizard-cameras; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  move_slowly $((x + side + 76)) $((y + 40 + 51 + 68 + 136))
-  xdotool click 1
+  open_app_named "$x" "$y" "$w" "Stowhold"
   sleep 2
   settle 15
   # The window opens on Abnormal; All Status (92, 159 in the desktop) lists the running task
@@ -877,7 +874,7 @@ if want archiving || want archiving-wizard-cameras; then
 fi
 
 if want cms-servers || want cms-failover-servers || want cms-failover-settings; then
-  # The CMS app from the main menu (its eighth icon): the recording servers with the first row
+  # The CMS app from the main menu: the recording servers with the first row
   # expanded (its failover server in the related table), the failover servers with the standby
   # one protecting that recording server, and the failover settings.
   run_client --auto-login
@@ -885,7 +882,7 @@ if want cms-servers || want cms-failover-servers || want cms-failover-settings; 
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 7
+  open_app_named "$x" "$y" "$w" "CMS"
   wait_demo "CMS.SlavehbList" 30 || true
   sleep 3
   settle 15
@@ -967,7 +964,7 @@ if want log-list || want log-types || want notification-email; then
 fi
 
 if want iomodule-list || want iomodule-ports || want iomodule-history; then
-  # The I/O module app from the main menu's seventh icon, at its first place: the module list
+  # The I/O module app from the main menu: the module list
   # with the door contacts unfolded into their eight ports; the editor of that module on its
   # port tab (a double click on the row); the port history of the last three days.
   run_client --auto-login
@@ -975,7 +972,7 @@ if want iomodule-list || want iomodule-ports || want iomodule-history; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 6
+  open_app_named "$x" "$y" "$w" "I/O Module"
   settle 15
   xdotool mousemove $((x + 976)) $((y + 209)) click 1
   xdotool mousemove $((x + 600)) $((y + 560))
@@ -1109,7 +1106,7 @@ if want batch-attributes || want batch-cameras; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 2
+  open_app_named "$x" "$y" "$w" "IP Camera"
   settle 15
   xdotool mousemove $((x + 300)) $((y + 228)) click 1
   xdotool mousemove $((x + 296)) $((y + 129)) click 1
@@ -1167,14 +1164,14 @@ if want liveview-pos; then
 fi
 
 if want user-list; then
-  # The users app from the main menu (its seventh icon): the demo site's users as cards beside
+  # The users app from the main menu: the demo site's users as cards beside
   # the privilege tree, the three with photos among them.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 6
+  open_app_named "$x" "$y" "$w" "User"
   settle 20
   shot user-list
   stop_client
@@ -1242,7 +1239,7 @@ if want cms-migration || want cms-apps-strip; then
 fi
 
 if want door-controllers || want door-rule-recurrence; then
-  # The door access app from the main menu (its eleventh icon, the second of the second row):
+  # The door access app from the main menu:
   # the controller list with the entrance controller unfolded into its doors and their paired
   # cameras; the access rule tab's editor on the office-hours rule at its weekly schedule.
   run_client --auto-login
@@ -1250,14 +1247,7 @@ if want door-controllers || want door-rule-recurrence; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  move_slowly $((x + side + (10 - columns) * 152 + 76)) $((y + 40 + 51 + 68 + ${DOOR_MENU_ROW:-152}))
-  xdotool click 1
+  open_app_named "$x" "$y" "$w" "Door"
   settle 15
   # The expand button at the right end of the first controller row.
   xdotool mousemove $((x + ${DOOR_EXPAND_X:-944})) $((y + ${DOOR_ROW_Y:-226})) click 1
@@ -1279,7 +1269,7 @@ if want door-controllers || want door-rule-recurrence; then
 fi
 
 if want system-info || want system-storage || want system-network || want system-time || want system-firmware; then
-  # The System app from the main menu's fourth icon: the recorder's information, its two
+  # The System app from the main menu: the recorder's information, its two
   # volumes as capacity cards over the four drives, the network interfaces with bond0 open,
   # its clock and time zone, and the firmware update ready to download.
   run_client --auto-login
@@ -1287,7 +1277,7 @@ if want system-info || want system-storage || want system-network || want system
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  open_menu_app "$x" "$y" "$w" 3
+  open_app_named "$x" "$y" "$w" "System"
   settle 15
   xdotool mousemove $((x + 1800)) $((y + 1000))
   settle 10
@@ -1308,21 +1298,14 @@ if want system-info || want system-storage || want system-network || want system
 fi
 
 if want client-download; then
-  # The Client app from the main menu's second row (its fourth icon): the desktop client's
+  # The Client app ("Client Management") from the main menu: the desktop client's
   # installer and portable builds and the mobile app.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  move_slowly $((x + side + 3 * 152 + 76)) $((y + 40 + 51 + 68 + 137))
-  xdotool click 1
+  open_app_named "$x" "$y" "$w" "Client Management"
   settle 15
   xdotool mousemove $((x + 1800)) $((y + 1000))
   settle 10
@@ -1343,11 +1326,7 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  # Home Mode is the fourth icon of the main menu's second row.
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  move_slowly $((x + 883)) $((y + 303))
-  xdotool click 1
+  open_app_named "$x" "$y" "$w" "Home Mode"
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no window"
   [ -n "${HM_PROBE:-}" ] && { shot homemode-probe; stop_client; exit 0; }

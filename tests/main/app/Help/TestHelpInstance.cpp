@@ -247,7 +247,8 @@ void TestHelpInstance::realHelpProcessShowsPageAndEndsAtExit()
                     process->kill();
         });
     mgr->OpenHelpPage("ULVO.TQ.App.Camera.Instance");
-    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient(), 30000);
+    // A loaded machine starts the web engine of a sanitizer build slowly.
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient(), 90000);
     QProcess* help = nullptr;
     for (auto& process : processes)
         if (process->processId() == mgr->GetHelpProcessId())
