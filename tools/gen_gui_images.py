@@ -510,6 +510,16 @@ def gen_scroll_and_tree():
     for st in STATES4:
         both("CategoryPage", "icon_btn_back_%s.png" % st, lambda s, st=st: back(s, st))
 
+    # The detail tab panel's toggle: a chevron down folds the panel, up unfolds it.
+    def tab_toggle(s, fold, st):
+        c = Canvas(24 * s, 24 * s)
+        pts = [(7 * s, 10 * s), (12 * s, 15 * s), (17 * s, 10 * s)] if fold else [(7 * s, 14 * s), (12 * s, 9 * s), (17 * s, 14 * s)]
+        line(c, pts, 2 * s, hexrgb(STATE_RGB[st]))
+        return c
+    for st in STATES4:
+        both("CategoryPage", "tab_collapse_%s.png" % st, lambda s, st=st: tab_toggle(s, True, st))
+        both("CategoryPage", "tab_expand_%s.png" % st, lambda s, st=st: tab_toggle(s, False, st))
+
     def paging(s, kind, st):
         c = Canvas(28 * s, 28 * s)
         rgb = hexrgb(STATE_RGB[st])

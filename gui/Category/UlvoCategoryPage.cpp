@@ -1,5 +1,7 @@
 #include "gui/Category/UlvoCategoryPage.h"
 
+#include "gui/Category/UlvoCategoryTabPanel.h"
+
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Panel/UlvoLoadingMask.h"
@@ -225,8 +227,19 @@ UlvoCategoryPage::UlvoCategoryPage(QWidget* parent, bool blTabPanel, bool blPage
         layout->addSpacing(12);
         connect(m_pPageBar, &UlvoCategoryPageBar::SigPageBtnClicked, this, &UlvoCategoryPage::SigPageBtnClicked);
     }
-    // The detail tab panel comes with the tab widget; a page asking for it gets none yet.
-    Q_UNUSED(blTabPanel);
+    if (blTabPanel) {
+        m_pTabSeparator = new QWidget(this);
+        m_pTabSeparator->setFixedHeight(10);
+        m_pTabSeparator->setStyleSheet(QStringLiteral(
+            "QWidget{background-color: transparent; border: 1px solid #C7C7C7; border-width: 1px 0px 0px 0px;}"));
+        m_pTabPanel = new UlvoCategoryTabPanel(this);
+        layout->addWidget(m_pTabSeparator);
+        layout->addWidget(m_pTabPanel);
+        // Pages that draw their own detail strip add no tab: an empty panel stays out of sight.
+        m_pTabSeparator->hide();
+        m_pTabPanel->hide();
+        connect(m_pTabPanel, &UlvoCategoryTabPanel::SigExpandPanel, this, &UlvoCategoryPage::SlotLayoutChange);
+    }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -274,6 +287,33 @@ void UlvoCategoryPage::ShowHint(bool on)
     m_pHint->setVisible(on);
 }
 
+void UlvoCategoryPage::AddTab(QWidget* page, int textId)
+{
+    if (!m_pTabPanel)
+        return;
+    m_pTabPanel->AddTab(page, textId);
+    m_pTabSeparator->show();
+    m_pTabPanel->show();
+}
+
+void UlvoCategoryPage::SetTabPanelCollapsed(bool on)
+{
+    if (m_pTabPanel)
+        m_pTabPanel->SetCollapsed(on);
+}
+
+void UlvoCategoryPage::SetTabPanelHeight(int contentHeight)
+{
+    if (m_pTabPanel)
+        m_pTabPanel->SetExpandedHeight(contentHeight);
+}
+
+void UlvoCategoryPage::SetTabHintVisible(bool on)
+{
+    if (m_pTabPanel)
+        m_pTabPanel->SetTabHintVisible(on);
+}
+
 void UlvoCategoryPage::SetHintTextId(int textId)
 {
     m_nHintTextId = textId;
@@ -312,6 +352,8 @@ void UlvoCategoryPage::Retranslate()
 {
     if (m_pPageBar)
         m_pPageBar->Retranslate();
+    if (m_pTabPanel)
+        m_pTabPanel->Retranslate();
     m_pHint->SetHint(GetText(m_nHintTextId), kHintIconInfo);
 }
 

@@ -5,6 +5,7 @@
 class QLabel;
 class QListView;
 class UlvoBaseButton;
+class UlvoCategoryTabPanel;
 class UlvoHintPanel;
 class UlvoLoadingWidget;
 
@@ -84,6 +85,14 @@ public:
     void SetHintTextId(int textId);
     void EnablePagelessLoad(bool on);
     void Retranslate();
+    // The detail tab panel under the list (pages built with one): a tab of a box-laid page
+    // titled by a text id, folded or not, its content height, the "no items" hint of its
+    // current tab. The panel shows from its first tab on.
+    void AddTab(QWidget* page, int textId);
+    void SetTabPanelCollapsed(bool on);
+    void SetTabPanelHeight(int contentHeight);
+    void SetTabHintVisible(bool on);
+    UlvoCategoryTabPanel* GetTabPanel() const { return m_pTabPanel; }
 
     UlvoCategoryPageBar* GetPageBar() const { return m_pPageBar; }
     UlvoHintPanel* GetHint() const { return m_pHint; }
@@ -105,6 +114,8 @@ protected:
 private:
     UlvoCategoryPageBar* m_pPageBar = nullptr;
     UlvoHintPanel* m_pHint;
+    UlvoCategoryTabPanel* m_pTabPanel = nullptr;
+    QWidget* m_pTabSeparator = nullptr;
     UlvoLoadingWidget* m_pLoading;
     QWidget* m_pLoadingArea;
     QWidget* m_pContentArea;

@@ -1,9 +1,12 @@
 #include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Category/UlvoCategoryTabPanel.h"
+#include "gui/Tab/UlvoTabBar.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -20,6 +23,7 @@ private slots:
     void shrinkingTotalMovesBack();
     void hintInsteadOfContent();
     void pagelessLoadAtTheEnd();
+    void tabPanelUnderTheList();
 };
 
 void TestCategoryPage::pageBar_data()
@@ -140,6 +144,47 @@ void TestCategoryPage::pagelessLoadAtTheEnd()
 QObject* CreateCategoryPageTests()
 {
     return new TestCategoryPage;
+}
+
+
+void TestCategoryPage::tabPanelUnderTheList()
+{
+    // A page built with a tab panel shows it only from its first tab on, under the content,
+    // at the content height asked for; folded it keeps its tab bar, and a press on a tab of
+    // the folded panel unfolds it.
+    UlvoCategoryPage page(nullptr, true, true);
+    auto* list = new QListWidget;
+    page.AddContentWidget(list);
+    page.resize(800, 600);
+    page.show();
+    UlvoCategoryTabPanel* panel = page.GetTabPanel();
+    QVERIFY(panel);
+    QVERIFY(!panel->isVisible());
+
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    auto* label = new QLabel(QStringLiteral("icons"), bar);
+    layout->addWidget(label);
+    page.AddTab(bar, 3596);
+    page.SetTabPanelHeight(96);
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->count(), 1);
+    const int barHeight = panel->GetTabBar()->sizeHint().height();
+    QCOMPARE(panel->height(), 96 + barHeight + 6);
+    QVERIFY(panel->geometry().top() >= list->geometry().bottom());
+    QVERIFY(label->isVisible());
+
+    page.SetTabPanelCollapsed(true);
+    QVERIFY(panel->IsCollapsed());
+    QCOMPARE(panel->height(), barHeight + 6);
+    panel->SlotClickTabButton(1, 0);
+    QVERIFY(!panel->IsCollapsed());
+    QCOMPARE(panel->height(), 96 + barHeight + 6);
+    // A folded panel stays folded when its height is set again.
+    page.SetTabPanelCollapsed(true);
+    page.SetTabPanelHeight(120);
+    QCOMPARE(panel->height(), barHeight + 6);
 }
 
 #include "TestCategoryPage.moc"

@@ -33,6 +33,9 @@ CamAppIcon::CamAppIcon(QWidget* parent) : QPushButton(parent)
     m_title->setFixedSize(90, 28);
     layout->addWidget(m_iconFrame);
     layout->addWidget(m_title);
+    // A push button sizes itself by its text, of which it has none: the image and the title
+    // below it set its height.
+    setMinimumHeight(layout->sizeHint().height());
     setEnabled(false);
     hide();
 }

@@ -323,7 +323,9 @@ void CamListWidget::BuildAppBar()
         layout->addWidget(icon);
         *row.member = icon;
     }
-    m_page->GetContentArea()->layout()->addWidget(bar);
+    // Under the list, as the page's "Applications" tab.
+    m_page->AddTab(bar, GetTextIdByKey(QStringLiteral("desktop_user_app")));
+    m_page->SetTabPanelHeight(96);
 }
 
 void CamListWidget::BuildContextMenus()
