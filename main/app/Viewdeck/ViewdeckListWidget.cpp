@@ -383,11 +383,15 @@ void ViewdeckListWidget::OnEntrySelected(const Json::Value& filter)
 void ViewdeckListWidget::SlotDataLoad(const UlvoWebApiStore*, const RecordPtrList& records)
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
+    // One insertion for all rows: the view lays itself out once, not once per decoder.
+    QList<QStandardItem*> items;
+    items.reserve(records.size());
     for (const auto& record : records) {
         auto* item = new QStandardItem;
         FillVdListItem(item, record->data);
-        m_pModel->appendRow(item);
+        items << item;
     }
+    m_pModel->invisibleRootItem()->appendRows(items);
     m_pListView->RestoreSelection();
     m_pCategoryPage->SetTotalCount(records.size());
     m_pCategoryPage->ShowHint(records.isEmpty());

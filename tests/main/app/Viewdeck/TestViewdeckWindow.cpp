@@ -11,6 +11,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/ViewdeckListDelegate.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "main/app/Viewdeck/ViewdeckShortcutDelegates.h"
@@ -63,6 +64,8 @@ private slots:
     void shortcutOpensItsDecoder();
     void shortcutSwitchesGrouping();
     void shortcutCarriesServerAndDecoder();
+    void rowTexts_data();
+    void rowTexts();
 
 private:
     ViewdeckListWidget* Open(const QJsonArray& decoders = SiteDecoders(), int settlePolls = 100);
@@ -271,8 +274,13 @@ void TestViewdeckWindow::pollsWhileConfiguringAndStopsWhenSettled()
     List->GetRefreshTimer()->setInterval(50);
     List->GetRefreshTimer()->start();
     QVERIFY(StoreTest::WaitFor([&] { return !List->GetRefreshTimer()->isActive(); }));
-    QCOMPARE(Count(kApi, "Enum"), 3);
+    // A poll may have left before the settling reply came; none follows after it.
+    StoreTest::Settle(300);
+    const int enums = Count(kApi, "Enum");
+    QVERIFY(enums >= 3);
     QVERIFY(!List->GetController()->HasConfiguring());
+    StoreTest::Settle(300);
+    QCOMPARE(Count(kApi, "Enum"), enums);
 }
 
 void TestViewdeckWindow::filterAndGroupingRecount()
@@ -380,6 +388,52 @@ void TestViewdeckWindow::shortcutCarriesServerAndDecoder()
     QVERIFY(made["param"]["blCmsApp"].asBool());
     QCOMPARE(made["param"]["hbId"].asInt(), 0);
     QCOMPARE(made["param"]["itemId"].asInt(), 11);
+}
+
+void TestViewdeckWindow::rowTexts_data()
+{
+    QTest::addColumn<QJsonObject>("record");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("icon");
+    const QString unknown = GetTextByKey(QStringLiteral("camera_conn_status_unknown"));
+    QTest::newRow("normal: no status text")
+        << QJsonObject{{"name", "Lobby"}, {"platform", "RK410"}, {"ip", "10.0.0.31"}, {"version", "1.2.0-2100"}}
+        << "Lobby [RK410]" << "" << "10.0.0.31" << "1.2.0-2100" << true;
+    QTest::newRow("no name, no version")
+        << QJsonObject{{"platform", "RK620"}, {"ip", "10.0.0.32"}, {"dhcp", true}, {"status", 0}, {"lock", true}}
+        << unknown + " [RK620]" << GetTextByKey(QStringLiteral("viewdeck_vd_locked")) << "10.0.0.32 (DHCP)" << "-"
+        << true;
+    QTest::newRow("no address: no DHCP mark")
+        << QJsonObject{{"name", "Gate"}, {"ip", "0.0.0.0"}, {"dhcp", true}, {"status", 2}} << "Gate []"
+        << GetTextByKey(QStringLiteral("camera_conn_status_failed")) << "Unknown" << "-" << true;
+    QTest::newRow("configuring: spinner, no icon")
+        << QJsonObject{{"name", "Control"}, {"status", 6}} << "Control []"
+        << GetTextByKey(QStringLiteral("viewdeck_vd_status_configuring")) << "" << "-" << false;
+    QTest::newRow("disconnected elsewhere is unknown")
+        << QJsonObject{{"name", "Far"}, {"status", 2}, {"ownerHbId", 4}} << "Far []" << unknown << "" << "-" << true;
+    QTest::newRow("status outside the table") << QJsonObject{{"name", "Odd"}, {"status", 7}} << "Odd []" << unknown
+                                              << "" << "-" << true;
+}
+
+void TestViewdeckWindow::rowTexts()
+{
+    QFETCH(QJsonObject, record);
+    QStandardItemModel model;
+    FillModel(model, QJsonArray{record});
+    const QModelIndex row = model.index(0, 0);
+    QString colour;
+    QTEST(ViewdeckListDelegate::TitleText(row, &colour), "title");
+    QCOMPARE(colour, record.contains("name") ? QStringLiteral("#36434D") : QStringLiteral("#FA4B4B"));
+    QTEST(ViewdeckListDelegate::GetVdStatusText(row), "status");
+    QTEST(ViewdeckListDelegate::AddressText(row, &colour), "address");
+    QCOMPARE(colour.isEmpty(), record["ip"].toString() != QLatin1String("0.0.0.0"));
+    QTEST(ViewdeckListDelegate::VersionText(row, &colour), "version");
+    QTEST(!ViewdeckListDelegate::GetStatusIconPath(row).isEmpty(), "icon");
+    ViewdeckListDelegate delegate(nullptr);
+    QCOMPARE(delegate.IsShowLoading(row), record["status"].toInt() == 6);
 }
 
 QObject* NewTestViewdeckWindow()
