@@ -7,6 +7,7 @@
 #include "BenchTiming.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/ViewdeckListRules.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 
@@ -91,5 +92,14 @@ int main(int argc, char** argv)
     const double plain = BestNsPerCall(5, 4, [&] { proxy.setFilterFixedString(keys[key++ % 2]); });
     std::printf("rows after: ours %d, plain %d\n", list.GetModel()->rowCount(), proxy.rowCount());
     Print("filter keystroke, 1,000 decoders", ours, plain);
+    // The share of the keystroke that is the list's own filter and recount; the rest is the
+    // category tree, the record store and the rows.
+    key = 0;
+    Json::Value filtered;
+    const double own = BestNsPerCall(5, 4, [&] {
+        list.GetController()->FilterList(keys[key++ % 2], filtered);
+        (void)VdCategoryCounts(filtered);
+    });
+    Print("  of it: filter and recount", own, plain);
     return 0;
 }
