@@ -1,5 +1,6 @@
 #include "main/app/Viewdeck/ViewdeckEditSettings.h"
 
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,5 +1,6 @@
 #include "UlvoTestServer.h"
 #include "VdTestFixtures.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoBottomBar.h"

@@ -19,6 +19,7 @@
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
