@@ -1354,3 +1354,50 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
   fi
   stop_client
 fi
+
+if want vd-list || want vd-wizard || want vd-search; then
+  # The decoder app from the main menu's search box: the demo's six decoders by status (one
+  # being configured, one disconnected, one incompatible, one locked, one disabled), then the
+  # add wizard from its Add button and the LAN search from the wizard's search button, after
+  # the demo's three decoders have turned up over its polls.
+  VD_ADD_X=${VD_ADD_X:-91} VD_ADD_Y=${VD_ADD_Y:-123} VD_SEARCH_X=${VD_SEARCH_X:-525} VD_SEARCH_Y=${VD_SEARCH_Y:-184}
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Viewdeck"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "Viewdeck" 30 || true
+  sleep 3
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  settle 15
+  want vd-list && shot vd-list
+  if want vd-wizard || want vd-search; then
+    # The Add button is the first of the list window's button bar.
+    move_slowly $((x + VD_ADD_X)) $((y + VD_ADD_Y))
+    xdotool click 1
+    sleep 2
+    settle 10
+    want vd-wizard && shot vd-wizard
+  fi
+  if want vd-search; then
+    move_slowly $((x + VD_SEARCH_X)) $((y + VD_SEARCH_Y))
+    xdotool click 1
+    wait_demo "InfoGet" 20 3 || true
+    xdotool mousemove $((x + w - 40)) $((y + h - 40))
+    sleep 1
+    settle 10
+    shot vd-search
+  fi
+  stop_client
+fi

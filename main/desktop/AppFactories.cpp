@@ -18,6 +18,7 @@
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserResources.h"
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
+#include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -47,4 +48,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_USER, new AppFactory<UserAppWidget>(AppInstanceLimit(PW_USER)));
     winMgr->RegisterAppFactory(PW_VIDEO_ANALYTICS,
                                new AppFactory<VideoAnalyticsAppWidget>(AppInstanceLimit(PW_VIDEO_ANALYTICS)));
+    winMgr->RegisterAppFactory(PW_VIEWDECK, new AppFactory<ViewdeckListWidget>(AppInstanceLimit(PW_VIEWDECK)));
 }

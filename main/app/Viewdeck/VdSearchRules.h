@@ -5,6 +5,9 @@
 
 class ViewdeckController;
 
+// One decoder found by the LAN search, as the search window hands it to the forms.
+typedef QVariantMap VD_INFO;
+
 // One decoder found by the LAN search ("name", "ip", "mac", "mask", "gateway", "dns",
 // "version", "platform", "maxch", "capFlags", "tqMinVer", "dhcp", "lock") from an element of
 // the reply's "vdList". The DNS server is kept only for firmware builds of 2057 or more.

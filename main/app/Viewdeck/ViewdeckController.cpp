@@ -50,6 +50,7 @@ void ViewdeckController::LoadVdListCallback(bool ok, const Json::Value& data)
 {
     if (!ok) {
         ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Failed to load vd list for category.");
+        emit SigLoadVdListFailed(data);
         return;
     }
     m_list = data.isObject() && data.isMember("VD") ? data["VD"] : Json::Value();
@@ -60,10 +61,12 @@ void ViewdeckController::LoadTimezoneCallback(bool ok, const Json::Value& data)
 {
     if (!ok) {
         ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Failed to load time information.");
+        emit SigLoadTimezoneFailed(data);
         return;
     }
     if (!data.isArray() || data.size() != 2) {
         ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Response is not an array.");
+        emit SigLoadTimezoneFailed(Json::Value());
         return;
     }
     const Json::Value& zones = data[0];
@@ -71,6 +74,7 @@ void ViewdeckController::LoadTimezoneCallback(bool ok, const Json::Value& data)
     if (!zones.isObject() || !zones["data"].isObject() || !zones["data"].isMember("zonedata") || !own.isObject() ||
         !own.isMember("data")) {
         ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Invalid json format.");
+        emit SigLoadTimezoneFailed(Json::Value());
         return;
     }
     m_strCurrentTimezone = VdText(own["data"], "timezone");

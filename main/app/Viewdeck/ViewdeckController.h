@@ -38,6 +38,10 @@ public:
 signals:
     void SigLoadVdListDone();
     void SigLoadTimezoneDone();
+    // A failed or unreadable reply; the held data stay as they were. The list window
+    // would otherwise wait for good under its loading mask.
+    void SigLoadVdListFailed(const Json::Value& reply);
+    void SigLoadTimezoneFailed(const Json::Value& reply);
 
 private:
     int m_nHbId;

@@ -394,6 +394,8 @@ def build(gs, seed, port, https):
     # A server recent enough for this client, managing the recording servers above.
     state["info"].update({"hostname": "demo-site", "version": {"major": 9, "minor": 2, "small": 0, "build": 6120},
                           "TarnClientMinVersion": "1.0.0-0100", "CMSMinVersion": "9.2.0-6120"})
+    # The decoders' lowest firmware: the demo's old RK410 falls below it.
+    state["info"].update({"RK410MinVersion": "1.2.0-2000", "RK620MinVersion": "1.2.0-3000"})
     state["cms"] = {"central_enable": True, "central_mode": CMS_HOST, "central_rec_status": 0,
                     "central_failover_status": 0, "central_failover_reason": 0, "enable_video_relay": False,
                     "central_locked": False}

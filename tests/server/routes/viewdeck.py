@@ -11,7 +11,7 @@ search that finds decoders over several polls.
   Unlock over "vdlists", decimal ids joined by ","; an empty or malformed list is error 400),
   "vd_search" (Search Start, InfoGet: "vdList", the found decoders from "offset" on, one
   more found per poll; Stop), "vd_search_ip" (SearchIP: the found decoder of "ip", else
-  error 404), "vd_time" (System TimeGet: the time zones and the server's own)
+  "success" false), "vd_time" (System TimeGet: the time zones and the server's own)
 ENTRIES lists the dispatch entries of all of them.
 """
 import copy
@@ -170,13 +170,69 @@ async def search(ctx):
 async def search_ip(ctx):
     page = store(ctx.state)
     ip = ctx.params.get("ip")
-    for found in page["found"]:
+    for found in page["found"] + page["decoders"]:
         if found.get("ip") == ip:
-            return {"success": True, "data": copy.deepcopy(found)}
-    return {"success": False, "error": {"code": 404}}
+            return {"success": True, "data": {"success": True, "vdInfo": copy.deepcopy(found)}}
+    return {"success": True, "data": {"success": False}}
 
 
 @registry.handler("vd_time")
 async def time_get(ctx):
     return {"success": True, "data": [{"success": True, "data": {"zonedata": TIME_ZONES}},
                                       {"success": True, "data": {"timezone": "Amsterdam"}}]}
+
+
+# Adding and editing decoders: "Add" {"data": {...}} registers a decoder that is being
+# configured (it settles like the others) with the layout it was given; "Edit" {"data": {...}}
+# changes the decoder of "vdId". A name or address another decoder has is error 400.
+ENTRIES += [{"api": API, "method": m, "handler": "vd_save"} for m in ("Add", "Edit")]
+
+
+def _taken(page, data, own_id):
+    for decoder in page["decoders"]:
+        if decoder["id"] == own_id:
+            continue
+        if data.get("name") and decoder["name"] == data.get("name"):
+            return True
+        if data.get("newIP") and data.get("dhcp") != "DHCP" and decoder["ip"] == data.get("newIP"):
+            return True
+    return False
+
+
+def _apply(decoder, data):
+    decoder["name"] = data.get("name", decoder["name"])
+    decoder["dhcp"] = data.get("dhcp") == "DHCP"
+    if not decoder["dhcp"] and data.get("newIP"):
+        decoder["ip"] = data["newIP"]
+    for member, key in (("mask", "subnet"), ("gateway", "gateway"), ("dns", "dns"), ("timezone", "timezone"),
+                        ("language", "language"), ("macAddr", "mac"), ("version", "version")):
+        if isinstance(data.get(key), str) and data.get(key):
+            decoder[member] = data[key]
+    for member in ("maxch", "capFlags"):
+        if member in data:
+            decoder[member] = _int(data[member], decoder[member])
+
+
+@registry.handler("vd_save")
+async def save_decoder(ctx):
+    page = store(ctx.state)
+    data = ctx.params.get("data")
+    if not isinstance(data, dict):
+        return {"success": False, "error": {"code": 400}}
+    method = _method(ctx)
+    if method == "Add":
+        if _taken(page, data, None):
+            return {"success": False, "error": {"code": 400}}
+        number = max([d["id"] for d in page["decoders"]] + [0]) + 1
+        decoder = _normalize({"id": number, "ip": data.get("ip", ""), "platform": data.get("platform", ""),
+                              "status": 1, "defLayout": data.get("layoutName", "")}, number)
+        _apply(decoder, data)
+        page["decoders"].append(decoder)
+        return {"success": True, "data": {"vdId": number}}
+    own = _int(data.get("vdId"), 0)
+    chosen = [d for d in page["decoders"] if d["id"] == own]
+    if not chosen or _taken(page, data, own):
+        return {"success": False, "error": {"code": 400}}
+    _apply(chosen[0], data)
+    return {"success": True}
+

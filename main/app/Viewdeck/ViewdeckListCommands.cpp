@@ -1,0 +1,150 @@
+// The decoder list's buttons, commands and the windows it opens.
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Viewdeck/ViewdeckAddWizard.h"
+#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/ViewdeckEditSettings.h"
+#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/ViewdeckListWidget.h"
+#include "main/app/Viewdeck/ViewdeckRows.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/LayoutEditor/LayoutEditor.h"
+
+#include <QPushButton>
+#include <QStandardItemModel>
+
+QList<Json::Value> ViewdeckListWidget::SelectedRecords() const
+{
+    QList<Json::Value> records;
+    if (!m_pListView->selectionModel())
+        return records;
+    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+        records << VdRecordOfRow(index);
+    return records;
+}
+
+void ViewdeckListWidget::SlotUpdateButtonStatus()
+{
+    const VdButtonState state = VdButtonRules(SelectedRecords());
+    m_pAdd->setEnabled(true);
+    m_pDelete->setEnabled(state.deleteButton);
+    m_pEdit->setEnabled(state.editMenu);
+    m_pEditSettings->setEnabled(state.editSettings);
+    m_pEditLiveView->setEnabled(state.editLiveView);
+    m_pEnableMenu->setEnabled(state.enableMenu);
+    m_pEnable->setEnabled(state.enable);
+    m_pDisable->setEnabled(state.disable);
+    m_pLockMenu->setEnabled(state.lockMenu);
+    m_pLock->setEnabled(state.lock);
+    m_pUnlock->setEnabled(state.unlock);
+}
+
+UlvoMsgWidget* ViewdeckListWidget::ShowMessage(const QString& text, int buttonSet)
+{
+    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(this, text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION,
+                                               buttonSet, true);
+    return m_pLastMessage.data();
+}
+
+bool ViewdeckListWidget::CheckSelectionCompatible()
+{
+    if (!VdSelectionProhibited(SelectedRecords()))
+        return false;
+    ShowMessage(GetTextByKey(QStringLiteral("viewdeck_operation_prohibited")), MSG_BUTTONS_OK);
+    return true;
+}
+
+void ViewdeckListWidget::OpenOwned(UlvoBaseWindow* window)
+{
+    window->SetParentModalWin(this);
+    window->SetParentAppWin(this);
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(window);
+    else
+        window->show();
+}
+
+void ViewdeckListWidget::SlotEditSettings()
+{
+    if (CheckSelectionCompatible())
+        return;
+    const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
+    if (!m_pEditSettings->isEnabled() || rows.size() != 1)
+        return;
+    auto* editor = new ViewdeckEditSettings(m_pController);
+    connect(editor, &ViewdeckEditSettings::SigSaveDone, this, &ViewdeckListWidget::SlotSilentRefresh);
+    editor->LoadFromIndex(rows.first());
+    OpenOwned(editor);
+}
+
+void ViewdeckListWidget::SlotEditLiveView()
+{
+    if (CheckSelectionCompatible())
+        return;
+    const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
+    if (!m_pEditLiveView->isEnabled() || rows.size() != 1)
+        return;
+    auto* editor = new LayoutEditorVd(2, GetHbId());
+    editor->EditDecoderLayouts(rows.first());
+    OpenOwned(editor);
+}
+
+void ViewdeckListWidget::SlotAddVd()
+{
+    auto* wizard = new ViewdeckAddWizard(m_pController);
+    connect(wizard, &ViewdeckAddWizard::SigFinished, this, &ViewdeckListWidget::SlotSilentRefresh);
+    OpenOwned(wizard);
+}
+
+void ViewdeckListWidget::SlotDoCmd(int Method)
+{
+    if (Method != VD_CMD_DELETE) {
+        SendCmd(Method);
+        return;
+    }
+    UlvoMsgWidget* box = ShowMessage(GetTextByKey(QStringLiteral("viewdeck_confirm_delete_vd")), MSG_BUTTONS_YES_NO);
+    if (box)
+        connect(box, &UlvoMsgWidget::SigYesClicked, this, &ViewdeckListWidget::SlotDoDelete);
+}
+
+void ViewdeckListWidget::SlotDoDelete()
+{
+    SendCmd(VD_CMD_DELETE);
+}
+
+void ViewdeckListWidget::SendCmd(int method)
+{
+    if (VdCommandChecksCompatibility(method) && CheckSelectionCompatible())
+        return;
+    m_pListView->SaveSelection();
+    const QString name = VdCommandName(method);
+    const QString ids = VdCommandIds(SelectedRecords(), method);
+    ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_DEBUG, "method = [%s], vdlists = [%s]", qUtf8Printable(name),
+             qUtf8Printable(ids));
+    emit SigMask();
+    Json::Value params(Json::objectValue);
+    params["vdlists"] = ids.toStdString();
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Viewdeck"), name, 1, GetHbId(), params,
+               MakeCustomCallback(this, &ViewdeckListWidget::SendCmdCallback));
+}
+
+void ViewdeckListWidget::SendCmdCallback(bool ok, const Json::Value& data)
+{
+    if (ok) {
+        m_blSilent = false;
+        m_pCategory->ReloadSelected(false);
+        return;
+    }
+    emit SigUnmask();
+    ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Failed to send webapi.");
+    // The operator has to learn that nothing changed, and why.
+    m_pLastMessage = ShowErrorMsgBox(this, data);
+}
