@@ -4,7 +4,9 @@ GetEventConf, SetEventConf, GetEncodingList) and the Transactions add-on of each
 
 Save takes "objectJson" (a record): id 0 adds a device under the next id, another id replaces
 that device. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes "arrayJson" and
-keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise.
+keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise. When the
+run has the stores' POS device list (routes/global_stores.py, the demo), a saved device goes into
+that list too, so "Enum" lists it, and new ids follow the ids already there.
 
   POST /__test__/pos-devices {"addon": {"2": false}}        the add-on state of servers
   POST /__test__/pos-devices {"enable_fail": 117}           Enable fails with that code (0: not)
@@ -50,6 +52,14 @@ def _server(ctx):
     return int((inner or {}).get("hbId") or 0)
 
 
+def _listed_devices(state):
+    stores = state.extensions.get("global_stores")
+    if not isinstance(stores, dict):
+        return []
+    listed = stores.get("posdevices", {}).get("data") if isinstance(stores.get("posdevices"), dict) else None
+    return listed if isinstance(listed, list) else []
+
+
 @registry.handler("pos_devices")
 async def pos_devices(ctx):
     page = store(ctx.state)
@@ -58,11 +68,17 @@ async def pos_devices(ctx):
         device = _decoded(ctx.params.get("objectJson"))
         if not isinstance(device, dict):
             return {"success": False, "error": {"code": 401}}
+        listed = _listed_devices(ctx.state)
         ident = int(device.get("id") or 0)
         if ident == 0:
-            ident = page["next"]
-            page["next"] += 1
-        page["devices"][ident] = dict(device, id=ident)
+            ident = max([page["next"]] + [int(d.get("id") or 0) + 1 for d in listed])
+            page["next"] = ident + 1
+        saved = page["devices"][ident] = dict(device, id=ident)
+        if listed is not None and isinstance(listed, list):
+            kept = dict(next((d for d in listed if d.get("id") == ident), {}), **saved)
+            if kept.get("hb_id", 0) == 0:
+                kept["id_on_rec_server"] = ident
+            listed[:] = [d for d in listed if d.get("id") != ident] + [kept]
         return {"success": True, "data": {"id": ident}}
     if method == "GetEventConf":
         ident = int(ctx.params.get("id") or 0)
@@ -71,9 +87,6 @@ async def pos_devices(ctx):
         events = _decoded(ctx.params.get("arrayJson"))
         if not isinstance(events, list):
             return {"success": False, "error": {"code": 401}}
-        for event in events:
-            if isinstance(event, dict):
-                page["events"].setdefault(int(event.get("pos_id") or 0), [])
         for ident in {int(e.get("pos_id") or 0) for e in events if isinstance(e, dict)}:
             page["events"][ident] = [e for e in events if isinstance(e, dict) and int(e.get("pos_id") or 0) == ident]
         return {"success": True, "data": {}}
@@ -85,9 +98,10 @@ async def pos_devices(ctx):
 @registry.handler("pos_addons")
 async def pos_addons(ctx):
     page = store(ctx.state)
-    if int(ctx.params.get("service") or 0) != 7:
-        return {"success": False, "error": {"code": 101}}
     server = str(_server(ctx))
+    if int(ctx.params.get("service") or 0) != 7:
+        # Other add-ons than Transactions are there and enabled.
+        return {"success": True, "data": {"blEnabled": True}}
     if _method(ctx) == "Enable":
         if page["enable_fail"]:
             return {"success": False, "error": {"code": page["enable_fail"]}}
