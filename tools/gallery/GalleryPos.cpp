@@ -14,6 +14,7 @@
 #include "main/app/Transaction/TransEditWindow.h"
 #include "main/app/Transaction/Wizard/TransAddWizard.h"
 #include "main/app/Transaction/Wizard/TransAddWizardPages.h"
+#include "main/app/Transaction/Wizard/TransStreamItems.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -124,8 +125,8 @@ UlvoBaseWindow* BuildPosEditGallery()
     // The stream list and the snapshot as the server would answer them.
     UlvoComboBox* streams = display->GetStreamCombo();
     streams->clear();
-    streams->AddItem(TransWizardGeneralPage::StreamItemText(0, QStringLiteral("1920x1080"), 30), 0);
-    streams->AddItem(TransWizardGeneralPage::StreamItemText(1, QStringLiteral("1280x720"), 15), 1);
+    streams->AddItem(StreamItemText(0, QStringLiteral("1920x1080"), 30), 0);
+    streams->AddItem(StreamItemText(1, QStringLiteral("1280x720"), 15), 1);
     streams->setCurrentIndex(0);
     // After the gallery's own snapshot request, which finds no server, has failed.
     QTimer::singleShot(600, display, [display] { display->SlotSnapshotLoaded(QString(), DrawCheckoutPicture()); });

@@ -20,6 +20,7 @@
 #include "main/app/Transaction/PosDeviceRecord.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/app/Transaction/Wizard/TransPreviewResources.h"
+#include "main/app/Transaction/Wizard/TransStreamItems.h"
 #include "main/app/Transaction/Wizard/TransparentSlider.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/DestructibleVar.h"
@@ -43,15 +44,6 @@ UlvoElideLabel* ColonLabel(QWidget* parent, const char* key)
 void AddChoice(UlvoComboBox* combo, const char* key, int data)
 {
     combo->AddItem(TranslateTextKey(key), data);
-}
-
-QString ProfileName(int type)
-{
-    switch (type) {
-    case 1: return TranslateTextKey("camera_profile_balanced");
-    case 2: return TranslateTextKey("camera_profile_low_bandwidth");
-    default: return TranslateTextKey("camera_profile_high_quality");
-    }
 }
 } // namespace
 
@@ -290,25 +282,15 @@ void TransWizardGeneralPage::SlotRequestStreamInfo(int StmType)
 void TransWizardGeneralPage::StreamInfoBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
 {
     m_streamReqId = 0;
-    if (!ok || !data.isObject() || !data["cameras"].isArray() || data["cameras"].empty())
+    QList<TransStreamItem> items;
+    if (!ok || !ParseStreamItems(data, items))
         return;
-    const Json::Value& camera = data["cameras"][0];
-    const bool thirdStream = GetJsonBool(camera, "blThirdStream", false);
     auto* context = dynamic_cast<DestructibleVar*>(custom.data());
     const int stmType = context ? context->GetValue().toInt() : kFirstStream;
     UlvoSignalBlocker blocker(m_pStream);
     m_pStream->clear();
-    const Json::Value& streams = camera["stm_info"];
-    if (streams.isArray()) {
-        for (const Json::Value& entry : streams) {
-            const int type = GetJsonInt(entry, "type", 0);
-            if (type == 2 && !thirdStream)
-                continue;
-            m_pStream->AddItem(StreamItemText(type, QString::fromStdString(GetJsonString(entry, "resolution", "0x0")),
-                                              GetJsonInt(entry, "fps", 0)),
-                               type);
-        }
-    }
+    for (const TransStreamItem& item : items)
+        m_pStream->AddItem(item.text, item.type);
     if (!m_pPairCheck->isChecked())
         m_pStream->setCurrentIndex(-1);
     else if (stmType == kFirstStream)
@@ -316,11 +298,6 @@ void TransWizardGeneralPage::StreamInfoBack(bool ok, const Json::Value& data, co
     else
         m_pStream->SetCurrentByData(stmType, -1);
     m_savedStream = m_pStream->GetCurrentData(0).toInt();
-}
-
-QString TransWizardGeneralPage::StreamItemText(int type, const QString& resolution, int fps)
-{
-    return QStringLiteral("%1 (%2, %3FPS)").arg(ProfileName(type), resolution, QString::number(fps));
 }
 
 void TransWizardGeneralPage::SlotChkPairCamToggled(bool blChecked)

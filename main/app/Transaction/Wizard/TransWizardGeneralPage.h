@@ -41,8 +41,6 @@ public:
     // saved one is gone): such a device would be saved paired with camera 0.
     bool IsCameraLegal() const;
 
-    // The stream item text of a "stm_info" entry: "%1 (%2, %3FPS)".
-    static QString StreamItemText(int type, const QString& resolution, int fps);
     // The image scaled into a preview of the given size, kept in proportion.
     static QImage ScaleToPreview(const QImage& image, const QSize& preview);
 

@@ -14,6 +14,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 #include "main/app/Transaction/EventConfig/TransWizardEventPage.h"
@@ -36,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -181,6 +183,8 @@ private slots:
     void addOnQuestionAndEnable();
     void wizardRefusesPairingWithoutCamera();
     void editTabsFollowConnector();
+    void editLeavingDefinitionTabStopsCapture();
+    void editCloseAsksWhenDirty();
     void editValidationOrder_data();
     void editValidationOrder();
     void editCompoundContents_data();
@@ -236,8 +240,9 @@ void TestTransDeviceWindows::wizardPagesPerConnector()
 {
     QFETCH(int, connector);
     QFETCH(bool, definition);
-    if (connector == 1 && !TransWizardInfoPage().SupportsSerialPort())
-        QSKIP("the test server's model has no serial port");
+    // A serial device needs a recorder model with a serial port.
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{
+        {QStringLiteral("HBModelName"), connector == 1 ? TransWizardInfoPage::SerialPortModels().first() : QString()}});
     QPointer<TransAddWizard> wizard = new TransAddWizard(nullptr);
     QCOMPARE(wizard->minimumSize(), QSize(850, 618));
     wizard->show();
@@ -276,6 +281,7 @@ void TestTransDeviceWindows::wizardPagesPerConnector()
     QVERIFY(!device.isMember("omit_segments"));  // the wizard has no transaction settings page
     QVERIFY(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AddOns")).isEmpty());
     wizard->close();
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap());
 }
 
 void TestTransDeviceWindows::wizardSavesWithActFromHost()
@@ -414,6 +420,43 @@ void TestTransDeviceWindows::editTabsFollowConnector()
     QCOMPARE(tabs->count(), 4);
     QVERIFY(!tabs->Members().contains(window->GetDefinitionPage()));
     window->close();
+}
+
+void TestTransDeviceWindows::editLeavingDefinitionTabStopsCapture()
+{
+    QStandardItemModel model;
+    TransEditWindow* window = OpenEditor(model, StoreTest::J(kTill));
+    window->GetTabs()->setCurrentWidget(window->GetDefinitionPage());
+    window->GetDefinitionPage()->StartCollecting();
+    QVERIFY(StoreTest::WaitFor([&] { return window->GetInputClient()->IsConnected(); }));
+    QTabBar* bar = window->GetTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+    QVERIFY(StoreTest::WaitFor([&] {
+        return !StoreTest::Server().Requests(kDeviceApi, QStringLiteral("DisconnectAnonymousDevice")).isEmpty();
+    }));
+    QVERIFY(!window->GetInputClient()->IsConnected());
+    window->close();
+}
+
+void TestTransDeviceWindows::editCloseAsksWhenDirty()
+{
+    QStandardItemModel model;
+    QPointer<TransEditWindow> window = OpenEditor(model, StoreTest::J(kTill));
+    window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 3"));
+    window->GetButton(BOTTOM_BAR_CLOSE)->click();
+    QVERIFY(StoreTest::WaitFor([&] { return !OpenBoxes().isEmpty(); }));
+    QVERIFY(window->isVisible());
+    OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
+    QVERIFY(StoreTest::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }));
+    // Unchanged: closes at once.
+    QPointer<TransEditWindow> clean = OpenEditor(model, StoreTest::J(kTill));
+    clean->GetButton(BOTTOM_BAR_CLOSE)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(clean.isNull());
+    QVERIFY(OpenBoxes().isEmpty());
 }
 
 void TestTransDeviceWindows::editValidationOrder_data()
