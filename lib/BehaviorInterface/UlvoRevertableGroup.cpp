@@ -47,3 +47,8 @@ void UlvoRevertableGroup::RemoveAt(int index)
     if (index >= 0 && index < m_members.size())
         m_members.removeAt(index);
 }
+
+void UlvoRevertableGroup::InsertRevertable(int index, UlvoRevertable* member)
+{
+    m_members.insert(qBound(0, index, m_members.size()), member);
+}

@@ -15,6 +15,8 @@ public:
     // Removes the member at a position (a tab that goes); nothing for a position out of range.
     void RemoveAt(int index);
     const QList<UlvoRevertable*>& Members() const { return m_members; }
+    // Puts the member at a position (a tab inserted there), clamped to the list.
+    void InsertRevertable(int index, UlvoRevertable* member);
 
     void ResetToDefault() override;
     void Revert() override;

@@ -1234,6 +1234,43 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(alerts(calm, other), {0})
 
 
+class TestDemoPosDevices(unittest.TestCase):
+    """The POS device windows' calls change the site: a server of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = DemoServer("--demo-no-clips")
+        cls.base = cls.server.base
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def test_pos_device_added_then_edited_in_one_compound_call(self):
+        device = {"id": 0, "hb_id": 0, "name": "Till 2", "connector": 0, "host": "127.0.8.2", "port": "9100",
+                  "status": 5, "enable": True}
+        saved = post(self.base, "ULVO.Tarnwatch.Transactions.Device", "Save", 1,
+                     objectJson=json.dumps(device), actFromHost=False)
+        self.assertTrue(saved["success"])
+        ident = saved["data"]["id"]
+        tills = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum", 1)["data"]
+        self.assertIn("Till 2", [d["name"] for d in tills])
+        edited = dict(device, id=ident, name="Till 2b")
+        events = [{"define_id": 0, "pos_id": ident, "id": 0, "content": "VOID", "is_regular": False}]
+        compound = [{"api": "ULVO.Tarnwatch.Transactions.Device", "method": "Save", "version": 1,
+                     "objectJson": json.dumps(edited), "actFromHost": False},
+                    {"api": "ULVO.Tarnwatch.Transactions.Device", "method": "SetEventConf", "version": 1,
+                     "arrayJson": json.dumps(events)}]
+        reply = data(self.base, "ULVO.Entry.Request", "request", 1, stop_when_error=False, mode="sequential",
+                     compound=compound)
+        self.assertEqual([r["success"] for r in reply["result"]], [True, True])
+        tills = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum", 1)["data"]
+        self.assertEqual([d["name"] for d in tills if d["id"] == ident], ["Till 2b"])
+        conf = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "GetEventConf", 1, id=ident)["data"]
+        self.assertEqual([e["content"] for e in conf], ["VOID"])
+        self.assertTrue(data(self.base, "ULVO.Tarnwatch.AddOns", "GetInfo", 1, service=7)["blEnabled"])
+
+
 class TestDemoParts(unittest.TestCase):
     def test_event_map_marks_motion_parts_and_fills_the_day(self):
         cam = {"id": 7, "ownerHbId": 0, "camIdOnRecServer": 7, "name": "Yard", "folder": "cam7"}

@@ -1,6 +1,7 @@
 // Shows a base window with each basic field type of the widget library on a stand-in
 // desktop, so that the look can be checked on screen or in a screenshot; --items shows
-// the item views instead, --fields the filter fields, --pos the POS data definition page.
+// the item views instead, --fields the filter fields, --pos the POS data definition page,
+// --pos-edit and --pos-add the POS device edit window and add wizard.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Button/UlvoSpecialButtons.h"
@@ -294,6 +295,20 @@ int main(int argc, char** argv)
         pos->show();
         pos->raise();
         pos->SlotMoveWindow(QPoint(10, 10));
+    }
+
+    if (args.contains(QStringLiteral("--pos-edit"))) {
+        UlvoBaseWindow* edit = BuildPosEditGallery();
+        edit->show();
+        edit->raise();
+        edit->SlotMoveWindow(QPoint(120, 50));
+    }
+
+    if (args.contains(QStringLiteral("--pos-add"))) {
+        UlvoBaseWindow* add = BuildPosAddGallery();
+        add->show();
+        add->raise();
+        add->SlotMoveWindow(QPoint(120, 60));
     }
 
     if (args.contains(QStringLiteral("--message")))

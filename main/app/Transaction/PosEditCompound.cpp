@@ -59,5 +59,10 @@ PosCompoundFailure FindCompoundFailure(bool ok, const Json::Value& data, const J
         failure.code = GetJsonInt(result["error"], "code", 0);
         return failure;
     }
+    // An entry the reply has no result for did not run: it was not saved.
+    if (compound.isArray() && results.size() < compound.size()) {
+        failure.index = int(results.size());
+        failure.method = methodOf(failure.index);
+    }
     return failure;
 }

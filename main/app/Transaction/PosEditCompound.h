@@ -18,5 +18,6 @@ struct PosCompoundFailure
     int code = 0;
     bool IsFailed() const { return index >= 0; }
 };
-// A reply without a result per entry counts as failed at entry 0 when the call itself failed.
+// A reply without a result per entry counts as failed at entry 0 when the call itself failed;
+// a result list shorter than the entries sent fails at the first entry without one.
 PosCompoundFailure FindCompoundFailure(bool ok, const Json::Value& data, const Json::Value& params);

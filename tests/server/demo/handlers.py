@@ -179,6 +179,10 @@ def _entries(demo):
     # The Home Mode app: the switch, the geofence with two bound phones, the schedule, the
     # home-mode settings and the action rules, kept per run.
     entries += [dict(e) for e in route_module("homemode").ENTRIES]
+    # The POS device windows: saves that the device list shows, the devices' events, the
+    # encodings, the Transactions add-on of each server and the edit window's compound save.
+    entries += [dict(e) for e in route_module("pos_devices").ENTRIES]
+    entries += [dict(e) for e in route_module("entry_request").ENTRIES]
     return [normalize_entry(e, "demo site") for e in entries]
 
 

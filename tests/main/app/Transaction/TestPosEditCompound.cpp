@@ -87,6 +87,8 @@ void TestPosEditCompound::failedEntryFound_data()
     QTest::newRow("call failed") << false << R"({"error": {"code": 105}})" << 0 << "Save" << 105;
     QTest::newRow("no results read as applied") << true << R"({})" << -1 << "" << 0;
     QTest::newRow("result of another type") << true << R"({"result": "x"})" << -1 << "" << 0;
+    QTest::newRow("an entry without a result") << true << R"({"result": [{"success": true}]})" << 1 << "SetEventConf"
+                                               << 0;
 }
 
 void TestPosEditCompound::failedEntryFound()

@@ -18,6 +18,8 @@ QObject* NewTestTransEventConfig();
 QObject* NewTestTransparentSlider();
 QObject* NewTestTextFilterTable();
 QObject* NewTestTransDefinitionPage();
+QObject* NewTestTransGeneralPage();
+QObject* NewTestTransDeviceWindows();
 
 int main(int argc, char** argv)
 {
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
         eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider()),
-        filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get()}) == 0 ? 0 : 1;
+        filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage()),
+        generalPage(NewTestTransGeneralPage()), deviceWindows(NewTestTransDeviceWindows());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get(), generalPage.get(), deviceWindows.get()}) == 0 ? 0 : 1;
 }

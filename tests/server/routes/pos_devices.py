@@ -1,0 +1,122 @@
+"""The POS devices a client adds and edits ("ULVO.Tarnwatch.Transactions.Device" Save,
+GetEventConf, SetEventConf, GetEncodingList) and the Transactions add-on of each server
+("ULVO.Tarnwatch.AddOns" GetInfo and Enable for service 7), kept per run.
+
+Save takes "objectJson" (a record): id 0 adds a device under the next id, another id replaces
+that device. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes "arrayJson" and
+keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise. When the
+run has the stores' POS device list (routes/global_stores.py, the demo), a saved device goes into
+that list too, so "Enum" lists it, and new ids follow the ids already there.
+
+  POST /__test__/pos-devices {"addon": {"2": false}}        the add-on state of servers
+  POST /__test__/pos-devices {"enable_fail": 117}           Enable fails with that code (0: not)
+  POST /__test__/pos-devices {}                             answers {"devices": [...],
+                                                            "events": {id: [...]}, "addon": {...}}
+"""
+import json
+
+from tarnserver import registry
+
+API = "ULVO.Tarnwatch.Transactions.Device"
+ADDONS = "ULVO.Tarnwatch.AddOns"
+ENCODINGS = [["UTF-8", ""], ["BIG5", "LANG_CHT"], ["SHIFT_JIS", "LANG_JPN"], ["ISO-8859-1", ""]]
+ENTRIES = [{"api": API, "method": m, "handler": "pos_devices"} for m in (
+    "Save", "GetEventConf", "SetEventConf", "GetEncodingList")] + [
+    {"api": ADDONS, "method": m, "handler": "pos_addons"} for m in ("GetInfo", "Enable")]
+
+
+def store(state):
+    page = state.extensions.get("pos_devices")
+    if page is None:
+        page = state.extensions["pos_devices"] = {"devices": {}, "next": 1, "events": {}, "addon": {},
+                                                  "enable_fail": 0}
+    return page
+
+
+def _decoded(value):
+    if isinstance(value, str):
+        try:
+            return json.loads(value)
+        except ValueError:
+            return None
+    return value
+
+
+def _method(ctx):
+    inner = ctx.record.get("inner")
+    return (inner or {}).get("api_method") or ctx.record.get("api_method") or ""
+
+
+def _server(ctx):
+    inner = ctx.record.get("inner")
+    return int((inner or {}).get("hbId") or 0)
+
+
+def _listed_devices(state):
+    stores = state.extensions.get("global_stores")
+    if not isinstance(stores, dict):
+        return []
+    listed = stores.get("posdevices", {}).get("data") if isinstance(stores.get("posdevices"), dict) else None
+    return listed if isinstance(listed, list) else []
+
+
+@registry.handler("pos_devices")
+async def pos_devices(ctx):
+    page = store(ctx.state)
+    method = _method(ctx)
+    if method == "Save":
+        device = _decoded(ctx.params.get("objectJson"))
+        if not isinstance(device, dict):
+            return {"success": False, "error": {"code": 401}}
+        listed = _listed_devices(ctx.state)
+        ident = int(device.get("id") or 0)
+        if ident == 0:
+            ident = max([page["next"]] + [int(d.get("id") or 0) + 1 for d in listed])
+            page["next"] = ident + 1
+        saved = page["devices"][ident] = dict(device, id=ident)
+        if listed is not None and isinstance(listed, list):
+            kept = dict(next((d for d in listed if d.get("id") == ident), {}), **saved)
+            if kept.get("hb_id", 0) == 0:
+                kept["id_on_rec_server"] = ident
+            listed[:] = [d for d in listed if d.get("id") != ident] + [kept]
+        return {"success": True, "data": {"id": ident}}
+    if method == "GetEventConf":
+        ident = int(ctx.params.get("id") or 0)
+        return {"success": True, "data": {"data": page["events"].get(ident, [])}}
+    if method == "SetEventConf":
+        events = _decoded(ctx.params.get("arrayJson"))
+        if not isinstance(events, list):
+            return {"success": False, "error": {"code": 401}}
+        for ident in {int(e.get("pos_id") or 0) for e in events if isinstance(e, dict)}:
+            page["events"][ident] = [e for e in events if isinstance(e, dict) and int(e.get("pos_id") or 0) == ident]
+        return {"success": True, "data": {}}
+    if method == "GetEncodingList":
+        return {"success": True, "data": {"encoding": ENCODINGS}}
+    return {"success": False, "error": {"code": 103}}
+
+
+@registry.handler("pos_addons")
+async def pos_addons(ctx):
+    page = store(ctx.state)
+    server = str(_server(ctx))
+    if int(ctx.params.get("service") or 0) != 7:
+        # Other add-ons than Transactions are there and enabled.
+        return {"success": True, "data": {"blEnabled": True}}
+    if _method(ctx) == "Enable":
+        if page["enable_fail"]:
+            return {"success": False, "error": {"code": page["enable_fail"]}}
+        page["addon"][server] = True
+        return {"success": True, "data": {}}
+    return {"success": True, "data": {"blEnabled": page["addon"].get(server, True)}}
+
+
+@registry.control("pos-devices")
+async def pos_devices_control(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    page = store(ctx.state)
+    if "addon" in body:
+        page["addon"].update({str(k): bool(v) for k, v in body["addon"].items()})
+    if "enable_fail" in body:
+        page["enable_fail"] = int(body["enable_fail"])
+    return {"ok": True, "devices": list(page["devices"].values()),
+            "events": {str(k): v for k, v in page["events"].items()}, "addon": page["addon"]}
