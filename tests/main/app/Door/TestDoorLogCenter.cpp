@@ -142,6 +142,7 @@ private slots:
     void filterParams();
     void filterApplyWithAllSourcesDropsTheCondition();
     void filteredListAndConditionBar();
+    void failedSourceListsKeepTheChoices();
     void actionsPerItemSet_data();
     void actionsPerItemSet();
     void clearIsBuiltWhenAsked();
@@ -463,6 +464,27 @@ void TestDoorLogCenter::filteredListAndConditionBar()
     QCOMPARE(LastParams("ListLog")["blType"].toBool(), false);
     QVERIFY(Tab->GetConditionBar()->isHidden());
     QVERIFY(!Tab->GetMenuItems(1).at(ITEMSET_ALL)->isHidden());
+}
+
+void TestDoorLogCenter::failedSourceListsKeepTheChoices()
+{
+    QVERIFY(OpenTab());
+    DoorLogFilter* filter = Tab->GetFilter();
+    EventSourceComboBoxGroup* sources = filter->GetEventSourceGroup();
+    QVERIFY(StoreTest::WaitFor([&] { return filter->GetSourceCombo()->count() == 2; }));
+    sources->GetTypeField()->SetSelectedIds({EventSourceComboBoxGroup::SOURCE_DOOR});
+    sources->RebuildItemField();
+    const int doors = sources->GetItemField()->GetOptionCount();
+    QVERIFY(doors > 0);
+    // A failed reload is no empty site: what the fields offer stays.
+    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "Enum"}, {"code", 400}}).isNull());
+    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "ListDoor"}, {"code", 400}}).isNull());
+    const int enums = LogRequests("Enum").size();
+    filter->LoadSourceLists();
+    QVERIFY(StoreTest::WaitFor([&] { return LogRequests("Enum").size() > enums; }));
+    StoreTest::Settle(300);
+    QCOMPARE(filter->GetSourceCombo()->count(), 2);
+    QCOMPARE(sources->GetItemField()->GetOptionCount(), doors);
 }
 
 void TestDoorLogCenter::actionsPerItemSet_data()
