@@ -1,6 +1,7 @@
 // Feeds arbitrary input to the door app's reply handlers: as controller records into list
 // items and their door helpers, as a controller poll reply, as the rule list, the door list,
-// a rule's schedule objects into the recurrence and one-time pages, and as the log settings.
+// a rule's schedule objects into the recurrence and one-time pages, as the log settings, and
+// as door log entries, log polls and the log filter's source lists.
 // Whatever arrives, nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
@@ -11,6 +12,9 @@
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorRecords.h"
+#include "main/app/Door/LogCenter/DoorLogCenterTab.h"
+#include "main/app/Door/LogCenter/DoorLogFilter.h"
+#include "main/app/Door/LogCenter/DoorLogList.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -32,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static DoorAccessRuleEditRecurrence* recurrence = new DoorAccessRuleEditRecurrence(nullptr);
     static DoorAccessRuleEditOneTime* oneTime = new DoorAccessRuleEditOneTime(nullptr);
     static DoorAdvancedTab* advanced = new DoorAdvancedTab(nullptr);
+    static DoorLogCenterTab* logCenter = new DoorLogCenterTab(nullptr);
     (void)headless;
     (void)app;
 
@@ -62,6 +67,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     advanced->OnControllerList(true, reply);
     advanced->SlotUpdateTree();
     (void)advanced->IsDirty();
+    // The door log: a record as a row and its texts, a poll reply, an entry's filter params,
+    // and the filter's source lists.
+    QStandardItemModel logRows;
+    logRows.appendRow(DoorLog::CreateItem(reply));
+    const QModelIndex logRow = logRows.index(0, 0);
+    (void)DoorLogListSpec::OwnerText(logRow);
+    (void)DoorLogListSpec::SourceText(logRow);
+    (void)DoorLogListSpec::EventText(logRow);
+    (void)DoorLogListSpec::IconPath(logRow);
+    (void)logCenter->GetListSpec()->TimeText(logRow);
+    logCenter->UpdateRecord(reply);
+    (void)logCenter->IsRecordInCategory(reply, reply);
+    (void)logCenter->MakeFilterParam(reply);
+    logCenter->GetFilter()->OnControllerList(true, reply);
+    logCenter->GetFilter()->OnDoorList(true, reply["data"]);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -1401,3 +1401,39 @@ if want vd-list || want vd-wizard || want vd-search; then
   fi
   stop_client
 fi
+
+if want door-log-center; then
+  # The door access app found through the task bar's search box, on its Log Center tab: a day
+  # of the demo's door log under "All Dates", cardholders let in or refused, forced doors and
+  # alarms in orange, the pointer over an entrance entry of the last hour showing its play
+  # button over the photo.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Door"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  settle 15
+  # A message box of the controller tab, when one came, goes first.
+  xdotool mousemove $((x + ${DOOR_BOX_OK_X:-509})) $((y + ${DOOR_BOX_OK_Y:-355})) click 1
+  settle 3
+  # The Log Center tab, after the controllers and the access rules.
+  xdotool mousemove $((x + ${DOOR_LOG_TAB_X:-338})) $((y + ${DOOR_LOG_TAB_Y:-122})) click 1
+  sleep 3
+  settle 15
+  xdotool mousemove $((x + ${DOOR_LOG_ROW_X:-345})) $((y + ${DOOR_LOG_ROW_Y:-218}))
+  sleep 2
+  settle 5
+  shot door-log-center
+  stop_client
+fi

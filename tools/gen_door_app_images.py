@@ -6,6 +6,8 @@ s 24, m 32, l 64, xl 72);
 ":/Door/images/<n>x/Thumb/icon_default_controller_<state>.png" and
 ":/Door/images/<n>x/Thumb/icon_default_door_<state>.png" (64 x 48), the state icons of a
 controller row and of a door row: normal, disconnected and disabled;
+":/Door/images/<n>x/Thumb/icon_thumb_cardholder.png" and "icon_thumb_user_door_anonymous.png"
+(64 x 48), a door log row's cardholder without a photo and an anonymous one;
 ":/Door/images/<n>x/Button/btn_plus_<state>.png" and "btn_minus_<state>.png" (28 x 28), the add
 and remove buttons of a schedule period: normal, hover, pressed and disabled.
 A controller is a box with a card reader slot and a keypad; a door is a door leaf with its
@@ -38,6 +40,16 @@ def controller(c, k, body, ground):
     for row in range(3):
         for col in range(3):
             img.circle(c, (25 + col * 7) * k, (28 + row * 8) * k, 2.2 * k, ground)
+
+
+def person(c, k, body, ground):
+    img.circle(c, 32 * k, 24 * k, 8 * k, body)
+    img.rrect(c, 18 * k, 35 * k, 46 * k, 56 * k, 9 * k, body)
+
+
+def anonymous(c, k, body, ground):
+    person(c, k, body, ground)
+    img.rect(c, 28 * k, 22 * k, 36 * k, 25 * k, ground)
 
 
 def app_icon(c, k):
@@ -85,6 +97,8 @@ def main():
             write("images/%dx/Thumb/icon_default_controller_%s.png" % (scale, state),
                   thumb(controller, colour, scale), files)
             write("images/%dx/Thumb/icon_default_door_%s.png" % (scale, state), thumb(door, colour, scale), files)
+        write("images/%dx/Thumb/icon_thumb_cardholder.png" % scale, thumb(person, "#6B7C88", scale), files)
+        write("images/%dx/Thumb/icon_thumb_user_door_anonymous.png" % scale, thumb(anonymous, "#8E99A1", scale), files)
         for kind in ("plus", "minus"):
             for state, colour in BUTTON_STATES.items():
                 write("images/%dx/Button/btn_%s_%s.png" % (scale, kind, state), button(kind, colour, scale), files)

@@ -184,3 +184,17 @@ const QMap<int, std::string>& DoorLogFilterKeys() { return kLogFilterKeys; }
 const QMap<int, int>& CardholderBatchEditTexts() { return kBatchEditTexts; }
 const QMap<int, QString>& CardholderBatchEditKeys() { return kBatchEditKeys; }
 const QList<DoorCtrlerSearchColumn>& DoorCtrlerSearchColumns() { return kSearchColumns; }
+
+const QList<DoorLogFilterEvent>& DoorLogFilterEvents()
+{
+    // Index 6 (type 7) belongs to no group, so the filter never offers it.
+    static const QList<DoorLogFilterEvent> events = {
+        {324, {1}},  {328, {2}},  {325, {3}},      {323, {4}},          {320, {5}},  {337, {6}},  {3680, {7}},
+        {372, {8}},  {371, {9}},  {375, {10}},     {374, {11}},         {370, {12}}, {369, {13}}, {377, {14}},
+        {376, {15}}, {388, {16}}, {389, {18, 19}}, {547, {20, 21}},     {479, {22}}, {494, {24, 25, 26}},
+        {529, {27}}, {338, {29}}, {395, {30}},     {410, {31}},         {414, {32}}, {422, {33}}, {419, {34}},
+        {473, {36}}, {471, {37}}, {448, {38}},     {455, {39}},         {456, {40}}, {457, {41}}, {458, {42, 43}},
+        {461, {44}}, {518, {45, 46}}, {521, {47}}, {538, {48, 49}},     {541, {50}},
+    };
+    return events;
+}

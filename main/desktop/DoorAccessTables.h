@@ -80,3 +80,12 @@ const QList<DoorCtrlerSearchColumn>& DoorCtrlerSearchColumns();
 extern const QString DoorCtrlerSearchIcon;
 extern const QSize DoorCtrlerAddWizardSize;
 extern const QSize DoorCtrlerEditorSize;
+
+// The events the door log filter offers (index 0 to 38): each one's text id and the server
+// event types it stands for.
+struct DoorLogFilterEvent
+{
+    int textId;
+    QList<int> types;
+};
+const QList<DoorLogFilterEvent>& DoorLogFilterEvents();

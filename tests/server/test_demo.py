@@ -716,6 +716,21 @@ class TestDemoSite(unittest.TestCase):
                        transDevIds="", schedule=schedule)
         self.assertFalse(refused["success"])
 
+    def test_door_log_center_lists_counts_and_plays(self):
+        api = "ULVO.Tarnwatch.AxisAcsCtrler"
+        counts = data(self.base, api, "CountByCategoryLog", 1, offset=0, limit=0, timezoneOffset=0)
+        self.assertEqual(counts["log_level"]["-1"], 72)
+        self.assertGreater(counts["log_level"]["2"], 5)
+        self.assertEqual(sum(n for k, n in counts["date"].items() if k != "-1"), 72)
+        page = data(self.base, api, "ListLog", 1, start=0, limit=50)
+        self.assertEqual((len(page["data"]), page["total"]), (50, 72))
+        times = [e["tmstmp"] for e in page["data"]]
+        self.assertEqual(times, sorted(times, reverse=True))
+        playable = [e for e in page["data"] if e["playback"]]
+        self.assertTrue(playable and all(e["cam_id"] > 0 and e["ctrler_id"] == 1 for e in playable))
+        alarms = data(self.base, api, "ListLog", 1, start=0, limit=50, filterType=2, blType=False)
+        self.assertTrue(alarms["data"] and all(e["log_level"] == 2 for e in alarms["data"]))
+
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
         total = counts["total"]

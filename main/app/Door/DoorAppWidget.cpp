@@ -9,6 +9,7 @@
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorResources.h"
+#include "main/app/Door/LogCenter/DoorLogCenterTab.h"
 #include "main/app/Help/HelpPageLocator.h"
 
 DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE, params)
@@ -25,7 +26,7 @@ DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE
     AddTab(m_pControllerTab, 322, QStringLiteral("axisacsctrler_list.html"), false);
     m_pRuleTab = new DoorAccessRuleListTab(m_pTabs);
     AddTab(m_pRuleTab, 326, QStringLiteral("axisacsctrler_list.html"), false);
-    // The log center comes after the rules.
+    AddTab(new DoorLogCenterTab(m_pTabs), 469, QStringLiteral("axisacsctrler_log_center.html"), false);
     auto* advanced = new DoorAdvancedTab(m_pTabs);
     AddTab(advanced, 3333, QStringLiteral("axisacsctrler_advanced.html"), true);
     m_pTabs->SetConfirmLostChange(true);

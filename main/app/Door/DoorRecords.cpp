@@ -256,3 +256,42 @@ QString GetStatusText(const QString& status)
     return QString();
 }
 } // namespace DoorAccessRule
+
+namespace DoorLog {
+QStandardItem* CreateItem(const Json::Value& entry)
+{
+    auto* item = new QStandardItem;
+    FillItemFromRecord(item, DoorLogRoleKeys(), entry);
+    return item;
+}
+
+QString GetEventText(int evtType)
+{
+    return DoorEventTypeText(evtType);
+}
+
+QString GetNoNameText(int type)
+{
+    return DoorPlaceholderName(type);
+}
+} // namespace DoorLog
+
+Json::Value DoorPollReplyRule(const Json::Value& countRule)
+{
+    Json::Value deleted(Json::objectValue);
+    deleted["type"] = "object";
+    deleted["required"]["data"]["type"] = "array";
+    Json::Value auInfo(Json::objectValue);
+    auInfo["type"] = "object";
+    auInfo["required"]["deleteByRecordId"] = deleted;
+    auInfo["required"]["timestamp"] = "int";
+    Json::Value counts(Json::objectValue);
+    counts["type"] = "object";
+    counts["required"]["recCnt"] = countRule;
+    counts["required"]["total"]["type"] = "int";
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["required"]["auInfo"] = auInfo;
+    rule["required"]["recCntData"] = counts;
+    return rule;
+}

@@ -164,3 +164,41 @@ QStandardItem* CreateItem(const Json::Value& rule);
 QColor GetStatusColor(const QString& status);
 QString GetStatusText(const QString& status);
 } // namespace DoorAccessRule
+
+// A door log entry: what a controller reported (access, door state, alarm...), with its
+// owner, its source and the camera that recorded it.
+namespace DoorLog {
+enum ITEM_ROLES {
+    ROLE_ID = 257,
+    ROLE_CTRLER_ID,
+    ROLE_EVT_TYPE,
+    ROLE_LOG_LEVEL,
+    ROLE_TMSTMP,
+    ROLE_OWNER_NAME,
+    ROLE_OWNER_TYPE,
+    ROLE_OWNER_DIRECT,
+    ROLE_OWNER_IDPT_TYPE,
+    ROLE_OWNER_INFO,
+    ROLE_SRC_NAME,
+    ROLE_SRC_TYPE,
+    ROLE_SRC_DIRECT,
+    ROLE_SRC_IDPT_TYPE,
+    ROLE_PHOTO_NAME,
+    ROLE_PHOTO_TMSTMP,
+    ROLE_PLAYBACK,
+    ROLE_CAM_HB_ID,
+    ROLE_CAM_ID,
+    ROLE_CAM_ID_ON_SERVER,
+};
+// Log levels of role 260.
+enum LOG_LEVEL { LEVEL_EVENT = 1, LEVEL_ALARM = 2 };
+QStandardItem* CreateItem(const Json::Value& entry);
+// The text of a server event type (1 to 58), "Unknown" for any other.
+QString GetEventText(int evtType);
+// What an owner or source without a name is called, by its type; empty for unknown types.
+QString GetNoNameText(int type);
+} // namespace DoorLog
+
+// The rule of a door list's poll reply: "auInfo" with its deleted ids and stamp, and
+// "recCntData" with counts that satisfy countRule and a total.
+Json::Value DoorPollReplyRule(const Json::Value& countRule);

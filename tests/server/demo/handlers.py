@@ -789,6 +789,7 @@ async def demo_doors(ctx):
         page = module.site(ctx.state)
         module.add_controllers(page, copy.deepcopy(_demo().stores["doors"]["controllers"]))
         module.add_rules(page, copy.deepcopy(_demo().stores["doors"]["rules"]))
+        module.add_logs(page, copy.deepcopy(_demo().stores["doors"].get("logs", [])))
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 

@@ -300,7 +300,42 @@ def _demo_doors(live):
         {"id": 3, "name": "Garage controller", "host": "127.0.8.13", "port": 8080, "model": "A1001",
          "mac_addr": "00:40:8C:10:00:13", "status": 1, "username": "operator", "door": garage,
          "idpoint": points(3, garage)},
-    ]}
+    ], "logs": _demo_door_logs(entrance, warehouse)}
+
+
+def _demo_door_logs(entrance, warehouse):
+    """A day of the door log, every 20 minutes, newest first: cardholders let in or refused at
+    the entrance and the warehouse, a forced door and a tamper alarm now and then, a dropped
+    events note. Entries of the last hour at the entrance, whose doors have recording cameras,
+    can be played."""
+    people = [("Alice Chen", "alice.jpg"), ("Bruno Weber", ""), ("", "Anonymous"), ("Dana Okafor", "")]
+    logs = []
+    now = int(time.time())
+    for n in range(72):
+        at = now - 60 - n * 1200
+        at_entrance = n % 3 != 2
+        door = (entrance if at_entrance else warehouse)[n % 2]
+        ctrler = 1 if at_entrance else 2
+        name, photo = people[n % len(people)]
+        entry = {"id": 1000 + n, "ctrler_id": ctrler, "tmstmp": at, "update_time": at, "door_id": door["id"],
+                 "src_name": door["name"], "src_type": 6, "owner_name": name, "owner_type": 1, "photo_name": photo,
+                 "evt_type": 1, "log_level": 1}
+        if n % 9 == 4:
+            entry.update(evt_type=4, log_level=2)  # access denied
+        elif n % 11 == 6:
+            entry.update(evt_type=30, log_level=2, owner_name=door["name"], owner_type=6, photo_name="",
+                         owner_info={"status": 0x1000})  # forced open
+        elif n % 17 == 9:
+            entry.update(evt_type=42, log_level=2, owner_name="Reader", owner_type=8, owner_direct=0,
+                         owner_idpt_type=0, photo_name="")  # reader tampered
+        elif n == 23:
+            entry.update(evt_type=36, owner_name="", owner_type=5, photo_name="", src_name="", src_type=5,
+                         owner_info={"log_num": 5})
+        cam = door.get("cam_id", 0)
+        if at_entrance and cam and now - at < 3600:
+            entry.update(playback=True, cam_hb_id=door["cam_hb_id"], cam_id=cam, cam_id_on_server=cam)
+        logs.append(entry)
+    return logs
 
 
 def build(gs, seed, port, https):

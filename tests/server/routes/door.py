@@ -356,3 +356,203 @@ def _reset(state):
 
 
 registry.RESET_HOOKS.append(_reset)
+
+
+# ---- the door log ------------------------------------------------------------------------
+"""The door log of the site, kept per run beside the controllers:
+
+  POST /__test__/door-logs {"logs": [...], "append": false}
+      replaces (or extends) the log entries; missing members get defaults (id, controller 1,
+      event 1 "Access Granted", level 1, now); each may carry "door_id" (its door, for the
+      event-source filter); answers the count
+
+  fixture handlers: "door_logs" (ListLog: newest first, "start"/"limit" pages; with "update"
+  the poll: entries changed since the client's newest "update_time", the ids cleared since
+  "auActionTimestamp" and the counts), "door_log_count" (CountByCategoryLog: "date" days in the
+  request's "timezoneOffset", "log_level", "ctrler_id"), "door_log_ack" (AckAlarm: the matching
+  alarms acknowledged, their "update_time" moved on), "door_log_clear" (ClearLog: the matching
+  entries removed), "door_log_download" (DownloadLog: the matching entries as an HTML table,
+  honouring "Range: bytes=N-").
+A request's entries are those its params select: "filterType", "filterSource" and the time
+bounds whenever present (0 is no bound), the keyword, events and event sources when their "bl"
+key is true. "door-fail" scripts failures of these methods too.
+"""
+LOG_ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
+    ("ListLog", "door_logs"), ("CountByCategoryLog", "door_log_count"), ("AckAlarm", "door_log_ack"),
+    ("ClearLog", "door_log_clear"), ("DownloadLog", "door_log_download"))]
+ENTRIES += LOG_ENTRIES
+
+
+def log_site(page):
+    page.setdefault("logs", [])
+    page.setdefault("log_deleted", [])
+    page.setdefault("next_log", 1)
+    return page
+
+
+def add_logs(page, logs):
+    log_site(page)
+    now = int(time.time())
+    for log in logs:
+        log = dict(log)
+        log["id"] = _int(log.get("id"), page["next_log"])
+        page["next_log"] = max(page["next_log"], log["id"]) + 1
+        defaults = {"ctrler_id": 1, "evt_type": 1, "log_level": 1, "tmstmp": now, "owner_name": "",
+                    "owner_type": 1, "owner_direct": 0, "owner_idpt_type": 0, "owner_info": {}, "src_name": "",
+                    "src_type": 6, "src_direct": 0, "src_idpt_type": 0, "photo_name": "", "photo_tmstmp": 0,
+                    "playback": False, "cam_hb_id": 0, "cam_id": 0, "cam_id_on_server": 0, "acked": False}
+        for key, value in defaults.items():
+            log.setdefault(key, value)
+        log.setdefault("update_time", log["tmstmp"])
+        page["logs"].append(log)
+
+
+def _csv_ints(text):
+    return {_int(p, -1) for p in _text(text).split(",") if p.strip()}
+
+
+def _true(value):
+    return value is True or _text(value).lower() == "true"
+
+
+def log_matches(log, params):
+    if "filterType" in params and _int(params["filterType"]) > 0 and log["log_level"] != _int(params["filterType"]):
+        return False
+    if "filterSource" in params and _int(params["filterSource"]) > 0 and log["ctrler_id"] != _int(params["filterSource"]):
+        return False
+    start, end = _int(params.get("filterTimeFrom")), _int(params.get("filterTimeTo"))
+    if start > 0 and log["tmstmp"] < start:
+        return False
+    if end > 0 and log["tmstmp"] >= end:
+        return False
+    if _true(params.get("blKeyword")):
+        word = _text(params.get("filterKeyword")).lower()
+        if word not in (_text(log["owner_name"]) + " " + _text(log["src_name"])).lower():
+            return False
+    if _true(params.get("blEvent")) and log["evt_type"] not in _csv_ints(params.get("eventTypes")):
+        return False
+    if _true(params.get("blEventSource")):
+        kinds, items = _csv_ints(params.get("filterEventSource")), _csv_ints(params.get("filterEventSourceItem"))
+        if kinds == {0} and log["ctrler_id"] not in items:
+            return False
+        if kinds == {1} and _int(log.get("door_id"), -1) not in items:
+            return False
+    return True
+
+
+def public_log(log):
+    return {k: v for k, v in log.items() if k not in ("acked", "door_id")}
+
+
+def selected_logs(page, params):
+    logs = [l for l in log_site(page)["logs"] if log_matches(l, params)]
+    return sorted(logs, key=lambda l: (l["tmstmp"], l["id"]), reverse=True)
+
+
+def log_counts(logs, offset_minutes):
+    days, levels, ctrlers = {"-1": len(logs)}, {"-1": len(logs)}, {"-1": len(logs)}
+    for log in logs:
+        day = time.strftime("%Y/%m/%d", time.gmtime(log["tmstmp"] + offset_minutes * 60))
+        days[day] = days.get(day, 0) + 1
+        levels[str(log["log_level"])] = levels.get(str(log["log_level"]), 0) + 1
+        ctrlers[str(log["ctrler_id"])] = ctrlers.get(str(log["ctrler_id"]), 0) + 1
+    return {"date": days, "log_level": levels, "ctrler_id": ctrlers, "total": len(logs)}
+
+
+@registry.control("door-logs")
+async def set_logs(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    page = log_site(site(ctx.state))
+    if not body.get("append"):
+        page["logs"], page["next_log"] = [], 1
+    add_logs(page, body.get("logs", []))
+    return {"ok": True, "logs": len(page["logs"])}
+
+
+@registry.handler("door_logs")
+async def door_logs(ctx):
+    page = log_site(site(ctx.state))
+    failed = failure(page, "ListLog")
+    if failed:
+        return failed
+    logs = selected_logs(page, ctx.params)
+    update = ctx.params.get("update")
+    if update is None:
+        start, limit = max(0, _int(ctx.params.get("start"))), _int(ctx.params.get("limit"), 50)
+        shown = logs[start:start + limit] if limit > 0 else logs[start:]
+        return {"success": True, "data": {"data": [public_log(l) for l in shown], "total": len(logs)}}
+    try:
+        kept = json.loads(update) if isinstance(update, str) else (update or {})
+    except ValueError:
+        kept = {}
+    newest = _int(kept.get("0")) if isinstance(kept, dict) else 0
+    changed = [public_log(l) for l in logs if l["update_time"] > newest]
+    since = _int(ctx.params.get("auActionTimestamp"))
+    deleted = [d["id"] for d in page["log_deleted"] if d["at"] > since]
+    counts_now = log_counts(logs, _int(ctx.params.get("timezoneOffset")))
+    return {"success": True, "data": {
+        "data": changed, "total": len(changed), "timestamp": str(int(time.time())),
+        "auInfo": {"deleteByRecordId": {"data": deleted}, "timestamp": page["auTimestamp"]},
+        "recCntData": {"recCnt": counts_now, "total": len(logs)}}}
+
+
+@registry.handler("door_log_count")
+async def door_log_count(ctx):
+    page = log_site(site(ctx.state))
+    failed = failure(page, "CountByCategoryLog")
+    if failed:
+        return failed
+    return {"success": True, "data": log_counts(selected_logs(page, ctx.params), _int(ctx.params.get("timezoneOffset")))}
+
+
+@registry.handler("door_log_ack")
+async def door_log_ack(ctx):
+    page = log_site(site(ctx.state))
+    failed = failure(page, "AckAlarm")
+    if failed:
+        return failed
+    now = int(time.time())
+    for log in selected_logs(page, ctx.params):
+        if log["log_level"] == 2 and not log["acked"]:
+            log["acked"] = True
+            log["update_time"] = max(now, log["update_time"] + 1)
+    return {"success": True}
+
+
+@registry.handler("door_log_clear")
+async def door_log_clear(ctx):
+    page = log_site(site(ctx.state))
+    failed = failure(page, "ClearLog")
+    if failed:
+        return failed
+    gone = {l["id"] for l in selected_logs(page, ctx.params)}
+    page["logs"] = [l for l in page["logs"] if l["id"] not in gone]
+    if gone:
+        page["auTimestamp"] += 1
+        page["log_deleted"] += [{"id": i, "at": page["auTimestamp"]} for i in sorted(gone)]
+    return {"success": True, "data": {"cleared": len(gone)}}
+
+
+@registry.handler("door_log_download")
+async def door_log_download(ctx):
+    import html
+    import re
+    from aiohttp import web
+    page = log_site(site(ctx.state))
+    failed = failure(page, "DownloadLog")
+    if failed:
+        return web.json_response(failed)
+    rows = "".join("<tr><td>%d</td><td>%d</td><td>%s</td><td>%s</td><td>%d</td></tr>" % (
+        l["tmstmp"], l["evt_type"], html.escape(_text(l["owner_name"])), html.escape(_text(l["src_name"])),
+        l["log_level"]) for l in selected_logs(page, ctx.params))
+    body = ("<html><head><meta charset=\"utf-8\"><title>Access Control Log</title></head><body><table>%s"
+            "</table></body></html>" % rows).encode("utf-8")
+    headers = {"Accept-Ranges": "bytes"}
+    m = re.fullmatch(r"bytes=(\d+)-", ctx.request.headers.get("Range", "").strip()) if ctx.request else None
+    if m:
+        start = int(m.group(1))
+        if start >= len(body):
+            return web.Response(status=416, headers={"Content-Range": "bytes */%d" % len(body)})
+        headers["Content-Range"] = "bytes %d-%d/%d" % (start, len(body) - 1, len(body))
+        return web.Response(status=206, body=body[start:], content_type="text/html", headers=headers)
+    return web.Response(body=body, content_type="text/html", headers=headers)

@@ -455,22 +455,7 @@ std::function<bool(const std::string&, const std::string&)> DoorControllerListTa
 
 Json::Value DoorControllerListTab::GetUpdateSchema()
 {
-    Json::Value deleted(Json::objectValue);
-    deleted["type"] = "object";
-    deleted["required"]["data"]["type"] = "array";
-    Json::Value auInfo(Json::objectValue);
-    auInfo["type"] = "object";
-    auInfo["required"]["deleteByRecordId"] = deleted;
-    auInfo["required"]["timestamp"] = "int";
-    Json::Value recCnt(Json::objectValue);
-    recCnt["type"] = "object";
-    recCnt["required"]["recCnt"] = StatusCountRule();
-    recCnt["required"]["total"]["type"] = "int";
-    Json::Value rule(Json::objectValue);
-    rule["type"] = "object";
-    rule["required"]["auInfo"] = auInfo;
-    rule["required"]["recCntData"] = recCnt;
-    return rule;
+    return DoorPollReplyRule(StatusCountRule());
 }
 
 bool DoorControllerListTab::IsRecordInCategory(const Json::Value& record, const Json::Value& entry) const
