@@ -1,6 +1,5 @@
 #include "main/app/User/UserAddWizards.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
@@ -23,15 +22,12 @@ EditPrivilegeSectionPage* NewSectionPage(int id, int firstId)
     return new EditPrivilegeSectionPage(sections[position], nextId);
 }
 
-// The failure message over the wizard, which stays open with what was entered.
+// The failure message over the wizard (its modal parent, and its app window's), which stays
+// open with what was entered.
 void ShowFailure(UlvoWizard* wizard)
 {
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(wizard, GetTextByKey(QStringLiteral("tq_common_error_system")),
-                                                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
-    if (box) {
-        box->SetParentModalWin(wizard);
-        box->SetParentAppWin(wizard->GetParentAppWin());
-    }
+    UlvoMsgWidget::ShowMsgBox(wizard, GetTextByKey(QStringLiteral("tq_common_error_system")), MSG_ICON_NONE,
+                              MSG_BUTTONS_OK, true);
 }
 } // namespace
 

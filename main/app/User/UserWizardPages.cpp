@@ -70,7 +70,8 @@ void UserInfoPage::ValidatePage(int* result)
 {
     QPointer<UserInfoPage> self(this);
     const bool checked = m_pForm->Validate([self](bool verdict) {
-        if (!self || !self->GetWizard())
+        // The verdict may come after the operator has left the page: it then moves nothing.
+        if (!self || !self->GetWizard() || self->GetWizard()->CurrentPage() != self)
             return;
         if (!verdict) {
             self->GetWizard()->ShowStatusByCode(kWizardPageInvalid);
