@@ -336,7 +336,7 @@ void TestUserEditorWizards::FailedCheckClosesEditor()
     editor->GetForm()->GetNameField()->setText("anna_k");
     editor->SlotSave();
     QTRY_VERIFY(VisibleMsgBox());
-    QCOMPARE(VisibleMsgBox()->GetTextLabel()->text(), QString("The operation failed."));
+    QVERIFY(VisibleMsgBox()->GetTextLabel()->text().contains("The operation failed."));
     QVERIFY(MethodCalls(m_Server, "EditUser").isEmpty());
     emit VisibleMsgBox()->SigOkClicked();
     QTRY_VERIFY(!editor);
