@@ -1380,9 +1380,9 @@ if want user-add-wizard || want user-editor; then
   # The users app found through the main menu's search box: its add wizard on the user's
   # information page with a name typed in, then the editor of a local user with a photo,
   # opened by a double click on the user's card.
-  USER_APP_ADD_X=${USER_APP_ADD_X:-78} USER_APP_ADD_Y=${USER_APP_ADD_Y:-182}
-  USER_WIZARD_NAME_X=${USER_WIZARD_NAME_X:-520} USER_WIZARD_NAME_Y=${USER_WIZARD_NAME_Y:-248}
-  USER_WIZARD_CANCEL_X=${USER_WIZARD_CANCEL_X:-850} USER_WIZARD_CANCEL_Y=${USER_WIZARD_CANCEL_Y:-620}
+  USER_APP_ADD_X=${USER_APP_ADD_X:-78} USER_APP_ADD_Y=${USER_APP_ADD_Y:-165}
+  USER_WIZARD_NAME_X=${USER_WIZARD_NAME_X:-546} USER_WIZARD_NAME_Y=${USER_WIZARD_NAME_Y:-240}
+  USER_WIZARD_CANCEL_X=${USER_WIZARD_CANCEL_X:-930} USER_WIZARD_CANCEL_Y=${USER_WIZARD_CANCEL_Y:-604}
   USER_CARD_X=${USER_CARD_X:-420} USER_CARD_Y=${USER_CARD_Y:-512}
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"

@@ -166,9 +166,11 @@ void UserInfoForm::SetUser(const UserData& user)
     m_user = user;
     const QString name = user.GetUser();
     if (m_pNameEdit) {
+        // The own name first: marking the field legal validates it, and the user's own name
+        // is in the loaded list.
+        m_pNameValidator->SetOwnName(name);
         m_pNameEdit->setText(name);
         m_pNameEdit->SetLegalWithToolTip(true, QString(), false);
-        m_pNameValidator->SetOwnName(name);
     }
     if (m_pNameLabel)
         m_pNameLabel->setText(name);

@@ -237,6 +237,8 @@ void TestUserEditorWizards::EditUserMap()
     QFETCH(QVariantMap, expected);
     QFETCH(bool, nameChecked);
     QPointer<UserEditor> editor = OpenEditor(user);
+    if (UlvoLineEdit* name = editor->GetForm()->GetNameField())
+        QVERIFY(name->IsLegal());
     // The password rules of a local account arrive first.
     if (!editor->GetForm()->GetNameLabel())
         QTRY_VERIFY(!MethodCalls(m_Server, "Detail").isEmpty());
@@ -494,6 +496,9 @@ void TestUserEditorWizards::PhotoDrawnWithinFrame()
     PhotoSelector selector(nullptr, QSize(120, 90), nullptr);
     QVERIFY(!selector.GetDeleteButton()->isEnabled());
     QVERIFY(!selector.IsDirty());
+    // Without a photo the frame shows the default picture.
+    QCOMPARE(selector.GetPixmap().size(), QSize(120, 90));
+    QCOMPARE(selector.GetPictureLabel()->size(), QSize(120, 90));
     selector.SlotLoadLocalPhoto(WritePicture(m_dir, "frame.png", image.width(), image.height()));
     QCOMPARE(selector.GetPictureLabel()->size(), shown);
     QCOMPARE(selector.GetPixmap().size(), image);
