@@ -8,7 +8,9 @@ number of list calls.
                                  "uploadRefuse": false, "strongPassword": {...}}
       replaces the store (members left out keep their defaults: no users, the built-in profiles
       1 and 2); "syncing" n answers n list calls with "isDomainSyncing" true; "refuse" maps a
-      method to the error code it answers; "uploadRefuse" makes photo uploads fail
+      method to the error code it answers (any method, "CheckUsername", "EditUser", "CreateUser" and
+      "EditPrivilege" included); "uploadRefuse" makes photo uploads fail; "CheckUsername" answers
+      {"exist": bool}, "CheckPwdrules" and "Detail" carry {"passwdRules": {"strong_password": ...}}
   fixture handlers: "up_call" (every method of the API), "up_photo_upload" (PersonalSettings.Photo
       Upload: the "userPhoto" part's file name comes back as the stored "filename"), "up_sort_set"
       (Sort Set of the modules "user" and "privilege")
