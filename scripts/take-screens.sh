@@ -1437,3 +1437,58 @@ if want door-log-center; then
   shot door-log-center
   stop_client
 fi
+
+if want user-add-wizard || want user-editor; then
+  # The users app found through the main menu's search box: its add wizard on the user's
+  # information page with a name typed in, then the editor of a local user with a photo,
+  # opened by a double click on the user's card.
+  USER_APP_ADD_X=${USER_APP_ADD_X:-78} USER_APP_ADD_Y=${USER_APP_ADD_Y:-165}
+  USER_WIZARD_NAME_X=${USER_WIZARD_NAME_X:-546} USER_WIZARD_NAME_Y=${USER_WIZARD_NAME_Y:-240}
+  USER_WIZARD_CANCEL_X=${USER_WIZARD_CANCEL_X:-930} USER_WIZARD_CANCEL_Y=${USER_WIZARD_CANCEL_Y:-604}
+  USER_CARD_X=${USER_CARD_X:-420} USER_CARD_Y=${USER_CARD_Y:-512}
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "User"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "UserPrivilege" 30 || true
+  sleep 3
+  settle 15
+  if want user-add-wizard; then
+    move_slowly $((x + USER_APP_ADD_X)) $((y + USER_APP_ADD_Y))
+    xdotool click 1
+    sleep 2
+    settle 10
+    xdotool mousemove $((x + USER_WIZARD_NAME_X)) $((y + USER_WIZARD_NAME_Y)) click 1
+    xdotool type --delay 80 "zoe"
+    xdotool key Tab
+    xdotool type --delay 80 "Temporary staff"
+    xdotool mousemove $((x + 900)) $((y + 900))
+    sleep 2
+    settle 10
+    shot user-add-wizard
+    xdotool mousemove $((x + USER_WIZARD_CANCEL_X)) $((y + USER_WIZARD_CANCEL_Y)) click 1
+    sleep 2
+    settle 10
+  fi
+  if want user-editor; then
+    move_slowly $((x + USER_CARD_X)) $((y + USER_CARD_Y))
+    xdotool click --repeat 2 --delay 120 1
+    sleep 3
+    xdotool mousemove $((x + 900)) $((y + 900))
+    settle 15
+    shot user-editor
+  fi
+  stop_client
+fi

@@ -129,7 +129,7 @@ QStringList PasswordValidator::FailedRules(const QString& password) const
 
 bool PasswordValidator::Validate(const QString& input, QString& errorText)
 {
-    if (IsOnlyPlaceholder(input))
+    if (m_blPlaceholderAllowed && IsOnlyPlaceholder(input))
         return true;
     const QStringList failures = FailedRules(input);
     if (failures.isEmpty())

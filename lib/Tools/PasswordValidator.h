@@ -21,6 +21,9 @@ public:
     void SetUserNameLabel(QLabel* label);
     void SetUserNameEdit(QLineEdit* edit);
     void SetDescriptionEdit(QLineEdit* edit);
+    // Whether a text made only of placeholder characters stands for an unchanged password
+    // (on by default); off where no placeholder was ever shown, so such a text gets the rules.
+    void SetPlaceholderAllowed(bool allowed) { m_blPlaceholderAllowed = allowed; }
 
     bool Validate(const QString& input, QString& errorText) override;
 
@@ -29,6 +32,7 @@ private:
     QString UserName() const;
 
     int m_nMessageMode;
+    bool m_blPlaceholderAllowed = true;
     Json::Value m_policy;
     QPointer<QLabel> m_pUserNameLabel;
     QPointer<QLineEdit> m_pUserNameEdit;

@@ -10,6 +10,9 @@ UlvoPasswordInputManager::UlvoPasswordInputManager(UlvoLineEdit* passwordEdit, U
     , m_pPasswordValidator(new PasswordValidator(passwordEdit, 0))
     , m_pConfirmValidator(new PasswordConfirmValidator(confirmEdit))
 {
+    // Until a placeholder is shown, a typed run of placeholder characters is a password like
+    // any other and must meet the rules.
+    m_pPasswordValidator->SetPlaceholderAllowed(false);
     AddRevertable(passwordEdit);
     AddRevertable(confirmEdit);
     passwordEdit->AddValidator(m_pPasswordValidator);
@@ -38,6 +41,7 @@ void UlvoPasswordInputManager::SetDescriptionEdit(QLineEdit* edit)
 
 void UlvoPasswordInputManager::SetPlaceholder(int count)
 {
+    m_pPasswordValidator->SetPlaceholderAllowed(count > 0);
     const QString text(qMax(0, count), kPasswordPlaceholderChar);
     m_pPasswordEdit->setText(text);
     m_pConfirmEdit->setText(text);

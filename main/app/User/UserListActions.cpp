@@ -1,7 +1,9 @@
 #include "main/app/User/UserListActions.h"
 
 #include "main/app/User/ProfileEditors.h"
+#include "main/app/User/UserAddWizards.h"
 #include "main/app/User/UserDeletePromptWidget.h"
+#include "main/app/User/UserEditor.h"
 #include "main/app/User/UserWindowOpen.h"
 
 void OpenUserDeletePrompt(QWidget* from, UserController*, const QStringList& localNames,
@@ -15,8 +17,18 @@ void OpenUserDeletePrompt(QWidget* from, UserController*, const QStringList& loc
                      [confirmed](bool hollex, const QStringList& names) { confirmed(hollex, names); });
 }
 
-void OpenUserAddWizard(QWidget*, UserController*) {}
-void OpenUserEditorWindow(QWidget*, UserController*, const UserData&) {}
+void OpenUserAddWizard(QWidget* from, UserController* controller)
+{
+    OpenUserAppWindow(from, new UserAddWizard(controller));
+}
+
+void OpenUserEditorWindow(QWidget* from, UserController* controller, const UserData& user)
+{
+    // Accounts of a directory service keep the name, description and password it gives them.
+    auto* editor = new UserEditor(controller, user.GetAuthType() != 1);
+    editor->SetUser(user);
+    OpenUserAppWindow(from, editor);
+}
 void OpenUserProfileSelector(QWidget* from, UserController* controller, const QList<int>& userIds)
 {
     auto* selector = new UserProfileSelector(controller);
@@ -24,7 +36,10 @@ void OpenUserProfileSelector(QWidget* from, UserController* controller, const QL
     OpenUserAppWindow(from, selector);
 }
 
-void OpenProfileAddWizard(QWidget*, UserController*) {}
+void OpenProfileAddWizard(QWidget* from, UserController* controller)
+{
+    OpenUserAppWindow(from, new ProfileAddWizard(controller));
+}
 
 void OpenProfileEditor(QWidget* from, UserController* controller, const ProfileData& profile)
 {

@@ -47,6 +47,13 @@ UlvoWizardPage* UlvoWizard::CurrentPage() const
     return qobject_cast<UlvoWizardPage*>(m_pPageLayout->currentWidget());
 }
 
+UlvoWizardPage* UlvoWizard::GetPage(int id) const
+{
+    if (!m_PageIndex.contains(id))
+        return nullptr;
+    return qobject_cast<UlvoWizardPage*>(m_pPageLayout->widget(m_PageIndex.value(id)));
+}
+
 void UlvoWizard::SetPage(int id, UlvoWizardPage* page)
 {
     if (!page) {

@@ -44,6 +44,9 @@ public:
     const QList<int>& History() const { return m_History; }
     // The start page could not be shown (no page under the start id after CreatePage).
     bool IsStartPageMissing() const { return m_blStartMissing; }
+    bool HasPage(int id) const { return m_PageIndex.contains(id); }
+    // The page added under an id; null when there is none.
+    UlvoWizardPage* GetPage(int id) const;
 
 signals:
     void SigFinished();

@@ -8,7 +8,9 @@ number of list calls.
                                  "uploadRefuse": false, "strongPassword": {...}}
       replaces the store (members left out keep their defaults: no users, the built-in profiles
       1 and 2); "syncing" n answers n list calls with "isDomainSyncing" true; "refuse" maps a
-      method to the error code it answers; "uploadRefuse" makes photo uploads fail
+      method to the error code it answers (any method, "CheckUsername", "EditUser", "CreateUser" and
+      "EditPrivilege" included); "uploadRefuse" makes photo uploads fail; "CheckUsername" answers
+      {"exist": bool}, "CheckPwdrules" and "Detail" carry {"passwdRules": {"strong_password": ...}}
   fixture handlers: "up_call" (every method of the API), "up_photo_upload" (PersonalSettings.Photo
       Upload: the "userPhoto" part's file name comes back as the stored "filename"), "up_sort_set"
       (Sort Set of the modules "user" and "privilege")
@@ -243,13 +245,13 @@ async def up_call(ctx):
         if user is None:
             return fail(400)
         rows = [r for r in user_rows(page) if r["user"] == user["user"]]
-        return {"success": True, "data": rows[0]}
+        return {"success": True, "data": dict(rows[0], passwdRules={"strong_password": page["strongPassword"]})}
     if method == "CheckPwdrules":
-        return {"success": True, "data": {"strong_password": page["strongPassword"]}}
+        return {"success": True, "data": {"passwdRules": {"strong_password": page["strongPassword"]}}}
     if method == "CheckUsername":
         name = _text(params.get("userName"))
         taken = find_user(page, name) is not None or name.lower() == "admin"
-        return {"success": True, "data": {"isExist": taken}}
+        return {"success": True, "data": {"exist": taken}}
     if method == "CheckHomeEnable":
         return {"success": True, "data": {"blHollexHomeEnable": page["homeEnabled"]}}
     if method == "Cancel":
@@ -421,12 +423,12 @@ def demo_body(stores):
                      **demo_sections(stores, lambda kind, n: not (kind == "adv" and n in (5, 23, 24))))]
     del nothing
     people = [
-        ("admin", "System administrator", 1, "", 1, 1, "enu"), ("anna.keller", "Operations lead", 1, "", 5, 1, "deu"),
-        ("ben.ortiz", "Front desk", 1, "", 3, 1, "def"), ("carla.ng", "Front desk (weekends)", 4, "2027/03/31", 3, 1,
+        ("admin", "System administrator", 1, "", 1, 1, "enu"), ("anna_keller", "Operations lead", 1, "", 5, 1, "ger"),
+        ("ben_ortiz", "Front desk", 1, "", 3, 1, "def"), ("carla_ng", "Front desk (weekends)", 4, "2027/03/31", 3, 1,
                                                         "enu"),
-        ("dmitri.v", "Night guard", 1, "", 4, 1, "def"), ("eva.lind", "Night guard", 2, "", 4, 1, "sve"),
-        ("farid", "", 3, "", 2, 1, "def"), ("grace.o", "Facilities", 1, "", 2, 1, "enu"),
-        ("hugo.b", "Contractor, cameras only", 4, "2027/01/15", 4, 1, "fra"),
+        ("dmitri_v", "Night guard", 1, "", 4, 1, "def"), ("eva_lind", "Night guard", 2, "", 4, 1, "sve"),
+        ("farid", "", 3, "", 2, 1, "def"), ("grace_o", "Facilities", 1, "", 2, 1, "enu"),
+        ("hugo_b", "Contractor, cameras only", 4, "2027/01/15", 4, 1, "fre"),
         ("CORP\\isabel.m", "Regional security", 1, "", 5, 2, "def"), ("CORP\\jon.p", "Auditor", 1, "", 2, 2, "def"),
         ("CORP\\kim.t", "Former staff", 2, "", 2, 2, "def"), ("ldap:lars.e", "IT support", 1, "", 5, 3, "def"),
         ("ldap:mia.r", "Reception", 3, "", 3, 3, "ita"),

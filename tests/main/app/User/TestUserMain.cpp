@@ -11,6 +11,7 @@ QObject* NewTestUserController();
 QObject* NewTestUserList();
 QObject* NewTestPrivilegeEditForm();
 QObject* NewTestProfileEditors();
+QObject* NewTestUserEditorWizards();
 
 int main(int argc, char** argv)
 {
@@ -18,9 +19,9 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
         controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm()),
-        editors(NewTestProfileEditors());
+        editors(NewTestProfileEditors()), editorWizards(NewTestUserEditorWizards());
     return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get(),
-                                       editors.get()}) == 0
+                                       editors.get(), editorWizards.get()}) == 0
                ? 0
                : 1;
 }
