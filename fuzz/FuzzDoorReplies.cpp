@@ -9,7 +9,12 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditAdv.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditDoor.h"
+#include "main/app/Door/ControllerTab/DoorControllerInfoPage.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/ControllerTab/DoorDiscoverWidget.h"
 #include "main/app/Door/DoorRecords.h"
 
 #include <QApplication>
@@ -32,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static DoorAccessRuleEditRecurrence* recurrence = new DoorAccessRuleEditRecurrence(nullptr);
     static DoorAccessRuleEditOneTime* oneTime = new DoorAccessRuleEditOneTime(nullptr);
     static DoorAdvancedTab* advanced = new DoorAdvancedTab(nullptr);
+    static DoorDiscoverWidget* discover = new DoorDiscoverWidget;
+    static DoorControllerEditAdv* ctrlerAdv = new DoorControllerEditAdv(nullptr);
+    static DoorControllerEditDoor* ctrlerDoor = new DoorControllerEditDoor(0, nullptr);
+    static DoorControllerInfoPage* infoPage = new DoorControllerInfoPage;
     (void)headless;
     (void)app;
 
@@ -62,6 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     advanced->OnControllerList(true, reply);
     advanced->SlotUpdateTree();
     (void)advanced->IsDirty();
+    // The controller windows' replies: a search poll, the zone list, the door data, and the
+    // door panels over a controller record.
+    discover->GetCallback(true, reply);
+    discover->GetModel()->removeRows(0, discover->GetModel()->rowCount());
+    ctrlerAdv->TimeZoneCallback(true, reply);
+    ctrlerAdv->GetTimeZoneBox()->clear();
+    ctrlerAdv->Reset();
+    ctrlerAdv->SetDoorData(list.mid(0, 64), points);
+    (void)ctrlerAdv->GetIdPointsJson();
+    (void)ctrlerAdv->Validate();
+    infoPage->DoorDataCallback(true, reply);
+    for (int door = 0; door < list.size() && door < 8; ++door) {
+        ctrlerDoor->LoadDoor(list, points, door);
+        (void)ctrlerDoor->GetAuthProfileSchedule();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

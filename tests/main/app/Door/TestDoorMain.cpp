@@ -10,6 +10,8 @@ QObject* NewTestDoorRecords();
 QObject* NewTestDoorControllerList();
 QObject* NewTestDoorAccessRule();
 QObject* NewTestDoorAdvanced();
+QObject* NewTestDoorControllerWizard();
+QObject* NewTestDoorControllerEditor();
 
 int main(int argc, char** argv)
 {
@@ -18,5 +20,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
         controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
         advanced(NewTestDoorAdvanced());
-    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> wizard(NewTestDoorControllerWizard()), editor(NewTestDoorControllerEditor());
+    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
+                                       wizard.get(), editor.get()}) == 0
+               ? 0
+               : 1;
 }
