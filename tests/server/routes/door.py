@@ -87,7 +87,7 @@ def normalize(page, controller):
                 "update_time": int(time.time()), "time_server": "Tarnwatch", "ntp_server": "",
                 "timezone": "Asia/Taipei", "access_time": 7, "long_access_time": 30,
                 "open_too_long_time": 15, "long_open_too_long_time": 60, "pin_min_len": 4, "pin_max_len": 6,
-                "enable_pin_len": True, "stand_alone": True, "log_evt": DEFAULT_LOG_EVT,
+                "enable_pin_len": True, "stand_alone": True, "grp_id": 0, "log_evt": DEFAULT_LOG_EVT,
                 "log_alarm": DEFAULT_LOG_ALARM}
     for key, value in defaults.items():
         controller.setdefault(key, value)

@@ -59,6 +59,7 @@ DoorControllerEditInfo::DoorControllerEditInfo(QWidget* parent) : QWidget(parent
     m_pPassword = new UlvoLineEdit(this, 0, true, 24);
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pTest = new UlvoTestConnWidget(this);
+    m_pTest->SetButtonText(GetTextByKey(QStringLiteral("camera_camera_test")));
 
     auto* layout = new QFormLayout(this);
     layout->setSpacing(4);
