@@ -23,7 +23,11 @@
 #include "main/app/Door/ControllerTab/DoorControllerEditAdv.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditDoor.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditInfo.h"
+#include "main/app/Door/ControllerTab/DoorControllerAddWizard.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditor.h"
+#include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "gui/Grid/UlvoListView.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
@@ -34,7 +38,11 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <memory>
+#include <type_traits>
 
 namespace DE = DoorEditTest;
 
@@ -127,6 +135,7 @@ private slots:
     void editorSaveFailures();
     void editorKeepsTheStoredPassword();
     void editorCloseAsksWhileDirty();
+    void listOpensTheWizardAndTheEditor();
 
 private:
     DoorControllerEditor* OpenEditor(int status = 0);
@@ -536,6 +545,41 @@ void TestDoorControllerEditor::editorCloseAsksWhileDirty()
     emit box->SigYesClicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
+}
+
+void TestDoorControllerEditor::listOpensTheWizardAndTheEditor()
+{
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
+    QVERIFY(DE::Control("door-site", QJsonObject{{"controllers", QJsonArray{DoorStoredController()}}}));
+    DoorControllerListTab tab(nullptr);
+    tab.show();
+    tab.Refresh();
+    QVERIFY(StoreTest::WaitFor([&] { return tab.GetPendingFlags() == 0 && tab.GetModel()->rowCount() == 1; }));
+    auto findTop = [](auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(w))
+                if (found->isVisible())
+                    return found;
+        return static_cast<T*>(nullptr);
+    };
+    tab.SlotCheckAdd();
+    DoorControllerAddWizard* wizard = findTop(static_cast<DoorControllerAddWizard*>(nullptr));
+    QVERIFY(wizard);
+    wizard->SlotClose();
+    tab.GetListView()->selectionModel()->select(tab.GetProxy()->index(0, 0), QItemSelectionModel::Select);
+    tab.SlotEditDoor(tab.GetProxy()->index(0, 0), 1);
+    DoorControllerEditor* editor = findTop(static_cast<DoorControllerEditor*>(nullptr));
+    QVERIFY(editor);
+    QCOMPARE(editor->GetControllerId(), 3);
+    QCOMPARE(editor->GetTabs()->currentIndex(), 2);
+    // A save in the editor reloads the list.
+    const int enums = DE::Requests("Enum").size();
+    emit editor->SigControllerModified();
+    QVERIFY(StoreTest::WaitFor([&] { return DE::Requests("Enum").size() > enums && tab.GetPendingFlags() == 0; }));
+    editor->SlotCheckClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobalStore::GetTqInfo()->SetInfo({});
 }
 
 QObject* NewTestDoorControllerEditor()
