@@ -10,7 +10,12 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditAdv.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditDoor.h"
+#include "main/app/Door/ControllerTab/DoorControllerInfoPage.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/ControllerTab/DoorDiscoverWidget.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/app/Door/LogCenter/DoorLogCenterTab.h"
 #include "main/app/Door/LogCenter/DoorLogFilter.h"
@@ -37,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static DoorAccessRuleEditOneTime* oneTime = new DoorAccessRuleEditOneTime(nullptr);
     static DoorAdvancedTab* advanced = new DoorAdvancedTab(nullptr);
     static DoorLogCenterTab* logCenter = new DoorLogCenterTab(nullptr);
+    static DoorDiscoverWidget* discover = new DoorDiscoverWidget;
+    static DoorControllerEditAdv* ctrlerAdv = new DoorControllerEditAdv(nullptr);
+    static DoorControllerEditDoor* ctrlerDoor = new DoorControllerEditDoor(0, nullptr);
+    static DoorControllerInfoPage* infoPage = new DoorControllerInfoPage;
     (void)headless;
     (void)app;
 
@@ -82,6 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)logCenter->MakeFilterParam(reply);
     logCenter->GetFilter()->OnControllerList(true, reply);
     logCenter->GetFilter()->OnDoorList(true, reply["data"]);
+    // The controller windows' replies: a search poll, the zone list, the door data, and the
+    // door panels over a controller record.
+    discover->GetCallback(true, reply);
+    discover->GetModel()->removeRows(0, discover->GetModel()->rowCount());
+    ctrlerAdv->TimeZoneCallback(true, reply);
+    ctrlerAdv->GetTimeZoneBox()->clear();
+    ctrlerAdv->Reset();
+    ctrlerAdv->SetDoorData(list.mid(0, 64), points);
+    (void)ctrlerAdv->GetIdPointsJson();
+    (void)ctrlerAdv->Validate();
+    infoPage->DoorDataCallback(true, reply);
+    for (int door = 0; door < list.size() && door < 8; ++door) {
+        ctrlerDoor->LoadDoor(list, points, door);
+        (void)ctrlerDoor->GetAuthProfileSchedule();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

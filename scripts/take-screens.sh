@@ -1492,3 +1492,65 @@ if want user-add-wizard || want user-editor; then
   fi
   stop_client
 fi
+
+if want door-discover || want door-add-wizard || want door-editor; then
+  # The door access app found through the task bar's search box: its Add button opens the add
+  # wizard, whose search button lists the three controllers the LAN search finds; the first
+  # one fills the form, and Next tests the connection and fetches the doors, showing the first
+  # door's page with its admittance schedule open. Then the first controller's editor (a double
+  # click on its row) on its first door's tab, its admittance schedule open too.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Door Controller"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "AxisAcsCtrler.Enum" 30 || true
+  settle 15
+  [ -n "${DOOR_EDIT_PROBE:-}" ] && { shot door-edit-probe; stop_client; exit 0; }
+  # Add, then the wizard's search button beside the address.
+  xdotool mousemove $((x + ${DOOR_ADD_X:-90})) $((y + ${DOOR_ADD_Y:-156})) click 1
+  settle 10
+  xdotool mousemove $((x + ${DOOR_WIZ_SEARCH_X:-568})) $((y + ${DOOR_WIZ_SEARCH_Y:-198})) click 1
+  wait_demo "AxisAcsCtrler.Search.InfoGet" 20 3 || true
+  settle 10
+  want door-discover && shot door-discover
+  # A double click on the first controller found fills the form.
+  xdotool mousemove $((x + ${DOOR_FOUND_X:-371})) $((y + ${DOOR_FOUND_Y:-156})) click --repeat 2 1
+  settle 5
+  xdotool mousemove $((x + ${DOOR_WIZ_NAME_X:-473})) $((y + ${DOOR_WIZ_NAME_Y:-167})) click 1
+  xdotool type --delay 60 "Side entrance"
+  xdotool mousemove $((x + ${DOOR_WIZ_PASS_X:-473})) $((y + ${DOOR_WIZ_PASS_Y:-326})) click 1
+  xdotool type --delay 60 "pass"
+  xdotool mousemove $((x + ${DOOR_WIZ_NEXT_X:-690})) $((y + ${DOOR_WIZ_NEXT_Y:-570})) click 1
+  wait_demo "AxisAcsCtrler.GetDoorData" 20 || true
+  settle 10
+  # The admittance schedule unfolded.
+  xdotool mousemove $((x + ${DOOR_WIZ_ADMIT_X:-252})) $((y + ${DOOR_WIZ_ADMIT_Y:-334})) click 1
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  settle 10
+  want door-add-wizard && shot door-add-wizard
+  xdotool mousemove $((x + ${DOOR_WIZ_CANCEL_X:-785})) $((y + ${DOOR_WIZ_NEXT_Y:-570})) click 1
+  settle 10
+  if want door-editor; then
+    xdotool mousemove $((x + ${DOOR_EDIT_ROW_X:-446})) $((y + ${DOOR_EDIT_ROW_Y:-211})) click --repeat 2 1
+    settle 15
+    xdotool mousemove $((x + ${DOOR_EDIT_TAB_X:-308})) $((y + ${DOOR_EDIT_TAB_Y:-114})) click 1
+    settle 5
+    xdotool mousemove $((x + ${DOOR_EDIT_ADMIT_X:-245})) $((y + ${DOOR_EDIT_ADMIT_Y:-319})) click 1
+    xdotool mousemove $((x + w - 40)) $((y + h - 40))
+    settle 10
+    shot door-editor
+  fi
+  stop_client
+fi

@@ -169,8 +169,9 @@ def _entries(demo):
     entries += _cms_entries(demo)
     # The Log app: a week of the servers' log, new records arriving while the demo runs.
     entries += [dict(e, handler="demo_log", inner=e["handler"]) for e in route_module("logs").ENTRIES]
-    # The Notification app's advanced options.
-    entries += [dict(e) for e in route_module("notification").ENTRIES]
+    # The Notification app's advanced options. Its door controllers are the door site's own
+    # (one "Enum" for both apps, as on a real server).
+    entries += [dict(e) for e in route_module("notification").ENTRIES if e["handler"] != "notify_door_enum"]
     # The users app: users of every status, the built-in profiles and three of the site's own.
     entries += [dict(e, handler="demo_user_privilege", inner=e["handler"])
                 for e in route_module("user_privilege").ENTRIES]

@@ -87,7 +87,7 @@ def normalize(page, controller):
                 "update_time": int(time.time()), "time_server": "Tarnwatch", "ntp_server": "",
                 "timezone": "Asia/Taipei", "access_time": 7, "long_access_time": 30,
                 "open_too_long_time": 15, "long_open_too_long_time": 60, "pin_min_len": 4, "pin_max_len": 6,
-                "enable_pin_len": True, "stand_alone": True, "log_evt": DEFAULT_LOG_EVT,
+                "enable_pin_len": True, "stand_alone": True, "grp_id": 0, "log_evt": DEFAULT_LOG_EVT,
                 "log_alarm": DEFAULT_LOG_ALARM}
     for key, value in defaults.items():
         controller.setdefault(key, value)
@@ -556,3 +556,200 @@ async def door_log_download(ctx):
         headers["Content-Range"] = "bytes %d-%d/%d" % (start, len(body) - 1, len(body))
         return web.Response(status=206, body=body[start:], content_type="text/html", headers=headers)
     return web.Response(body=body, content_type="text/html", headers=headers)
+# ---- adding and editing controllers, and finding them on the LAN ----
+#
+#   POST /__test__/door-device {"stand_alone": true, "door_count": 2, "readers": [[0, 1], [0]]}
+#       what the controller at any address answers: its stand-alone mode and its doors (each
+#       door's reader directions; by default a reader each way)
+#   POST /__test__/door-discovery {"ctrlers": [...], "per_poll": 1}
+#       the controllers a LAN search finds; each "InfoGet" reveals "per_poll" more of them, and
+#       the search stays "alive" until a poll comes from a client that already holds them all
+#   POST /__test__/door-password {"id": 3, "password": "..."}
+#       whether the controller's stored password is that one (the password itself never leaves)
+#   "door-fail" also scripts "TestConnect", "GetStandAloneMode", "GetDoorData", "Save", "Start"
+#   and "InfoGet" (with "errinfo": {"sec", "key"} the error carries it under "errors").
+#
+#   fixture handlers: "door_test_connect" (TestConnect), "door_standalone" (GetStandAloneMode),
+#   "door_data" (GetDoorData), "door_save" (Save over "arrayJson": id 0 adds a controller, another
+#   id replaces it; the password placeholder keeps the stored password), "door_search"
+#   (ULVO.Tarnwatch.AxisAcsCtrler.Search "Start", "InfoGet" {"pid", "offset"} and "Stop").
+SEARCH_API = API + ".Search"
+DEFAULT_DISCOVERY = [
+    {"vendor": "AXIS", "model": "A1001", "ip": "127.0.8.101", "port": 80, "mac": "00:40:8C:A1:00:01"},
+    {"vendor": "AXIS", "model": "A1001", "ip": "127.0.8.102", "port": 80, "mac": "00:40:8C:A1:00:02"},
+    {"vendor": "AXIS", "model": "A1001", "ip": "127.0.8.103", "port": 8080, "mac": "00:40:8C:A1:00:03"}]
+ENTRIES += [{"api": API, "method": m, "handler": h} for m, h in (
+    ("TestConnect", "door_test_connect"), ("GetStandAloneMode", "door_standalone"), ("GetDoorData", "door_data"),
+    ("Save", "door_save"))]
+ENTRIES += [{"api": SEARCH_API, "method": m, "handler": "door_search"} for m in ("Start", "InfoGet", "Stop")]
+
+
+def device(page):
+    return page.setdefault("device", {"stand_alone": True, "door_count": 2, "readers": None})
+
+
+def discovery(page):
+    return page.setdefault("discovery", {"ctrlers": [dict(c) for c in DEFAULT_DISCOVERY], "per_poll": 1,
+                                         "pid": 0, "polls": 0})
+
+
+@registry.control("door-device")
+async def set_device(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    dev = device(site(ctx.state))
+    for key in ("stand_alone", "door_count", "readers"):
+        if key in body:
+            dev[key] = body[key]
+    return {"ok": True}
+
+
+@registry.control("door-discovery")
+async def set_discovery(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    found = discovery(site(ctx.state))
+    if isinstance(body.get("ctrlers"), list):
+        found["ctrlers"] = body["ctrlers"]
+    if "per_poll" in body:
+        found["per_poll"] = max(1, _int(body["per_poll"], 1))
+    return {"ok": True}
+
+
+@registry.control("door-password")
+async def check_password(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    controller = find(site(ctx.state), body.get("id"))
+    return {"ok": True, "matches": controller is not None and controller.get("password") == body.get("password")}
+
+
+def _connection_ok(ctx):
+    """The connection parameters the client must send with every test and fetch."""
+    p = ctx.params
+    return bool(_text(p.get("ip"))) and 1 <= _int(p.get("port")) <= 65535 and "userName" in p and "password" in p
+
+
+@registry.handler("door_test_connect")
+async def door_test_connect(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "TestConnect")
+    if failed:
+        return failed
+    return {"success": True} if _connection_ok(ctx) else {"success": False, "error": {"code": 400}}
+
+
+@registry.handler("door_standalone")
+async def door_standalone(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "GetStandAloneMode")
+    if failed:
+        return failed
+    if not _connection_ok(ctx):
+        return {"success": False, "error": {"code": 400}}
+    return {"success": True, "data": {"standAloneMode": bool(device(page)["stand_alone"])}}
+
+
+@registry.handler("door_data")
+async def door_data(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "GetDoorData")
+    if failed:
+        return failed
+    if not _connection_ok(ctx):
+        return {"success": False, "error": {"code": 400}}
+    dev = device(page)
+    count = _int(dev["door_count"])
+    doors, points = [], []
+    for n in range(count):
+        token = "new-%s-%d" % (_text(ctx.params.get("ip")), n)
+        doors.append({"name": "Door %d" % (n + 1), "token": token, "access_time": 7, "long_access_time": 30})
+        readers = dev["readers"][n] if isinstance(dev["readers"], list) and n < len(dev["readers"]) else [0, 1]
+        for direction in readers:
+            points.append({"id": 0, "type": 0, "direction": direction, "ctrler_id": 0, "door_id": 0,
+                           "door_token": token, "enable_pin_range": False, "min_pin_length": 4,
+                           "max_pin_length": 6})
+    return {"success": True, "data": {"ctrler": {"model": "A1001", "idpoint": points}, "door_count": count,
+                                      "doors": doors}}
+
+
+@registry.handler("door_save")
+async def door_save(ctx):
+    page = site(ctx.state)
+    failed = failure(page, "Save")
+    if failed:
+        return failed
+    text = ctx.params.get("arrayJson")
+    try:
+        controllers = text if isinstance(text, list) else json.loads(_text(text))
+    except ValueError:
+        controllers = None
+    if not isinstance(controllers, list) or len(controllers) != 1 or not isinstance(controllers[0], dict):
+        return {"success": False, "error": {"code": 400}}
+    data = controllers[0]
+    if not _text(data.get("name")) or not _text(data.get("host")):
+        return {"success": False, "error": {"code": 400}}
+    doors = data.get("door") or []
+    if not isinstance(doors, list):
+        return {"success": False, "error": {"code": 400}}
+    fields = {k: data[k] for k in ("name", "host", "port", "username", "time_server", "time_zone") if k in data}
+    existing = find(page, data.get("id")) if _int(data.get("id")) else None
+    if _int(data.get("id")) and existing is None:
+        return {"success": False, "error": {"code": 400}}
+    password = _text(data.get("password"))
+    if existing is None:
+        if password == PASSWORD_PLACEHOLDER:
+            return {"success": False, "error": {"code": 400}}
+        controller = normalize(page, dict(fields, id=page["next_id"], password=password,
+                                          status=0 if data.get("enable", True) else 2, door=[], idpoint=[]))
+        page["controllers"].append(controller)
+    else:
+        controller = existing
+        controller.update(fields)
+        if password != PASSWORD_PLACEHOLDER:
+            controller["password"] = password
+    by_token = {d.get("token"): d for d in controller["door"]}
+    saved = []
+    for door in doors:
+        kept = dict(by_token.get(door.get("token"), {}))
+        kept.update({k: v for k, v in door.items()})
+        if "id" not in kept:
+            kept["id"] = page["next_door"]
+            page["next_door"] += 1
+        kept.setdefault("status", 0x4)
+        saved.append(kept)
+    controller["door"] = saved
+    ids = {d.get("token"): d["id"] for d in saved}
+    points = []
+    for n, point in enumerate(data.get("idpoint") or []):
+        point = dict(point)
+        point["id"] = point.get("id") or n + 1
+        point["ctrler_id"] = controller["id"]
+        point["door_id"] = ids.get(point.get("door_token"), point.get("door_id", 0))
+        points.append(point)
+    controller["idpoint"] = points
+    touch(page, controller)
+    return {"success": True}
+
+
+@registry.handler("door_search")
+async def door_search(ctx):
+    page = site(ctx.state)
+    method = method_of(ctx)
+    failed = failure(page, method)
+    if failed:
+        return failed
+    found = discovery(page)
+    if method == "Start":
+        if _text(ctx.params.get("action")) != "Start":
+            return {"success": False, "error": {"code": 400}}
+        found["pid"] += 1
+        found["polls"] = 0
+        return {"success": True, "data": {"pid": found["pid"]}}
+    if method == "Stop":
+        found["polls"] = len(found["ctrlers"])
+        return {"success": True}
+    if _int(ctx.params.get("pid"), -1) != found["pid"] or found["pid"] == 0:
+        return {"success": False, "error": {"code": 400}}
+    found["polls"] += 1
+    shown = min(len(found["ctrlers"]), found["polls"] * found["per_poll"])
+    offset = max(0, _int(ctx.params.get("offset")))
+    return {"success": True, "data": {"ctrlers": found["ctrlers"][offset:shown],
+                                      "alive": offset < len(found["ctrlers"])}}

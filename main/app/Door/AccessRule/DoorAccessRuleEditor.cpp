@@ -14,6 +14,7 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditOneTime.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
 #include "main/app/Door/AccessRule/DoorAccessRulePages.h"
+#include "main/app/Door/DoorEditorChecks.h"
 #include "main/desktop/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -73,27 +74,13 @@ QList<UlvoValidateLockable*> DoorAccessRuleEditor::GetValidateLockables() const
 
 bool DoorAccessRuleEditor::ValidateAll()
 {
-    const QList<UlvoValidateLockable*> pages = GetValidateLockables();
-    const int current = m_pTabs->currentIndex();
-    if (current >= 0 && current < pages.size() && !pages.at(current)->Validate())
-        return false;
-    for (UlvoValidateLockable* page : pages)
-        if (!page->Validate())
-            return false;
-    return true;
+    return ValidatePagesCurrentFirst(GetValidateLockables(), m_pTabs->currentIndex());
 }
 
 void DoorAccessRuleEditor::SlotCheckSave()
 {
-    if (!ValidateAll()) {
-        GetBottomBar()->ShowStatusByCode(STATUS_FORM_INVALID);
-        return;
-    }
-    if (!IsDirty()) {
-        GetBottomBar()->ShowStatusByCode(STATUS_NOTHING_CHANGED);
-        return;
-    }
-    Save();
+    if (CheckBeforeSave(GetBottomBar(), GetValidateLockables(), m_pTabs->currentIndex(), this))
+        Save();
 }
 
 Json::Value DoorAccessRuleEditor::BuildRule()

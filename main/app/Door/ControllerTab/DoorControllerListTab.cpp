@@ -20,6 +20,8 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/Door/ControllerTab/DoorControllerAddWizard.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditor.h"
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/desktop/DoorAccessTables.h"
@@ -523,10 +525,20 @@ void DoorControllerListTab::SilentRefresh()
 void DoorControllerListTab::AddController()
 {
     ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_INFO, "Add door controller");
+    auto* wizard = new DoorControllerAddWizard;
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    OpenDesktopWinOver(wizard, this);
+    connect(wizard, &DoorControllerAddWizard::SigControllerAdded, this, &DoorControllerListTab::SlotRefresh);
+    wizard->SetParentAppWin(GetParentAppWin(this));
 }
 
 void DoorControllerListTab::OpenEditor(const QModelIndex& index, int door)
 {
-    (void)index;
-    (void)door;
+    auto* editor = new DoorControllerEditor;
+    editor->SetParentAppWin(GetParentAppWin(this));
+    editor->SetController(index);
+    if (door >= 0)
+        editor->SwitchToDoorTab(door);
+    OpenDesktopWinOver(editor, this);
+    connect(editor, &DoorControllerEditor::SigControllerModified, this, &DoorControllerListTab::SlotRefresh);
 }

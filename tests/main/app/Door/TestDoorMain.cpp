@@ -11,6 +11,8 @@ QObject* NewTestDoorControllerList();
 QObject* NewTestDoorAccessRule();
 QObject* NewTestDoorAdvanced();
 QObject* NewTestDoorLogCenter();
+QObject* NewTestDoorControllerWizard();
+QObject* NewTestDoorControllerEditor();
 
 int main(int argc, char** argv)
 {
@@ -19,8 +21,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
         controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
         advanced(NewTestDoorAdvanced()), logCenter(NewTestDoorLogCenter());
-    return RunTestObjects(argc, argv,
-                          {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(), logCenter.get()}) == 0
+    std::unique_ptr<QObject> wizard(NewTestDoorControllerWizard()), editor(NewTestDoorControllerEditor());
+    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
+                                       logCenter.get(), wizard.get(), editor.get()}) == 0
                ? 0
                : 1;
 }
