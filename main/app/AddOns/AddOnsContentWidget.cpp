@@ -68,8 +68,8 @@ void RestartClientForAddOns()
 }
 
 AddOnsContentWidget::AddOnsContentWidget(QWidget* parent, const AddOnsServiceInfo& info)
-    : QWidget(parent), m_nServiceId(info.serviceId), m_nNameTextId(info.nameTextId), m_nDescTextId(info.descTextId),
-      m_strServiceName(info.serviceName)
+    : QWidget(parent), m_nServiceId(info.serviceId), m_nServerId(GetHbIdByWidget(parent)),
+      m_nNameTextId(info.nameTextId), m_nDescTextId(info.descTextId), m_strServiceName(info.serviceName)
 {
     CreateWidgets();
     InitTexts();
@@ -185,7 +185,7 @@ QString AddOnsContentWidget::GetServiceName() const
 
 int AddOnsContentWidget::ServerId()
 {
-    return GetHbIdByWidget(this);
+    return m_nServerId;
 }
 
 Json::Value AddOnsContentWidget::ServiceParams() const

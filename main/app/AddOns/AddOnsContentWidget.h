@@ -100,6 +100,9 @@ private:
     UlvoMsgWidget* AskQuestion(const QString& text);
 
     int m_nServiceId;
+    // The window's server, kept from construction: while the window is being destroyed the
+    // page can no longer find it, yet its last cancel must still go there.
+    int m_nServerId;
     int m_nNameTextId;
     int m_nDescTextId;
     QString m_strServiceName;

@@ -56,5 +56,6 @@ private:
     QStandardItemModel* m_pModel = nullptr;
 };
 
-// "LAN" on a server with one interface, else "LAN n" from the number after "eth" (eth2.5 is LAN 3).
+// "LAN" on a server with one interface, else "LAN n" from the number after "eth" (eth2.5 is LAN 3);
+// a bond is "Bond n" as in the interface list.
 QString MakeOrderInterfaceName(const QString& ifname, int interfaceCount);

@@ -131,24 +131,31 @@ private slots:
     void startUpdate_data()
     {
         QTest::addColumn<int>("service");
+        QTest::addColumn<int>("hbId");
         QTest::addColumn<bool>("fail");
         QTest::addColumn<bool>("restarts");
-        QTest::newRow("rigbook restarts") << 1 << false << true;
-        QTest::newRow("failed rigbook restarts too") << 1 << true << true;
-        QTest::newRow("other package refreshes") << 3 << false << false;
+        QTest::newRow("rigbook restarts") << 1 << 0 << false << true;
+        QTest::newRow("failed rigbook restarts too") << 1 << 0 << true << true;
+        QTest::newRow("other package refreshes") << 3 << 0 << false << false;
+        QTest::newRow("rigbook of a recording server refreshes") << 1 << 2 << false << false;
     }
     void startUpdate()
     {
         QFETCH(int, service);
+        QFETCH(int, hbId);
         QFETCH(bool, fail);
         QFETCH(bool, restarts);
+        Json::Value launch(Json::objectValue);
+        if (hbId != 0)
+            launch["HbId"] = hbId;
         if (fail)
             QVERIFY(SetSite(QJsonObject{{"fail", QJsonObject{{"Update", 1}}}}));
         int restartCount = 0;
         SetAddOnsRestartHandler([&restartCount] { ++restartCount; });
-        QPointer<AddOnsWidget> window = new AddOnsWidget(Json::Value());
+        QPointer<AddOnsWidget> window = new AddOnsWidget(launch);
         window->resize(900, 600);
         window->show();
+        QCOMPARE(window->GetHbId(), hbId);
         QTRY_VERIFY(AllRefreshed(*window));
         QTRY_VERIFY(!window->IsUpdateInfoPending());
         QSignalSpy forceClose(window.data(), &UlvoAppWindow::SigForceClose);
@@ -159,7 +166,13 @@ private slots:
         else
             QVERIFY(window->IsMasked());
         QTRY_COMPARE(Calls("Update").size(), 1);
-        const QJsonObject params = Calls("Update")[0].toObject()["params"].toObject();
+        // A recording server's call travels inside the central server's wrapper.
+        const QJsonObject record = Calls("Update")[0].toObject();
+        const QJsonObject inner = record["inner"].toObject();
+        QCOMPARE(inner.isEmpty(), hbId == 0);
+        if (hbId != 0)
+            QCOMPARE(inner["hbId"].toVariant().toInt(), hbId);
+        const QJsonObject params = (hbId == 0 ? record : inner)["params"].toObject();
         QCOMPARE(params["service"].toInt(), service);
         QCOMPARE(params["filePath"].toString(), QString());
         if (restarts) {
