@@ -21,6 +21,7 @@
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/app/AddOns/AddOnsWidget.h"
 
 void RegisterAppFactories(DesktopWinMgr* winMgr)
 {
@@ -47,4 +48,7 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_USER, new AppFactory<UserAppWidget>(AppInstanceLimit(PW_USER)));
     winMgr->RegisterAppFactory(PW_VIDEO_ANALYTICS,
                                new AppFactory<VideoAnalyticsAppWidget>(AppInstanceLimit(PW_VIDEO_ANALYTICS)));
+    // Its icons are in the app's own bundle, which the task bar and main menu read first.
+    InitAddOnsResources();
+    winMgr->RegisterAppFactory(PW_ADDONS, new AppFactory<AddOnsWidget>(AppInstanceLimit(PW_ADDONS)));
 }

@@ -40,6 +40,7 @@ const AppIconRow kAppIcons[] = {
     {PW_CLIENT, "Client"},
     {PW_HOME_MODE, "HomeMode"},
     {PW_OPTIONS, "Options"},
+    {PW_ADDONS, "AddOns"},
 };
 
 const int kMediumIcon = 2;

@@ -245,9 +245,9 @@ void AddOnsContentWidget::CheckEnableDoneCallback(bool ok, const Json::Value&)
     }
     UlvoAppsStatus* status = GlobalStore::GetAppsStatus();
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(status, &UlvoAppsStatus::SigLoadAppsStatusDone, this, [connection] {
+    *connection = connect(status, &UlvoAppsStatus::SigLoadAppsStatusDone, this, [this, connection] {
         QObject::disconnect(*connection);
-        RestartClientForAddOns();
+        Restart();
     });
     status->Load();
 }
@@ -297,5 +297,5 @@ void AddOnsContentWidget::RestoreDefaultCallback(bool ok, const Json::Value&)
     if (m_pRestoringBox)
         m_pRestoringBox->close();
     m_pRestoringBox = nullptr;
-    RestartClientForAddOns();
+    Restart();
 }

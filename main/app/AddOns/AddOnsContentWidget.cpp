@@ -28,12 +28,6 @@ namespace {
 const char* const kMakerWebHost = "www.ulvomark.com";
 const char* const kWhitePaperUrl = "https://www.ulvomark.com/download/whitepaper/axis_door_controller.pdf";
 
-std::function<void()>& RestartHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
 QString Bold(const QString& text)
 {
     return QStringLiteral("<font font-weight=\"bold\">%1</font>").arg(text);
@@ -52,17 +46,8 @@ QLabel* NamedLabel(const char* name, QWidget* parent)
 }
 } // namespace
 
-void SetAddOnsRestartHandler(std::function<void()> restart)
-{
-    RestartHandler() = std::move(restart);
-}
-
 void RestartClientForAddOns()
 {
-    if (RestartHandler()) {
-        RestartHandler()();
-        return;
-    }
     if (QWidget* main = GetHostMainWidget())
         QMetaObject::invokeMethod(main, "SlotRestart", Qt::QueuedConnection);
 }
@@ -146,6 +131,7 @@ void AddOnsContentWidget::CreateWidgets()
     m_pDescText = NamedLabel("DescText", this);
     m_pDescText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     m_pDescText->setWordWrap(true);
+    m_pDescText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pDescText->setTextFormat(Qt::RichText);
     m_pDescText->setOpenExternalLinks(true);
     right->addWidget(m_pDescTitle);
@@ -314,6 +300,14 @@ void AddOnsContentWidget::SetUpdateBtnByStatus(int status)
 void AddOnsContentWidget::ShowFailure(const QString& text)
 {
     ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+}
+
+void AddOnsContentWidget::Restart()
+{
+    if (m_restart)
+        m_restart();
+    else
+        RestartClientForAddOns();
 }
 
 UlvoMsgWidget* AddOnsContentWidget::AskQuestion(const QString& text)

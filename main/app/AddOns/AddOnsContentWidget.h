@@ -49,6 +49,9 @@ public:
     QLabel* GetDescText() const { return m_pDescText; }
     AddOnsPackageIcon* GetPackageIcon() const { return m_pIcon; }
     bool IsRunning() const;
+    // What ends a local restore or a CMS change on the logged-in server; the client's restart
+    // unless a test puts its own.
+    void SetRestartHandler(std::function<void()> restart) { m_restart = std::move(restart); }
 
 signals:
     void SigMask(bool blMask);
@@ -98,6 +101,7 @@ private:
     void CheckSambaEnabledCallback(bool ok, const Json::Value& data);
     void ShowFailure(const QString& text);
     UlvoMsgWidget* AskQuestion(const QString& text);
+    void Restart();
 
     int m_nServiceId;
     // The window's server, kept from construction: while the window is being destroyed the
@@ -114,6 +118,7 @@ private:
     int m_nDownloadCancelReq = 0;
     QTimer* m_pProgressTimer = nullptr;
     QPointer<UlvoMsgWidget> m_pRestoringBox;
+    std::function<void()> m_restart;
 
     AddOnsPackageIcon* m_pIcon = nullptr;
     AddOnsUpdateButton* m_pUpdateBtn = nullptr;
@@ -132,6 +137,5 @@ private:
     QLabel* m_pDescText = nullptr;
 };
 
-// What ends a local package update or restore; the main window's restart unless a test puts its own.
-void SetAddOnsRestartHandler(std::function<void()> restart);
+// Ends the client so that it starts anew and logs in again (the main window's restart).
 void RestartClientForAddOns();

@@ -115,6 +115,13 @@ void AddOnsWidget::Retranslate()
     m_pRefresh->SetElidedText(TranslateTextKey("tq_common_common_refresh"));
 }
 
+void AddOnsWidget::SetRestartHandler(std::function<void()> restart)
+{
+    m_restart = restart;
+    for (AddOnsContentWidget* page : m_pages)
+        page->SetRestartHandler(restart);
+}
+
 QList<AddOnsContentWidget*> AddOnsWidget::GetPages() const
 {
     QList<AddOnsContentWidget*> pages;
@@ -240,7 +247,10 @@ void AddOnsWidget::StartUpdateCallback(bool ok, const Json::Value&)
         m_pUpdatingBox->close();
         m_pUpdatingBox = nullptr;
         emit SigForceClose();
-        RestartClientForAddOns();
+        if (m_restart)
+            m_restart();
+        else
+            RestartClientForAddOns();
         return;
     }
     SlotDoRefresh();

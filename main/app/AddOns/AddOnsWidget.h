@@ -3,6 +3,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <functional>
 
 class AddOnsContentWidget;
 class UlvoButtonBar;
@@ -37,6 +38,9 @@ public:
     void Abort() override {}
 
     void GetUpdateInfo(bool blRefresh);
+    // What ends a local Rigbook update (and the pages' restarts); the client's restart unless a
+    // test puts its own.
+    void SetRestartHandler(std::function<void()> restart);
 
     UlvoLeftTabWidget* GetTabs() const { return m_pTabs; }
     AddOnsContentWidget* GetPage(int serviceId) const { return m_pages.value(serviceId); }
@@ -69,6 +73,7 @@ private:
     QMap<int, AddOnsContentWidget*> m_pages;
     int m_nUpdateInfoReq = 0;
     QPointer<UlvoMsgWidget> m_pUpdatingBox;
+    std::function<void()> m_restart;
 };
 
 // Makes the Add-ons app's images and look reachable (":/AddOns/..."); once per process.

@@ -179,6 +179,8 @@ def _entries(demo):
     # The Home Mode app: the switch, the geofence with two bound phones, the schedule, the
     # home-mode settings and the action rules, kept per run.
     entries += [dict(e) for e in route_module("homemode").ENTRIES]
+    # The Add-ons app: seven packages, Rigbook with an update whose download rises over the polls.
+    entries += [dict(e, step=2) for e in route_module("addons").ENTRIES]
     return [normalize_entry(e, "demo site") for e in entries]
 
 

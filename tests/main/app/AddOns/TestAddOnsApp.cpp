@@ -50,7 +50,6 @@ private slots:
     void cleanup()
     {
         CloseBoxes();
-        SetAddOnsRestartHandler(nullptr);
         SetServer(QString(), 0);
     }
 
@@ -151,8 +150,8 @@ private slots:
         if (fail)
             QVERIFY(SetSite(QJsonObject{{"fail", QJsonObject{{"Update", 1}}}}));
         int restartCount = 0;
-        SetAddOnsRestartHandler([&restartCount] { ++restartCount; });
         QPointer<AddOnsWidget> window = new AddOnsWidget(launch);
+        window->SetRestartHandler([&restartCount] { ++restartCount; });
         window->resize(900, 600);
         window->show();
         QCOMPARE(window->GetHbId(), hbId);

@@ -258,9 +258,9 @@ private slots:
     void runAndStop()
     {
         int restarts = 0;
-        SetAddOnsRestartHandler([&restarts] { ++restarts; });
         auto cms = LoadedPage(ADDONS_CMS);
         QVERIFY(cms);
+        cms->SetRestartHandler([&restarts] { ++restarts; });
         emit cms->GetEnableButton()->pressed();
         QTRY_COMPARE(Boxes().size(), 1);
         QCOMPARE(Boxes()[0]->GetIconKind(), int(MSG_ICON_QUESTION));
@@ -273,7 +273,6 @@ private slots:
         // CMS switched on the logged-in server: the add-on status is reloaded and the client restarts.
         QTRY_COMPARE(restarts, 1);
         ShowGlobalLoadingMask(false);
-        SetAddOnsRestartHandler(nullptr);
         auto vd = LoadedPage(ADDONS_VD);
         QVERIFY(vd);
         QSignalSpy unmask(vd.get(), &AddOnsContentWidget::SigUnmask);
