@@ -1409,11 +1409,10 @@ if want system-network-editor || want addons-downloading; then
     xdotool mousemove $((x + 600)) $((y + NET_ROW_Y)) click --repeat 2 --delay 120 1
     settle 15
     shot system-network-editor
-    xdotool key Escape
-    # The editor's Close, then the System window's own close button.
     stop_client
     run_client --auto-login
-    wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+    wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in again"
+    wait_demo "live stream of camera" 60 || true
     settle 15
   fi
   if want addons-downloading; then
