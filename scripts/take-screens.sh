@@ -1554,3 +1554,59 @@ if want door-discover || want door-add-wizard || want door-editor; then
   fi
   stop_client
 fi
+
+if want system-network-editor || want addons-downloading; then
+  # Through the main menu's search box (it keeps only the matching icon): the System app's
+  # network tab with the editor open on eth0 (the second row, a manual address), and the
+  # Add-ons app with Rigbook's update downloading on the server.
+  NET_ROW_Y=${NET_ROW_Y:-290} ADDONS_UPDATE_X=${ADDONS_UPDATE_X:-390} ADDONS_UPDATE_Y=${ADDONS_UPDATE_Y:-310}
+  ADDONS_YES_X=${ADDONS_YES_X:-593} ADDONS_YES_Y=${ADDONS_YES_Y:-371}
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  search_app() {
+    xdotool mousemove $((x + 67)) $((y + 20)) click 1
+    settle 5
+    xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 80 "$1"
+    settle 5
+    xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  }
+  if want system-network-editor; then
+    search_app "System"
+    settle 15
+    xdotool mousemove $((x + 269)) $((y + 130)) click 1
+    sleep 3
+    settle 15
+    xdotool mousemove $((x + 600)) $((y + NET_ROW_Y)) click --repeat 2 --delay 120 1
+    settle 15
+    shot system-network-editor
+    stop_client
+    run_client --auto-login
+    wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in again"
+    wait_demo "live stream of camera" 60 || true
+    settle 15
+  fi
+  if want addons-downloading; then
+    search_app "Add-ons"
+    sleep 3
+    settle 15
+    # Rigbook, the first tab, offers its update: Update, then Yes to the restart warning.
+    xdotool mousemove $((x + ADDONS_UPDATE_X)) $((y + ADDONS_UPDATE_Y)) click 1
+    settle 5
+    xdotool mousemove $((x + ADDONS_YES_X)) $((y + ADDONS_YES_Y)) click 1
+    # The demo's download rises by 2 % per 500 ms poll: a few seconds in, it is well under way.
+    sleep 8
+    xdotool mousemove $((x + 1800)) $((y + 1000))
+    settle 5
+    shot addons-downloading
+  fi
+  stop_client
+fi

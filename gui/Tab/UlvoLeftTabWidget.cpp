@@ -140,6 +140,12 @@ UlvoLeftTabWidget::UlvoLeftTabWidget(QWidget* parent) : QWidget(parent)
     row->addLayout(right);
 }
 
+void UlvoLeftTabWidget::ShowTabBtnUpdateIndicator(QWidget* tabButton, bool blShow)
+{
+    if (auto* button = qobject_cast<UlvoTabButton*>(tabButton))
+        button->SetUpdateAvailable(blShow);
+}
+
 void UlvoLeftTabWidget::AddTab(const QString& name, int textId, QWidget* page, bool blSmallerFont)
 {
     auto* layout = qobject_cast<QVBoxLayout*>(m_pBtnPanel->layout());

@@ -32,6 +32,9 @@ public:
     void AddTab(const QString& name, int textId, QWidget* page, bool blSmallerFont);
     QWidget* GetCurrentPage() const;
     QWidget* GetTabBtn(QWidget* page) const;
+    // The right-hand indicator of an available update on the tab button, or the button's own
+    // indicator again; a widget that is no tab button is left alone.
+    static void ShowTabBtnUpdateIndicator(QWidget* tabButton, bool blShow);
     void HidePageTab(QWidget* page);
     void ShowPageTab(QWidget* page);
     void ClickPageTab(QWidget* page);

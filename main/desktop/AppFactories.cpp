@@ -22,6 +22,7 @@
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/app/AddOns/AddOnsWidget.h"
 
 void RegisterAppFactories(DesktopWinMgr* winMgr)
 {
@@ -49,4 +50,7 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_VIDEO_ANALYTICS,
                                new AppFactory<VideoAnalyticsAppWidget>(AppInstanceLimit(PW_VIDEO_ANALYTICS)));
     winMgr->RegisterAppFactory(PW_VIEWDECK, new AppFactory<ViewdeckListWidget>(AppInstanceLimit(PW_VIEWDECK)));
+    // Its icons are in the app's own bundle, which the task bar and main menu read first.
+    InitAddOnsResources();
+    winMgr->RegisterAppFactory(PW_ADDONS, new AppFactory<AddOnsWidget>(AppInstanceLimit(PW_ADDONS)));
 }

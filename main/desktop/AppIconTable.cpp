@@ -41,6 +41,7 @@ const AppIconRow kAppIcons[] = {
     {PW_HOME_MODE, "HomeMode"},
     {PW_OPTIONS, "Options"},
     {PW_VIEWDECK, "Viewdeck"},
+    {PW_ADDONS, "AddOns"},
 };
 
 const int kMediumIcon = 2;

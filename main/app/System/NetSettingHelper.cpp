@@ -13,6 +13,7 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -45,6 +46,12 @@ NetSettingHelper::NetSettingHelper(QObject* parent, QStandardItemModel* model) :
 
 HollexNetSettingHelper::HollexNetSettingHelper(QObject* parent, QStandardItemModel* model) : NetSettingHelper(parent, model)
 {
+    m_clock = [] {
+        static QElapsedTimer monotonic;
+        if (!monotonic.isValid())
+            monotonic.start();
+        return monotonic.elapsed();
+    };
     m_restart = [] {
         if (QWidget* main = GetHostMainWidget())
             QMetaObject::invokeMethod(main, "SlotRestart", Qt::QueuedConnection);
@@ -137,7 +144,7 @@ void HollexNetSettingHelper::StartApplying()
     QWidget* main = GetHostMainWidget();
     m_pApplyingBox = ShowMsgBox(main ? static_cast<QObject*>(main) : parent(), TranslateTextKey("system_connect_new_ip"),
                                 MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
-    m_applying.start();
+    m_nApplyingSinceMs = m_clock();
     m_blEnded = false;
     QTimer::singleShot(m_nFirstPollMs, this, &HollexNetSettingHelper::SlotPollingTarnStatus);
 }
@@ -157,7 +164,7 @@ void HollexNetSettingHelper::PollingTarnCallback(bool ok, const Json::Value& dat
     if (m_blEnded)
         return;
     // A package that never settles must not keep the client behind a box without buttons.
-    const bool overdue = m_applying.isValid() && m_applying.elapsed() > kMostApplyingMs;
+    const bool overdue = m_nApplyingSinceMs >= 0 && m_clock() - m_nApplyingSinceMs > kMostApplyingMs;
     if (ok) {
         const Json::Value& additional =
             data.isObject() && !data.isNull() && data.isMember("additional") ? data["additional"] : Json::Value();

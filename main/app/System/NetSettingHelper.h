@@ -2,7 +2,6 @@
 #include "lib/Json/JsonValue.h"
 #include "main/app/System/NetInterfaceInfo.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -56,6 +55,8 @@ public:
     // What ends the applying phase; the main window's restart unless a test puts its own.
     void SetRestartHandler(std::function<void()> restart) { m_restart = std::move(restart); }
     void SetPollDelays(int firstMs, int againMs) { m_nFirstPollMs = firstMs; m_nPollAgainMs = againMs; }
+    // The monotonic milliseconds the applying limit is measured in; a test puts its own clock.
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     QStringList GetNewAddresses() const { return m_newAddresses; }
     int GetAddressIndex() const { return m_nAddressIndex; }
 
@@ -83,6 +84,7 @@ private:
     std::function<void()> m_restart;
     int m_nFirstPollMs = 20000;
     int m_nPollAgainMs = 10000;
-    QElapsedTimer m_applying;
+    std::function<qint64()> m_clock;
+    qint64 m_nApplyingSinceMs = -1;
     bool m_blEnded = false;
 };

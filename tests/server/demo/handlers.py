@@ -184,6 +184,8 @@ def _entries(demo):
     # encodings, the Transactions add-on of each server and the edit window's compound save.
     entries += [dict(e) for e in route_module("pos_devices").ENTRIES]
     entries += [dict(e) for e in route_module("entry_request").ENTRIES]
+    # The Add-ons app: seven packages, Rigbook with an update whose download rises over the polls.
+    entries += [dict(e, step=2) for e in route_module("addons").ENTRIES]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
