@@ -10,6 +10,7 @@ QObject* NewTestDoorRecords();
 QObject* NewTestDoorControllerList();
 QObject* NewTestDoorAccessRule();
 QObject* NewTestDoorAdvanced();
+QObject* NewTestDoorCardholderList();
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
         controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
-        advanced(NewTestDoorAdvanced());
-    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get()}) == 0 ? 0 : 1;
+        advanced(NewTestDoorAdvanced()), cardholders(NewTestDoorCardholderList());
+    return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
+                                      cardholders.get()}) == 0 ? 0 : 1;
 }
