@@ -210,7 +210,9 @@ def save(page, params, adding):
         return {"success": False, "error": {"code": 400}}
     for data in records:
         data = dict(data)
-        data.pop("status", None)
+        # The server names and stamps stored photos itself.
+        for key in ("status", "photo_name", "photo_tmstmp"):
+            data.pop(key, None)
         if adding:
             data.pop("id", None)
             data["name"] = data.get("name") or full_name(data.get("first_name"), data.get("last_name"))

@@ -10,6 +10,9 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoWindow.h"
+#include "main/app/Door/CardholderTab/DoorCardholderEditor.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/desktop/DoorAccessTables.h"
@@ -168,6 +171,30 @@ void DoorCardholderListTab::OnOperationDone(bool ok, const Json::Value& data)
     }
     emit SigUnmask();
     ShowMessage(GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK);
+}
+
+DoorCardholderEditor* DoorCardholderListTab::GetEditor() const
+{
+    return m_pEditor.data();
+}
+
+void DoorCardholderListTab::SlotEdit()
+{
+    if (!HasAdvancedPriv(kEditPriv))
+        return;
+    const QModelIndexList rows = m_pListView->selectionModel()->selectedIndexes();
+    if (rows.size() != 1)
+        return;
+    auto* editor = new DoorCardholderEditor;
+    editor->SetParentAppWin(GetParentAppWin(this));
+    editor->LoadCardholder(rows.first());
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(editor);
+    else
+        editor->show();
+    connect(editor, &DoorCardholderEditor::SigSaved, this, &DoorCardholderListTab::SlotRefresh);
+    connect(editor, &DoorCardholderEditor::SigRefresh, this, &DoorCardholderListTab::SlotRefresh);
+    m_pEditor = editor;
 }
 
 // ---- server processes ----

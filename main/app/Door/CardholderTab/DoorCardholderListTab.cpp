@@ -77,6 +77,8 @@ DoorCardholderListTab::DoorCardholderListTab(QWidget* parent) : DoorAppTabWidget
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DoorCardholderListTab::SlotUpdateButtonStatus);
     connect(m_pDelete, &QPushButton::clicked, this, &DoorCardholderListTab::SlotDelete);
+    connect(m_pEditItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotEdit);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, [this] { SlotEdit(); });
     connect(m_pBlockItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotBlock);
     connect(m_pUnblockItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotUnblock);
     connect(m_pFromCtrlersItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotRetrieveFromCtrl);

@@ -25,6 +25,7 @@ class UlvoMultiSelectListView;
 class UlvoShadowButton;
 class UlvoTickButton;
 class UlvoWebApiStore;
+class DoorCardholderEditor;
 class DoorCardholderFilter;
 
 // The cardholder tab of the door app: the cardholders of the app's server, 50 a page, in
@@ -97,6 +98,8 @@ public:
     UlvoTickButton* GetSortTick(int sortValue) const;
     UlvoTickButton* GetOrderTick(int order) const;
     UlvoMsgWidget* GetLastMessage() const;
+    // The editor SlotEdit opened last, while it is open.
+    DoorCardholderEditor* GetEditor() const;
 
 signals:
     void SigUpdateProgress(int);
@@ -105,6 +108,7 @@ public slots:
     void SlotRefresh();
     void SlotUpdateButtonStatus();
     void SlotDelete();
+    void SlotEdit();
     void SlotBlock();
     void SlotUnblock();
     void SlotRetrieveFromCtrl();
@@ -163,5 +167,6 @@ private:
     QMap<QAbstractButton*, int> m_sortMap;
     int m_nPending = 0;
     QPointer<UlvoMsgWidget> m_pLastMessage;
+    QPointer<DoorCardholderEditor> m_pEditor;
     Scheduler m_scheduler;
 };

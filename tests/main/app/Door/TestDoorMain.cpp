@@ -11,6 +11,7 @@ QObject* NewTestDoorControllerList();
 QObject* NewTestDoorAccessRule();
 QObject* NewTestDoorAdvanced();
 QObject* NewTestDoorCardholderList();
+QObject* NewTestDoorCardholderEditor();
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
         controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
-        advanced(NewTestDoorAdvanced()), cardholders(NewTestDoorCardholderList());
+        advanced(NewTestDoorAdvanced()), cardholders(NewTestDoorCardholderList()),
+        editor(NewTestDoorCardholderEditor());
     return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
-                                      cardholders.get()}) == 0 ? 0 : 1;
+                                      cardholders.get(), editor.get()}) == 0 ? 0 : 1;
 }
