@@ -182,6 +182,8 @@ def _entries(demo):
     # The door app's cardholders: 60 people of the site's departments on the demo rules, some
     # blocked or expired, with photos; their processes end in a few seconds.
     entries += [dict(e, handler="demo_cardholders", inner=e["handler"]) for e in route_module("cardholder").ENTRIES]
+    entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "cardholder_photo",
+                 "width": 120, "height": 90, "rgb": [96, 140, 170]}]
     return [normalize_entry(e, "demo site") for e in entries]
 
 

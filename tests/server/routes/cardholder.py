@@ -327,3 +327,44 @@ def _reset(state):
 
 
 registry.RESET_HOOKS.append(_reset)
+
+
+def _photo_png(name, width=120, height=90):
+    """A drawn head and shoulders on a ground whose colours follow from the photo's name."""
+    import struct
+    import zlib
+    seed = sum((i + 1) * ord(c) for i, c in enumerate(name))
+    ground = (150 + seed % 80, 170 + seed // 7 % 60, 185 + seed // 13 % 50)
+    skin = (224 - seed // 3 % 60, 186 - seed // 5 % 70, 150 - seed // 11 % 60)
+    shirt = (40 + seed // 17 % 160, 60 + seed // 19 % 120, 90 + seed // 23 % 130)
+    hair = (30 + seed // 29 % 90, 20 + seed // 31 % 60, 10 + seed // 37 % 40)
+    cx, cy, r = width / 2.0, height * 0.4, height * 0.2
+    rows = []
+    for y in range(height):
+        row = bytearray(b"\x00")
+        for x in range(width):
+            colour = ground
+            if ((x - cx) / (width * 0.36)) ** 2 + ((y - height * 1.05) / (height * 0.4)) ** 2 <= 1:
+                colour = shirt
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                colour = hair if y < cy - r * 0.45 else skin
+            row += bytes(colour)
+        rows.append(bytes(row))
+
+    def chunk(tag, data):
+        body = tag + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+
+
+@registry.handler("cardholder_photo")
+async def cardholder_photo(ctx):
+    """PersonalSettings.Photo Load: cardholders' photos ("cardholder-<id>.png") drawn, any other
+    photo as the "user_photo" handler answers it."""
+    from aiohttp import web
+    name = _text(ctx.params.get("filename") or ctx.query.get("filename"))
+    if not name.startswith("cardholder-"):
+        return await registry.HANDLERS["user_photo"](ctx)
+    return web.Response(body=_photo_png(name), content_type="image/png")
