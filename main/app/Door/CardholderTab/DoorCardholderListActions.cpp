@@ -14,6 +14,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditor.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
+#include "main/app/Door/CardholderTab/DoorCardholderWizard.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/desktop/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -176,6 +177,26 @@ void DoorCardholderListTab::OnOperationDone(bool ok, const Json::Value& data)
 DoorCardholderEditor* DoorCardholderListTab::GetEditor() const
 {
     return m_pEditor.data();
+}
+
+DoorCardholderWizard* DoorCardholderListTab::GetWizard() const
+{
+    return m_pWizard.data();
+}
+
+void DoorCardholderListTab::SlotAdd()
+{
+    if (!HasAdvancedPriv(kAddDeletePriv))
+        return;
+    auto* wizard = new DoorCardholderWizard;
+    if (UlvoDesktopHost* host = GetDesktopHost())
+        host->OpenDesktopWin(wizard);
+    else
+        wizard->show();
+    wizard->SetParentAppWin(GetParentAppWin(this));
+    connect(wizard, &UlvoWizard::SigFinished, this, &DoorCardholderListTab::SlotRefresh);
+    connect(wizard, &DoorCardholderWizard::SigRefresh, this, &DoorCardholderListTab::SlotRefresh);
+    m_pWizard = wizard;
 }
 
 void DoorCardholderListTab::SlotEdit()

@@ -76,6 +76,7 @@ DoorCardholderListTab::DoorCardholderListTab(QWidget* parent) : DoorAppTabWidget
     connect(m_pListView, &UlvoListView::SigSelected, this, &DoorCardholderListTab::SlotUpdateButtonStatus);
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DoorCardholderListTab::SlotUpdateButtonStatus);
+    connect(m_pAdd, &QPushButton::clicked, this, &DoorCardholderListTab::SlotAdd);
     connect(m_pDelete, &QPushButton::clicked, this, &DoorCardholderListTab::SlotDelete);
     connect(m_pEditItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotEdit);
     connect(m_pListView, &QAbstractItemView::doubleClicked, this, [this] { SlotEdit(); });
@@ -96,6 +97,8 @@ void DoorCardholderListTab::BuildButtons()
 {
     m_pBar = new UlvoButtonBar(this);
     SetLayoutLeftMargin(m_pBar, 12);
+    m_pAdd = new UlvoShadowButton(m_pBar);
+    m_pAdd->setText(HolderTabText("tq_common_common_add"));
     m_pDelete = new UlvoShadowButton(m_pBar);
     m_pDelete->setText(HolderTabText("tq_common_common_delete"));
     m_pEditMenu = new UlvoMenuButton(m_pBar);
@@ -111,6 +114,7 @@ void DoorCardholderListTab::BuildButtons()
     m_pImportMenu->setText(HolderTabText("cam_archiving_camera_import"));
     m_pFromCtrlersItem = NewHolderEntry<UlvoBaseButton>(m_pImportMenu, "tq_common_from_ctrlers");
     m_pImportMenu->InitMenu({m_pFromCtrlersItem});
+    m_pBar->AddLeft(m_pAdd);
     m_pBar->AddLeft(m_pDelete);
     m_pBar->AddLeft(m_pEditMenu);
     m_pBar->AddLeft(m_pBlockMenu);
@@ -126,6 +130,7 @@ void DoorCardholderListTab::BuildButtons()
     m_pConditionBar = new UlvoConditionBar(this);
     m_pConditionBar->hide();
 
+    m_pAdd->setEnabled(HasAdvancedPriv(kAddDeletePriv));
     m_pDelete->setEnabled(HasAdvancedPriv(kAddDeletePriv));
     for (QWidget* w : {static_cast<QWidget*>(m_pEditMenu), static_cast<QWidget*>(m_pEditItem)})
         w->setEnabled(HasAdvancedPriv(kEditPriv));

@@ -26,6 +26,7 @@ class UlvoShadowButton;
 class UlvoTickButton;
 class UlvoWebApiStore;
 class DoorCardholderEditor;
+class DoorCardholderWizard;
 class DoorCardholderFilter;
 
 // The cardholder tab of the door app: the cardholders of the app's server, 50 a page, in
@@ -100,6 +101,8 @@ public:
     UlvoMsgWidget* GetLastMessage() const;
     // The editor SlotEdit opened last, while it is open.
     DoorCardholderEditor* GetEditor() const;
+    // The add wizard SlotAdd opened last, while it is open.
+    DoorCardholderWizard* GetWizard() const;
 
 signals:
     void SigUpdateProgress(int);
@@ -107,6 +110,7 @@ signals:
 public slots:
     void SlotRefresh();
     void SlotUpdateButtonStatus();
+    void SlotAdd();
     void SlotDelete();
     void SlotEdit();
     void SlotBlock();
@@ -168,5 +172,6 @@ private:
     int m_nPending = 0;
     QPointer<UlvoMsgWidget> m_pLastMessage;
     QPointer<DoorCardholderEditor> m_pEditor;
+    QPointer<DoorCardholderWizard> m_pWizard;
     Scheduler m_scheduler;
 };

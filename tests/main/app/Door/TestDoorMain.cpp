@@ -12,6 +12,7 @@ QObject* NewTestDoorAccessRule();
 QObject* NewTestDoorAdvanced();
 QObject* NewTestDoorCardholderList();
 QObject* NewTestDoorCardholderEditor();
+QObject* NewTestDoorCardholderWizard();
 
 int main(int argc, char** argv)
 {
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> rangePlay(NewTestDoorRangePlay()), records(NewTestDoorRecords()),
         controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
         advanced(NewTestDoorAdvanced()), cardholders(NewTestDoorCardholderList()),
-        editor(NewTestDoorCardholderEditor());
+        editor(NewTestDoorCardholderEditor()), wizard(NewTestDoorCardholderWizard());
     return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
-                                      cardholders.get(), editor.get()}) == 0 ? 0 : 1;
+                                      cardholders.get(), editor.get(), wizard.get()}) == 0 ? 0 : 1;
 }
