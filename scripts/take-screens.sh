@@ -1267,7 +1267,7 @@ if want door-controllers || want door-rule-recurrence; then
   if want door-rule-recurrence; then
     # The Access Rule tab, a double click on the office-hours rule (the second row), and the
     # editor's Recurrence tab.
-    xdotool mousemove $((x + ${DOOR_RULE_TAB_X:-226})) $((y + ${DOOR_TAB_Y:-135})) click 1
+    xdotool mousemove $((x + ${DOOR_RULE_TAB_X:-341})) $((y + ${DOOR_TAB_Y:-135})) click 1
     settle 10
     xdotool mousemove $((x + ${DOOR_RULE_ROW_X:-450})) $((y + ${DOOR_RULE_ROW_Y:-242})) click --repeat 2 1
     settle 15
@@ -1372,6 +1372,48 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
     xdotool mousemove $((x + HM_REC_TAB_X)) $((y + HM_REC_TAB_Y)) click 1
     settle 10
     shot homemode-recording
+  fi
+  stop_client
+fi
+
+if want door-cardholders || want door-cardholder-editor; then
+  # The door access app found through the task bar's search box: its Cardholders tab over the
+  # demo's 60 cardholders (photos, departments, the blocked and expired ones greyed), then the
+  # editor of the first cardholder on its Credentials tab.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Door"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "AxisAcsCtrler" 30 || true
+  settle 15
+  move_slowly $((x + ${HOLDER_TAB_X:-240})) $((y + ${HOLDER_TAB_Y:-135}))
+  xdotool click 1
+  sleep 3
+  settle 15
+  xdotool mousemove $((x + w / 2)) $((y + h - 40))
+  settle 5
+  want door-cardholders && shot door-cardholders
+  if want door-cardholder-editor; then
+    xdotool mousemove $((x + ${HOLDER_ROW_X:-600})) $((y + ${HOLDER_ROW_Y:-222})) click --repeat 2 1
+    sleep 3
+    settle 15
+    [ -n "${HOLDER_PROBE:-}" ] && shot door-holder-probe
+    xdotool mousemove $((x + ${HOLDER_CRED_TAB_X:-360})) $((y + ${HOLDER_CRED_TAB_Y:-135})) click 1
+    sleep 2
+    settle 10
+    shot door-cardholder-editor
   fi
   stop_client
 fi

@@ -184,6 +184,10 @@ def _entries(demo):
     entries += [dict(e, handler="demo_cardholders", inner=e["handler"]) for e in route_module("cardholder").ENTRIES]
     entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "cardholder_photo",
                  "width": 120, "height": 90, "rgb": [96, 140, 170]}]
+    # The door controllers' Enum answers the door app (the notification's source list reads the
+    # same controllers, each with its "grp_id"): the notification entry above would leave the
+    # controller tab and the cardholders' readers with no controllers.
+    entries += [{"api": "ULVO.Tarnwatch.AxisAcsCtrler", "method": "Enum", "handler": "demo_doors", "inner": "door_enum"}]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -1158,11 +1162,12 @@ def demo_cardholder_records():
     records = []
     for n in range(60):
         first = DEMO_FIRST[n % len(DEMO_FIRST)]
-        last = DEMO_LAST[n // len(DEMO_FIRST) % len(DEMO_LAST)] if n >= len(DEMO_FIRST) else DEMO_LAST[n % 5]
+        # Each round of first names takes the next last name along: no two full names alike.
+        last = DEMO_LAST[(n + n // len(DEMO_FIRST)) % len(DEMO_LAST)]
         department, title = DEMO_DEPARTMENTS[n % len(DEMO_DEPARTMENTS)]
         rule_ids = [1] if n % 3 == 0 else [2] if n % 3 == 1 else [2, 3]
         expired = n % 9 == 4
-        record = {"id": n + 1, "first_name": first, "last_name": "%s" % last if n < 40 else "%s-%d" % (last, n),
+        record = {"id": n + 1, "first_name": first, "last_name": last,
                   "description": "%s, %s" % (title, department), "employ_no": "E%04d" % (1001 + n),
                   "department": department, "title": title, "extension": str(2100 + n),
                   "email": "%s.%s@example.com" % (first.lower(), last.lower()), "pin": "%04d" % (1000 + n * 37 % 9000),

@@ -88,7 +88,7 @@ def normalize(page, controller):
                 "timezone": "Asia/Taipei", "access_time": 7, "long_access_time": 30,
                 "open_too_long_time": 15, "long_open_too_long_time": 60, "pin_min_len": 4, "pin_max_len": 6,
                 "enable_pin_len": True, "stand_alone": True, "log_evt": DEFAULT_LOG_EVT,
-                "log_alarm": DEFAULT_LOG_ALARM}
+                "log_alarm": DEFAULT_LOG_ALARM, "grp_id": 0}
     for key, value in defaults.items():
         controller.setdefault(key, value)
     if "door" not in controller:
