@@ -1610,3 +1610,45 @@ if want system-network-editor || want addons-downloading; then
   fi
   stop_client
 fi
+
+if want door-cardholders || want door-cardholder-editor; then
+  # The door access app found through the task bar's search box: its Cardholders tab over the
+  # demo's 60 cardholders (photos, departments, the blocked and expired ones greyed), then the
+  # editor of the first cardholder on its Credentials tab.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Door"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "AxisAcsCtrler" 30 || true
+  settle 15
+  move_slowly $((x + ${HOLDER_TAB_X:-240})) $((y + ${HOLDER_TAB_Y:-135}))
+  xdotool click 1
+  sleep 3
+  settle 15
+  xdotool mousemove $((x + w / 2)) $((y + h - 40))
+  settle 5
+  want door-cardholders && shot door-cardholders
+  if want door-cardholder-editor; then
+    xdotool mousemove $((x + ${HOLDER_ROW_X:-600})) $((y + ${HOLDER_ROW_Y:-222})) click --repeat 2 1
+    sleep 3
+    settle 15
+    [ -n "${HOLDER_PROBE:-}" ] && shot door-holder-probe
+    xdotool mousemove $((x + ${HOLDER_CRED_TAB_X:-360})) $((y + ${HOLDER_CRED_TAB_Y:-135})) click 1
+    sleep 2
+    settle 10
+    shot door-cardholder-editor
+  fi
+  stop_client
+fi

@@ -9,7 +9,9 @@ controller row and of a door row: normal, disconnected and disabled;
 ":/Door/images/<n>x/Thumb/icon_thumb_cardholder.png" and "icon_thumb_user_door_anonymous.png"
 (64 x 48), a door log row's cardholder without a photo and an anonymous one;
 ":/Door/images/<n>x/Button/btn_plus_<state>.png" and "btn_minus_<state>.png" (28 x 28), the add
-and remove buttons of a schedule period: normal, hover, pressed and disabled.
+and remove buttons of a schedule period: normal, hover, pressed and disabled;
+":/Door/images/<n>x/Thumb/icon_thumb_cardholder.png" (64 x 48) and "icon_thumb_cardholder_l.png"
+(120 x 90), the grey picture of a cardholder without photo: a head and shoulders.
 A controller is a box with a card reader slot and a keypad; a door is a door leaf with its
 handle. Drawn with the shapes of gen_gui_images.py; standard library only."""
 import os
@@ -90,9 +92,22 @@ def thumb(draw, colour, scale):
     return c
 
 
+def cardholder(w, h):
+    c = img.Canvas(w, h)
+    img.rect(c, 0, 0, w, h, img.hexrgb("#CACED3"))
+    k = h / 48.0
+    cx = w / 2.0
+    img.circle(c, cx, 18 * k, 9 * k, img.hexrgb("#8C969E"))
+    img.rrect(c, cx - 17 * k, 30 * k, cx + 17 * k, 52 * k, 10 * k, img.hexrgb("#8C969E"))
+    img.rect(c, 0, h - 1, w, h, img.hexrgb("#CACED3"))
+    return c
+
+
 def main():
     files = []
     for scale in (1, 2):
+        write("images/%dx/Thumb/icon_thumb_cardholder.png" % scale, cardholder(64 * scale, 48 * scale), files)
+        write("images/%dx/Thumb/icon_thumb_cardholder_l.png" % scale, cardholder(120 * scale, 90 * scale), files)
         for state, colour in STATES.items():
             write("images/%dx/Thumb/icon_default_controller_%s.png" % (scale, state),
                   thumb(controller, colour, scale), files)

@@ -140,18 +140,23 @@ void UlvoPhotoWidget::dropEvent(QDropEvent* event)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    const QString path = event->mimeData()->urls().first().toLocalFile();
+    LoadFile(event->mimeData()->urls().first().toLocalFile());
+}
+
+bool UlvoPhotoWidget::LoadFile(const QString& path)
+{
     QPixmap loaded;
     if (!loaded.load(path)) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_NOTICE, "Dropped photo is no picture: %s", qUtf8Printable(path));
         ShowMsgBox(this, GetText(1402), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
-        return;
+        return false;
     }
     m_LocalPixmap = loaded;
     m_strLocalPath = path;
     m_Pixmap = loaded;
     m_Current = PhotoState(2, path, 0);
     update();
+    return true;
 }
 
 void UlvoPhotoWidget::paintEvent(QPaintEvent*)

@@ -41,6 +41,9 @@ public:
     void SetDefaultImagePath(const QString& path) { m_strDefaultImagePath = path; }
     void SetServerPhoto(const QString& photoName, qint64 photoTimestamp);
     void ClearPhoto();
+    // Shows a picture file as a new local photo; false (with a message and the photo kept)
+    // when it does not load as a picture.
+    bool LoadFile(const QString& path);
     // The picture read when the current local file was dropped; null for other photos.
     QPixmap GetLocalPhotoPixmap() const;
     bool IsPhotoRemoved() const;

@@ -1248,6 +1248,29 @@ class TestDemoSite(unittest.TestCase):
         calm = self.status_messages(other["hbId"], [other["id"]], 20, lambda m: False)
         self.assertEqual(alerts(calm, other), {0})
 
+    def test_door_app_lists_sixty_cardholders_with_photos(self):
+        counts = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "CountByCategoryCardHolder", 1)["status"]
+        self.assertEqual(counts["-1"], 60)
+        self.assertGreater(counts["2"], 0)
+        self.assertGreater(counts["1"], 0)
+        page = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "EnumCardHolder", 1, start=0, limit=50,
+                    blGetSortInfo=True, sortInfo="first_name,asc")
+        self.assertEqual((len(page["data"]), page["total"]), (50, 60))
+        names = [r["first_name"] for r in page["data"]]
+        self.assertEqual(names, sorted(names, key=str.lower))
+        with_photo = [r for r in page["data"] if r["photo_name"]]
+        self.assertTrue(with_photo)
+        url = self.base + "/webapi/entry.cgi?" + _encode(
+            {"api": _json("ULVO.Tarnwatch.PersonalSettings.Photo"), "method": _json("Load"), "version": "1",
+             "filename": _json(with_photo[0]["photo_name"]), "t": "1"})
+        with urllib.request.urlopen(url, timeout=TIMEOUT) as reply:
+            self.assertEqual(reply.read(8), b"\x89PNG\r\n\x1a\n")
+        pid = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "SyncAllCtrlerCardHolder", 1)["pid"]
+        seen = [data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "GetActProgress", 1, pid=pid)["progress"]
+                for _ in range(6)]
+        self.assertEqual(seen[-1], 100)
+        self.assertEqual(seen, sorted(seen))
+
 
 class TestDemoPosDevices(unittest.TestCase):
     """The POS device windows' calls change the site: a server of its own."""

@@ -122,6 +122,11 @@ ItemViewElement* StandardListViewDelegateBuilder::BuildDescription(ItemViewVerti
 
 void StandardListViewDelegateBuilder::BuildRightColumn(ItemViewHorizontalLayout* row)
 {
+    AddRightColumn(row, 3, true);
+}
+
+void StandardListViewDelegateBuilder::AddRightColumn(ItemViewHorizontalLayout* row, int value, bool stretch)
+{
     auto* column = new ItemViewVerticalLayout(nullptr);
     ItemViewElement* top = BuildRightTop(column);
     ItemViewElement* bottom = BuildRightBottom(column);
@@ -132,7 +137,7 @@ void StandardListViewDelegateBuilder::BuildRightColumn(ItemViewHorizontalLayout*
     column->AddElement(top);
     column->AddStretch(1);
     column->AddElement(bottom);
-    row->AddElement(new ItemViewElementMargins(nullptr, column, QMargins(0, 12, 0, 12)), 3, true);
+    row->AddElement(new ItemViewElementMargins(nullptr, column, QMargins(0, 12, 0, 12)), value, stretch);
 }
 
 ItemViewElement* StandardListViewDelegateBuilder::BuildRightTop(ItemViewVerticalLayout* column)

@@ -67,4 +67,7 @@ protected:
     virtual ItemViewElement* BuildExpandArea(ItemViewElement* item);
     virtual void BuildExpandContent(ItemViewVerticalLayout* column);
     virtual ItemViewElement* CreateText(ItemViewElement* parent, const TextGetter& getter, int height, int alignment);
+    // The right column (top text, stretch, bottom text) added to the row with that stretch
+    // factor, or that fixed width when stretch is false; nothing when both texts are missing.
+    void AddRightColumn(ItemViewHorizontalLayout* row, int value, bool stretch);
 };

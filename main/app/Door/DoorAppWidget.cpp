@@ -6,6 +6,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
+#include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorResources.h"
@@ -21,9 +22,10 @@ DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE
     m_pTabs = new UlvoTabWidget(GetContentWidget());
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pControllerTab = new DoorControllerListTab(m_pTabs);
-    // The cardholder tab (after the controllers) comes with the cardholder list; until then
-    // the other tabs follow in their order.
     AddTab(m_pControllerTab, 322, QStringLiteral("axisacsctrler_list.html"), false);
+    m_pCardholderTab = new DoorCardholderListTab(m_pTabs);
+    AddTab(m_pCardholderTab, GetTextIdByKey(QStringLiteral("axis_access_controller_card_holder")),
+           QStringLiteral("axisacsctrler_list.html"), false);
     m_pRuleTab = new DoorAccessRuleListTab(m_pTabs);
     AddTab(m_pRuleTab, 326, QStringLiteral("axisacsctrler_list.html"), false);
     AddTab(new DoorLogCenterTab(m_pTabs), 469, QStringLiteral("axisacsctrler_log_center.html"), false);

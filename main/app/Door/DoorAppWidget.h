@@ -5,6 +5,7 @@
 
 class DoorAccessRuleListTab;
 class DoorAppTabWidget;
+class DoorCardholderListTab;
 class DoorControllerListTab;
 class UlvoTabWidget;
 
@@ -33,6 +34,7 @@ public:
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     DoorControllerListTab* GetControllerTab() const { return m_pControllerTab; }
     DoorAccessRuleListTab* GetRuleTab() const { return m_pRuleTab; }
+    DoorCardholderListTab* GetCardholderTab() const { return m_pCardholderTab; }
     // The tabs in tab order.
     const QList<DoorAppTabWidget*>& GetTabList() const { return m_tabs; }
 
@@ -45,6 +47,7 @@ private:
     UlvoTabWidget* m_pTabs;
     DoorControllerListTab* m_pControllerTab = nullptr;
     DoorAccessRuleListTab* m_pRuleTab = nullptr;
+    DoorCardholderListTab* m_pCardholderTab = nullptr;
     QList<DoorAppTabWidget*> m_tabs;
     QStringList m_helpPages;
     DoorAppTabWidget* m_pAdvancedTab = nullptr;

@@ -186,6 +186,11 @@ def _entries(demo):
     entries += [dict(e) for e in route_module("entry_request").ENTRIES]
     # The Add-ons app: seven packages, Rigbook with an update whose download rises over the polls.
     entries += [dict(e, step=2) for e in route_module("addons").ENTRIES]
+    # The door app's cardholders: 60 people of the site's departments on the demo rules, some
+    # blocked or expired, with photos; their processes end in a few seconds.
+    entries += [dict(e, handler="demo_cardholders", inner=e["handler"]) for e in route_module("cardholder").ENTRIES]
+    entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "cardholder_photo",
+                 "width": 120, "height": 90, "rgb": [96, 140, 170]}]
     return [normalize_entry(e, "demo site") for e in entries]
 
 
@@ -1143,3 +1148,53 @@ def _seed_homemode(state, demo):
          "actions": [valid, {"valid": False, "enabled": True}]},
         {"ruleId": 6, "name": "Back gate tamper: notify", "ruleType": 0, "events": [valid], "actions": [valid]},
     ]
+
+
+DEMO_FIRST = ("Ann", "Bruno", "Chen", "Dara", "Elif", "Farid", "Greta", "Hiro", "Ines", "Jonas", "Kofi", "Lena",
+              "Mateo", "Nadia", "Omar", "Priya", "Quinn", "Rosa", "Sven", "Tara")
+DEMO_LAST = ("Lee", "Novak", "Okafor", "Silva", "Berg")
+DEMO_DEPARTMENTS = (("Security", "Guard"), ("Facilities", "Technician"), ("Logistics", "Forklift driver"),
+                    ("Office", "Assistant"), ("Research", "Engineer"))
+
+
+def demo_cardholder_records():
+    """60 cardholders: every sixth has a photo drawn by the photo route, every eleventh is
+    blocked, every ninth ran out a month ago, the rest valid until the end of next year."""
+    day = 86400
+    now = int(time.time()) // day * day
+    rules = {1: "Staff all hours", 2: "Office hours", 3: "Contractors"}
+    records = []
+    for n in range(60):
+        first = DEMO_FIRST[n % len(DEMO_FIRST)]
+        # Each round of first names takes the next last name along: no two full names alike.
+        last = DEMO_LAST[(n + n // len(DEMO_FIRST)) % len(DEMO_LAST)]
+        department, title = DEMO_DEPARTMENTS[n % len(DEMO_DEPARTMENTS)]
+        rule_ids = [1] if n % 3 == 0 else [2] if n % 3 == 1 else [2, 3]
+        expired = n % 9 == 4
+        record = {"id": n + 1, "first_name": first, "last_name": last,
+                  "description": "%s, %s" % (title, department), "employ_no": "E%04d" % (1001 + n),
+                  "department": department, "title": title, "extension": str(2100 + n),
+                  "email": "%s.%s@example.com" % (first.lower(), last.lower()), "pin": "%04d" % (1000 + n * 37 % 9000),
+                  "facility_code": "12", "card_num": str(40000 + n * 13), "card_raw": "%08x" % (0x3a0000 + n * 13),
+                  "acsrule_ids": ",".join(str(r) for r in rule_ids),
+                  "acsrule_name_list": ",".join(rules[r] for r in rule_ids),
+                  "blocked": n % 11 == 5, "enable_valid_from": True, "valid_from": now - 400 * day + n * day,
+                  "enable_valid_until": True, "valid_until": now - 30 * day - 1 if expired else now + 400 * day - 1,
+                  "last_access": 0 if n % 7 == 3 else now - (n % 12) * 3600 - n * 60,
+                  "enable_long_access_time": n % 4 == 0}
+        if n % 6 == 0:
+            record.update(photo_name="cardholder-%d.png" % (n + 1), photo_tmstmp=1, photo_width=120, photo_height=90)
+        records.append(record)
+    return records
+
+
+@registry.handler("demo_cardholders")
+async def demo_cardholders(ctx):
+    module = route_module("cardholder")
+    page = ctx.state.extensions.get(module.KEY)
+    if page is None:
+        page = module.site(ctx.state)
+        module.add_cardholders(page, demo_cardholder_records())
+        page["progress"] = [0, 15, 35, 60, 85, 100]
+        page["last_card"] = {"card_num": "48812", "card_raw": "3a0be4"}
+    return await registry.HANDLERS[ctx.entry["inner"]](ctx)

@@ -13,6 +13,9 @@ QObject* NewTestDoorAdvanced();
 QObject* NewTestDoorLogCenter();
 QObject* NewTestDoorControllerWizard();
 QObject* NewTestDoorControllerEditor();
+QObject* NewTestDoorCardholderList();
+QObject* NewTestDoorCardholderEditor();
+QObject* NewTestDoorCardholderWizard();
 
 int main(int argc, char** argv)
 {
@@ -22,8 +25,11 @@ int main(int argc, char** argv)
         controllers(NewTestDoorControllerList()), rules(NewTestDoorAccessRule()),
         advanced(NewTestDoorAdvanced()), logCenter(NewTestDoorLogCenter());
     std::unique_ptr<QObject> wizard(NewTestDoorControllerWizard()), editor(NewTestDoorControllerEditor());
+    std::unique_ptr<QObject> cardholders(NewTestDoorCardholderList()), cardholderEditor(NewTestDoorCardholderEditor()),
+        cardholderWizard(NewTestDoorCardholderWizard());
     return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
-                                       logCenter.get(), wizard.get(), editor.get()}) == 0
+                                       logCenter.get(), wizard.get(), editor.get(), cardholders.get(),
+                                       cardholderEditor.get(), cardholderWizard.get()}) == 0
                ? 0
                : 1;
 }
