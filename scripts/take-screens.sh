@@ -1375,3 +1375,43 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
   fi
   stop_client
 fi
+
+if want transactions-devices || want transactions-history; then
+  # The POS transactions app from the main menu's search box: the device tab with the till's
+  # row unfolded to its on-screen display settings, then the historical records.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Transactions"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "Transactions.Device" 30 || true
+  sleep 3
+  settle 15
+  # The window opens centred on the desktop: its left edge and the first row's expand button.
+  left=$((x + (w - 940) / 2))
+  top=$((y + 40 + (h - 40 - 515) / 2))
+  xdotool mousemove $((left + 940 - 30)) $((top + 40 + 36 + 44 + 34)) click 1
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  sleep 2
+  settle 10
+  want transactions-devices && shot transactions-devices
+  # The second tab: the transactions by server, then the demo server's days.
+  xdotool mousemove $((left + 190)) $((top + 52)) click 1
+  wait_demo "Transactions.Transaction" 20 || true
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  sleep 3
+  settle 10
+  want transactions-history && shot transactions-history
+  stop_client
+fi

@@ -15,6 +15,7 @@
 #include "main/app/System/SystemWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/Transaction/TransactionWidget.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserResources.h"
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
@@ -47,4 +48,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     winMgr->RegisterAppFactory(PW_USER, new AppFactory<UserAppWidget>(AppInstanceLimit(PW_USER)));
     winMgr->RegisterAppFactory(PW_VIDEO_ANALYTICS,
                                new AppFactory<VideoAnalyticsAppWidget>(AppInstanceLimit(PW_VIDEO_ANALYTICS)));
+    winMgr->RegisterAppFactory(PW_TRANSACTION, new AppFactory<TransactionWidget>(AppInstanceLimit(PW_TRANSACTION)));
 }

@@ -6,6 +6,7 @@
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Door/DoorResources.h"
+#include "main/app/Transaction/TransResources.h"
 #include "main/desktop/TaskBar/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -40,6 +41,7 @@ const AppIconRow kAppIcons[] = {
     {PW_CLIENT, "Client"},
     {PW_HOME_MODE, "HomeMode"},
     {PW_OPTIONS, "Options"},
+    {PW_TRANSACTION, "Transaction"},
 };
 
 const int kMediumIcon = 2;
@@ -74,6 +76,7 @@ void InstallAppIcons(DesktopWinMgr* winMgr)
     InitVideoAnalyticsResources();
     // The decoders' icons stand for their help pages too.
     InitViewdeckResources();
+    InitTransactionResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

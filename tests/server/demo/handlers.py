@@ -179,6 +179,9 @@ def _entries(demo):
     # The Home Mode app: the switch, the geofence with two bound phones, the schedule, the
     # home-mode settings and the action rules, kept per run.
     entries += [dict(e) for e in route_module("homemode").ENTRIES]
+    # The POS transactions app over the site's tills: devices, a day of transactions, lock,
+    # delete, reports and the log's archive settings (the shares stay the site's own).
+    entries += [dict(e) for e in route_module("pos_site").ENTRIES if e["api"] != "ULVO.Tarnwatch.Share"]
     return [normalize_entry(e, "demo site") for e in entries]
 
 

@@ -18,6 +18,11 @@ QObject* NewTestTransEventConfig();
 QObject* NewTestTransparentSlider();
 QObject* NewTestTextFilterTable();
 QObject* NewTestTransDefinitionPage();
+QObject* NewTestTransRecord();
+QObject* NewTestTransListPage();
+QObject* NewTestTransHistoryRules();
+QObject* NewTestTransHistoryPage();
+QObject* NewTestTransApp();
 
 int main(int argc, char** argv)
 {
@@ -29,6 +34,10 @@ int main(int argc, char** argv)
         compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
         eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider()),
-        filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get()}) == 0 ? 0 : 1;
+        filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage()),
+        transRecord(NewTestTransRecord()), listPage(NewTestTransListPage()),
+        historyRules(NewTestTransHistoryRules()),
+        historyPage(NewTestTransHistoryPage()),
+        transApp(NewTestTransApp());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get(), transRecord.get(), listPage.get(), historyRules.get(), historyPage.get(), transApp.get()}) == 0 ? 0 : 1;
 }
