@@ -106,6 +106,7 @@ int main(int argc, char** argv)
     });
     std::printf("history page of %d (fill and paint): %.1f us, plain decode and fill %.1f us, ratio %.2f\n", kPage,
                 ours / 1000.0, plain / 1000.0, ours / plain);
+    std::fflush(stdout);
 
     Json::Value push(Json::objectValue);
     for (int n = 0; n < 500; ++n) {
@@ -129,5 +130,6 @@ int main(int argc, char** argv)
     });
     std::printf("push of 500 records (parse and check): %.1f us, raw parse %.1f us, ratio %.2f\n", check / 1000.0,
                 parse / 1000.0, check / parse);
+    std::fflush(stdout);
     return 0;
 }
