@@ -1377,8 +1377,8 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
 fi
 
 if want transactions-devices || want transactions-history; then
-  # The POS transactions app from the main menu's search box: the device tab with the till's
-  # row unfolded to its on-screen display settings, then the historical records.
+  # The POS transactions app from the main menu's search box: the device tab, then the
+  # historical records.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
@@ -1401,7 +1401,6 @@ if want transactions-devices || want transactions-history; then
   # The window opens centred on the desktop: its left edge and the first row's expand button.
   left=$((x + (w - 940) / 2))
   top=$((y + 40 + (h - 40 - 515) / 2))
-  xdotool mousemove $((left + 940 - 30)) $((top + 40 + 36 + 44 + 34)) click 1
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
   sleep 2
   settle 10
