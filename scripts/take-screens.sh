@@ -1376,7 +1376,7 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
   stop_client
 fi
 
-if want transactions-devices || want transactions-history; then
+if want transactions-devices || want transactions-history || want transactions-archive; then
   # The POS transactions app from the main menu's search box: the device tab, then the
   # historical records.
   run_client --auto-login
@@ -1398,15 +1398,16 @@ if want transactions-devices || want transactions-history; then
   wait_demo "Transactions.Device" 30 || true
   sleep 3
   settle 15
-  # The window opens centred on the desktop: its left edge and the first row's expand button.
-  left=$((x + (w - 940) / 2))
-  top=$((y + 40 + (h - 40 - 515) / 2))
+  # The window opens at the desktop's top left; an archive page without a share comes forward
+  # first (that is the archive shot), then the device tab and the historical records.
+  want transactions-archive && shot transactions-archive
+  xdotool mousemove $((x + 74)) $((y + 149)) click 1
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
   sleep 2
   settle 10
   want transactions-devices && shot transactions-devices
-  # The second tab: the transactions by server, then the demo server's days.
-  xdotool mousemove $((left + 190)) $((top + 52)) click 1
+  move_slowly $((x + 178)) $((y + 149))
+  xdotool click 1
   wait_demo "Transactions.Transaction" 20 || true
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
   sleep 3

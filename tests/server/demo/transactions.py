@@ -78,6 +78,8 @@ def seed(state, demo, pos_site, now=None):
     page["transactions"] = records
     page["next_trans"] = number
     page["next_device"] = kiosk["id"] + 1
+    # The site's shares carry no ids: the log lives on the first one, as the site lists them.
+    page["archive"].setdefault("0", {})["shareId"] = -1
 
 
 async def _file_receipts(state, demo, pos_site, period):
