@@ -1652,3 +1652,43 @@ if want door-cardholders || want door-cardholder-editor; then
   fi
   stop_client
 fi
+
+if want transactions-devices || want transactions-history || want transactions-archive; then
+  # The POS transactions app from the main menu's search box: the device tab, then the
+  # historical records.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  margin=$((w / 10 > 80 ? w / 10 : 80))
+  columns=$(((w - margin * 2 - 48) / 152))
+  [ "$columns" -gt 8 ] && columns=8
+  side=$(((w - columns * 152) / 2))
+  xdotool mousemove $((x + 67)) $((y + 20)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 "Transactions"
+  settle 5
+  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  wait_demo "Transactions.Device" 30 || true
+  sleep 3
+  settle 15
+  # The window opens at the desktop's top left; an archive page without a share comes forward
+  # first (that is the archive shot), then the device tab and the historical records.
+  want transactions-archive && shot transactions-archive
+  xdotool mousemove $((x + 74)) $((y + 149)) click 1
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  sleep 2
+  settle 10
+  want transactions-devices && shot transactions-devices
+  move_slowly $((x + 178)) $((y + 149))
+  xdotool click 1
+  wait_demo "Transactions.Transaction" 20 || true
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  sleep 3
+  settle 10
+  want transactions-history && shot transactions-history
+  stop_client
+fi

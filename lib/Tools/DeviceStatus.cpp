@@ -20,9 +20,19 @@ int SrcItemFlagToViewType(int flag)
 
 QString GetPosStatusText(int status)
 {
-    static const QHash<int, int> texts{{0, 923}, {1, 920}, {2, 915}, {3, 3674}, {4, 924},
-                                       {5, 912}, {6, 928}, {7, 929}, {8, 922}};
-    return GetText(texts.value(status, 930));
+    static const QHash<int, const char*> keys{
+        {0, "camera_conn_status_normal"},      {1, "camera_conn_status_failed"},
+        {2, "camera_conn_status_disabled"},    {3, "tq_common_status_deleted"},
+        {4, "camera_conn_status_others"},      {5, "camera_conn_status_configuring"},
+        {6, "camera_conn_status_setting"},     {7, "camera_conn_status_stopping"},
+        {8, "camera_conn_status_migrating"}};
+    return GetTextByKey(QLatin1String(keys.value(status, "camera_conn_status_unknown")));
+}
+
+QString GetPosStatusColorName(int status)
+{
+    const bool alarming = status == 1 || status < 0 || status > 8;
+    return alarming ? QStringLiteral("#FA4B4B") : QStringLiteral("#A8ABAD");
 }
 
 int MapPosStatus(int status)

@@ -15,6 +15,7 @@
 #include "main/app/System/SystemWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/Transaction/TransactionWidget.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserResources.h"
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
@@ -53,4 +54,5 @@ void RegisterAppFactories(DesktopWinMgr* winMgr)
     // Its icons are in the app's own bundle, which the task bar and main menu read first.
     InitAddOnsResources();
     winMgr->RegisterAppFactory(PW_ADDONS, new AppFactory<AddOnsWidget>(AppInstanceLimit(PW_ADDONS)));
+    winMgr->RegisterAppFactory(PW_TRANSACTION, new AppFactory<TransactionWidget>(AppInstanceLimit(PW_TRANSACTION)));
 }

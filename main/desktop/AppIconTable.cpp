@@ -6,6 +6,7 @@
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Door/DoorResources.h"
+#include "main/app/Transaction/TransResources.h"
 #include "main/desktop/TaskBar/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -42,6 +43,7 @@ const AppIconRow kAppIcons[] = {
     {PW_OPTIONS, "Options"},
     {PW_VIEWDECK, "Viewdeck"},
     {PW_ADDONS, "AddOns"},
+    {PW_TRANSACTION, "Transaction"},
 };
 
 const int kMediumIcon = 2;
@@ -76,6 +78,7 @@ void InstallAppIcons(DesktopWinMgr* winMgr)
     InitVideoAnalyticsResources();
     // The decoders' icons stand for their help pages too.
     InitViewdeckResources();
+    InitTransactionResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

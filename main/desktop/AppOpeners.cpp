@@ -9,13 +9,13 @@
 #include "main/desktop/LayoutEditorOpeners.h"
 #include "main/desktop/SmartSearchOpeners.h"
 #include "main/desktop/SnapshotOpeners.h"
+#include "main/desktop/TransactionOpeners.h"
 
 namespace {
-// Device type -> the app that edits that device's event detection. The transaction app (256)
-// adds its row here once it exists.
+// Device type -> the app that edits that device's event detection.
 QMap<int, AlertEventBranch> AlertEventBranches()
 {
-    return {{1, &OpenCameraAlertEventApp}, {16, &OpenIOModuleAlertEventApp}};
+    return {{1, &OpenCameraAlertEventApp}, {16, &OpenIOModuleAlertEventApp}, {256, &OpenTransactionAlertEventApp}};
 }
 } // namespace
 
@@ -45,6 +45,7 @@ void InstallAppOpeners(DesktopWinMgr* winMgr)
     InstallCmsOpeners(winMgr);
     InstallSmartSearchOpeners(winMgr);
     InstallHomeModeOpeners();
+    InstallTransactionOpeners(winMgr);
 }
 
 void RemoveAppOpeners()
@@ -58,4 +59,5 @@ void RemoveAppOpeners()
     RemoveCmsOpeners();
     RemoveSmartSearchOpeners();
     RemoveHomeModeOpeners();
+    RemoveTransactionOpeners();
 }

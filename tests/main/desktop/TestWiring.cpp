@@ -588,7 +588,7 @@ private slots:
         std::sort(menu.begin(), menu.end());
         QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
                          PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER, PW_HELP, PW_VIDEO_ANALYTICS,
-                         PW_SYSTEM, PW_CLIENT, PW_HOME_MODE, PW_VIEWDECK, PW_ADDONS};
+                         PW_SYSTEM, PW_CLIENT, PW_HOME_MODE, PW_VIEWDECK, PW_ADDONS, PW_TRANSACTION};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();

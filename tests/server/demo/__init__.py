@@ -14,7 +14,7 @@ import base64
 import os
 import sys
 
-from demo import clips, handlers, messages, push, receipts, recordings, site, status
+from demo import clips, handlers, messages, push, receipts, recordings, site, status, transactions
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
@@ -102,11 +102,14 @@ def start(state, port, args, log=sys.stderr):
     handlers.route_module("pos_capture").FEEDER = receipts.capture_feeder()
     stop_till = receipts.start(state, handlers.route_module("transaction_channel"),
                                RECEIPT_SECONDS if args.demo_push_seconds > 0 else 0)
+    stop_transactions = transactions.start(state, demo, handlers.route_module("pos_site"),
+                                           RECEIPT_SECONDS if args.demo_push_seconds > 0 else 0)
 
     def stop():
         stop_push()
         stop_archiving()
         stop_till()
+        stop_transactions()
     return stop
 
 

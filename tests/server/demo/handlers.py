@@ -191,6 +191,9 @@ def _entries(demo):
     entries += [dict(e, handler="demo_cardholders", inner=e["handler"]) for e in route_module("cardholder").ENTRIES]
     entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "cardholder_photo",
                  "width": 120, "height": 90, "rgb": [96, 140, 170]}]
+    # The POS transactions app over the site's tills: devices, a day of transactions, lock,
+    # delete, reports and the log's archive settings (the shares stay the site's own).
+    entries += [dict(e) for e in route_module("pos_site").ENTRIES if e["api"] != "ULVO.Tarnwatch.Share"]
     return [normalize_entry(e, "demo site") for e in entries]
 
 

@@ -426,6 +426,8 @@ def build(gs, seed, port, https):
     })
     # The door access add-on is installed and on.
     state["appsstatus"] = {"appsStatus": dict(state.get("appsstatus", {}).get("appsStatus", {}), AxisAcsCtrler=True)}
+    # The Transactions add-on is on too.
+    state["appsstatus"]["appsStatus"]["Transactions"] = True
     # A server recent enough for this client, managing the recording servers above.
     state["info"].update({"hostname": "demo-site", "version": {"major": 9, "minor": 2, "small": 0, "build": 6120},
                           "TarnClientMinVersion": "1.0.0-0100", "CMSMinVersion": "9.2.0-6120"})

@@ -20,6 +20,11 @@ QObject* NewTestTextFilterTable();
 QObject* NewTestTransDefinitionPage();
 QObject* NewTestTransGeneralPage();
 QObject* NewTestTransDeviceWindows();
+QObject* NewTestTransRecord();
+QObject* NewTestTransListPage();
+QObject* NewTestTransHistoryRules();
+QObject* NewTestTransHistoryPage();
+QObject* NewTestTransApp();
 
 int main(int argc, char** argv)
 {
@@ -32,6 +37,10 @@ int main(int argc, char** argv)
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
         eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider()),
         filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage()),
-        generalPage(NewTestTransGeneralPage()), deviceWindows(NewTestTransDeviceWindows());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get(), generalPage.get(), deviceWindows.get()}) == 0 ? 0 : 1;
+        generalPage(NewTestTransGeneralPage()), deviceWindows(NewTestTransDeviceWindows()),
+        transRecord(NewTestTransRecord()), listPage(NewTestTransListPage()),
+        historyRules(NewTestTransHistoryRules()),
+        historyPage(NewTestTransHistoryPage()),
+        transApp(NewTestTransApp());
+    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get(), generalPage.get(), deviceWindows.get(), transRecord.get(), listPage.get(), historyRules.get(), historyPage.get(), transApp.get()}) == 0 ? 0 : 1;
 }

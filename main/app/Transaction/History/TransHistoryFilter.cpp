@@ -1,0 +1,219 @@
+#include "main/app/Transaction/History/TransHistoryFilter.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ConditionBar/UlvoConditionBar.h"
+#include "gui/ConditionBar/UlvoConditionButton.h"
+#include "gui/Field/FilterCamList.h"
+#include "gui/Field/UlvoDateField.h"
+#include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoDateTimeField.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/RecServerSrc.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+
+#include <QHash>
+#include <QStandardItemModel>
+
+namespace {
+constexpr int kAppType = 26;
+constexpr int kPosRowKind = 256;
+
+int FiltTextId(const char* key)
+{
+    return GetTextIdByKey(QLatin1String(key));
+}
+
+UlvoDateTimeField* NewTimeField(QWidget* parent)
+{
+    auto* field = new UlvoDateTimeField(parent, false);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    field->setMinimumHeight(32);
+    return field;
+}
+
+RecServerSrc SourceOf(const QVariant& data)
+{
+    if (data.canConvert<RecServerSrc>())
+        return data.value<RecServerSrc>();
+    // An item without a source names no server.
+    return RecServerSrc();
+}
+} // namespace
+
+TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilterWidget(parent, false)
+{
+    SetPopupOffset(200);
+    m_pSource = new UlvoSrcComboBox(this, this, kAppType);
+    m_pSource->AddSourceType(0);
+    m_pSource->SetShowAllServers(false);
+    m_pSource->SetFixedWidth(220);
+    m_pSource->SetMaxVisibleItems(10);
+    m_pSource->SetTreeStyle(true, false);
+    m_pSource->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pSource->SlotUpdateSourceList();
+    // On a central host the server is always a condition: no source counts as the default.
+    m_pSource->SetNeverDefault(IsCmsHostMode());
+
+    m_pFrom = NewTimeField(this);
+    m_pTo = NewTimeField(this);
+    auto* restrict = new UlvoDateRestrict(this);
+    restrict->SetDateFields(m_pFrom->GetDateField(), m_pTo->GetDateField());
+    restrict->SetTimeFields(m_pFrom->GetTimeField(), m_pTo->GetTimeField());
+
+    m_pStatus = new UlvoComboBox(this);
+    m_pStatus->setFixedWidth(220);
+    m_pStatus->AddItem(GetTextByKey(QStringLiteral("transactions_transactions_finished")), 1);
+    m_pStatus->AddItem(GetTextByKey(QStringLiteral("transactions_transactions_canceled")), 2);
+    m_pStatus->AddItem(GetTextByKey(QStringLiteral("transactions_transactions_incomplete")), 3);
+
+    m_pKeyword = new UlvoLineEdit(this, 0, false, kKeywordMaxLength, true);
+    m_pKeyword->setMaxLength(kKeywordMaxLength);
+    m_pDevices = new FilterCamList(this, FilterCamList::ModeDevice);
+
+    AddFilterItem(0, FiltTextId("tq_centralized_source"), m_pSource, false, 0);
+    AddFilterItem(0, FiltTextId("tq_common_time_from"), m_pFrom, true, 0);
+    AddFilterItem(0, FiltTextId("tq_common_time_to"), m_pTo, true, 0);
+    AddFilterItem(0, FiltTextId("tq_common_status"), m_pStatus, true, 0);
+    AddFilterItem(0, FiltTextId("tq_common_keyword"), m_pKeyword, true, 0);
+    AddFilterItem(1, FiltTextId("menu_menu_device"), m_pDevices, true, 1);
+
+    if (TaskQueueMgr* queue = TaskQueueMgr::Instance())
+        connect(queue, &TaskQueueMgr::SigUpdateHb, this, [this] {
+            const int type = CurrentSourceType();
+            if (type == 1 || type == 2)
+                emit SigClearCondition();
+        });
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this, &TransHistoryFilter::OnPush);
+    // The server is recorded first so that the rebuild below knows whether it changed.
+    connect(m_pSource, &UlvoTreeComboBox::SigActive, this, [this] { m_nLastSourceHbId = CurrentSourceServerId(); });
+    connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &TransHistoryFilter::SlotUpdatePos);
+
+    SetFilterButton(filterButton);
+    RetranslateFilter();
+    HideFilter();
+    SlotUpdatePos();
+    m_committed = GetFilterParams();
+    if (IsFilterSet())
+        emit SigConditionChange();
+    else
+        emit SigClearCondition();
+    connect(this, &UlvoFilterWidget::SigFilterChanged, this, &TransHistoryFilter::SlotUpdateCommittedParams);
+}
+
+int TransHistoryFilter::CurrentSourceType() const
+{
+    return SourceOf(m_pSource->CurrentData()).type;
+}
+
+int TransHistoryFilter::CurrentSourceServerId() const
+{
+    return SourceOf(m_pSource->CurrentData()).hbId;
+}
+
+bool TransHistoryFilter::IsEntryOn(QWidget* field) const
+{
+    const UlvoCheckBox* check = GetItemCheckBox(field);
+    return check && check->isChecked() && field->isEnabled();
+}
+
+void TransHistoryFilter::SetEntryOn(QWidget* field, bool on)
+{
+    if (UlvoCheckBox* check = GetItemCheckBox(field))
+        check->setChecked(on);
+    SyncCheckBoxesToFields();
+}
+
+void TransHistoryFilter::OnPush(WEBSOCKET_MSG_CMD cmd, const Json::Value&)
+{
+    if (cmd == WEBSOCKET_MSG_POS_UPDATE)
+        SlotUpdatePos();
+}
+
+Json::Value TransHistoryFilter::GetFilterParams()
+{
+    const RecServerSrc source = SourceOf(m_pSource->CurrentData());
+    Json::Value params(Json::objectValue);
+    params["keywordHbId"] = "";
+    params["hbId"] = source.hbId == -1 || source.hbId == -2 ? 0 : source.hbId;
+    params["srcType"] = source.type;
+    params["needMask"] = false;
+    params["blTotalCntOnly"] = source.hbId == -1 && source.type >= 0 && source.type <= 2;
+    if (IsEntryOn(m_pStatus))
+        params["filterStatus"] = m_pStatus->CurrentDataToInt();
+    if (IsEntryOn(m_pFrom))
+        params["filterTimeFrom"] = Json::Int64(m_pFrom->GetDateTime().toSecsSinceEpoch());
+    if (IsEntryOn(m_pTo))
+        params["filterTimeTo"] = Json::Int64(m_pTo->GetDateTime().toSecsSinceEpoch());
+    if (IsEntryOn(m_pKeyword))
+        params["filterKeyword"] = m_pKeyword->text().toStdString();
+    if (IsEntryOn(m_pDevices)) {
+        Json::Value ids(Json::arrayValue);
+        QStandardItemModel* model = m_pDevices->GetSourceModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (!model->index(row, 0).data(Qt::DisplayRole).toBool())
+                continue;
+            Json::Value id(Json::objectValue);
+            id["pos_id"] = model->index(row, 0).data(FilterCamList::CamIdRole).toInt();
+            ids.append(id);
+        }
+        if (!ids.empty())
+            params["filterIds"] = JsonToString(ids, true);
+    }
+    return params;
+}
+
+void TransHistoryFilter::SetFilterSource(const QVariant& source)
+{
+    m_pSource->SelectByData(source, false);
+    m_pSource->Commit();
+    m_committed = GetFilterParams();
+}
+
+void TransHistoryFilter::SlotUpdateCommittedParams()
+{
+    m_committed = GetFilterParams();
+    if (IsFilterSet())
+        emit SigConditionChange();
+    else
+        emit SigClearCondition();
+}
+
+void TransHistoryFilter::SlotUpdatePos()
+{
+    const RecServerSrc source = SourceOf(m_pSource->CurrentData());
+    QStandardItemModel* model = m_pDevices->GetSourceModel();
+    QHash<int, bool> kept;
+    if (source.hbId == m_nLastSourceHbId)
+        for (int row = 0; row < model->rowCount(); ++row)
+            kept.insert(model->index(row, 0).data(FilterCamList::CamIdRole).toInt(),
+                        model->index(row, 0).data(Qt::DisplayRole).toBool());
+    std::vector<FilterCamList::CamRow> rows;
+    for (const PosDeviceInfo& device : source.posDevices) {
+        if (device.hbId != source.hbId)
+            continue;
+        FilterCamList::CamRow row;
+        row.camId = device.id;
+        row.serverId = kPosRowKind;
+        row.name = device.name;
+        row.blChecked = kept.value(row.camId, true);
+        rows.push_back(row);
+    }
+    m_pDevices->setUpdatesEnabled(false);
+    m_pDevices->SetCameras(rows);
+    m_pDevices->setUpdatesEnabled(true);
+    m_pDevices->Commit();
+}
+
+void TransHistoryFilter::UpdateConditionBar(UlvoConditionBar* bar)
+{
+    UlvoFilterWidget::UpdateConditionBar(bar);
+    const QList<UlvoConditionButton*> buttons = bar->GetConditionButtons();
+    if (!buttons.isEmpty())
+        buttons.first()->SetCloseButtonVisible(buttons.size() == 1);
+}

@@ -1,0 +1,329 @@
+// The app window's tabs, mask and privilege, the archive settings page's request chain, limits,
+// failed load and migration, and the transactions player's play without a recording.
+#include "UlvoTestServer.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Transaction/Archive/TransArchivePage.h"
+#include "main/app/Transaction/History/TransHistoryPage.h"
+#include "main/app/Transaction/Player/TransactionsPlayerWidget.h"
+#include "main/app/Transaction/Player/TransPlayerOpen.h"
+#include "main/app/Transaction/TransListPage.h"
+#include "main/app/Transaction/TransRecord.h"
+#include "main/app/Transaction/TransactionWidget.h"
+#include "tests/lib/GlobalStore/StoreTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const char* kTransApi = "ULVO.Tarnwatch.Transactions.Transaction";
+const char* kShareApi = "ULVO.Tarnwatch.Share";
+
+bool AppAddRoutes()
+{
+    const char* trans[][2] = {{"Enum", "pos_tr_enum"},          {"CountByCategory", "pos_tr_count"},
+                              {"GetArchiveConf", "pos_arch_get"}, {"SetArchiveConf", "pos_arch_set"},
+                              {"MigratingStatus", "pos_arch_migrating"}};
+    for (const auto& route : trans)
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kTransApi}, {"method", route[0]}, {"handler", route[1]}}))
+            return false;
+    const char* device[][2] = {{"Enum", "pos_dev_enum"}, {"CountByCategory", "pos_dev_count"}};
+    for (const auto& route : device)
+        if (!StoreTest::Server().AddFixture(QJsonObject{
+                {"api", "ULVO.Tarnwatch.Transactions.Device"}, {"method", route[0]}, {"handler", route[1]}}))
+            return false;
+    const char* share[][2] = {{"ListShareUsage", "pos_share_usage"}, {"ListRecShare", "pos_share_list"}};
+    for (const auto& route : share)
+        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kShareApi}, {"method", route[0]}, {"handler", route[1]}}))
+            return false;
+    return true;
+}
+
+QJsonArray AppRequests(const char* api, const char* method)
+{
+    return StoreTest::Server().Requests(QLatin1String(api), QLatin1String(method));
+}
+
+void AppCloseBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(w))
+            w->close();
+}
+} // namespace
+
+class TestTransApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void windowTabs();
+    void archiveTabNeedsItsPrivilege();
+    void maskStaysWhileAnyPageAsks();
+    void archiveLoadsInOrder();
+    void videoDaysNotAboveLogDays();
+    void failedLoadRefusesSave();
+    void savesAndFollowsTheMigration();
+    void sharePathIsShownAsText();
+    void playWithoutRecordingTicksFiveSeconds();
+    void sixthPlayerIsRefused();
+
+private:
+    TransArchivePage* OpenArchive();
+    std::unique_ptr<TransactionWidget> Window;
+    std::unique_ptr<TransArchivePage> Archive;
+};
+
+void TestTransApp::initTestCase()
+{
+    QVERIFY(StoreTest::Start());
+}
+
+void TestTransApp::cleanupTestCase()
+{
+    GlobalStore::GetTqInfo()->SetInfo({});
+}
+
+void TestTransApp::init()
+{
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
+    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(AppAddRoutes());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("pos-site"), QJsonObject{{"devices", QJsonArray()}, {"transactions", QJsonArray()},
+                                                                 {"archive", QJsonObject()}, {"usage", QJsonArray()},
+                                                                 {"migrate_polls", 2}})
+                 .isNull());
+}
+
+void TestTransApp::cleanup()
+{
+    AppCloseBoxes();
+    Window.reset();
+    Archive.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TransArchivePage* TestTransApp::OpenArchive()
+{
+    Archive.reset(new TransArchivePage(nullptr));
+    Archive->resize(900, 600);
+    Archive->show();
+    Archive->Refresh();
+    if (!StoreTest::WaitFor([this] { return Archive->IsLoaded(); }))
+        return nullptr;
+    return Archive.get();
+}
+
+void TestTransApp::windowTabs()
+{
+    Window.reset(new TransactionWidget(Json::Value(Json::objectValue)));
+    QCOMPARE(Window->minimumSize(), QSize(940, 515));
+    UlvoTabWidget* tabs = Window->GetTabs();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->widget(0), static_cast<QWidget*>(Window->GetListPage()));
+    QCOMPARE(tabs->widget(1), static_cast<QWidget*>(Window->GetHistoryPage()));
+    QCOMPARE(tabs->widget(2), static_cast<QWidget*>(Window->GetArchivePage()));
+    QVERIFY(tabs->isTabEnabled(2));
+    QVERIFY(StoreTest::WaitFor([] { return !AppRequests(kTransApi, "GetArchiveConf").isEmpty(); }));
+}
+
+void TestTransApp::archiveTabNeedsItsPrivilege()
+{
+    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 2}, {QStringLiteral("inaAdvancedPriv"), 1ll << 54}});
+    Window.reset(new TransactionWidget(Json::Value(Json::objectValue)));
+    QVERIFY(!Window->GetTabs()->isTabEnabled(2));
+    Window->SlotRefresh();
+    StoreTest::Settle(500);
+    QVERIFY(AppRequests(kShareApi, "ListShareUsage").isEmpty());
+    QVERIFY(AppRequests(kTransApi, "GetArchiveConf").isEmpty());
+}
+
+void TestTransApp::maskStaysWhileAnyPageAsks()
+{
+    Window.reset(new TransactionWidget(Json::Value(Json::objectValue)));
+    QVERIFY(StoreTest::WaitFor([this] { return !Window->IsMaskRequested(); }));
+    emit Window->GetListPage()->SigShowMask(true);
+    emit Window->GetHistoryPage()->SigShowMask(true);
+    emit Window->GetListPage()->SigShowMask(false);
+    QVERIFY(Window->IsMaskRequested());
+    emit Window->GetHistoryPage()->SigShowMask(false);
+    QVERIFY(!Window->IsMaskRequested());
+}
+
+void TestTransApp::archiveLoadsInOrder()
+{
+    QVERIFY(OpenArchive());
+    const QJsonArray all = StoreTest::Server().Requests();
+    QStringList order;
+    for (const QJsonValue& request : all) {
+        const QString method = request.toObject()["api_method"].toString();
+        if (method == "ListShareUsage" || method == "ListRecShare" || method == "GetArchiveConf")
+            order << method;
+    }
+    QCOMPARE(order, (QStringList{"ListShareUsage", "ListRecShare", "GetArchiveConf"}));
+    QCOMPARE(AppRequests(kShareApi, "ListShareUsage").first().toObject()["params"].toObject()["shareId"].toInt(), -1);
+    QCOMPARE(Archive->GetLogDays()->text(), QStringLiteral("30"));
+    QCOMPARE(Archive->GetVideoDays()->text(), QStringLiteral("14"));
+    QCOMPARE(Archive->GetStorageCombo()->currentData().toInt(), 1);
+    QCOMPARE(Archive->GetStorageCombo()->count(), 2);
+    QVERIFY(!Archive->GetSizeLimit()->isEnabled());
+    QVERIFY(!Archive->IsDirty());
+    QVERIFY(Archive->IsValid());
+}
+
+void TestTransApp::videoDaysNotAboveLogDays()
+{
+    QVERIFY(OpenArchive());
+    Archive->GetVideoDays()->setText(QStringLiteral("31"));
+    Archive->GetVideoDays()->Validate();
+    QVERIFY(!Archive->GetVideoDays()->IsLegal());
+    QVERIFY(!Archive->IsValid());
+    // Raising the log days makes the clips' 31 days legal again.
+    Archive->GetLogDays()->setText(QStringLiteral("60"));
+    emit Archive->GetLogDays()->editingFinished();
+    QVERIFY(Archive->GetVideoDays()->IsLegal());
+    Archive->GetLogDays()->setText(QStringLiteral("1001"));
+    Archive->GetLogDays()->Validate();
+    QVERIFY(!Archive->GetLogDays()->IsLegal());
+}
+
+void TestTransApp::failedLoadRefusesSave()
+{
+    // The server's settings could not be read: the page says so and writes nothing over them.
+    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kTransApi}, {"method", "GetArchiveConf"}, {"error_code", 400}}));
+    Archive.reset(new TransArchivePage(nullptr));
+    Archive->show();
+    Archive->Refresh();
+    QVERIFY(StoreTest::WaitFor([] { return !AppRequests(kTransApi, "GetArchiveConf").isEmpty(); }));
+    QVERIFY(StoreTest::WaitFor([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible())
+                return true;
+        return false;
+    }));
+    QVERIFY(!Archive->IsLoaded());
+    Archive->GetLogDays()->setText(QStringLiteral("45"));
+    Archive->SlotSetConf();
+    StoreTest::Settle(300);
+    QVERIFY(AppRequests(kTransApi, "SetArchiveConf").isEmpty());
+}
+
+void TestTransApp::savesAndFollowsTheMigration()
+{
+    QVERIFY(OpenArchive());
+    Archive->GetLimitBox()->setChecked(true);
+    Archive->GetSizeLimit()->setText(QStringLiteral("500"));
+    Archive->GetStorageCombo()->setCurrentIndex(Archive->GetStorageCombo()->findData(2));
+    Archive->GetArchiveBox()->setChecked(false);
+    Archive->SlotSetConf();
+    QVERIFY(StoreTest::WaitFor([] { return AppRequests(kTransApi, "SetArchiveConf").size() == 1; }));
+    const QJsonObject cfg = AppRequests(kTransApi, "SetArchiveConf").first().toObject()["params"].toObject()["log_archive_cfg"].toObject();
+    QCOMPARE(cfg["log_kept_days"].toInt(), 30);
+    QCOMPARE(cfg["size_limit_gb"].toInt(), 500);
+    QCOMPARE(cfg["limit_by_size"].toBool(), true);
+    QCOMPARE(cfg["shareId"].toInt(), 2);
+    QCOMPARE(cfg["archive_path"].toString(), QString());
+    // The share changed: the page polls until the server stops migrating.
+    QVERIFY(StoreTest::WaitFor([this] { return Archive->GetMigrationIndicator()->isVisibleTo(Archive.get()); }));
+    QVERIFY(!Archive->GetStorageCombo()->isEnabled());
+    Archive->GetMigrationTimer()->setInterval(50);
+    QVERIFY(StoreTest::WaitFor([this] { return Archive->GetStorageCombo()->isEnabled(); }));
+    QVERIFY(!Archive->GetMigrationIndicator()->isVisibleTo(Archive.get()));
+    const int polls = AppRequests(kTransApi, "MigratingStatus").size();
+    QCOMPARE(polls, 3);
+    QCOMPARE(AppRequests(kTransApi, "MigratingStatus").first().toObject()["version"].toInt(), 2);
+    StoreTest::Settle(300);
+    QCOMPARE(AppRequests(kTransApi, "MigratingStatus").size(), polls);
+    QVERIFY(!Archive->IsDirty());
+}
+
+void TestTransApp::sharePathIsShownAsText()
+{
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"shares", QJsonArray{QJsonObject{{"shareName", "odd"}, {"shareId", 1},
+                                                                        {"shareVolume", "/volume3"}, {"mountType", 0},
+                                                                        {"sharePath", "/volume3/<i>odd</i>"}}}}})
+                 .isNull());
+    QVERIFY(OpenArchive());
+    QLabel* path = Archive->GetFullPathLabel();
+    QVERIFY(path->isVisibleTo(Archive.get()));
+    QVERIFY(path->text().contains(QStringLiteral("<b>/volume3/&lt;i&gt;odd&lt;/i&gt;</b>")));
+    QVERIFY(!path->text().contains(QStringLiteral("<i>")));
+    QVERIFY(Archive->GetStorageCombo()->itemText(0).contains(QStringLiteral("odd")));
+    QCOMPARE(TransArchivePage::GetVolumeLabel(QStringLiteral("/volume3"), 0, 0),
+             GetTextByKey(QStringLiteral("camera_recording_volume")) + QStringLiteral(" 3"));
+    QCOMPARE(TransArchivePage::GetVolumeLabel(QStringLiteral("/volume3"), 1, 0),
+             GetTextByKey(QStringLiteral("share_folder_remote_folder")));
+}
+
+void TestTransApp::playWithoutRecordingTicksFiveSeconds()
+{
+    TransactionsPlayerWidget player;
+    QCOMPARE(player.CurrentEventId(), 0);
+    QVERIFY(player.IsStopped());
+    QVERIFY(player.SeekSection(0, 3000));
+    QCOMPARE(player.GetPseudoCounter(), 3);
+    QVERIFY(player.IsPlaying());
+    QVERIFY(player.GetTickTimer()->isActive());
+    QVERIFY(!player.SeekSection(0, 7000));
+    QCOMPARE(player.GetPseudoCounter(), -1);
+    QVERIFY(!player.GetTickTimer()->isActive());
+    // From 0 the counter runs to 4 and stops after the fifth second.
+    QVERIFY(player.SeekSection(0, 0));
+    QCOMPARE(player.GetTimeText(0).left(8), QStringLiteral("00:00:00"));
+    QTimer* tick = player.GetTickTimer();
+    QCOMPARE(tick->interval(), 1000);
+    QList<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        player.SlotTick();
+        seen << player.GetPseudoCounter();
+    }
+    QCOMPARE(seen, (QList<int>{1, 2, 3, 4, -1}));
+    QVERIFY(player.IsStopped());
+}
+
+void TestTransApp::sixthPlayerIsRefused()
+{
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    item->setData(0, TRANS_ROLE_EVENT_ID);
+    item->setData(256, TRANS_ROLE_DEVICE_TYPE);
+    model.appendRow(item);
+    QWidget owner;
+    QList<QPointer<TransactionsPlayerWidget>> players;
+    for (int i = 0; i < 5; ++i) {
+        TransactionsPlayerWidget* player = OpenTransactionsPlayer(&owner, &owner, model.index(0, 0));
+        QVERIFY(player);
+        players << player;
+    }
+    QCOMPARE(TransactionsPlayerWidget::OpenPlayerCount(), 5);
+    QVERIFY(!OpenTransactionsPlayer(&owner, &owner, model.index(0, 0)));
+    QCOMPARE(TransactionsPlayerWidget::OpenPlayerCount(), 5);
+    for (const QPointer<TransactionsPlayerWidget>& player : players)
+        delete player.data();
+    QCOMPARE(TransactionsPlayerWidget::OpenPlayerCount(), 0);
+}
+
+QObject* NewTestTransApp()
+{
+    return new TestTransApp;
+}
+
+#include "TestTransApp.moc"

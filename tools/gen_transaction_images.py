@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Writes the POS transactions app's images into resources/Transaction and its resource list
+UlvoTransaction.qrc, at scale 1 and 2:
+":/Transaction/images/<n>x/Icon/icon_thumb_transaction_<state>.png" (64 x 48), the state icon
+of a POS device row or of a transaction without snapshot: normal, disable and disconnect;
+":/Transaction/images/<n>x/Icon/icon_thumb_screen_lock.png" (16 x 16), the lock badge of a
+locked transaction;
+":/Transaction/images/<n>x/buttons/icon_btn_<previous|next|play>_<state>.png" (24 x 24; play 32 x 32),
+the detail window's buttons in the states normal, hover, pressed and disabled;
+":/Transaction/images/<n>x/AppIcon/Transaction_<size>.png", the app's icon in the desktop's
+sizes (xs 16, s 24, m 32, l 64, xl 72).
+The device is a till with its receipt coming out of the top. Drawn with the shapes of
+gen_gui_images.py; standard library only."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import gen_gui_images as img  # noqa: E402
+
+OUT = os.path.join(img.ROOT, "resources", "Transaction")
+QRC = "UlvoTransaction.qrc"
+SIZES = {"xs": 16, "s": 24, "m": 32, "l": 64, "xl": 72}
+WHITE = img.hexrgb("#FFFFFF")
+PLATE = "#D9822B"
+
+
+def till(c, k, body, paper, keys):
+    # The receipt above, the till's body with its display and a block of keys.
+    img.rect(c, 24 * k, 10 * k, 42 * k, 30 * k, paper)
+    for i in range(3):
+        y = (14 + i * 5) * k
+        img.rect(c, 27 * k, y, 39 * k, y + 1.5 * k, body)
+    img.rrect(c, 12 * k, 28 * k, 54 * k, 52 * k, 4 * k, body)
+    img.rect(c, 16 * k, 31 * k, 50 * k, 37 * k, keys)
+    for row in range(2):
+        for col in range(4):
+            x, y = (17 + col * 8) * k, (40 + row * 6) * k
+            img.rect(c, x, y, x + 5 * k, y + 3.5 * k, keys)
+
+
+def app_icon(c, k):
+    img.rrect(c, 2 * k, 2 * k, 62 * k, 62 * k, 13 * k, img.hexrgb(PLATE))
+    till(c, k, WHITE, img.hexrgb("#FFF3E0"), img.hexrgb(PLATE))
+
+
+STATES = {"normal": ("#0079BC", "#D6ECF8"), "disable": ("#A9B0B5", "#ECEEEF"), "disconnect": ("#FA4B4B", "#FDE2E2")}
+
+
+def thumb(state):
+    body, paper = STATES[state]
+
+    def draw(c, k):
+        till(c, k, img.hexrgb(body), img.hexrgb(paper), WHITE)
+    return draw
+
+
+def lock(c, k):
+    # A padlock: the shackle ring above a filled body.
+    img.ring(c, 8 * k, 6.5 * k, 3.2 * k, 1.6 * k, img.hexrgb("#F5A623"))
+    img.rrect(c, 3 * k, 7 * k, 13 * k, 15 * k, 1.5 * k, img.hexrgb("#F5A623"))
+    img.circle(c, 8 * k, 11 * k, 1.3 * k, WHITE)
+
+
+BUTTON_STATES = {"normal": "#5E6A73", "hover": "#0079BC", "pressed": "#005A8C", "disabled": "#C5CACD"}
+
+
+def button(kind, colour):
+    # A round button with a triangle: left (previous), right (next, play).
+    def draw(c, k):
+        img.circle(c, 12 * k, 12 * k, 11 * k, img.hexrgb(colour))
+        if kind == "previous":
+            pts = [(15 * k, 6.5 * k), (15 * k, 17.5 * k), (7.5 * k, 12 * k)]
+        elif kind == "next":
+            pts = [(9 * k, 6.5 * k), (9 * k, 17.5 * k), (16.5 * k, 12 * k)]
+        else:
+            pts = [(9.5 * k, 7 * k), (9.5 * k, 17 * k), (17 * k, 12 * k)]
+        img.polygon(c, pts, WHITE)
+    return draw
+
+
+def write(rel, canvas, files):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(img.png_bytes(canvas))
+    files.append(rel)
+
+
+def main():
+    files = []
+    for scale in (1, 2):
+        for state in STATES:
+            w, h = 64 * scale, 48 * scale
+            square = img.Canvas(w, w)
+            thumb(state)(square, w / 64.0)
+            c = img.Canvas(w, h)
+            top = (w - h) // 2
+            for y in range(h):
+                c.px[y] = list(square.px[y + top])
+            write("images/%dx/Icon/icon_thumb_transaction_%s.png" % (scale, state), c, files)
+        for kind, size in (("previous", 24), ("next", 24), ("play", 32)):
+            for state, colour in BUTTON_STATES.items():
+                n = size * scale
+                c = img.Canvas(n, n)
+                button(kind, colour)(c, n / 24.0)
+                write("images/%dx/buttons/icon_btn_%s_%s.png" % (scale, kind, state), c, files)
+        n = 16 * scale
+        c = img.Canvas(n, n)
+        lock(c, float(scale))
+        write("images/%dx/Icon/icon_thumb_screen_lock.png" % scale, c, files)
+        for suffix, size in SIZES.items():
+            n = size * scale
+            c = img.Canvas(n, n)
+            app_icon(c, n / 64.0)
+            write("images/%dx/AppIcon/Transaction_%s.png" % (scale, suffix), c, files)
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Transaction">']
+    lines += ["  <file>%s</file>" % f for f in sorted(files)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(os.path.join(OUT, QRC), "w") as f:
+        f.write("\n".join(lines))
+    print("%d transaction images written under %s" % (len(files), OUT), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
