@@ -21,6 +21,7 @@
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
+#include "gui/Grid/UlvoProxyModel.h"
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
