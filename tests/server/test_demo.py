@@ -200,13 +200,14 @@ class TestDemoSite(unittest.TestCase):
         self.assertGreaterEqual(len(groups), 2)
         self.assertEqual(len(data(self.base, "ULVO.Tarnwatch.IOModule", "Enum")["modules"]), 3)
         tills = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum")["data"]
-        self.assertEqual(len(tills), 1)
+        self.assertEqual(sorted(d["name"] for d in tills), ["Kiosk", "Till 1"])
         # The till's rule names its receipts' markers, and one cell shows it over its camera.
-        rule = tills[0]["pos_parsing_rule"]
+        till = next(d for d in tills if d["name"] == "Till 1")
+        rule = till["pos_parsing_rule"]
         self.assertTrue(all(rule[k]["pattern"] for k in ("begin", "complete", "cancel")))
         pos_cells = [ch for l in data(self.base, "ULVO.Tarnwatch.Layout", "List", 2)["layout"] for ch in l["Channels"]
                      if ch.get("itemType") == 5]
-        self.assertEqual([(ch["itemId"], ch["idOnHost"]) for ch in pos_cells], [(tills[0]["id"], tills[0]["pairedcam_id"])])
+        self.assertEqual([(ch["itemId"], ch["idOnHost"]) for ch in pos_cells], [(till["id"], till["pairedcam_id"])])
 
         layouts = self.layouts()
         grids = [l for l in layouts if l["type"] != 0 and l["camGrpId"] < 0]

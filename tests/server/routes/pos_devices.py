@@ -6,7 +6,8 @@ Save takes "objectJson" (a record): id 0 adds a device under the next id, anothe
 that device. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes "arrayJson" and
 keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise. When the
 run has the stores' POS device list (routes/global_stores.py, the demo), a saved device goes into
-that list too, so "Enum" lists it, and new ids follow the ids already there.
+that list too, so "Enum" lists it, and new ids follow the ids already there; so does the POS
+app's stateful site (routes/pos_site.py) where the run has one.
 
   POST /__test__/pos-devices {"addon": {"2": false}}        the add-on state of servers
   POST /__test__/pos-devices {"enable_fail": 117}           Enable fails with that code (0: not)
@@ -69,11 +70,19 @@ async def pos_devices(ctx):
         if not isinstance(device, dict):
             return {"success": False, "error": {"code": 401}}
         listed = _listed_devices(ctx.state)
+        pos_site = ctx.state.extensions.get("pos_site")
+        site_devices = pos_site["devices"] if isinstance(pos_site, dict) else []
         ident = int(device.get("id") or 0)
         if ident == 0:
-            ident = max([page["next"]] + [int(d.get("id") or 0) + 1 for d in listed])
+            ident = max([page["next"]] + [int(d.get("id") or 0) + 1 for d in listed + site_devices])
             page["next"] = ident + 1
         saved = page["devices"][ident] = dict(device, id=ident)
+        if isinstance(pos_site, dict):
+            # The POS app's site (routes/pos_site.py), where the run has one, lists it too.
+            kept = dict(next((d for d in site_devices if d.get("id") == ident), {}), **saved)
+            kept.setdefault("id_on_rec_server", ident)
+            site_devices[:] = [d for d in site_devices if d.get("id") != ident] + [kept]
+            pos_site["next_device"] = max(pos_site.get("next_device", 1), ident + 1)
         if listed is not None and isinstance(listed, list):
             kept = dict(next((d for d in listed if d.get("id") == ident), {}), **saved)
             if kept.get("hb_id", 0) == 0:

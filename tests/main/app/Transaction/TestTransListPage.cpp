@@ -17,6 +17,7 @@
 #include "main/app/Transaction/PosDeviceRecord.h"
 #include "main/app/Transaction/TransListDelegate.h"
 #include "main/app/Transaction/TransListPage.h"
+#include "main/app/Transaction/Wizard/TransAddWizard.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -226,9 +227,17 @@ void TestTransListPage::noDeviceShowsTheAddHint()
 {
     QVERIFY(OpenPage(QJsonArray()));
     QVERIFY(StoreTest::WaitFor([this] { return Page->IsHintShown(); }));
-    // The hint's link opens the add wizard, which says it is not there yet rather than nothing.
+    // The hint's link opens the add wizard.
     emit Page->GetHintPanel()->SigLinkActivated(QStringLiteral("#TRANS_ADD"));
-    QVERIFY(StoreTest::WaitFor([] { return FindTopLevel<UlvoMsgWidget>() != nullptr; }));
+    // Without a desktop the window is made but not shown.
+    const auto created = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* wizard = qobject_cast<TransAddWizard*>(w))
+                return wizard;
+        return static_cast<TransAddWizard*>(nullptr);
+    };
+    QVERIFY(StoreTest::WaitFor([&] { return created() != nullptr; }));
+    delete created();
 }
 
 void TestTransListPage::buttons_data()
