@@ -1,13 +1,16 @@
 // The smart search over one recording: the Smart Search window plays a recording of the
 // local test server at its search rate through the client's motion analytics inside a zone
 // over the whole picture, from its first picture to the end of the day's recordings.
-// Printed: the process's processor time per decoded picture, beside plain FFmpeg
-// (libavformat, libavcodec on one thread, swscale to BGRA) decoding the same file in the same
-// run, and their ratio. Nothing is asserted.
+// Printed: the process's processor time per picture the search's player decoded (counted at
+// the player's picture hook), beside plain FFmpeg (libavformat, libavcodec on one thread,
+// swscale to BGRA) decoding the same file in the same run, and their ratio. Nothing is
+// asserted.
 //
 //   bench_smartsearch [--size WxH] [--seconds s]
 //
-// --size is the recording's picture size (1920x1080), --seconds its length (600).
+// --size is the recording's picture size (1920x1080), --seconds its length (600). The
+// recording is made once with ffmpeg into "bench-media" beside the executable and reused by
+// later runs of the same size and length.
 #include "BenchFramePattern.h"
 #include "BenchInputs.h"
 #include "BenchRecording.h"
@@ -20,10 +23,12 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/SmartSearch/SmartSearchView.h"
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/MediaPlayer.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -33,12 +38,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
 namespace {
-const char kFile[] = "smartsearch-bench.mp4";
 constexpr int kFps = 25;
 constexpr int kCamera = 12;
 // 2024-06-12 00:00 UTC; the recording starts at 01:00.
@@ -57,15 +61,42 @@ bool WaitFor(int ms, const std::function<bool()>& done)
     return true;
 }
 
-bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize& size, int seconds)
+QString RecordingName(const QSize& size, int seconds)
 {
-    std::printf("making a %dx%d recording of %d s...\n", size.width(), size.height(), seconds);
+    return QStringLiteral("smartsearch-%1x%2-%3s.mp4").arg(size.width()).arg(size.height()).arg(seconds);
+}
+
+// Encoding ten minutes of 1080p takes minutes: the file is kept between runs. It is written
+// under a temporary name and renamed when complete, so a run cut short leaves no half file.
+bool EnsureRecording(const QString& mediaDir, const QSize& size, int seconds)
+{
+    const QString path = QDir(mediaDir).filePath(RecordingName(size, seconds));
+    if (QFile::exists(path)) {
+        std::printf("reusing %s\n", qPrintable(path));
+        return true;
+    }
+    if (!QDir().mkpath(mediaDir)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(mediaDir));
+        return false;
+    }
+    std::printf("making a %dx%d recording of %d s into %s...\n", size.width(), size.height(), seconds,
+                qPrintable(path));
     std::fflush(stdout);
-    if (!MakeH264Recording(QDir(mediaDir).filePath(QLatin1String(kFile)),
-                           BenchFramePattern::LavfiSource(size, kFps, seconds), kFps)) {
+    const QString partial = path + QStringLiteral(".part.mp4");
+    QFile::remove(partial);
+    if (!MakeH264Recording(partial, BenchFramePattern::LavfiSource(size, kFps, seconds), kFps) ||
+        !QFile::rename(partial, path)) {
+        QFile::remove(partial);
         std::fprintf(stderr, "ffmpeg could not make the recording\n");
         return false;
     }
+    return true;
+}
+
+bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize& size, int seconds)
+{
+    if (!EnsureRecording(mediaDir, size, seconds))
+        return false;
     qputenv("TARN_TEST_MEDIA_DIR", QFile::encodeName(mediaDir));
     if (server.Start() == 0) {
         std::fprintf(stderr, "the test server did not start\n");
@@ -90,13 +121,42 @@ bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize
     fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"}, {"reply", monthReply}});
     fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"reply", cameraReply}});
     fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                {"handler", "recording_event_stream"}, {"file", QLatin1String(kFile)}});
+                                {"handler", "recording_event_stream"}, {"file", RecordingName(size, seconds)}});
     if (!server.Control(QStringLiteral("fixture"), fixtures)) {
         std::fprintf(stderr, "the test server refused the fixtures\n");
         return false;
     }
     return true;
 }
+
+// Counts the pictures the search's player decodes and hands on, passing each to the hook
+// the window set (its analytics).
+class CountingHook : public CMediaDataProcess
+{
+public:
+    int ProcessPicture(VideoPic* picture) override
+    {
+        ++pictures;
+        CMediaDataProcess* to = inner.load();
+        return to ? to->ProcessPicture(picture) : 1;
+    }
+    void OnPictureShown(VideoPic* picture) override
+    {
+        if (CMediaDataProcess* to = inner.load())
+            to->OnPictureShown(picture);
+    }
+    // Puts itself in front of the player's hook again when the window has set its own.
+    void Wrap(CMediaPlayer* player)
+    {
+        CMediaDataProcess* current = player->GetMediaDataProcess();
+        if (current && current != this) {
+            inner = current;
+            player->SetMediaDataProcess(this);
+        }
+    }
+    std::atomic<int> pictures{0};
+    std::atomic<CMediaDataProcess*> inner{nullptr};
+};
 
 struct Run
 {
@@ -141,18 +201,30 @@ Run SearchWindow(int seconds)
     const double cpu0 = ProcessCpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    CMediaPlayer* player = window.GetView()->GetPlayer();
+    CountingHook counter;
     window.GetPlayButton()->click();
-    if (window.GetPlayState() != 0) {
+    if (window.GetPlayState() != 0 || !player) {
         std::fprintf(stderr, "the search did not start\n");
         return run;
     }
-    const bool finished = WaitFor(seconds * 1000 + 120000, [&] { return window.GetPlayState() != 0; });
+    counter.Wrap(player);
+    const bool finished = WaitFor(seconds * 1000 + 120000, [&] {
+        counter.Wrap(player);
+        return window.GetPlayState() != 0;
+    });
     run.cpuSeconds = ProcessCpuSeconds() - cpu0;
     run.wallSeconds = wall.elapsed() / 1000.0;
-    // The analytics sees every decoded picture: the recording's pictures from its start.
-    run.pictures = finished ? seconds * kFps : int(run.wallSeconds / std::max(1.0, double(seconds)) * seconds * kFps);
-    if (!finished)
+    if (!finished) {
         std::fprintf(stderr, "the search did not finish in time\n");
+        if (player->GetMediaDataProcess() == &counter)
+            player->SetMediaDataProcess(counter.inner.load());
+        window.Deactivate();
+        return Run();
+    }
+    if (player->GetMediaDataProcess() == &counter)
+        player->SetMediaDataProcess(counter.inner.load());
+    run.pictures = counter.pictures.load();
     window.Deactivate();
     return run;
 }
@@ -174,9 +246,9 @@ int main(int argc, char** argv)
     InstallVideoOutFactory();
     TestDesktopHost host(QSize(1920, 1080));
 
-    QTemporaryDir media;
+    const QString media = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-media"));
     BenchTestServer server;
-    if (!media.isValid() || !PrepareServer(server, media.path(), size, seconds))
+    if (!PrepareServer(server, media, size, seconds))
         return 1;
     GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("bench"),
                                               QString(), false);
@@ -189,14 +261,14 @@ int main(int argc, char** argv)
 
     std::printf("smart search over one %dx%d H.264 recording of %d s at %d pictures a second\n", size.width(),
                 size.height(), seconds, kFps);
-    const Run plain = PlainDecode(QDir(media.path()).filePath(QLatin1String(kFile)));
+    const Run plain = PlainDecode(QDir(media).filePath(RecordingName(size, seconds)));
     const Run ours = SearchWindow(seconds);
     if (ours.pictures == 0 || plain.pictures == 0)
         return 1;
     const double oursUs = ours.cpuSeconds / ours.pictures * 1e6;
     const double plainUs = plain.cpuSeconds / plain.pictures * 1e6;
-    std::printf("  search:       %8.1f us CPU per picture (%d pictures, %.1f s CPU, %.1f s wall)\n", oursUs,
-                ours.pictures, ours.cpuSeconds, ours.wallSeconds);
+    std::printf("  search:       %8.1f us CPU per picture (%d of the file's %d pictures, %.1f s CPU, %.1f s wall)\n",
+                oursUs, ours.pictures, plain.pictures, ours.cpuSeconds, ours.wallSeconds);
     std::printf("  plain FFmpeg: %8.1f us CPU per picture (%d pictures, %.1f s CPU, %.1f s wall)\n", plainUs,
                 plain.pictures, plain.cpuSeconds, plain.wallSeconds);
     std::printf("  ratio %.2f (goal 1.5)\n", plainUs > 0 ? oursUs / plainUs : 0.0);

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QStandardItem>
 #include <QTemporaryDir>
+#include <QVector>
 #include <QtTest>
 #include <memory>
 
@@ -39,17 +40,28 @@ constexpr int kE2eLeaves = 36;
 // recording).
 constexpr int kE2eMargin = 10;
 
+// The clip served for each recording of the two-day search: the block enters the zone at
+// second 14 and leaves it at 18, so each hit runs from second 4 to second 28 of its recording.
+constexpr int kDaysClipSeconds = 30;
+// 2024-06-12 and 2024-06-13, 00:00 UTC.
+constexpr int kDayOne = 1718150400;
+constexpr int kDayTwo = kDayOne + 86400;
+constexpr int kDaysEnters = 14;
+constexpr int kDaysLeaves = 18;
+
 // 320 x 240 H.264 at 25 pictures a second, a key picture each second, the movie box first:
-// a 32 px white block on black, moving 4 px a picture.
-bool MakeBlockRecording(const QString& path)
+// a 32 px white block on black, moving 4 px a picture, in the right half from `enters` to
+// `leaves`.
+bool MakeBlockRecording(const QString& path, int seconds = kE2eSeconds, int enters = kE2eEnters,
+                        int leaves = kE2eLeaves)
 {
     const QString x = QStringLiteral("if(lt(t\\,%1)\\,16+mod(n*4\\,100)\\,if(lt(t\\,%2)\\,196+mod(n*4\\,80)\\,-100))")
-                          .arg(kE2eEnters)
-                          .arg(kE2eLeaves);
+                          .arg(enters)
+                          .arg(leaves);
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {"-v", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1").arg(kE2eSeconds), "-f", "lavfi", "-i",
+                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1").arg(seconds), "-f", "lavfi", "-i",
                   "color=c=white:s=32x32:r=25", "-filter_complex",
                   QStringLiteral("[0][1]overlay=x='%1':y=104:shortest=1,format=yuv420p").arg(x), "-c:v", "libx264",
                   "-preset", "ultrafast", "-g", "25", "-bf", "0", "-movflags", "+faststart", path});
@@ -63,6 +75,13 @@ QString RightHalfZone()
     for (int row = 0; row < 30; ++row)
         cells += QString(20, QLatin1Char('0')) + QString(20, QLatin1Char('1'));
     return cells;
+}
+
+void CloseMessages()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            box->close();
 }
 
 bool E2eMessageShown(const QString& key)
@@ -84,10 +103,16 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void blockEnteringZoneIsTheHit();
+    void hitsOverTwoRecordingsAndNextDay();
 
 private:
+    // Opens the window at `launchStart`, waits for the day's `recordings` and its first
+    // picture, searches for motion in the right half and waits for the end message.
+    void RunZoneSearch(int launchStart, int recordings, std::unique_ptr<SmartSearchWidget>* out);
+
     QTemporaryDir m_Dir;
     bool m_blHaveRecording = false;
+    bool m_blHaveDaysClip = false;
     UlvoTestServer m_Server;
     std::unique_ptr<TestDesktopHost> m_pHost;
 };
@@ -97,6 +122,8 @@ void TestSmartSearchEndToEnd::initTestCase()
     qputenv("TZ", "UTC");
     QVERIFY(m_Dir.isValid());
     m_blHaveRecording = MakeBlockRecording(m_Dir.filePath(QStringLiteral("block.mp4")));
+    m_blHaveDaysClip = m_blHaveRecording && MakeBlockRecording(m_Dir.filePath(QStringLiteral("days.mp4")),
+                                                                kDaysClipSeconds, kDaysEnters, kDaysLeaves);
     qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
@@ -138,24 +165,126 @@ void TestSmartSearchEndToEnd::blockEnteringZoneIsTheHit()
         days.append(0);
     QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                                 {"handler", "recording_event_stream"},
+                                 {"files", QJsonObject{{QString::number(kE2eEvent), "block.mp4"}}}}));
+    std::unique_ptr<SmartSearchWidget> window;
+    RunZoneSearch(kE2eStart, 1, &window);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<QStandardItem*> hits = window->GetHits();
+    QVERIFY2(!hits.isEmpty(), "no hit for the block in the zone");
+    for (QStandardItem* hit : hits) {
+        const int start = hit->data(HIT_ROLE_START).toInt() - kE2eStart;
+        const int end = start + hit->data(HIT_ROLE_LENGTH).toInt();
+        // Nothing while the block stays outside the zone: the hit begins its margin before the
+        // block enters and ends its margin after the block has gone.
+        const QByteArray span = QStringLiteral("hit from %1 s to %2 s").arg(start).arg(end).toUtf8();
+        QVERIFY2(start >= kE2eEnters - kE2eMargin - 1 && start <= kE2eEnters - kE2eMargin + 1, span.constData());
+        QVERIFY2(end >= kE2eLeaves + kE2eMargin - 2 && end <= kE2eLeaves + kE2eMargin + 1, span.constData());
+        QVERIFY(hit->data(HIT_ROLE_ENDED).toBool());
+    }
+    // The hit belongs to the searched recording.
+    QCOMPARE(hits.last()->data(HIT_ROLE_EVENT_ID).toInt(), kE2eEvent);
+    CloseMessages();
+}
+
+void TestSmartSearchEndToEnd::hitsOverTwoRecordingsAndNextDay()
+{
+    if (!m_blHaveDaysClip)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
+    // Two recordings with a gap late on the first day, one early on the next: the search goes
+    // from the first to the second, then on to the next marked day.
+    const QVector<int> starts{kDayTwo - 120, kDayTwo - 60, kDayTwo + 20};
+    const QVector<int> events{41, 42, 43};
+    const auto day = [&](int from, int first, int count) {
+        QJsonArray recordings;
+        QJsonArray eventMap;
+        int slot = 0;
+        for (int i = first; i < first + count; ++i) {
+            recordings.append(QJsonObject{{"id", events[i]},
+                                          {"startTime", starts[i]},
+                                          {"stopTime", starts[i] + kDaysClipSeconds},
+                                          {"video_type", 3},
+                                          {"record_type", 1},
+                                          {"img_width", 320},
+                                          {"img_height", 240},
+                                          {"archived", false},
+                                          {"name", QStringLiteral("block-%1").arg(events[i])}});
+            const int begins = (starts[i] - from) / 5;
+            eventMap.append(QJsonArray{begins - slot, 0});
+            eventMap.append(QJsonArray{kDaysClipSeconds / 5, 1});
+            slot = begins + kDaysClipSeconds / 5;
+        }
+        eventMap.append(QJsonArray{17280 - slot, 0});
+        const QJsonObject gate{{"hbId", 0},       {"camera_id", 12},      {"archId", 0},
+                               {"total", count},  {"filePrefix", "Gate"}, {"event", recordings},
+                               {"event_map", eventMap}};
+        QJsonArray cameras;
+        cameras.append(QJsonArray{gate});
+        return QJsonObject{{"from", from}, {"data", QJsonObject{{"cameras", cameras}}}};
+    };
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
+                                 {"handler", "recording_picker_day"},
+                                 {"days", QJsonArray{day(kDayOne, 0, 2), day(kDayTwo, 2, 1)}}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
+                                 {"handler", "recording_picker_month"},
+                                 {"marked", QJsonArray{kDayOne, kDayTwo}}}));
+    QJsonObject files;
+    for (int event : events)
+        files.insert(QString::number(event), QStringLiteral("days.mp4"));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+                                 {"handler", "recording_event_stream"}, {"files", files}}));
+    std::unique_ptr<SmartSearchWidget> window;
+    RunZoneSearch(starts[0], 2, &window);
+    if (QTest::currentTestFailed())
+        return;
+    // The next day was asked for and searched.
+    bool askedNextDay = false;
+    for (const QJsonValue& request : m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"),
+                                                       QStringLiteral("EnumInterval")))
+        askedNextDay |= request.toObject()["params"].toObject()["from"].toInt() == kDayTwo;
+    QVERIFY(askedNextDay);
+    const QList<QStandardItem*> hits = window->GetHits();
+    QStringList found;
+    for (QStandardItem* hit : hits)
+        found << QStringLiteral("%1: %2 +%3 s")
+                     .arg(hit->data(HIT_ROLE_EVENT_ID).toInt())
+                     .arg(hit->data(HIT_ROLE_START).toInt())
+                     .arg(hit->data(HIT_ROLE_LENGTH).toInt());
+    const QByteArray list = found.join(QStringLiteral(", ")).toUtf8();
+    // One hit per recording, newest first, each from its margin before the block enters to its
+    // margin after the block has gone.
+    QVERIFY2(hits.size() == events.size(), list.constData());
+    for (int i = 0; i < events.size(); ++i) {
+        QStandardItem* hit = hits[events.size() - 1 - i];
+        QVERIFY2(hit->data(HIT_ROLE_EVENT_ID).toInt() == events[i], list.constData());
+        const int start = hit->data(HIT_ROLE_START).toInt() - starts[i];
+        const int end = start + hit->data(HIT_ROLE_LENGTH).toInt();
+        QVERIFY2(start >= kDaysEnters - kE2eMargin - 1 && start <= kDaysEnters - kE2eMargin + 1, list.constData());
+        QVERIFY2(end >= kDaysLeaves + kE2eMargin - 2 && end <= kDaysLeaves + kE2eMargin + 1, list.constData());
+        QVERIFY(hit->data(HIT_ROLE_ENDED).toBool());
+    }
+    CloseMessages();
+}
+
+void TestSmartSearchEndToEnd::RunZoneSearch(int launchStart, int recordings, std::unique_ptr<SmartSearchWidget>* out)
+{
     QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"},
                                  {"reply", QJsonObject{{"success", true},
                                                        {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{
                                                                                             {"id", 12}, {"name", "Gate"}}}}}}}}}));
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                 {"handler", "recording_event_stream"},
-                                 {"files", QJsonObject{{QString::number(kE2eEvent), "block.mp4"}}}}));
-
     Json::Value launch(Json::objectValue);
     launch["HbId"] = 0;
     launch["CamId"] = 12;
-    launch["StartTime"] = kE2eStart;
+    launch["StartTime"] = launchStart;
     UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG);
-    auto window = std::make_unique<SmartSearchWidget>(launch);
-    m_pHost->OpenDesktopWin(window.get());
+    out->reset(new SmartSearchWidget(launch));
+    SmartSearchWidget* window = out->get();
+    m_pHost->OpenDesktopWin(window);
     window->resize(1100, 700);
     window->Activate();
-    QTRY_COMPARE_WITH_TIMEOUT(window->GetController()->GetRecordingCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetController()->GetRecordingCount(), recordings, 20000);
     // The first picture is shown and the window waits for the search.
     QTRY_VERIFY2_WITH_TIMEOUT(window->GetAnalytics()->GetState() == ImgAnalytics::STATE_READY &&
                                   !window->IsSeekInProgress() && window->GetPlayButton()->isEnabled(),
@@ -175,25 +304,8 @@ void TestSmartSearchEndToEnd::blockEnteringZoneIsTheHit()
     QVERIFY(window->GetAnalytics()->HasRegion());
     window->GetPlayButton()->click();
     QCOMPARE(window->GetAnalytics()->GetState(), int(ImgAnalytics::STATE_ANALYSING));
-    // The search runs to the end of the only recording and says so.
+    // The search runs to the end of the last recording and says so.
     QTRY_VERIFY_WITH_TIMEOUT(E2eMessageShown(QStringLiteral("smartsearch_alert_search_finish")), 60000);
-    const QList<QStandardItem*> hits = window->GetHits();
-    QVERIFY2(!hits.isEmpty(), "no hit for the block in the zone");
-    for (QStandardItem* hit : hits) {
-        const int start = hit->data(HIT_ROLE_START).toInt() - kE2eStart;
-        const int end = start + hit->data(HIT_ROLE_LENGTH).toInt();
-        // Nothing while the block stays outside the zone: the hit begins its margin before the
-        // block enters and ends its margin after the block has gone.
-        const QByteArray span = QStringLiteral("hit from %1 s to %2 s").arg(start).arg(end).toUtf8();
-        QVERIFY2(start >= kE2eEnters - kE2eMargin - 1 && start <= kE2eEnters - kE2eMargin + 1, span.constData());
-        QVERIFY2(end >= kE2eLeaves + kE2eMargin - 2 && end <= kE2eLeaves + kE2eMargin + 1, span.constData());
-        QVERIFY(hit->data(HIT_ROLE_ENDED).toBool());
-    }
-    // The hit belongs to the searched recording.
-    QCOMPARE(hits.last()->data(HIT_ROLE_EVENT_ID).toInt(), kE2eEvent);
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
-            box->close();
 }
 
 QObject* NewTestSmartSearchEndToEnd()
