@@ -9,6 +9,7 @@
 #include "main/app/System/NetworkIPv4.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 NetworkEditWindow::NetworkEditWindow(const QModelIndex& index, NetSettingHelper* helper)
