@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
 #include <QPointer>
