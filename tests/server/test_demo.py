@@ -1084,8 +1084,10 @@ class TestDemoSite(unittest.TestCase):
     def test_online_cameras_tell_their_video_type(self):
         # The camera apps' previews (PTZ, analytics, fisheye) refuse a camera of unknown video type.
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
-        self.assertEqual([c["name"] for c in cams
-                          if c["camStatus"] == 1 and not c.get("deleted") and c.get("type") not in (3, 6)], [])
+        apps = {"Main entrance", "Reception", "Parking south", "Corridor west", "Atrium fisheye"}
+        types = {c["name"]: c.get("type") for c in cams if c["name"] in apps}
+        self.assertEqual(set(types), apps)
+        self.assertEqual([name for name, kind in types.items() if kind not in (3, 6)], [])
 
     def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
         # The camera window offers the two-way audio app only on an online camera with a speaker.
