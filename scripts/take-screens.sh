@@ -1692,3 +1692,132 @@ if want transactions-devices || want transactions-history || want transactions-a
   want transactions-history && shot transactions-history
   stop_client
 fi
+
+# The per-camera apps open from the camera window ("IP Camera"), maximised by its own button
+# (954, 86 in the desktop): a row selected, its apps stand in the Applications tab under the
+# list, 100 px apart from (311, 996), in the order intercom, I/O port, PTZ, two-way audio,
+# fisheye, analytics (only those the camera has). Rows are 68 px high from y 139; local
+# cameras come first, then each recording server's; five wheel steps over the list bring
+# Reception to y 614, ten bring Corridor west to y 478.
+open_camera_window() {
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "IP Camera"
+  settle 15
+  xdotool mousemove $((x + 954)) $((y + 86)) click 1
+  settle 10
+}
+# Selects the camera row at $1 (after $2 wheel steps down over the list), then opens its app
+# at place $3 (0 first) in the Applications tab and waits for the window to draw.
+open_camera_app() {
+  xdotool mousemove $((x + 700)) $((y + 500))
+  for _ in $(seq "$2"); do xdotool click 5; sleep 0.1; done
+  settle 5
+  xdotool mousemove $((x + 400)) $((y + $1)) click 1
+  settle 10
+  xdotool mousemove $((x + 311 + $3 * 100)) $((y + 996)) click 1
+  sleep 5
+  settle 15
+}
+
+if want ptz-presets || want ptz-patrol-editor; then
+  # The PTZ window of "Main entrance" (the twelfth row, the first of Recorder 01): its Preset
+  # tab with the "Door" preset (second row, 646, 453) pressed, the camera turned there in
+  # the preview; then the Patrol tab (720, 342) with the patrol "Round" (651, 453) in the
+  # editor, its presets in patrol order on the right and "Parking" (899, 634) selected on
+  # the left, the Right arrow lit to copy it in.
+  open_camera_window
+  open_camera_app 872 0 0
+  xdotool mousemove $((x + 646)) $((y + 453)) click 1
+  sleep 4
+  settle 10
+  want ptz-presets && shot ptz-presets
+  if want ptz-patrol-editor; then
+    xdotool mousemove $((x + 720)) $((y + 342)) click 1
+    sleep 3
+    settle 10
+    xdotool mousemove $((x + 651)) $((y + 453)) click 1
+    sleep 3
+    settle 10
+    xdotool mousemove $((x + 899)) $((y + 634)) click 1
+    xdotool mousemove $((x + 1200)) $((y + 900))
+    sleep 3
+    settle 10
+    shot ptz-patrol-editor
+  fi
+  stop_client
+fi
+
+if want analytics-simulation; then
+  # The Live View Analytics window of "Parking south" (second row, its only app): the motion
+  # detection setting with Simulation (1067, 711 under the preview) pressed, the preview
+  # tracking what moves in the lower half of the picture.
+  open_camera_window
+  open_camera_app 207 0 0
+  xdotool mousemove $((x + 1067)) $((y + 711)) click 1
+  sleep 8
+  settle 10
+  shot analytics-simulation
+  stop_client
+fi
+
+if want two-way-audio; then
+  # The Two Way Audio window of "Reception" (the camera with a speaker; its second app after
+  # the I/O port): the output gain from the camera's five steps and the microphone state.
+  open_camera_window
+  open_camera_app 614 5 1
+  shot two-way-audio
+  stop_client
+fi
+
+if want intercom-log; then
+  # The Intercom Access Log window of the door intercom "Corridor west" (its first app): the
+  # days of log by date on the left, the newest entries on the right.
+  open_camera_window
+  open_camera_app 478 10 0
+  xdotool mousemove $((x + 1200)) $((y + 900))
+  settle 5
+  shot intercom-log
+  stop_client
+fi
+
+if want liveview-intercom-expanded; then
+  # The live view alone on the 9-cell layout ("Building overview", second in the layout list
+  # under its box at 99, 320) with the door intercom's tile (the last cell) showing its log
+  # panel expanded by the arrow at the panel's top left (1853, 729): entries with their
+  # pictures, times and users, and the door buttons at its foot.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  xdotool mousemove $((x + 99)) $((y + 320)) click 1
+  sleep 1
+  seen=$(grep -c -- "live stream of camera" "$work/demo.log")
+  xdotool mousemove $((x + 55)) $((y + 383)) click 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 9)) || fail "the 3 x 3 layout did not ask for its streams"
+  settle 10
+  move_slowly $((x + 1853)) $((y + 729))
+  xdotool click 1
+  sleep 3
+  # Off the cells, so no tile shows its bar.
+  xdotool mousemove $((x + 60)) $((y + 600))
+  settle 15
+  shot liveview-intercom-expanded
+  stop_client
+fi
+
+if want ioport-di-states; then
+  # The I/O Port window of "Reception" (its first app) on its Digital Input tab: both inputs
+  # with their names, normal states and trigger states, which the demo changes while the tab
+  # polls them.
+  open_camera_window
+  open_camera_app 614 5 0
+  sleep 5
+  xdotool mousemove $((x + 1200)) $((y + 900))
+  settle 10
+  shot ioport-di-states
+  stop_client
+fi

@@ -1097,7 +1097,18 @@ class TestDemoSite(unittest.TestCase):
         self.assertGreater(counts["date"]["-1"], 150)
         self.assertEqual(counts["iomodule_name"]["5000"]["-1"], counts["date"]["-1"])
 
+    def test_online_cameras_tell_their_video_type(self):
+        # The camera apps' previews (PTZ, analytics, fisheye) refuse a camera of unknown video type.
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
+        apps = {"Main entrance", "Reception", "Parking south", "Corridor west", "Atrium fisheye"}
+        types = {c["name"]: c.get("type") for c in cams if c["name"] in apps}
+        self.assertEqual(set(types), apps)
+        self.assertEqual([name for name, kind in types.items() if kind not in (3, 6)], [])
+
     def test_audio_window_offers_gain_steps_and_keeps_a_save(self):
+        # The camera window offers the two-way audio app only on an online camera with a speaker.
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"]
+        self.assertIn("Reception", [c["name"] for c in cams if c.get("audioOut") and c["camStatus"] == 1])
         api = "ULVO.Tarnwatch.AudioOut"
         settings = data(self.base, api, "EnumSetting", 1, camId=1)
         self.assertEqual(settings["total"], 5)

@@ -1,5 +1,6 @@
 #include "main/app/Camera/PatrolListEditWidget.h"
 
+#include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Widget/UlvoLabels.h"
@@ -8,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QMap>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -15,6 +17,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QColor kTextColor(0x36, 0x43, 0x4D);
@@ -114,9 +117,16 @@ PatrolListEditWidget::PatrolListEditWidget(QWidget* parent) : QWidget(parent)
     buttonColumn->setSpacing(28);
     m_pRightBtn = new UlvoButton(buttons);
     m_pLeftBtn = new UlvoButton(buttons);
-    for (UlvoButton* button : {m_pRightBtn, m_pLeftBtn}) {
+    // Textless buttons: the arrow is all they show, dimmed while nothing can move.
+    const QMap<int, QString> arrowStates{{1, QStringLiteral("normal")}, {2, QStringLiteral("normal")}};
+    const std::pair<UlvoButton*, const char*> arrows[] = {{m_pRightBtn, "right"}, {m_pLeftBtn, "left"}};
+    for (const auto& arrow : arrows) {
+        UlvoButton* button = arrow.first;
         button->setFixedSize(30, 26);
         button->setEnabled(false);
+        button->SetIconDelegate(new UlvoButtonIconDelegate(
+            QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_%1_%2.png").arg(QLatin1String(arrow.second), QStringLiteral("%1")),
+            Qt::AlignCenter, QStringLiteral("pressed"), arrowStates));
     }
     buttonColumn->addStretch(1);
     buttonColumn->addWidget(m_pRightBtn);

@@ -41,8 +41,9 @@ PTZ_CAMERA = {"ptzCap": 15 | 0x300, "ptzDirection": 8, "ptzContinuous": 7, "pres
 ANALYTICS_CAMERA = {"analyticsType": 1, "analyticsSens": 1, "analyticsFrame": True, "analyticsLine": False,
                     "analyticsVirtualFence": False, "analyticsDwellTime": 5, "analyticsObjSize": 2,
                     "analyticsDirection": 0, "analyticsRegion": "0" * 600 + "1" * 600}
-# A camera with two digital inputs (the I/O port window sets their normal state) and two outputs.
-DIO_CAMERA = {"DINum": 2, "DONum": 2, "multiDI": True, "setDICap": True}
+# A camera with two digital inputs (the I/O port window sets their normal state) and two outputs,
+# and a speaker: the two-way audio window sets its output gain.
+DIO_CAMERA = {"DINum": 2, "DONum": 2, "multiDI": True, "setDICap": True, "audioOut": True}
 # What the PTZ window finds on that camera: its home and four presets, and two patrols over them.
 PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
                {"name": "Door", "type": 0, "position": 1, "speed": 2},
@@ -373,6 +374,10 @@ def build(gs, seed, port, https):
     for n, cam in enumerate(online):
         streams[(cam["ownerHbId"], channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
     streams[(fisheye["ownerHbId"], channel_id(fisheye))] = clips.FISHEYE
+    # A camera's record tells its video type: the preview players of the camera apps refuse a
+    # camera whose type is unknown.
+    for cam in online + [fisheye]:
+        cam["type"] = VIDEO_TYPE[streams[(cam["ownerHbId"], channel_id(cam))].codec]
 
     layouts, details = [], []
     for lid, (grid, title) in enumerate(GRID_TYPES, 1):

@@ -99,6 +99,9 @@ void DOTab::InitUI()
     m_pInnerLayout->setSpacing(4);
     CreateFieldSet(0);
     CreateFieldSet(1);
+    // In the column, or the first two would sit unmanaged over each other at the top left.
+    for (auto* set : m_fieldSets)
+        m_pInnerLayout->addWidget(set);
     m_pInnerLayout->addStretch(1);
     m_pInner->setMinimumSize(300, 0);
     m_pInner->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);

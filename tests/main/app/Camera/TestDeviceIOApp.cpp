@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLayout>
 #include <QtTest>
 
 namespace {
@@ -177,6 +178,13 @@ void TestDeviceIOApp::fieldSetsFollowTheInputs()
         }
     QCOMPARE(visible, shown);
     QCOMPARE(seen, titles);
+    // Every input's box stands in the tab's column in input order; one left out of the layout
+    // is drawn squeezed over the others.
+    for (int i = 0; i < tab->GetFieldSets().size(); ++i) {
+        DIFieldSet* set = tab->GetFieldSets().at(i);
+        QVERIFY(set->parentWidget()->layout());
+        QCOMPARE(set->parentWidget()->layout()->indexOf(set), i);
+    }
     QCOMPARE(tab->GetHintLabel()->isVisibleTo(tab), hint);
     QCOMPARE(tab->GetFieldSets().first()->GetNameEdit()->text(), QStringLiteral("In 1"));
     QVERIFY(!tab->IsDirty());
@@ -346,6 +354,11 @@ void TestDeviceIOApp::outputsLoadTheirTitlesAndStates()
     QVERIFY(tab->GetHintLabel()->isVisibleTo(tab));
     QCOMPARE(lamp->GetStateLabel()->text(), GetTextByKey(QStringLiteral("digital_output_grounded_circuit")));
     QVERIFY(lamp->GetTriggerButton()->isChecked());
+    for (int i = 0; i < tab->GetFieldSets().size(); ++i) {
+        DOFieldSet* set = tab->GetFieldSets().at(i);
+        QVERIFY(set->parentWidget()->layout());
+        QCOMPARE(set->parentWidget()->layout()->indexOf(set), i);
+    }
     const QJsonArray polls = CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "PollState");
     QCOMPARE(polls.size(), 2);
     QSet<int> polled;

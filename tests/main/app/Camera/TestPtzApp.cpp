@@ -10,7 +10,9 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -124,6 +126,7 @@ private slots:
     void editorMoves_data();
     void editorMoves();
     void rightAppendsInSelectionOrder();
+    void arrowButtonsShowTheirArrowByState();
     void patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne();
     void pressingTheShownPatrolKeepsItsEdits();
     void savedPatrolStaysShownAndDeleteJoinsIds();
@@ -496,6 +499,26 @@ void TestPtzApp::rightAppendsInSelectionOrder()
     QCOMPARE(PtzIncludedNames(&editor), (QStringList{"P3", "P1", "P3"}));
     QVERIFY(!editor.GetRightButton()->isEnabled());
     QCOMPARE(editor.GetAllList()->model()->rowCount(), 3);
+}
+
+void TestPtzApp::arrowButtonsShowTheirArrowByState()
+{
+    // Both move buttons have no text: without their arrow image they are blank boxes.
+    PatrolListEditWidget editor(nullptr);
+    const std::pair<UlvoButton*, QString> arrows[] = {{editor.GetRightButton(), QStringLiteral("right")},
+                                                      {editor.GetLeftButton(), QStringLiteral("left")}};
+    for (const auto& arrow : arrows) {
+        UlvoButtonIconDelegate* icon = arrow.first->GetIconDelegate();
+        QVERIFY(icon);
+        const QString base = QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_") + arrow.second;
+        QCOMPARE(icon->StatePath(arrow.first), base + QStringLiteral("_disabled.png"));
+        QVERIFY(!QPixmap(ScalePath(icon->StatePath(arrow.first), 1)).isNull());
+        arrow.first->setEnabled(true);
+        QCOMPARE(icon->StatePath(arrow.first), base + QStringLiteral("_normal.png"));
+        arrow.first->setDown(true);
+        QCOMPARE(icon->StatePath(arrow.first), base + QStringLiteral("_normal.png"));
+        QVERIFY(!QPixmap(ScalePath(icon->StatePath(arrow.first), 1)).isNull());
+    }
 }
 
 PtzAppPatrol* TestPtzApp::OpenPatrols()
