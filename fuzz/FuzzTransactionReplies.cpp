@@ -42,15 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)TransListDelegate::OsdValues(device->index());
         (void)TransListDelegate::NameText(device->index(), nullptr);
     }
+    // Members of a reply that is not an object are null, as the client reads them.
+    const auto member = [&reply](const char* key) { return reply.isObject() ? reply[key] : Json::Value(); };
     for (const char* level : {"server", "date", "pos_device", "trans_status"}) {
         (void)MakeTransFilterParam(reply, level, reply, 1);
-        (void)MakeTransFilterParam(Json::Value(), level, reply["entry"], 0);
+        (void)MakeTransFilterParam(Json::Value(), level, member("entry"), 0);
     }
     TransWebApiDelegate statuses;
     (void)statuses.MakeFilterParam(reply);
-    (void)TransPushNeedsReload(reply, reply["params"], false);
+    (void)TransPushNeedsReload(reply, member("params"), false);
     (void)TransPushNeedsReload(reply, Json::Value(), true);
-    (void)TransContentText(reply["content"]);
+    (void)TransContentText(member("content"));
     QModelIndexList rows;
     for (int row = 0; row < model.rowCount(); ++row)
         rows << model.index(row, 0);
