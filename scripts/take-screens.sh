@@ -479,20 +479,20 @@ if want liveview-4x4-alerts; then
   # The live view on the 16-cell layout with the PTZ panel (the control disc at the top of
   # the left column), the alert panel open and the first cell's camera in alert: the demo
   # pushes a motion notice on it and its status stream then reports it in alert. Positions
-  # are from the window's top left: the layout list at (99, 282); in it the layouts stand
-  # in name order below it, "All areas" first at (55, 320); the Alert section is open from the
-  # start, its Panel button at (99, 447).
+  # are from the window's top left: the layout list at (99, 320), under the Layout
+  # Management button; in it the layouts stand in name order below it, "All areas" first at
+  # (55, 358); the Alert section is open from the start, its Panel button at (99, 485).
   run_client --auto-login --standalone 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
   read -r x y w h < <(window_geometry 30) || fail "no live view window"
   settle 10
-  xdotool mousemove $((x + 99)) $((y + 282)) click 1
+  xdotool mousemove $((x + 99)) $((y + 320)) click 1
   sleep 1
   seen=$(grep -c -- "live stream of camera" "$work/demo.log")
-  xdotool mousemove $((x + 55)) $((y + 320)) click 1
+  xdotool mousemove $((x + 55)) $((y + 358)) click 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 12)) || fail "the 4 x 4 layout did not ask for its streams"
   settle 10
-  xdotool mousemove $((x + 99)) $((y + 447)) click 1
+  xdotool mousemove $((x + 99)) $((y + 485)) click 1
   sleep 1
   # Off the cells, so no tile shows its bar.
   xdotool mousemove $((x + 60)) $((y + 500))
@@ -508,16 +508,16 @@ fi
 if want liveview-door; then
   # The live view alone on the 9-cell layout, whose last cell is the demo's door intercom:
   # its tile shows the camera with the door's side panel (lock, unlock, access). In the
-  # layout list, below the list at (99, 282), "Building overview" is the second row, 28 px
-  # under the first at (55, 317).
+  # layout list, below the list at (99, 320) (under the Layout Management button),
+  # "Building overview" is the second row, 28 px under the first at (55, 355).
   run_client --auto-login --standalone 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
   read -r x y w h < <(window_geometry 30) || fail "no live view window"
   settle 10
-  xdotool mousemove $((x + 99)) $((y + 282)) click 1
+  xdotool mousemove $((x + 99)) $((y + 320)) click 1
   sleep 1
   seen=$(grep -c -- "live stream of camera" "$work/demo.log")
-  xdotool mousemove $((x + 55)) $((y + 345)) click 1
+  xdotool mousemove $((x + 55)) $((y + 383)) click 1
   wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 9)) || fail "the 3 x 3 layout did not ask for its streams"
   # Off the cells, so no tile shows its bar.
   xdotool mousemove $((x + 60)) $((y + 600))
