@@ -927,20 +927,7 @@ if want log-list || want log-types || want notification-email; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  open_searched_app() {
-    xdotool mousemove $((x + 67)) $((y + 20)) click 1
-    settle 5
-    xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 80 "$1"
-    settle 5
-    xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
-  }
-  open_searched_app "Log"
+  open_app_named "$x" "$y" "$w" "Log"
   wait_demo "ULVO.Tarnwatch.Log.*List" 30 || true
   settle 15
   # The search box opens the filter panel: its Type box (the level, Error first), then OK.
@@ -956,7 +943,7 @@ if want log-list || want log-types || want notification-email; then
     shot log-types
   fi
   if want notification-email; then
-    open_searched_app "Notification"
+    open_app_named "$x" "$y" "$w" "Notification"
     settle 15
     shot notification-email
   fi
@@ -1204,17 +1191,7 @@ if want cms-migration || want cms-apps-strip; then
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
   # Found through the task bar's search box (the main menu keeps only the matching icon).
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "CMS"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "CMS"
   wait_demo "CMS.SlavehbList" 30 || true
   sleep 3
   settle 15
@@ -1366,17 +1343,7 @@ if want vd-list || want vd-wizard || want vd-search; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "Viewdeck"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "Viewdeck"
   wait_demo "Viewdeck" 30 || true
   sleep 3
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
@@ -1412,17 +1379,7 @@ if want door-log-center; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "Door"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "Door"
   settle 15
   # A message box of the controller tab, when one came, goes first.
   xdotool mousemove $((x + ${DOOR_BOX_OK_X:-509})) $((y + ${DOOR_BOX_OK_Y:-355})) click 1
@@ -1451,17 +1408,7 @@ if want user-add-wizard || want user-editor; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "User"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "User"
   wait_demo "UserPrivilege" 30 || true
   sleep 3
   settle 15
@@ -1504,17 +1451,7 @@ if want door-discover || want door-add-wizard || want door-editor; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "Door Controller"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "Door Controller"
   wait_demo "AxisAcsCtrler.Enum" 30 || true
   settle 15
   [ -n "${DOOR_EDIT_PROBE:-}" ] && { shot door-edit-probe; stop_client; exit 0; }
@@ -1566,21 +1503,8 @@ if want system-network-editor || want addons-downloading; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  search_app() {
-    xdotool mousemove $((x + 67)) $((y + 20)) click 1
-    settle 5
-    xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 80 "$1"
-    settle 5
-    xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
-  }
   if want system-network-editor; then
-    search_app "System"
+    open_app_named "$x" "$y" "$w" "System"
     settle 15
     xdotool mousemove $((x + 269)) $((y + 130)) click 1
     sleep 3
@@ -1595,7 +1519,7 @@ if want system-network-editor || want addons-downloading; then
     settle 15
   fi
   if want addons-downloading; then
-    search_app "Add-ons"
+    open_app_named "$x" "$y" "$w" "Add-ons"
     sleep 3
     settle 15
     # Rigbook, the first tab, offers its update: Update, then Yes to the restart warning.
@@ -1620,17 +1544,7 @@ if want door-cardholders || want door-cardholder-editor; then
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "Door"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "Door"
   wait_demo "AxisAcsCtrler" 30 || true
   settle 15
   move_slowly $((x + ${HOLDER_TAB_X:-240})) $((y + ${HOLDER_TAB_Y:-135}))
@@ -1661,17 +1575,7 @@ if want transactions-devices || want transactions-history || want transactions-a
   wait_demo "live stream of camera" 60 || true
   settle 15
   read -r x y w h < <(window_geometry 30) || fail "no desktop window"
-  margin=$((w / 10 > 80 ? w / 10 : 80))
-  columns=$(((w - margin * 2 - 48) / 152))
-  [ "$columns" -gt 8 ] && columns=8
-  side=$(((w - columns * 152) / 2))
-  xdotool mousemove $((x + 67)) $((y + 20)) click 1
-  settle 5
-  xdotool mousemove $((x + w - 135)) $((y + 20)) click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "Transactions"
-  settle 5
-  xdotool mousemove $((x + side + 76)) $((y + 40 + 51 + 68)) click 1
+  open_app_named "$x" "$y" "$w" "Transactions"
   wait_demo "Transactions.Device" 30 || true
   sleep 3
   settle 15
