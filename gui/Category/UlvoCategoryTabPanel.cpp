@@ -43,8 +43,11 @@ void UlvoCategoryTabPanel::AddTab(QWidget* page, int textId)
 
 void UlvoCategoryTabPanel::Retranslate()
 {
-    for (int index = 0; index < count() && index < m_tabTextIds.size(); ++index)
+    for (int index = 0; index < count() && index < m_tabTextIds.size(); ++index) {
         SetTabTextElided(index, GetText(m_tabTextIds.at(index)));
+        if (auto* hint = widget(index)->findChild<UlvoHintPanel*>(QLatin1String(kHintName), Qt::FindDirectChildrenOnly))
+            hint->SetHint(GetText(kNoItemsTextId), 0);
+    }
 }
 
 int UlvoCategoryTabPanel::TabBarHeight() const
@@ -65,14 +68,16 @@ void UlvoCategoryTabPanel::SetCollapsed(bool on)
     m_pToggle->setChecked(on);
 }
 
-void UlvoCategoryTabPanel::SetTabHintVisible(bool on)
+QWidget* UlvoCategoryTabPanel::GetTabHint() const
 {
     QWidget* page = currentWidget();
-    if (!page)
-        return;
-    for (QObject* child : page->children())
-        if (child->objectName() == QLatin1String(kHintName))
-            static_cast<QWidget*>(child)->setVisible(on);
+    return page ? page->findChild<QWidget*>(QLatin1String(kHintName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void UlvoCategoryTabPanel::SetTabHintVisible(bool on)
+{
+    if (QWidget* hint = GetTabHint())
+        hint->setVisible(on);
 }
 
 void UlvoCategoryTabPanel::SlotSetTabPanelHidden(bool hidden)

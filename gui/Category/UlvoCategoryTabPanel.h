@@ -23,6 +23,8 @@ public:
     void SetCollapsed(bool on);
     bool IsCollapsed() const { return m_blCollapsed; }
     void SetTabHintVisible(bool on);
+    // The "no items" hint at the top of the current tab's page, or null without a tab.
+    QWidget* GetTabHint() const;
     QAbstractButton* GetToggle() const { return m_pToggle; }
 
 signals:

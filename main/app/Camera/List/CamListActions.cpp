@@ -163,7 +163,7 @@ void CamListWidget::UpdateAppIconBar()
         rule.icon->setVisible(rule.visible && HasCamAppLauncher(rule.app));
         rule.icon->setEnabled(rule.enabled);
     }
-    m_appBarHint->setVisible(!one);
+    m_page->SetTabHintVisible(!one);
 }
 
 void CamListWidget::SetCamStsFlag(const QModelIndex& index, int flags, bool add)

@@ -1,6 +1,8 @@
 #include "main/app/Camera/List/CamListWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Category/UlvoCategoryTabPanel.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
@@ -301,8 +303,6 @@ void CamListWidget::BuildAppBar()
     layout->setContentsMargins(0, 5, 0, 5);
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_appBarHint = new QLabel(bar);
-    layout->addWidget(m_appBarHint);
     struct IconRow
     {
         CamAppIcon** member;
@@ -427,9 +427,13 @@ void CamListWidget::Retranslate()
     const QList<CamAppIcon*> icons = GetAppIcons();
     for (int i = 0; i < icons.size(); ++i)
         icons[i]->SetTitle(TranslateTextKey(iconTexts[i]));
-    m_appBarHint->setText(TranslateTextKey("tq_common_no_items"));
     RetranslateHint();
     m_page->Retranslate();
+}
+
+QWidget* CamListWidget::GetAppBarHint() const
+{
+    return m_page->GetTabPanel() ? m_page->GetTabPanel()->GetTabHint() : nullptr;
 }
 
 void CamListWidget::RetranslateHint()

@@ -153,7 +153,7 @@ public:
     CamCreateDesktopShortcutDelegate* GetCreateShortcutDelegate() const { return m_createShortcutDelegate.get(); }
     UlvoBaseWindow* GetOpenEditor(int camId) const;
     QList<CamAppIcon*> GetAppIcons() const;
-    QLabel* GetAppBarHint() const { return m_appBarHint; }
+    QWidget* GetAppBarHint() const;
     QStackedWidget* GetStack() const { return m_stack; }
     bool IsActivated() const { return m_activated; }
     int GetSortRole() const { return m_sortRole; }
@@ -256,7 +256,6 @@ private:
     CamAppIcon* m_eventDetectionIcon = nullptr;
     CamAppIcon* m_ioPortIcon = nullptr;
     CamAppIcon* m_intercomIcon = nullptr;
-    QLabel* m_appBarHint = nullptr;
     QPushButton* m_addMenu = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_editMenu = nullptr;
