@@ -1204,12 +1204,15 @@ class TestDemoSite(unittest.TestCase):
             async with aiohttp.ClientSession() as session:
                 async with session.ws_connect(self.base + "/tq_message_task/") as ws:
                     deadline = time.monotonic() + 10
-                    while len(names) < 3 and time.monotonic() < deadline:
+                    # Other notices (live POS transactions) come on their own clock and may
+                    # arrive in between: wait for the three the demo's cycle sends.
+                    while not wanted <= names and time.monotonic() < deadline:
                         msg = await asyncio.wait_for(ws.receive(), 5)
                         names.update(json.loads(msg.data))
             return names
+        wanted = {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"}
         names = asyncio.run(listen())
-        self.assertEqual(names, {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"})
+        self.assertLessEqual(wanted, names)
 
     def test_task_queue_lists_the_messages_of_the_notices(self):
         flaky = self.layouts()[3]["Channels"][-1]
