@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
-bool MakeH264Recording(const QString& path, const QString& lavfiSource, int fps)
+bool MakeH264Recording(const QString& path, const QString& lavfiSource, int fps, int timeoutMs)
 {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -14,5 +14,10 @@ bool MakeH264Recording(const QString& path, const QString& lavfiSource, int fps)
                   QStringLiteral("-g"), QString::number(fps), QStringLiteral("-bf"), QStringLiteral("0"),
                   QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
                   QStringLiteral("+faststart"), path});
-    return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
+    if (!ffmpeg.waitForFinished(timeoutMs)) {
+        ffmpeg.kill();
+        ffmpeg.waitForFinished(5000);
+        return false;
+    }
+    return ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }

@@ -84,7 +84,8 @@ bool EnsureRecording(const QString& mediaDir, const QSize& size, int seconds)
     std::fflush(stdout);
     const QString partial = path + QStringLiteral(".part.mp4");
     QFile::remove(partial);
-    if (!MakeH264Recording(partial, BenchFramePattern::LavfiSource(size, kFps, seconds), kFps) ||
+    if (!MakeH264Recording(partial, BenchFramePattern::LavfiSource(size, kFps, seconds), kFps,
+                           600000 + seconds * 4000) ||
         !QFile::rename(partial, path)) {
         QFile::remove(partial);
         std::fprintf(stderr, "ffmpeg could not make the recording\n");

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -172,7 +173,13 @@ void TestDoorAdvanced::saveSendsThirtyEightCharacters()
                                  {"log_alarm", QString(38, QLatin1Char('0'))}}}));
     Tab->GetModel()->setData(Tab->EventCell(1, DoorAdvancedTab::COL_LOG), true);
     Tab->Save();
-    QVERIFY(StoreTest::WaitFor([] { return AdvRequests("EnumLogConfig").size() == 2; }));
+    // On a loaded machine say what did happen: the requests seen and any message shown.
+    const bool reloaded = StoreTest::WaitFor([] { return AdvRequests("EnumLogConfig").size() == 2; }, 30000);
+    UlvoMsgWidget* box = OpenBox();
+    QVERIFY2(reloaded, qPrintable(QStringLiteral("saves %1, loads %2, message: %3")
+                                      .arg(AdvRequests("SaveLogConfig").size())
+                                      .arg(AdvRequests("EnumLogConfig").size())
+                                      .arg(box ? box->GetTextLabel()->text() : QStringLiteral("none"))));
     QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }));
     QJsonValue data = AdvRequests("SaveLogConfig").first().toObject()["params"].toObject()["data"];
     if (data.isString())

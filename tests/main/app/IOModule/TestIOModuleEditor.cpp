@@ -186,6 +186,7 @@ void TestIOModuleEditor::nameChangeSavesAtOnce()
     QVERIFY(!Editor->GetTabs()->IsDirty());
     // Saved: a second Save has nothing to send.
     Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([] { return EditorRequests("Save") == 1; }));
     StoreTest::Settle(300);
     QCOMPARE(EditorRequests("Save"), 1);
 }

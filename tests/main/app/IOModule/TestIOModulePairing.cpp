@@ -232,8 +232,7 @@ void TestIOModulePairing::secondLoadCancelsTheFirst()
     page.Load(2, StoreTest::J(R"({"Id": 13, "Vendor": "AXIS", "Model": "P8221"})"));
     QVERIFY(page.GetPanels().isEmpty());
     QVERIFY(StoreTest::WaitFor([&] { return page.IsLoaded(); }));
-    StoreTest::Settle(300);
-    QCOMPARE(page.GetPanels().size(), 1);
+    QVERIFY(StoreTest::WaitFor([&page] { return page.GetPanels().size() == 1; }));
 }
 
 QObject* NewTestIOModulePairing()

@@ -305,8 +305,7 @@ void TestIOModulePorts::inputPollingFollowsReplies()
     QCOMPARE(list[0].toObject()["trigger"].toInt(), 1);
     QCOMPARE(list[1].toObject()["trigger"].toInt(), 0);
     // A failed poll makes the inputs unknown and waits before the next.
-    StoreTest::Settle(200);
-    QCOMPARE(Ports->GetPanels()[0]->GetStatusText(), QStringLiteral("Unknown"));
+    QVERIFY(StoreTest::WaitFor([this] { return Ports->GetPanels()[0]->GetStatusText() == QStringLiteral("Unknown"); }));
     StoreTest::Settle(500);
     QCOMPARE(CountRequests("PollingDI"), 2);
 }
