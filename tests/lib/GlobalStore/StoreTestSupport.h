@@ -18,7 +18,9 @@ bool ResetServer(int seed = 10, const QJsonObject& override = QJsonObject());
 Json::Value J(const QString& text);
 // The generated server state, as the server answers it.
 QJsonObject State();
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+// Runs the event loop until done() holds. The limit is generous: on a loaded machine a chain
+// of sanitizer-built replies can take many seconds, and only a failing wait pays for it.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000);
 // Runs the event loop for a while (for replies that must not come).
 void Settle(int ms = 300);
 } // namespace StoreTest
