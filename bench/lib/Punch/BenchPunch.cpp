@@ -18,7 +18,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,9 +38,23 @@ double ProcessCpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// CPU of the tunnel's own loop thread, apart from the process (the rest is mostly UDT's
+// threads and the HTTP client): which of them spends the CPU per MB and at rest.
+clockid_t loopClock{};
+bool haveLoopClock = false;
+
+double LoopCpuSeconds()
+{
+    timespec now{};
+    if (!haveLoopClock || clock_gettime(loopClock, &now) != 0)
+        return 0;
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 struct Download {
     double seconds = 0;
     double cpuSeconds = 0;
+    double loopCpuSeconds = 0;
     qint64 bytes = 0;
 };
 
@@ -47,6 +63,7 @@ Download Get(QNetworkAccessManager& manager, int port)
     Download result;
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/bulk?size=%2").arg(port).arg(kDownloadBytes));
     const double cpu0 = ProcessCpuSeconds();
+    const double loop0 = LoopCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
@@ -58,6 +75,7 @@ Download Get(QNetworkAccessManager& manager, int port)
     result.bytes += reply->readAll().size();
     result.seconds = timer.nsecsElapsed() / 1e9;
     result.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    result.loopCpuSeconds = LoopCpuSeconds() - loop0;
     delete reply;
     return result;
 }
@@ -65,20 +83,29 @@ Download Get(QNetworkAccessManager& manager, int port)
 struct Best {
     double mbPerSecond = 0;
     double cpuMsPerMb = 1e9;
+    double loopCpuMsPerMb = 1e9;
     void Add(const Download& d)
     {
         const double mb = d.bytes / (1024.0 * 1024.0);
         mbPerSecond = std::max(mbPerSecond, mb / d.seconds);
         cpuMsPerMb = std::min(cpuMsPerMb, d.cpuSeconds * 1000.0 / mb);
+        loopCpuMsPerMb = std::min(loopCpuMsPerMb, d.loopCpuSeconds * 1000.0 / mb);
     }
 };
 
-// Process CPU in milliseconds per second of wall time while the caller's thread sleeps.
-double IdleCpuMsPerSecond(int seconds)
+struct IdleCpu {
+    double processMs = 0;  // per second of wall time
+    double loopMs = 0;
+};
+
+// Process and loop-thread CPU in milliseconds per second of wall time while the caller's
+// thread sleeps.
+IdleCpu IdleCpuMsPerSecond(int seconds)
 {
     const double cpu0 = ProcessCpuSeconds();
+    const double loop0 = LoopCpuSeconds();
     QThread::sleep(static_cast<unsigned long>(seconds));
-    return (ProcessCpuSeconds() - cpu0) * 1000.0 / seconds;
+    return {(ProcessCpuSeconds() - cpu0) * 1000.0 / seconds, (LoopCpuSeconds() - loop0) * 1000.0 / seconds};
 }
 
 std::atomic<int> punchCode{-1};
@@ -130,7 +157,7 @@ int main(int argc, char** argv)
                                {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
 
     // The process at rest before any tunnel exists: the reference for the idle tunnel.
-    const double restCpu = IdleCpuMsPerSecond(3);
+    const double restCpu = IdleCpuMsPerSecond(3).processMs;
 
     LibPunch::PunchConfig config;
     config.punchTimeoutMs = 30000;
@@ -139,6 +166,7 @@ int main(int argc, char** argv)
     target.relayUrl = QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(port).toStdString();
     target.serverId = "bench-server";
     std::thread punch([&] { worker.Run(target, &OnPunched, nullptr); });
+    haveLoopClock = pthread_getcpuclockid(punch.native_handle(), &loopClock) == 0;
 
     QElapsedTimer wait;
     wait.start();
@@ -179,16 +207,18 @@ int main(int argc, char** argv)
     // The manager's kept connections close their channels: nothing is queued anywhere.
     manager.clearConnectionCache();
     QThread::msleep(500);
-    const double idleCpu = IdleCpuMsPerSecond(3);
+    const IdleCpu idleCpu = IdleCpuMsPerSecond(3);
     std::printf("HTTP download of %lld MB on loopback, best of %d rounds%s\n", kDownloadBytes / (1024 * 1024), kRounds,
                 complete ? "" : " (INCOMPLETE DOWNLOADS)");
-    std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB\n", tunnel.mbPerSecond, tunnel.cpuMsPerMb);
+    std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB (the tunnel's loop thread %.2f)\n",
+                tunnel.mbPerSecond, tunnel.cpuMsPerMb, tunnel.loopCpuMsPerMb);
     std::printf("  direct from the server:      %8.1f MB/s  %7.2f ms CPU per MB\n", direct.mbPerSecond, direct.cpuMsPerMb);
     std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n", tunnel.mbPerSecond / direct.mbPerSecond,
                 tunnel.cpuMsPerMb / direct.cpuMsPerMb);
 
-    std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second; the process before the tunnel: %.2f ms\n",
-                idleCpu, restCpu);
+    std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second (the tunnel's loop thread %.2f); "
+                "the process before the tunnel: %.2f ms\n",
+                idleCpu.processMs, idleCpu.loopMs, restCpu);
 
     peer.write("quit\n");
     peer.waitForFinished(5000);

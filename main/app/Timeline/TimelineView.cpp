@@ -19,6 +19,7 @@
 #include "platform/D3d9Device.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,25 @@ namespace {
 const QString kNoTime = QStringLiteral("--:--:--");
 constexpr int kCodecMpeg4 = 2;
 constexpr int kBtnSnapshot = 17;
+
+// Width of a time text in the labels' font. The tiles of a playing window show the same few
+// texts (one second, or no time): each is laid out once, not once per tile and tick.
+// Widgets live on the GUI thread only, so the cache needs no lock; a label in another font
+// or on a screen of another resolution starts it afresh.
+int TimeTextWidth(const QLabel* label, const QString& text)
+{
+    static QHash<QString, int> widths;
+    static QString fontKey;
+    const QString key = label->font().key() + QLatin1Char('@') + QString::number(label->logicalDpiX());
+    if (key != fontKey || widths.size() > 256) {
+        widths.clear();
+        fontKey = key;
+    }
+    auto found = widths.constFind(text);
+    if (found == widths.constEnd())
+        found = widths.insert(text, label->fontMetrics().horizontalAdvance(text));
+    return *found;
+}
 
 ImgEnhanceParam ToParam(const int values[4])
 {
@@ -329,7 +349,7 @@ void TimelineView::ElideTitle()
 
 void TimelineView::PlaceTimeLabel()
 {
-    const int textWidth = m_pTimeLabel->fontMetrics().horizontalAdvance(m_pTimeLabel->text());
+    const int textWidth = TimeTextWidth(m_pTimeLabel, m_pTimeLabel->text());
     m_pTimeLabel->setGeometry(m_pInfoBar->width() - textWidth - 6, 0, textWidth, INFO_BAR_HEIGHT);
 }
 

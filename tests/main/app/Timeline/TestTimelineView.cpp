@@ -293,6 +293,33 @@ private slots:
         QCOMPARE(label->text(), QString());
     }
 
+    // Tiles share the widths of their time texts; a label in another font must still get the
+    // width of the text in its own font, and two tiles in different fonts must not mix them.
+    void TimeLabelWidthFollowsItsFont()
+    {
+        TileFixture f;
+        TileFixture other;
+        f.view->SetItemType(0);
+        other.view->SetItemType(0);
+        auto* label = f.view->findChild<QLabel*>(QStringLiteral("ViewInfoBarRightText"));
+        auto* otherLabel = other.view->findChild<QLabel*>(QStringLiteral("ViewInfoBarRightText"));
+        QVERIFY(label && otherLabel);
+        const QString text = QStringLiteral("08:25:00");
+        f.view->SetTimeText(text);
+        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text));
+
+        QFont larger = otherLabel->font();
+        larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 3 : 40);
+        otherLabel->setFont(larger);
+        other.view->SetTimeText(text);
+        QVERIFY(otherLabel->fontMetrics().horizontalAdvance(text) > label->width());
+        QCOMPARE(otherLabel->width(), otherLabel->fontMetrics().horizontalAdvance(text));
+        // Back in the first tile, after the other font was measured.
+        f.view->SetTimeText(QStringLiteral("08:25:01"));
+        f.view->SetTimeText(text);
+        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text));
+    }
+
     void TitleTooltipNamesTheLocation()
     {
         TileFixture f;
