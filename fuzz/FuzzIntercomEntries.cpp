@@ -5,11 +5,13 @@
 // update, and an update that passes is handed to the log, without a crash, a throw, a hang or
 // a picture of whatever size a snapshot claims.
 #include "dupfromtq/src/jsonutils.h"
+#include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/UlvoJson.h"
 #include "main/app/Camera/Intercom/IntercomListDelegate.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
+#include "main/app/Camera/Intercom/IntercomLogWidget.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <cstdint>
