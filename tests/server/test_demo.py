@@ -1149,6 +1149,11 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(log["total"], counts["date"]["-1"])
         self.assertEqual(len(log["data"]), 50)
         self.assertTrue(any(r["type"] == 4 and r["snapshot_medium"] for r in log["data"]))
+        # Whoever stands at the door is pictured, so the newest rows a window shows have pictures;
+        # the lock's own state changes have none.
+        self.assertGreaterEqual(sum(1 for r in log["data"][:5] if r["snapshot_medium"]), 3)
+        self.assertEqual({bool(r["snapshot_medium"]) for r in log["data"] if r["type"] in (6, 7)}, {False})
+        self.assertEqual({bool(r["snapshot_medium"]) for r in log["data"] if r["type"] in (1, 2, 3, 4, 5)}, {True})
         self.assertTrue(call(self.base, api, "SetArchSetting", 1, cameraId=door["id"], kept_days="30",
                              limit_by_num=True, num_limit=10000)["success"])
         self.assertEqual(data(self.base, api, "GetArchSetting", 1, cameraId=door["id"]),
@@ -1213,6 +1218,30 @@ class TestDemoSite(unittest.TestCase):
         wanted = {"camUpdate", "liveviewAlertUpdate", "taskqueueUpdate"}
         names = asyncio.run(listen())
         self.assertLessEqual(wanted, names)
+
+    def test_intercom_read_once_gets_doorbell_calls_pushed(self):
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        door = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        api = "ULVO.Tarnwatch.Camera.Intercom"
+        data(self.base, api, "EnumLog", 1, cameraId=door["id"], start=0, limit=1)
+
+        async def listen():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    deadline = time.monotonic() + 10
+                    while time.monotonic() < deadline:
+                        msg = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+                        if "intercomLogUpdate" in msg:
+                            return msg["intercomLogUpdate"]
+            return None
+        pushed = asyncio.run(listen())
+        self.assertIsNotNone(pushed)
+        entry = pushed["intercomlog"][0]
+        self.assertEqual((entry["type"], entry["camera_id"], entry["hbId"]), (4, door["id"], 0))
+        self.assertEqual(base64.b64decode(entry["snapshot_medium"])[:3], b"\xff\xd8\xff")
+        # The pushed call is the log's newest entry from then on.
+        newest = data(self.base, api, "EnumLog", 1, cameraId=door["id"], start=0, limit=50)["data"]
+        self.assertIn(entry["id"], [r["id"] for r in newest[:3]])
 
     def test_task_queue_lists_the_messages_of_the_notices(self):
         flaky = self.layouts()[3]["Channels"][-1]

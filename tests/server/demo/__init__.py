@@ -98,6 +98,7 @@ def start(state, port, args, log=sys.stderr):
              len(stores["layouts"]["layout"]),
              ADMIN, OTP_USER), file=log, flush=True)
     stop_push = push.start(state, demo, args.demo_push_seconds)
+    stop_calls = push.start_calls(state, demo, args.demo_push_seconds, handlers.ring_intercoms)
     stop_archiving = _start_archiving_progress(state, ARCHIVING_STEP_SECONDS if args.demo_push_seconds > 0 else 0)
     handlers.route_module("pos_capture").FEEDER = receipts.capture_feeder()
     stop_till = receipts.start(state, handlers.route_module("transaction_channel"),
@@ -110,6 +111,7 @@ def start(state, port, args, log=sys.stderr):
         stop_archiving()
         stop_till()
         stop_transactions()
+        stop_calls()
     return stop
 
 

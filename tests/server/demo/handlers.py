@@ -932,12 +932,19 @@ async def demo_camera_optimization(ctx):
 # The kinds of the seeded intercom log in turn: calls, users' operations, the door's own changes.
 _INTERCOM_KINDS = [(4, ""), (3, "guard"), (7, ""), (6, ""), (2, "admin"), (1, "admin"), (5, ""), (3, "operator")]
 _INTERCOM_STEP = 20 * 60
+# The intercom takes a picture of whoever stands at the door: calls, operations and exit presses
+# carry one; the lock's own state changes do not.
+_INTERCOM_SNAPPED = (1, 2, 3, 4, 5)
+
+
+def _intercom_snapshot(demo):
+    return next(iter(demo.recordings.snapshots.values()), "")
 
 
 def _intercom_state(demo, server, camera):
     """The log of a server's intercom cameras, seeded on first use: three days, an entry every 20
-    minutes, with the site's snapshot on the calls; then a doorbell call for every minute that
-    has passed since the last call."""
+    minutes, with the site's snapshot on the entries of someone at the door; then a doorbell
+    call for every minute that has passed since the last call."""
     states = demo.__dict__.setdefault("intercom_states", {})
     intercom = route_module("intercom")
     now = int(demo.recordings.clock())
@@ -946,14 +953,14 @@ def _intercom_state(demo, server, camera):
         states[server]["seeded"] = set()
         states[server]["last_call"] = {}
     state = states[server]
-    snapshot = next(iter(demo.recordings.snapshots.values()), "")
+    snapshot = _intercom_snapshot(demo)
     if camera not in state["seeded"]:
         state["seeded"].add(camera)
         state["cameras"].setdefault(str(camera), {"log": [], "door": 1, "arch": {}})["door"] = 1
         first = now - 3 * 86400
         for n, stamp in enumerate(range(first, now, _INTERCOM_STEP)):
             kind, user = _INTERCOM_KINDS[n % len(_INTERCOM_KINDS)]
-            intercom.add_entry(state, camera, kind, user, snapshot if kind == 4 else "", stamp)
+            intercom.add_entry(state, camera, kind, user, snapshot if kind in _INTERCOM_SNAPPED else "", stamp)
         state["last_call"][camera] = now
     minutes = min(60, (now - state["last_call"][camera]) // 60)
     for m in range(minutes):
@@ -961,6 +968,22 @@ def _intercom_state(demo, server, camera):
         intercom.add_entry(state, camera, 4, "", snapshot, stamp)
     state["last_call"][camera] += minutes * 60 if minutes < 60 else now - state["last_call"][camera]
     return state
+
+
+def ring_intercoms(demo, gap):
+    """A doorbell call, with its snapshot, at every intercom whose log has been read and whose
+    last call is at least gap seconds old; returns the new entries as pushed (with "hbId")."""
+    intercom = route_module("intercom")
+    now = int(demo.recordings.clock())
+    rung = []
+    for server, state in getattr(demo, "intercom_states", {}).items():
+        for camera in sorted(state["seeded"]):
+            if now - state["last_call"][camera] < gap:
+                continue
+            entry = intercom.add_entry(state, camera, 4, "", _intercom_snapshot(demo), now)
+            state["last_call"][camera] = now
+            rung.append(dict(entry, hbId=server))
+    return rung
 
 
 _ANALYTICS_KEYS = {"type": "analyticsType", "sens": "analyticsSens", "showFrame": "analyticsFrame",
@@ -1062,7 +1085,11 @@ async def demo_intercom(ctx):
                                                                ctx.params.get("cameraId")))
     elif method not in ("EnumLog", "CountByCategory", "GetDoorSts", "GetArchSetting"):
         demo.say("intercom %s on server %d: camera %s" % (method, server, camera))
-    return route_module("intercom").answer(state, method, ctx.params)
+    reply = route_module("intercom").answer(state, method, ctx.params)
+    if method == "DoorControl" and reply["success"]:
+        # The door was worked for someone standing at it: the entry has their picture.
+        state["cameras"][str(camera)]["log"][0]["snapshot_medium"] = _intercom_snapshot(demo)
+    return reply
 
 
 def _demo_log_store(ctx):

@@ -1,6 +1,7 @@
 """Notices the demo site pushes now and then to every open push socket: a camera going
 offline and coming back (each also a message of the task-queue list), a motion alert on a
-camera of the first layouts, and a task-queue notice with the server's clock."""
+camera of the first layouts, and a task-queue notice with the server's clock; and, in a loop of
+their own, the doorbell calls of the intercoms whose log the client has read."""
 import asyncio
 import datetime
 import json
@@ -104,6 +105,28 @@ async def _loop(state, demo, period):
         if sent:
             demo.say("pushed: %s (%d socket%s)" % (what, sent, "" if sent == 1 else "s"))
         n += 1
+
+
+# A doorbell call every third round of notices: a minute with the demo's 20 s notices.
+CALL_ROUNDS = 3
+
+
+async def _call_loop(state, demo, gap, ring):
+    while True:
+        await asyncio.sleep(gap)
+        for entry in ring(demo, gap):
+            sent = await _send(state, {"intercomLogUpdate": {"intercomlog": [entry]}})
+            if sent:
+                demo.say("pushed: doorbell call at camera %s on server %d (%d socket%s)"
+                         % (entry["camera_id"], entry["hbId"], sent, "" if sent == 1 else "s"))
+
+
+def start_calls(state, demo, period, ring):
+    """Starts the doorbell calls (ring gives the new entries); returns a function that stops them."""
+    if period <= 0:
+        return lambda: None
+    task = asyncio.ensure_future(_call_loop(state, demo, period * CALL_ROUNDS, ring))
+    return task.cancel
 
 
 def start(state, demo, period):

@@ -3,7 +3,10 @@
 //     rows (the intercom app's log), each entry with a 30 KB Base64 JPEG snapshot, through the
 //     intercom delegate, beside a plain QStyledItemDelegate drawing pre-decoded pixmaps and the
 //     same texts (type, time, user) in rows of the same height; goal: at most 1.5x;
-//  2. the fisheye preview's picture hook on 1080p pictures (a new size now and then, as a
+//  2. 50 pushed entries (a push message's "intercomlog") put into the log panel's 100 rows, each
+//     at its place by time, beside a plain sorted insert of the same items (a binary search on
+//     the rows' times, then the insert and the trim to 100 rows); goal: at most 1.5x;
+//  3. the fisheye preview's picture hook on 1080p pictures (a new size now and then, as a
 //     stream change brings), beside a hook that only passes the picture on; goal: at most 1.05x
 //     of the picture's whole cost, which the plain hook's figure stands for here.
 // Prints microseconds (best of several rounds) and the ratio, ours over plain.
@@ -15,6 +18,7 @@
 #include "main/app/Camera/Fisheye/FisheyeSettingViews.h"
 #include "main/app/Camera/Intercom/IntercomListDelegate.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
+#include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "resources/Camera/UlvoCameraResources.h"
 #include "resources/gui/UlvoGuiResources.h"
@@ -29,6 +33,7 @@
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -150,6 +155,87 @@ void BenchIntercom(bool compact, int rows, QSize size)
     Report(what, oursTime, plainTime);
 }
 
+Json::Value IntercomEntry(int id, qint64 stamp, int type)
+{
+    Json::Value entry(Json::objectValue);
+    entry["id"] = id;
+    entry["camera_id"] = 3;
+    entry["hbId"] = 0;
+    entry["timestamp"] = Json::Int64(stamp);
+    entry["type"] = type;
+    entry["log_user"] = "admin";
+    entry["snapshot_medium"] = "";
+    return entry;
+}
+
+// The panel's rows: 100 entries a minute apart, newest first; the push: 50 entries between them
+// (every other one newer than all, the others at half minutes among the rows).
+void BenchPushedEntries()
+{
+    constexpr qint64 kNewest = 1766100000;
+    Json::Value page(Json::objectValue);
+    page["data"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 100; ++i)
+        page["data"].append(IntercomEntry(1000 - i, kNewest - i * 60, 1 + i % 7));
+    Json::Value push(Json::objectValue);
+    push["intercomlog"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 50; ++i) {
+        const qint64 stamp = i % 2 == 0 ? kNewest + 60 + i * 60 : kNewest - i * 120 - 30;
+        push["intercomlog"].append(IntercomEntry(2000 + i, stamp, 4));
+    }
+
+    IntercomLogPanel panel(nullptr, 0);
+    panel.SetCamera(0, 3, QStringLiteral("Door"));
+    QCoreApplication::processEvents();
+    auto* model = qobject_cast<QStandardItemModel*>(panel.GetListView()->model());
+    double ours = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        panel.UpdateLog(page);
+        QElapsedTimer timer;
+        timer.start();
+        panel.UpdateLog(push);
+        ours = std::min(ours, timer.nsecsElapsed() / 1000.0);
+    }
+    const int oursRows = model ? model->rowCount() : -1;
+
+    QStandardItemModel plain;
+    QListView plainView;
+    plainView.setModel(&plain);
+    double reference = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        plain.clear();
+        for (const Json::Value& entry : page["data"]) {
+            auto* item = new QStandardItem;
+            FillIntercomLogItem(item, entry);
+            plain.appendRow(item);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (const Json::Value& entry : push["intercomlog"]) {
+            auto* item = new QStandardItem;
+            FillIntercomLogItem(item, entry);
+            const qint64 stamp = item->data(kIntercomTimeRole).toLongLong();
+            // Rows newest first: the first row not newer than the entry.
+            int low = 0;
+            int high = plain.rowCount();
+            while (low < high) {
+                const int mid = (low + high) / 2;
+                if (plain.item(mid)->data(kIntercomTimeRole).toLongLong() > stamp)
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            plain.insertRow(low, item);
+            if (plain.rowCount() > 100)
+                plain.removeRow(plain.rowCount() - 1);
+        }
+        reference = std::min(reference, timer.nsecsElapsed() / 1000.0);
+    }
+    char what[96];
+    std::snprintf(what, sizeof what, "50 pushed entries into 100 rows (%d rows kept)", oursRows);
+    Report(what, ours, reference);
+}
+
 // Passes the picture on, as a player without the fisheye window's hook does.
 class PassHook : public CMediaDataProcess
 {
@@ -203,9 +289,10 @@ int main(int argc, char** argv)
     LanguageTranslator translator(QStringLiteral("enu"));
     QCoreApplication::installTranslator(&translator);
 
-    std::printf("ratio = our time / plain Qt time (below 1 is faster); goals: rows 1.5, picture hook 1.05\n");
+    std::printf("ratio = our time / plain Qt time (below 1 is faster); goals: rows and pushes 1.5, picture hook 1.05\n");
     BenchIntercom(true, 100, QSize(300, 700));
     BenchIntercom(false, 50, QSize(700, 520));
+    BenchPushedEntries();
     BenchFisheyeHook();
     return 0;
 }

@@ -35,7 +35,6 @@ const FocusPiece kFocusTable[AnalyticsPlayerWin::kFocusPieces] = {
 };
 
 constexpr int kCornerFirstKey = 10;
-constexpr int kPlayWatchMs = 500;
 } // namespace
 
 AnalyticsPlayerWin::AnalyticsPlayerWin(QWidget* parent) : UlvoPreviewPlayer(parent)
@@ -47,14 +46,11 @@ AnalyticsPlayerWin::AnalyticsPlayerWin(QWidget* parent) : UlvoPreviewPlayer(pare
         m_focus.append(piece);
     }
     setMouseTracking(true);
-    m_PlayWatch.setInterval(kPlayWatchMs);
-    connect(&m_PlayWatch, &QTimer::timeout, this, &AnalyticsPlayerWin::CheckPlaying);
     connect(GetImgAnalytics(), &ImgAnalytics::SigShowAlertIcon, this, &AnalyticsPlayerWin::SlotShowAlertIcon);
 }
 
 AnalyticsPlayerWin::~AnalyticsPlayerWin()
 {
-    m_PlayWatch.stop();
     GetImgAnalytics()->ReleaseDetector();
     GetImgAnalytics()->ClearZones();
 }
@@ -66,7 +62,6 @@ void AnalyticsPlayerWin::Play(const MediaInfo& info)
         player->SetMediaDataProcess(GetImgAnalytics());
     GetImgAnalytics()->Init(this, ImgAnalytics::USAGE_SETTINGS);
     SetupFocusFrame(rect().adjusted(2, 2, -1, -3));
-    m_PlayWatch.start();
 }
 
 bool AnalyticsPlayerWin::IsPlaying()
@@ -74,13 +69,13 @@ bool AnalyticsPlayerWin::IsPlaying()
     return GetPlayer() && IsPlayStarted();
 }
 
-void AnalyticsPlayerWin::CheckPlaying()
+void AnalyticsPlayerWin::EnableAllButtons(bool on)
 {
-    const int playing = IsPlaying() ? 1 : 0;
+    const int playing = on ? 1 : 0;
     if (playing == m_nReportedPlaying)
         return;
     m_nReportedPlaying = playing;
-    emit SigEnableAllBtn(playing == 1);
+    emit SigEnableAllBtn(on);
 }
 
 void AnalyticsPlayerWin::SetupFocusFrame(const QRect& frame)

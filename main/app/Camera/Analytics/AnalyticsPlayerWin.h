@@ -1,13 +1,13 @@
 #pragma once
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 
-#include <QTimer>
 #include <QVector>
 
 // The live preview of the analytics window (458 x 338): it plays the camera with the tile's
 // analytics bound in its zone-editing mode, turns the edited zone into the region text the
-// server keeps, and frames the picture while a simulation runs. It reports whether it plays
-// through SigEnableAllBtn (on each change). GUI thread.
+// server keeps, and frames the picture while a simulation runs. The analytics knows it as the
+// settings window's player: the picture's repaints hook the analysis in and apply the setting,
+// and tell whether it plays through SigEnableAllBtn (on each change). GUI thread.
 class AnalyticsPlayerWin : public UlvoPreviewPlayer
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     void SetZoneOperation(int operation);
     bool StartAnalytics() override;
     bool StopAnalytics() override;
+    bool IsAnalyticsSettingsPlayer() override { return true; }
+    void EnableAllButtons(bool on) override;
 
     QWidget* GetFocusPiece(int index) const { return m_focus.value(index); }
     // Places the twelve pieces around the frame rectangle.
@@ -46,10 +48,7 @@ public slots:
     void SlotShowAlertIcon(int Type);
 
 private:
-    void CheckPlaying();
-
     QVector<QWidget*> m_focus;
     int m_nAlertIcon = -1;
     int m_nReportedPlaying = -1;
-    QTimer m_PlayWatch;
 };

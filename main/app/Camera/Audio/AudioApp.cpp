@@ -1,4 +1,5 @@
 #include "main/app/Camera/Audio/AudioApp.h"
+#include "main/app/Camera/Audio/AudioSettingsReply.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -36,32 +37,6 @@ QList<QPointer<AudioApp>>& AudioWindows()
 {
     static QList<QPointer<AudioApp>> windows;
     return windows;
-}
-
-Json::Value TypeRule(const char* type)
-{
-    Json::Value rule(Json::objectValue);
-    rule["type"] = type;
-    return rule;
-}
-
-Json::Value SettingsRule()
-{
-    Json::Value gain(Json::objectValue);
-    gain["type"] = "object";
-    gain["required"]["gain"] = TypeRule("string");
-    Json::Value rule(Json::objectValue);
-    rule["type"] = "object";
-    Json::Value& required = rule["required"];
-    required["keepSetting"] = TypeRule("bool");
-    required["gainList"]["type"] = "array";
-    required["gainList"]["element"] = gain;
-    required["total"] = TypeRule("int");
-    required["gainRangeMin"] = TypeRule("int");
-    required["gainRangeMax"] = TypeRule("int");
-    required["outputGain"] = TypeRule("string");
-    rule["optional"]["gainUnit"] = TypeRule("string");
-    return rule;
 }
 
 QWidget* NewRow(QWidget* parent, QLabel*& label, QWidget* field)
@@ -233,32 +208,27 @@ void AudioApp::LoadDone(bool success, const Json::Value& data, const Json::Value
 {
     m_blListMode = false;
     m_blRangeMode = false;
-    if (!success || m_validator.Validate(SettingsRule(), data) != 0) {
+    const AudioSettings settings = success ? ReadAudioSettings(data) : AudioSettings();
+    if (!settings.valid) {
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Failed to validate audio app data: [%s], jsonParam: [%s]",
                  JsonToString(data, true).c_str(), JsonToString(params, true).c_str());
     } else {
-        const bool keep = data["keepSetting"].asBool();
-        const int total = data["total"].asInt();
-        m_nGainMin = data["gainRangeMin"].asInt();
-        m_nGainMax = data["gainRangeMax"].asInt();
-        const QString unit = QString::fromStdString(GetJsonString(data, "gainUnit", ""));
+        const bool keep = settings.keep;
+        m_nGainMin = settings.gainMin;
+        m_nGainMax = settings.gainMax;
         const QString gainText = TranslateTextKey("audio_output_audio_output_gain");
-        const QString label = unit.isEmpty() ? QStringLiteral("%1:").arg(gainText)
-                                             : QStringLiteral("%1(%2):").arg(gainText, unit);
+        const QString label = settings.unit.isEmpty() ? QStringLiteral("%1:").arg(gainText)
+                                                      : QStringLiteral("%1(%2):").arg(gainText, settings.unit);
         m_blSavedKeep = keep;
-        m_strSavedGain = QString::fromStdString(GetJsonString(data, "outputGain", ""));
+        m_strSavedGain = settings.savedGain;
         {
             const QSignalBlocker quiet(m_pKeepBox);
             m_pKeepBox->setChecked(keep);
         }
-        if (total > 0) {
+        if (settings.listed) {
             m_pGainCombo->clear();
-            const Json::Value& list = data["gainList"];
-            for (int i = 0; i < total; ++i) {
-                if (i >= int(list.size()) || !list[i].isObject() || !list[i]["gain"].isString())
-                    continue;
-                m_pGainCombo->AddItem(QString::fromStdString(list[i]["gain"].asString()));
-            }
+            for (const QString& gain : settings.gains)
+                m_pGainCombo->AddItem(gain);
             m_pGainCombo->SetCurrentByText(m_strSavedGain, 0);
             m_pListLabel->setText(label);
             m_blListMode = true;

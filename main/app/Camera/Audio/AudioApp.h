@@ -1,5 +1,4 @@
 #pragma once
-#include "dupfromtq/src/jsonvalidator.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
@@ -78,7 +77,6 @@ private:
     bool m_blPendingKeep = false;
     QString m_strPendingGain;
     UlvoBaseAudioOut* m_pAudioOut = nullptr;
-    JsonValidator m_validator;
     QWidget* m_pContent = nullptr;
     UlvoCheckBox* m_pKeepBox = nullptr;
     QWidget* m_pListRow = nullptr;

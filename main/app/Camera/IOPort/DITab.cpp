@@ -157,7 +157,7 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
         return;
     }
     DI_LOG(LOG_INFO, "Di enum SUCCESS");
-    const Json::Value& params = data["DIParam"];
+    const Json::Value params = data.isObject() ? data["DIParam"] : Json::Value();
     for (int i = 0; i < m_nInputCount && i < m_fieldSets.size(); ++i) {
         const Json::Value entry = params.isArray() && i < int(params.size()) ? params[i] : Json::Value();
         if (entry.isNull())
@@ -215,7 +215,7 @@ void DITab::TrigStsPollingCallBack(bool success, const Json::Value& data)
         return;
     }
     DI_LOG(LOG_INFO, "DI poll successed");
-    const Json::Value& list = data["list"];
+    const Json::Value list = data.isObject() ? data["list"] : Json::Value();
     for (int i = 0; i < m_nInputCount && list.isArray() && i < int(list.size()); ++i) {
         const Json::Value& entry = list[i];
         if (!entry.isObject())

@@ -80,6 +80,12 @@ public slots:
     void SlotUpdateHint();
     void SlotStartTrigStsPolling();
 
+public:
+    // The replies of the inputs' settings (Enum) and of the held state poll; public so that a
+    // reply can be handed in directly.
+    void DIEnumCallBack(bool success, const Json::Value& data);
+    void TrigStsPollingCallBack(bool success, const Json::Value& data);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -87,9 +93,7 @@ private:
     void CreateFieldSet(int index);
     void CheckDIFieldNum();
     void Enum();
-    void DIEnumCallBack(bool success, const Json::Value& data);
     void DISaveCallBack(bool success, const Json::Value& data);
-    void TrigStsPollingCallBack(bool success, const Json::Value& data);
     int PollingCamId() const;
 
     int m_nCamId = 0;

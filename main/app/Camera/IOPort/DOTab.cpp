@@ -181,7 +181,7 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
         return;
     }
     DO_LOG(LOG_INFO, "Do enum SUCCESS");
-    const Json::Value& list = data["list"];
+    const Json::Value list = data.isObject() ? data["list"] : Json::Value();
     for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i) {
         const Json::Value entry = list.isArray() && i < int(list.size()) ? list[i] : Json::Value();
         if (entry.isNull())

@@ -83,6 +83,10 @@ public slots:
     void SlotTrigger(int Idxs);
     void SlotUpdateHint();
 
+public:
+    // The reply of the outputs' settings (Enum); public so that a reply can be handed in directly.
+    void DOEnumCallBack(bool success, const Json::Value& data);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -90,7 +94,6 @@ private:
     void CreateFieldSet(int index);
     void Enum();
     int TargetCamId() const;
-    void DOEnumCallBack(bool success, const Json::Value& data);
     void SaveCallBack(bool success, const Json::Value& data, const Json::Value& params, DestructiblePtr custom);
     void DOPollStsCallback(bool success, const Json::Value& data, const Json::Value& params, DestructiblePtr custom);
     DOFieldSet* FieldSet(int index) const;

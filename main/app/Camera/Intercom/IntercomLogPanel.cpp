@@ -219,23 +219,24 @@ bool IntercomLogPanel::IsOwnEntry(const Json::Value& entry) const
 
 int IntercomLogPanel::FindInsertRow(const QStandardItem* item) const
 {
-    // Newest first; equal times by descending id.
+    // Newest first; equal times by descending id. A push walks up to 100 rows for each of its
+    // entries: a row's id is read only once its time equals the entry's.
     const qint64 time = item->data(kIntercomTimeRole).toLongLong();
     const qint64 id = item->data(kIntercomIdRole).toLongLong();
     QStandardItemModel* model = m_Frame.Model;
+    const int rows = model->rowCount();
     bool tie = false;
     int row = 0;
-    for (; row < model->rowCount(); ++row) {
+    for (; row < rows; ++row) {
         const QStandardItem* other = model->item(row);
-        const qint64 otherTime = other->data(kIntercomTimeRole).toLongLong();
-        const qint64 otherId = other->data(kIntercomIdRole).toLongLong();
-        const qint64 mine = tie ? id : time;
-        const qint64 theirs = tie ? otherId : otherTime;
-        if (theirs < mine)
-            break;
-        if (theirs != mine || tie)
-            continue;
-        if (otherId < id)
+        if (!tie) {
+            const qint64 otherTime = other->data(kIntercomTimeRole).toLongLong();
+            if (otherTime < time)
+                break;
+            if (otherTime != time)
+                continue;
+        }
+        if (other->data(kIntercomIdRole).toLongLong() < id)
             break;
         tie = true;
     }

@@ -1,8 +1,8 @@
 // The live-view analytics window against the test server's camera list: one window per camera
 // and at most five, the camera request, the stored setting in the form (a dwell time off the
 // list shows 10), the type table's rows, the loitering default zone and its way back, the
-// region text of the types without a zone, and the refusals of Save and Simulation. The test
-// tree plays no video: what needs a playing preview is the preview's own.
+// region text of the types without a zone, and the refusals of Save and Simulation; and a
+// playing preview whose repaints bind the setting's detector and report that it plays.
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
 #include "CameraTestSupport.h"
@@ -16,10 +16,17 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/AnalyticsPaintArea.h"
+#include "main/misc/View/TileAnalyticsSetting.h"
+#include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "UlvoTestLog.h"
 #include "../../../lib/Network/NetworkTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -64,6 +71,7 @@ private slots:
     void saveWithoutAZoneIsRefused();
     void focusFrameFramesThePicture();
     void saveWhileNotPlayingChangesNothing();
+    void playingPreviewBindsTheSetting();
 
 private:
     AnalyticsApp* Open(int type, int dwell);
@@ -253,6 +261,66 @@ void TestAnalyticsApp::focusFrameFramesThePicture()
         const QString path = sheet.mid(from, sheet.indexOf(QLatin1Char(')'), from) - from);
         QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
     }
+}
+
+namespace {
+// An engine player that plays without a stream.
+class PlayingPlayer : public UlvoMpeg4Player
+{
+public:
+    int GetState() override { return 1; }
+    bool IsPlaying() override { return playing; }
+    bool playing = true;
+};
+} // namespace
+
+void TestAnalyticsApp::playingPreviewBindsTheSetting()
+{
+    AnalyticsPlayerWin preview;
+    preview.resize(458, 338);
+    preview.show();
+    auto* player = new PlayingPlayer;
+    MediaInfo info;
+    info.CamId = kAnaCam;
+    player->Init(&preview, preview.rect(), QString(), info, 0, nullptr, 1, nullptr, true);
+    preview.SetPlayer(player);
+    TileAnalyticsSetting setting;
+    setting.Enabled = 1;
+    setting.Type = 1;
+    setting.strRegion = QString(1200, QLatin1Char('1'));
+    preview.SetAnalyticsSetting(setting);
+    ImgAnalytics* analytics = preview.GetImgAnalytics();
+    // Binding to the picture (as Play does) drops the detector the setting made ...
+    QVERIFY(analytics->Init(&preview, ImgAnalytics::USAGE_SETTINGS));
+    QVERIFY(!analytics->HasDetector());
+    QSignalSpy enabled(&preview, &AnalyticsPlayerWin::SigEnableAllBtn);
+    UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
+    QWidget* view = analytics->GetPaintArea()->parentWidget();
+    // ... and the first repaint of the playing picture brings it back, hooked into the player.
+    analytics->SlotDraw(view, nullptr);
+    QVERIFY2(!log.Text().contains(QStringLiteral("AnalyticsAppPlayer is null")), qPrintable(log.Text()));
+    QVERIFY(analytics->HasDetector());
+    QCOMPARE(analytics->GetAnalyticsType(), 1);
+    QCOMPARE(player->GetMediaDataProcess(), static_cast<CMediaDataProcess*>(analytics));
+    QVERIFY(enabled.isEmpty());
+    // From the second repaint on it draws and tells the window it plays, once per change.
+    analytics->SlotDraw(view, nullptr);
+    analytics->SlotDraw(view, nullptr);
+    QCOMPARE(enabled.size(), 1);
+    QCOMPARE(enabled.at(0).at(0).toBool(), true);
+    player->playing = false;
+    analytics->SlotDraw(view, nullptr);
+    QCOMPARE(enabled.size(), 2);
+    QCOMPARE(enabled.at(1).at(0).toBool(), false);
+    // A simulation analyses on the bound detector; stopping returns the zone to editing.
+    player->playing = true;
+    QVERIFY(preview.StartAnalytics());
+    QCOMPARE(analytics->GetState(), int(ImgAnalytics::STATE_ANALYSING));
+    QVERIFY(!preview.GetFocusPiece(0)->isHidden());
+    QVERIFY(preview.StopAnalytics());
+    QCOMPARE(analytics->GetState(), int(ImgAnalytics::STATE_READY));
+    QVERIFY(analytics->HasDetector());
+    player->SetMediaDataProcess(nullptr);
 }
 
 QObject* NewTestAnalyticsApp()

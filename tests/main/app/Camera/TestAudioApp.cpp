@@ -179,6 +179,10 @@ void TestAudioApp::settingsDecideTheRows_data()
     QTest::newRow("range") << AudSettings(0, 10, 90, "40") << false << true << "" << "40";
     QTest::newRow("range clamps to the minimum") << AudSettings(0, 10, 90, "95") << false << true << "" << "10";
     QTest::newRow("both") << AudSettings(2, 1, 2, "2") << true << true << "2" << "2";
+    // A count far past the list's end lists what the list holds (and the window opens at once).
+    QJsonObject overCounted = AudSettings(3, 0, 0, "2");
+    overCounted["total"] = 2147483647;
+    QTest::newRow("total past the list") << overCounted << true << false << "2" << "";
 }
 
 void TestAudioApp::settingsDecideTheRows()
@@ -193,8 +197,10 @@ void TestAudioApp::settingsDecideTheRows()
     QVERIFY(window);
     QCOMPARE(window->GetListRow()->isVisibleTo(window), list);
     QCOMPARE(window->GetRangeRow()->isVisibleTo(window), range);
-    if (list)
+    if (list) {
         QCOMPARE(window->GetGainCombo()->currentText(), comboText);
+        QCOMPARE(window->GetGainCombo()->count(), settings["gainList"].toArray().size());
+    }
     if (range)
         QCOMPARE(window->GetGainEdit()->text(), editText);
     // A stored gain the window cannot show counts as a change to the gain shown.

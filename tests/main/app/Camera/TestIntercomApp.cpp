@@ -165,6 +165,8 @@ private slots:
     void panelLogButtonOpensTheApp();
     void failedDoorPressRestoresTheState();
     void panelFollowsPushesFromSetCamera();
+    void pushedEntryFindsItsRow_data();
+    void pushedEntryFindsItsRow();
     void playingAnEntryCoversTenBeforeToTwentyAfter();
 
 private:
@@ -717,6 +719,41 @@ void TestIntercomApp::playingAnEntryCoversTenBeforeToTwentyAfter()
     SetDoorLogRangePlayer({});
     QCOMPARE(played.size(), 1);
     QCOMPARE(played.first(), (QList<int>{0, kIcmCam, time - 10, time + 20}));
+}
+
+void TestIntercomApp::pushedEntryFindsItsRow_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<QList<int>>("ids");
+    // The rows: times 300, 200, 200, 100 with ids 30, 20, 18, 10.
+    QTest::newRow("newest on top") << 400 << 40 << -1 << QList<int>{40, 30, 20, 18, 10};
+    QTest::newRow("between two times") << 250 << 25 << -1 << QList<int>{30, 25, 20, 18, 10};
+    QTest::newRow("same time, higher id first") << 200 << 21 << -1 << QList<int>{30, 21, 20, 18, 10};
+    QTest::newRow("same time, id between") << 200 << 19 << -1 << QList<int>{30, 20, 19, 18, 10};
+    QTest::newRow("same time, lowest id last of them") << 200 << 17 << -1 << QList<int>{30, 20, 18, 17, 10};
+    QTest::newRow("oldest at the end") << 50 << 5 << -1 << QList<int>{30, 20, 18, 10, 5};
+    QTest::newRow("another camera's entry") << 250 << 25 << 4 << QList<int>{30, 20, 18, 10};
+}
+
+void TestIntercomApp::pushedEntryFindsItsRow()
+{
+    QFETCH(int, time);
+    QFETCH(int, id);
+    QFETCH(int, camera);
+    QFETCH(QList<int>, ids);
+    IntercomLogPanel panel(nullptr, 0);
+    QJsonArray page;
+    for (const QPair<int, int>& row : QList<QPair<int, int>>{{300, 30}, {100, 10}, {200, 18}, {200, 20}})
+        page.append(QJsonObject{{"timestamp", row.first}, {"id", row.second}, {"camera_id", -1}, {"type", 3}});
+    panel.UpdateLog(IcmJson({{"data", page}}));
+    panel.UpdateLog(IcmJson({{"intercomlog", QJsonArray{QJsonObject{
+                                                 {"timestamp", time}, {"id", id}, {"camera_id", camera}, {"hbId", 0}, {"type", 4}}}}}));
+    QList<int> shown;
+    for (int row = 0; row < panel.GetModel()->rowCount(); ++row)
+        shown << panel.GetModel()->item(row)->data(kIntercomIdRole).toInt();
+    QCOMPARE(shown, ids);
 }
 
 QObject* NewTestIntercomApp()
