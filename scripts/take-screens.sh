@@ -1319,6 +1319,7 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
     xdotool mousemove $((x + HM_SET_LOCATION_X)) $((y + HM_SHOW_MAP_Y)) click 1
     sleep 4
     settle 15
+    kill -0 "$run_pid" 2>/dev/null || fail "the client ended when the geofence editor opened"
     shot homemode-geofence
     xdotool key Escape
     settle 5
