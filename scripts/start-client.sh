@@ -46,9 +46,17 @@ if ! has --host; then
   # A client that logs in over HTTPS meets a demo server that speaks it, with a certificate
   # made at start; the client is told which one to expect and still asks before it trusts it.
   certfile=""
+  mapportfile=""
+  mapcertfile=""
   if has --https; then
     certfile="$top/build/demo-server.pem"
     server_args+=(--https --cert-out "$certfile")
+  else
+    # The map service is reached over HTTPS only: a plain demo serves its stand-in on a
+    # second port with a certificate of its own, which the demo's settings name.
+    mapportfile=$(mktemp)
+    mapcertfile="$top/build/demo-map.pem"
+    server_args+=(--map-port-file "$mapportfile" --map-cert-out "$mapcertfile")
   fi
   /usr/bin/python3 "$top/tests/server/tarn_test_server.py" "${server_args[@]}" >/dev/null 2>"$log" &
   server_pid=$!
@@ -76,10 +84,18 @@ if ! has --host; then
     printf '[General]\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' >"$conf"
   fi
   # The home-mode map pages and their address look-ups go to the demo server's stand-in of
-  # the map service (HTTPS, so with --https), never to the outside one.
-  /usr/bin/python3 - "$conf" "127.0.0.1:$port" <<'PYEOF'
+  # the map service over HTTPS (the login's port with --https, else its own port and
+  # certificate), never to the outside one.
+  maphost="127.0.0.1:$port"
+  mapcert=""
+  if [ -n "$mapportfile" ]; then
+    maphost="127.0.0.1:$(cat "$mapportfile")"
+    rm -f "$mapportfile"
+    mapcert=$(base64 -w0 "$mapcertfile")
+  fi
+  /usr/bin/python3 - "$conf" "$maphost" "$mapcert" <<'PYEOF'
 import sys
-path, host = sys.argv[1], sys.argv[2]
+path, host, cert = sys.argv[1], sys.argv[2], sys.argv[3]
 lines = open(path, encoding="utf-8").read().splitlines()
 out, skip = [], False
 for line in lines:
@@ -88,6 +104,8 @@ for line in lines:
     if not skip:
         out.append(line)
 out += ["", "[HomeMode]", "MapScriptHost=" + host, "GeocodeHost=" + host]
+if cert:
+    out.append('MapServiceCertificate="%s"' % cert)
 open(path, "w", encoding="utf-8").write("\n".join(out) + "\n")
 PYEOF
   demo_args=(--host 127.0.0.1 --port "$port")

@@ -1291,9 +1291,10 @@ if want client-download; then
 fi
 
 if want homemode-overview || want homemode-geofence || want homemode-recording; then
-  # The Home Mode app from the main menu (with HM_HTTPS=--https its map pages reach the demo server's stand-in
-  # of the map service: the overview with the map shown, the geofence editor over it, and the
-  # settings tab's recording page.
+  # The Home Mode app from the main menu's search box, its map pages drawn by the demo
+  # server's stand-in of the map service (over HTTPS on a port of its own): the overview
+  # with the map shown and the home's address, the geofence editor over it with the home
+  # marker and its circle, and the settings tab's recording page.
   # Where the overview's buttons, the left tabs and the recording tab sit in the window.
   HM_SHOW_MAP_X=${HM_SHOW_MAP_X:-423} HM_SET_LOCATION_X=${HM_SET_LOCATION_X:-667} HM_SHOW_MAP_Y=${HM_SHOW_MAP_Y:-386}
   HM_TAB_X=${HM_TAB_X:-88} HM_SETTINGS_TAB_Y=${HM_SETTINGS_TAB_Y:-221}
@@ -1318,6 +1319,7 @@ if want homemode-overview || want homemode-geofence || want homemode-recording; 
     xdotool mousemove $((x + HM_SET_LOCATION_X)) $((y + HM_SHOW_MAP_Y)) click 1
     sleep 4
     settle 15
+    kill -0 "$run_pid" 2>/dev/null || fail "the client ended when the geofence editor opened"
     shot homemode-geofence
     xdotool key Escape
     settle 5

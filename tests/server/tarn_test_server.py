@@ -3,7 +3,7 @@
 
 Run with Debian's interpreter (it has aiohttp and cryptography):
     /usr/bin/python3 tests/server/tarn_test_server.py [--https] [--port-file F]
-        [--cert-out F] [--fixtures DIR] [--demo ...]
+        [--cert-out F] [--fixtures DIR] [--demo ...] [--map-port-file F --map-cert-out F]
 
 Binds 127.0.0.1 on a port the system picks (in demo mode also 127.0.0.2 to
 127.0.0.4 on that port, the recording servers), prints that port as the first line
@@ -11,6 +11,11 @@ of its output and writes it to --port-file. Replies come from the JSON files in
 the fixtures folder and from tests/server/routes/*.py; tests steer it through
 the control API under /__test__/ (tarnserver/control.py). It stops on SIGTERM or
 SIGINT, and by itself when the process that started it goes away.
+
+With --map-port-file it also answers over HTTPS, with a certificate of its own written
+to --map-cert-out, on a second port of 127.0.0.1 written to that file: the map service's
+stand-in (routes/homemode.py) for a plain-HTTP demo, whose client reaches the map service
+over HTTPS only.
 """
 import argparse
 import asyncio
@@ -95,6 +100,17 @@ def bind_sockets(extra_hosts, attempts=20):
     raise OSError("no port free on %s: %s" % (", ".join(["127.0.0.1"] + list(extra_hosts)), last))
 
 
+async def start_map_service(runner, args):
+    """The same routes over HTTPS on a second port, for the map service's stand-in."""
+    tls = TlsIdentity(args.map_cert_out)
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.bind(("127.0.0.1", 0))
+    site = web.SockSite(runner, sock, ssl_context=tls.context, shutdown_timeout=0.5)
+    await site.start()
+    write_atomically(args.map_port_file, b"%d\n" % sock.getsockname()[1])
+    return tls
+
+
 async def serve(args):
     state = ServerState(args.fixtures, https=args.https)
     state.keys = EncryptionKeys()
@@ -110,6 +126,7 @@ async def serve(args):
                             shutdown_timeout=0.5)
         await site.start()
     port = socks[0].getsockname()[1]
+    map_tls = await start_map_service(runner, args) if args.map_port_file else None
     stop_demo = demo.start(state, port, args) if args.demo else None
 
     stop = asyncio.Event()
@@ -129,6 +146,8 @@ async def serve(args):
     await runner.cleanup()
     if state.tls:
         state.tls.close()
+    if map_tls:
+        map_tls.close()
 
 
 def main():
@@ -136,6 +155,8 @@ def main():
     parser.add_argument("--port-file", help="write the chosen port to this file")
     parser.add_argument("--https", action="store_true", help="serve TLS with a fresh self-signed certificate")
     parser.add_argument("--cert-out", help="write the certificate (PEM) to this file, again after each swap")
+    parser.add_argument("--map-port-file", help="also serve HTTPS on a second port (the map service) and write it here")
+    parser.add_argument("--map-cert-out", help="write that port's certificate (PEM) to this file")
     parser.add_argument("--fixtures", default=os.path.join(HERE, "fixtures"), help="folder of dispatch files")
     parser.add_argument("--routes", default=os.path.join(HERE, "routes"), help="folder of route files")
     demo.add_arguments(parser)

@@ -2,6 +2,7 @@
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +49,14 @@ HomeModeMapService HomeModeMapService::Load()
     service.scriptHost = CheckedHost(settings.value(QStringLiteral("HomeMode/MapScriptHost")).toString(), service.scriptHost);
     service.geocodeHost = CheckedHost(settings.value(QStringLiteral("HomeMode/GeocodeHost")).toString(), service.geocodeHost);
     service.apiKey = SanitizedMapKey(settings.value(QStringLiteral("HomeMode/MapApiKey")).toString());
+    const QByteArray pem = QByteArray::fromBase64(settings.value(QStringLiteral("HomeMode/MapServiceCertificate")).toByteArray());
+    if (!pem.isEmpty()) {
+        const QList<QSslCertificate> found = QSslCertificate::fromData(pem, QSsl::Pem);
+        if (found.size() == 1 && !found.first().isNull())
+            service.certificate = found.first();
+        else
+            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_WARN, "The map service's certificate setting holds no certificate");
+    }
     return service;
 }
 
@@ -136,11 +145,21 @@ GeocodeResult ParseGeocodeReply(const QByteArray& body)
     return result;
 }
 
+bool IsAcceptedMapCertificate(const QSslCertificate& presented)
+{
+    if (presented.isNull())
+        return false;
+    const QSslCertificate kept = GlobalStore::GetLoginInfo()->GetSslCert();
+    if (!kept.isNull() && presented == kept)
+        return true;
+    const QSslCertificate own = HomeModeMapService::Current().certificate;
+    return !own.isNull() && presented == own;
+}
+
 void TrustLoginCertificate(QNetworkReply* reply)
 {
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
-        const QSslCertificate kept = GlobalStore::GetLoginInfo()->GetSslCert();
-        if (!kept.isNull() && reply->sslConfiguration().peerCertificate() == kept)
+        if (IsAcceptedMapCertificate(reply->sslConfiguration().peerCertificate()))
             reply->ignoreSslErrors(errors);
     });
 }

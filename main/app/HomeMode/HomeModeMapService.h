@@ -1,5 +1,6 @@
 #pragma once
 #include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -8,11 +9,15 @@ class QNetworkReply;
 // Where the map pages and the geocoding requests go. The hosts and the map-script key are
 // client settings ("HomeMode/MapScriptHost", "HomeMode/GeocodeHost", "HomeMode/MapApiKey"
 // of the client's settings store); the key is empty unless one was set. Always HTTPS.
+// A map service on a host of one's own may present a certificate no authority signed:
+// "HomeMode/MapServiceCertificate" (the PEM text in base64) names the one certificate to
+// accept from it besides what the system trusts.
 struct HomeModeMapService
 {
     QString scriptHost = QStringLiteral("maps.googleapis.com");
     QString geocodeHost = QStringLiteral("maps.googleapis.com");
     QString apiKey;
+    QSslCertificate certificate;
 
     // The stored settings over the defaults.
     static HomeModeMapService Load();
@@ -46,8 +51,9 @@ struct GeocodeResult
 };
 GeocodeResult ParseGeocodeReply(const QByteArray& body);
 
-// The TLS rule of the map requests: what the system trusts, and otherwise only the
-// certificate the login accepted (the demo's own stand-in).
+// The TLS rule of the map requests and pages: what the system trusts, and otherwise only
+// the certificate the login accepted or the map service's own certificate of the settings.
+bool IsAcceptedMapCertificate(const QSslCertificate& presented);
 void TrustLoginCertificate(QNetworkReply* reply);
 
 // A position as a script or the server takes it: a finite number, or nothing.

@@ -1,7 +1,6 @@
 #include "main/app/HomeMode/HomeModeWebMapView.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "main/app/HomeMode/HomeModeMapService.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVBoxLayout>
@@ -12,7 +11,7 @@
 
 namespace {
 // The map page trusts what the system trusts, and otherwise only the certificate the login
-// accepted (the demo's stand-in lives on the login server).
+// accepted or the map service's own one of the settings.
 class HomeModeMapPage : public QWebEnginePage
 {
 public:
@@ -21,11 +20,10 @@ public:
 protected:
     bool certificateError(const QWebEngineCertificateError& error) override
     {
-        const QSslCertificate kept = GlobalStore::GetLoginInfo()->GetSslCert();
         const QList<QSslCertificate> chain = error.certificateChain();
-        const bool accepted = !kept.isNull() && !chain.isEmpty() && chain.first() == kept;
+        const bool accepted = !chain.isEmpty() && IsAcceptedMapCertificate(chain.first());
         ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Map page certificate error %d: %s", int(error.error()),
-                 accepted ? "the login's certificate, accepted" : "refused");
+                 accepted ? "the accepted certificate" : "refused");
         return accepted;
     }
 };

@@ -379,7 +379,8 @@ MAP_SCRIPT = r"""
     g.fillStyle = '#FFFFFF'; g.beginPath(); g.arc(p.x, p.y - 18, 3, 0, 2 * Math.PI); g.fill();
   };
   function Circle(opts) { MVC.call(this); this.center = opts.center ? toLatLng(opts.center) : null;
-    this.radius = Number(opts.radius) || 0; this.opts = opts; this.map = opts.map; if (this.map) this.map.overlays.unshift(this); }
+    this.radius = Number(opts.radius) || 0; this.opts = opts; this.map = opts.map;
+    if (this.map) { this.map.overlays.unshift(this); this.map.draw(); } }
   Circle.prototype = Object.create(MVC.prototype);
   Circle.prototype.bindTo = function (key, target) { (target._followers = target._followers || []).push(this);
     this.center = target.position; if (this.map) this.map.draw(); };

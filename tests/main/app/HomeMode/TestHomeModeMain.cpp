@@ -11,6 +11,7 @@ QObject* NewTestHomeModeOverview();
 QObject* NewTestHomeModeSchedule();
 QObject* NewTestHomeModeProfile();
 QObject* NewTestHomeModeGeofence();
+QObject* NewTestHomeModePush();
 
 int main(int argc, char** argv)
 {
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestHomeModeRules, NewTestHomeModeOverview, NewTestHomeModeSchedule, NewTestHomeModeProfile,
-                      NewTestHomeModeGeofence})
+                      NewTestHomeModeGeofence, NewTestHomeModePush})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)
