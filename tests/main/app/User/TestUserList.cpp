@@ -39,6 +39,7 @@
 
 namespace {
 using UserTest::Call;
+using UserTest::SelectUsers;
 
 QJsonArray ManyUsers(int count)
 {
@@ -75,18 +76,6 @@ UserDeletePromptWidget* OpenPrompt()
     return nullptr;
 }
 
-// Selects the rows of the list's page whose user names are given.
-void SelectUsers(UserListWidget* list, const QStringList& names)
-{
-    QItemSelectionModel* selection = list->GetListView()->selectionModel();
-    selection->clearSelection();
-    QAbstractItemModel* model = list->GetListView()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QVariantMap record = model->index(row, 0).data(Qt::UserRole + 1).toMap();
-        if (names.contains(record.value("user").toString()))
-            selection->select(model->index(row, 0), QItemSelectionModel::Select);
-    }
-}
 } // namespace
 
 class TestUserList : public QObject
