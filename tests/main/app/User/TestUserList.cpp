@@ -103,6 +103,7 @@ private slots:
     void FailedChangeUnmasks();
     void ReportsUids();
     void UpdatingMaskCoversList();
+    void ViewMenuShowsItsEntries();
     void CardTexts();
     void CategoryModel_data();
     void CategoryModel();
@@ -559,6 +560,16 @@ void TestUserList::PromptOutlivingListDeletesItself()
     prompt->CheckHomeEnable();
     delete owner;
     QTRY_VERIFY(!guard);
+}
+
+void TestUserList::ViewMenuShowsItsEntries()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    // Entries hidden before their menu took them would leave the category and sort menus empty.
+    for (const char* name : {"typePrivilege", "typeStatus", "keyName", "keyPrivilege", "keyId", "asc", "desc"})
+        QVERIFY2(!app->GetUserList()->GetControl(name)->isHidden(), name);
 }
 
 void TestUserList::ProfileList()
