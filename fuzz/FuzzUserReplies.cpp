@@ -1,11 +1,12 @@
 // Feeds arbitrary input to the users app as a list reply (through the same reading the
 // controller does, then through the user list's category model) and as a section's objects
 // (through the privilege form's content in and out, with every cell clicked once, and the
-// request text a section is sent as). Whatever arrives, nothing may crash, throw or hang.
+// request text a section is sent as), and as a photo upload's reply. Whatever arrives, nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/PrivilegeEditForm.h"
 #include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"
 
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QApplication* app = new QApplication(argc, argv);
     (void)headless;
     (void)app;
+
+    (void)UserController::ReadUploadReply(QByteArray(reinterpret_cast<const char*>(data), int(size)));
 
     Json::Value reply;
     if (Parse(std::string(reinterpret_cast<const char*>(data), size), reply, false) != 0)

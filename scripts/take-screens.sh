@@ -1727,3 +1727,95 @@ if want ioport-di-states; then
   shot ioport-di-states
   stop_client
 fi
+
+if want user-list-status || want user-delete-acknowledge || want user-profile-cameras; then
+  # The users app found through the main menu's search box. A local user's card selected
+  # and Delete: the prompt, with Hollex chosen while the demo's home folders are on, asks for
+  # the acknowledgement. Then the list by status: the view menu (right of the tool bar)
+  # turns the tree to the accounts' statuses with their counts, "Disabled" picked. Last, the
+  # Privilege Profile tab: a double click on the built-in spectator profile (second row)
+  # opens the profile editor, shown on its camera tab, read-only, every camera granted.
+  USER_VIEW_X=${USER_VIEW_X:-1101} USER_VIEW_Y=${USER_VIEW_Y:-165}
+  USER_VIEW_CATEGORY_X=${USER_VIEW_CATEGORY_X:-1137} USER_VIEW_CATEGORY_Y=${USER_VIEW_CATEGORY_Y:-201}
+  USER_VIEW_STATUS_X=${USER_VIEW_STATUS_X:-1241} USER_VIEW_STATUS_Y=${USER_VIEW_STATUS_Y:-235}
+  USER_APP_TITLE_X=${USER_APP_TITLE_X:-600} USER_APP_TITLE_Y=${USER_APP_TITLE_Y:-100}
+  USER_STATUS_ENTRY_X=${USER_STATUS_ENTRY_X:-120} USER_STATUS_ENTRY_Y=${USER_STATUS_ENTRY_Y:-229}
+  USER_STATUS_ALL_X=${USER_STATUS_ALL_X:-120} USER_STATUS_ALL_Y=${USER_STATUS_ALL_Y:-195}
+  USER_LOCAL_CARD_X=${USER_LOCAL_CARD_X:-420} USER_LOCAL_CARD_Y=${USER_LOCAL_CARD_Y:-562}
+  USER_DELETE_X=${USER_DELETE_X:-146} USER_DELETE_Y=${USER_DELETE_Y:-165}
+  USER_PROMPT_HOLLEX_X=${USER_PROMPT_HOLLEX_X:-422} USER_PROMPT_HOLLEX_Y=${USER_PROMPT_HOLLEX_Y:-379}
+  USER_PROMPT_CANCEL_X=${USER_PROMPT_CANCEL_X:-736} USER_PROMPT_CANCEL_Y=${USER_PROMPT_CANCEL_Y:-445}
+  USER_PROFILE_TAB_X=${USER_PROFILE_TAB_X:-150} USER_PROFILE_TAB_Y=${USER_PROFILE_TAB_Y:-132}
+  USER_PROFILE_ROW_X=${USER_PROFILE_ROW_X:-400} USER_PROFILE_ROW_Y=${USER_PROFILE_ROW_Y:-262}
+  USER_EDITOR_CAMERA_X=${USER_EDITOR_CAMERA_X:-160} USER_EDITOR_CAMERA_Y=${USER_EDITOR_CAMERA_Y:-270}
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "User"
+  wait_demo "UserPrivilege" 30 || true
+  sleep 3
+  settle 15
+  if want user-delete-acknowledge; then
+    move_slowly $((x + USER_LOCAL_CARD_X)) $((y + USER_LOCAL_CARD_Y))
+    xdotool click 1
+    sleep 1
+    move_slowly $((x + USER_DELETE_X)) $((y + USER_DELETE_Y))
+    xdotool click 1
+    wait_demo "CheckHomeEnable" 20 || true
+    sleep 2
+    settle 10
+    move_slowly $((x + USER_PROMPT_HOLLEX_X)) $((y + USER_PROMPT_HOLLEX_Y))
+    xdotool click 1
+    xdotool mousemove $((x + 1500)) $((y + 900))
+    sleep 1
+    settle 10
+    shot user-delete-acknowledge
+    move_slowly $((x + USER_PROMPT_CANCEL_X)) $((y + USER_PROMPT_CANCEL_Y))
+    xdotool click 1
+    sleep 2
+    settle 10
+  fi
+  if want user-list-status; then
+    move_slowly $((x + USER_VIEW_X)) $((y + USER_VIEW_Y))
+    xdotool click 1
+    sleep 1
+    move_slowly $((x + USER_VIEW_CATEGORY_X)) $((y + USER_VIEW_CATEGORY_Y))
+    xdotool click 1
+    sleep 1
+    move_slowly $((x + USER_VIEW_STATUS_X)) $((y + USER_VIEW_STATUS_Y))
+    xdotool click 1
+    sleep 2
+    # The submenu lies over the live view, which the click raises: the users app's title
+    # bar brings it back to the front.
+    xdotool mousemove $((x + USER_APP_TITLE_X)) $((y + USER_APP_TITLE_Y)) click 1
+    sleep 1
+    move_slowly $((x + USER_STATUS_ENTRY_X)) $((y + USER_STATUS_ENTRY_Y))
+    xdotool click 1
+    xdotool mousemove $((x + 1500)) $((y + 900))
+    sleep 2
+    settle 10
+    shot user-list-status
+    xdotool mousemove $((x + USER_STATUS_ALL_X)) $((y + USER_STATUS_ALL_Y)) click 1
+    sleep 2
+    settle 10
+  fi
+  if want user-profile-cameras; then
+    move_slowly $((x + USER_PROFILE_TAB_X)) $((y + USER_PROFILE_TAB_Y))
+    xdotool click 1
+    sleep 2
+    settle 10
+    move_slowly $((x + USER_PROFILE_ROW_X)) $((y + USER_PROFILE_ROW_Y))
+    xdotool click --repeat 2 --delay 120 1
+    sleep 3
+    settle 10
+    move_slowly $((x + USER_EDITOR_CAMERA_X)) $((y + USER_EDITOR_CAMERA_Y))
+    xdotool click 1
+    xdotool mousemove $((x + 1500)) $((y + 950))
+    sleep 2
+    settle 10
+    shot user-profile-cameras
+  fi
+  stop_client
+fi

@@ -17,7 +17,15 @@ void UlvoGroupFilterModel::setSourceModel(QAbstractItemModel* source)
         connect(source, &QAbstractItemModel::rowsMoved, this, [this] { MarkGroupsDirty(); });
         connect(source, &QAbstractItemModel::modelReset, this, [this] { MarkGroupsDirty(); });
         connect(source, &QAbstractItemModel::layoutChanged, this, [this] { MarkGroupsDirty(); });
-        connect(source, &QAbstractItemModel::dataChanged, this, [this] { MarkGroupsDirty(); });
+        // The groups are read from the first column's row type and group name: a change of
+        // any other cell or role (a tick, a lock) leaves them, so a table whose cells change
+        // one by one does not rebuild the index for every cell.
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
+                    if (topLeft.column() == 0 &&
+                        (roles.isEmpty() || roles.contains(ROLE_ROW_TYPE) || roles.contains(ROLE_GROUP_NAME)))
+                        MarkGroupsDirty();
+                });
     }
     QSortFilterProxyModel::setSourceModel(source);
 }

@@ -34,12 +34,25 @@ bool IsTitleRow(const QStandardItemModel* model, int row)
 }
 } // namespace
 
+PrivilegeObjectFilter::PrivilegeObjectFilter(PrivilegeEditForm* form) : m_pForm(form)
+{
+    m_rowFiltered.setSingleShot(true);
+    m_rowFiltered.setInterval(0);
+    connect(&m_rowFiltered, &QTimer::timeout, this, &PrivilegeObjectFilter::SigRowFiltered);
+}
+
+void PrivilegeObjectFilter::NoteRowFiltered()
+{
+    if (!m_rowFiltered.isActive())
+        m_rowFiltered.start();
+}
+
 bool PrivilegeObjectFilter::Accept(const QModelIndex& index)
 {
     if (index.parent().isValid())
         return true;
     if (IsGroupRow(index.sibling(index.row(), 0))) {
-        emit SigRowFiltered();
+        NoteRowFiltered();
         return false;
     }
     const int row = index.row();
@@ -56,7 +69,7 @@ bool PrivilegeObjectFilter::Accept(const QModelIndex& index)
     if (shown && !m_keyword.isEmpty())
         shown = object.GetName().contains(m_keyword, Qt::CaseInsensitive);
     if (!shown)
-        emit SigRowFiltered();
+        NoteRowFiltered();
     return shown;
 }
 
@@ -519,7 +532,11 @@ void PrivilegeEditForm::SlotExpandAll()
 void PrivilegeEditForm::SlotUpdateFilterKeyword(QString strKeyword)
 {
     m_pObjectFilter->SetKeyword(strKeyword);
+    // A keystroke hides and shows rows in many scattered runs; the header's boxes are
+    // worked out once afterwards rather than over the whole table after every run.
+    const bool tracking = m_pHeader->SetTrackDataChanges(false);
     m_pFilterModel->Refilter();
+    m_pHeader->SetTrackDataChanges(tracking);
 }
 
 void PrivilegeEditForm::SlotCheckShowEmptyStyle()

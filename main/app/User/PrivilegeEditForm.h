@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QTimer>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
@@ -40,16 +41,21 @@ class PrivilegeObjectFilter : public QObject, public UlvoGroupCustomFilter
 {
     Q_OBJECT
 public:
-    explicit PrivilegeObjectFilter(PrivilegeEditForm* form) : m_pForm(form) {}
+    explicit PrivilegeObjectFilter(PrivilegeEditForm* form);
     bool Accept(const QModelIndex& index) override;
     void SetKeyword(const QString& keyword) { m_keyword = keyword; }
 
 signals:
+    // A row was filtered out; sent once when the event loop is next reached, however many
+    // rows a refilter hid, so a long table does not post one event per row.
     void SigRowFiltered();
 
 private:
+    void NoteRowFiltered();
+
     PrivilegeEditForm* m_pForm;
     QString m_keyword;
+    QTimer m_rowFiltered;
 };
 
 // Paints a privilege form's cells: check boxes in the check columns, icon and elided name

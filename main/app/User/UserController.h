@@ -66,6 +66,8 @@ public:
     void CancelPhoto(const QString& photoName);
     // The server's file name of the uploaded photo; empty after any failure.
     QString UploadPhoto(const QString& path);
+    // The file name in an upload reply's body; empty unless it reports success with one.
+    static QString ReadUploadReply(const QByteArray& bytes);
     void DownloadReport(const QStringList& uids);
     QFuture<QPixmap> LoadPhoto(const UserData& user);
     bool GetCachedPhoto(const UserData& user, QPixmap& out);

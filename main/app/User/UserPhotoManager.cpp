@@ -14,6 +14,7 @@
 #include <QPixmapCache>
 #include <QUrl>
 #include <QVariantMap>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,9 @@ QFuture<QPixmap> UserPhotoManager::GetPhotoFuture(const QString& photoName, qint
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return FinishedFuture(cached);
+    const auto retry = m_Retries.constFind(key);
+    if (retry != m_Retries.constEnd() && !retry->notBefore.hasExpired())
+        return FinishedFuture(QPixmap());
 
     QFutureInterface<QPixmap> download;
     download.reportStarted();
@@ -130,10 +134,15 @@ void UserPhotoManager::DownloadCallback(QNetworkReply* reply, DestructiblePtr co
     m_ReqIds.remove(photo->Key);
     QPixmap pixmap;
     if (reply->error() != QNetworkReply::NoError) {
-        // Nothing is cached: the next request for the photo tries again.
-        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo download failed: %s",
-                 reply->errorString().toUtf8().constData());
+        // Nothing is cached: a later request tries again, once the photo's delay has passed.
+        Retry& retry = m_Retries[photo->Key];
+        const qint64 delay = std::min(kLastRetryMs, kFirstRetryMs << std::min(retry.failures, 20));
+        ++retry.failures;
+        retry.notBefore.setRemainingTime(delay);
+        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo download failed (next try in %lld s): %s",
+                 static_cast<long long>(delay / 1000), reply->errorString().toUtf8().constData());
     } else {
+        m_Retries.remove(photo->Key);
         // The size is checked before the body is read into memory as a whole.
         const qint64 available = reply->bytesAvailable();
         const QByteArray bytes = available > kMaxPhotoBytes ? QByteArray() : reply->readAll();

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
 
+#include <QDeadlineTimer>
 #include <QFuture>
 #include <QFutureInterface>
 #include <QHash>
@@ -27,6 +28,11 @@ public:
     // Larger replies are refused before decoding, and so are pictures of more pixels.
     static constexpr qint64 kMaxPhotoBytes = 16 * 1024 * 1024;
     static constexpr qint64 kMaxPhotoPixels = 64 * 1024 * 1024;
+    // After a failed download the photo is not asked for again before this many
+    // milliseconds, doubled with each further failure up to the last figure: a list that
+    // repaints at every SigDoneDownloading would otherwise fetch a missing photo forever.
+    static constexpr qint64 kFirstRetryMs = 2000;
+    static constexpr qint64 kLastRetryMs = 5 * 60 * 1000;
 
     explicit UserPhotoManager(QObject* parent);
     ~UserPhotoManager() override;
@@ -59,7 +65,15 @@ public slots:
 private:
     void DownloadCallback(QNetworkReply* reply, DestructiblePtr context);
 
+    struct Retry
+    {
+        int failures = 0;
+        QDeadlineTimer notBefore;
+    };
+
     int m_ServerId = 0;
+    // Photos whose last download failed, by cache key.
+    QHash<QString, Retry> m_Retries;
     QHash<QString, QFutureInterface<QPixmap>> m_Futures;
     QHash<QString, int> m_ReqIds;
 };

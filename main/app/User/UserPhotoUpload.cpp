@@ -73,9 +73,19 @@ QString UserController::UploadPhoto(const QString& path)
     const QByteArray bytes = reply->readAll();
     const bool networkOk = reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
+    if (!networkOk) {
+        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "Photo upload failed: %s",
+                 qUtf8Printable(reply->errorString()));
+        return QString();
+    }
+    return ReadUploadReply(bytes);
+}
+
+QString UserController::ReadUploadReply(const QByteArray& bytes)
+{
     Json::Value parsed;
-    if (!networkOk || Parse(bytes.toStdString(), parsed, false) != 0 || !parsed.isObject()) {
-        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "Photo upload failed");
+    if (Parse(bytes.toStdString(), parsed, false) != 0 || !parsed.isObject()) {
+        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "Photo upload failed: the reply is no JSON object");
         return QString();
     }
     if (!GetJsonBool(parsed, "success", false) || !parsed.isMember("data") || !parsed["data"].isObject())

@@ -26,7 +26,6 @@ UlvoTickButton* NewMenuTick(QWidget* parent, bool checked)
     auto* tick = new UlvoTickButton(parent);
     tick->setCheckable(true);
     tick->setChecked(checked);
-    tick->hide();
     return tick;
 }
 

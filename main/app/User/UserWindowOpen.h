@@ -10,7 +10,8 @@ class UlvoTickButton;
 // that holds `from`, centred on it; shown plainly when no desktop runs (tests).
 void OpenUserAppWindow(QWidget* from, UlvoBaseWindow* window);
 
-// A hidden, checkable tick of a list's view menu; the menu shows it.
+// A checkable tick of a list's view menu. Not hidden: a menu lays out its entries as
+// they are, and shows none that was hidden before it took them.
 UlvoTickButton* NewMenuTick(QWidget* parent, bool checked);
 // Checks the tick at the index and clears the others of its group.
 void CheckOnlyTick(const QList<UlvoTickButton*>& ticks, int index);

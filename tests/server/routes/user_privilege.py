@@ -440,5 +440,7 @@ def demo_body(stores):
         if n in (1, 3, 4):
             user.update({"photoName": "%s.png" % name, "photoWidth": 120, "photoHeight": 90, "photoTmstmp": 1000 + n})
         users.append(user)
-    return {"users": users, "profiles": profiles, "sortInfo": "name,asc", "privSortInfo": "id,asc"}
+    # Home folders are on, so deleting a local user asks for the acknowledgement.
+    return {"users": users, "profiles": profiles, "sortInfo": "name,asc", "privSortInfo": "id,asc",
+            "homeEnabled": True}
 

@@ -39,6 +39,7 @@
 
 namespace {
 using UserTest::Call;
+using UserTest::SelectUsers;
 
 QJsonArray ManyUsers(int count)
 {
@@ -75,18 +76,6 @@ UserDeletePromptWidget* OpenPrompt()
     return nullptr;
 }
 
-// Selects the rows of the list's page whose user names are given.
-void SelectUsers(UserListWidget* list, const QStringList& names)
-{
-    QItemSelectionModel* selection = list->GetListView()->selectionModel();
-    selection->clearSelection();
-    QAbstractItemModel* model = list->GetListView()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QVariantMap record = model->index(row, 0).data(Qt::UserRole + 1).toMap();
-        if (names.contains(record.value("user").toString()))
-            selection->select(model->index(row, 0), QItemSelectionModel::Select);
-    }
-}
 } // namespace
 
 class TestUserList : public QObject
@@ -114,6 +103,7 @@ private slots:
     void FailedChangeUnmasks();
     void ReportsUids();
     void UpdatingMaskCoversList();
+    void ViewMenuShowsItsEntries();
     void CardTexts();
     void CategoryModel_data();
     void CategoryModel();
@@ -570,6 +560,16 @@ void TestUserList::PromptOutlivingListDeletesItself()
     prompt->CheckHomeEnable();
     delete owner;
     QTRY_VERIFY(!guard);
+}
+
+void TestUserList::ViewMenuShowsItsEntries()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    // Entries hidden before their menu took them would leave the category and sort menus empty.
+    for (const char* name : {"typePrivilege", "typeStatus", "keyName", "keyPrivilege", "keyId", "asc", "desc"})
+        QVERIFY2(!app->GetUserList()->GetControl(name)->isHidden(), name);
 }
 
 void TestUserList::ProfileList()

@@ -12,6 +12,7 @@ QObject* NewTestUserList();
 QObject* NewTestPrivilegeEditForm();
 QObject* NewTestProfileEditors();
 QObject* NewTestUserEditorWizards();
+QObject* NewTestUserEndToEnd();
 
 int main(int argc, char** argv)
 {
@@ -19,9 +20,9 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
         controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm()),
-        editors(NewTestProfileEditors()), editorWizards(NewTestUserEditorWizards());
+        editors(NewTestProfileEditors()), editorWizards(NewTestUserEditorWizards()), endToEnd(NewTestUserEndToEnd());
     return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get(),
-                                       editors.get(), editorWizards.get()}) == 0
+                                       editors.get(), editorWizards.get(), endToEnd.get()}) == 0
                ? 0
                : 1;
 }

@@ -16,6 +16,7 @@
 #include <QPixmapCache>
 #include <QSet>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 #include <cmath>
 
@@ -90,6 +91,7 @@ private slots:
     void refusedReplyIsNotFetchedAgain_data();
     void refusedReplyIsNotFetchedAgain();
     void askingAgainFromTheDoneSignal();
+    void repaintAfterFailureFetchesNothing();
 
 private:
     int Loads() { return m_Server.Requests(kPhotoApi, "Load").size(); }
@@ -229,9 +231,27 @@ void TestUserPhotoManager::failedDownloadCachesNothing()
     QVERIFY(future.isFinished());
     QVERIFY(future.result().isNull());
     QPixmap out;
-    QVERIFY(!manager.GetPhoto(QStringLiteral("cat.png"), 1, out));  // asked anew
+    // Asked again at once: no photo and no request until the delay has passed.
+    QSignalSpy started(&manager, &UserPhotoManager::SigStartDownloading);
+    QVERIFY(!manager.GetPhoto(QStringLiteral("cat.png"), 1, out));
+    QVERIFY(manager.GetPhotoFuture(QStringLiteral("cat.png"), 1).isFinished());
+    QCOMPARE(started.count(), 0);
+    QTest::qWait(300);
+    QCOMPARE(Loads(), 1);
+    // Another photo is not held back by this one's failure.
+    QVERIFY(!manager.GetPhoto(QStringLiteral("dog.png"), 1, out));
+    QCOMPARE(started.count(), 1);
     QVERIFY(done.wait(10000));
     QCOMPARE(Loads(), 2);
+    QTest::qWait(int(UserPhotoManager::kFirstRetryMs));
+    QVERIFY(!manager.GetPhoto(QStringLiteral("cat.png"), 1, out));  // asked anew
+    QVERIFY(done.wait(10000));
+    QCOMPARE(Loads(), 3);
+    // The second failure doubles the delay.
+    QTest::qWait(int(UserPhotoManager::kFirstRetryMs) + 200);
+    QVERIFY(!manager.GetPhoto(QStringLiteral("cat.png"), 1, out));
+    QTest::qWait(200);
+    QCOMPARE(Loads(), 3);
 }
 
 void TestUserPhotoManager::refusedReplyIsNotFetchedAgain_data()
@@ -282,6 +302,37 @@ void TestUserPhotoManager::askingAgainFromTheDoneSignal()
     QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 10000);
     QTest::qWait(300);
     QCOMPARE(answers, 1);
+    QCOMPARE(Loads(), 1);
+}
+
+void TestUserPhotoManager::repaintAfterFailureFetchesNothing()
+{
+    QVERIFY(m_Server.AddFixture({{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"},
+                                 {"photo_status", 500}}));
+    UserPhotoManager manager(nullptr);
+    // A view that asks for its photos at each paint and repaints when a download ends.
+    QWidget view;
+    struct Painter : QObject
+    {
+        UserPhotoManager* manager = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                QPixmap out;
+                manager->GetPhoto(QStringLiteral("fay.png"), 4, out);
+            }
+            return false;
+        }
+    } painter;
+    painter.manager = &manager;
+    view.installEventFilter(&painter);
+    connect(&manager, &UserPhotoManager::SigDoneDownloading, &view, qOverload<>(&QWidget::update));
+    view.resize(50, 50);
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(Loads(), 1, 10000);
+    QTest::qWait(1000);
+    view.update();
+    QTest::qWait(300);
     QCOMPARE(Loads(), 1);
 }
 

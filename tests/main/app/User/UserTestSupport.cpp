@@ -4,7 +4,11 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonValue.h"
+#include "gui/Grid/UlvoListView.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "main/app/User/UserListWidget.h"
+
+#include <QItemSelectionModel>
 
 namespace UserTest {
 
@@ -97,6 +101,18 @@ void SetCmsHost(bool host)
     info["central_enable"] = host;
     info["central_mode"] = host ? 1 : 0;
     CMSInfo::Instance()->SetInfo(info);
+}
+
+void SelectUsers(UserListWidget* list, const QStringList& names)
+{
+    QItemSelectionModel* selection = list->GetListView()->selectionModel();
+    selection->clearSelection();
+    QAbstractItemModel* model = list->GetListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariantMap record = model->index(row, 0).data(Qt::UserRole + 1).toMap();
+        if (names.contains(record.value("user").toString()))
+            selection->select(model->index(row, 0), QItemSelectionModel::Select);
+    }
 }
 
 } // namespace UserTest

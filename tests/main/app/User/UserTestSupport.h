@@ -3,8 +3,10 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class UlvoTestServer;
+class UserListWidget;
 
 // The users app's test server routes, stores and request log, shared by the app's tests.
 namespace UserTest {
@@ -31,4 +33,6 @@ QJsonObject User(int id, const char* name, int status, int profile, int authType
 // Four users (admin, anna expiring, ben disabled, dan of a directory) and three profiles.
 QJsonObject SiteStore();
 void SetCmsHost(bool host);
+// Selects the rows of the list's page whose user names are given.
+void SelectUsers(UserListWidget* list, const QStringList& names);
 } // namespace UserTest
