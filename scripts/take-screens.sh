@@ -1725,3 +1725,44 @@ if want ioport-di-states; then
   shot ioport-di-states
   stop_client
 fi
+
+if want door-cardholder-batch; then
+  # The cardholder batch edit from the door app's Cardholders tab (the app found through the
+  # search box): the first cardholder selected, Edit > Edit Batch, Department and Title ticked
+  # on the attribute page, then the cardholder page filtered by a keyword, with its condition
+  # bar and the cardholders that are left, two of them ticked.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "Door"
+  wait_demo "AxisAcsCtrler" 30 || true
+  settle 15
+  move_slowly $((x + ${HOLDER_TAB_X:-240})) $((y + ${HOLDER_TAB_Y:-135}))
+  xdotool click 1
+  sleep 3
+  settle 15
+  xdotool mousemove $((x + ${HOLDER_ROW_X:-600})) $((y + ${HOLDER_ROW_Y:-222})) click 1
+  sleep 1
+  move_slowly $((x + ${BATCH_MENU_X:-255})) $((y + ${BATCH_MENU_Y:-168}))
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 1
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-menu
+  move_slowly $((x + ${BATCH_ITEM_X:-262})) $((y + ${BATCH_ITEM_Y:-226}))
+  xdotool click 1
+  sleep 3
+  settle 15
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-attributes
+  for cell in ${BATCH_ATTR_CELLS:-}; do
+    xdotool mousemove $((x + ${cell%,*})) $((y + ${cell#*,})) click 1
+    sleep 1
+  done
+  xdotool mousemove $((x + ${BATCH_NEXT_X:-0})) $((y + ${BATCH_NEXT_Y:-0})) click 1
+  sleep 3
+  settle 15
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-cardholders
+  stop_client
+fi

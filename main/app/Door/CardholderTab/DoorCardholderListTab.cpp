@@ -142,6 +142,12 @@ void DoorCardholderListTab::BuildButtons()
         w->setEnabled(HasAdvancedPriv(kImportPriv));
     m_pEditBatchItem->setEnabled(HasAdvancedPriv(kEditPriv));
     connect(m_pEditBatchItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotBatchEdit);
+    // The entries were made hidden so that they did not show on the bar before their menus
+    // took them; a menu lays out only the entries that are shown, so an empty one opened.
+    for (QWidget* entry : {static_cast<QWidget*>(m_pEditItem), static_cast<QWidget*>(m_pEditBatchItem),
+                           static_cast<QWidget*>(m_pBlockItem), static_cast<QWidget*>(m_pUnblockItem),
+                           static_cast<QWidget*>(m_pFromCtrlersItem)})
+        entry->show();
 }
 
 void DoorCardholderListTab::BuildSortMenu()
