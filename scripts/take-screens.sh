@@ -1726,7 +1726,7 @@ if want ioport-di-states; then
   stop_client
 fi
 
-if want door-cardholder-batch; then
+if want door-cardholder-batch || want door-cardholder-batch-attributes || want door-cardholder-batch-filtered; then
   # The cardholder batch edit from the door app's Cardholders tab (the app found through the
   # search box): the first cardholder selected, Edit > Edit Batch, Department and Title ticked
   # on the attribute page, then the cardholder page filtered by a keyword, with its condition
@@ -1756,13 +1756,38 @@ if want door-cardholder-batch; then
   sleep 3
   settle 15
   [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-attributes
-  for cell in ${BATCH_ATTR_CELLS:-}; do
+  # Department and Title ticked, then Next step.
+  for cell in ${BATCH_ATTR_CELLS:-814,260 814,289}; do
     xdotool mousemove $((x + ${cell%,*})) $((y + ${cell#*,})) click 1
     sleep 1
   done
-  xdotool mousemove $((x + ${BATCH_NEXT_X:-0})) $((y + ${BATCH_NEXT_Y:-0})) click 1
+  want door-cardholder-batch-attributes && shot door-cardholder-batch-attributes
+  xdotool mousemove $((x + ${BATCH_NEXT_X:-742})) $((y + ${BATCH_NEXT_Y:-722})) click 1
   sleep 3
   settle 15
-  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-cardholders
+  # Two cardholders ticked: the "All cardholders" row stays unticked.
+  for cell in ${BATCH_HOLDER_CELLS:-814,293 814,349}; do
+    xdotool mousemove $((x + ${cell%,*})) $((y + ${cell#*,})) click 1
+    sleep 1
+  done
+  xdotool mousemove $((x + 500)) $((y + 760))
+  settle 10
+  shot door-cardholder-batch
+  # The filter pop-up under its Search button.
+  move_slowly $((x + ${BATCH_SEARCH_X:-789})) $((y + ${BATCH_SEARCH_Y:-143}))
+  xdotool click 1
+  sleep 2
+  settle 10
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-filter
+  # Keyword "okafor", OK: the condition bar and the cardholders left, directly under the server.
+  xdotool mousemove $((x + ${BATCH_KEYWORD_BOX_X:-661})) $((y + ${BATCH_KEYWORD_BOX_Y:-380})) click 1
+  sleep 1
+  xdotool mousemove $((x + ${BATCH_KEYWORD_X:-760})) $((y + ${BATCH_KEYWORD_Y:-405})) click 1
+  xdotool type --delay 80 "okafor"
+  xdotool mousemove $((x + ${BATCH_OK_X:-742})) $((y + ${BATCH_OK_Y:-449})) click 1
+  sleep 2
+  xdotool mousemove $((x + 500)) $((y + 760))
+  settle 10
+  want door-cardholder-batch-filtered && shot door-cardholder-batch-filtered
   stop_client
 fi
