@@ -1819,3 +1819,69 @@ if want user-list-status || want user-delete-acknowledge || want user-profile-ca
   fi
   stop_client
 fi
+
+if want door-cardholder-batch || want door-cardholder-batch-attributes || want door-cardholder-batch-filtered; then
+  # The cardholder batch edit from the door app's Cardholders tab (the app found through the
+  # search box): the first cardholder selected, Edit > Edit Batch, Department and Title ticked
+  # on the attribute page, then the cardholder page filtered by a keyword, with its condition
+  # bar and the cardholders that are left, two of them ticked.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "Door"
+  wait_demo "AxisAcsCtrler" 30 || true
+  settle 15
+  move_slowly $((x + ${HOLDER_TAB_X:-240})) $((y + ${HOLDER_TAB_Y:-135}))
+  xdotool click 1
+  sleep 3
+  settle 15
+  xdotool mousemove $((x + ${HOLDER_ROW_X:-600})) $((y + ${HOLDER_ROW_Y:-222})) click 1
+  sleep 1
+  move_slowly $((x + ${BATCH_MENU_X:-255})) $((y + ${BATCH_MENU_Y:-168}))
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 1
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-menu
+  move_slowly $((x + ${BATCH_ITEM_X:-262})) $((y + ${BATCH_ITEM_Y:-226}))
+  xdotool click 1
+  sleep 3
+  settle 15
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-attributes
+  # Department and Title ticked, then Next step.
+  for cell in ${BATCH_ATTR_CELLS:-814,260 814,289}; do
+    xdotool mousemove $((x + ${cell%,*})) $((y + ${cell#*,})) click 1
+    sleep 1
+  done
+  want door-cardholder-batch-attributes && shot door-cardholder-batch-attributes
+  xdotool mousemove $((x + ${BATCH_NEXT_X:-742})) $((y + ${BATCH_NEXT_Y:-722})) click 1
+  sleep 3
+  settle 15
+  # Two cardholders ticked: the "All cardholders" row stays unticked.
+  for cell in ${BATCH_HOLDER_CELLS:-814,293 814,349}; do
+    xdotool mousemove $((x + ${cell%,*})) $((y + ${cell#*,})) click 1
+    sleep 1
+  done
+  xdotool mousemove $((x + 500)) $((y + 760))
+  settle 10
+  shot door-cardholder-batch
+  # The filter pop-up under its Search button.
+  move_slowly $((x + ${BATCH_SEARCH_X:-789})) $((y + ${BATCH_SEARCH_Y:-143}))
+  xdotool click 1
+  sleep 2
+  settle 10
+  [ -n "${BATCH_PROBE:-}" ] && shot door-batch-probe-filter
+  # Keyword "okafor", OK: the condition bar and the cardholders left, directly under the server.
+  xdotool mousemove $((x + ${BATCH_KEYWORD_BOX_X:-661})) $((y + ${BATCH_KEYWORD_BOX_Y:-380})) click 1
+  sleep 1
+  xdotool mousemove $((x + ${BATCH_KEYWORD_X:-760})) $((y + ${BATCH_KEYWORD_Y:-405})) click 1
+  xdotool type --delay 80 "okafor"
+  xdotool mousemove $((x + ${BATCH_OK_X:-742})) $((y + ${BATCH_OK_Y:-449})) click 1
+  sleep 2
+  xdotool mousemove $((x + 500)) $((y + 760))
+  settle 10
+  want door-cardholder-batch-filtered && shot door-cardholder-batch-filtered
+  stop_client
+fi

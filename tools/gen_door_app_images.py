@@ -11,7 +11,9 @@ controller row and of a door row: normal, disconnected and disabled;
 ":/Door/images/<n>x/Button/btn_plus_<state>.png" and "btn_minus_<state>.png" (28 x 28), the add
 and remove buttons of a schedule period: normal, hover, pressed and disabled;
 ":/Door/images/<n>x/Thumb/icon_thumb_cardholder.png" (64 x 48) and "icon_thumb_cardholder_l.png"
-(120 x 90), the grey picture of a cardholder without photo: a head and shoulders.
+(120 x 90), the grey picture of a cardholder without photo: a head and shoulders;
+":/Door/images/<n>x/Icon/icon_cardholder.png" (22 x 22), a cardholder row's icon in the batch
+edit's cardholder tree: the same head and shoulders in grey-blue.
 A controller is a box with a card reader slot and a keypad; a door is a door leaf with its
 handle. Drawn with the shapes of gen_gui_images.py; standard library only."""
 import os
@@ -114,6 +116,9 @@ def main():
             write("images/%dx/Thumb/icon_default_door_%s.png" % (scale, state), thumb(door, colour, scale), files)
         write("images/%dx/Thumb/icon_thumb_cardholder.png" % scale, thumb(person, "#6B7C88", scale), files)
         write("images/%dx/Thumb/icon_thumb_user_door_anonymous.png" % scale, thumb(anonymous, "#8E99A1", scale), files)
+        icon = img.Canvas(22 * scale, 22 * scale)
+        person(icon, 22 * scale / 64.0 * 1.25, img.hexrgb("#6B7C88"), WHITE)
+        write("images/%dx/Icon/icon_cardholder.png" % scale, icon, files)
         for kind in ("plus", "minus"):
             for state, colour in BUTTON_STATES.items():
                 write("images/%dx/Button/btn_%s_%s.png" % (scale, kind, state), button(kind, colour, scale), files)

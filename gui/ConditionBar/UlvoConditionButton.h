@@ -51,6 +51,7 @@ public:
     explicit UlvoKeyMultiConditionButton(QWidget* parent);
 
     void SetName(const QString& name);
+    const QString& GetName() const { return m_strName; }
     void AddKey(const QString& key);
     const QStringList& GetKeys() const { return m_keys; }
     int GetShownKeyCount() const { return m_nShownKeyCount; }

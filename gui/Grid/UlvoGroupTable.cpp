@@ -124,7 +124,8 @@ UlvoHintPanel* UlvoGroupTable::HintPanel()
 
 UlvoHintPanel* UlvoGroupTable::GetHintPanel() const
 {
-    return m_pHintPanel;
+    // Made on first use, hidden, so that its hint can be set before the table is ever empty.
+    return const_cast<UlvoGroupTable*>(this)->HintPanel();
 }
 
 QString UlvoGroupTable::GetIconToolTip(const QModelIndex&) const
@@ -223,6 +224,18 @@ void UlvoGroupTable::SlotUpdateFilter(const QString& strFitlerText)
     }
     UpdateHintPanel();
     RestoreExpandState();
+}
+
+void UlvoGroupTable::UpdateHeaderChecks()
+{
+    if (Hooks().updateChecks)
+        Hooks().updateChecks(m_pHeader, QModelIndex(), QModelIndex());
+}
+
+bool UlvoGroupTable::IsHeaderTogglingAll() const
+{
+    // The check-box header marks itself so while its click writes the column.
+    return m_pHeader && m_pHeader->property("ulvoTogglingAll").toBool();
 }
 
 void UlvoGroupTable::SetMode(int mode)

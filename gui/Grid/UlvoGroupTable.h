@@ -78,6 +78,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void SaveExpandState();
     void RestoreExpandState();
+    // Lets the header recompute its check boxes from the rows (through the installed hook).
+    void UpdateHeaderChecks();
+    // The header's box is writing its whole column right now, one cell after the other.
+    bool IsHeaderTogglingAll() const;
 
 private:
     UlvoHintPanel* HintPanel();

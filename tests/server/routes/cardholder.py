@@ -20,6 +20,10 @@
     SyncAllCtrlerCardHolder, ImportCardHolder, BatEditCardHolder: a process, answered {"pid"}
     GetActProgress {"pid"}: the next value of the progress sequence; ActProgressDone {"pid"}
     RetrieveLastCard {"idPtId", "ctrlerId"}: the "last_card" of the site
+    BatEditCardHolder {"srcCardHolderId", "attrConditionMask" ("department,validTo"),
+      "applyCardHolderIdList" ("12,15"; -1: every cardholder but the source)}: copies the
+      attributes at once, then runs as a process; a missing source, an unknown key or a
+      malformed id fails with 400
 A cardholder's "status" follows from it: 2 blocked, 1 past its enabled "valid_until", else 0.
 """
 import json
@@ -279,6 +283,8 @@ async def cardholder(ctx):
     if failed:
         return failed
     params = ctx.params
+    if method == "BatEditCardHolder":
+        return batch_edit(page, params)
     if method == "EnumCardHolder":
         return enum(page, params)
     if method == "CountByCategoryCardHolder":
@@ -368,3 +374,27 @@ async def cardholder_photo(ctx):
     if not name.startswith("cardholder-"):
         return await registry.HANDLERS["user_photo"](ctx)
     return web.Response(body=_photo_png(name), content_type="image/png")
+
+
+# The record members each batch attribute key copies.
+BATCH_ATTRS = {"description": ("description",), "department": ("department",), "title": ("title",),
+               "pinNumber": ("pin",), "validFrom": ("enable_valid_from", "valid_from"),
+               "validTo": ("enable_valid_until", "valid_until"),
+               "longAccessDuration": ("enable_long_access_time",),
+               "accessRule": ("acsrule_ids", "acsrule_name_list")}
+
+
+def batch_edit(page, params):
+    source = find(page, params.get("srcCardHolderId"))
+    keys = [k for k in _text(params.get("attrConditionMask")).split(",")]
+    parts = [p for p in _text(params.get("applyCardHolderIdList")).split(",")]
+    if source is None or not keys or any(k not in BATCH_ATTRS for k in keys) or not all(
+            p.lstrip("-").isdigit() for p in parts):
+        return {"success": False, "error": {"code": 400}}
+    ids = {int(p) for p in parts}
+    targets = [r for r in page["cardholders"] if r["id"] != source["id"] and (-1 in ids or r["id"] in ids)]
+    for record in targets:
+        for key in keys:
+            for member in BATCH_ATTRS[key]:
+                record[member] = source.get(member)
+    return start_process(page, "BatEditCardHolder", dict(params, applied=[r["id"] for r in targets]))

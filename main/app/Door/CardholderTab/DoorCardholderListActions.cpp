@@ -80,6 +80,8 @@ void DoorCardholderListTab::SlotUpdateButtonStatus()
     m_pBlockItem->setEnabled(blockPriv && anyUnblocked);
     m_pUnblockItem->setEnabled(blockPriv && anyBlocked);
     m_pBlockMenu->setEnabled(blockPriv && (anyUnblocked || anyBlocked));
+    // A batch edit copies the one chosen cardholder to others of its category.
+    m_pEditBatchItem->setEnabled(HasAdvancedPriv(kEditPriv) && rows.size() == 1 && SelectedEntryCount(-1) > 1);
 }
 
 Json::Value DoorCardholderListTab::CollectSelectedIds(bool blocked) const

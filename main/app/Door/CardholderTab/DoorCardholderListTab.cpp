@@ -104,7 +104,8 @@ void DoorCardholderListTab::BuildButtons()
     m_pEditMenu = new UlvoMenuButton(m_pBar);
     m_pEditMenu->setText(HolderTabText("tq_common_common_edit"));
     m_pEditItem = NewHolderEntry<UlvoBaseButton>(m_pEditMenu, "tq_common_common_edit");
-    m_pEditMenu->InitMenu({m_pEditItem});
+    m_pEditBatchItem = NewHolderEntry<UlvoBaseButton>(m_pEditMenu, "tq_common_batch_edit");
+    m_pEditMenu->InitMenu({m_pEditItem, m_pEditBatchItem});
     m_pBlockMenu = new UlvoMenuButton(m_pBar);
     m_pBlockMenu->setText(HolderTabText("tq_common_block"));
     m_pBlockItem = NewHolderEntry<UlvoBaseButton>(m_pBlockMenu, "tq_common_block");
@@ -139,6 +140,14 @@ void DoorCardholderListTab::BuildButtons()
         w->setEnabled(HasAdvancedPriv(kBlockPriv));
     for (QWidget* w : {static_cast<QWidget*>(m_pImportMenu), static_cast<QWidget*>(m_pFromCtrlersItem)})
         w->setEnabled(HasAdvancedPriv(kImportPriv));
+    m_pEditBatchItem->setEnabled(HasAdvancedPriv(kEditPriv));
+    connect(m_pEditBatchItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotBatchEdit);
+    // The entries were made hidden so that they did not show on the bar before their menus
+    // took them; a menu lays out only the entries that are shown, so an empty one opened.
+    for (QWidget* entry : {static_cast<QWidget*>(m_pEditItem), static_cast<QWidget*>(m_pEditBatchItem),
+                           static_cast<QWidget*>(m_pBlockItem), static_cast<QWidget*>(m_pUnblockItem),
+                           static_cast<QWidget*>(m_pFromCtrlersItem)})
+        entry->show();
 }
 
 void DoorCardholderListTab::BuildSortMenu()

@@ -28,6 +28,7 @@ class UlvoWebApiStore;
 class DoorCardholderEditor;
 class DoorCardholderWizard;
 class DoorCardholderFilter;
+class CardholderBatchEditWizard;
 
 // The cardholder tab of the door app: the cardholders of the app's server, 50 a page, in
 // status categories, sorted by a chosen field and narrowed by the filter pop-up; with add,
@@ -103,6 +104,9 @@ public:
     DoorCardholderEditor* GetEditor() const;
     // The add wizard SlotAdd opened last, while it is open.
     DoorCardholderWizard* GetWizard() const;
+    UlvoBaseButton* GetEditBatchItem() const { return m_pEditBatchItem; }
+    // The batch edit wizard SlotBatchEdit opened last, while it is open.
+    CardholderBatchEditWizard* GetBatchWizard() const;
 
 signals:
     void SigUpdateProgress(int);
@@ -120,6 +124,7 @@ public slots:
     void SlotPartialRefresh();
     void SlotFilterChanged();
     void SlotResultClose();
+    void SlotBatchEdit();
 
 private:
     void BuildButtons();
@@ -174,4 +179,6 @@ private:
     QPointer<DoorCardholderEditor> m_pEditor;
     QPointer<DoorCardholderWizard> m_pWizard;
     Scheduler m_scheduler;
+    UlvoBaseButton* m_pEditBatchItem = nullptr;
+    QPointer<CardholderBatchEditWizard> m_pBatchWizard;
 };
