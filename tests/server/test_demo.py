@@ -971,11 +971,13 @@ class TestDemoSite(unittest.TestCase):
         self.assertFalse(event["archived"])
         id_list = [{"id": "0:%d" % event["id"], "hbId": ch["hbId"]}]
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.Recording", "Lock", 4, idList=id_list)["success"])
-        again = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **params)["cameras"][0][0]["event"][0]
-        self.assertTrue(again["archived"])
+        # The same recording by its id: a new one may have begun meanwhile and be listed first.
+        def same_event():
+            events = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **params)["cameras"][0][0]["event"]
+            return next(e for e in events if e["id"] == event["id"])
+        self.assertTrue(same_event()["archived"])
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.Recording", "UnLock", 4, idList=id_list)["success"])
-        back = data(self.base, "ULVO.Tarnwatch.RecordingPicker", "EnumInterval", 1, **params)["cameras"][0][0]["event"][0]
-        self.assertFalse(back["archived"])
+        self.assertFalse(same_event()["archived"])
         # An id the site never gave is refused and changes nothing.
         self.assertFalse(call(self.base, "ULVO.Tarnwatch.Recording", "Lock", 4,
                               idList=[{"id": "0:999999999", "hbId": 0}])["success"])

@@ -110,7 +110,10 @@ DoorAdvancedTab* TestDoorAdvanced::OpenTab(const QJsonArray& controllers)
     Tab->resize(900, 600);
     Tab->show();
     Tab->Refresh();
-    if (!StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->GetRecords().isEmpty(); }))
+    // Both replies in is not yet a shown tree: the table is filled when the pair completes.
+    if (!StoreTest::WaitFor([this] {
+            return Tab->GetPendingFlags() == 0 && !Tab->GetRecords().isEmpty() && !Tab->GetCurrentKey().isEmpty();
+        }))
         return nullptr;
     return Tab.get();
 }

@@ -169,6 +169,12 @@ void TestIOModuleEndToEnd::wizardAddsAModuleTheServerKeeps()
     info->GetModelCombo()->SetCurrentByText(QStringLiteral("ADAM-6060"), -1);
     info->GetNameEdit()->setText(QStringLiteral("Gate IO"));
     info->GetIpEdit()->setText(QStringLiteral("127.0.0.10"));
+    // The chosen model's capabilities decide the pages after the pairing: an operator's Next
+    // comes after their reply, so the test waits for it too.
+    QVERIFY(StoreTest::WaitFor([&] {
+        const Json::Value cap = list->GetCapSource()->GetCap();
+        return cap.isObject() && cap["id"].isString() && cap["id"].asString() == "Advantech ADAM-6060";
+    }));
     wizard->SlotNext();
     QVERIFY(StoreTest::WaitFor([&] {
         return wizard->CurrentPage() == wizard->GetPortPage() && !wizard->IsMasked() &&
