@@ -138,6 +138,8 @@ CardholderSelectTable::CardholderSelectTable(QWidget* parent, int mode) : UlvoGr
 {
     m_editIcon = GetCardholderBatchCheckIcon(false);
     m_previewIcon = GetCardholderBatchCheckIcon(true);
+    m_cardholderIcon = GetCardholderIcon(ROW_CARDHOLDER);
+    m_allIcon = GetCardholderIcon(ROW_ALL_CARDHOLDERS);
     m_sourceModel = new QStandardItemModel(0, 2, this);
     m_sourceModel->setHeaderData(0, Qt::Horizontal, GetTextByKey(QStringLiteral("axis_access_controller_cardholder")),
                                  Qt::DisplayRole);
@@ -197,7 +199,8 @@ QStandardItem* CardholderSelectTable::NewCardholderRow(const CardholderRoleMap& 
     auto* name = new QStandardItem;
     auto* check = new QStandardItem;
     name->setData(record.value(DoorCardholder::ROLE_NAME), Qt::EditRole);
-    name->setData(GetCardholderIcon(rowType), Qt::DecorationRole);
+    // One pixmap per kind, made once: loading it for every row was most of a big tree's build.
+    name->setData(rowType == ROW_CARDHOLDER ? m_cardholderIcon : m_allIcon, Qt::DecorationRole);
     name->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
     name->setData(rowType == ROW_ALL_CARDHOLDERS ? QVariant(-1) : record.value(DoorCardholder::ROLE_ID),
                   DoorCardholder::ROLE_ID);

@@ -102,4 +102,6 @@ private:
     CardholderSelectProxyModel* m_proxy = nullptr;
     QIcon m_editIcon;
     QIcon m_previewIcon;
+    QPixmap m_cardholderIcon;
+    QPixmap m_allIcon;
 };
