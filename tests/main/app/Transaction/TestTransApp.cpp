@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
@@ -353,12 +354,16 @@ void TestTransApp::playListMoreOpensTheDetail()
     QCOMPARE(rows->GetRowKind(), int(TransPlayListDelegate::kPlayListKind));
     QCOMPARE(player.GetPlaylistView()->itemDelegate(), static_cast<QAbstractItemDelegate*>(rows));
 
-    QImage canvas(400, 80, QImage::Format_ARGB32);
+    // Painted as the list paints it, at the list's width: the link is drawn inside the row.
+    QImage canvas(350, 68, QImage::Format_ARGB32);
     QPainter painter(&canvas);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 350, 68);
     const QModelIndex second = player.GetPlaylistModel()->index(1, 0);
-    rows->DrawRightBottomText(&painter, QRect(0, 40, 400, 20), second);
+    rows->paint(&painter, option, second);
     const QRect link = rows->GetMoreRect(second);
     QVERIFY(link.isValid());
+    QVERIFY(option.rect.contains(link));
     rows->OnMouseMove(QEvent::MouseButtonRelease, second, QPoint(1, 1));
     QVERIFY(!player.GetDetailWin());
     rows->OnMouseMove(QEvent::MouseButtonRelease, second, link.center());
