@@ -5,6 +5,7 @@
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoListView.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -180,7 +181,12 @@ private slots:
 
         // "More" on the third row opens the detail window with that transaction's text.
         const QModelIndex third = history->GetModel()->index(2, 0);
-        emit history->GetDelegate()->SigMoreClicked(third);
+        UlvoListView* view = history->GetListView();
+        const QModelIndex shownThird = view->model()->index(2, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(history->GetDelegate()->GetMoreRect(shownThird).isValid(), 5000);
+        const QPoint link = history->GetDelegate()->GetMoreRect(shownThird).center();
+        QTest::mouseMove(view->viewport(), link);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, link);
         QPointer<TransDetailWin> detail = app->GetDetailWin();
         QVERIFY(detail);
         QTRY_VERIFY_WITH_TIMEOUT(detail->isVisible(), 5000);
