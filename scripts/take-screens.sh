@@ -1610,9 +1610,9 @@ if want transactions-devices || want transactions-history || want transactions-a
     want transactions-detail && shot transactions-detail
     move_slowly $((x + ${TRANS_PLAY_X:-746})) $((y + ${TRANS_PLAY_Y:-506}))
     xdotool click 1
-    wait_demo "Recording" 20 || true
-    sleep 5
-    settle 10
+    # The newest transactions have no recording: they play five seconds on the grey tile with
+    # their text, so the shot is taken inside those seconds (no settling on a ticking clock).
+    sleep 2
     want transactions-player && shot transactions-player
   fi
   stop_client
