@@ -183,7 +183,10 @@ private slots:
         const QModelIndex third = history->GetModel()->index(2, 0);
         UlvoListView* view = history->GetListView();
         const QModelIndex shownThird = view->model()->index(2, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(history->GetDelegate()->GetMoreRect(shownThird).isValid(), 5000);
+        // The row as the list paints it (whatever else the desktop shows over it).
+        view->scrollTo(shownThird);
+        QTRY_VERIFY_WITH_TIMEOUT((view->viewport()->grab(), history->GetDelegate()->GetMoreRect(shownThird).isValid()),
+                                 5000);
         const QPoint link = history->GetDelegate()->GetMoreRect(shownThird).center();
         QTest::mouseMove(view->viewport(), link);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, link);
