@@ -1569,9 +1569,11 @@ if want door-cardholders || want door-cardholder-editor; then
   stop_client
 fi
 
-if want transactions-devices || want transactions-history || want transactions-archive; then
+if want transactions-devices || want transactions-history || want transactions-archive ||
+   want transactions-detail || want transactions-player; then
   # The POS transactions app from the main menu's search box: the device tab, then the
-  # historical records.
+  # historical records, a transaction's detail window from its "More" link and the
+  # transactions player from the detail's play button.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
@@ -1584,18 +1586,37 @@ if want transactions-devices || want transactions-history || want transactions-a
   # The window opens at the desktop's top left; an archive page without a share comes forward
   # first (that is the archive shot), then the device tab and the historical records.
   want transactions-archive && shot transactions-archive
-  xdotool mousemove $((x + 74)) $((y + 149)) click 1
+  # The tabs' labels lie 131 px below the client window's top (the app window's title bar
+  # and the tab row under it).
+  xdotool mousemove $((x + 74)) $((y + 131)) click 1
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
   sleep 2
   settle 10
   want transactions-devices && shot transactions-devices
-  move_slowly $((x + 178)) $((y + 149))
+  move_slowly $((x + 178)) $((y + 131))
   xdotool click 1
   wait_demo "Transactions.Transaction" 20 || true
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
   sleep 3
   settle 10
   want transactions-history && shot transactions-history
+  if want transactions-detail || want transactions-player; then
+    # The newest row's "More" link; a second click, should a reload (each live receipt makes
+    # one) take the first, raises the same detail window.
+    move_slowly $((x + ${TRANS_MORE_X:-900})) $((y + ${TRANS_MORE_Y:-234}))
+    xdotool click 1
+    sleep 1
+    xdotool click 1
+    sleep 2
+    settle 10
+    want transactions-detail && shot transactions-detail
+    move_slowly $((x + ${TRANS_PLAY_X:-746})) $((y + ${TRANS_PLAY_Y:-506}))
+    xdotool click 1
+    # The newest transactions have no recording: they play five seconds on the grey tile with
+    # their text, so the shot is taken inside those seconds (no settling on a ticking clock).
+    sleep 2
+    want transactions-player && shot transactions-player
+  fi
   stop_client
 fi
 

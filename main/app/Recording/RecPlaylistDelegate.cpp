@@ -16,6 +16,8 @@ RecPlaylistDelegate::RecPlaylistDelegate(QObject* parent)
 {
 }
 
+RecPlaylistDelegate::RecPlaylistDelegate(QObject* parent, int styleFlags) : UlvoListDelegate(parent, styleFlags) {}
+
 QRect RecPlaylistDelegate::TextRect(const QRect& rect) const
 {
     return IsDeleteButtonShown() ? rect.adjusted(0, 0, -kDeleteButtonRoom, 0) : rect;

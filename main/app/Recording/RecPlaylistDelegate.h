@@ -19,7 +19,11 @@ public:
     void DrawRightBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void DrawExpandedContent(QPainter*, const QRect&, const QModelIndex&) const override {}
 
-private:
+protected:
+    // For rows that lay out their texts in other columns (the transaction rows have a right
+    // column for the server and their "More" link).
+    RecPlaylistDelegate(QObject* parent, int styleFlags);
+
 public:
     // The font of the row texts, made from the view's.
     static QFont TextFont(const QFont& base);

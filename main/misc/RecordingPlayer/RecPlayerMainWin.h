@@ -78,6 +78,11 @@ public:
     QLabel* GetSpinner() const { return m_pSpinner; }
     QWidget* GetPlaylistPanel() const { return m_pPlaylistPanel; }
     QLabel* GetListFooter() const { return m_pListFooter; }
+    UlvoListView* GetPlaylistView() const { return m_pListView; }
+    RecPlaylistDelegate* GetPlaylistDelegate() const { return m_pListDelegate; }
+    // Replaces the painter of the play list's rows (a derived player paints its own kind of
+    // row); the view takes it over and the one it had is deleted.
+    void SetPlaylistDelegate(RecPlaylistDelegate* delegate);
     UlvoLabel* GetListTitle() const { return m_pListTitle; }
     const MediaInfo& GetCurrentMediaInfo() const { return m_MediaInfo; }
     int GetCheckRequestId() const { return m_nCheckRequestId; }

@@ -68,6 +68,18 @@ QString FormatStart(uint time)
 }
 } // namespace
 
+void RecPlayerMainWin::SetPlaylistDelegate(RecPlaylistDelegate* delegate)
+{
+    if (!delegate || delegate == m_pListDelegate)
+        return;
+    const bool showDelete = m_pListDelegate && m_pListDelegate->IsDeleteButtonShown();
+    delegate->setParent(m_pListView);
+    m_pListView->SetListDelegate(delegate);
+    m_pListDelegate = delegate;
+    m_pListDelegate->SetShowDeleteButton(showDelete);
+    connect(m_pListDelegate, &UlvoListDelegate::SigDelItemClicked, this, &RecPlayerMainWin::SlotHandleItemDeleted);
+}
+
 void RecPlayerMainWin::StartPlay(int eventId, const QModelIndex& row)
 {
     QModelIndex start = row.isValid() ? row : m_pPlaylistModel->index(0, 0);

@@ -1301,6 +1301,7 @@ QObject* NewTileHooksTest();
 QObject* NewCoreTablesTest();
 QObject* NewTrayMenusTest();
 QObject* NewWiringTest();
+QObject* NewTransactionsDesktopTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1348,9 +1349,12 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> trayMenus(NewTrayMenusTest());
     // Last: it installs the program's own hooks for the rest of the run.
     std::unique_ptr<QObject> wiring(NewWiringTest());
+    // After the wiring test: it logs in with the program's hooks installed as well.
+    std::unique_ptr<QObject> transactions(NewTransactionsDesktopTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
-           RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv);
+           RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
+           RunOwnFunctions(transactions.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

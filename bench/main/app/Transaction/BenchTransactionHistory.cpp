@@ -1,9 +1,10 @@
 // The transaction history over 3,000 transactions with snapshots, read as 60 pages of 50: each
 // page filled into the history's model and painted by its row delegate, beside a plain
-// QImage decode of the same snapshots and a plain QStandardItemModel fill of as many roles; and
-// the check of a 500-record push against the shown entry, beside a raw parse of the push body.
-// Printed: microseconds per page (and per push), the plain figure and their ratio. Nothing is
-// asserted.
+// QImage decode of the same snapshots and a plain QStandardItemModel fill of as many roles
+// whose rows are painted with one QPainter call per picture and text; then both sides again
+// without painting. And the check of a 500-record push against the shown entry, beside a raw
+// parse of the push body. Printed: microseconds per page (and per push), the plain figure and
+// their ratio. Nothing is asserted.
 #include "BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -64,6 +66,38 @@ Json::Value Transactions()
     }
     return records;
 }
+
+// The plain side's row: the decoded snapshot and the same texts (title, text line, "More"),
+// drawn with one QPainter call each, as a list without the shared row framework would.
+void PlainPaintRow(QPainter* painter, const QRect& row, const QStandardItem* item, const Json::Value& record)
+{
+    painter->fillRect(row, QColor("#FFFFFF"));
+    const QRect thumb(row.left() + 8, row.top() + 7, 96, 54);
+    painter->drawPixmap(thumb, item->data(Qt::DecorationRole).value<QPixmap>());
+    QString text;
+    for (const Json::Value& piece : record["content"])
+        text += QString::fromStdString(piece["content"].asString());
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    const int left = thumb.right() + 10;
+    painter->drawText(QRect(left, row.top() + 12, 400, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                      QStringLiteral("%1 (%2)").arg(record["begin_tmstmp"].asInt()).arg(record["pos_id"].asInt()));
+    painter->drawText(QRect(left, row.top() + 34, 400, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(text, Qt::ElideRight, 400));
+    painter->drawText(QRect(row.right() - 200, row.top() + 34, 190, 18), Qt::AlignRight | Qt::AlignVCenter,
+                      QStringLiteral("More"));
+    painter->drawLine(row.bottomLeft(), row.bottomRight());
+}
+
+QStandardItem* PlainFill(const Json::Value& record)
+{
+    QImage image;
+    image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(record["snapshot_medium"].asString())), "JPG");
+    auto* item = new QStandardItem;
+    item->setData(QPixmap::fromImage(image), Qt::DecorationRole);
+    for (int role = 0; role < kRolesPerRow; ++role)
+        item->setData(record["id"].asInt() + role, 256 + role);
+    return item;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,41 +106,52 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const Json::Value records = Transactions();
     TransHistoryDelegate delegate(nullptr);
-    QImage canvas(800, 68, QImage::Format_ARGB32);
+    QImage canvas(800, 68, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 800, 68);
 
-    int page = 0;
-    const double ours = BestNsPerCall(3, 60, [&] {
+    // Each side fills a page of 50 into a fresh model and, when asked, paints each row once:
+    // ours through the history's model fill and row delegate, the plain one as above.
+    const auto ourPage = [&](int page, bool paint) {
         QStandardItemModel model;
         QPainter painter(&canvas);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 800, 68);
-        const int first = (page++ % (kTransactions / kPage)) * kPage;
+        const int first = (page % (kTransactions / kPage)) * kPage;
         for (int row = 0; row < kPage; ++row) {
             auto* item = new QStandardItem;
             FillTransactionItem(item, records[Json::ArrayIndex(first + row)]);
             model.setItem(row, 0, item);
-            delegate.paint(&painter, option, item->index());
+            if (paint)
+                delegate.paint(&painter, option, item->index());
         }
-    });
-    page = 0;
-    const double plain = BestNsPerCall(3, 60, [&] {
+    };
+    const auto plainPage = [&](int page, bool paint) {
         QStandardItemModel model;
-        const int first = (page++ % (kTransactions / kPage)) * kPage;
+        QPainter painter(&canvas);
+        const int first = (page % (kTransactions / kPage)) * kPage;
         for (int row = 0; row < kPage; ++row) {
             const Json::Value& record = records[Json::ArrayIndex(first + row)];
-            QImage image;
-            image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(record["snapshot_medium"].asString())),
-                               "JPG");
-            auto* item = new QStandardItem;
-            item->setData(QPixmap::fromImage(image), Qt::DecorationRole);
-            for (int role = 0; role < kRolesPerRow; ++role)
-                item->setData(record["id"].asInt() + role, 256 + role);
+            QStandardItem* item = PlainFill(record);
             model.setItem(row, 0, item);
+            if (paint)
+                PlainPaintRow(&painter, option.rect, item, record);
         }
-    });
-    std::printf("history page of %d (fill and paint): %.1f us, plain decode and fill %.1f us, ratio %.2f\n", kPage,
-                ours / 1000.0, plain / 1000.0, ours / plain);
-    std::fflush(stdout);
+    };
+    // The two sides take turns, round by round, so that the other work of a shared machine
+    // weighs on both alike; the best round of each counts.
+    for (const bool paint : {true, false}) {
+        double ours = 1e300;
+        double plain = 1e300;
+        for (int round = 0; round < 5; ++round) {
+            int page = 0;
+            ours = std::min(ours, BestNsPerCall(1, 60, [&] { ourPage(page++, paint); }));
+            page = 0;
+            plain = std::min(plain, BestNsPerCall(1, 60, [&] { plainPage(page++, paint); }));
+        }
+        std::printf("history page of %d (%s): %.1f us, plain decode and fill%s %.1f us, ratio %.2f\n", kPage,
+                    paint ? "fill and paint" : "fill only", ours / 1000.0, paint ? " and paint" : "", plain / 1000.0,
+                    ours / plain);
+        std::fflush(stdout);
+    }
 
     Json::Value push(Json::objectValue);
     for (int n = 0; n < 500; ++n) {

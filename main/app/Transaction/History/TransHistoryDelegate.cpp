@@ -35,7 +35,10 @@ QPixmap DelegLoadIcon(const QString& path)
 
 TransPlayListDelegate::TransPlayListDelegate(QObject* parent) : TransPlayListDelegate(parent, kPlayListKind) {}
 
-TransPlayListDelegate::TransPlayListDelegate(QObject* parent, int rowKind) : RecPlaylistDelegate(parent), m_nRowKind(rowKind)
+// Two text columns, unlike the recording play list's one: the right one holds the server's
+// name and the "More" link. The player's narrow list keeps the right margin small.
+TransPlayListDelegate::TransPlayListDelegate(QObject* parent, int rowKind)
+    : RecPlaylistDelegate(parent, rowKind == kHistoryKind ? 0 : STYLE_NARROW_RIGHT_MARGIN), m_nRowKind(rowKind)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/History/TransDetailWin.h"
+#include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransRecord.h"
@@ -39,6 +40,10 @@ TransactionsPlayerWidget::TransactionsPlayerWidget() : RecPlayerMainWin(0, true)
     m_pTick->setSingleShot(true);
     m_pTick->setInterval(1000);
     connect(m_pTick, &QTimer::timeout, this, &TransactionsPlayerWidget::SlotTick);
+    // Transaction rows with their "More" link, which opens the row in the detail window.
+    auto* rows = new TransPlayListDelegate(this);
+    SetPlaylistDelegate(rows);
+    connect(rows, &TransPlayListDelegate::SigMoreClicked, this, &TransactionsPlayerWidget::SlotOpenDetail);
 }
 
 TransactionsPlayerWidget::~TransactionsPlayerWidget()

@@ -9,7 +9,11 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoListView.h"
 #include "main/app/Transaction/Archive/TransArchivePage.h"
+#include "main/app/Transaction/History/TransDetailWin.h"
+#include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryPage.h"
 #include "main/app/Transaction/Player/TransactionsPlayerWidget.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
@@ -21,6 +25,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
@@ -82,6 +88,7 @@ private slots:
     void sharePathIsShownAsText();
     void playWithoutRecordingTicksFiveSeconds();
     void sixthPlayerIsRefused();
+    void playListMoreOpensTheDetail();
 
 private:
     TransArchivePage* OpenArchive();
@@ -319,6 +326,53 @@ void TestTransApp::sixthPlayerIsRefused()
     for (const QPointer<TransactionsPlayerWidget>& player : players)
         delete player.data();
     QCOMPARE(TransactionsPlayerWidget::OpenPlayerCount(), 0);
+}
+
+void TestTransApp::playListMoreOpensTheDetail()
+{
+    // The player's rows are transaction rows: their "More" link opens the row in the
+    // player's one detail window, a second click raises the same window.
+    QStandardItemModel history;
+    for (int n = 0; n < 2; ++n) {
+        Json::Value record;
+        Parse(QStringLiteral(R"({"id": %1, "transaction_id": %2, "pos_id": 3, "hbId": 0, "status": 1,
+            "begin_tmstmp": 1700000000, "end_tmstmp": 1700000060, "content": [{"content": "Milk 1.20"}]})")
+                  .arg(n + 1)
+                  .arg(40 + n)
+                  .toStdString(),
+              record, false);
+        auto* item = new QStandardItem;
+        FillTransactionItem(item, record);
+        history.appendRow(item);
+    }
+    TransactionsPlayerWidget player;
+    player.InitPlayback();
+    player.CopyPlaylist(&history);
+    QCOMPARE(player.GetPlaylistModel()->rowCount(), 2);
+    auto* rows = qobject_cast<TransPlayListDelegate*>(player.GetPlaylistDelegate());
+    QVERIFY(rows);
+    QCOMPARE(rows->GetRowKind(), int(TransPlayListDelegate::kPlayListKind));
+    QCOMPARE(player.GetPlaylistView()->itemDelegate(), static_cast<QAbstractItemDelegate*>(rows));
+
+    // Painted as the list paints it, at the list's width: the link is drawn inside the row.
+    QImage canvas(350, 68, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 350, 68);
+    const QModelIndex second = player.GetPlaylistModel()->index(1, 0);
+    rows->paint(&painter, option, second);
+    const QRect link = rows->GetMoreRect(second);
+    QVERIFY(link.isValid());
+    QVERIFY(option.rect.contains(link));
+    rows->OnMouseMove(QEvent::MouseButtonRelease, second, QPoint(1, 1));
+    QVERIFY(!player.GetDetailWin());
+    rows->OnMouseMove(QEvent::MouseButtonRelease, second, link.center());
+    QPointer<TransDetailWin> detail = player.GetDetailWin();
+    QVERIFY(detail);
+    QCOMPARE(detail->GetShownRow(), second);
+    rows->OnMouseMove(QEvent::MouseButtonRelease, second, link.center());
+    QCOMPARE(player.GetDetailWin(), detail.data());
+    delete detail.data();
 }
 
 QObject* NewTestTransApp()

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QtTest>
+#include <memory>
 #include <algorithm>
 
 using StoreTest::J;
@@ -49,6 +50,8 @@ private slots:
     void rowTexts_data();
     void rowTexts();
     void moreLinksBelongToTheirView();
+    void paintedRowsShowTheirMoreLink_data();
+    void paintedRowsShowTheirMoreLink();
 };
 
 void TestTransHistoryRules::filterParamPerLevel_data()
@@ -284,6 +287,36 @@ void TestTransHistoryRules::moreLinksBelongToTheirView()
     model.removeRows(0, 2);
     history.DrawRightBottomText(&painter, QRect(0, 40, 400, 20), model.index(0, 0));
     QCOMPARE(history.GetMoreRectCount(), 1);
+}
+
+void TestTransHistoryRules::paintedRowsShowTheirMoreLink_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<int>("width");
+    QTest::newRow("history list") << true << 700;
+    QTest::newRow("player's play list") << false << 350;
+}
+
+void TestTransHistoryRules::paintedRowsShowTheirMoreLink()
+{
+    // A whole row painted the way its list paints it draws the link inside the row, right of
+    // the text line.
+    QFETCH(bool, history);
+    QFETCH(int, width);
+    QStandardItemModel model;
+    Row(model, 0, 1, 1);
+    std::unique_ptr<TransPlayListDelegate> delegate(history ? new TransHistoryDelegate(nullptr)
+                                                            : new TransPlayListDelegate(nullptr));
+    QImage canvas(width, 68, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 68);
+    delegate->paint(&painter, option, model.index(0, 0));
+    const QRect link = delegate->GetMoreRect(model.index(0, 0));
+    QVERIFY(link.isValid());
+    QVERIFY(option.rect.contains(link));
+    QVERIFY(link.left() > width / 2);
+    QVERIFY(link.width() >= painter.fontMetrics().horizontalAdvance(QStringLiteral("Mo")));
 }
 
 QObject* NewTestTransHistoryRules()
