@@ -91,6 +91,7 @@ DoorCardholderListTab::DoorCardholderListTab(QWidget* parent) : DoorAppTabWidget
     connect(m_pSortOrderGroup, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled), this,
             &DoorCardholderListTab::SlotSortButtonClicked);
     SlotUpdateButtonStatus();
+    connect(m_pFromFileItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotOpenImportDialog);
 }
 
 void DoorCardholderListTab::BuildButtons()
@@ -112,8 +113,9 @@ void DoorCardholderListTab::BuildButtons()
     m_pBlockMenu->InitMenu({m_pBlockItem, m_pUnblockItem});
     m_pImportMenu = new UlvoMenuButton(m_pBar);
     m_pImportMenu->setText(HolderTabText("cam_archiving_camera_import"));
+    m_pFromFileItem = NewHolderEntry<UlvoBaseButton>(m_pImportMenu, "tq_common_from_file");
     m_pFromCtrlersItem = NewHolderEntry<UlvoBaseButton>(m_pImportMenu, "tq_common_from_ctrlers");
-    m_pImportMenu->InitMenu({m_pFromCtrlersItem});
+    m_pImportMenu->InitMenu({m_pFromFileItem, m_pFromCtrlersItem});
     m_pBar->AddLeft(m_pAdd);
     m_pBar->AddLeft(m_pDelete);
     m_pBar->AddLeft(m_pEditMenu);
@@ -137,7 +139,8 @@ void DoorCardholderListTab::BuildButtons()
     for (QWidget* w : {static_cast<QWidget*>(m_pBlockMenu), static_cast<QWidget*>(m_pBlockItem),
                        static_cast<QWidget*>(m_pUnblockItem)})
         w->setEnabled(HasAdvancedPriv(kBlockPriv));
-    for (QWidget* w : {static_cast<QWidget*>(m_pImportMenu), static_cast<QWidget*>(m_pFromCtrlersItem)})
+    for (QWidget* w : {static_cast<QWidget*>(m_pImportMenu), static_cast<QWidget*>(m_pFromCtrlersItem),
+                       static_cast<QWidget*>(m_pFromFileItem)})
         w->setEnabled(HasAdvancedPriv(kImportPriv));
 }
 

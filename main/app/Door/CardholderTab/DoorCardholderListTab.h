@@ -28,6 +28,7 @@ class UlvoWebApiStore;
 class DoorCardholderEditor;
 class DoorCardholderWizard;
 class DoorCardholderFilter;
+class DoorCardholderImportDialog;
 
 // The cardholder tab of the door app: the cardholders of the app's server, 50 a page, in
 // status categories, sorted by a chosen field and narrowed by the filter pop-up; with add,
@@ -103,6 +104,9 @@ public:
     DoorCardholderEditor* GetEditor() const;
     // The add wizard SlotAdd opened last, while it is open.
     DoorCardholderWizard* GetWizard() const;
+    UlvoBaseButton* GetFromFileItem() const { return m_pFromFileItem; }
+    // The import dialog SlotOpenImportDialog opened last, while it is open.
+    DoorCardholderImportDialog* GetImportDialog() const;
 
 signals:
     void SigUpdateProgress(int);
@@ -120,6 +124,7 @@ public slots:
     void SlotPartialRefresh();
     void SlotFilterChanged();
     void SlotResultClose();
+    void SlotOpenImportDialog();
 
 private:
     void BuildButtons();
@@ -174,4 +179,6 @@ private:
     QPointer<DoorCardholderEditor> m_pEditor;
     QPointer<DoorCardholderWizard> m_pWizard;
     Scheduler m_scheduler;
+    UlvoBaseButton* m_pFromFileItem = nullptr;
+    QPointer<DoorCardholderImportDialog> m_pImportDialog;
 };

@@ -16,6 +16,7 @@ QObject* NewTestDoorControllerEditor();
 QObject* NewTestDoorCardholderList();
 QObject* NewTestDoorCardholderEditor();
 QObject* NewTestDoorCardholderWizard();
+QObject* NewTestDoorCardholderImport();
 
 int main(int argc, char** argv)
 {
@@ -27,9 +28,10 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> wizard(NewTestDoorControllerWizard()), editor(NewTestDoorControllerEditor());
     std::unique_ptr<QObject> cardholders(NewTestDoorCardholderList()), cardholderEditor(NewTestDoorCardholderEditor()),
         cardholderWizard(NewTestDoorCardholderWizard());
+    std::unique_ptr<QObject> cardholderImport(NewTestDoorCardholderImport());
     return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
                                        logCenter.get(), wizard.get(), editor.get(), cardholders.get(),
-                                       cardholderEditor.get(), cardholderWizard.get()}) == 0
+                                       cardholderEditor.get(), cardholderWizard.get(), cardholderImport.get()}) == 0
                ? 0
                : 1;
 }
