@@ -40,9 +40,10 @@ QString HolderTabText(const char* key)
 template <class Button>
 Button* NewHolderEntry(QWidget* parent, const char* key)
 {
+    // Not hidden: a menu's layout keeps a widget hidden that was hidden on purpose, and the
+    // entry would never show in its menu.
     auto* button = new Button(parent);
     button->setText(HolderTabText(key));
-    button->hide();
     return button;
 }
 

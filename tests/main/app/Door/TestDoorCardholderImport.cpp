@@ -8,7 +8,9 @@
 #include "gui/Grid/CompositeTableDelegate.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
@@ -154,6 +156,7 @@ private slots:
     void doubledTypeKeepsColumns();
     void unassignedColumnBecomesFreeText();
     void deletingATwinClearsTheOther();
+    void cellEditorsFollowTheColumnTypes();
     void callsGoToTheWindowsServer();
     void tabOpensDialogAndFollowsImport();
     void importNeedsItsPrivilege();
@@ -608,6 +611,31 @@ void TestDoorCardholderImport::deletingATwinClearsTheOther()
     QTRY_COMPARE(Dialog->GetModel()->rowCount(), 1);
     QCOMPARE(ImportMarks(Dialog->GetModel()), QStringLiteral("...."));
     QCOMPARE(Dialog->GetModel()->item(0, 2)->data(ROLE_VALUE_TEXT).toString(), QStringLiteral("2"));
+}
+
+void TestDoorCardholderImport::cellEditorsFollowTheColumnTypes()
+{
+    QVERIFY(OpenDialog());
+    QVERIFY(Upload("Ann,Lee,1a,\n"));
+    QAbstractItemDelegate* delegate = Dialog->GetTable()->itemDelegate();
+    const QModelIndex pinCell = Dialog->GetModel()->index(0, 2);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(delegate->createEditor(Dialog->GetTable()->viewport(), option, pinCell));
+    auto* edit = qobject_cast<UlvoLineEdit*>(editor.get());
+    QVERIFY(edit);
+    QCOMPARE(edit->GetType(), 7);
+    // The marked cell opens in its illegal state; an edit that fixes it clears the mark.
+    QVERIFY(!edit->IsLegal());
+    edit->setText(QStringLiteral("12"));
+    delegate->setModelData(edit, Dialog->GetModel(), pinCell);
+    QCOMPARE(ImportMarks(Dialog->GetModel()), QStringLiteral("...."));
+    // Unassigned makes the column free text.
+    Dialog->GetChooser(2)->setCurrentIndex(0);
+    editor.reset(delegate->createEditor(Dialog->GetTable()->viewport(), option, pinCell));
+    QCOMPARE(qobject_cast<UlvoLineEdit*>(editor.get())->GetType(), 0);
+    const QModelIndex nameCell = Dialog->GetModel()->index(0, 0);
+    editor.reset(delegate->createEditor(Dialog->GetTable()->viewport(), option, nameCell));
+    QCOMPARE(qobject_cast<UlvoLineEdit*>(editor.get())->GetType(), 1);
 }
 
 void TestDoorCardholderImport::callsGoToTheWindowsServer()
