@@ -1906,3 +1906,48 @@ if want door-cardholder-batch || want door-cardholder-batch-attributes || want d
   want door-cardholder-batch-filtered && shot door-cardholder-batch-filtered
   stop_client
 fi
+
+if want door-cardholder-import; then
+  # The door access app found through the task bar's search box, its Cardholders tab, then
+  # Import > From file: the dialog's Browse opens the file dialog, where the path of a small
+  # staff list in the session's home is typed; the server's rows come back marked: a PIN
+  # with a letter (invalid), a name and a card number already on the demo site and a name and
+  # a card number twice in the file (conflicts).
+  printf '%s\r\n' "Mary Ann,Jones,4711," "Ann,Lee,,40000" "Tom,Berg,12a4," "Lena,Novak,,90210" \
+    "Mary Ann,Jones,,90210" "Quinn,Moreau,5120,77031" >"$HOME/staff.csv"
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "Door"
+  wait_demo "AxisAcsCtrler" 30 || true
+  settle 15
+  move_slowly $((x + ${HOLDER_TAB_X:-240})) $((y + ${HOLDER_TAB_Y:-135}))
+  xdotool click 1
+  sleep 3
+  settle 10
+  # The Import menu button of the tab's button bar, then its first entry, From file.
+  xdotool mousemove $((x + ${HOLDER_IMPORT_X:-417})) $((y + ${HOLDER_IMPORT_Y:-153})) click 1
+  sleep 2
+  [ -n "${HOLDER_PROBE:-}" ] && shot door-import-probe-menu
+  xdotool mousemove $((x + ${HOLDER_FROM_FILE_X:-425})) $((y + ${HOLDER_FROM_FILE_Y:-185})) click 1
+  sleep 3
+  settle 10
+  [ -n "${HOLDER_PROBE:-}" ] && shot door-import-probe-dialog
+  # The dialog opens over the door window; Browse is near its top left.
+  xdotool mousemove $((x + ${HOLDER_BROWSE_X:-326})) $((y + ${HOLDER_BROWSE_Y:-145})) click 1
+  sleep 3
+  settle 5
+  [ -n "${HOLDER_PROBE:-}" ] && shot door-import-probe-files
+  xdotool type --delay 40 "$HOME/staff.csv"
+  xdotool key Return
+  wait_demo "UploadCardHolder" 30 || true
+  sleep 2
+  # Onto the invalid PIN, so its reason shows.
+  move_slowly $((x + ${HOLDER_CELL_X:-560})) $((y + ${HOLDER_CELL_Y:-270}))
+  sleep 3
+  settle 10
+  shot door-cardholder-import
+  stop_client
+fi

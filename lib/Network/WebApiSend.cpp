@@ -3,6 +3,9 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 
+#include <QHttpMultiPart>
+#include <memory>
+
 
 int SendWebApi(const QString& api, const QString& method, int version, int serverId, const Json::Value& params,
                DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
@@ -28,6 +31,20 @@ int SendWebApiMultipart(const QString& api, const QString& method, int version, 
                         UlvoNetworkCallbackPtr callback)
 {
     return SendWebApiMultipart(api, method, version, serverId, multiPart, DestructiblePtr(), std::move(callback));
+}
+
+int SendWebApiMultipartOwned(const QString& api, const QString& method, int version, int serverId,
+                             QHttpMultiPart* multiPart, UlvoNetworkCallbackPtr callback)
+{
+    auto reqId = std::make_shared<int>(0);
+    auto release = [multiPart, reqId](int id) {
+        if (id == *reqId)
+            multiPart->deleteLater();
+    };
+    QObject::connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved, multiPart, release);
+    QObject::connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped, multiPart, release);
+    *reqId = SendWebApiMultipart(api, method, version, serverId, multiPart, std::move(callback));
+    return *reqId;
 }
 
 int SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback)

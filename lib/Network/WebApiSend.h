@@ -20,6 +20,10 @@ int SendWebApiMultipart(const QString& api, const QString& method, int version, 
                         DestructiblePtr custom, UlvoNetworkCallbackPtr callback);
 int SendWebApiMultipart(const QString& api, const QString& method, int version, int serverId, QHttpMultiPart* multiPart,
                         UlvoNetworkCallbackPtr callback);
+// An upload whose multipart object is deleted once the road has let go of the request
+// (answered, aborted or dropped from the queue), whatever becomes of the caller. GUI thread.
+int SendWebApiMultipartOwned(const QString& api, const QString& method, int version, int serverId,
+                             QHttpMultiPart* multiPart, UlvoNetworkCallbackPtr callback);
 int SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback);
 
 // Aborted requests never reach their callbacks. True when a queued request was

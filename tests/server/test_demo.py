@@ -1317,6 +1317,19 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(seen[-1], 100)
         self.assertEqual(seen, sorted(seen))
 
+    def test_door_app_reads_an_uploaded_cardholder_list(self):
+        boundary = "cardholder-list-boundary"
+        body = ("--%s\r\nContent-Disposition: form-data; name=\"cardHolderFile\"; filename=\"staff.csv\"\r\n"
+                "Content-Type: text/csv\r\n\r\nMary Ann,Lee,12,\r\n\r\nEve,Kim,,555,extra\r\n--%s--\r\n"
+                % (boundary, boundary)).encode()
+        url = self.base + "/webapi/entry.cgi?" + _encode(
+            {"api": _json("ULVO.Tarnwatch.AxisAcsCtrler"), "method": _json("UploadCardHolder"), "version": "1"})
+        request = urllib.request.Request(url, data=body, method="POST",
+                                         headers={"Content-Type": "multipart/form-data; boundary=" + boundary})
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+            answer = json.loads(reply.read())
+        self.assertEqual(answer["data"]["cardHolderData"], [["Mary Ann", "Lee", "12", ""], ["Eve", "Kim", "", "555"]])
+
 
 class TestDemoPosDevices(unittest.TestCase):
     """The POS device windows' calls change the site: a server of its own."""

@@ -5,7 +5,6 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/AddOns/AddOnsReplies.h"
@@ -105,15 +104,8 @@ bool UploadPage::UploadQvk(const QString& path)
     body->setParent(multiPart);
     multiPart->append(part);
     // The body lives until the network manager is done with the request, whatever becomes of the page.
-    auto reqId = std::make_shared<int>(0);
-    auto release = [multiPart, reqId](int id) {
-        if (id == *reqId)
-            multiPart->deleteLater();
-    };
-    connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved, multiPart, release);
-    connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped, multiPart, release);
-    *reqId = SendWebApiMultipart(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Upload"), 1, 0, multiPart,
-                                 MakeCustomCallback(this, &UploadPage::UploadCallback));
+    const int reqId = SendWebApiMultipartOwned(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Upload"), 1, 0,
+                                               multiPart, MakeCustomCallback(this, &UploadPage::UploadCallback));
     if (wizard) {
         wizard->SetMaskText(TranslateTextKey("tq_common_uploading"));
         wizard->SlotMask(true);
@@ -125,7 +117,7 @@ bool UploadPage::UploadQvk(const QString& path)
     loop.exec();
     m_pLoop = nullptr;
     if (m_blAborted) {
-        AbortReq(*reqId);
+        AbortReq(reqId);
         return true;
     }
     if (wizard) {

@@ -12,7 +12,6 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
@@ -391,17 +390,10 @@ void ImageSelectorWidget::SlotUploadImage(const QString& strPath)
     imagePart.setBodyDevice(file);
     multiPart->append(imagePart);
 
-    auto reqId = std::make_shared<int>(0);
-    auto release = [multiPart, reqId](int id) {
-        if (id == *reqId)
-            multiPart->deleteLater();
-    };
-    connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved, multiPart, release);
-    connect(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqDropped, multiPart, release);
     m_pUpload = multiPart;
     m_strUploadPath = strPath;
-    *reqId = SendWebApiMultipart(kImageApi, QStringLiteral("Upload"), 1, 0, multiPart,
-                                 MakeCustomCallback(this, &ImageSelectorWidget::UploadImageCallback));
+    SendWebApiMultipartOwned(kImageApi, QStringLiteral("Upload"), 1, 0, multiPart,
+                             MakeCustomCallback(this, &ImageSelectorWidget::UploadImageCallback));
 }
 
 void ImageSelectorWidget::UploadImageCallback(bool blSuccess, const Json::Value& data)

@@ -18,6 +18,11 @@
       blocked flag turns over), SaveCardHolder / AddCardHolder {"arrayJson": [record]} (a
       "photo" data URL becomes a stored photo; a duplicate name or card fails with 519)
     SyncAllCtrlerCardHolder, ImportCardHolder, BatEditCardHolder: a process, answered {"pid"}
+      (an import's "importCardHdrList" must be a list of objects of text members; its rows are
+      added, a row whose card number or full name is taken replaces that cardholder's fields)
+    UploadCardHolder: the multipart part "cardHolderFile" (a text file up to 64 KiB) read as
+      CSV, answered {"cardHolderData": [[four texts], ...]} (blank lines left out, short rows
+      padded); no such part 101, a file too large or unreadable as CSV 400
     GetActProgress {"pid"}: the next value of the progress sequence; ActProgressDone {"pid"}
     RetrieveLastCard {"idPtId", "ctrlerId"}: the "last_card" of the site
     BatEditCardHolder {"srcCardHolderId", "attrConditionMask" ("department,validTo"),
@@ -26,6 +31,8 @@
       malformed id fails with 400
 A cardholder's "status" follows from it: 2 blocked, 1 past its enabled "valid_until", else 0.
 """
+import csv
+import io
 import json
 import time
 import urllib.parse
@@ -239,6 +246,44 @@ def save(page, params, adding):
     return {"success": True}
 
 
+IMPORT_MEMBERS = ("first_name", "last_name", "pin", "card_num")
+
+
+def upload(ctx):
+    parts = [p for p in ctx.record.get("multipart", []) if p.get("name") == "cardHolderFile" and p.get("filename")]
+    if not parts:
+        return {"success": False, "error": {"code": 101}}
+    text = parts[0].get("text")
+    if not isinstance(text, str):
+        return {"success": False, "error": {"code": 400}}
+    rows = []
+    try:
+        for row in csv.reader(io.StringIO(text.lstrip("\ufeff"), newline="")):
+            if not any(cell.strip() for cell in row):
+                continue
+            rows.append((row + [""] * 4)[:4])
+    except csv.Error:
+        return {"success": False, "error": {"code": 400}}
+    return {"success": True, "data": {"cardHolderData": rows}}
+
+
+def import_rows(page, params):
+    rows = _json(params.get("importCardHdrList"))
+    if not isinstance(rows, list) or not all(isinstance(r, dict) and all(isinstance(r.get(k), str)
+                                                                         for k in IMPORT_MEMBERS) for r in rows):
+        return False
+    for row in rows:
+        fields = {k: row[k] for k in IMPORT_MEMBERS}
+        name = full_name(fields["first_name"], fields["last_name"])
+        same = [r for r in page["cardholders"]
+                if (fields["card_num"] and r.get("card_num") == fields["card_num"]) or r.get("name") == name]
+        if same:
+            same[0].update(fields, name=name)
+        else:
+            page["cardholders"].append(normalize(page, dict(fields, name=name)))
+    return True
+
+
 def start_process(page, kind, params):
     pid = page["next_pid"]
     page["next_pid"] += 1
@@ -307,6 +352,10 @@ async def cardholder(ctx):
         return {"success": True}
     if method in ("SaveCardHolder", "AddCardHolder"):
         return save(page, params, method == "AddCardHolder")
+    if method == "UploadCardHolder":
+        return upload(ctx)
+    if method == "ImportCardHolder" and not import_rows(page, params):
+        return {"success": False, "error": {"code": 400}}
     if method in ("SyncAllCtrlerCardHolder", "ImportCardHolder", "BatEditCardHolder"):
         return start_process(page, method, dict(params))
     if method == "GetActProgress":

@@ -85,6 +85,9 @@ async def _read_multipart(request, record):
         total += info["size"]
         if part.filename is None and len(kept) <= KEEP_TEXT_LIMIT:
             form[part.name or ""] = bytes(kept).decode("utf-8", "replace")
+        elif info["content_type"].startswith("text/") and len(kept) <= KEEP_TEXT_LIMIT:
+            # A small text file (an uploaded CSV list) is kept for the route that reads it.
+            info["text"] = bytes(kept).decode("utf-8", "replace")
         parts.append(info)
     record["multipart"] = parts
     record["form"] = form

@@ -40,9 +40,10 @@ QString HolderTabText(const char* key)
 template <class Button>
 Button* NewHolderEntry(QWidget* parent, const char* key)
 {
+    // Not hidden: a menu's layout keeps a widget hidden that was hidden on purpose, and the
+    // entry would never show in its menu.
     auto* button = new Button(parent);
     button->setText(HolderTabText(key));
-    button->hide();
     return button;
 }
 
@@ -91,6 +92,7 @@ DoorCardholderListTab::DoorCardholderListTab(QWidget* parent) : DoorAppTabWidget
     connect(m_pSortOrderGroup, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled), this,
             &DoorCardholderListTab::SlotSortButtonClicked);
     SlotUpdateButtonStatus();
+    connect(m_pFromFileItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotOpenImportDialog);
 }
 
 void DoorCardholderListTab::BuildButtons()
@@ -113,8 +115,9 @@ void DoorCardholderListTab::BuildButtons()
     m_pBlockMenu->InitMenu({m_pBlockItem, m_pUnblockItem});
     m_pImportMenu = new UlvoMenuButton(m_pBar);
     m_pImportMenu->setText(HolderTabText("cam_archiving_camera_import"));
+    m_pFromFileItem = NewHolderEntry<UlvoBaseButton>(m_pImportMenu, "tq_common_from_file");
     m_pFromCtrlersItem = NewHolderEntry<UlvoBaseButton>(m_pImportMenu, "tq_common_from_ctrlers");
-    m_pImportMenu->InitMenu({m_pFromCtrlersItem});
+    m_pImportMenu->InitMenu({m_pFromFileItem, m_pFromCtrlersItem});
     m_pBar->AddLeft(m_pAdd);
     m_pBar->AddLeft(m_pDelete);
     m_pBar->AddLeft(m_pEditMenu);
@@ -138,7 +141,8 @@ void DoorCardholderListTab::BuildButtons()
     for (QWidget* w : {static_cast<QWidget*>(m_pBlockMenu), static_cast<QWidget*>(m_pBlockItem),
                        static_cast<QWidget*>(m_pUnblockItem)})
         w->setEnabled(HasAdvancedPriv(kBlockPriv));
-    for (QWidget* w : {static_cast<QWidget*>(m_pImportMenu), static_cast<QWidget*>(m_pFromCtrlersItem)})
+    for (QWidget* w : {static_cast<QWidget*>(m_pImportMenu), static_cast<QWidget*>(m_pFromCtrlersItem),
+                       static_cast<QWidget*>(m_pFromFileItem)})
         w->setEnabled(HasAdvancedPriv(kImportPriv));
     m_pEditBatchItem->setEnabled(HasAdvancedPriv(kEditPriv));
     connect(m_pEditBatchItem, &QPushButton::clicked, this, &DoorCardholderListTab::SlotBatchEdit);

@@ -29,6 +29,7 @@ class DoorCardholderEditor;
 class DoorCardholderWizard;
 class DoorCardholderFilter;
 class CardholderBatchEditWizard;
+class DoorCardholderImportDialog;
 
 // The cardholder tab of the door app: the cardholders of the app's server, 50 a page, in
 // status categories, sorted by a chosen field and narrowed by the filter pop-up; with add,
@@ -107,6 +108,9 @@ public:
     UlvoBaseButton* GetEditBatchItem() const { return m_pEditBatchItem; }
     // The batch edit wizard SlotBatchEdit opened last, while it is open.
     CardholderBatchEditWizard* GetBatchWizard() const;
+    UlvoBaseButton* GetFromFileItem() const { return m_pFromFileItem; }
+    // The import dialog SlotOpenImportDialog opened last, while it is open.
+    DoorCardholderImportDialog* GetImportDialog() const;
 
 signals:
     void SigUpdateProgress(int);
@@ -125,6 +129,7 @@ public slots:
     void SlotFilterChanged();
     void SlotResultClose();
     void SlotBatchEdit();
+    void SlotOpenImportDialog();
 
 private:
     void BuildButtons();
@@ -181,4 +186,6 @@ private:
     Scheduler m_scheduler;
     UlvoBaseButton* m_pEditBatchItem = nullptr;
     QPointer<CardholderBatchEditWizard> m_pBatchWizard;
+    UlvoBaseButton* m_pFromFileItem = nullptr;
+    QPointer<DoorCardholderImportDialog> m_pImportDialog;
 };

@@ -17,6 +17,7 @@ QObject* NewTestDoorCardholderList();
 QObject* NewTestDoorCardholderEditor();
 QObject* NewTestDoorCardholderWizard();
 QObject* NewTestDoorCardholderBatch();
+QObject* NewTestDoorCardholderImport();
 
 int main(int argc, char** argv)
 {
@@ -28,10 +29,11 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> wizard(NewTestDoorControllerWizard()), editor(NewTestDoorControllerEditor());
     std::unique_ptr<QObject> cardholders(NewTestDoorCardholderList()), cardholderEditor(NewTestDoorCardholderEditor()),
         cardholderWizard(NewTestDoorCardholderWizard());
-    std::unique_ptr<QObject> cardholderBatch(NewTestDoorCardholderBatch());
+    std::unique_ptr<QObject> cardholderBatch(NewTestDoorCardholderBatch()), cardholderImport(NewTestDoorCardholderImport());
     return RunTestObjects(argc, argv, {rangePlay.get(), records.get(), controllers.get(), rules.get(), advanced.get(),
                                        logCenter.get(), wizard.get(), editor.get(), cardholders.get(),
-                                       cardholderEditor.get(), cardholderWizard.get(), cardholderBatch.get()}) == 0
+                                       cardholderEditor.get(), cardholderWizard.get(), cardholderBatch.get(),
+                                       cardholderImport.get()}) == 0
                ? 0
                : 1;
 }

@@ -1,0 +1,310 @@
+#include "main/app/Door/CardholderTab/DoorCardholderImportChecks.h"
+
+#include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Widget/UlvoLineEditValidators.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Door/DoorRecords.h"
+#include "main/desktop/DoorAccessTables.h"
+
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <vector>
+
+namespace DoorCardholderImport {
+namespace {
+// The marks one check run gives a cell; the first mark's message wins.
+struct CellMarks
+{
+    bool invalid = false;
+    bool conflict = false;
+    QString tip;
+};
+
+class MarkTable
+{
+public:
+    MarkTable(int rows) : m_marks(size_t(rows) * FILE_COLUMNS) {}
+    CellMarks& At(int row, int column) { return m_marks[size_t(row) * FILE_COLUMNS + size_t(column)]; }
+    bool Invalid(int row, int column) { return column >= 0 && At(row, column).invalid; }
+    void MarkInvalid(int row, int column, const QString& message)
+    {
+        CellMarks& cell = At(row, column);
+        if (!cell.tip.isEmpty())
+            return;
+        cell.invalid = true;
+        cell.tip = message;
+    }
+    void MarkConflict(int row, int column, const QString& message)
+    {
+        CellMarks& cell = At(row, column);
+        if (!cell.tip.isEmpty())
+            return;
+        cell.conflict = true;
+        cell.tip = message;
+    }
+
+private:
+    std::vector<CellMarks> m_marks;
+};
+
+QString CellText(const QStandardItemModel* model, int row, int column)
+{
+    if (column < 0)
+        return QString();
+    const QStandardItem* item = model->item(row, column);
+    return item ? item->data(ROLE_VALUE_TEXT).toString() : QString();
+}
+
+// The texts of one typed column, read once per run (empty for a type without a column).
+std::vector<QString> ColumnTexts(const QStandardItemModel* model, int rows, int column)
+{
+    std::vector<QString> texts(static_cast<size_t>(rows));
+    if (column >= 0)
+        for (int row = 0; row < rows; ++row)
+            texts[size_t(row)] = CellText(model, row, column);
+    return texts;
+}
+
+// Writes a role only when it changes: a check run over thousands of unchanged cells must
+// not flood the view with change signals.
+void Write(QStandardItem* item, int role, const QVariant& value)
+{
+    if (item->data(role) != value)
+        item->setData(value, role);
+}
+
+QString Text(const char* key)
+{
+    return GetTextByKey(QLatin1String(key));
+}
+} // namespace
+
+const QList<int>& DataTypes()
+{
+    static const QList<int> types{DoorCardholder::ROLE_FIRST_NAME, DoorCardholder::ROLE_LAST_NAME,
+                                  DoorCardholder::ROLE_PIN, DoorCardholder::ROLE_CARD_NUM};
+    return types;
+}
+
+std::string RecordKey(int type)
+{
+    const auto& keys = DoorCardholderRoleKeys();
+    const auto it = keys.find(type);
+    return it == keys.end() ? std::string() : it->second;
+}
+
+bool ReadRows(const Json::Value& data, QList<QStringList>* rows)
+{
+    rows->clear();
+    if (!data.isObject() || !data.isMember("cardHolderData") || !data["cardHolderData"].isArray())
+        return false;
+    for (const Json::Value& row : data["cardHolderData"]) {
+        if (!row.isArray())
+            continue;
+        QStringList cells;
+        for (Json::ArrayIndex i = 0; i < row.size() && cells.size() < FILE_COLUMNS; ++i) {
+            const Json::Value& cell = row[i];
+            cells.append(cell.isString() ? QString::fromStdString(cell.asString()).trimmed() : QString());
+        }
+        while (cells.size() < FILE_COLUMNS)
+            cells.append(QString());
+        rows->append(cells);
+    }
+    return true;
+}
+
+QList<QStandardItem*> MakeRow(const QStringList& cells)
+{
+    QList<QStandardItem*> items;
+    for (int column = 0; column < MODEL_COLUMNS; ++column) {
+        auto* item = new QStandardItem;
+        item->setEditable(false);
+        if (column < FILE_COLUMNS) {
+            item->setData(cells.value(column), ROLE_VALUE_TEXT);
+            item->setData(int(CELL_ALIGNMENT), Qt::TextAlignmentRole);
+            item->setData(false, ROLE_INVALID_VALUE);
+        }
+        items.append(item);
+    }
+    return items;
+}
+
+void FillModel(QStandardItemModel* model, const QList<QStringList>& rows)
+{
+    model->removeRows(0, model->rowCount());
+    for (const QStringList& row : rows)
+        model->appendRow(MakeRow(row));
+}
+
+QString ExistingCardText(const QVariant& value)
+{
+    switch (value.type()) {
+    case QVariant::String: return value.toString();
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong: return value.toString();
+    case QVariant::Double: {
+        // A number the server wrote as JSON double: whole numbers keep their digits.
+        const double number = value.toDouble();
+        return number == double(qint64(number)) ? QString::number(qint64(number)) : QString();
+    }
+    default: return QString();
+    }
+}
+
+bool CheckTypeChoice(const QList<int>& types, QList<bool>* legal)
+{
+    legal->clear();
+    QHash<int, int> counts;
+    for (int type : types) {
+        legal->append(true);
+        if (type != TYPE_NONE)
+            ++counts[type];
+    }
+    bool doubled = false;
+    for (int i = 0; i < types.size(); ++i) {
+        if (types.at(i) != TYPE_NONE && counts.value(types.at(i)) > 1) {
+            (*legal)[i] = false;
+            doubled = true;
+        }
+    }
+    if (doubled)
+        return false;
+    const bool names = counts.contains(DoorCardholder::ROLE_FIRST_NAME) && counts.contains(DoorCardholder::ROLE_LAST_NAME);
+    const bool credential = counts.contains(DoorCardholder::ROLE_PIN) || counts.contains(DoorCardholder::ROLE_CARD_NUM);
+    if (names && credential)
+        return true;
+    for (bool& flag : *legal)
+        flag = false;
+    return false;
+}
+
+void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const NameSet& existingNames,
+               const QSet<QString>& existingCards, UlvoLineEditValidator* numeric)
+{
+    const int rows = model->rowCount();
+    const int first = columnTypes.indexOf(DoorCardholder::ROLE_FIRST_NAME);
+    const int last = columnTypes.indexOf(DoorCardholder::ROLE_LAST_NAME);
+    const int pin = columnTypes.indexOf(DoorCardholder::ROLE_PIN);
+    const int card = columnTypes.indexOf(DoorCardholder::ROLE_CARD_NUM);
+    MarkTable marks(rows);
+    const std::vector<QString> firsts = ColumnTexts(model, rows, first);
+    const std::vector<QString> lasts = ColumnTexts(model, rows, last);
+    const std::vector<QString> pins = ColumnTexts(model, rows, pin);
+    const std::vector<QString> cardTexts = ColumnTexts(model, rows, card);
+
+    const QString nameNeeded = Text("axis_access_controller_validation_failed_user_info");
+    for (int row = 0; row < rows; ++row) {
+        if (!firsts[size_t(row)].isEmpty() || !lasts[size_t(row)].isEmpty())
+            continue;
+        for (int column : {first, last})
+            if (column >= 0)
+                marks.MarkInvalid(row, column, nameNeeded);
+    }
+
+    const QString duplicate = Text("axis_access_controller_duplicate_card_info");
+    QHash<QPair<QString, QString>, int> nameCounts;
+    for (const auto& name : existingNames)
+        nameCounts.insert(name, 1);
+    for (int row = 0; row < rows; ++row)
+        if (!marks.Invalid(row, first) && !marks.Invalid(row, last))
+            ++nameCounts[qMakePair(firsts[size_t(row)], lasts[size_t(row)])];
+    for (int row = 0; row < rows; ++row) {
+        if (marks.Invalid(row, first) || marks.Invalid(row, last))
+            continue;
+        if (nameCounts.value(qMakePair(firsts[size_t(row)], lasts[size_t(row)])) <= 1)
+            continue;
+        for (int column : {first, last})
+            if (column >= 0)
+                marks.MarkConflict(row, column, duplicate);
+    }
+
+    // PIN first, then the card number: a row needs one of them, and only the cells up to the
+    // first filled one are checked for digits.
+    const QString credentialNeeded = Text("axis_access_controller_validation_failed_cardnumber");
+    for (int row = 0; row < rows; ++row) {
+        QList<int> walked;
+        bool found = false;
+        for (int column : {pin, card}) {
+            if (column < 0)
+                continue;
+            walked.append(column);
+            const QString& text = column == pin ? pins[size_t(row)] : cardTexts[size_t(row)];
+            QString error;
+            if (numeric && !numeric->Validate(text, error))
+                marks.MarkInvalid(row, column, error);
+            if (!text.isEmpty()) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            for (int column : walked)
+                marks.MarkInvalid(row, column, credentialNeeded);
+    }
+
+    // Card numbers clash by their text. A row without a card number (one with a PIN only)
+    // clashes with nobody: counting the empty text would mark every such row and the
+    // "ignore" choice would then leave them all out.
+    if (card >= 0) {
+        QHash<QString, int> cardCounts;
+        for (const QString& number : existingCards)
+            if (!number.isEmpty())
+                cardCounts.insert(number, 1);
+        for (int row = 0; row < rows; ++row) {
+            const QString& text = cardTexts[size_t(row)];
+            if (!text.isEmpty() && !marks.Invalid(row, card))
+                ++cardCounts[text];
+        }
+        for (int row = 0; row < rows; ++row) {
+            const QString& text = cardTexts[size_t(row)];
+            if (!text.isEmpty() && !marks.Invalid(row, card) && cardCounts.value(text) > 1)
+                marks.MarkConflict(row, card, duplicate);
+        }
+    }
+
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < FILE_COLUMNS; ++column) {
+            QStandardItem* item = model->item(row, column);
+            if (!item)
+                continue;
+            const CellMarks& cell = marks.At(row, column);
+            Write(item, ROLE_INVALID_VALUE, cell.invalid);
+            Write(item, ROLE_DUPLICATE_VALUE, cell.conflict);
+            Write(item, Qt::ToolTipRole, cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip));
+        }
+    }
+}
+
+bool HasMark(const QStandardItemModel* model, int role)
+{
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < FILE_COLUMNS; ++column)
+            if (const QStandardItem* item = model->item(row, column))
+                if (item->data(role).toBool())
+                    return true;
+    return false;
+}
+
+Json::Value BuildImportList(const QStandardItemModel* model, const QList<int>& columnTypes, int option)
+{
+    Json::Value list(Json::arrayValue);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        Json::Value object(Json::objectValue);
+        bool leftOut = false;
+        for (int type : DataTypes()) {
+            const int column = columnTypes.indexOf(type);
+            const QStandardItem* item = column >= 0 ? model->item(row, column) : nullptr;
+            if (option != 0 && item && item->data(ROLE_DUPLICATE_VALUE).toBool()) {
+                leftOut = true;
+                break;
+            }
+            object[RecordKey(type)] = item ? item->data(ROLE_VALUE_TEXT).toString().toStdString() : std::string();
+        }
+        if (!leftOut)
+            list.append(object);
+    }
+    return list;
+}
+} // namespace DoorCardholderImport
