@@ -173,6 +173,8 @@ private slots:
     void selectionFiltersStore();
     void pollUpdatesInPlace();
     void dayReplyWithExtraMembers();
+    void rebuildsShowOnlyTheNewReply();
+    void countClickAfterPollsOpensOnce();
     void secondLevelAndBack();
 
     void pollParams_data();
@@ -736,6 +738,75 @@ void TestGuiCategory::dayReplyWithExtraMembers()
     QCOMPARE(dayRow->childCount(), 2);
     QCOMPARE(tree->GetSelectedKey(), pm);
     QCOMPARE(panel.GetSelectedCount(), 4);
+}
+
+void TestGuiCategory::rebuildsShowOnlyTheNewReply()
+{
+    TestDesktopHost host;
+    TestPage page;
+    auto store = MakeStore();
+    auto* panel = new UlvoCategory(host.m_pArea);
+    Wire(*panel, page, store, "date");
+    panel->SetManualStoreLoad(true);
+    panel->resize(300, 400);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
+    QSignalSpy selected(panel, &UlvoCategory::SigEntrySelected);
+    const QString day = DateItemKey(QStringLiteral("2024/03/05"), QString());
+    const QString am = DateItemKey(QStringLiteral("2024/03/05"), QStringLiteral("am"));
+    panel->Callback(true, J(R"({"date": {"-1": 5, "2024/03/05": {"-1": 4, "am": 1, "pm": 3},
+        "2024/03/04": {"-1": 1, "am": 1, "pm": 0}}})"), Json::Value(), DestructiblePtr());
+    UlvoCategoryTreeWidget* tree = panel->GetTree();
+    QVERIFY(panel->ApplyKeyword(am));
+    QCOMPARE(selected.count(), 1);
+    QTreeWidgetItem* oldDay = tree->GetItemCache().value(day);
+    QVERIFY(oldDay->isExpanded());
+    // A right click waits for the selection's load; the rebuild below drops that row.
+    Click(tree, tree->GetItemCache().value(DateItemKey(QStringLiteral("2024/03/04"), QString())), Qt::RightButton);
+    QCOMPARE(tree->currentItem()->data(CATEG_COL_ENTRY, Qt::UserRole).toString(), QStringLiteral("2024/03/04"));
+    const int afterClick = selected.count();
+
+    // Each reply shows its own rows only, selects the kept key (or falls back) and sends
+    // no selection of its own; the tree then answers a click exactly once.
+    for (int round = 0; round < 3; ++round) {
+        panel->StoreSelectedKey();
+        panel->Callback(true, J(R"({"date": {"-1": 2, "2024/03/06": {"-1": 2, "am": 2, "pm": 0}}})"), Json::Value(),
+                        DestructiblePtr());
+        tree = panel->GetTree();
+        QVERIFY(tree && tree->isVisible());
+        QCOMPARE(RowKeys(tree), (QStringList{"-1", DateItemKey(QStringLiteral("2024/03/06"), QString())}));
+        QCOMPARE(tree->GetItemCache().size(), 4);
+        QVERIFY(!tree->GetItemCache().contains(day));
+        QVERIFY(!tree->GetHoverItem());
+        QVERIFY(!tree->topLevelItem(1)->isExpanded());
+        QCOMPARE(tree->GetSelectedKey(), QStringLiteral("-1"));
+    }
+    // The menu asked for before the rebuilds does not open over the new rows.
+    tree->SlotAfterEntryLoad();
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(selected.count(), afterClick);
+    Click(tree, tree->topLevelItem(1));
+    QCOMPARE(selected.count(), afterClick + 1);
+    QCOMPARE(GetJsonString(panel->GetSelectedEntryJson(), "entry", ""), std::string("2024/03/06"));
+}
+
+void TestGuiCategory::countClickAfterPollsOpensOnce()
+{
+    TestStoreAccess stores(R"({"cms": true, "servers": [{"id": 3, "name": "Recorder three"}]})");
+    TestPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    Wire(panel, page, store, "server");
+    panel.SetLevelMode(1);
+    panel.SetFirstLevel(true);
+    QSignalSpy changed(&panel, &UlvoCategory::SigChangeCategory);
+    panel.Callback(true, J(R"({"server": {"-1": 3, "0": 1, "3": 2}})"), Json::Value(), DestructiblePtr());
+    // Polls build the same tree again, twice.
+    panel.UpdateCateg(J(R"({"server": {"-1": 4, "0": 2, "3": 2}})"), 5);
+    panel.UpdateCateg(J(R"({"server": {"-1": 5, "0": 3, "3": 2}})"), 6);
+    emit panel.GetTree()->SigAfterTreeCountTextSelected(3);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(panel.IsSecondLevel());
 }
 
 void TestGuiCategory::secondLevelAndBack()
