@@ -335,9 +335,11 @@ void UlvoCategory::BuildTree(const std::string& key, int timestamp)
             m_pTree->SetLockOwner(m_pLockOwner);
     }
     m_pTree->SetTreeMode(m_nTreeMode);
-    if (m_nLevelMode == 1 && m_nLevel == 1)
-        connect(m_pTree, &UlvoCategoryTreeWidget::SigAfterTreeCountTextSelected, this,
-                [this](int hbId) { SlotChangeToSecondLevel(hbId); }, Qt::UniqueConnection);
+    // Once per tree: a lambda is never a unique connection, and a poll builds the same tree
+    // again, which would open the second level once per build for one click.
+    if (m_nLevelMode == 1 && m_nLevel == 1 && !m_countClick)
+        m_countClick = connect(m_pTree, &UlvoCategoryTreeWidget::SigAfterTreeCountTextSelected, this,
+                               [this](int hbId) { SlotChangeToSecondLevel(hbId); });
     int index = 0;
     const auto sortFunc = m_pDelegate ? m_pDelegate->GetEntrySortFunc()
                                       : std::function<bool(const std::string&, const std::string&)>();

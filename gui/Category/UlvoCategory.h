@@ -119,6 +119,7 @@ private:
     Json::Value m_categoryData;
     Json::Value m_lastParams;
     UlvoCategoryTreeWidget* m_pTree = nullptr;
+    QMetaObject::Connection m_countClick;
     UlvoContextMenu* m_pContextMenu;
     QMap<QString, QMap<QString, int>> m_entryTextIds;
     QMap<QString, QMap<QString, QString>> m_entryTexts;

@@ -140,6 +140,14 @@ void UlvoCategoryTreeWidget::UpdateEntry(const std::string& categoryKey, const s
         if (member == "-1")
             continue;
         const QString childKey = ItemKey(m_treeKey, member, entryName);
+        // A member keyed like its own row cannot be a sub-row: the cache holds one row per
+        // key, and reusing the row under itself would make it its own child. For a day that
+        // is every member but its halves (a server may send the day's bounds beside them).
+        if (childKey == key) {
+            ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG2, "Member [%s] of entry [%s] is not a sub-entry",
+                     member.c_str(), entryName.c_str());
+            continue;
+        }
         QTreeWidgetItem* child = PlaceRow(childKey, row, childIndex++);
         const Json::Value& value = entry[member];
         WriteRow(child, EntryText(m_treeKey, member), value.isInt() ? value.asInt() : 0);

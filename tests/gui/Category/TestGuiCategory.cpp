@@ -160,6 +160,8 @@ private slots:
     void treeContextMenuAfterLoad();
     void treeDirtyRowAsksFirst();
     void treeDeletedRowsForgotten();
+    void treeIgnoresMembersKeyedLikeTheirRow_data();
+    void treeIgnoresMembersKeyedLikeTheirRow();
 
     void countRequestParams_data();
     void countRequestParams();
@@ -170,6 +172,9 @@ private slots:
     void keywordSelectsAndLoadsBySelection();
     void selectionFiltersStore();
     void pollUpdatesInPlace();
+    void dayReplyWithExtraMembers();
+    void rebuildsShowOnlyTheNewReply();
+    void countClickAfterPollsOpensOnce();
     void secondLevelAndBack();
 
     void pollParams_data();
@@ -427,6 +432,63 @@ void TestGuiCategory::treeDeletedRowsForgotten()
     QCOMPARE(tree->GetSelectedKey(), QStringLiteral("-1"));
 }
 
+void TestGuiCategory::treeIgnoresMembersKeyedLikeTheirRow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("childTexts");
+    QTest::addColumn<QList<int>>("childCounts");
+    // A day's sub-rows are its halves; any other member has the day's own item key.
+    QTest::newRow("day with its bounds") << "date" << "2024/03/05"
+        << R"({"-1": 4, "am": 1, "pm": 3, "from_start": 1709593200, "from_end": 1709679600})"
+        << QStringList{"00 - 12", "12 - 24"} << QList<int>{1, 3};
+    QTest::newRow("day with a text member") << "date" << "2024/03/05" << R"({"-1": 4, "am": 4, "note": "x", "pm": 0})"
+                                            << QStringList{"00 - 12", "12 - 24"} << QList<int>{4, 0};
+    QTest::newRow("day with bounds only") << "date" << "2024/03/05" << R"({"-1": 2, "from_start": 1, "from_end": 2})"
+                                          << QStringList{} << QList<int>{};
+    QTest::newRow("entry holding its own name") << "camera" << "3" << R"({"-1": 5, "3": 2, "7": 3})"
+                                                << QStringList{"7"} << QList<int>{3};
+}
+
+void TestGuiCategory::treeIgnoresMembersKeyedLikeTheirRow()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QStringList, childTexts);
+    QFETCH(QList<int>, childCounts);
+    const std::string category = key.toStdString();
+    const std::string name = entry.toStdString();
+    const Json::Value data = J(value.toUtf8().constData());
+    UlvoCategoryTreeWidget tree;
+    // Three builds: new rows, then the cached ones again and again.
+    for (int stamp = 1; stamp <= 3; ++stamp) {
+        tree.UpdateEntry(category, "-1", J(R"({"-1": 9})"), 0, stamp, false);
+        tree.UpdateEntry(category, name, data, 1, stamp, false);
+        tree.RemoveDeletedEntries();
+        QCOMPARE(tree.topLevelItemCount(), 2);
+        QTreeWidgetItem* row = tree.topLevelItem(1);
+        QCOMPARE(row->data(CATEG_COL_ENTRY, Qt::UserRole).toString(), entry);
+        QCOMPARE(row->data(CATEG_COL_COUNT, Qt::UserRole).toInt(), EntryCount(data));
+        QStringList texts;
+        QList<int> counts;
+        for (int c = 0; c < row->childCount(); ++c) {
+            QVERIFY(row->child(c) != row);
+            texts << row->child(c)->data(CATEG_COL_TEXT, Qt::UserRole).toString();
+            counts << row->child(c)->data(CATEG_COL_COUNT, Qt::UserRole).toInt();
+        }
+        QCOMPARE(texts, childTexts);
+        QCOMPARE(counts, childCounts);
+        QCOMPARE(tree.GetItemCache().size(), 2 + childTexts.size());
+    }
+    const QString rowKey = ItemKey(category, name, name);
+    QVERIFY(tree.SelectByKey(rowKey, false));
+    QCOMPARE(tree.currentItem(), tree.topLevelItem(1));
+    QCOMPARE(QString::fromStdString(GetJsonString(tree.GetSelectedJson(), "entry", "")), entry);
+    QCOMPARE(GetJsonInt(tree.GetSelectedJson(), "count", -2), EntryCount(data));
+}
+
 void TestGuiCategory::countRequestParams_data()
 {
     QTest::addColumn<int>("levelMode");
@@ -640,6 +702,111 @@ void TestGuiCategory::pollUpdatesInPlace()
     panel.UpdateCateg(J(R"({"cam_status": {"-1": 3, "1": 2, "12": 1}})"), 6);
     panel.UpdateCateg(J(R"({"date": {"-1": 3}})"), 7);
     QCOMPARE(Row(tree, QStringLiteral("1"))->data(CATEG_COL_STAMP, Qt::UserRole).toInt(), 5);
+}
+
+void TestGuiCategory::dayReplyWithExtraMembers()
+{
+    TestPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    Wire(panel, page, store, "date");
+    panel.SetManualStoreLoad(true);
+    // A count reply whose days also carry their bounds: read, bounds not shown as rows.
+    const char* reply = R"({"date": {"-1": 6,
+        "2024/03/05": {"-1": 4, "am": 1, "pm": 3, "from_start": 1709593200, "from_end": 1709679600},
+        "2024/03/04": {"-1": 2, "am": 2, "pm": 0, "from_start": 1709506800, "from_end": 1709593200}}, "total": 6})";
+    QSignalSpy loaded(&panel, &UlvoCategory::SigLoad);
+    panel.Callback(true, J(reply), Json::Value(), DestructiblePtr());
+    QCOMPARE(loaded.count(), 1);
+    UlvoCategoryTreeWidget* tree = panel.GetTree();
+    QVERIFY(tree);
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->GetItemCache().size(), 7);
+    const QString day = DateItemKey(QStringLiteral("2024/03/05"), QString());
+    const QString pm = DateItemKey(QStringLiteral("2024/03/05"), QStringLiteral("pm"));
+    QVERIFY(panel.ApplyKeyword(pm));
+    QCOMPARE(GetJsonString(panel.GetSelectedEntryJson(), "time_duration", ""), std::string("pm"));
+    QCOMPARE(panel.GetSelectedCount(), 3);
+    // The same shape polled in place: rows kept, the selected half still selected.
+    QTreeWidgetItem* dayRow = tree->GetItemCache().value(day);
+    panel.UpdateCateg(J(R"({"date": {"-1": 7,
+        "2024/03/05": {"-1": 5, "am": 1, "pm": 4, "from_start": 1709593200, "from_end": 1709679600}}, "total": 7})"),
+                      5);
+    QCOMPARE(panel.GetTree(), tree);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->GetItemCache().value(day), dayRow);
+    QCOMPARE(dayRow->childCount(), 2);
+    QCOMPARE(tree->GetSelectedKey(), pm);
+    QCOMPARE(panel.GetSelectedCount(), 4);
+}
+
+void TestGuiCategory::rebuildsShowOnlyTheNewReply()
+{
+    TestDesktopHost host;
+    TestPage page;
+    auto store = MakeStore();
+    auto* panel = new UlvoCategory(host.m_pArea);
+    Wire(*panel, page, store, "date");
+    panel->SetManualStoreLoad(true);
+    panel->resize(300, 400);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
+    QSignalSpy selected(panel, &UlvoCategory::SigEntrySelected);
+    const QString day = DateItemKey(QStringLiteral("2024/03/05"), QString());
+    const QString am = DateItemKey(QStringLiteral("2024/03/05"), QStringLiteral("am"));
+    panel->Callback(true, J(R"({"date": {"-1": 5, "2024/03/05": {"-1": 4, "am": 1, "pm": 3},
+        "2024/03/04": {"-1": 1, "am": 1, "pm": 0}}})"), Json::Value(), DestructiblePtr());
+    UlvoCategoryTreeWidget* tree = panel->GetTree();
+    QVERIFY(panel->ApplyKeyword(am));
+    QCOMPARE(selected.count(), 1);
+    QTreeWidgetItem* oldDay = tree->GetItemCache().value(day);
+    QVERIFY(oldDay->isExpanded());
+    // A right click waits for the selection's load; the rebuild below drops that row.
+    Click(tree, tree->GetItemCache().value(DateItemKey(QStringLiteral("2024/03/04"), QString())), Qt::RightButton);
+    QCOMPARE(tree->currentItem()->data(CATEG_COL_ENTRY, Qt::UserRole).toString(), QStringLiteral("2024/03/04"));
+    const int afterClick = selected.count();
+
+    // Each reply shows its own rows only, selects the kept key (or falls back) and sends
+    // no selection of its own; the tree then answers a click exactly once.
+    for (int round = 0; round < 3; ++round) {
+        panel->StoreSelectedKey();
+        panel->Callback(true, J(R"({"date": {"-1": 2, "2024/03/06": {"-1": 2, "am": 2, "pm": 0}}})"), Json::Value(),
+                        DestructiblePtr());
+        tree = panel->GetTree();
+        QVERIFY(tree && tree->isVisible());
+        QCOMPARE(RowKeys(tree), (QStringList{"-1", DateItemKey(QStringLiteral("2024/03/06"), QString())}));
+        QCOMPARE(tree->GetItemCache().size(), 4);
+        QVERIFY(!tree->GetItemCache().contains(day));
+        QVERIFY(!tree->GetHoverItem());
+        QVERIFY(!tree->topLevelItem(1)->isExpanded());
+        QCOMPARE(tree->GetSelectedKey(), QStringLiteral("-1"));
+    }
+    // The menu asked for before the rebuilds does not open over the new rows.
+    tree->SlotAfterEntryLoad();
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(selected.count(), afterClick);
+    Click(tree, tree->topLevelItem(1));
+    QCOMPARE(selected.count(), afterClick + 1);
+    QCOMPARE(GetJsonString(panel->GetSelectedEntryJson(), "entry", ""), std::string("2024/03/06"));
+}
+
+void TestGuiCategory::countClickAfterPollsOpensOnce()
+{
+    TestStoreAccess stores(R"({"cms": true, "servers": [{"id": 3, "name": "Recorder three"}]})");
+    TestPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    Wire(panel, page, store, "server");
+    panel.SetLevelMode(1);
+    panel.SetFirstLevel(true);
+    QSignalSpy changed(&panel, &UlvoCategory::SigChangeCategory);
+    panel.Callback(true, J(R"({"server": {"-1": 3, "0": 1, "3": 2}})"), Json::Value(), DestructiblePtr());
+    // Polls build the same tree again, twice.
+    panel.UpdateCateg(J(R"({"server": {"-1": 4, "0": 2, "3": 2}})"), 5);
+    panel.UpdateCateg(J(R"({"server": {"-1": 5, "0": 3, "3": 2}})"), 6);
+    emit panel.GetTree()->SigAfterTreeCountTextSelected(3);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(panel.IsSecondLevel());
 }
 
 void TestGuiCategory::secondLevelAndBack()
