@@ -37,9 +37,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -51,6 +53,9 @@ constexpr int kCamera = 12;
 constexpr int kDay = 1718150400;
 constexpr int kStart = kDay + 3600;
 
+// Sleeps in the event loop between checks: processEvents with a time limit returns at once
+// when nothing is queued, and polling that way would burn a whole core on the GUI thread,
+// counted in the search's processor time.
 bool WaitFor(int ms, const std::function<bool()>& done)
 {
     QElapsedTimer waited;
@@ -58,7 +63,9 @@ bool WaitFor(int ms, const std::function<bool()>& done)
     while (!done()) {
         if (waited.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     return true;
 }
