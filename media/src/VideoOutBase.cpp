@@ -281,7 +281,6 @@ void VideoOutThread::Execute()
         return;
     }
     VideoOutBase* out = m_pObj;
-    const int displayAll = m_pRegistry ? m_pRegistry->GetDisplayAll() : 0;
     Clock* clock = out->GetClock();
     int late = 0;
     while (WaitEvent(0) != WAIT_STOP) {
@@ -335,7 +334,10 @@ void VideoOutThread::Execute()
             show = true;
             late = 0;
         }
-        if (displayAll == 1)
+        // Read for each picture: the smart search asks for every picture only after its first
+        // seek has shown a frame, i.e. while this thread already runs, and a paused player
+        // resumes on the same thread.
+        if (m_pRegistry && m_pRegistry->GetDisplayAll() == 1)
             show = true;
         if (show) {
             out->ClearStep();

@@ -181,6 +181,7 @@ private slots:
 
     void videoOutPoolAndQueue();
     void videoOutLateRule();
+    void videoOutShowsAllWhenAskedWhileRunning();
     void videoOutNetworkPauseDrops();
 
     void decodeFixture_data();
@@ -927,6 +928,42 @@ void TestMedia::videoOutLateRule()
     QTRY_COMPARE(sink.ShownCount() + sink.DroppedCount(), 7);
     QCOMPARE(sink.ShownCount(), 1);
     QCOMPARE(sink.ShownPictures().at(0).time, int64_t(4));
+    out.Close();
+}
+
+// The smart search asks for every picture after its first seek has shown a frame, while the
+// output thread already runs: from then on late pictures are shown, not dropped.
+void TestMedia::videoOutShowsAllWhenAskedWhileRunning()
+{
+    GlobalInfoBase reg;
+    Clock* clock = reg.GetClock();
+    Block anchor;
+    anchor.m_Pts = 100000000; // 100 s
+    clock->CorrectTimeFile(&anchor, Clock::VIDEO);
+    VideoOutMem out(&reg);
+    out.Open();
+    RecordingPicSink sink;
+    out.SetPicCtrl(&sink);
+    QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
+    auto pushLate = [&](int64_t t) {
+        OutPicture* pic = out.GetEmptyPicture();
+        QVERIFY(pic);
+        pic->m_Time = t;
+        int w = 16, h = 8;
+        QVERIFY(out.LockPicture(pic, &w, &h, 0, 0));
+        out.UnlockPicture(pic);
+        pic->m_Pts = (100000 - 3000 + t) * int64_t(1000);
+        pic->m_Session = clock->GetSession();
+        out.Ready4Display(pic);
+    };
+    pushLate(0);
+    QTRY_COMPARE(sink.DroppedCount(), 1);
+    reg.SetDisplayAll(1);
+    for (int i = 1; i <= 5; ++i)
+        pushLate(i);
+    QTRY_COMPARE(sink.ShownCount() + sink.DroppedCount(), 6);
+    QCOMPARE(sink.DroppedCount(), 1);
+    QCOMPARE(sink.ShownCount(), 5);
     out.Close();
 }
 

@@ -1,10 +1,11 @@
 // The smart search over one recording: the Smart Search window plays a recording of the
 // local test server at its search rate through the client's motion analytics inside a zone
 // over the whole picture, from its first picture to the end of the day's recordings.
-// Printed: the process's processor time per picture the search's player decoded (counted at
-// the player's picture hook), beside plain FFmpeg (libavformat, libavcodec on one thread,
-// swscale to BGRA) decoding the same file in the same run, and their ratio. Nothing is
-// asserted.
+// Printed: the process's processor time per picture the search's player decoded (counted
+// where the decoder hands a filled picture to the player's output), beside plain FFmpeg
+// (libavformat, libavcodec on one thread, swscale to BGRA) decoding the same file in the same
+// run, and their ratio; also how many of those pictures reached the player's picture hook
+// (the analytics) and the time per picture of the file. Nothing is asserted.
 //
 //   bench_smartsearch [--size WxH] [--seconds s]
 //
@@ -29,15 +30,18 @@
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
 #include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -49,6 +53,9 @@ constexpr int kCamera = 12;
 constexpr int kDay = 1718150400;
 constexpr int kStart = kDay + 3600;
 
+// Sleeps in the event loop between checks: processEvents with a time limit returns at once
+// when nothing is queued, and polling that way would burn a whole core on the GUI thread,
+// counted in the search's processor time.
 bool WaitFor(int ms, const std::function<bool()>& done)
 {
     QElapsedTimer waited;
@@ -56,7 +63,9 @@ bool WaitFor(int ms, const std::function<bool()>& done)
     while (!done()) {
         if (waited.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     return true;
 }
@@ -162,6 +171,7 @@ public:
 struct Run
 {
     int pictures = 0;
+    long long decoded = 0;
     double cpuSeconds = 0;
     double wallSeconds = 0;
 };
@@ -203,6 +213,8 @@ Run SearchWindow(int seconds)
     QElapsedTimer wall;
     wall.start();
     CMediaPlayer* player = window.GetView()->GetPlayer();
+    auto* decoder = dynamic_cast<UlvoMpeg4Player*>(player);
+    const long long decoded0 = decoder ? decoder->GetDecodedPictureCount() : 0;
     CountingHook counter;
     window.GetPlayButton()->click();
     if (window.GetPlayState() != 0 || !player) {
@@ -226,6 +238,7 @@ Run SearchWindow(int seconds)
     if (player->GetMediaDataProcess() == &counter)
         player->SetMediaDataProcess(counter.inner.load());
     run.pictures = counter.pictures.load();
+    run.decoded = decoder ? decoder->GetDecodedPictureCount() - decoded0 : 0;
     window.Deactivate();
     return run;
 }
@@ -264,15 +277,21 @@ int main(int argc, char** argv)
                 size.height(), seconds, kFps);
     const Run plain = PlainDecode(QDir(media).filePath(RecordingName(size, seconds)));
     const Run ours = SearchWindow(seconds);
-    if (ours.pictures == 0 || plain.pictures == 0)
+    if (ours.decoded == 0 || plain.pictures == 0)
         return 1;
-    const double oursUs = ours.cpuSeconds / ours.pictures * 1e6;
+    const double oursUs = ours.cpuSeconds / ours.decoded * 1e6;
     const double plainUs = plain.cpuSeconds / plain.pictures * 1e6;
-    std::printf("  search:       %8.1f us CPU per picture (%d of the file's %d pictures, %.1f s CPU, %.1f s wall)\n",
-                oursUs, ours.pictures, plain.pictures, ours.cpuSeconds, ours.wallSeconds);
+    const double fileUs = ours.cpuSeconds / plain.pictures * 1e6;
+    std::printf("  search:       %8.1f us CPU per decoded picture (%lld decoded of the file's %d pictures, %.1f s CPU, "
+                "%.1f s wall)\n",
+                oursUs, ours.decoded, plain.pictures, ours.cpuSeconds, ours.wallSeconds);
+    std::printf("                %d pictures reached the analytics hook (%.1f us CPU per hooked picture)\n",
+                ours.pictures, ours.pictures > 0 ? ours.cpuSeconds / ours.pictures * 1e6 : 0.0);
+    std::printf("                %8.1f us CPU per picture of the file\n", fileUs);
     std::printf("  plain FFmpeg: %8.1f us CPU per picture (%d pictures, %.1f s CPU, %.1f s wall)\n", plainUs,
                 plain.pictures, plain.cpuSeconds, plain.wallSeconds);
-    std::printf("  ratio %.2f (goal 1.5)\n", plainUs > 0 ? oursUs / plainUs : 0.0);
+    std::printf("  ratio %.2f per decoded picture (goal 1.5); %.2f per picture of the file\n",
+                plainUs > 0 ? oursUs / plainUs : 0.0, plainUs > 0 ? fileUs / plainUs : 0.0);
     std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
     return 0;
 }

@@ -666,9 +666,10 @@ int UlvoMpeg4Player::DoPicUnlock()
 {
     QMutexLocker lock(&m_PicMutex);
     VideoPic* p = m_DecodePool.TakeLocked();
-    if (p)
+    if (p) {
         m_pShowImgList.append(p);
-    else
+        m_DecodedPictures.fetch_add(1, std::memory_order_relaxed);
+    } else
         PLAYER_LOG(LOG_DEBUG3, "Failed to get image for m_pShowImgList!");
     return PIC_OK;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <atomic>
 
 class MediaAgent;
 class UlvoMpeg4Player;
@@ -82,6 +83,9 @@ public:
     void SetClearViewOnStop(bool clear) { m_bClearViewOnStop = clear; }
     void SetDisplayAllPictures(int on);
     MediaAgent* GetAgent() const { return m_pAgent; }
+    // Pictures the decoder has filled and handed to the output since the player was made,
+    // whether the output then showed them or dropped them as late.
+    long long GetDecodedPictureCount() const { return m_DecodedPictures.load(std::memory_order_relaxed); }
 
     bool ConnectAgentStopSignal(QObject* receiver, const char* slot, Qt::ConnectionType type);
     bool ConnectStatusChangeSignal(QObject* receiver, const char* slot, Qt::ConnectionType type);
@@ -112,6 +116,7 @@ private:
 
     bool m_bClearViewOnStop = true;
     QMutex m_PicMutex;
+    std::atomic<long long> m_DecodedPictures{0};
     QRecursiveMutex m_ApiMutex;
     QWidget* m_pPlainWidget = nullptr;
     QPointer<VideoView> m_pVideoView;
