@@ -180,7 +180,6 @@ private slots:
         QCOMPARE(newest.data(TRANS_ROLE_TRANSACTION_ID).toInt(), 500 + kDeskCount);
 
         // "More" on the third row opens the detail window with that transaction's text.
-        const QModelIndex third = history->GetModel()->index(2, 0);
         UlvoListView* view = history->GetListView();
         const QModelIndex shownThird = view->model()->index(2, 0);
         // The row as the list paints it (whatever else the desktop shows over it).

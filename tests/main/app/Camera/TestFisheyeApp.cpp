@@ -74,12 +74,6 @@ QJsonArray RegionsSent()
     const QJsonObject params = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Save");
     return QJsonDocument::fromJson(params["regions"].toString().toUtf8()).array();
 }
-
-int BottomCode(FisheyeApp* app)
-{
-    return app->GetBottomBar()->property("statusCode").isValid() ? app->GetBottomBar()->property("statusCode").toInt()
-                                                                 : -1;
-}
 } // namespace
 
 class TestFisheyeApp : public QObject

@@ -175,8 +175,8 @@ void TestTransRecord::timeTextOfRowUsesServerClock()
 {
     TimeInfo* time = GlobalStore::GetTimeInfo();
     QVERIFY(time);
-    const qint64 nowSecs = 1773000000;
-    time->SetClock([nowSecs] { return nowSecs * 1000; });
+    constexpr qint64 nowSecs = 1773000000;
+    time->SetClock([] { return nowSecs * 1000; });
     QStandardItemModel model;
     auto* item = new QStandardItem;
     item->setData(int(nowSecs - 60), TRANS_ROLE_BEGIN_TMSTMP);
