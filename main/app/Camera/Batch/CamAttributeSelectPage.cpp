@@ -27,7 +27,7 @@ CamAttributeSelectPage::CamAttributeSelectPage(int goldCamId) : m_goldCamId(gold
     connect(m_modeBar.menuButton, &UlvoMenuButton::SigToggled, this, &CamAttributeSelectPage::SlotSetFormMode);
     connect(m_modeBar.editItem, &QPushButton::clicked, this, &CamAttributeSelectPage::SlotEditMode);
     connect(m_modeBar.previewItem, &QPushButton::clicked, this, &CamAttributeSelectPage::SlotPreviewMode);
-    ConnectCamBatchModeBar(m_modeBar, m_table);
+    ConnectBatchModeBar(m_modeBar, m_table);
     m_table->SetFilterTextBar(m_modeBar.filter, GetTextByKey(QStringLiteral("camera_no_attribute_available")));
     layout->addWidget(m_modeBar.bar);
     layout->addWidget(m_table);
@@ -82,15 +82,15 @@ void CamAttributeSelectPage::SlotUpdatePageTitle()
 
 void CamAttributeSelectPage::SlotEditMode()
 {
-    SetCamBatchFormMode(m_modeBar, m_table, 0);
+    SetBatchFormMode(m_modeBar, m_table, 0);
 }
 
 void CamAttributeSelectPage::SlotPreviewMode()
 {
-    SetCamBatchFormMode(m_modeBar, m_table, 1);
+    SetBatchFormMode(m_modeBar, m_table, 1);
 }
 
 void CamAttributeSelectPage::SlotSetFormMode(int Mode)
 {
-    SetCamBatchFormMode(m_modeBar, m_table, Mode);
+    SetBatchFormMode(m_modeBar, m_table, Mode);
 }

@@ -11,19 +11,10 @@
 #include "main/app/Camera/Batch/CamSelectTable.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
-#include <QButtonGroup>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
-UlvoTickButton* MakeModeItem(const char* textKey, bool checkable, QWidget* parent)
-{
-    auto* item = new UlvoTickButton(parent);
-    item->SetElidedText(GetTextByKey(QLatin1String(textKey)));
-    item->setCheckable(checkable);
-    return item;
-}
-
 QVBoxLayout* MakePageContent(UlvoWizardPage* page, QWidget** content)
 {
     *content = new QWidget(page);
@@ -36,40 +27,11 @@ QVBoxLayout* MakePageContent(UlvoWizardPage* page, QWidget** content)
 
 CamBatchModeBar MakeCamBatchModeBar(QWidget* parent)
 {
+    auto* filter = new UlvoFilterTextBar(parent);
     CamBatchModeBar bar;
-    bar.bar = new UlvoButtonBar(parent);
-    bar.menuButton = new UlvoMenuButton(bar.bar);
-    bar.filter = new UlvoFilterTextBar(bar.bar);
-    bar.editItem = MakeModeItem("tq_common_edit_mode", true, bar.menuButton);
-    bar.previewItem = MakeModeItem("tq_common_preview_mode", true, bar.menuButton);
-    bar.collapseItem = MakeModeItem("tq_common_collapse_all", false, bar.menuButton);
-    bar.expandItem = MakeModeItem("tq_common_expand_all", false, bar.menuButton);
-    bar.menuButton->InitMenu({bar.editItem, bar.previewItem, nullptr, bar.collapseItem, bar.expandItem});
-    bar.menuButton->SetItemList({0, 1});
-    bar.menuButton->SetButtonType(2);
-    auto* group = new QButtonGroup(bar.menuButton);
-    group->setExclusive(true);
-    group->addButton(bar.editItem);
-    group->addButton(bar.previewItem);
-    bar.bar->AddRight(bar.filter);
-    bar.bar->AddRight(bar.menuButton);
-    bar.editItem->setChecked(true);
-    bar.menuButton->SetCurrentIndex(0);
+    static_cast<UlvoBatchModeBar&>(bar) = MakeBatchModeBar(parent, filter);
+    bar.filter = filter;
     return bar;
-}
-
-void ConnectCamBatchModeBar(const CamBatchModeBar& bar, UlvoGroupTable* table)
-{
-    QObject::connect(bar.expandItem, &QPushButton::clicked, table, &UlvoGroupTable::SlotExpandAll);
-    QObject::connect(bar.collapseItem, &QPushButton::clicked, table, &UlvoGroupTable::SlotCollapseAll);
-}
-
-void SetCamBatchFormMode(const CamBatchModeBar& bar, UlvoGroupTable* table, int mode)
-{
-    const int shown = mode != 0 ? 1 : 0;
-    bar.menuButton->SetCurrentIndex(shown);
-    (shown ? bar.previewItem : bar.editItem)->setChecked(true);
-    table->SetMode(shown);
 }
 
 UlvoWordWrapLabel* MakeCamBatchTipLabel(const QString& textKey, QWidget* parent)
@@ -95,7 +57,7 @@ CamCameraSelectPage::CamCameraSelectPage(int sourceCamId) : m_sourceCamId(source
     connect(m_modeBar.menuButton, &UlvoMenuButton::SigToggled, this, &CamCameraSelectPage::SlotSetFormMode);
     connect(m_modeBar.editItem, &QPushButton::clicked, this, &CamCameraSelectPage::SlotEditMode);
     connect(m_modeBar.previewItem, &QPushButton::clicked, this, &CamCameraSelectPage::SlotPreviewMode);
-    ConnectCamBatchModeBar(m_modeBar, m_table);
+    ConnectBatchModeBar(m_modeBar, m_table);
     connect(m_table, &CamSelectTable::SigBeforeRefresh, this, &CamCameraSelectPage::SlotMask);
     connect(m_table, &CamSelectTable::SigRefreshed, this, &CamCameraSelectPage::SlotUnmask);
     SetPageContent(content);
@@ -141,17 +103,17 @@ void CamCameraSelectPage::SlotUnmask()
 
 void CamCameraSelectPage::SlotEditMode()
 {
-    SetCamBatchFormMode(m_modeBar, m_table, 0);
+    SetBatchFormMode(m_modeBar, m_table, 0);
 }
 
 void CamCameraSelectPage::SlotPreviewMode()
 {
-    SetCamBatchFormMode(m_modeBar, m_table, 1);
+    SetBatchFormMode(m_modeBar, m_table, 1);
 }
 
 void CamCameraSelectPage::SlotSetFormMode(int Mode)
 {
-    SetCamBatchFormMode(m_modeBar, m_table, Mode);
+    SetBatchFormMode(m_modeBar, m_table, Mode);
 }
 
 CamMultiSelectPage::CamMultiSelectPage(const CamSearchFilterParams& filter) : m_filter(filter)

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Grid/UlvoBatchModeBar.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
@@ -17,21 +18,11 @@ class UlvoWordWrapLabel;
 // The bar above the batch edit's grouped tables: a filter box at the right and, left of it,
 // a split mode button whose menu offers edit mode, preview mode, collapse all and expand all
 // (the two modes exclusive, edit checked at start; the button's left part cycles them).
-struct CamBatchModeBar
+struct CamBatchModeBar : UlvoBatchModeBar
 {
-    UlvoButtonBar* bar = nullptr;
-    UlvoMenuButton* menuButton = nullptr;
-    UlvoTickButton* editItem = nullptr;
-    UlvoTickButton* previewItem = nullptr;
-    UlvoTickButton* collapseItem = nullptr;
-    UlvoTickButton* expandItem = nullptr;
     UlvoFilterTextBar* filter = nullptr;
 };
 CamBatchModeBar MakeCamBatchModeBar(QWidget* parent);
-// Wires the bar to the table: the expand and collapse items to the table's slots.
-void ConnectCamBatchModeBar(const CamBatchModeBar& bar, UlvoGroupTable* table);
-// Shows the menu item of the mode and puts the table in it (not 0 reads as preview).
-void SetCamBatchFormMode(const CamBatchModeBar& bar, UlvoGroupTable* table, int mode);
 // The "*" tip line under the batch edit's tables.
 UlvoWordWrapLabel* MakeCamBatchTipLabel(const QString& textKey, QWidget* parent);
 

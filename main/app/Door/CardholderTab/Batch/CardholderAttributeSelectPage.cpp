@@ -20,12 +20,12 @@ CardholderAttributeSelectPage::CardholderAttributeSelectPage(const QMap<int, QVa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pFilterText = new UlvoFilterTextBar(content);
-    m_modeBar = MakeCardholderBatchModeBar(content, m_pFilterText);
+    m_modeBar = MakeBatchModeBar(content, m_pFilterText);
     m_pTable = new CardholderAttributeTable(content, 0, m_sourceData);
     connect(m_modeBar.menuButton, &UlvoMenuButton::SigToggled, this, &CardholderAttributeSelectPage::SlotSetFormMode);
     connect(m_modeBar.editItem, &QPushButton::clicked, this, &CardholderAttributeSelectPage::SlotEditMode);
     connect(m_modeBar.previewItem, &QPushButton::clicked, this, &CardholderAttributeSelectPage::SlotPreviewMode);
-    ConnectCardholderBatchModeBar(m_modeBar, m_pTable);
+    ConnectBatchModeBar(m_modeBar, m_pTable);
     m_pTable->SetFilterTextBar(m_pFilterText, GetTextByKey(QStringLiteral("camera_no_attribute_available")));
     layout->addWidget(m_modeBar.bar);
     layout->addWidget(m_pTable);
@@ -64,15 +64,15 @@ void CardholderAttributeSelectPage::SlotUnmask()
 
 void CardholderAttributeSelectPage::SlotEditMode()
 {
-    SetCardholderBatchFormMode(m_modeBar, m_pTable, 0);
+    SetBatchFormMode(m_modeBar, m_pTable, 0);
 }
 
 void CardholderAttributeSelectPage::SlotPreviewMode()
 {
-    SetCardholderBatchFormMode(m_modeBar, m_pTable, 1);
+    SetBatchFormMode(m_modeBar, m_pTable, 1);
 }
 
 void CardholderAttributeSelectPage::SlotSetFormMode(int Mode)
 {
-    SetCardholderBatchFormMode(m_modeBar, m_pTable, Mode);
+    SetBatchFormMode(m_modeBar, m_pTable, Mode);
 }

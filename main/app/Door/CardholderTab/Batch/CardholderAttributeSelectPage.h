@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/Door/CardholderTab/Batch/CardholderBatchModeBar.h"
+#include "gui/Grid/UlvoBatchModeBar.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
 #include <QMap>
@@ -24,7 +24,7 @@ public:
 
     CardholderAttributeTable* GetTable() const { return m_pTable; }
     UlvoFilterTextBar* GetFilterTextBar() const { return m_pFilterText; }
-    const CardholderBatchModeBar& GetModeBar() const { return m_modeBar; }
+    const UlvoBatchModeBar& GetModeBar() const { return m_modeBar; }
 
 public slots:
     void SlotMask();
@@ -35,7 +35,7 @@ public slots:
 
 private:
     QMap<int, QVariant> m_sourceData;
-    CardholderBatchModeBar m_modeBar;
+    UlvoBatchModeBar m_modeBar;
     UlvoFilterTextBar* m_pFilterText = nullptr;
     CardholderAttributeTable* m_pTable = nullptr;
 };

@@ -28,7 +28,7 @@ CardholderSelectPage::CardholderSelectPage(const QMap<int, QVariant>& sourceData
     m_pFilterButton = new UlvoFilterButton(content);
     m_pFilterButton->setText(GetTextByKey(QStringLiteral("tq_common_common_search")));
     m_pFilterButton->setMinimumWidth(200);
-    m_modeBar = MakeCardholderBatchModeBar(content, m_pFilterButton);
+    m_modeBar = MakeBatchModeBar(content, m_pFilterButton);
     m_pFilter = new CardholderBatchEditFilter(this);
     m_pFilter->SetFilterButton(m_pFilterButton);
     m_pFilter->SetPopupOffset(m_pFilterButton->width());
@@ -39,7 +39,7 @@ CardholderSelectPage::CardholderSelectPage(const QMap<int, QVariant>& sourceData
     connect(m_modeBar.menuButton, &UlvoMenuButton::SigToggled, this, &CardholderSelectPage::SlotSetFormMode);
     connect(m_modeBar.editItem, &QPushButton::clicked, this, &CardholderSelectPage::SlotEditMode);
     connect(m_modeBar.previewItem, &QPushButton::clicked, this, &CardholderSelectPage::SlotPreviewMode);
-    ConnectCardholderBatchModeBar(m_modeBar, m_pTable);
+    ConnectBatchModeBar(m_modeBar, m_pTable);
     connect(m_pFilter, &CardholderBatchEditFilter::SigFilterParamChanged, this,
             &CardholderSelectPage::SlotFilterUpdateParams);
     connect(m_pConditionBar, &UlvoConditionBar::SigConditionBarClosed, this, &CardholderSelectPage::SlotConditionBarClosed);
@@ -169,15 +169,15 @@ void CardholderSelectPage::SlotUnmask()
 
 void CardholderSelectPage::SlotEditMode()
 {
-    SetCardholderBatchFormMode(m_modeBar, m_pTable, 0);
+    SetBatchFormMode(m_modeBar, m_pTable, 0);
 }
 
 void CardholderSelectPage::SlotPreviewMode()
 {
-    SetCardholderBatchFormMode(m_modeBar, m_pTable, 1);
+    SetBatchFormMode(m_modeBar, m_pTable, 1);
 }
 
 void CardholderSelectPage::SlotSetFormMode(int Mode)
 {
-    SetCardholderBatchFormMode(m_modeBar, m_pTable, Mode);
+    SetBatchFormMode(m_modeBar, m_pTable, Mode);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "main/app/Door/CardholderTab/Batch/CardholderBatchModeBar.h"
+#include "gui/Grid/UlvoBatchModeBar.h"
 #include "main/app/Door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
@@ -33,7 +33,7 @@ public:
     CardholderBatchEditFilter* GetFilter() const { return m_pFilter; }
     UlvoConditionBar* GetConditionBar() const { return m_pConditionBar; }
     UlvoFilterButton* GetFilterButton() const { return m_pFilterButton; }
-    const CardholderBatchModeBar& GetModeBar() const { return m_modeBar; }
+    const UlvoBatchModeBar& GetModeBar() const { return m_modeBar; }
 
 public slots:
     void SlotMask();
@@ -51,7 +51,7 @@ private:
 
     int m_nSourceId;
     bool m_blNeedLoad = true;
-    CardholderBatchModeBar m_modeBar;
+    UlvoBatchModeBar m_modeBar;
     UlvoFilterButton* m_pFilterButton = nullptr;
     CardholderBatchEditFilter* m_pFilter = nullptr;
     UlvoConditionBar* m_pConditionBar = nullptr;

@@ -1,4 +1,4 @@
-#include "main/app/Door/CardholderTab/Batch/CardholderBatchModeBar.h"
+#include "gui/Grid/UlvoBatchModeBar.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -18,9 +18,9 @@ UlvoTickButton* NewModeItem(const char* key, bool checkable, QWidget* parent)
 }
 } // namespace
 
-CardholderBatchModeBar MakeCardholderBatchModeBar(QWidget* parent, QWidget* rightMost)
+UlvoBatchModeBar MakeBatchModeBar(QWidget* parent, QWidget* rightMost)
 {
-    CardholderBatchModeBar bar;
+    UlvoBatchModeBar bar;
     bar.bar = new UlvoButtonBar(parent);
     bar.menuButton = new UlvoMenuButton(bar.bar);
     if (rightMost)
@@ -45,13 +45,13 @@ CardholderBatchModeBar MakeCardholderBatchModeBar(QWidget* parent, QWidget* righ
     return bar;
 }
 
-void ConnectCardholderBatchModeBar(const CardholderBatchModeBar& bar, UlvoGroupTable* table)
+void ConnectBatchModeBar(const UlvoBatchModeBar& bar, UlvoGroupTable* table)
 {
     QObject::connect(bar.expandItem, &QPushButton::clicked, table, &UlvoGroupTable::SlotExpandAll);
     QObject::connect(bar.collapseItem, &QPushButton::clicked, table, &UlvoGroupTable::SlotCollapseAll);
 }
 
-void SetCardholderBatchFormMode(const CardholderBatchModeBar& bar, UlvoGroupTable* table, int mode)
+void SetBatchFormMode(const UlvoBatchModeBar& bar, UlvoGroupTable* table, int mode)
 {
     const int shown = mode != 0 ? 1 : 0;
     bar.menuButton->SetCurrentIndex(shown);

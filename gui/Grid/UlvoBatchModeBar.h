@@ -8,7 +8,7 @@ class UlvoTickButton;
 
 // The mode menu of the batch edit pages: a split button switching between Edit mode and
 // Preview mode, with Collapse all and Expand all in its menu.
-struct CardholderBatchModeBar
+struct UlvoBatchModeBar
 {
     UlvoButtonBar* bar = nullptr;
     UlvoMenuButton* menuButton = nullptr;
@@ -18,9 +18,9 @@ struct CardholderBatchModeBar
     UlvoTickButton* expandItem = nullptr;
 };
 
-// The bar with its menu button (the caller adds its own filter control to the right first).
-CardholderBatchModeBar MakeCardholderBatchModeBar(QWidget* parent, QWidget* rightMost);
+// The bar with its menu button; the caller's filter control, if any, sits at its right end.
+UlvoBatchModeBar MakeBatchModeBar(QWidget* parent, QWidget* rightMost);
 // Expand all and Collapse all act on the table.
-void ConnectCardholderBatchModeBar(const CardholderBatchModeBar& bar, UlvoGroupTable* table);
+void ConnectBatchModeBar(const UlvoBatchModeBar& bar, UlvoGroupTable* table);
 // Any mode but 0 is preview mode; the menu and the table follow.
-void SetCardholderBatchFormMode(const CardholderBatchModeBar& bar, UlvoGroupTable* table, int mode);
+void SetBatchFormMode(const UlvoBatchModeBar& bar, UlvoGroupTable* table, int mode);
