@@ -1610,12 +1610,66 @@ if want transactions-devices || want transactions-history || want transactions-a
     sleep 2
     settle 10
     want transactions-detail && shot transactions-detail
+  fi
+  if want transactions-player; then
+    # The newest transactions are the live till's, without video; the player is shown on the
+    # newest recorded one: its receipt number (from the demo site's transactions) typed as the
+    # history filter's keyword leaves it alone in the list, its "More" opens the detail and
+    # the detail's play button the player, which plays its clip with the receipt over it.
+    port=$(sed -n 's/^demo server on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/client.log" | head -n 1)
+    receipt=$(python3 - "$port" <<'PY'
+import json, sys, urllib.request
+request = urllib.request.Request("http://127.0.0.1:%s/__test__/pos-site" % sys.argv[1], data=b"{}",
+                                 headers={"Content-Type": "application/json"})
+site = json.load(urllib.request.urlopen(request, timeout=10))
+texts = [[c.get("content", "") for c in t.get("content", [])] for t in site.get("transactions", [])]
+found = ""
+for record in sorted(site.get("transactions", []), key=lambda t: t["begin_tmstmp"]):
+    if not record.get("recording"):
+        continue
+    line = next((c.get("content", "") for c in record["content"] if c.get("content", "").startswith("Receipt")), "")
+    # The keyword has to leave this transaction alone in the list.
+    if line and sum(1 for t in texts if any(line in piece for piece in t)) == 1:
+        found = line
+print(found)
+PY
+)
+    [ -n "$receipt" ] || echo "no recorded transaction on the demo site"
+    # The detail window's close button, then the history's search box opens the filter.
+    move_slowly $((x + ${TRANS_DETAIL_CLOSE_X:-757})) $((y + ${TRANS_DETAIL_CLOSE_Y:-163}))
+    xdotool click 1
+    sleep 1
+    move_slowly $((x + ${TRANS_SEARCH_X:-868})) $((y + ${TRANS_SEARCH_Y:-166}))
+    xdotool click 1
+    sleep 2
+    settle 5
+    [ -n "${TRANS_PROBE:-}" ] && shot transactions-probe-filter
+    # The keyword entry's check box, its field and the filter's OK.
+    move_slowly $((x + ${TRANS_KEYWORD_BOX_X:-465})) $((y + ${TRANS_KEYWORD_BOX_Y:-464}))
+    xdotool click 1
+    move_slowly $((x + ${TRANS_KEYWORD_X:-564})) $((y + ${TRANS_KEYWORD_Y:-488}))
+    xdotool click 1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 60 "$receipt"
+    sleep 1
+    [ -n "${TRANS_PROBE:-}" ] && shot transactions-probe-keyword
+    move_slowly $((x + ${TRANS_FILTER_OK_X:-820})) $((y + ${TRANS_FILTER_OK_Y:-531}))
+    xdotool click 1
+    sleep 4
+    settle 10
+    [ -n "${TRANS_PROBE:-}" ] && shot transactions-probe-filtered
+    # The one row's "More", below the filter's condition bar.
+    move_slowly $((x + ${TRANS_FOUND_MORE_X:-905})) $((y + ${TRANS_FOUND_MORE_Y:-269}))
+    xdotool click 1
+    sleep 2
+    settle 10
+    [ -n "${TRANS_PROBE:-}" ] && shot transactions-probe-detail
     move_slowly $((x + ${TRANS_PLAY_X:-746})) $((y + ${TRANS_PLAY_Y:-506}))
     xdotool click 1
-    # The newest transactions have no recording: they play five seconds on the grey tile with
-    # their text, so the shot is taken inside those seconds (no settling on a ticking clock).
-    sleep 2
-    want transactions-player && shot transactions-player
+    # The clip streams in, the receipt is replayed over it; the shot is taken while it plays
+    # (a playing picture never settles).
+    sleep 7
+    shot transactions-player
   fi
   stop_client
 fi

@@ -7,6 +7,7 @@
 #include "lib/Tools/RunInThread.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/LogMasking.h"
+#include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/ImgProcess/ImgEnhanceParam.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
@@ -515,6 +516,12 @@ void SectionView::ApplyVideoRect()
     if (QLabel* icon = GetTransIconLabel()) {
         icon->setGeometry(m_VideoRect);
         icon->raise();
+    }
+    // A transaction's text is laid over the picture; left at its first size it would be a
+    // strip in the corner, under the picture.
+    if (TransOsdMsgWidget* text = GetTransOsdMsgWidget()) {
+        text->setGeometry(m_VideoRect);
+        text->raise();
     }
 }
 

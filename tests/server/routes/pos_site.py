@@ -6,6 +6,7 @@
       replaces (or, with "append", extends) the devices and transactions; missing members get
       defaults (a device: TCP, enabled, status 0; a transaction: completed, unlocked)
   POST /__test__/pos-site {}      answers the site as it is: {"devices": [...], "transactions": [...]}
+  POST /__test__/pos-site-report {"params": {...}}   the report page "DownloadLog" serves for them
 
   fixture handlers: "pos_dev_enum" (Enum: "start", "limit", "filterStatus" a number or an array),
   "pos_dev_count" (CountByCategory "pos_status"), "pos_dev_command" (Enable, Disable, Delete over
@@ -375,3 +376,12 @@ async def share_usage(ctx):
 @registry.handler("pos_share_list")
 async def share_list(ctx):
     return {"success": True, "data": {"sharelist": site(ctx.state)["shares"]}}
+
+
+@registry.control("pos-site-report")
+async def site_report(ctx):
+    """POST /__test__/pos-site-report {"params": {...}}: the page "DownloadLog" serves for these
+    parameters, so that a test can compare a saved report with it."""
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    params = body.get("params") if isinstance(body.get("params"), dict) else {}
+    return {"ok": True, "html": report_html(site(ctx.state), params)}

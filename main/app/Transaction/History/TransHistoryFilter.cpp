@@ -175,6 +175,12 @@ void TransHistoryFilter::SetFilterSource(const QVariant& source)
     m_committed = GetFilterParams();
 }
 
+void TransHistoryFilter::CommitEntries()
+{
+    Commit();
+    m_committed = GetFilterParams();
+}
+
 void TransHistoryFilter::SlotUpdateCommittedParams()
 {
     m_committed = GetFilterParams();

@@ -27,6 +27,9 @@ public:
     Json::Value GetCommittedParams() const { return m_committed; }
     // Selects the source, rebuilds the devices and commits both, announcing nothing.
     void SetFilterSource(const QVariant& source);
+    // Applies the entries as they are now (after a reset: no condition at all), announcing
+    // nothing.
+    void CommitEntries();
     void UpdateConditionBar(UlvoConditionBar* bar) override;
 
     UlvoSrcComboBox* GetSourceCombo() const { return m_pSource; }

@@ -354,6 +354,9 @@ void TransHistoryPage::SlotClearFilterResult()
     m_pConditionBar->hide();
     m_pConditionBar->Clear();
     m_pFilter->ResetToDefault();
+    // The reload below lists everything again: it must not ask with the conditions just
+    // cleared, which would stay applied with no condition bar to say so.
+    m_pFilter->CommitEntries();
     if (IsCmsHostMode())
         m_pCategory->SlotBackFirstLevel();
     else

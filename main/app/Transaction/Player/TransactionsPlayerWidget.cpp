@@ -1,5 +1,7 @@
 #include "main/app/Transaction/Player/TransactionsPlayerWidget.h"
 
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
@@ -82,6 +84,9 @@ void TransactionsPlayerWidget::PlaySections(bool)
     const QModelIndex row = GetCurrentRow();
     const bool recorded = CurrentEventId() > 0;
     SectionView* section = GetSection(GetCurrentSection());
+    // The tile's transaction button shows the text again if the operator had switched it off.
+    if (UlvoOsdPanel* osd = section ? section->GetOsdPanel() : nullptr)
+        osd->SetBtnChecked(OSD_BTN_TRANSACTION, true, false);
     if (TransOsdMsgWidget* overlay = section ? section->GetTransOsdMsgWidget() : nullptr) {
         const int hbId = row.data(TRANS_ROLE_HB_ID).toInt();
         const int posId = row.data(TRANS_ROLE_POS_ID).toInt();
