@@ -130,6 +130,7 @@ bool ServeTheCameraApps(UlvoTestServer& server)
                                               {"relay_port", false}, {"trigger_state", true}, {"name", "Lamp"}}}}};
         intercom[key] = QJsonObject{{"log", QJsonArray()}, {"door", 1}, {"arch", QJsonObject{{"kept_days", "30"}}}};
     }
+    intercom[QString::number(kRemoteIdThere)] = intercom[QString::number(kRemoteCam)];
     return !server.Control(QStringLiteral("camera-list"), QJsonObject()).isNull() &&
            !server.Control(QStringLiteral("camera-model"), QJsonObject{{"cameras", AppCameras()}}).isNull() &&
            !server.Control(QStringLiteral("ptz"), QJsonObject{{"cameras", ptz}}).isNull() &&
@@ -439,6 +440,14 @@ private slots:
         QCOMPARE(AppWindowOf(app, 1), first.data());
         QCOMPARE(winMgr->GetTopWindow(), first.data());
         QVERIFY(!ShownAppMsgBox());
+        // A minimised window comes back the same way.
+        QVERIFY(second->GetHeader()->GetMinButton());
+        second->GetHeader()->GetMinButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isVisible(), 5000);
+        QVERIFY(PressAppIcon(list, 2, app));
+        QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), 5000);
+        QCOMPARE(winMgr->GetTopWindow(), second.data());
+        QCOMPARE(AppWindowsOf(app).size(), 2);
 
         for (int camId = 3; camId <= 5; ++camId)
             QVERIFY(PressAppIcon(list, camId, app));
@@ -470,6 +479,29 @@ private slots:
                 QCOMPARE(request.toObject()["version"].toInt(), version);
                 QCOMPARE(request.toObject()["params"].toObject()[idKey].isString(), idAsText);
             }
+    }
+
+    // A recording server's intercom camera is opened by its id on that server, and its log is
+    // asked there through the central server; a second press raises the same window.
+    void remoteIntercomOpensByItsIdThere()
+    {
+        CamListWidget* list = OpenCameraWindow();
+        QVERIFY(list);
+        QVERIFY(PressAppIcon(list, kRemoteCam, CAM_APP_INTERCOM));
+        QPointer<IntercomApp> window = FindIntercomApp(kRemoteServer, kRemoteIdThere);
+        QVERIFY(window);
+        QVERIFY(!FindIntercomApp(0, kRemoteCam));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Intercom"),
+                                                    QStringLiteral("EnumLog"))
+                                      .isEmpty(),
+                                 10000);
+        const QJsonObject firstLoad =
+            m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Intercom"), QStringLiteral("EnumLog")).at(0).toObject();
+        QCOMPARE(firstLoad["inner"].toObject()["hbId"].toInt(), kRemoteServer);
+        QCOMPARE(RequestCamId(firstLoad["inner"].toObject()["params"].toObject(), QStringLiteral("cameraId")), kRemoteIdThere);
+        QVERIFY(PressAppIcon(list, kRemoteCam, CAM_APP_INTERCOM));
+        QCOMPARE(IntercomApp::OpenWindows().size(), 1);
+        QCOMPARE(m_dialog->GetWinMgr()->GetTopWindow(), window.data());
     }
 
     // The two-way audio window talks as soon as the camera's settings arrived: the test
