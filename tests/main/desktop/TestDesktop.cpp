@@ -1302,6 +1302,7 @@ QObject* NewCoreTablesTest();
 QObject* NewTrayMenusTest();
 QObject* NewWiringTest();
 QObject* NewTransactionsDesktopTest();
+QObject* NewCameraAppsFromListTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1351,10 +1352,11 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> wiring(NewWiringTest());
     // After the wiring test: it logs in with the program's hooks installed as well.
     std::unique_ptr<QObject> transactions(NewTransactionsDesktopTest());
+    std::unique_ptr<QObject> cameraApps(NewCameraAppsFromListTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
            RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
-           RunOwnFunctions(transactions.get(), argc, argv);
+           RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

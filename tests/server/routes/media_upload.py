@@ -7,7 +7,10 @@ is read as it arrives; the payload is what follows the head of the one multipart
   POST /__test__/raw-uploads {"close": true}  also close every open upload connection
 Each upload: "query", "bytes" (all body bytes), "payload_bytes", "payload" (Base64 of
 the first 256 KiB of the payload), "open", "cookie" (the Cookie header), "seconds" (from
-the first body bytes to the last, for byte rates).
+the first body bytes to the last, for byte rates), "content_type" and "content_length"
+(the request's headers as sent), "part_head" (the body up to the payload, as text),
+"delimiters" (boundary lines inside the kept payload) and "pcm" (the first 64 payload bytes
+expanded from G.711 mu-law to 16-bit samples, bias 132).
 """
 import base64
 import time
@@ -19,6 +22,14 @@ from tarnserver import registry
 UPLOAD_PATH = "/webapi/" + "_" * 55 + "entry.cgi"
 PART_HEAD_END = b"application/octet-stream\r\n\r\n"
 KEEP = 256 * 1024
+BOUNDARY = b"-----------ULVOMULTIPART_BOUNDARY-----------"
+
+
+def mulaw_to_linear(value):
+    """G.711 mu-law expansion of one byte (bias 132), as the camera's speaker hears it."""
+    u = ~value & 0xFF
+    magnitude = (((u & 0x0F) << 3) + 132) << ((u & 0x70) >> 4)
+    return 132 - magnitude if u & 0x80 else magnitude - 132
 
 
 def _uploads(state):
@@ -30,7 +41,9 @@ async def raw_upload(ctx):
     request = ctx.request
     rec = {"query": request.query_string, "bytes": 0, "body": bytearray(), "open": True,
            "transport": request.transport, "cookie": request.headers.get("Cookie", ""),
-           "first": None, "last": None}
+           "first": None, "last": None,
+           "content_type": request.headers.get("Content-Type", ""),
+           "content_length": request.headers.get("Content-Length", "")}
     _uploads(ctx.state).append(rec)
     try:
         while True:
@@ -64,6 +77,11 @@ def _describe(rec):
         "open": rec["open"],
         "cookie": rec["cookie"],
         "seconds": (rec["last"] - rec["first"]) if rec["first"] is not None else 0.0,
+        "content_type": rec["content_type"],
+        "content_length": rec["content_length"],
+        "part_head": body[:head_size].decode("latin-1") if at >= 0 else "",
+        "delimiters": payload[:KEEP].count(BOUNDARY),
+        "pcm": [mulaw_to_linear(b) for b in payload[:64]],
     }
 
 
