@@ -65,12 +65,48 @@ std::vector<QString> ColumnTexts(const QStandardItemModel* model, int rows, int 
     return texts;
 }
 
-// Writes a role only when it changes: a check run over thousands of unchanged cells must
-// not flood the view with change signals.
-void Write(QStandardItem* item, int role, const QVariant& value)
+// Writes a mark only when it changes: a check run over thousands of unchanged cells must
+// not flood the view with change signals. Compared as what they are, not as variants.
+void WriteMark(QStandardItem* item, int role, bool value)
 {
-    if (item->data(role) != value)
+    const QVariant held = item->data(role);
+    if (held.userType() != QMetaType::Bool || held.toBool() != value)
         item->setData(value, role);
+}
+
+void WriteTip(QStandardItem* item, const QString& tip)
+{
+    const QVariant held = item->data(Qt::ToolTipRole);
+    if (tip.isEmpty()) {
+        if (held.isValid())
+            item->setData(QVariant(), Qt::ToolTipRole);
+    } else if (held.userType() != QMetaType::QString || held.toString() != tip) {
+        item->setData(tip, Qt::ToolTipRole);
+    }
+}
+
+// Only ASCII digits (or nothing): a text the number validator passes without a regular
+// expression match, which would cost more than the rest of a row's checks.
+bool IsDigitsOnly(const QString& text)
+{
+    for (const QChar unit : text)
+        if (unit.unicode() < '0' || unit.unicode() > '9')
+            return false;
+    return true;
+}
+
+// A name pair or card number of this run's rows, as views of the run's column texts: the
+// counts hash keys without taking a reference to every string.
+struct NameKey
+{
+    QStringView first;
+    QStringView last;
+    bool operator==(const NameKey& other) const { return first == other.first && last == other.last; }
+};
+
+uint qHash(const NameKey& key, uint seed = 0) noexcept
+{
+    return qHash(key.first, seed) ^ (qHash(key.last, seed) * 31u);
 }
 
 QString Text(const char* key)
@@ -203,17 +239,23 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
                 marks.MarkInvalid(row, column, nameNeeded);
     }
 
+    // A pair counts once for the server's cardholders (looked up once per pair, not copied
+    // into the counts on every run) and once for each row with valid name cells.
     const QString duplicate = Text("axis_access_controller_duplicate_card_info");
-    QHash<QPair<QString, QString>, int> nameCounts;
-    for (const auto& name : existingNames)
-        nameCounts.insert(name, 1);
-    for (int row = 0; row < rows; ++row)
-        if (!marks.Invalid(row, first) && !marks.Invalid(row, last))
-            ++nameCounts[qMakePair(firsts[size_t(row)], lasts[size_t(row)])];
+    auto namesValid = [&](int row) { return !marks.Invalid(row, first) && !marks.Invalid(row, last); };
+    auto nameKey = [&](int row) { return NameKey{firsts[size_t(row)], lasts[size_t(row)]}; };
+    QHash<NameKey, int> nameCounts;
+    nameCounts.reserve(rows);
     for (int row = 0; row < rows; ++row) {
-        if (marks.Invalid(row, first) || marks.Invalid(row, last))
+        if (!namesValid(row))
             continue;
-        if (nameCounts.value(qMakePair(firsts[size_t(row)], lasts[size_t(row)])) <= 1)
+        int& count = nameCounts[nameKey(row)];
+        if (count == 0 && existingNames.contains(qMakePair(firsts[size_t(row)], lasts[size_t(row)])))
+            count = 1;
+        ++count;
+    }
+    for (int row = 0; row < rows; ++row) {
+        if (!namesValid(row) || nameCounts.value(nameKey(row)) <= 1)
             continue;
         for (int column : {first, last})
             if (column >= 0)
@@ -224,15 +266,16 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
     // first filled one are checked for digits.
     const QString credentialNeeded = Text("axis_access_controller_validation_failed_cardnumber");
     for (int row = 0; row < rows; ++row) {
-        QList<int> walked;
+        int walked[2];
+        int walkedCount = 0;
         bool found = false;
         for (int column : {pin, card}) {
             if (column < 0)
                 continue;
-            walked.append(column);
+            walked[walkedCount++] = column;
             const QString& text = column == pin ? pins[size_t(row)] : cardTexts[size_t(row)];
             QString error;
-            if (numeric && !numeric->Validate(text, error))
+            if (numeric && !IsDigitsOnly(text) && !numeric->Validate(text, error))
                 marks.MarkInvalid(row, column, error);
             if (!text.isEmpty()) {
                 found = true;
@@ -240,28 +283,29 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
             }
         }
         if (!found)
-            for (int column : walked)
-                marks.MarkInvalid(row, column, credentialNeeded);
+            for (int i = 0; i < walkedCount; ++i)
+                marks.MarkInvalid(row, walked[i], credentialNeeded);
     }
 
     // Card numbers clash by their text. A row without a card number (one with a PIN only)
     // clashes with nobody: counting the empty text would mark every such row and the
     // "ignore" choice would then leave them all out.
     if (card >= 0) {
-        QHash<QString, int> cardCounts;
-        for (const QString& number : existingCards)
-            if (!number.isEmpty())
-                cardCounts.insert(number, 1);
+        auto counted = [&](int row) { return !cardTexts[size_t(row)].isEmpty() && !marks.Invalid(row, card); };
+        QHash<QStringView, int> cardCounts;
+        cardCounts.reserve(rows);
         for (int row = 0; row < rows; ++row) {
+            if (!counted(row))
+                continue;
             const QString& text = cardTexts[size_t(row)];
-            if (!text.isEmpty() && !marks.Invalid(row, card))
-                ++cardCounts[text];
+            int& count = cardCounts[QStringView(text)];
+            if (count == 0 && existingCards.contains(text))
+                count = 1;
+            ++count;
         }
-        for (int row = 0; row < rows; ++row) {
-            const QString& text = cardTexts[size_t(row)];
-            if (!text.isEmpty() && !marks.Invalid(row, card) && cardCounts.value(text) > 1)
+        for (int row = 0; row < rows; ++row)
+            if (counted(row) && cardCounts.value(QStringView(cardTexts[size_t(row)])) > 1)
                 marks.MarkConflict(row, card, duplicate);
-        }
     }
 
     for (int row = 0; row < rows; ++row) {
@@ -270,9 +314,9 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
             if (!item)
                 continue;
             const CellMarks& cell = marks.At(row, column);
-            Write(item, ROLE_INVALID_VALUE, cell.invalid);
-            Write(item, ROLE_DUPLICATE_VALUE, cell.conflict);
-            Write(item, Qt::ToolTipRole, cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip));
+            WriteMark(item, ROLE_INVALID_VALUE, cell.invalid);
+            WriteMark(item, ROLE_DUPLICATE_VALUE, cell.conflict);
+            WriteTip(item, cell.tip);
         }
     }
 }
