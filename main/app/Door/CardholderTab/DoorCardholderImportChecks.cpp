@@ -8,6 +8,8 @@
 
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace DoorCardholderImport {
@@ -95,18 +97,63 @@ bool IsDigitsOnly(const QString& text)
     return true;
 }
 
-// A name pair or card number of this run's rows, as views of the run's column texts: the
-// counts hash keys without taking a reference to every string.
+// A name pair of this run's rows, as views of the run's column texts.
 struct NameKey
 {
     QStringView first;
     QStringView last;
-    bool operator==(const NameKey& other) const { return first == other.first && last == other.last; }
 };
 
-uint qHash(const NameKey& key, uint seed = 0) noexcept
+uint HashOf(const NameKey& key)
 {
-    return qHash(key.first, seed) ^ (qHash(key.last, seed) * 31u);
+    return qHash(key.first) ^ (qHash(key.last) * 31u);
+}
+
+uint HashOf(QStringView key)
+{
+    return qHash(key);
+}
+
+int Compare(const NameKey& a, const NameKey& b)
+{
+    const int first = a.first.compare(b.first);
+    return first != 0 ? first : a.last.compare(b.last);
+}
+
+int Compare(QStringView a, QStringView b)
+{
+    return a.compare(b);
+}
+
+// For each of the given rows: how many given rows hold its key, one more when `known` (asked
+// once per distinct key) holds it too; 0 for the other rows. The rows are sorted by the key's
+// hash and then the key, so equal keys lie side by side: one vector instead of a hash node
+// per key, and the keys are views, no string is referenced.
+template <typename KeyOf, typename Known>
+std::vector<int> CountKeys(int rows, const std::vector<int>& given, KeyOf keyOf, Known known)
+{
+    std::vector<std::pair<uint, int>> order;
+    order.reserve(given.size());
+    for (int row : given)
+        order.emplace_back(HashOf(keyOf(row)), row);
+    std::sort(order.begin(), order.end(), [&](const std::pair<uint, int>& a, const std::pair<uint, int>& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const int order = Compare(keyOf(a.second), keyOf(b.second));
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    std::vector<int> counts(size_t(rows), 0);
+    for (size_t begin = 0; begin < order.size();) {
+        size_t end = begin + 1;
+        while (end < order.size() && order[end].first == order[begin].first &&
+               Compare(keyOf(order[end].second), keyOf(order[begin].second)) == 0)
+            ++end;
+        const int count = int(end - begin) + (known(order[begin].second) ? 1 : 0);
+        for (size_t i = begin; i < end; ++i)
+            counts[size_t(order[i].second)] = count;
+        begin = end;
+    }
+    return counts;
 }
 
 QString Text(const char* key)
@@ -239,23 +286,19 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
                 marks.MarkInvalid(row, column, nameNeeded);
     }
 
-    // A pair counts once for the server's cardholders (looked up once per pair, not copied
-    // into the counts on every run) and once for each row with valid name cells.
+    // A pair counts once for the server's cardholders and once for each row with valid
+    // name cells.
     const QString duplicate = Text("axis_access_controller_duplicate_card_info");
-    auto namesValid = [&](int row) { return !marks.Invalid(row, first) && !marks.Invalid(row, last); };
-    auto nameKey = [&](int row) { return NameKey{firsts[size_t(row)], lasts[size_t(row)]}; };
-    QHash<NameKey, int> nameCounts;
-    nameCounts.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        if (!namesValid(row))
-            continue;
-        int& count = nameCounts[nameKey(row)];
-        if (count == 0 && existingNames.contains(qMakePair(firsts[size_t(row)], lasts[size_t(row)])))
-            count = 1;
-        ++count;
-    }
-    for (int row = 0; row < rows; ++row) {
-        if (!namesValid(row) || nameCounts.value(nameKey(row)) <= 1)
+    std::vector<int> given;
+    given.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        if (!marks.Invalid(row, first) && !marks.Invalid(row, last))
+            given.push_back(row);
+    const std::vector<int> nameCounts = CountKeys(
+        rows, given, [&](int row) { return NameKey{firsts[size_t(row)], lasts[size_t(row)]}; },
+        [&](int row) { return existingNames.contains(qMakePair(firsts[size_t(row)], lasts[size_t(row)])); });
+    for (int row : given) {
+        if (nameCounts[size_t(row)] <= 1)
             continue;
         for (int column : {first, last})
             if (column >= 0)
@@ -291,20 +334,15 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
     // clashes with nobody: counting the empty text would mark every such row and the
     // "ignore" choice would then leave them all out.
     if (card >= 0) {
-        auto counted = [&](int row) { return !cardTexts[size_t(row)].isEmpty() && !marks.Invalid(row, card); };
-        QHash<QStringView, int> cardCounts;
-        cardCounts.reserve(rows);
-        for (int row = 0; row < rows; ++row) {
-            if (!counted(row))
-                continue;
-            const QString& text = cardTexts[size_t(row)];
-            int& count = cardCounts[QStringView(text)];
-            if (count == 0 && existingCards.contains(text))
-                count = 1;
-            ++count;
-        }
+        given.clear();
         for (int row = 0; row < rows; ++row)
-            if (counted(row) && cardCounts.value(QStringView(cardTexts[size_t(row)])) > 1)
+            if (!cardTexts[size_t(row)].isEmpty() && !marks.Invalid(row, card))
+                given.push_back(row);
+        const std::vector<int> cardCounts = CountKeys(
+            rows, given, [&](int row) { return QStringView(cardTexts[size_t(row)]); },
+            [&](int row) { return existingCards.contains(cardTexts[size_t(row)]); });
+        for (int row : given)
+            if (cardCounts[size_t(row)] > 1)
                 marks.MarkConflict(row, card, duplicate);
     }
 
