@@ -441,7 +441,7 @@ void CardholderSelectTable::UpdateAllCardholderTree()
     SetCardholdersFlattened(GetMode() == 1 || !m_proxy->GetFilterParams().IsEmpty());
 }
 
-void CardholderSelectTable::SetCardholdersFlattened(bool flat)
+void CardholderSelectTable::SetCardholdersFlattened(bool flat, bool refilter)
 {
     if (flat == m_blFlattened)
         return;
@@ -457,8 +457,10 @@ void CardholderSelectTable::SetCardholdersFlattened(bool flat)
         else
             MoveCardholderRows(serverRow, allRow, 0);
     }
-    // The moved rows were filtered as they arrived, still empty: once more by what they hold.
-    m_proxy->Refilter();
+    // The moved rows were filtered as they arrived, still empty: once more by what they hold
+    // (unless the caller filters anew right after).
+    if (refilter)
+        m_proxy->Refilter();
     viewport()->update();
     if (flat)
         return;
@@ -495,7 +497,8 @@ void CardholderSelectTable::UpdateBatchFilterParams(const CardholderBatchFilterP
     } else {
         if (params.blKeywordOn && !params.keyword.isEmpty())
             PrepareKeywordTexts();
-        SetCardholdersFlattened(true);
+        // New parameters filter every row again below: the moved rows need no run of their own.
+        SetCardholdersFlattened(true, params == proxy->GetFilterParams());
         SaveExpandState();
         proxy->SetFilterParams(params);
         RestoreExpandState();

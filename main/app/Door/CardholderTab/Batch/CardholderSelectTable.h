@@ -96,7 +96,7 @@ private:
     int UpdateOwnCheckState(QStandardItem* row);
     void UpdateModeIcons();
     void UpdateAllCardholderTree();
-    void SetCardholdersFlattened(bool flat);
+    void SetCardholdersFlattened(bool flat, bool refilter = true);
     void MoveCardholderRows(QStandardItem* from, QStandardItem* to, int offset);
     void PrepareKeywordTexts();
     // Every cardholder row of a server row, wherever it sits at the moment.
