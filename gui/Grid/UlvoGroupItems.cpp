@@ -2,8 +2,10 @@
 
 #include "gui/Grid/UlvoGridRoles.h"
 
-#include <QStandardItem>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QString>
+#include <QVector>
 
 namespace {
 QStandardItem* NewGroupRow(const QVariant& key, bool expanded)
@@ -43,4 +45,41 @@ bool IsItemInGroup(const QStandardItem* item, int group)
     bool ok = false;
     const int value = stored.type() == QVariant::String ? stored.toString().trimmed().toInt(&ok) : stored.toInt(&ok);
     return ok && value == group;
+}
+
+void MoveChildRows(QStandardItem* from, QStandardItem* to, int position,
+                   const std::function<bool(const QStandardItem*)>& moves)
+{
+    QStandardItemModel* model = from ? from->model() : nullptr;
+    if (!model || !to || to->model() != model)
+        return;
+    QList<int> rows;
+    for (int row = 0; row < from->rowCount(); ++row)
+        if (moves(from->child(row, 0)))
+            rows << row;
+    if (rows.isEmpty())
+        return;
+    const int columns = model->columnCount();
+    QVector<QStandardItem*> cells;
+    cells.reserve(rows.size() * columns);
+    {
+        const QSignalBlocker blocker(model);
+        for (int row : rows)
+            for (int column = 0; column < columns; ++column)
+                cells << from->takeChild(row, column);
+    }
+    for (int end = rows.size(); end > 0;) {
+        int begin = end - 1;
+        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
+            --begin;
+        from->removeRows(rows.at(begin), end - begin);
+        end = begin;
+    }
+    if (to->columnCount() < columns)
+        to->setColumnCount(columns);
+    position = qBound(0, position, to->rowCount());
+    to->insertRows(position, rows.size());
+    const QSignalBlocker blocker(model);
+    for (int i = 0; i < cells.size(); ++i)
+        to->setChild(position + i / columns, i % columns, cells.at(i));
 }

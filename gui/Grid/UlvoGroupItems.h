@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class QStandardItem;
 class QString;
@@ -17,3 +18,12 @@ QStandardItem* CreateGroupTitleItem(const QString& groupKey, bool expanded);
 // the group it lies in (922). A stored text is read as an integer, so "3" is in group 3;
 // a text that is no integer is in no group.
 bool IsItemInGroup(const QStandardItem* item, int group);
+
+// Moves the children of `from` that `moves` picks (by their column-0 item), every column and
+// in their order, under `to` from row `position` on (clamped to its rows); the others stay.
+// The cells leave quietly and come back in one insertion: one model change per run of moved
+// rows and one insertion, rather than a removal and an insertion per row, each of which a
+// proxy and its view would follow through the whole tree. Both items sit in one
+// QStandardItemModel.
+void MoveChildRows(QStandardItem* from, QStandardItem* to, int position,
+                   const std::function<bool(const QStandardItem*)>& moves);

@@ -106,6 +106,8 @@ private slots:
     void textKeyedGroupRow();
     void itemInGroup_data();
     void itemInGroup();
+    void moveChildRows_data();
+    void moveChildRows();
 };
 
 void TestGroups::visibility_data()
@@ -514,6 +516,50 @@ void TestGroups::itemInGroup()
     item->setData(group + 1, groupRow ? ROLE_ITEM_GROUP : ROLE_GROUP_NAME);
     QCOMPARE(IsItemInGroup(item.get(), group), inGroup);
     QVERIFY(!IsItemInGroup(nullptr, group));
+}
+
+void TestGroups::moveChildRows_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("target");
+    QTest::newRow("after the first row") << 1 << QStringList{"b0", "x0", "x1", "x2", "b1"};
+    QTest::newRow("past the end: appended") << 99 << QStringList{"b0", "b1", "x0", "x1", "x2"};
+}
+
+void TestGroups::moveChildRows()
+{
+    QFETCH(int, position);
+    QStandardItemModel model(0, 2);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto addRow = [](QStandardItem* parent, const QString& name) {
+        parent->appendRow({new QStandardItem(name), new QStandardItem(name + QStringLiteral(" cell"))});
+    };
+    auto* from = new QStandardItem(QStringLiteral("from"));
+    auto* to = new QStandardItem(QStringLiteral("to"));
+    model.appendRow({from, new QStandardItem});
+    model.appendRow({to, new QStandardItem});
+    for (const char* name : {"x0", "keep", "x1", "x2"})
+        addRow(from, QString::fromLatin1(name));
+    for (const char* name : {"b0", "b1"})
+        addRow(to, QString::fromLatin1(name));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+    MoveChildRows(from, to, position, [](const QStandardItem* row) { return row->text().startsWith('x'); });
+
+    QStringList names;
+    for (int row = 0; row < to->rowCount(); ++row) {
+        names << to->child(row, 0)->text();
+        // The second column travels with its row.
+        QCOMPARE(to->child(row, 1)->text(), names.last() + QStringLiteral(" cell"));
+    }
+    QTEST(names, "target");
+    QCOMPARE(from->rowCount(), 1);
+    QCOMPARE(from->child(0, 0)->text(), QStringLiteral("keep"));
+    QCOMPARE(from->child(0, 1)->text(), QStringLiteral("keep cell"));
+    // One insertion for all moved rows; one removal per run of them ("x1, x2" and "x0").
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(removed.count(), 2);
 }
 
 int RunGroupTests(int argc, char** argv)

@@ -1,15 +1,20 @@
 // The batch edit's cardholder tree over 10,000 cardholders: building it, ticking one
-// cardholder, ticking "All cardholders" and one keyword keystroke of the filter, beside a
-// plain QStandardItemModel tree of the same rows (server row, "All" row, the cardholders,
-// two columns) behind a recursively filtering QSortFilterProxyModel, ticked cell by cell.
-// Printed: microseconds per run, the plain figure and their ratio. Nothing is asserted.
+// cardholder, ticking "All cardholders", one keyword keystroke of the filter and the first
+// keystroke after a build, beside a plain QStandardItemModel tree of the same rows (server
+// row, "All" row, the cardholders, two columns) behind a recursively filtering
+// QSortFilterProxyModel, ticked cell by cell. A tick of one cardholder in the plain tree does
+// what the tree's rule asks of ours: every parent's tick is worked out again from its
+// children, from the root down. Printed: microseconds per run, the plain figure and their
+// ratio. Nothing is asserted.
 #include "BenchTiming.h"
 #include "main/app/Door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "main/app/Door/DoorRecords.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -57,6 +62,45 @@ QModelIndex PlainAll(QSortFilterProxyModel* proxy)
     return proxy->index(0, 0, proxy->index(0, 0));
 }
 
+// A parent is ticked when every child shown under it is; its children's parents first.
+void PlainUpdateParents(QSortFilterProxyModel* proxy, const QModelIndex& parent)
+{
+    for (int row = 0; row < proxy->rowCount(parent); ++row) {
+        const QModelIndex child = proxy->index(row, 0, parent);
+        const int children = proxy->rowCount(child);
+        if (children == 0)
+            continue;
+        PlainUpdateParents(proxy, child);
+        bool all = true;
+        for (int sub = 0; sub < children && all; ++sub)
+            all = proxy->index(sub, 1, child).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        proxy->setData(child.sibling(child.row(), 1), all ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+}
+
+CardholderBatchFilterParams KeywordParams(const QString& keyword)
+{
+    CardholderBatchFilterParams params;
+    params.blKeywordOn = true;
+    params.keyword = keyword;
+    return params;
+}
+
+// The best of five single runs, each after an untimed preparation.
+template <typename Prepare, typename Run>
+double BestNsAfter(Prepare&& prepare, Run&& run)
+{
+    double best = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, double(timer.nsecsElapsed()));
+    }
+    return best;
+}
+
 void Report(const char* what, double ours, double plain)
 {
     std::printf("%-38s %10.1f us   plain %9.1f us   ratio %6.2f\n", what, ours / 1e3, plain / 1e3, ours / plain);
@@ -93,6 +137,7 @@ int main(int argc, char** argv)
     const double plainOne = BestNsPerCall(5, 20, [&] {
         on = !on;
         plainProxy.setData(plainFirst, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        PlainUpdateParents(&plainProxy, QModelIndex());
     });
     Report("tick one cardholder", one, plainOne);
 
@@ -114,15 +159,29 @@ int main(int argc, char** argv)
     // Alternating between two keywords, so that every run filters anew.
     int key = 0;
     const double keyword = BestNsPerCall(5, 2, [&] {
-        CardholderBatchFilterParams params;
-        params.blKeywordOn = true;
-        params.keyword = (++key % 2) ? QStringLiteral("holder 12") : QStringLiteral("holder 13");
-        table.UpdateBatchFilterParams(params);
+        table.UpdateBatchFilterParams(KeywordParams((++key % 2) ? QStringLiteral("holder 12") : QStringLiteral("holder 13")));
     });
     key = 0;
     const double plainKeyword = BestNsPerCall(5, 2, [&] {
         plainProxy.setFilterFixedString((++key % 2) ? QStringLiteral("holder 12") : QStringLiteral("holder 13"));
     });
     Report("keyword keystroke", keyword, plainKeyword);
+
+    // The first keystroke on a fresh tree also prepares what the later ones search.
+    const double firstKeyword = BestNsAfter(
+        [&] {
+            table.UpdateBatchFilterParams(CardholderBatchFilterParams());
+            table.SetCardholders({{0, holders}});
+        },
+        [&] { table.UpdateBatchFilterParams(KeywordParams(QStringLiteral("holder 12"))); });
+    const double plainFirstKeyword = BestNsAfter(
+        [&] {
+            plainProxy.setFilterFixedString(QString());
+            PlainBuild(&plainModel, holders);
+            // Mapped as a view showing the tree would have it.
+            plainProxy.rowCount(PlainAll(&plainProxy));
+        },
+        [&] { plainProxy.setFilterFixedString(QStringLiteral("holder 12")); });
+    Report("first keystroke after a build", firstKeyword, plainFirstKeyword);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "main/app/Camera/Batch/CamSelectTable.h"
 
+#include "gui/Grid/UlvoGroupItems.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -346,41 +347,7 @@ void CamSelectTable::SetAllCamTreeFlat(bool flat)
 
 void CamSelectTable::MoveCameraRows(QStandardItem* from, QStandardItem* to, int position)
 {
-    QList<int> rows;
-    for (int row = 0; row < from->rowCount(); ++row)
-        if (TypeOf(from->child(row, 0)) == 0)
-            rows << row;
-    if (rows.isEmpty())
-        return;
-    const int columns = m_sourceModel->columnCount();
-    // The cells leave their rows quietly: those rows are removed right after, one model
-    // change per run of rows, and the cells come back in one insertion instead of one
-    // removal and one insertion per camera (each of which the proxy and the view would
-    // follow through the whole tree).
-    QVector<QStandardItem*> cells;
-    cells.reserve(rows.size() * columns);
-    {
-        const QSignalBlocker blocker(m_sourceModel);
-        for (int row : rows)
-            for (int column = 0; column < columns; ++column)
-                cells << from->takeChild(row, column);
-    }
-    for (int end = rows.size(); end > 0;) {
-        int begin = end - 1;
-        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
-            --begin;
-        from->removeRows(rows.at(begin), end - begin);
-        end = begin;
-    }
-    if (to->columnCount() < columns)
-        to->setColumnCount(columns);
-    position = qBound(0, position, to->rowCount());
-    to->insertRows(position, rows.size());
-    {
-        const QSignalBlocker blocker(m_sourceModel);
-        for (int i = 0; i < cells.size(); ++i)
-            to->setChild(position + i / columns, i % columns, cells.at(i));
-    }
+    MoveChildRows(from, to, position, [](const QStandardItem* row) { return TypeOf(row) == 0; });
 }
 
 void CamSelectTable::SlotUpdateFilter(const QString& strFilterText)

@@ -8,6 +8,8 @@
 
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace DoorCardholderImport {
@@ -65,12 +67,93 @@ std::vector<QString> ColumnTexts(const QStandardItemModel* model, int rows, int 
     return texts;
 }
 
-// Writes a role only when it changes: a check run over thousands of unchanged cells must
-// not flood the view with change signals.
-void Write(QStandardItem* item, int role, const QVariant& value)
+// Writes a mark only when it changes: a check run over thousands of unchanged cells must
+// not flood the view with change signals. Compared as what they are, not as variants.
+void WriteMark(QStandardItem* item, int role, bool value)
 {
-    if (item->data(role) != value)
+    const QVariant held = item->data(role);
+    if (held.userType() != QMetaType::Bool || held.toBool() != value)
         item->setData(value, role);
+}
+
+void WriteTip(QStandardItem* item, const QString& tip)
+{
+    const QVariant held = item->data(Qt::ToolTipRole);
+    if (tip.isEmpty()) {
+        if (held.isValid())
+            item->setData(QVariant(), Qt::ToolTipRole);
+    } else if (held.userType() != QMetaType::QString || held.toString() != tip) {
+        item->setData(tip, Qt::ToolTipRole);
+    }
+}
+
+// Only ASCII digits (or nothing): a text the number validator passes without a regular
+// expression match, which would cost more than the rest of a row's checks.
+bool IsDigitsOnly(const QString& text)
+{
+    for (const QChar unit : text)
+        if (unit.unicode() < '0' || unit.unicode() > '9')
+            return false;
+    return true;
+}
+
+// A name pair of this run's rows, as views of the run's column texts.
+struct NameKey
+{
+    QStringView first;
+    QStringView last;
+};
+
+uint HashOf(const NameKey& key)
+{
+    return qHash(key.first) ^ (qHash(key.last) * 31u);
+}
+
+uint HashOf(QStringView key)
+{
+    return qHash(key);
+}
+
+int Compare(const NameKey& a, const NameKey& b)
+{
+    const int first = a.first.compare(b.first);
+    return first != 0 ? first : a.last.compare(b.last);
+}
+
+int Compare(QStringView a, QStringView b)
+{
+    return a.compare(b);
+}
+
+// For each of the given rows: how many given rows hold its key, one more when `known` (asked
+// once per distinct key) holds it too; 0 for the other rows. The rows are sorted by the key's
+// hash and then the key, so equal keys lie side by side: one vector instead of a hash node
+// per key, and the keys are views, no string is referenced.
+template <typename KeyOf, typename Known>
+std::vector<int> CountKeys(int rows, const std::vector<int>& given, KeyOf keyOf, Known known)
+{
+    std::vector<std::pair<uint, int>> order;
+    order.reserve(given.size());
+    for (int row : given)
+        order.emplace_back(HashOf(keyOf(row)), row);
+    std::sort(order.begin(), order.end(), [&](const std::pair<uint, int>& a, const std::pair<uint, int>& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const int order = Compare(keyOf(a.second), keyOf(b.second));
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    std::vector<int> counts(size_t(rows), 0);
+    for (size_t begin = 0; begin < order.size();) {
+        size_t end = begin + 1;
+        while (end < order.size() && order[end].first == order[begin].first &&
+               Compare(keyOf(order[end].second), keyOf(order[begin].second)) == 0)
+            ++end;
+        const int count = int(end - begin) + (known(order[begin].second) ? 1 : 0);
+        for (size_t i = begin; i < end; ++i)
+            counts[size_t(order[i].second)] = count;
+        begin = end;
+    }
+    return counts;
 }
 
 QString Text(const char* key)
@@ -203,17 +286,19 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
                 marks.MarkInvalid(row, column, nameNeeded);
     }
 
+    // A pair counts once for the server's cardholders and once for each row with valid
+    // name cells.
     const QString duplicate = Text("axis_access_controller_duplicate_card_info");
-    QHash<QPair<QString, QString>, int> nameCounts;
-    for (const auto& name : existingNames)
-        nameCounts.insert(name, 1);
+    std::vector<int> given;
+    given.reserve(size_t(rows));
     for (int row = 0; row < rows; ++row)
         if (!marks.Invalid(row, first) && !marks.Invalid(row, last))
-            ++nameCounts[qMakePair(firsts[size_t(row)], lasts[size_t(row)])];
-    for (int row = 0; row < rows; ++row) {
-        if (marks.Invalid(row, first) || marks.Invalid(row, last))
-            continue;
-        if (nameCounts.value(qMakePair(firsts[size_t(row)], lasts[size_t(row)])) <= 1)
+            given.push_back(row);
+    const std::vector<int> nameCounts = CountKeys(
+        rows, given, [&](int row) { return NameKey{firsts[size_t(row)], lasts[size_t(row)]}; },
+        [&](int row) { return existingNames.contains(qMakePair(firsts[size_t(row)], lasts[size_t(row)])); });
+    for (int row : given) {
+        if (nameCounts[size_t(row)] <= 1)
             continue;
         for (int column : {first, last})
             if (column >= 0)
@@ -224,15 +309,16 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
     // first filled one are checked for digits.
     const QString credentialNeeded = Text("axis_access_controller_validation_failed_cardnumber");
     for (int row = 0; row < rows; ++row) {
-        QList<int> walked;
+        int walked[2];
+        int walkedCount = 0;
         bool found = false;
         for (int column : {pin, card}) {
             if (column < 0)
                 continue;
-            walked.append(column);
+            walked[walkedCount++] = column;
             const QString& text = column == pin ? pins[size_t(row)] : cardTexts[size_t(row)];
             QString error;
-            if (numeric && !numeric->Validate(text, error))
+            if (numeric && !IsDigitsOnly(text) && !numeric->Validate(text, error))
                 marks.MarkInvalid(row, column, error);
             if (!text.isEmpty()) {
                 found = true;
@@ -240,28 +326,24 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
             }
         }
         if (!found)
-            for (int column : walked)
-                marks.MarkInvalid(row, column, credentialNeeded);
+            for (int i = 0; i < walkedCount; ++i)
+                marks.MarkInvalid(row, walked[i], credentialNeeded);
     }
 
     // Card numbers clash by their text. A row without a card number (one with a PIN only)
     // clashes with nobody: counting the empty text would mark every such row and the
     // "ignore" choice would then leave them all out.
     if (card >= 0) {
-        QHash<QString, int> cardCounts;
-        for (const QString& number : existingCards)
-            if (!number.isEmpty())
-                cardCounts.insert(number, 1);
-        for (int row = 0; row < rows; ++row) {
-            const QString& text = cardTexts[size_t(row)];
-            if (!text.isEmpty() && !marks.Invalid(row, card))
-                ++cardCounts[text];
-        }
-        for (int row = 0; row < rows; ++row) {
-            const QString& text = cardTexts[size_t(row)];
-            if (!text.isEmpty() && !marks.Invalid(row, card) && cardCounts.value(text) > 1)
+        given.clear();
+        for (int row = 0; row < rows; ++row)
+            if (!cardTexts[size_t(row)].isEmpty() && !marks.Invalid(row, card))
+                given.push_back(row);
+        const std::vector<int> cardCounts = CountKeys(
+            rows, given, [&](int row) { return QStringView(cardTexts[size_t(row)]); },
+            [&](int row) { return existingCards.contains(cardTexts[size_t(row)]); });
+        for (int row : given)
+            if (cardCounts[size_t(row)] > 1)
                 marks.MarkConflict(row, card, duplicate);
-        }
     }
 
     for (int row = 0; row < rows; ++row) {
@@ -270,9 +352,9 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
             if (!item)
                 continue;
             const CellMarks& cell = marks.At(row, column);
-            Write(item, ROLE_INVALID_VALUE, cell.invalid);
-            Write(item, ROLE_DUPLICATE_VALUE, cell.conflict);
-            Write(item, Qt::ToolTipRole, cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip));
+            WriteMark(item, ROLE_INVALID_VALUE, cell.invalid);
+            WriteMark(item, ROLE_DUPLICATE_VALUE, cell.conflict);
+            WriteTip(item, cell.tip);
         }
     }
 }

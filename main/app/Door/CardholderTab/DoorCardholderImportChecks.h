@@ -52,7 +52,8 @@ bool CheckTypeChoice(const QList<int>& types, QList<bool>* legal);
 // The cell checks over every row: empty names, duplicate names (in the file or on the
 // server), PIN / card number digits and presence, duplicate card numbers. Each cell ends with
 // its invalid and conflict marks and the first mark's message as tool tip; a cell whose marks
-// did not change is not written (no signal).
+// did not change is not written (no signal). numeric is the number validator: a text of ASCII
+// digits alone passes it and is not handed to it.
 void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const NameSet& existingNames,
                const QSet<QString>& existingCards, UlvoLineEditValidator* numeric);
 bool HasMark(const QStandardItemModel* model, int role);

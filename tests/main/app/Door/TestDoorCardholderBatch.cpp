@@ -224,6 +224,8 @@ private slots:
     void lastCardholderTicksAllRow();
     void filterConditions_data();
     void filterConditions();
+    void keywordIgnoresCase_data();
+    void keywordIgnoresCase();
     void filterRegroupsAndRestores();
     void previewShowsTickedOnly();
     void checkedIds_data();
@@ -346,6 +348,45 @@ void TestDoorCardholderBatch::filterConditions()
     QCOMPARE(IdsUnderServer(Table.get()), shown);
     QCOMPARE(Table->CountCardholderRows(), shown.size());
     QCOMPARE(Table->GetHintPanel()->isVisible(), shown.isEmpty());
+}
+
+// The keyword ignores case as QString's case-insensitive search does, field by field: final
+// sigma, the Kelvin sign and letters outside the BMP included, never across two fields.
+void TestDoorCardholderBatch::keywordIgnoresCase_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("accented capitals") << QString::fromUtf8("ÄRZT") << QList<int>{1};
+    QTest::newRow("final sigma against capital sigma") << QString::fromUtf8("ς") << QList<int>{2};
+    QTest::newRow("Kelvin sign folds to k") << "kel" << QList<int>{3};
+    QTest::newRow("not across name and facility code") << QString::fromUtf8("ärzt77") << QList<int>{};
+    QTest::newRow("not across two roles' ends") << "lee4411" << QList<int>{};
+    QTest::newRow("outside the BMP") << QString::fromUtf8("𝒜b") << QList<int>{4};
+    QTest::newRow("in a holder whose name is outside the BMP") << "4455" << QList<int>{4};
+    QTest::newRow("a character no field holds") << QString(QChar(0)) << QList<int>{};
+    QTest::newRow("rule names") << "NIGHT" << QList<int>{1, 3};
+}
+
+void TestDoorCardholderBatch::keywordIgnoresCase()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QList<int>, shown);
+    CardholderRoleMap doctor = BatchHolder(1, QString::fromUtf8("Zoë Ärzt"), QString(), "Night");
+    doctor.insert(DoorCardholder::ROLE_FACILITY_CODE, "77");
+    CardholderRoleMap sofia = BatchHolder(2, QString::fromUtf8("ΣΟΦΙΑ Lee"));
+    sofia.insert(DoorCardholder::ROLE_CARD_NUM, "4411");
+    CardholderRoleMap kelvin = BatchHolder(3, QString::fromUtf8("\u212Aelly"), QString(), "Day,Night");
+    CardholderRoleMap script = BatchHolder(4, QString::fromUtf8("𝒜be"));
+    script.insert(DoorCardholder::ROLE_CARD_NUM, "4455");
+    Table = NewTable({doctor, sofia, kelvin, script});
+    CardholderBatchFilterParams params;
+    params.blKeywordOn = true;
+    // A keystroke before the one looked at: the texts searched are made by the first.
+    params.keyword = "x";
+    Table->UpdateBatchFilterParams(params);
+    params.keyword = keyword;
+    Table->UpdateBatchFilterParams(params);
+    QCOMPARE(IdsUnderServer(Table.get()), shown);
 }
 
 void TestDoorCardholderBatch::filterRegroupsAndRestores()

@@ -301,6 +301,10 @@ void TestDoorCardholderImport::checks_data()
     QTest::newRow("PIN stops the walk") << "Ann,Lee,12,x9" << none << "....";
     QTest::newRow("invalid card does not clash") << "Ann,Lee,,7x|Eve,Kim,,7x" << none << "...I|...I";
     QTest::newRow("invalid names do not clash") << ",,1,|,,2," << none << "II..|II..";
+    QTest::newRow("first and last name are two fields") << "Ann,,1,|,Ann,2," << none << "....|....";
+    QTest::newRow("name on the server and twice in the file") << "Bob,Ray,1,|Bob,Ray,2," << none << "CC..|CC..";
+    QTest::newRow("full-width digits are no digits") << QString::fromUtf8("Ann,Lee,１２,|Eve,Kim,,３") << none
+                                                     << "..I.|...I";
 }
 
 void TestDoorCardholderImport::checks()

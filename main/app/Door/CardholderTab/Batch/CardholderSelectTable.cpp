@@ -1,5 +1,6 @@
 #include "main/app/Door/CardholderTab/Batch/CardholderSelectTable.h"
 
+#include "gui/Grid/UlvoGroupItems.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -51,6 +52,64 @@ bool SelectContainsText(const QModelIndex& index, int role, const QString& keywo
 {
     return index.data(role).toString().contains(keyword, Qt::CaseInsensitive);
 }
+
+// The roles the keyword is looked for in.
+const int kKeywordRoles[] = {DoorCardholder::ROLE_NAME,       DoorCardholder::ROLE_FACILITY_CODE,
+                             DoorCardholder::ROLE_CARD_NUM,   DoorCardholder::ROLE_CARD_RAW,
+                             DoorCardholder::ROLE_PIN,        DoorCardholder::ROLE_DESCRIPTION,
+                             DoorCardholder::ROLE_EMPLOY_NO,  DoorCardholder::ROLE_DEPARTMENT,
+                             DoorCardholder::ROLE_TITLE,      DoorCardholder::ROLE_EXTENSION,
+                             DoorCardholder::ROLE_EMAIL,      DoorCardholder::ROLE_ACSRULE_NAME_LIST};
+
+// Stands between the folded texts: a keyword without it cannot match across two of them.
+const QChar kKeywordSeparator(0);
+
+// Folds each UTF-16 unit on its own, as a case-insensitive QString search compares them, and
+// appends the result. False for a text with a surrogate: the search folds pairs, this would
+// not agree.
+bool AppendFolded(const QString& text, QChar** out)
+{
+    QChar* next = *out;
+    for (const QChar unit : text) {
+        const ushort code = unit.unicode();
+        if (code < 0x80)
+            *next++ = QChar(code >= 'A' && code <= 'Z' ? ushort(code + ('a' - 'A')) : code);
+        else if (unit.isSurrogate())
+            return false;
+        else
+            *next++ = unit.toCaseFolded();
+    }
+    *out = next;
+    return true;
+}
+
+bool FoldForKeyword(const QString& text, QString* folded)
+{
+    folded->resize(text.size());
+    QChar* out = folded->data();
+    return AppendFolded(text, &out);
+}
+
+// The folded texts of a row's keyword roles, each followed by the separator; false when one
+// of them cannot be folded.
+bool KeywordTextOf(const QStandardItem* row, QString* joined)
+{
+    constexpr int kRoles = int(sizeof(kKeywordRoles) / sizeof(kKeywordRoles[0]));
+    QString texts[kRoles];
+    int size = 0;
+    for (int i = 0; i < kRoles; ++i) {
+        texts[i] = row->data(kKeywordRoles[i]).toString();
+        size += texts[i].size() + 1;
+    }
+    joined->resize(size);
+    QChar* out = joined->data();
+    for (const QString& text : texts) {
+        if (!AppendFolded(text, &out))
+            return false;
+        *out++ = kKeywordSeparator;
+    }
+    return true;
+}
 } // namespace
 
 bool CardholderBatchFilterParams::operator==(const CardholderBatchFilterParams& other) const
@@ -76,6 +135,7 @@ void CardholderSelectProxyModel::SetFilterParams(const CardholderBatchFilterPara
     if (params == m_params)
         return;
     m_params = params;
+    m_blFoldedKeyword = !params.keyword.contains(kKeywordSeparator) && FoldForKeyword(params.keyword, &m_foldedKeyword);
     invalidateFilter();
 }
 
@@ -120,12 +180,13 @@ bool CardholderSelectProxyModel::FilterAcceptsCardholder(const QModelIndex& inde
 
 bool CardholderSelectProxyModel::MatchKeyword(const QModelIndex& index) const
 {
-    using namespace DoorCardholder;
-    static const int kKeywordRoles[] = {ROLE_NAME,        ROLE_FACILITY_CODE, ROLE_CARD_NUM, ROLE_CARD_RAW,
-                                        ROLE_PIN,         ROLE_DESCRIPTION,   ROLE_EMPLOY_NO, ROLE_DEPARTMENT,
-                                        ROLE_TITLE,       ROLE_EXTENSION,     ROLE_EMAIL,    ROLE_ACSRULE_NAME_LIST};
     if (m_params.keyword.isEmpty())
         return true;
+    if (m_blFoldedKeyword) {
+        const QVariant text = index.data(ROLE_KEYWORD_TEXT);
+        if (text.isValid())
+            return text.toString().contains(m_foldedKeyword, Qt::CaseSensitive);
+    }
     for (int role : kKeywordRoles)
         if (SelectContainsText(index, role, m_params.keyword))
             return true;
@@ -222,6 +283,7 @@ void CardholderSelectTable::SetCardholders(const QMap<int, QList<CardholderRoleM
 {
     m_sourceModel->removeRows(0, m_sourceModel->rowCount());
     m_blFlattened = false;
+    m_blKeywordTexts = false;
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
         const QString title = group.key() == 0 ? GetTextByKey(QStringLiteral("tq_common_local_host"))
                                                : GetRecServerName(group.key());
@@ -379,7 +441,7 @@ void CardholderSelectTable::UpdateAllCardholderTree()
     SetCardholdersFlattened(GetMode() == 1 || !m_proxy->GetFilterParams().IsEmpty());
 }
 
-void CardholderSelectTable::SetCardholdersFlattened(bool flat)
+void CardholderSelectTable::SetCardholdersFlattened(bool flat, bool refilter)
 {
     if (flat == m_blFlattened)
         return;
@@ -395,8 +457,10 @@ void CardholderSelectTable::SetCardholdersFlattened(bool flat)
         else
             MoveCardholderRows(serverRow, allRow, 0);
     }
-    // The moved rows were filtered as they arrived, still empty: once more by what they hold.
-    m_proxy->Refilter();
+    // The moved rows were filtered as they arrived, still empty: once more by what they hold
+    // (unless the caller filters anew right after).
+    if (refilter)
+        m_proxy->Refilter();
     viewport()->update();
     if (flat)
         return;
@@ -413,38 +477,8 @@ void CardholderSelectTable::SetCardholdersFlattened(bool flat)
 
 void CardholderSelectTable::MoveCardholderRows(QStandardItem* from, QStandardItem* to, int offset)
 {
-    QList<int> rows;
-    for (int row = 0; row < from->rowCount(); ++row)
-        if (SelectRowTypeOf(from->child(row, 0)) == ROW_CARDHOLDER)
-            rows << row;
-    if (rows.isEmpty())
-        return;
-    const int columns = m_sourceModel->columnCount();
-    // The cells leave quietly and come back in one insertion: one model change per run of
-    // rows rather than a removal and an insertion per cardholder, each of which the proxy
-    // and the view would follow through the whole tree.
-    QVector<QStandardItem*> cells;
-    cells.reserve(rows.size() * columns);
-    {
-        const QSignalBlocker blocker(m_sourceModel);
-        for (int row : rows)
-            for (int column = 0; column < columns; ++column)
-                cells << from->takeChild(row, column);
-    }
-    for (int end = rows.size(); end > 0;) {
-        int begin = end - 1;
-        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
-            --begin;
-        from->removeRows(rows.at(begin), end - begin);
-        end = begin;
-    }
-    if (to->columnCount() < columns)
-        to->setColumnCount(columns);
-    offset = qBound(0, offset, to->rowCount());
-    to->insertRows(offset, rows.size());
-    const QSignalBlocker blocker(m_sourceModel);
-    for (int i = 0; i < cells.size(); ++i)
-        to->setChild(offset + i / columns, i % columns, cells.at(i));
+    // The "All cardholders" row itself never moves.
+    MoveChildRows(from, to, offset, [](const QStandardItem* row) { return SelectRowTypeOf(row) == ROW_CARDHOLDER; });
 }
 
 void CardholderSelectTable::UpdateBatchFilterParams(const CardholderBatchFilterParams& params)
@@ -461,7 +495,10 @@ void CardholderSelectTable::UpdateBatchFilterParams(const CardholderBatchFilterP
         // Preview mode keeps the unticked cardholders beside "All cardholders".
         SetCardholdersFlattened(GetMode() == 1 && !IsAllChecked());
     } else {
-        SetCardholdersFlattened(true);
+        if (params.blKeywordOn && !params.keyword.isEmpty())
+            PrepareKeywordTexts();
+        // New parameters filter every row again below: the moved rows need no run of their own.
+        SetCardholdersFlattened(true, params == proxy->GetFilterParams());
         SaveExpandState();
         proxy->SetFilterParams(params);
         RestoreExpandState();
@@ -469,6 +506,22 @@ void CardholderSelectTable::UpdateBatchFilterParams(const CardholderBatchFilterP
     UpdateHintPanel();
     UpdateParentCheckState(QModelIndex());
     UpdateHeaderChecks();
+}
+
+void CardholderSelectTable::PrepareKeywordTexts()
+{
+    // Once per tree, when the first keyword comes: opening the batch edit does not pay for
+    // it, and every keystroke after the first searches the texts made here.
+    if (m_blKeywordTexts)
+        return;
+    m_blKeywordTexts = true;
+    const QSignalBlocker blocker(m_sourceModel);
+    QStandardItem* root = m_sourceModel->invisibleRootItem();
+    QString text;
+    for (int server = 0; server < root->rowCount(); ++server)
+        for (QStandardItem* row : CardholderRowsOf(root->child(server, 0)))
+            if (KeywordTextOf(row, &text))
+                row->setData(text, ROLE_KEYWORD_TEXT);
 }
 
 QList<QStandardItem*> CardholderSelectTable::CardholderRowsOf(QStandardItem* serverRow) const

@@ -19,6 +19,10 @@ namespace CardholderSelect {
 // Kind of a row of the tree, kept in a role of its own (the group table keeps its saved
 // expand state in 286, so the kind cannot live there).
 enum { ROLE_ROW_TYPE = 1301 };
+// On a cardholder row, made when the first keyword is applied: the texts the keyword looks
+// in, case-folded and joined, so that a keystroke searches one text per row instead of
+// reading and folding twelve. The rows' values are set once, when the tree is built.
+enum { ROLE_KEYWORD_TEXT = 1302 };
 enum RowType { ROW_CARDHOLDER = 0, ROW_ALL_CARDHOLDERS = 1 };
 const int kApplyColumn = 1;
 } // namespace CardholderSelect
@@ -43,6 +47,10 @@ public:
 
 private:
     CardholderBatchFilterParams m_params;
+    // The keyword folded as the rows' keyword texts are. Unset when it cannot be searched in
+    // them (it holds the separator or a surrogate): the roles are then read one by one.
+    bool m_blFoldedKeyword = false;
+    QString m_foldedKeyword;
 };
 
 // The cardholders a batch edit may go to, under one bold row per server and its
@@ -88,8 +96,9 @@ private:
     int UpdateOwnCheckState(QStandardItem* row);
     void UpdateModeIcons();
     void UpdateAllCardholderTree();
-    void SetCardholdersFlattened(bool flat);
+    void SetCardholdersFlattened(bool flat, bool refilter = true);
     void MoveCardholderRows(QStandardItem* from, QStandardItem* to, int offset);
+    void PrepareKeywordTexts();
     // Every cardholder row of a server row, wherever it sits at the moment.
     QList<QStandardItem*> CardholderRowsOf(QStandardItem* serverRow) const;
     bool IsApplyChecked(const QStandardItem* row) const;
@@ -98,6 +107,7 @@ private:
 
     bool m_blFirstShow = true;
     bool m_blFlattened = false;
+    bool m_blKeywordTexts = false;
     QStandardItemModel* m_sourceModel;
     CardholderSelectProxyModel* m_proxy = nullptr;
     QIcon m_editIcon;
