@@ -2,6 +2,10 @@
 // (punch worker, UDT, the tests' UDT peer as the server's end), beside the same
 // download straight from the local test server, in the same run. Everything runs on
 // loopback: the test server is relay, echo site and web server.
+// Beside the figures it prints what bounds them: CPU per MB of each thread (the loop,
+// UDT's own threads, the HTTP client), the far end's UDT view (packets, retransmissions,
+// windows, the pace its congestion control set) and the UDP datagrams dropped at full
+// receive buffers, and at rest the CPU of each thread.
 #include "BenchTestServer.h"
 #include "lib/Punch/PunchWorker.h"
 #include "platform/UdtStartup.h"
@@ -18,14 +22,21 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QDir>
+#include <QFile>
+
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <thread>
+#include <vector>
 
 namespace {
 constexpr qint64 kDownloadBytes = 64 * 1024 * 1024;
@@ -49,6 +60,94 @@ double LoopCpuSeconds()
     if (!haveLoopClock || clock_gettime(loopClock, &now) != 0)
         return 0;
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// CPU seconds of every thread of this process, by thread id, with the thread's name:
+// shows which thread spends the CPU of a download (the loop, UDT's own threads, the
+// HTTP client).
+struct ThreadCpu {
+    QByteArray name;
+    double seconds = 0;
+};
+
+std::map<int, ThreadCpu> ThreadCpuSeconds()
+{
+    std::map<int, ThreadCpu> threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // schedstat's first field: nanoseconds on a CPU (finer than the 10 ms ticks of stat).
+        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        ThreadCpu& thread = threads[tid.toInt()];
+        thread.name = comm.readAll().trimmed();
+        thread.seconds = schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return threads;
+}
+
+// CPU seconds per thread between two snapshots.
+void AddThreadCpu(const std::map<int, ThreadCpu>& before, const std::map<int, ThreadCpu>& after,
+                  std::map<int, double>& cpu, std::map<int, QByteArray>& names)
+{
+    for (const auto& thread : after) {
+        const auto was = before.find(thread.first);
+        cpu[thread.first] += thread.second.seconds - (was == before.end() ? 0 : was->second.seconds);
+        names[thread.first] = thread.second.name;
+    }
+}
+
+// The busiest threads, "name figure" each, the loop thread marked; figure = CPU seconds
+// times the scale.
+QByteArray BusiestThreads(const std::map<int, double>& cpu, const std::map<int, QByteArray>& names, int loopTid,
+                          double scale)
+{
+    std::vector<std::pair<double, int>> busiest;
+    for (const auto& thread : cpu)
+        busiest.emplace_back(thread.second, thread.first);
+    std::sort(busiest.rbegin(), busiest.rend());
+    QByteArray text;
+    for (size_t i = 0; i < busiest.size() && i < 5 && busiest[i].first > 0; ++i) {
+        const int tid = busiest[i].second;
+        text += ' ' + names.at(tid) + (tid == loopTid ? "(loop)" : tid == getpid() ? "(main)" : "") + ' ' +
+                QByteArray::number(busiest[i].first * scale, 'f', 2);
+    }
+    return text;
+}
+
+// The sending end's UDT figures summed over the tunnel rounds.
+struct SenderStats {
+    qint64 packets = 0;
+    qint64 retransmitted = 0;
+    qint64 lossReports = 0;
+    qint64 acks = 0;
+    double rttMs = 0;
+    int flowWindow = 0;
+    double periodUs = 0;
+    double congestionWindow = 0;
+    double bandwidthMbps = 0;
+    int rounds = 0;
+};
+
+qint64 UdpReceiveBufferDrops()
+{
+    // Machine-wide: datagrams dropped because a UDP socket's receive buffer was full.
+    QFile snmp(QStringLiteral("/proc/net/snmp"));
+    if (!snmp.open(QIODevice::ReadOnly))
+        return 0;
+    QList<QByteArray> names;
+    for (const QByteArray& line : snmp.readAll().split('\n')) {
+        if (!line.startsWith("Udp: "))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (names.isEmpty()) {
+            names = fields;
+            continue;
+        }
+        const int at = names.indexOf("RcvbufErrors");
+        return at > 0 && at < fields.size() ? fields[at].toLongLong() : 0;
+    }
+    return 0;
 }
 
 struct Download {
@@ -125,6 +224,28 @@ QByteArray ReadLine(QProcess& process, int timeoutMs)
         process.waitForReadyRead(100);
     return process.canReadLine() ? process.readLine().trimmed() : QByteArray();
 }
+
+// Asks the far end for its figures since the last ask; other lines it printed are skipped.
+std::map<QByteArray, double> PeerStats(QProcess& peer)
+{
+    peer.write("stats\n");
+    peer.waitForBytesWritten(5000);
+    std::map<QByteArray, double> values;
+    for (int line = 0; line < 100; ++line) {
+        const QByteArray text = ReadLine(peer, 5000);
+        if (text.isEmpty())
+            break;
+        if (!text.startsWith("stats "))
+            continue;
+        for (const QByteArray& pair : text.mid(6).split(' ')) {
+            const int equals = pair.indexOf('=');
+            if (equals > 0)
+                values[pair.left(equals)] = pair.mid(equals + 1).toDouble();
+        }
+        break;
+    }
+    return values;
+}
 }
 
 int main(int argc, char** argv)
@@ -165,7 +286,11 @@ int main(int argc, char** argv)
     LibPunch::PunchTarget target;
     target.relayUrl = QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(port).toStdString();
     target.serverId = "bench-server";
-    std::thread punch([&] { worker.Run(target, &OnPunched, nullptr); });
+    std::atomic<int> loopTid{0};
+    std::thread punch([&] {
+        loopTid = static_cast<int>(syscall(SYS_gettid));
+        worker.Run(target, &OnPunched, nullptr);
+    });
     haveLoopClock = pthread_getcpuclockid(punch.native_handle(), &loopClock) == 0;
 
     QElapsedTimer wait;
@@ -197,8 +322,33 @@ int main(int argc, char** argv)
     Best tunnel;
     Best direct;
     bool complete = true;
+    SenderStats sender;
+    qint64 udpDrops = 0;
+    std::map<int, double> threadCpu;  // thread id -> CPU seconds in the tunnel rounds
+    std::map<int, QByteArray> threadName;
+    qint64 tunnelBytes = 0;
     for (int round = 0; round < kRounds; ++round) {
+        PeerStats(peer);
+        const qint64 drops0 = UdpReceiveBufferDrops();
+        const std::map<int, ThreadCpu> before = ThreadCpuSeconds();
         const Download viaTunnel = Get(manager, punchPort);
+        const std::map<int, ThreadCpu> after = ThreadCpuSeconds();
+        udpDrops += UdpReceiveBufferDrops() - drops0;
+        tunnelBytes += viaTunnel.bytes;
+        AddThreadCpu(before, after, threadCpu, threadName);
+        const std::map<QByteArray, double> stats = PeerStats(peer);
+        if (!stats.empty()) {
+            sender.packets += static_cast<qint64>(stats.count("sent") ? stats.at("sent") : 0);
+            sender.retransmitted += static_cast<qint64>(stats.count("retrans") ? stats.at("retrans") : 0);
+            sender.lossReports += static_cast<qint64>(stats.count("lossreports") ? stats.at("lossreports") : 0);
+            sender.acks += static_cast<qint64>(stats.count("acks") ? stats.at("acks") : 0);
+            sender.rttMs += stats.count("rtt") ? stats.at("rtt") : 0;
+            sender.periodUs += stats.count("period") ? stats.at("period") : 0;
+            sender.congestionWindow += stats.count("cwnd") ? stats.at("cwnd") : 0;
+            sender.bandwidthMbps += stats.count("bandwidth") ? stats.at("bandwidth") : 0;
+            sender.flowWindow = std::max(sender.flowWindow, static_cast<int>(stats.count("flowwindow") ? stats.at("flowwindow") : 0));
+            ++sender.rounds;
+        }
         const Download straight = Get(manager, port);
         complete = complete && viaTunnel.bytes == kDownloadBytes && straight.bytes == kDownloadBytes;
         tunnel.Add(viaTunnel);
@@ -207,7 +357,12 @@ int main(int argc, char** argv)
     // The manager's kept connections close their channels: nothing is queued anywhere.
     manager.clearConnectionCache();
     QThread::msleep(500);
-    const IdleCpu idleCpu = IdleCpuMsPerSecond(3);
+    constexpr int kIdleSeconds = 3;
+    const std::map<int, ThreadCpu> idleBefore = ThreadCpuSeconds();
+    const IdleCpu idleCpu = IdleCpuMsPerSecond(kIdleSeconds);
+    std::map<int, double> idleThreadCpu;
+    std::map<int, QByteArray> idleThreadName;
+    AddThreadCpu(idleBefore, ThreadCpuSeconds(), idleThreadCpu, idleThreadName);
     std::printf("HTTP download of %lld MB on loopback, best of %d rounds%s\n", kDownloadBytes / (1024 * 1024), kRounds,
                 complete ? "" : " (INCOMPLETE DOWNLOADS)");
     std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB (the tunnel's loop thread %.2f)\n",
@@ -216,9 +371,25 @@ int main(int argc, char** argv)
     std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n", tunnel.mbPerSecond / direct.mbPerSecond,
                 tunnel.cpuMsPerMb / direct.cpuMsPerMb);
 
+    const double tunnelMb = tunnelBytes / (1024.0 * 1024.0);
+    std::printf("  ms CPU per MB by thread in the tunnel rounds:%s\n",
+                BusiestThreads(threadCpu, threadName, loopTid.load(), 1000.0 / tunnelMb).constData());
+    if (sender.rounds > 0) {
+        std::printf("  far end's UDT sender per MB: %.0f packets, %.1f retransmitted, %.1f loss reports, %.1f ACKs; "
+                    "RTT %.3f ms; largest flow window %d packets; at the end of a round: congestion window %.0f "
+                    "packets, %.1f us between packets, link estimate %.0f Mb/s\n",
+                    sender.packets / tunnelMb, sender.retransmitted / tunnelMb, sender.lossReports / tunnelMb,
+                    sender.acks / tunnelMb, sender.rttMs / sender.rounds, sender.flowWindow,
+                    sender.congestionWindow / sender.rounds, sender.periodUs / sender.rounds,
+                    sender.bandwidthMbps / sender.rounds);
+    }
+    std::printf("  UDP datagrams dropped at a full receive buffer during the tunnel rounds (machine-wide): %lld\n",
+                udpDrops);
     std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second (the tunnel's loop thread %.2f); "
                 "the process before the tunnel: %.2f ms\n",
                 idleCpu.processMs, idleCpu.loopMs, restCpu);
+    std::printf("  idle tunnel, ms CPU per second by thread:%s\n",
+                BusiestThreads(idleThreadCpu, idleThreadName, loopTid.load(), 1000.0 / kIdleSeconds).constData());
 
     peer.write("quit\n");
     peer.waitForFinished(5000);
