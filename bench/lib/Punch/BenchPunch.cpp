@@ -25,6 +25,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <udt/udt.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -148,6 +152,73 @@ qint64 UdpReceiveBufferDrops()
         return at > 0 && at < fields.size() ? fields[at].toLongLong() : 0;
     }
     return 0;
+}
+
+// UDT alone on loopback, without the tunnel: a sender and a receiver in this process with
+// the tunnel's socket options (MSS 1500, UDP buffers 96,000, UDT buffers 192,000 bytes),
+// the sender writing `sendSize` bytes a call. With the far end's one frame a call this is
+// what UDT gives the tunnel to work with; MB/s, 0 when it could not run.
+double PlainUdtMbPerSecond(qint64 bytes, int sendSize)
+{
+    const auto open = [] {
+        const UDTSOCKET socket = UDT::socket(AF_INET, SOCK_STREAM, 0);
+        const int mss = 1500;
+        const int udp = 96000;
+        const int udt = 192000;
+        UDT::setsockopt(socket, 0, UDT_MSS, &mss, sizeof mss);
+        UDT::setsockopt(socket, 0, UDP_SNDBUF, &udp, sizeof udp);
+        UDT::setsockopt(socket, 0, UDP_RCVBUF, &udp, sizeof udp);
+        UDT::setsockopt(socket, 0, UDT_SNDBUF, &udt, sizeof udt);
+        UDT::setsockopt(socket, 0, UDT_RCVBUF, &udt, sizeof udt);
+        return socket;
+    };
+    const UDTSOCKET listener = open();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int size = sizeof address;
+    if (UDT::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == UDT::ERROR ||
+        UDT::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == UDT::ERROR ||
+        UDT::listen(listener, 1) == UDT::ERROR) {
+        UDT::close(listener);
+        return 0;
+    }
+    qint64 received = 0;
+    std::thread receiver([&] {
+        sockaddr_in from{};
+        int fromSize = sizeof from;
+        const UDTSOCKET socket = UDT::accept(listener, reinterpret_cast<sockaddr*>(&from), &fromSize);
+        if (socket == UDT::INVALID_SOCK)
+            return;
+        std::vector<char> buffer(1 << 20);
+        while (received < bytes) {
+            const int got = UDT::recv(socket, buffer.data(), static_cast<int>(buffer.size()), 0);
+            if (got <= 0)
+                break;
+            received += got;
+        }
+        UDT::close(socket);
+    });
+    const UDTSOCKET sender = open();
+    QElapsedTimer timer;
+    timer.start();
+    if (UDT::connect(sender, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UDT::ERROR) {
+        const std::vector<char> chunk(static_cast<size_t>(sendSize), 'u');
+        for (qint64 sent = 0; sent < bytes;) {
+            const int done = UDT::send(sender, chunk.data(), sendSize, 0);
+            if (done <= 0)
+                break;
+            sent += done;
+        }
+    }
+    receiver.join();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    UDT::close(sender);
+    UDT::close(listener);
+    if (received < bytes)
+        std::fprintf(stderr, "plain UDT: %lld of %lld bytes arrived\n", static_cast<long long>(received),
+                     static_cast<long long>(bytes));
+    return received >= bytes ? received / (1024.0 * 1024.0) / seconds : 0;
 }
 
 struct Download {
@@ -363,6 +434,12 @@ int main(int argc, char** argv)
     std::map<int, double> idleThreadCpu;
     std::map<int, QByteArray> idleThreadName;
     AddThreadCpu(idleBefore, ThreadCpuSeconds(), idleThreadCpu, idleThreadName);
+    // After the idle figure: these sockets' UDT threads stay for a while. One frame a send
+    // call, as the far end sends; and 64 KB a call for comparison.
+    double plainUdt = 0;
+    for (int round = 0; round < kRounds; ++round)
+        plainUdt = std::max(plainUdt, PlainUdtMbPerSecond(kDownloadBytes / 2, 1408));
+    const double plainUdtLarge = PlainUdtMbPerSecond(kDownloadBytes / 4, 64 * 1024);
     std::printf("HTTP download of %lld MB on loopback, best of %d rounds%s\n", kDownloadBytes / (1024 * 1024), kRounds,
                 complete ? "" : " (INCOMPLETE DOWNLOADS)");
     std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB (the tunnel's loop thread %.2f)\n",
@@ -370,6 +447,11 @@ int main(int argc, char** argv)
     std::printf("  direct from the server:      %8.1f MB/s  %7.2f ms CPU per MB\n", direct.mbPerSecond, direct.cpuMsPerMb);
     std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n", tunnel.mbPerSecond / direct.mbPerSecond,
                 tunnel.cpuMsPerMb / direct.cpuMsPerMb);
+    std::printf("  plain UDT, the tunnel's socket options, one 1408-byte frame a send (best of %d, %lld MB): %.1f MB/s "
+                "(ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
+                kRounds, kDownloadBytes / (2 * 1024 * 1024), 
+                plainUdt, plainUdt > 0 ? tunnel.mbPerSecond / plainUdt : 0.0, kDownloadBytes / (4 * 1024 * 1024),
+                plainUdtLarge);
 
     const double tunnelMb = tunnelBytes / (1024.0 * 1024.0);
     std::printf("  ms CPU per MB by thread in the tunnel rounds:%s\n",
