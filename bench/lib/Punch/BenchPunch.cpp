@@ -2,6 +2,10 @@
 // (punch worker, UDT, the tests' UDT peer as the server's end), beside the same
 // download straight from the local test server, in the same run. Everything runs on
 // loopback: the test server is relay, echo site and web server.
+// Beside the figures it prints what bounds them: CPU per MB of each thread (the loop,
+// UDT's own threads, the HTTP client), the far end's UDT view (packets, retransmissions,
+// windows, the pace its congestion control set) and the UDP datagrams dropped at full
+// receive buffers, and at rest the CPU of each thread.
 #include "BenchTestServer.h"
 #include "lib/Punch/PunchWorker.h"
 #include "platform/UdtStartup.h"
@@ -18,14 +22,25 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QDir>
+#include <QFile>
+
+#include <udt/udt.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <thread>
+#include <vector>
 
 namespace {
 constexpr qint64 kDownloadBytes = 64 * 1024 * 1024;
@@ -49,6 +64,161 @@ double LoopCpuSeconds()
     if (!haveLoopClock || clock_gettime(loopClock, &now) != 0)
         return 0;
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// CPU seconds of every thread of this process, by thread id, with the thread's name:
+// shows which thread spends the CPU of a download (the loop, UDT's own threads, the
+// HTTP client).
+struct ThreadCpu {
+    QByteArray name;
+    double seconds = 0;
+};
+
+std::map<int, ThreadCpu> ThreadCpuSeconds()
+{
+    std::map<int, ThreadCpu> threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // schedstat's first field: nanoseconds on a CPU (finer than the 10 ms ticks of stat).
+        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        ThreadCpu& thread = threads[tid.toInt()];
+        thread.name = comm.readAll().trimmed();
+        thread.seconds = schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return threads;
+}
+
+// CPU seconds per thread between two snapshots.
+void AddThreadCpu(const std::map<int, ThreadCpu>& before, const std::map<int, ThreadCpu>& after,
+                  std::map<int, double>& cpu, std::map<int, QByteArray>& names)
+{
+    for (const auto& thread : after) {
+        const auto was = before.find(thread.first);
+        cpu[thread.first] += thread.second.seconds - (was == before.end() ? 0 : was->second.seconds);
+        names[thread.first] = thread.second.name;
+    }
+}
+
+// The busiest threads, "name figure" each, the loop thread marked; figure = CPU seconds
+// times the scale.
+QByteArray BusiestThreads(const std::map<int, double>& cpu, const std::map<int, QByteArray>& names, int loopTid,
+                          double scale)
+{
+    std::vector<std::pair<double, int>> busiest;
+    for (const auto& thread : cpu)
+        busiest.emplace_back(thread.second, thread.first);
+    std::sort(busiest.rbegin(), busiest.rend());
+    QByteArray text;
+    for (size_t i = 0; i < busiest.size() && i < 5 && busiest[i].first > 0; ++i) {
+        const int tid = busiest[i].second;
+        text += ' ' + names.at(tid) + (tid == loopTid ? "(loop)" : tid == getpid() ? "(main)" : "") + ' ' +
+                QByteArray::number(busiest[i].first * scale, 'f', 2);
+    }
+    return text;
+}
+
+// The sending end's UDT figures summed over the tunnel rounds.
+struct SenderStats {
+    qint64 packets = 0;
+    qint64 retransmitted = 0;
+    qint64 lossReports = 0;
+    qint64 acks = 0;
+    double rttMs = 0;
+    int flowWindow = 0;
+    double periodUs = 0;
+    double congestionWindow = 0;
+    double bandwidthMbps = 0;
+    int rounds = 0;
+};
+
+qint64 UdpReceiveBufferDrops()
+{
+    // Machine-wide: datagrams dropped because a UDP socket's receive buffer was full.
+    QFile snmp(QStringLiteral("/proc/net/snmp"));
+    if (!snmp.open(QIODevice::ReadOnly))
+        return 0;
+    QList<QByteArray> names;
+    for (const QByteArray& line : snmp.readAll().split('\n')) {
+        if (!line.startsWith("Udp: "))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (names.isEmpty()) {
+            names = fields;
+            continue;
+        }
+        const int at = names.indexOf("RcvbufErrors");
+        return at > 0 && at < fields.size() ? fields[at].toLongLong() : 0;
+    }
+    return 0;
+}
+
+// UDT alone on loopback, without the tunnel: a sender and a receiver in this process with
+// the tunnel's socket options (MSS 1500, UDP buffers 96,000, UDT buffers 192,000 bytes),
+// the sender writing `sendSize` bytes a call. With the far end's one frame a call this is
+// what UDT gives the tunnel to work with; MB/s, 0 when it could not run.
+double PlainUdtMbPerSecond(qint64 bytes, int sendSize)
+{
+    const auto open = [] {
+        const UDTSOCKET socket = UDT::socket(AF_INET, SOCK_STREAM, 0);
+        const int mss = 1500;
+        const int udp = 96000;
+        const int udt = 192000;
+        UDT::setsockopt(socket, 0, UDT_MSS, &mss, sizeof mss);
+        UDT::setsockopt(socket, 0, UDP_SNDBUF, &udp, sizeof udp);
+        UDT::setsockopt(socket, 0, UDP_RCVBUF, &udp, sizeof udp);
+        UDT::setsockopt(socket, 0, UDT_SNDBUF, &udt, sizeof udt);
+        UDT::setsockopt(socket, 0, UDT_RCVBUF, &udt, sizeof udt);
+        return socket;
+    };
+    const UDTSOCKET listener = open();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int size = sizeof address;
+    if (UDT::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == UDT::ERROR ||
+        UDT::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == UDT::ERROR ||
+        UDT::listen(listener, 1) == UDT::ERROR) {
+        UDT::close(listener);
+        return 0;
+    }
+    qint64 received = 0;
+    std::thread receiver([&] {
+        sockaddr_in from{};
+        int fromSize = sizeof from;
+        const UDTSOCKET socket = UDT::accept(listener, reinterpret_cast<sockaddr*>(&from), &fromSize);
+        if (socket == UDT::INVALID_SOCK)
+            return;
+        std::vector<char> buffer(1 << 20);
+        while (received < bytes) {
+            const int got = UDT::recv(socket, buffer.data(), static_cast<int>(buffer.size()), 0);
+            if (got <= 0)
+                break;
+            received += got;
+        }
+        UDT::close(socket);
+    });
+    const UDTSOCKET sender = open();
+    QElapsedTimer timer;
+    timer.start();
+    if (UDT::connect(sender, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UDT::ERROR) {
+        const std::vector<char> chunk(static_cast<size_t>(sendSize), 'u');
+        for (qint64 sent = 0; sent < bytes;) {
+            const int done = UDT::send(sender, chunk.data(), sendSize, 0);
+            if (done <= 0)
+                break;
+            sent += done;
+        }
+    }
+    receiver.join();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    UDT::close(sender);
+    UDT::close(listener);
+    if (received < bytes)
+        std::fprintf(stderr, "plain UDT: %lld of %lld bytes arrived\n", static_cast<long long>(received),
+                     static_cast<long long>(bytes));
+    return received >= bytes ? received / (1024.0 * 1024.0) / seconds : 0;
 }
 
 struct Download {
@@ -125,6 +295,28 @@ QByteArray ReadLine(QProcess& process, int timeoutMs)
         process.waitForReadyRead(100);
     return process.canReadLine() ? process.readLine().trimmed() : QByteArray();
 }
+
+// Asks the far end for its figures since the last ask; other lines it printed are skipped.
+std::map<QByteArray, double> PeerStats(QProcess& peer)
+{
+    peer.write("stats\n");
+    peer.waitForBytesWritten(5000);
+    std::map<QByteArray, double> values;
+    for (int line = 0; line < 100; ++line) {
+        const QByteArray text = ReadLine(peer, 5000);
+        if (text.isEmpty())
+            break;
+        if (!text.startsWith("stats "))
+            continue;
+        for (const QByteArray& pair : text.mid(6).split(' ')) {
+            const int equals = pair.indexOf('=');
+            if (equals > 0)
+                values[pair.left(equals)] = pair.mid(equals + 1).toDouble();
+        }
+        break;
+    }
+    return values;
+}
 }
 
 int main(int argc, char** argv)
@@ -165,7 +357,11 @@ int main(int argc, char** argv)
     LibPunch::PunchTarget target;
     target.relayUrl = QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(port).toStdString();
     target.serverId = "bench-server";
-    std::thread punch([&] { worker.Run(target, &OnPunched, nullptr); });
+    std::atomic<int> loopTid{0};
+    std::thread punch([&] {
+        loopTid = static_cast<int>(syscall(SYS_gettid));
+        worker.Run(target, &OnPunched, nullptr);
+    });
     haveLoopClock = pthread_getcpuclockid(punch.native_handle(), &loopClock) == 0;
 
     QElapsedTimer wait;
@@ -197,8 +393,33 @@ int main(int argc, char** argv)
     Best tunnel;
     Best direct;
     bool complete = true;
+    SenderStats sender;
+    qint64 udpDrops = 0;
+    std::map<int, double> threadCpu;  // thread id -> CPU seconds in the tunnel rounds
+    std::map<int, QByteArray> threadName;
+    qint64 tunnelBytes = 0;
     for (int round = 0; round < kRounds; ++round) {
+        PeerStats(peer);
+        const qint64 drops0 = UdpReceiveBufferDrops();
+        const std::map<int, ThreadCpu> before = ThreadCpuSeconds();
         const Download viaTunnel = Get(manager, punchPort);
+        const std::map<int, ThreadCpu> after = ThreadCpuSeconds();
+        udpDrops += UdpReceiveBufferDrops() - drops0;
+        tunnelBytes += viaTunnel.bytes;
+        AddThreadCpu(before, after, threadCpu, threadName);
+        const std::map<QByteArray, double> stats = PeerStats(peer);
+        if (!stats.empty()) {
+            sender.packets += static_cast<qint64>(stats.count("sent") ? stats.at("sent") : 0);
+            sender.retransmitted += static_cast<qint64>(stats.count("retrans") ? stats.at("retrans") : 0);
+            sender.lossReports += static_cast<qint64>(stats.count("lossreports") ? stats.at("lossreports") : 0);
+            sender.acks += static_cast<qint64>(stats.count("acks") ? stats.at("acks") : 0);
+            sender.rttMs += stats.count("rtt") ? stats.at("rtt") : 0;
+            sender.periodUs += stats.count("period") ? stats.at("period") : 0;
+            sender.congestionWindow += stats.count("cwnd") ? stats.at("cwnd") : 0;
+            sender.bandwidthMbps += stats.count("bandwidth") ? stats.at("bandwidth") : 0;
+            sender.flowWindow = std::max(sender.flowWindow, static_cast<int>(stats.count("flowwindow") ? stats.at("flowwindow") : 0));
+            ++sender.rounds;
+        }
         const Download straight = Get(manager, port);
         complete = complete && viaTunnel.bytes == kDownloadBytes && straight.bytes == kDownloadBytes;
         tunnel.Add(viaTunnel);
@@ -207,7 +428,18 @@ int main(int argc, char** argv)
     // The manager's kept connections close their channels: nothing is queued anywhere.
     manager.clearConnectionCache();
     QThread::msleep(500);
-    const IdleCpu idleCpu = IdleCpuMsPerSecond(3);
+    constexpr int kIdleSeconds = 3;
+    const std::map<int, ThreadCpu> idleBefore = ThreadCpuSeconds();
+    const IdleCpu idleCpu = IdleCpuMsPerSecond(kIdleSeconds);
+    std::map<int, double> idleThreadCpu;
+    std::map<int, QByteArray> idleThreadName;
+    AddThreadCpu(idleBefore, ThreadCpuSeconds(), idleThreadCpu, idleThreadName);
+    // After the idle figure: these sockets' UDT threads stay for a while. One frame a send
+    // call, as the far end sends; and 64 KB a call for comparison.
+    double plainUdt = 0;
+    for (int round = 0; round < kRounds; ++round)
+        plainUdt = std::max(plainUdt, PlainUdtMbPerSecond(kDownloadBytes / 2, 1408));
+    const double plainUdtLarge = PlainUdtMbPerSecond(kDownloadBytes / 4, 64 * 1024);
     std::printf("HTTP download of %lld MB on loopback, best of %d rounds%s\n", kDownloadBytes / (1024 * 1024), kRounds,
                 complete ? "" : " (INCOMPLETE DOWNLOADS)");
     std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB (the tunnel's loop thread %.2f)\n",
@@ -215,10 +447,31 @@ int main(int argc, char** argv)
     std::printf("  direct from the server:      %8.1f MB/s  %7.2f ms CPU per MB\n", direct.mbPerSecond, direct.cpuMsPerMb);
     std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n", tunnel.mbPerSecond / direct.mbPerSecond,
                 tunnel.cpuMsPerMb / direct.cpuMsPerMb);
+    std::printf("  plain UDT, the tunnel's socket options, one 1408-byte frame a send (best of %d, %lld MB): %.1f MB/s "
+                "(ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
+                kRounds, kDownloadBytes / (2 * 1024 * 1024), 
+                plainUdt, plainUdt > 0 ? tunnel.mbPerSecond / plainUdt : 0.0, kDownloadBytes / (4 * 1024 * 1024),
+                plainUdtLarge);
 
+    const double tunnelMb = tunnelBytes / (1024.0 * 1024.0);
+    std::printf("  ms CPU per MB by thread in the tunnel rounds:%s\n",
+                BusiestThreads(threadCpu, threadName, loopTid.load(), 1000.0 / tunnelMb).constData());
+    if (sender.rounds > 0) {
+        std::printf("  far end's UDT sender per MB: %.0f packets, %.1f retransmitted, %.1f loss reports, %.1f ACKs; "
+                    "RTT %.3f ms; largest flow window %d packets; at the end of a round: congestion window %.0f "
+                    "packets, %.1f us between packets, link estimate %.0f Mb/s\n",
+                    sender.packets / tunnelMb, sender.retransmitted / tunnelMb, sender.lossReports / tunnelMb,
+                    sender.acks / tunnelMb, sender.rttMs / sender.rounds, sender.flowWindow,
+                    sender.congestionWindow / sender.rounds, sender.periodUs / sender.rounds,
+                    sender.bandwidthMbps / sender.rounds);
+    }
+    std::printf("  UDP datagrams dropped at a full receive buffer during the tunnel rounds (machine-wide): %lld\n",
+                udpDrops);
     std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second (the tunnel's loop thread %.2f); "
                 "the process before the tunnel: %.2f ms\n",
                 idleCpu.processMs, idleCpu.loopMs, restCpu);
+    std::printf("  idle tunnel, ms CPU per second by thread:%s\n",
+                BusiestThreads(idleThreadCpu, idleThreadName, loopTid.load(), 1000.0 / kIdleSeconds).constData());
 
     peer.write("quit\n");
     peer.waitForFinished(5000);

@@ -6,10 +6,11 @@
 //   udt_peer <bind ip> <server ip> <server port>
 //   stdout: "port <n>" first (its UDT port), then "connected", "open <ch>",
 //           "close <ch>", "tcpclosed <ch>", "unknown <ch>", "shutdown", "tunnel-closed",
-//           "stalled-send" (its send buffer is full while stalled reading) ...
+//           "stalled-send" (its send buffer is full while stalled reading),
+//           "stats <name>=<value> ..." (UDT's figures of the tunnel since the last stats) ...
 //   stdin:  rendezvous <ip> <port> | connect <ip> <port> | stall | resume | shutdown |
 //           badheader | data <ch> <bytes> | frame <ch> <type> <protocol> <length> |
-//           close <ch> | quit
+//           close <ch> | stats | quit
 #include "lib/Punch/TunnelFrame.h"
 #include "lib/Punch/TunnelReceiveBuffer.h"
 
@@ -273,6 +274,20 @@ void Command(Peer& peer, const std::string& line)
         words >> channel;
         CloseChannel(peer, channel);
         Queue(peer, RawFrame(channel, FRAME_CLOSE, peer.protocol, 0, nullptr));
+    } else if (verb == "stats") {
+        // The sending side's view of the tunnel, for the benchmark: how many packets went,
+        // how many were lost and sent again, and the windows that bound what is in flight.
+        CPerfMon perf{};
+        if (!peer.tunnelUp || UDT::perfmon(peer.socket, &perf, true) == UDT::ERROR) {
+            Say("stats none");
+            return;
+        }
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "stats sent=%lld retrans=%d lossreports=%d acks=%d rtt=%.3f flowwindow=%d cwnd=%d period=%.2f bandwidth=%.1f",
+                      static_cast<long long>(perf.pktSent), perf.pktRetrans, perf.pktSndLoss, perf.pktRecvACK,
+                      perf.msRTT, perf.pktFlowWindow, perf.pktCongestionWindow, perf.usPktSndPeriod, perf.mbpsBandwidth);
+        Say(line);
     } else if (verb == "quit") {
         peer.quit = true;
     }
