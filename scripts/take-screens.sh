@@ -2005,3 +2005,30 @@ if want door-cardholder-import; then
   shot door-cardholder-import
   stop_client
 fi
+
+if want analytics-alert-icon; then
+  # The Live View Analytics window of "Parking south" while its simulation runs, as in
+  # analytics-simulation: the analysis sees what moves in the lower half, and the red
+  # analytics alarm icon stands at the top right of the preview in its status icon row. The
+  # icon blinks (1 s shown, 0.3 s dark), so of three looks the one with the most red is kept.
+  open_camera_window
+  open_camera_app 207 0 0
+  xdotool mousemove $((x + 1067)) $((y + 711)) click 1
+  sleep 8
+  for i in 1 2 3; do
+    grab -f rawvideo -pix_fmt rgb24 "$work/alert$i.rgb" || fail "screenshot analytics-alert-icon could not be taken"
+    sleep 0.4
+  done
+  best=$(python3 - "$work"/alert1.rgb "$work"/alert2.rgb "$work"/alert3.rgb <<'PY'
+import sys
+def red(path):
+    b = open(path, "rb").read()
+    return sum(1 for i in range(0, len(b) - 2, 3) if b[i] > 170 and b[i + 1] < 110 and b[i + 2] < 110)
+print(max(sys.argv[1:], key=red))
+PY
+)
+  timeout 20 ffmpeg -loglevel error -y -f rawvideo -pix_fmt rgb24 -video_size "${width}x${height}" -i "$best" \
+    -frames:v 1 "$out/analytics-alert-icon.png" || fail "screenshot analytics-alert-icon could not be written"
+  echo "made $out/analytics-alert-icon.png"
+  stop_client
+fi

@@ -299,6 +299,12 @@ VideoPic* VideoView::GetOverlayBuffer()
     return p;
 }
 
+bool VideoView::HoldsOverlay(const VideoPic* overlay)
+{
+    QMutexLocker lock(&m_ViewLock);
+    return overlay && m_pOverlay == overlay;
+}
+
 void VideoView::SetOverlayPicture(VideoPic* overlay, bool halfHeight)
 {
     QMutexLocker lock(&m_ViewLock);

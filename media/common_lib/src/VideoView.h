@@ -64,6 +64,8 @@ public:
     VideoPic* GetLastQueuedPic();
     // A zeroed overlay picture the caller owns one reference to, or null.
     VideoPic* GetOverlayBuffer();
+    // Whether the overlay shown now is that picture (compared, not read).
+    bool HoldsOverlay(const VideoPic* overlay);
     void SetGeometry(const QRect& rect);
     bool SetFisheyeParam(const FisheyeParameter& lens, int mountType, const FisheyeMultiViewInfo* layout);
     void ClearCurrent();

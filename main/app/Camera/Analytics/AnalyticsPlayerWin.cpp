@@ -1,5 +1,6 @@
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
 
+#include "gui/OsdPanel/UlvoOsdIconPanel.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
 #include "media/common_lib/src/MediaPlayer.h"
@@ -45,6 +46,8 @@ AnalyticsPlayerWin::AnalyticsPlayerWin(QWidget* parent) : UlvoPreviewPlayer(pare
         piece->hide();
         m_focus.append(piece);
     }
+    m_pIconPanel = new UlvoOsdIconPanel(this);
+    m_pIconPanel->hide();
     setMouseTracking(true);
     connect(GetImgAnalytics(), &ImgAnalytics::SigShowAlertIcon, this, &AnalyticsPlayerWin::SlotShowAlertIcon);
 }
@@ -61,6 +64,9 @@ void AnalyticsPlayerWin::Play(const MediaInfo& info)
     if (CMediaPlayer* player = GetPlayer())
         player->SetMediaDataProcess(GetImgAnalytics());
     GetImgAnalytics()->Init(this, ImgAnalytics::USAGE_SETTINGS);
+    // The row waits hidden over the picture until a simulation needs it.
+    m_pIconPanel->SetNeeded(false);
+    m_pIconPanel->UpdateGeometry(size());
     SetupFocusFrame(rect().adjusted(2, 2, -1, -3));
 }
 
@@ -171,6 +177,9 @@ bool AnalyticsPlayerWin::StartAnalytics()
         piece->show();
         piece->raise();
     }
+    m_pIconPanel->SetNeeded(true);
+    m_pIconPanel->UpdateGeometry(size());
+    m_pIconPanel->raise();
     update();
     if (!GetPlayer())
         return false;
@@ -181,6 +190,10 @@ bool AnalyticsPlayerWin::StopAnalytics()
 {
     for (QWidget* piece : m_focus)
         piece->hide();
+    // A stopped simulation has no alert: the next one starts with an empty row.
+    m_pIconPanel->SetNeeded(false);
+    m_pIconPanel->Clear();
+    m_nAlertIcon = -1;
     update();
     if (!GetPlayer())
         return false;
@@ -194,5 +207,9 @@ void AnalyticsPlayerWin::SlotShowAlertIcon(int Type)
 {
     if (Type == m_nAlertIcon)
         return;
+    if (Type != -1)
+        m_pIconPanel->SetIconVisible(Type, true);
+    if (m_nAlertIcon != -1)
+        m_pIconPanel->SetIconVisible(m_nAlertIcon, false);
     m_nAlertIcon = Type;
 }

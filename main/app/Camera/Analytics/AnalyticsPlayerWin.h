@@ -3,11 +3,14 @@
 
 #include <QVector>
 
+class UlvoOsdIconPanel;
+
 // The live preview of the analytics window (458 x 338): it plays the camera with the tile's
 // analytics bound in its zone-editing mode, turns the edited zone into the region text the
 // server keeps, and frames the picture while a simulation runs. The analytics knows it as the
 // settings window's player: the picture's repaints hook the analysis in and apply the setting,
-// and tell whether it plays through SigEnableAllBtn (on each change). GUI thread.
+// and tell whether it plays through SigEnableAllBtn (on each change). While a simulation runs
+// the alert icon the analysis raises shows in the status icon row at the top right. GUI thread.
 class AnalyticsPlayerWin : public UlvoPreviewPlayer
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
     void EnableAllButtons(bool on) override;
 
     QWidget* GetFocusPiece(int index) const { return m_focus.value(index); }
+    UlvoOsdIconPanel* GetIconPanel() const { return m_pIconPanel; }
     // Places the twelve pieces around the frame rectangle.
     void SetupFocusFrame(const QRect& frame);
 
@@ -49,6 +53,7 @@ public slots:
 
 private:
     QVector<QWidget*> m_focus;
+    UlvoOsdIconPanel* m_pIconPanel;
     int m_nAlertIcon = -1;
     int m_nReportedPlaying = -1;
 };

@@ -393,6 +393,7 @@ void ImgAnalytics::ResetAnalysis()
             m_pDetector->SetRegion(m_Zone.GetMask());
         }
         m_Result = DetectResult();
+        ++m_nResultRevision;
     }
     QMutexLocker lock(&m_AlarmMutex);
     m_nAlarmStart = -1;
@@ -422,6 +423,7 @@ void ImgAnalytics::OnPictureShown(VideoPic* picture)
     const int64_t now = GetCurrentMSecs();
     if (m_pDetector && uint64_t(now - m_nLastAnalysisMs) > uint64_t(LIVE_INTERVAL_MS)) {
         m_pDetector->ProcessFrame(picture, &m_Result);
+        ++m_nResultRevision;
         m_nLastAnalysisMs = now;
     }
 }
@@ -466,6 +468,7 @@ void ImgAnalytics::AnalyzeFrameForSmartSearch(VideoPic* picture)
         QMutexLocker lock(&m_ProcessMutex);
         if (m_pDetector) {
             m_pDetector->ProcessFrame(picture, &m_Result);
+            ++m_nResultRevision;
             ProcessSmartSearchAlarm(&m_Result);
         }
     } else if (m_nState == STATE_READY && player && player->GetState() == 1) {

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <atomic>
 
 class AnalyticsTile;
@@ -22,6 +23,7 @@ class QPaintEvent;
 class QResizeEvent;
 class UlvoListener;
 class UlvoMpeg4Player;
+class VideoView;
 
 // Client-side video analytics of one tile: binds to the tile's engine player and its
 // WidgetView, sees every shown picture through the player's picture hook, runs one
@@ -173,7 +175,33 @@ private:
     void HideHandlesForAnalysis();
     void RestoreHandles();
 
-    // Drawing steps.
+    // What the overlay picture's pixels are made of. A repaint that finds the same inputs
+    // while the view still holds the picture it drew last leaves that picture in place:
+    // shading the zone's cells pixel by pixel on every repaint cost more than the picture.
+    struct OverlayInputs
+    {
+        const VideoView* view = nullptr;
+        QRect rectView;
+        int state = -1;
+        int usage = 0;
+        int type = 0;
+        int editFlags = 0;
+        int displayFlags = 0;
+        bool analysing = false;
+        bool hasDetector = false;
+        quint64 resultRevision = 0;
+        int frameWidth = 0;
+        int frameHeight = 0;
+        QRegion region;
+        bool selecting = false;
+        QRect selectRect;
+        QRect objectBox;
+        bool operator==(const OverlayInputs& other) const;
+    };
+    OverlayInputs CurrentOverlayInputs(const VideoView* view, bool analysing);
+
+    // Drawing steps; a null picture only sets what the paint area shows.
+    void DrawResultOn(VideoPic* picture, const DetectResult* result, bool boxes, bool tracks);
     void DrawZoneGrid(VideoPic* picture);
     void DrawObjectBox(VideoPic* picture);
     void DrawCounterLine(VideoPic* picture, const DetectResult* result, bool storePanels);
@@ -199,6 +227,11 @@ private:
     int m_nType = 1;
     int m_nObjectSize = 2;
     DetectResult m_Result;
+    quint64 m_nResultRevision = 0; // counts writes of m_Result; m_ProcessMutex
+    // The inputs of the overlay last handed to the view, and that picture (only compared
+    // with the view's, never read: the view's pool owns it).
+    OverlayInputs m_OverlayDrawn;
+    const VideoPic* m_pOverlayHanded = nullptr;
     int m_nAlarmStart = -1;
     int m_nAlarmEnd = -1;
     bool m_bAlarmOpen = false;

@@ -44,6 +44,41 @@ const AnalyticsOverlay::CounterLineImages& PanelImages()
 }
 } // namespace
 
+bool ImgAnalytics::OverlayInputs::operator==(const OverlayInputs& o) const
+{
+    return view == o.view && rectView == o.rectView && state == o.state && usage == o.usage && type == o.type &&
+           editFlags == o.editFlags && displayFlags == o.displayFlags && analysing == o.analysing &&
+           hasDetector == o.hasDetector && resultRevision == o.resultRevision && frameWidth == o.frameWidth &&
+           frameHeight == o.frameHeight && region == o.region && selecting == o.selecting &&
+           selectRect == o.selectRect && objectBox == o.objectBox;
+}
+
+ImgAnalytics::OverlayInputs ImgAnalytics::CurrentOverlayInputs(const VideoView* view, bool analysing)
+{
+    OverlayInputs in;
+    in.view = view;
+    in.rectView = m_rectView;
+    in.state = m_nState;
+    in.usage = m_nUsage;
+    in.type = m_nType;
+    in.editFlags = m_nEditFlags;
+    in.displayFlags = m_nDisplayFlags;
+    in.analysing = analysing;
+    in.frameWidth = m_nFrameWidth;
+    in.frameHeight = m_nFrameHeight;
+    in.selecting = m_Zone.IsSelecting();
+    in.selectRect = m_Zone.GetSelectRect();
+    in.objectBox = m_Zone.GetObjectBox();
+    {
+        QMutexLocker lock(&m_ProcessMutex);
+        in.hasDetector = m_pDetector != nullptr;
+        in.resultRevision = m_nResultRevision;
+    }
+    QMutexLocker lock(&m_ZoneMutex);
+    in.region = m_Zone.GetRegion();
+    return in;
+}
+
 void ImgAnalytics::Draw()
 {
     UlvoMpeg4Player* player = BoundPlayer();
@@ -54,23 +89,33 @@ void ImgAnalytics::Draw()
         return;
     m_pPaintArea->HideAll();
     VideoView* view = player->GetVideoView();
-    VideoPic* picture = view ? view->GetOverlayBuffer() : nullptr;
-    if (!picture)
+    if (!view)
         return;
-    const int w = m_rectView.width();
-    const int h = m_rectView.height();
-    if (picture->SetFormat(w, h, 4, false, true) != 0 || !picture->m_pBuffer || !picture->m_pImage) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to set image buffer size(%d x %d x %d)", w,
-                 h, 4);
-        picture->Release();
-        return;
+    const bool analysing = m_nState == STATE_ANALYSING && (player->IsPlaying() || m_nUsage == USAGE_SMART_SEARCH);
+    // Inputs read before drawing: whatever changes meanwhile differs from them next time.
+    const OverlayInputs inputs = CurrentOverlayInputs(view, analysing);
+    // The line and its handles are drawn from more than the inputs hold: always afresh.
+    const bool keep = !(m_nEditFlags & EDIT_LINE) && inputs == m_OverlayDrawn && view->HoldsOverlay(m_pOverlayHanded);
+    VideoPic* picture = nullptr;
+    if (!keep) {
+        picture = view->GetOverlayBuffer();
+        if (!picture)
+            return;
+        const int w = m_rectView.width();
+        const int h = m_rectView.height();
+        if (picture->SetFormat(w, h, 4, false, true) != 0 || !picture->m_pBuffer || !picture->m_pImage) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to set image buffer size(%d x %d x %d)",
+                     w, h, 4);
+            picture->Release();
+            return;
+        }
     }
 
-    if (m_nState == STATE_ANALYSING && (player->IsPlaying() || m_nUsage == USAGE_SMART_SEARCH)) {
+    if (analysing) {
         QMutexLocker lock(&m_ProcessMutex);
         const bool detected = !m_Result.m_listAlarmRects.isEmpty();
         if (detected) {
-            DrawResult(picture, &m_Result, m_nDisplayFlags & SHOW_BOXES, m_nDisplayFlags & SHOW_TRACKS);
+            DrawResultOn(picture, &m_Result, m_nDisplayFlags & SHOW_BOXES, m_nDisplayFlags & SHOW_TRACKS);
             m_nFramesWithoutAlarm = 0;
         } else if (m_nFramesWithoutAlarm < INT_MAX) {
             ++m_nFramesWithoutAlarm;
@@ -85,9 +130,9 @@ void ImgAnalytics::Draw()
         }
         UpdateAlertIcon(detected);
     } else if (m_nState == STATE_READY) {
-        if (m_nEditFlags & EDIT_GRID)
+        if (picture && (m_nEditFlags & EDIT_GRID))
             DrawZoneGrid(picture);
-        if (m_nEditFlags & EDIT_OBJECT_BOX)
+        if (picture && (m_nEditFlags & EDIT_OBJECT_BOX))
             DrawObjectBox(picture);
         if (m_nEditFlags & EDIT_LINE)
             DrawCounterLine(picture, nullptr, false);
@@ -96,22 +141,33 @@ void ImgAnalytics::Draw()
             m_pPaintArea->ShowPolygon(true);
         }
     }
+    if (!picture)
+        return;
 
     QMutexLocker lock(&m_PlayerMutex);
     if (m_pMediaPlayer && m_MediaInfo.CamId != -1) {
         picture->m_OverlayVisible = !(m_nUsage == USAGE_SMART_SEARCH && m_nState == STATE_ANALYSING);
         view->SetOverlayPicture(picture, false);
+        m_OverlayDrawn = inputs;
+        m_pOverlayHanded = picture;
     } else {
         picture->Release();
+        m_pOverlayHanded = nullptr;
     }
 }
 
 void ImgAnalytics::DrawResult(VideoPic* picture, DetectResult* result, bool boxes, bool tracks)
 {
-    if (!picture || !result || result->m_listAlarmRects.isEmpty() || m_nType < 1 || m_nType > 8)
+    if (picture)
+        DrawResultOn(picture, result, boxes, tracks);
+}
+
+void ImgAnalytics::DrawResultOn(VideoPic* picture, const DetectResult* result, bool boxes, bool tracks)
+{
+    if (!result || result->m_listAlarmRects.isEmpty() || m_nType < 1 || m_nType > 8)
         return;
     if (m_nType == 4 || m_nType == 5) {
-        if (boxes)
+        if (boxes && picture)
             AnalyticsOverlay::DrawAlarmFrame(picture);
         return;
     }
@@ -122,7 +178,7 @@ void ImgAnalytics::DrawResult(VideoPic* picture, DetectResult* result, bool boxe
         m_pPaintArea->SetScale(sx, sy);
         m_pPaintArea->ShowBoxes(true, result->m_listAlarmRects);
     }
-    if (tracks)
+    if (tracks && picture)
         AnalyticsOverlay::DrawTracks(picture, result->m_listTracks, sx, sy);
 }
 
@@ -146,7 +202,7 @@ void ImgAnalytics::DrawObjectBox(VideoPic* picture)
 
 void ImgAnalytics::DrawCounterLine(VideoPic* picture, const DetectResult* result, bool storePanels)
 {
-    if (m_nType != 7 && m_nType != 8)
+    if (!picture || (m_nType != 7 && m_nType != 8))
         return;
     AnalyticsOverlay::CounterLineImages images = PanelImages();
     images.greenArrow = m_Images[0];

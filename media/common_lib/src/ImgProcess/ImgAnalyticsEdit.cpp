@@ -344,7 +344,8 @@ void ImgAnalytics::ResetCounterAt(const QPoint& p)
         return;
     {
         QMutexLocker lock(&m_ProcessMutex);
-        AnalyticsZone::ResetCounterAt(p, m_nType, m_nDirectionOption, m_rectInPanel, m_rectOutPanel, &m_Result);
+        if (AnalyticsZone::ResetCounterAt(p, m_nType, m_nDirectionOption, m_rectInPanel, m_rectOutPanel, &m_Result))
+            ++m_nResultRevision;
     }
     RepaintView();
 }

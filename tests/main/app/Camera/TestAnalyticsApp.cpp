@@ -1,14 +1,16 @@
 // The live-view analytics window against the test server's camera list: one window per camera
 // and at most five, the camera request, the stored setting in the form (a dwell time off the
 // list shows 10), the type table's rows, the loitering default zone and its way back, the
-// region text of the types without a zone, and the refusals of Save and Simulation; and a
-// playing preview whose repaints bind the setting's detector and report that it plays.
+// region text of the types without a zone, and the refusals of Save and Simulation; a
+// playing preview whose repaints bind the setting's detector and report that it plays; and
+// the alert icon of a simulation in the status icon row, read from its pixels.
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/OsdPanel/UlvoOsdIconPanel.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -72,6 +74,9 @@ private slots:
     void focusFrameFramesThePicture();
     void saveWhileNotPlayingChangesNothing();
     void playingPreviewBindsTheSetting();
+    void alertIconShowsInTheRow_data();
+    void alertIconShowsInTheRow();
+    void stoppedSimulationForgetsItsAlert();
 
 private:
     AnalyticsApp* Open(int type, int dwell);
@@ -321,6 +326,83 @@ void TestAnalyticsApp::playingPreviewBindsTheSetting()
     QCOMPARE(analytics->GetState(), int(ImgAnalytics::STATE_READY));
     QVERIFY(analytics->HasDetector());
     player->SetMediaDataProcess(nullptr);
+}
+
+namespace {
+// What the icon row shows in the 24-pixel slot `fromRight` slots left of its right end:
+// "red", "blue" or "" when nothing is drawn there.
+QString IconInSlot(UlvoOsdIconPanel* row, int fromRight)
+{
+    QImage image(row->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int x0 = row->width() - 24 * (fromRight + 1);
+    qint64 red = 0, blue = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = x0; x < x0 + 24; ++x) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p) * qAlpha(p);
+            blue += qBlue(p) * qAlpha(p);
+        }
+    if (red == 0 && blue == 0)
+        return QString();
+    return red > blue ? QStringLiteral("red") : QStringLiteral("blue");
+}
+} // namespace
+
+void TestAnalyticsApp::alertIconShowsInTheRow_data()
+{
+    // The analysis reports 1 while it detects, -1 for the dark half of the blink, 2 when the
+    // detection is over.
+    QTest::addColumn<QList<int>>("reports");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("alarm") << QList<int>{1} << "red";
+    QTest::newRow("same alarm twice") << QList<int>{1, 1} << "red";
+    QTest::newRow("alarm over replaces it") << QList<int>{1, 2} << "blue";
+    QTest::newRow("blink off hides it") << QList<int>{1, -1} << "";
+    QTest::newRow("blink on again") << QList<int>{1, -1, 1} << "red";
+    QTest::newRow("over after a dark blink") << QList<int>{1, -1, 2} << "blue";
+    QTest::newRow("alarm again after over") << QList<int>{1, 2, 1} << "red";
+}
+
+void TestAnalyticsApp::alertIconShowsInTheRow()
+{
+    QFETCH(QList<int>, reports);
+    QFETCH(QString, shown);
+    AnalyticsPlayerWin preview;
+    preview.resize(458, 338);
+    preview.show();
+    UlvoOsdIconPanel* row = preview.GetIconPanel();
+    preview.StartAnalytics();
+    QVERIFY(row->isVisible());
+    QCOMPARE(row->geometry(), QRect(0, 10, 449, 24));
+    for (int type : reports)
+        preview.SlotShowAlertIcon(type);
+    QCOMPARE(IconInSlot(row, 0), shown);
+    // One icon at a time: the one it replaced leaves no trace beside it.
+    QCOMPARE(IconInSlot(row, 1), QString());
+}
+
+void TestAnalyticsApp::stoppedSimulationForgetsItsAlert()
+{
+    AnalyticsPlayerWin preview;
+    preview.resize(458, 338);
+    preview.show();
+    UlvoOsdIconPanel* row = preview.GetIconPanel();
+    // Before a simulation the row is hidden whatever is reported.
+    preview.SlotShowAlertIcon(1);
+    QVERIFY(!row->isVisible());
+    preview.SlotShowAlertIcon(-1);
+    preview.StartAnalytics();
+    preview.SlotShowAlertIcon(1);
+    QCOMPARE(IconInSlot(row, 0), QStringLiteral("red"));
+    preview.StopAnalytics();
+    QVERIFY(!row->isVisible());
+    // The next simulation starts with an empty row, and its first alarm shows.
+    preview.StartAnalytics();
+    QCOMPARE(IconInSlot(row, 0), QString());
+    preview.SlotShowAlertIcon(1);
+    QCOMPARE(IconInSlot(row, 0), QStringLiteral("red"));
 }
 
 QObject* NewTestAnalyticsApp()

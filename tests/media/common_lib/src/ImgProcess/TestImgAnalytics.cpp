@@ -1,6 +1,7 @@
 // The analytics controller bound to a player and a test tile frame: binding, live
 // pacing, smart-search stepping and alarms, the alert icon, the live restart, zone
-// editing with the mouse and the overlay it hands to the view. The live tests play a
+// editing with the mouse and the overlay it hands to the view, kept over repaints until
+// what it is drawn from changes. The live tests play a
 // clip ffmpeg makes at run time through the test server.
 #include "SyntheticPictures.h"
 #include "UlvoTestLog.h"
@@ -230,6 +231,8 @@ private slots:
     void ObjectSize_data();
     void ObjectSize();
     void OverlayHandedToView();
+    void OverlayKeptUntilItsInputsChange_data();
+    void OverlayKeptUntilItsInputsChange();
     void LineHandleDrags();
     void DoubleClickFlipsLine();
     void QuadrilateralMask();
@@ -669,6 +672,78 @@ void TestImgAnalytics::OverlayHandedToView()
     b.analytics.SetMediaInfo(none);
     b.analytics.Draw();
     QVERIFY(b.view()->GetOverlayImage().isNull());
+    b.view()->ClearCurrent();
+}
+
+namespace {
+enum OverlayChange { NO_CHANGE, CELL_ADDED, CELLS_ERASED, DRAG_UNDER_WAY, VIEW_RESIZED, SIMULATION_STARTED };
+}
+
+void TestImgAnalytics::OverlayKeptUntilItsInputsChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing changes") << int(NO_CHANGE);
+    QTest::newRow("a cell added") << int(CELL_ADDED);
+    QTest::newRow("cells erased with the mouse") << int(CELLS_ERASED);
+    QTest::newRow("a drag under way") << int(DRAG_UNDER_WAY);
+    QTest::newRow("the view resized") << int(VIEW_RESIZED);
+    QTest::newRow("a simulation started") << int(SIMULATION_STARTED);
+}
+
+// A repaint hands the view the overlay again only when what it is drawn from changed, and
+// what the view shows then is what a fresh drawing gives.
+void TestImgAnalytics::OverlayKeptUntilItsInputsChange()
+{
+    QFETCH(int, change);
+    VideoPic shown; // outlives the view that shows it
+    Bench b(ImgAnalytics::USAGE_SETTINGS);
+    QVERIFY(b.ok);
+    b.analytics.UpdateVideoSize(QSize(400, 300));
+    b.analytics.SetEditMode(ImgAnalytics::EDIT_GRID);
+    QString zone(1200, QLatin1Char('0'));
+    zone[0] = QLatin1Char('1');
+    b.analytics.SetRegionString(zone);
+    SyntheticPictures::DrawFlat(&shown, 400, 300, Qt::black);
+    b.view()->ShowPicture(&shown);
+    b.view()->SetShowRect(QRect(QPoint(0, 0), VIEW_SIZE));
+    b.analytics.Draw();
+    const QImage first = b.view()->GetOverlayImage().copy();
+    const uchar* firstBits = b.view()->GetOverlayImage().constBits();
+    QCOMPARE(first.pixelColor(4, 4), AnalyticsOverlay::ZoneColour());
+
+    switch (change) {
+    case CELL_ADDED:
+        zone[1] = QLatin1Char('1');
+        b.analytics.SetRegionString(zone);
+        break;
+    case CELLS_ERASED:
+        b.analytics.SetDrawType(1);
+        b.analytics.AreaSelection(QPoint(1, 1), QPoint(8, 8), true);
+        break;
+    case DRAG_UNDER_WAY:
+        b.analytics.AreaSelection(QPoint(100, 100), QPoint(160, 140), false);
+        break;
+    case VIEW_RESIZED:
+        b.analytics.ApplyViewRect(QRect(0, 0, 200, 150));
+        break;
+    case SIMULATION_STARTED:
+        QVERIFY(b.analytics.Start());
+        break;
+    default:
+        break;
+    }
+    b.analytics.Draw();
+    const QImage kept = b.view()->GetOverlayImage().copy();
+    if (change == NO_CHANGE) {
+        QCOMPARE(b.view()->GetOverlayImage().constBits(), firstBits);
+        QCOMPARE(kept, first);
+    } else {
+        QVERIFY(kept != first);
+    }
+    // Once the view lets go of it, the next repaint draws afresh: the same pixels.
+    b.view()->SetOverlayPicture(nullptr, false);
+    b.analytics.Draw();
+    QCOMPARE(b.view()->GetOverlayImage().copy(), kept);
     b.view()->ClearCurrent();
 }
 
