@@ -12,13 +12,18 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStaticText>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <algorithm>
+#include <vector>
 
 namespace {
 const QColor kThumbFrame(0xB1, 0xBF, 0xC1);
@@ -27,6 +32,53 @@ UlvoListTimeFormatter& TimeFormatter()
 {
     static UlvoListTimeFormatter formatter;
     return formatter;
+}
+
+// The text as elidedText(text, Qt::ElideRight, width) gives it, from its advance already
+// measured: a text narrower than the room comes back whole without a second layout. (Texts
+// with length variants, '\x9c', go to elidedText, which picks the variant.)
+QString ElideRightMeasured(const QFontMetrics& metrics, const QString& text, int advance, int width)
+{
+    if (advance < width && !text.contains(QChar(0x9c)))
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+// Widths of short texts drawn on row after row in one font (a status, a link): each
+// measurement is a text layout. The font and the device's resolution fix the width; kept per
+// thread, emptied when it outgrows its bounds.
+int RememberedAdvance(const QFont& font, int dpi, const QString& text)
+{
+    struct FontWidths
+    {
+        QFont font;
+        int dpi;
+        QHash<QString, int> widths;
+    };
+    constexpr int kFonts = 16;
+    constexpr int kTextsPerFont = 256;
+    thread_local std::vector<FontWidths> remembered;
+    auto entry = std::find_if(remembered.begin(), remembered.end(),
+                              [&](const FontWidths& e) { return e.dpi == dpi && e.font == font; });
+    if (entry == remembered.end()) {
+        if (int(remembered.size()) >= kFonts)
+            remembered.clear();
+        remembered.push_back({font, dpi, {}});
+        entry = remembered.end() - 1;
+    }
+    const auto known = entry->widths.constFind(text);
+    if (known != entry->widths.constEnd())
+        return known.value();
+    if (entry->widths.size() >= kTextsPerFont)
+        entry->widths.clear();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    entry->widths.insert(text, width);
+    return width;
+}
+
+int DeviceDpi(const QPainter* painter)
+{
+    return painter->device() ? painter->device()->logicalDpiY() : 0;
 }
 
 // One painter for the weekly schedules of every list, made on first use.
@@ -542,9 +594,10 @@ QPair<int, QString> UlvoListDelegate::DrawElidedText(QPainter* painter, const QR
                                                      int alignment) const
 {
     const QFontMetrics metrics = painter->fontMetrics();
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    const int advance = metrics.horizontalAdvance(text);
+    const QString shown = ElideRightMeasured(metrics, text, advance, rect.width());
     painter->drawText(rect, alignment | Qt::AlignVCenter, shown);
-    return qMakePair(metrics.horizontalAdvance(shown), shown);
+    return qMakePair(shown.size() == text.size() ? advance : metrics.horizontalAdvance(shown), shown);
 }
 
 QPair<int, QString> UlvoListDelegate::DrawElidedTimeText(QPainter* painter, const QRect& rect, time_t time,
@@ -626,20 +679,24 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
         suffixFont.setWeight(suffixBold ? QFont::Bold : QFont::Normal);
         suffixFont.setPixelSize(12);
         suffix = parts.value(1);
-        suffixWidth = QFontMetrics(suffixFont).horizontalAdvance(QStringLiteral(" - ") + suffix.text);
+        suffixWidth = RememberedAdvance(suffixFont, DeviceDpi(painter), QStringLiteral(" - ") + suffix.text);
     }
     SetPainterFont(painter, QFont::Bold, 12);
     painter->setPen(main.color);
     if (parts.contains(2))
         SetPainterFontUnderline(painter, true);
     const QRect mainRect = rect.adjusted(0, 0, -suffixWidth, 0);
-    const QString shown = painter->fontMetrics().elidedText(main.text, Qt::ElideRight, mainRect.width());
-    const int fullWidth = painter->fontMetrics().horizontalAdvance(main.text);
+    // The main text is laid out once for its width and once to draw it; a second measuring
+    // layout only when it has to be elided.
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int fullWidth = metrics.horizontalAdvance(main.text);
+    const QString shown = ElideRightMeasured(metrics, main.text, fullWidth, mainRect.width());
     painter->drawText(mainRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
     SetPainterFontUnderline(painter, false);
+    const int drawnWidth = qMin(fullWidth, mainRect.width());
     QRect suffixRect = rect;
     if (suffixWidth > 0) {
-        suffixRect.setLeft(rect.left() + qMin(fullWidth, mainRect.width()));
+        suffixRect.setLeft(rect.left() + drawnWidth);
         painter->setFont(suffixFont);
         painter->setPen(GridColor::Text);
         painter->drawText(suffixRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" - "));
@@ -650,8 +707,14 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
         *elided = shown != main.text;
     if (endX)
         *endX = suffixRect.left() + suffixWidth;
+    // The main text's width as drawn (bold), whatever the suffix's weight.
     if (mainWidth)
-        *mainWidth = qMin(painter->fontMetrics().horizontalAdvance(main.text), mainRect.width());
+        *mainWidth = drawnWidth;
+}
+
+int UlvoListDelegate::ShortTextAdvance(QPainter* painter, const QString& text) const
+{
+    return RememberedAdvance(painter->font(), DeviceDpi(painter), text);
 }
 
 void UlvoListDelegate::DrawThumbnailFrame(QPainter* painter, const QRect& rect) const

@@ -156,6 +156,9 @@ protected:
     void DrawSchedule(QPainter* painter, const QPoint& topLeft, const QString& schedule, bool customize) const;
     void DrawTextWithSuffix(QPainter* painter, const QRect& rect, const QMap<int, TextPart>& parts,
                             bool suffixBold, bool* elided, int* endX, int* mainWidth) const;
+    // The width of a short text drawn on many rows in the painter's font (a status, a link),
+    // measured once per font and remembered.
+    int ShortTextAdvance(QPainter* painter, const QString& text) const;
     void DrawThumbnailFrame(QPainter* painter, const QRect& rect) const;
     void DrawBottomLine(QPainter* painter, const QPoint& a, const QPoint& b) const;
     void DrawExpListBtn(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

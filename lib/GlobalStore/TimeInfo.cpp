@@ -7,11 +7,14 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <chrono>
+
 namespace {
 constexpr uint kNoTime = 0xFFFFFFFFu;
 constexpr int kTodayTextId = 1237;
 constexpr int kYesterdayTextId = 1240;
 const QString kServerTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+constexpr std::chrono::milliseconds kSystemZoneRecheck{1000};
 
 bool IdContains(const QByteArray& id, const QString& text)
 {
@@ -26,7 +29,7 @@ QString TwoDigits(qint64 value)
 
 TimeInfo::TimeInfo(QObject* parent)
     : QObject(parent)
-    , m_serverZone(QTimeZone::systemTimeZone())
+    , m_serverZone(SystemZone())
 {
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this, &TimeInfo::SlotUpdateTime);
 }
@@ -49,12 +52,35 @@ void TimeInfo::Clear()
 {
     m_useClientTime = true;
     m_clockOffset = 0;
-    m_serverZone = QTimeZone::systemTimeZone();
+    m_serverZone = SystemZone();
+}
+
+QTimeZone TimeInfo::SystemZone()
+{
+    struct Remembered
+    {
+        bool read = false;
+        QByteArray tz;
+        std::chrono::steady_clock::time_point readAt;
+        QTimeZone zone;
+    };
+    thread_local Remembered remembered;
+    // TZ names the zone outright when set; without it the zone file decides, which changes
+    // rarely and is looked at again after a second.
+    const QByteArray tz = qgetenv("TZ");
+    const auto now = std::chrono::steady_clock::now();
+    if (!remembered.read || tz != remembered.tz || now - remembered.readAt >= kSystemZoneRecheck) {
+        remembered.zone = QTimeZone::systemTimeZone();
+        remembered.tz = tz;
+        remembered.readAt = now;
+        remembered.read = true;
+    }
+    return remembered.zone;
 }
 
 QTimeZone TimeInfo::GetDisplayZone() const
 {
-    return m_useClientTime ? QTimeZone::systemTimeZone() : m_serverZone;
+    return m_useClientTime ? SystemZone() : m_serverZone;
 }
 
 ULVO_REGISTER_SEAM("TimeInfo::SetClock");
@@ -158,7 +184,7 @@ uint TimeInfo::ToTimestampInZone(const QDateTime& dateTime, bool applyOffset, co
 {
     const QTimeZone target = zone.isValid() ? zone : GetDisplayZone();
     const qint64 seconds = dateTime.toMSecsSinceEpoch() / 1000 +
-                           QTimeZone::systemTimeZone().offsetFromUtc(dateTime) - target.offsetFromUtc(dateTime);
+                           SystemZone().offsetFromUtc(dateTime) - target.offsetFromUtc(dateTime);
     if (quint64(seconds) >= quint64(kNoTime))
         return kNoTime;
     qint64 result = seconds;

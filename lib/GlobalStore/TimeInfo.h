@@ -27,6 +27,11 @@ public:
     int GetClockOffset() const { return m_clockOffset; }
     QTimeZone GetServerZone() const { return m_serverZone; }
     QTimeZone GetDisplayZone() const;
+    // The computer's zone as QTimeZone::systemTimeZone() gives it, without that call's look at
+    // the zone file each time (lists show a time or two per row): remembered per thread, read
+    // again at once when TZ changes, otherwise at most once a second, so a zone changed in the
+    // system settings shows within a second.
+    static QTimeZone SystemZone();
 
     // The client's clock in milliseconds since 1970; tests install their own.
     using Clock = std::function<qint64()>;

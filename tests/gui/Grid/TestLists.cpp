@@ -62,6 +62,7 @@ public:
     int GetTrackedButtonCount(const QModelIndex&) const override { return Tracked; }
 
     using UlvoListDelegate::DrawTextWithSuffix;
+    using UlvoListDelegate::DrawElidedText;
     mutable QMap<QString, QRect> Rects;
     mutable int Expanded = 0;
     bool Play = false;
@@ -120,6 +121,10 @@ private slots:
     void toolTips();
     void toolTipEntriesGoWithTheirRows();
     void textWithSuffix();
+    void elidingAtTheTextsOwnWidth_data();
+    void elidingAtTheTextsOwnWidth();
+    void suffixWidthFollowsTheFont_data();
+    void suffixWidthFollowsTheFont();
     void timeOnlyByCategory_data();
     void timeOnlyByCategory();
     void spinnerNeedsAView();
@@ -347,6 +352,92 @@ void TestLists::textWithSuffix()
     QVERIFY(mainWidth > 0);
     delegate.DrawTextWithSuffix(&painter, QRect(0, 0, 60, 22), parts, true, &elided, &endX, &mainWidth);
     QVERIFY(elided);
+    // A normal-weight suffix: the main text is still drawn bold, and so measured.
+    delegate.DrawTextWithSuffix(&painter, QRect(10, 0, 300, 22), parts, false, &elided, &endX, &mainWidth);
+    QCOMPARE(mainWidth, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Front door")));
+}
+
+void TestLists::elidingAtTheTextsOwnWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << QStringLiteral("Front door camera");
+    QTest::newRow("wide letters") << QStringLiteral("WWWWWWWWWWWW");
+    QTest::newRow("narrow letters") << QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiii");
+    QTest::newRow("one letter") << QStringLiteral("M");
+    QTest::newRow("length variants") << QStringLiteral("Entrance hall") + QChar(0x9c) + QStringLiteral("Hall");
+}
+
+// The texts are measured before they are elided; at a room just below, at and just above
+// their width (fractional through letter spacing) they must come out as Qt's own elision
+// gives them, with the width of what was drawn.
+void TestLists::elidingAtTheTextsOwnWidth()
+{
+    QFETCH(QString, text);
+    CardDelegate delegate(nullptr, 0);
+    QImage image(400, 30, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (const qreal spacing : {0.0, 0.13, 0.29, 0.41, 0.57, 0.83}) {
+        QFont font = painter.font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        font.setPixelSize(12);
+        painter.setFont(font);
+        QFont bold = painter.font();
+        bold.setWeight(QFont::Bold);
+        const int plainWidth = qRound(QFontMetricsF(painter.font()).horizontalAdvance(text));
+        const int boldWidth = qRound(QFontMetricsF(bold).horizontalAdvance(text));
+        for (int room = plainWidth - 1; room <= plainWidth + 1; ++room) {
+            const QString expected = painter.fontMetrics().elidedText(text, Qt::ElideRight, room);
+            const QPair<int, QString> drawn = delegate.DrawElidedText(&painter, QRect(0, 0, room, 22), text, Qt::AlignLeft);
+            QCOMPARE(drawn.second, expected);
+            QCOMPARE(drawn.first, painter.fontMetrics().horizontalAdvance(expected));
+        }
+        for (int room = boldWidth - 1; room <= boldWidth + 1; ++room) {
+            QMap<int, TextPart> parts;
+            parts.insert(0, {text, Qt::black});
+            bool elided = false;
+            int mainWidth = 0;
+            delegate.DrawTextWithSuffix(&painter, QRect(0, 0, room, 22), parts, false, &elided, nullptr, &mainWidth);
+            QCOMPARE(elided, QFontMetrics(bold).elidedText(text, Qt::ElideRight, room) != text);
+            QCOMPARE(mainWidth, qMin(QFontMetrics(bold).horizontalAdvance(text), room));
+        }
+    }
+}
+
+void TestLists::suffixWidthFollowsTheFont_data()
+{
+    QTest::addColumn<qreal>("spacing");
+    QTest::addColumn<bool>("suffixBold");
+    QTest::newRow("plain font, normal suffix") << 0.0 << false;
+    QTest::newRow("spaced font, normal suffix") << 2.0 << false;
+    QTest::newRow("plain font, bold suffix") << 0.0 << true;
+    QTest::newRow("spaced font, bold suffix") << 2.0 << true;
+}
+
+// The suffix's width is remembered per font: the same suffix in another font (or weight)
+// must place the end where that font puts it. Both fonts are painted in each row.
+void TestLists::suffixWidthFollowsTheFont()
+{
+    QFETCH(qreal, spacing);
+    QFETCH(bool, suffixBold);
+    CardDelegate delegate(nullptr, 0);
+    QImage image(400, 30, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QMap<int, TextPart> parts;
+    parts.insert(0, {QStringLiteral("Gate"), Qt::black});
+    parts.insert(1, {QStringLiteral("disconnected"), Qt::red});
+    for (const qreal other : {2.0 - spacing, spacing}) {
+        QFont font = painter.font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, other);
+        painter.setFont(font);
+        int endX = 0;
+        delegate.DrawTextWithSuffix(&painter, QRect(5, 0, 380, 22), parts, suffixBold, nullptr, &endX, nullptr);
+        font.setPixelSize(12);
+        font.setWeight(QFont::Bold);
+        const int mainWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("Gate"));
+        font.setWeight(suffixBold ? QFont::Bold : QFont::Normal);
+        const int suffixWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral(" - disconnected"));
+        QCOMPARE(endX, 5 + mainWidth + suffixWidth);
+    }
 }
 
 void TestLists::timeOnlyByCategory_data()

@@ -76,6 +76,8 @@ private slots:
     void UtcOffsetMinutes();
     void ClientTimeAppliesOffsetOnce();
     void TimeOfDayTexts();
+    void DisplayZoneFollowsTz_data();
+    void DisplayZoneFollowsTz();
     void Durations_data();
     void Durations();
     void ClearRestoresClientTime();
@@ -400,6 +402,41 @@ void TestSessionStores::TimeOfDayTexts()
     QCOMPARE(FormatTimeOfDay(UtcStamp("2024/03/08 00:00:01"), false), QString("2024/03/08 00:00:01"));
     QCOMPARE(FormatTimeOfDay(UtcStamp("2024/03/08 00:00:01"), true), QString("00:00:01"));
     time->SetClock({});
+}
+
+void TestSessionStores::DisplayZoneFollowsTz_data()
+{
+    QTest::addColumn<QByteArray>("tz");
+    QTest::newRow("east of UTC") << QByteArray("Asia/Tokyo");
+    QTest::newRow("half-hour zone") << QByteArray("America/St_Johns");
+    QTest::newRow("TZ unset: the system's zone") << QByteArray();
+}
+
+// The system zone is remembered between calls; a changed TZ must still show on the very next
+// time text, and going back must too.
+void TestSessionStores::DisplayZoneFollowsTz()
+{
+    QFETCH(QByteArray, tz);
+    struct RestoreUtc
+    {
+        ~RestoreUtc() { qputenv("TZ", "UTC"); }
+    } restore;
+    TimeFixture f("2024/06/01 04:00:30");
+    const uint stamp = UtcStamp("2024/06/01 04:00:00");
+    QCOMPARE(f.time.GetDisplayZone().id(), QByteArray("UTC"));
+    QCOMPARE(f.time.ToDateTime(stamp, false).offsetFromUtc(), 0);
+    if (tz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", tz);
+    const QTimeZone system = QTimeZone::systemTimeZone();
+    QCOMPARE(f.time.GetDisplayZone().id(), system.id());
+    const QDateTime shown = f.time.ToDateTime(stamp, false);
+    QCOMPARE(shown.offsetFromUtc(), system.offsetFromUtc(shown));
+    QCOMPARE(f.time.GetServerNow().timeZone().id(), system.id());
+    qputenv("TZ", "UTC");
+    QCOMPARE(f.time.GetDisplayZone().id(), QByteArray("UTC"));
+    QCOMPARE(f.time.FormatTime(stamp, "hh:mm"), QString("04:00"));
 }
 
 void TestSessionStores::Durations_data()

@@ -69,10 +69,13 @@ QString TransPlayListDelegate::TitleText(const QModelIndex& index, QColor* colou
 
 QString TransPlayListDelegate::TextLine(const QModelIndex& index)
 {
-    const Json::Value content = index.data(TRANS_ROLE_CONTENT).value<Json::Value>();
+    // Read in place: the receipt's pieces are not copied out of the item for every paint.
+    const QVariant data = index.data(TRANS_ROLE_CONTENT);
+    const Json::Value* content =
+        data.userType() == qMetaTypeId<Json::Value>() ? static_cast<const Json::Value*>(data.constData()) : nullptr;
     QString text;
-    if (content.isArray())
-        for (const Json::Value& piece : content)
+    if (content && content->isArray())
+        for (const Json::Value& piece : *content)
             if (piece.isObject() && piece["content"].isString())
                 text += QString::fromStdString(piece["content"].asString());
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -172,7 +175,7 @@ void TransPlayListDelegate::DrawRightBottomText(QPainter* painter, const QRect& 
     PainterStyleGuard guard(painter, 50, 12, QColor("#0079BC"));
     SetPainterFontUnderline(painter, true);
     const QString more = DelegText("transactions_transactions_more");
-    const int width = painter->fontMetrics().horizontalAdvance(more);
+    const int width = ShortTextAdvance(painter, more);
     painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, more);
     // Rows that have left the model take their links with them.
     for (auto it = m_moreRects.begin(); it != m_moreRects.end();)
