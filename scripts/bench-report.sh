@@ -42,7 +42,11 @@ run view_tiles bench_view_tiles --seconds 4
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
   echo "  start_picture.py (first live picture)" >&2
-  timeout "$limit" python3 "$top/bench/main/desktop/start_picture.py" "$client" 3 >"$logs/start_picture.log" 2>&1 ||
+  # The demo server needs aiohttp, which Debian's own Python has; a python3 found earlier
+  # on the path (pyenv, a virtual environment) may lack it.
+  python=/usr/bin/python3
+  [ -x "$python" ] || python=python3
+  timeout "$limit" "$python" "$top/bench/main/desktop/start_picture.py" "$client" 3 >"$logs/start_picture.log" 2>&1 ||
     echo "  start_picture.py ended with status $?" >&2
 else
   echo "  first live picture: tarnclient not built in $tree" >&2

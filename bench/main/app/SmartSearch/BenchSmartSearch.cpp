@@ -16,6 +16,7 @@
 #include "BenchInputs.h"
 #include "BenchRecording.h"
 #include "BenchTestServer.h"
+#include "BenchWait.h"
 #include "PlainFfmpegSeek.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -37,14 +38,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimer>
 #include <atomic>
 #include <cstdio>
-#include <functional>
 
 namespace {
 constexpr int kFps = 25;
@@ -52,23 +50,6 @@ constexpr int kCamera = 12;
 // 2024-06-12 00:00 UTC; the recording starts at 01:00.
 constexpr int kDay = 1718150400;
 constexpr int kStart = kDay + 3600;
-
-// Sleeps in the event loop between checks: processEvents with a time limit returns at once
-// when nothing is queued, and polling that way would burn a whole core on the GUI thread,
-// counted in the search's processor time.
-bool WaitFor(int ms, const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 
 QString RecordingName(const QSize& size, int seconds)
 {
@@ -202,7 +183,7 @@ Run SearchWindow(int seconds)
     window.resize(1280, 800);
     window.show();
     window.Activate();
-    if (!WaitFor(60000, [&] { return window.GetPlayState() == 1 && !window.IsSeekInProgress(); })) {
+    if (!WaitInEventLoop(60000, [&] { return window.GetPlayState() == 1 && !window.IsSeekInProgress(); })) {
         std::fprintf(stderr, "the window did not show the recording's first picture (play state %d)\n",
                      window.GetPlayState());
         return run;
@@ -222,7 +203,7 @@ Run SearchWindow(int seconds)
         return run;
     }
     counter.Wrap(player);
-    const bool finished = WaitFor(seconds * 1000 + 120000, [&] {
+    const bool finished = WaitInEventLoop(seconds * 1000 + 120000, [&] {
         counter.Wrap(player);
         return window.GetPlayState() != 0;
     });

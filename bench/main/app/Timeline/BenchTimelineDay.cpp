@@ -4,6 +4,7 @@
 #include "BenchLayoutList.h"
 #include "BenchRecording.h"
 #include "BenchTestServer.h"
+#include "BenchWait.h"
 #include "gui/Button/UlvoButtons.h"
 #include <QPushButton>
 #include "gui/Field/UlvoDatePicker.h"
@@ -12,15 +13,12 @@
 #include "main/app/Timeline/TimelineView.h"
 #include "media/common_lib/src/MediaPlayer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cstdio>
-#include <functional>
 
 namespace BenchTimelineDay {
 namespace {
@@ -53,18 +51,6 @@ QJsonObject DayReply(const QSize& videoSize)
     QJsonArray sources;
     sources.append(cameras);
     return {{"success", true}, {"data", QJsonObject{{"cameras", sources}}}};
-}
-
-bool WaitFor(int ms, const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 } // namespace
 
@@ -110,15 +96,16 @@ std::unique_ptr<TimelineWidget> OpenPlayingDay(const QSize& windowSize)
     window->show();
     window->Activate();
     TimelineWidget* w = window.get();
-    if (!WaitFor(30000,
-                 [w] { return w->GetCurrentLayoutId() == kLayoutId && w->GetDayLoader()->GetPendingRequest() == 0; })) {
+    if (!WaitInEventLoop(30000, [w] {
+            return w->GetCurrentLayoutId() == kLayoutId && w->GetDayLoader()->GetPendingRequest() == 0;
+        })) {
         std::fprintf(stderr, "the layout did not open\n");
         return nullptr;
     }
     const QDate date(2024, 6, 12);
     window->GetCalendar()->SetSelectedDate(date);
     window->GetCalendar()->SlotDateSelected(date, true);
-    const bool loaded = WaitFor(30000, [w] {
+    const bool loaded = WaitInEventLoop(30000, [w] {
         return w->GetDayLoader()->GetPendingRequest() == 0 && !w->IsBusy() && w->GetPlayState() == 0;
     });
     if (!loaded) {
@@ -129,7 +116,7 @@ std::unique_ptr<TimelineWidget> OpenPlayingDay(const QSize& windowSize)
     // every cell at once.
     window->SetGotoTime(RecordingStart(0, 0) + kStartOffset);
     window->GetGoButton()->click();
-    const bool playing = WaitFor(30000, [w] {
+    const bool playing = WaitInEventLoop(30000, [w] {
         if (w->IsBusy())
             return false;
         for (int cell = 0; cell < kCells; ++cell) {

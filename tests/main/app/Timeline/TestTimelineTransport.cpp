@@ -7,6 +7,7 @@
 #include "main/app/Timeline/TimelineWidget.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
@@ -174,6 +175,38 @@ private slots:
         QCOMPARE(f.window->GetPlayState(), 2);
         QVERIFY(!f.window->GetController(0)->HasCurrentSection());
         QCOMPARE(f.window->GetView(0)->GetTimeText(), QStringLiteral("--:--:--"));
+    }
+
+    // A stop on the GUI thread masks the tile before it returns (the tick relies on it);
+    // one from the seek job's thread leaves the widget alone and masks it through the
+    // tile's event queue.
+    void StopViewMasksOnTheTilesThread_data()
+    {
+        QTest::addColumn<bool>("fromWorker");
+        QTest::newRow("GUI thread") << false;
+        QTest::newRow("worker thread") << true;
+    }
+
+    void StopViewMasksOnTheTilesThread()
+    {
+        QFETCH(bool, fromWorker);
+        WindowFixture f;
+        TimelineView* view = f.window->GetView(0);
+        f.players[0]->SetState(1);
+        view->SlotSetVideoMask(false);
+        QVERIFY(!view->IsMasked());
+        if (fromWorker) {
+            std::unique_ptr<QThread> worker(QThread::create([&f] { f.window->StopView(0); }));
+            worker->start();
+            QVERIFY(worker->wait(5000));
+            QCOMPARE(f.players[0]->StopCalls.load(), 1);
+            QVERIFY(!view->IsMasked());
+            QTRY_VERIFY(view->IsMasked());
+        } else {
+            f.window->StopView(0);
+            QCOMPARE(f.players[0]->StopCalls.load(), 1);
+            QVERIFY(view->IsMasked());
+        }
     }
 };
 
