@@ -4,8 +4,12 @@
 // QSortFilterProxyModel sorting and filtering it; and a 3,000-camera section of the
 // privilege form: its content set, one header toggle and one keystroke of the filter,
 // beside plain loops over the same objects. Printed: microseconds per run, the plain
-// figure and their ratio. Nothing is asserted.
+// figure and their ratio. Nothing is asserted. The header toggle is a click on the
+// header's box as the operator makes it: the header sets the column's cells, the form
+// applies its rules and refilters, the header works its boxes out again.
 #include "BenchTiming.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoTable.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/PrivilegeEditForm.h"
 #include "main/app/User/UserCategorySortProxyModel.h"
@@ -130,13 +134,19 @@ int main(int argc, char** argv)
     Print("3,000-camera section set", content, plainContent);
 
     QStandardItemModel* model = form.GetItemModel();
-    bool on = true;
-    const double header = BestNsPerCall(3, 2, [&] {
+    auto* box = qobject_cast<UlvoCheckBoxHeaderView*>(form.GetTable()->horizontalHeader());
+    const auto ticked = [&] {
+        int count = 0;
         for (int row = 0; row < model->rowCount(); ++row)
-            model->setData(model->index(row, 1), on, Qt::DisplayRole);
-        form.SlotUpdateOnHeaderManuallyToggled(1);
-        on = !on;
-    });
+            count += form.IsCellChecked(row, 1) ? 1 : 0;
+        return count;
+    };
+    const int before = ticked();
+    box->SlotToggleHeader(1);
+    std::printf("Live View ticked: %d, after a header click %d\n", before, ticked());
+    box->SlotToggleHeader(1);
+    const double header = BestNsPerCall(3, 2, [&] { box->SlotToggleHeader(1); });
+    bool on = true;
     const double plainHeader = BestNsPerCall(3, 2, [&] {
         for (int row = 0; row < plainGrid.rowCount(); ++row) {
             plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
