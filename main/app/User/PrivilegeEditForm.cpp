@@ -299,6 +299,7 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
     // The row facts are taken here, from the objects at hand, rather than read back.
     QVector<RowFacts> facts;
     facts.reserve(sorted.size() + 8);
+    IconCache icons;
     for (const QVariant& value : sorted) {
         const QVariantMap map = value.toMap();
         const AuthObject object(map);
@@ -323,7 +324,7 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
             facts.append(RowFacts());
             expandStates.insert(QString::number(group), expanded);
         }
-        const QList<QStandardItem*> items = BuildRow(map);
+        const QList<QStandardItem*> items = BuildRow(map, &icons);
         if (items.isEmpty())
             continue;
         m_rowsByGroupAndType[{group, object.GetType()}] << m_pModel->rowCount();
@@ -341,18 +342,29 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
         m_pFilterModel->SetGroupExpandStates(expandStates);
 }
 
-QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map) const
+QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map, IconCache* icons) const
 {
     const AuthObject object(map);
     QList<QStandardItem*> items;
     const QString group = QString::number(object.GroupId());
     const int columns = m_checkColumns.size() + 1;
+    const QList<bool> ticks = object.GetKeyValues();
+    const QStandardItem* firstCheck = nullptr;
     for (int column = 0; column < columns; ++column) {
+        if (firstCheck) {
+            // The check cells of a row differ in their tick only: copies of the first share
+            // its flags and group until the tick is set.
+            QStandardItem* item = firstCheck->clone();
+            item->setData(ticks.value(column - 1, false), Qt::DisplayRole);
+            items << item;
+            continue;
+        }
         auto* item = new QStandardItem;
         item->setEditable(false);
         item->setData(group, ROLE_ITEM_GROUP);
         if (column > 0) {
-            item->setData(object.GetKeyValue(column - 1), Qt::DisplayRole);
+            item->setData(ticks.value(column - 1, false), Qt::DisplayRole);
+            firstCheck = item;
         } else {
             QString kind = GetSrcItemTypeText(object.GetType(), object.IsFisheye(), object.GetDeviceType());
             QString name = object.GetName();
@@ -364,8 +376,11 @@ QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map) const
             if (kind.trimmed().isEmpty()) {
                 item->setToolTip(name);
             } else {
-                item->setData(GetSrcItemIcon(object.GetType(), object.GetStatus(), object.GetDeviceType(), 0),
-                              Qt::DecorationRole);
+                const QPair<int, QPair<int, int>> key{object.GetType(), {object.GetStatus(), object.GetDeviceType()}};
+                auto icon = icons->constFind(key);
+                if (icon == icons->cend())
+                    icon = icons->insert(key, GetSrcItemIcon(key.first, key.second.first, key.second.second, 0));
+                item->setData(icon.value(), Qt::DecorationRole);
                 item->setData(QStringList{kind, name}, ROLE_CELL_TOOLTIPS);
             }
             item->setData(object.GetName(), Qt::DisplayRole);

@@ -5,7 +5,9 @@
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
+#include <QHash>
 #include <QMap>
+#include <QPixmap>
 #include <QObject>
 #include <QTimer>
 #include <QPair>
@@ -150,7 +152,10 @@ private:
     void BuildTopBar();
     void BuildTable();
     void BuildContent(const QVariantList& objects, const QStringList& titles);
-    QList<QStandardItem*> BuildRow(const QVariantMap& object) const;
+    // Icons by type, status and device type: a section lists thousands of cameras with a
+    // handful of icons, and a pixmap looked up by its path costs more than the rest of a row.
+    using IconCache = QHash<QPair<int, QPair<int, int>>, QPixmap>;
+    QList<QStandardItem*> BuildRow(const QVariantMap& object, IconCache* icons) const;
     QVariantMap ReadRowObject(int row) const;
     QVariantMap RowObject(int row) const;
     bool IsObjectRow(int row) const;

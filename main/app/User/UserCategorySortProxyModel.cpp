@@ -46,6 +46,12 @@ void UserCategorySortProxyModel::SetSortOrder(int order)
 
 void UserCategorySortProxyModel::setSourceModel(QAbstractItemModel* model)
 {
+    if (model == sourceModel()) {
+        // The connections stay ahead of the base class's.
+        QSortFilterProxyModel::setSourceModel(model);
+        SortAgain();
+        return;
+    }
     for (const QMetaObject::Connection& connection : qAsConst(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
