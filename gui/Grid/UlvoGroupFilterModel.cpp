@@ -65,7 +65,7 @@ bool UlvoGroupFilterModel::AcceptedByFilter(UlvoGroupCustomFilter* filter, int s
     if (filter->Accept(index))
         return true;
     const GroupIndex& groups = Groups();
-    if (IsGroupRow(index)) {
+    if (groups.headerAbove.value(sourceRow, -1) == sourceRow) {
         const int end = groups.groupEnd.value(sourceRow, source->rowCount());
         for (int row = sourceRow + 1; row < end; ++row)
             if (filter->Accept(source->index(row, 0)))
@@ -91,7 +91,8 @@ bool UlvoGroupFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& so
         return false;
     const QModelIndex index = source->index(sourceRow, 0);
     bool shown;
-    if (IsGroupRow(index)) {
+    // The group index knows the header rows: no item-data read per row of a refilter.
+    if (Groups().headerAbove.value(sourceRow, -1) == sourceRow) {
         shown = !m_hiddenGroups.contains(index.data(ROLE_GROUP_NAME).toString());
     } else {
         const QString group = index.data(ROLE_ITEM_GROUP).toString();

@@ -123,3 +123,20 @@ void AppendJsonRow(QStandardItemModel* model, const Json::Value& value, const QM
         return;
     SetModelItemData(model, model->rowCount(parent), 0, value, parent, role);
 }
+
+void AppendJsonRows(QStandardItemModel* model, const Json::Value& array, const QModelIndex& parent, int role)
+{
+    if (!model || !array.isArray() || array.empty())
+        return;
+    QStandardItem* under = parent.isValid() ? model->itemFromIndex(parent) : model->invisibleRootItem();
+    if (!under)
+        return;
+    QList<QStandardItem*> items;
+    items.reserve(static_cast<int>(array.size()));
+    for (const Json::Value& element : array) {
+        auto* item = new QStandardItem;
+        item->setData(ToQVariant(element), role);
+        items.append(item);
+    }
+    under->appendRows(items);
+}

@@ -24,3 +24,8 @@ void SetModelItemData(QStandardItemModel* model, int row, int column, const Json
 // Appends one row at the end of the rows under parent and sets its column 0 to the
 // converted value in the role.
 void AppendJsonRow(QStandardItemModel* model, const Json::Value& value, const QModelIndex& parent, int role);
+
+// Appends one row per element of the array under parent, each with its column 0 set to the
+// converted element in the role, in one insertion: a proxy above sorts and filters the new
+// rows once instead of once per row. Anything but an array appends nothing.
+void AppendJsonRows(QStandardItemModel* model, const Json::Value& array, const QModelIndex& parent, int role);

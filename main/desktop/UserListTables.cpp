@@ -118,25 +118,52 @@ bool UserCategoryAccepts(int filterKind, int item, const QVariantMap& record)
     return sets[filterKind][item].contains(value);
 }
 
-bool ListValueLess(const QVariant& left, const QVariant& right)
+ListSortValue MakeListSortValue(const QVariant& value)
 {
-    if (IsNumber(left) && IsNumber(right))
-        return left.toDouble() < right.toDouble();
-    return left.toString() < right.toString();
+    ListSortValue sortValue;
+    sortValue.value = value;
+    sortValue.number = IsNumber(value);
+    if (sortValue.number)
+        sortValue.numeric = value.toDouble();
+    else
+        sortValue.text = value.toString();
+    return sortValue;
 }
 
-bool UserRowLess(int column, const QVariantMap& left, const QVariantMap& right)
+bool ListSortValueLess(const ListSortValue& left, const ListSortValue& right)
+{
+    if (left.number && right.number)
+        return left.numeric < right.numeric;
+    if (!left.number && !right.number)
+        return left.text < right.text;
+    return (left.number ? left.value.toString() : left.text) < (right.number ? right.value.toString() : right.text);
+}
+
+bool ListValueLess(const QVariant& left, const QVariant& right)
+{
+    return ListSortValueLess(MakeListSortValue(left), MakeListSortValue(right));
+}
+
+UserSortValues MakeUserSortValues(int column, const QVariantMap& record)
 {
     const auto& getters = UserSortGetters();
     const UserFunctionWrapperBase* id = getters.at(2);
     const UserFunctionWrapperBase* getter = column >= 0 && column < getters.size() ? getters.at(column) : id;
-    const QVariant a = getter->Call(left);
-    const QVariant b = getter->Call(right);
-    if (ListValueLess(a, b))
+    return {MakeListSortValue(getter->Call(record)), MakeListSortValue(id->Call(record))};
+}
+
+bool UserSortValuesLess(const UserSortValues& left, const UserSortValues& right)
+{
+    if (ListSortValueLess(left.key, right.key))
         return true;
-    if (ListValueLess(b, a))
+    if (ListSortValueLess(right.key, left.key))
         return false;
-    return ListValueLess(id->Call(left), id->Call(right));
+    return ListSortValueLess(left.id, right.id);
+}
+
+bool UserRowLess(int column, const QVariantMap& left, const QVariantMap& right)
+{
+    return UserSortValuesLess(MakeUserSortValues(column, left), MakeUserSortValues(column, right));
 }
 
 const QVector<ProfileGetter>& ProfileColumnGetters()

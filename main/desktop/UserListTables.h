@@ -64,6 +64,27 @@ bool UserCategoryAccepts(int filterKind, int item, const QVariantMap& record);
 // User list order for a sort column, equal values ordered by id.
 bool UserRowLess(int column, const QVariantMap& left, const QVariantMap& right);
 
+// A list sort value read once: ordered as ListValueLess orders the value itself, without
+// converting it again at every comparison of a sort.
+struct ListSortValue
+{
+    QVariant value;
+    bool number = false;
+    double numeric = 0;
+    QString text;  // the value as text; numbers are turned into text only when compared with text
+};
+ListSortValue MakeListSortValue(const QVariant& value);
+bool ListSortValueLess(const ListSortValue& left, const ListSortValue& right);
+// A user record's value for a sort column and its id, which breaks ties.
+struct UserSortValues
+{
+    ListSortValue key;
+    ListSortValue id;
+};
+UserSortValues MakeUserSortValues(int column, const QVariantMap& record);
+// UserRowLess over values read beforehand.
+bool UserSortValuesLess(const UserSortValues& left, const UserSortValues& right);
+
 using ProfileGetter = std::function<QVariant(const QVariantMap&)>;
 // The profile list's four data columns: name, privilege type text, number of users,
 // description.

@@ -172,6 +172,14 @@ bool AuthObject::GetKeyValue(int keyIndex) const
     return m_map.value(keys.at(keyIndex), false).toBool();
 }
 
+QList<bool> AuthObject::GetKeyValues() const
+{
+    QList<bool> values;
+    for (const QString& key : PrivObjPermKeys().value(GetSection()))
+        values << m_map.value(key, false).toBool();
+    return values;
+}
+
 void AuthObject::SetKeyValue(int keyIndex, bool value)
 {
     const QStringList keys = PrivObjPermKeys().value(GetSection());

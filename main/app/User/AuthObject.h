@@ -35,6 +35,8 @@ public:
     void ApplyDefaultAccess(int privilege);
     // The section's bool key at a column's key index; false outside the key list.
     bool GetKeyValue(int keyIndex) const;
+    // Every key of the section in key order, as GetKeyValue reads each.
+    QList<bool> GetKeyValues() const;
     // Writes the key at that index; an index outside the list writes nothing.
     void SetKeyValue(int keyIndex, bool value);
     void SetNewProfileDefaults();

@@ -51,23 +51,21 @@ bool PrivilegeObjectFilter::Accept(const QModelIndex& index)
 {
     if (index.parent().isValid())
         return true;
-    if (IsGroupRow(index.sibling(index.row(), 0))) {
+    const int row = index.row();
+    const PrivilegeEditForm::RowFacts& facts = m_pForm->Facts(row);
+    if (!facts.object) {
         NoteRowFiltered();
         return false;
     }
-    const int row = index.row();
-    bool shown = !m_pForm->IsCoveredByRoot(row);
+    bool shown = facts.shown && !m_pForm->IsCoveredByRoot(row);
     if (shown && m_pForm->GetMode() != 0) {
         bool any = false;
         for (int column : m_pForm->m_checkColumns)
             any = any || m_pForm->IsCellChecked(row, column);
         shown = any;
     }
-    const AuthObject object(m_pForm->RowObject(row));
-    if (shown && !object.IsShownFor(m_pForm->GetPrivilegeType()))
-        shown = false;
     if (shown && !m_keyword.isEmpty())
-        shown = object.GetName().contains(m_keyword, Qt::CaseInsensitive);
+        shown = facts.name.contains(m_keyword, Qt::CaseInsensitive);
     if (!shown)
         NoteRowFiltered();
     return shown;
@@ -198,8 +196,24 @@ void PrivilegeEditForm::BuildTable()
     m_pTable->SetCellToolTipEnabled(true);
     m_pTable->SetAutoUnsetCursor(true);
     m_pModel = new QStandardItemModel(this);
+    // The row facts follow the rows and their stored objects; ticks, locks and greying
+    // leave them.
+    connect(m_pModel, &QStandardItemModel::rowsInserted, this, [this] { MarkFactsStale(); });
+    connect(m_pModel, &QStandardItemModel::rowsRemoved, this, [this] { MarkFactsStale(); });
+    connect(m_pModel, &QStandardItemModel::rowsMoved, this, [this] { MarkFactsStale(); });
+    connect(m_pModel, &QStandardItemModel::modelReset, this, [this] { MarkFactsStale(); });
+    connect(m_pModel, &QStandardItemModel::layoutChanged, this, [this] { MarkFactsStale(); });
+    connect(m_pModel, &QStandardItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
+                if (topLeft.column() == 0 &&
+                    (roles.isEmpty() || roles.contains(PRIV_ROLE_OBJECT) || roles.contains(ROLE_ROW_TYPE)))
+                    MarkFactsStale();
+            });
     m_pObjectFilter = QSharedPointer<PrivilegeObjectFilter>::create(this);
     m_pFilterModel = new UlvoGroupFilterModel(this);
+    // Every change of ticks ends in one explicit refilter (a click, a header toggle, a
+    // keystroke): the proxy does not also test each row again as each of its cells changes.
+    m_pFilterModel->setDynamicSortFilter(false);
     m_pFilterModel->setSourceModel(m_pModel);
     m_pFilterModel->AddFilter(m_pObjectFilter);
     connect(m_pObjectFilter.data(), &PrivilegeObjectFilter::SigRowFiltered, this,
@@ -220,6 +234,7 @@ void PrivilegeEditForm::SetContent(const QVariantList& objects, int section, int
 {
     m_nSection = section;
     m_nPrivilegeType = privilegeType;
+    MarkFactsStale();
     QStringList titles;
     for (int text : PrivObjColumnTexts().value({privilegeType, section}))
         titles << GetText(text);
@@ -242,16 +257,26 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
     m_pModel->clear();
     m_rowsByGroupAndType.clear();
     m_unshown.clear();
-    QVariantList sorted = objects;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QVariant& a, const QVariant& b) {
-        const AuthObject left(a.toMap());
-        const AuthObject right(b.toMap());
-        const int leftGroup = left.GroupId();
-        const int rightGroup = right.GroupId();
-        if (leftGroup != rightGroup)
-            return leftGroup < rightGroup;
-        return AuthObjTypeOrder().value(left.GetType(), 0) < AuthObjTypeOrder().value(right.GetType(), 0);
+    // By group, then by the order of the types; the sort keys are read once per object.
+    struct SortKey
+    {
+        int group;
+        int typeOrder;
+        int index;
+    };
+    QVector<SortKey> keys;
+    keys.reserve(objects.size());
+    for (int i = 0; i < objects.size(); ++i) {
+        const AuthObject object(objects.at(i).toMap());
+        keys.append({object.GroupId(), AuthObjTypeOrder().value(object.GetType(), 0), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.group != b.group ? a.group < b.group : a.typeOrder < b.typeOrder;
     });
+    QVariantList sorted;
+    sorted.reserve(objects.size());
+    for (const SortKey& key : keys)
+        sorted.append(objects.at(key.index));
     const int checks = titles.size() - 1;
     m_pModel->setColumnCount(titles.size());
     for (int column = 0; column < titles.size(); ++column) {
@@ -271,6 +296,10 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
     QMap<QString, bool> expandStates;
     QSet<int> groups;
     const bool grouped = GroupedPrivObjKinds().contains(m_nSection);
+    // The row facts are taken here, from the objects at hand, rather than read back.
+    QVector<RowFacts> facts;
+    facts.reserve(sorted.size() + 8);
+    IconCache icons;
     for (const QVariant& value : sorted) {
         const QVariantMap map = value.toMap();
         const AuthObject object(map);
@@ -292,32 +321,50 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
             for (int column = 1; column < titles.size(); ++column)
                 row << new QStandardItem;
             m_pModel->appendRow(row);
+            facts.append(RowFacts());
             expandStates.insert(QString::number(group), expanded);
         }
-        const QList<QStandardItem*> items = BuildRow(map);
+        const QList<QStandardItem*> items = BuildRow(map, &icons);
         if (items.isEmpty())
             continue;
         m_rowsByGroupAndType[{group, object.GetType()}] << m_pModel->rowCount();
         m_pModel->appendRow(items);
+        facts.append(FactsOf(object, group));
     }
+    for (int row = 0; row < facts.size(); ++row)
+        if (facts[row].object)
+            facts[row].root = FindRootRow(facts[row].group, facts[row].type);
+    m_rowFacts = facts;
+    m_blFactsStale = facts.size() != m_pModel->rowCount();
     SlotFormMode(m_nMode);
     m_pTable->ApplyColumnWidths();
     if (!expandStates.isEmpty())
         m_pFilterModel->SetGroupExpandStates(expandStates);
 }
 
-QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map) const
+QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map, IconCache* icons) const
 {
     const AuthObject object(map);
     QList<QStandardItem*> items;
     const QString group = QString::number(object.GroupId());
     const int columns = m_checkColumns.size() + 1;
+    const QList<bool> ticks = object.GetKeyValues();
+    const QStandardItem* firstCheck = nullptr;
     for (int column = 0; column < columns; ++column) {
+        if (firstCheck) {
+            // The check cells of a row differ in their tick only: copies of the first share
+            // its flags and group until the tick is set.
+            QStandardItem* item = firstCheck->clone();
+            item->setData(ticks.value(column - 1, false), Qt::DisplayRole);
+            items << item;
+            continue;
+        }
         auto* item = new QStandardItem;
         item->setEditable(false);
         item->setData(group, ROLE_ITEM_GROUP);
         if (column > 0) {
-            item->setData(object.GetKeyValue(column - 1), Qt::DisplayRole);
+            item->setData(ticks.value(column - 1, false), Qt::DisplayRole);
+            firstCheck = item;
         } else {
             QString kind = GetSrcItemTypeText(object.GetType(), object.IsFisheye(), object.GetDeviceType());
             QString name = object.GetName();
@@ -329,8 +376,11 @@ QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map) const
             if (kind.trimmed().isEmpty()) {
                 item->setToolTip(name);
             } else {
-                item->setData(GetSrcItemIcon(object.GetType(), object.GetStatus(), object.GetDeviceType(), 0),
-                              Qt::DecorationRole);
+                const QPair<int, QPair<int, int>> key{object.GetType(), {object.GetStatus(), object.GetDeviceType()}};
+                auto icon = icons->constFind(key);
+                if (icon == icons->cend())
+                    icon = icons->insert(key, GetSrcItemIcon(key.first, key.second.first, key.second.second, 0));
+                item->setData(icon.value(), Qt::DecorationRole);
                 item->setData(QStringList{kind, name}, ROLE_CELL_TOOLTIPS);
             }
             item->setData(object.GetName(), Qt::DisplayRole);
@@ -343,7 +393,51 @@ QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map) const
 
 bool PrivilegeEditForm::IsObjectRow(int row) const
 {
-    return row >= 0 && row < m_pModel->rowCount() && !IsTitleRow(m_pModel, row);
+    return Facts(row).object;
+}
+
+const PrivilegeEditForm::RowFacts& PrivilegeEditForm::Facts(int row) const
+{
+    static const RowFacts none;
+    if (m_blFactsStale)
+        BuildRowFacts();
+    return row >= 0 && row < m_rowFacts.size() ? m_rowFacts.at(row) : none;
+}
+
+void PrivilegeEditForm::BuildRowFacts() const
+{
+    m_blFactsStale = false;
+    const int rows = m_pModel->rowCount();
+    m_rowFacts.clear();
+    m_rowFacts.resize(rows);
+    for (int row = 0; row < rows; ++row) {
+        if (IsTitleRow(m_pModel, row))
+            continue;
+        const AuthObject object(RowObject(row));
+        m_rowFacts[row] = FactsOf(object, object.GroupId());
+    }
+    for (RowFacts& facts : m_rowFacts)
+        if (facts.object)
+            facts.root = FindRootRow(facts.group, facts.type);
+}
+
+PrivilegeEditForm::RowFacts PrivilegeEditForm::FactsOf(const AuthObject& object, int group) const
+{
+    RowFacts facts;
+    facts.object = true;
+    facts.type = object.GetType();
+    facts.objId = object.GetObjId();
+    facts.group = group;
+    facts.shown = object.IsShownFor(m_nPrivilegeType);
+    facts.name = object.GetName();
+    return facts;
+}
+
+void PrivilegeEditForm::RefilterRows()
+{
+    const bool tracking = m_pHeader->SetTrackDataChanges(false);
+    m_pFilterModel->Refilter();
+    m_pHeader->SetTrackDataChanges(tracking);
 }
 
 QVariantMap PrivilegeEditForm::RowObject(int row) const
@@ -389,9 +483,11 @@ void PrivilegeEditForm::DetachFilter()
 
 void PrivilegeEditForm::AttachFilter()
 {
+    // Attaching resets the proxy, which filters every row afresh: no second refilter.
     if (!m_pFilterModel->sourceModel())
         m_pFilterModel->setSourceModel(m_pModel);
-    m_pFilterModel->Refilter();
+    else
+        RefilterRows();
 }
 
 void PrivilegeEditForm::SetReadOnly(bool readOnly)
@@ -434,10 +530,8 @@ void PrivilegeEditForm::Retranslate()
 int PrivilegeEditForm::FindObjectRow(int type, int objId) const
 {
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        if (!IsObjectRow(row))
-            continue;
-        const AuthObject object(RowObject(row));
-        if (object.GetType() == type && object.GetObjId() == objId)
+        const RowFacts& facts = Facts(row);
+        if (facts.object && facts.type == type && facts.objId == objId)
             return row;
     }
     return -1;
@@ -463,10 +557,7 @@ void PrivilegeEditForm::ToggleCell(int row, int column)
 
 bool PrivilegeEditForm::IsCoveredByRoot(int row) const
 {
-    const AuthObject object(RowObject(row));
-    if (!AuthObjAllTypes().contains(object.GetType()))
-        return false;
-    const int root = FindRootRow(object.GroupId(), object.GetType());
+    const int root = Facts(row).root;
     if (root < 0 || root == row || m_checkColumns.isEmpty())
         return false;
     for (int column : m_checkColumns)
@@ -499,7 +590,7 @@ void PrivilegeEditForm::SlotFormMode(int Mode)
             m_pFilter->clear();
         m_pTopBar->hide();
     }
-    m_pFilterModel->Refilter();
+    RefilterRows();
     m_pTable->viewport()->update();
 }
 
@@ -532,11 +623,8 @@ void PrivilegeEditForm::SlotExpandAll()
 void PrivilegeEditForm::SlotUpdateFilterKeyword(QString strKeyword)
 {
     m_pObjectFilter->SetKeyword(strKeyword);
-    // A keystroke hides and shows rows in many scattered runs; the header's boxes are
-    // worked out once afterwards rather than over the whole table after every run.
-    const bool tracking = m_pHeader->SetTrackDataChanges(false);
-    m_pFilterModel->Refilter();
-    m_pHeader->SetTrackDataChanges(tracking);
+    // A keystroke hides and shows rows in many scattered runs.
+    RefilterRows();
 }
 
 void PrivilegeEditForm::SlotCheckShowEmptyStyle()

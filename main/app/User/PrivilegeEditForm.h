@@ -5,15 +5,21 @@
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
+#include <QHash>
 #include <QMap>
+#include <QPixmap>
 #include <QObject>
 #include <QTimer>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QVariantList>
+#include <QVector>
 #include <QWidget>
 
+#include <functional>
+
+class AuthObject;
 class QButtonGroup;
 class QStackedLayout;
 class QStandardItem;
@@ -146,10 +152,34 @@ private:
     void BuildTopBar();
     void BuildTable();
     void BuildContent(const QVariantList& objects, const QStringList& titles);
-    QList<QStandardItem*> BuildRow(const QVariantMap& object) const;
+    // Icons by type, status and device type: a section lists thousands of cameras with a
+    // handful of icons, and a pixmap looked up by its path costs more than the rest of a row.
+    using IconCache = QHash<QPair<int, QPair<int, int>>, QPixmap>;
+    QList<QStandardItem*> BuildRow(const QVariantMap& object, IconCache* icons) const;
     QVariantMap ReadRowObject(int row) const;
     QVariantMap RowObject(int row) const;
     bool IsObjectRow(int row) const;
+    // What the filter and the rules read of a row, taken from its object once per content
+    // rather than out of the stored map at every test: a refilter or a header toggle asks
+    // each row several times.
+    struct RowFacts
+    {
+        bool object = false;  // an object row, not a group title
+        int type = -1;
+        int objId = 0;
+        int group = 0;
+        int root = -1;  // the row of the all-objects root that covers it; -1 for none
+        bool shown = true;  // not hidden for the profile type
+        QString name;
+    };
+    const RowFacts& Facts(int row) const;
+    void BuildRowFacts() const;
+    // Everything but the root, which needs every row in place.
+    RowFacts FactsOf(const AuthObject& object, int group) const;
+    void MarkFactsStale() { m_blFactsStale = true; }
+    // Refilters once with the header's box tracking held, so the header works its boxes
+    // out after the refilter rather than after every run of rows it hides or shows.
+    void RefilterRows();
     void SetGroupsExpanded(bool expanded);
     // Bulk changes run with the filter model detached, so it filters once afterwards rather
     // than once per changed cell.
@@ -157,6 +187,11 @@ private:
     void AttachFilter();
 
     // The toggling rules.
+    // Runs a bulk change of ticks, locks and greying with the item model quiet, then tells
+    // its listeners once that any cell may have changed: thousands of cell signals relayed
+    // through the proxy to the table cost more than the change itself. Rows and stored
+    // objects never change in there.
+    void ChangeCellsQuietly(const std::function<void()>& change);
     void BuildKeyDependencies();
     void RefreshAllRows();
     void ApplyForcedColumns(int row, int column);
@@ -196,4 +231,6 @@ private:
     QMap<QPair<int, int>, QList<int>> m_rowsByGroupAndType;
     // Objects of the content that get no row (no name): handed back unchanged.
     QVariantList m_unshown;
+    mutable QVector<RowFacts> m_rowFacts;
+    mutable bool m_blFactsStale = true;
 };

@@ -3,23 +3,42 @@
 // operations, and the server ticks the other sections follow.
 #include "main/app/User/PrivilegeEditForm.h"
 
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "main/app/User/AuthObject.h"
 #include "main/desktop/PrivilegeTables.h"
 
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+// The rules set many cells to what they already hold; reading is far cheaper than a write
+// that finds nothing to change.
 void PrivilegeEditForm::SetChecked(int row, int column, bool checked)
 {
-    m_pModel->setData(m_pModel->index(row, column), checked, Qt::DisplayRole);
+    if (IsCellChecked(row, column) != checked)
+        m_pModel->setData(m_pModel->index(row, column), checked, Qt::DisplayRole);
 }
 
 void PrivilegeEditForm::SetLocked(int row, int column, bool locked)
 {
-    m_pModel->setData(m_pModel->index(row, column), locked, ROLE_CHECK_DISABLED);
+    if (IsCellLocked(row, column) != locked)
+        m_pModel->setData(m_pModel->index(row, column), locked, ROLE_CHECK_DISABLED);
+}
+
+void PrivilegeEditForm::ChangeCellsQuietly(const std::function<void()>& change)
+{
+    {
+        const QSignalBlocker quiet(m_pModel);
+        change();
+    }
+    const int rows = m_pModel->rowCount();
+    const int columns = m_pModel->columnCount();
+    if (rows > 0 && columns > 0)
+        emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(rows - 1, columns - 1),
+                                   {Qt::DisplayRole, Qt::EditRole, ROLE_CHECK_DISABLED, PRIV_ROLE_GREY});
 }
 
 void PrivilegeEditForm::BuildKeyDependencies()
@@ -45,16 +64,18 @@ void PrivilegeEditForm::BuildKeyDependencies()
 
 void PrivilegeEditForm::RefreshAllRows()
 {
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        if (!IsObjectRow(row))
-            continue;
-        for (int column = 0; column < m_pModel->columnCount(); ++column) {
-            ApplyForcedColumns(row, column);
-            ApplyDependentColumns(row, column);
+    ChangeCellsQuietly([this] {
+        for (int row = 0; row < m_pModel->rowCount(); ++row) {
+            if (!IsObjectRow(row))
+                continue;
+            for (int column = 0; column < m_pModel->columnCount(); ++column) {
+                ApplyForcedColumns(row, column);
+                ApplyDependentColumns(row, column);
+            }
+            QSet<int> visited;
+            ApplyAdvancedDependents(row, false, &visited);
         }
-        QSet<int> visited;
-        ApplyAdvancedDependents(row, false, &visited);
-    }
+    });
     m_pTable->viewport()->update();
 }
 
@@ -126,8 +147,7 @@ void PrivilegeEditForm::UncheckRoot(int row, int column)
 {
     if (!m_checkColumns.contains(column) || IsCellChecked(row, column))
         return;
-    const AuthObject object(RowObject(row));
-    const int root = FindRootRow(object.GroupId(), object.GetType());
+    const int root = Facts(row).root;
     if (root < 0 || root == row || !IsCellChecked(root, column))
         return;
     SetChecked(root, column, false);
@@ -140,9 +160,9 @@ void PrivilegeEditForm::ApplyRootToItems(int row, int column)
 {
     if (!IsObjectRow(row) || !m_checkColumns.contains(column) || IsCellLocked(row, column))
         return;
-    const AuthObject object(RowObject(row));
+    const RowFacts& facts = Facts(row);
     const bool state = IsCellChecked(row, column);
-    for (int item : GetItemRows(object.GroupId(), object.GetType())) {
+    for (int item : GetItemRows(facts.group, facts.type)) {
         if (item == row || IsCellLocked(item, column) || IsCellChecked(item, column) == state)
             continue;
         SetChecked(item, column, state);
@@ -156,9 +176,11 @@ int PrivilegeEditForm::FindRowByObjId(int objId) const
 {
     // The whole section, not only the rows below: the server may list a dependent above the
     // operation it needs.
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        if (IsObjectRow(row) && AuthObject(RowObject(row)).GetObjId() == objId)
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        const RowFacts& facts = Facts(row);
+        if (facts.object && facts.objId == objId)
             return row;
+    }
     return -1;
 }
 
@@ -167,7 +189,7 @@ void PrivilegeEditForm::ApplyAdvancedDependents(int row, bool force, QSet<int>* 
     if (m_nSection != PRIV_OBJ_ADV_OPER || !IsObjectRow(row) || visited->contains(row))
         return;
     visited->insert(row);
-    const int objId = AuthObject(RowObject(row)).GetObjId();
+    const int objId = Facts(row).objId;
     const QList<int> dependents = AdvOperDependents().value({objId, 1});
     if (dependents.isEmpty())
         return;
@@ -201,38 +223,49 @@ void PrivilegeEditForm::SlotUpdateOnManuallyToggled(QModelIndex Index)
         return;
     const int row = index.row();
     const int column = index.column();
-    UncheckRoot(row, column);
-    ApplyRootToItems(row, column);
-    ApplyForcedColumns(row, column);
-    ApplyDependentColumns(row, column);
-    QSet<int> visited;
-    ApplyAdvancedDependents(row, false, &visited);
+    // A root's tick can change every item of its group: the header's boxes are worked out
+    // once afterwards, not after each cell.
+    const bool tracking = m_pHeader->SetTrackDataChanges(false);
+    ChangeCellsQuietly([&] {
+        UncheckRoot(row, column);
+        ApplyRootToItems(row, column);
+        ApplyForcedColumns(row, column);
+        ApplyDependentColumns(row, column);
+        QSet<int> visited;
+        ApplyAdvancedDependents(row, false, &visited);
+    });
     if (m_nSection == PRIV_OBJ_SERVER) {
-        const AuthObject object(RowObject(row));
+        const RowFacts& facts = Facts(row);
         const bool state = IsCellChecked(row, column);
-        if (object.GetType() == 10)
+        if (facts.type == 10)
             EmitAllServersToggled(state);
-        else if (object.GetType() == 9)
-            emit SigServerToggled(object.GetObjId(), state);
+        else if (facts.type == 9)
+            emit SigServerToggled(facts.objId, state);
     }
     m_pFilterModel->Refilter();
+    m_pHeader->SetTrackDataChanges(tracking);
     m_pTable->viewport()->update();
 }
 
 void PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled(int Column)
 {
-    DetachFilter();
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        if (!IsObjectRow(row))
-            continue;
-        ApplyForcedColumns(row, Column);
-        ApplyDependentColumns(row, Column);
-        UncheckRoot(row, Column);
-        ApplyRootToItems(row, Column);
-        QSet<int> visited;
-        ApplyAdvancedDependents(row, true, &visited);
-    }
-    AttachFilter();
+    // The proxy stays attached (the table keeps its scroll position and selection): it does
+    // not refilter per changed cell, and the header's boxes wait for the end.
+    const bool tracking = m_pHeader->SetTrackDataChanges(false);
+    ChangeCellsQuietly([&] {
+        for (int row = 0; row < m_pModel->rowCount(); ++row) {
+            if (!IsObjectRow(row))
+                continue;
+            ApplyForcedColumns(row, Column);
+            ApplyDependentColumns(row, Column);
+            UncheckRoot(row, Column);
+            ApplyRootToItems(row, Column);
+            QSet<int> visited;
+            ApplyAdvancedDependents(row, true, &visited);
+        }
+    });
+    m_pFilterModel->Refilter();
+    m_pHeader->SetTrackDataChanges(tracking);
     if (m_nSection == PRIV_OBJ_SERVER && m_pModel->rowCount() > 0)
         EmitAllServersToggled(IsCellChecked(0, Column));
 }
@@ -240,10 +273,8 @@ void PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled(int Column)
 void PrivilegeEditForm::EmitAllServersToggled(bool checked)
 {
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        if (!IsObjectRow(row))
-            continue;
-        const AuthObject object(RowObject(row));
-        if (object.GetType() == 9)
-            emit SigServerToggled(object.GetObjId(), checked);
+        const RowFacts& facts = Facts(row);
+        if (facts.object && facts.type == 9)
+            emit SigServerToggled(facts.objId, checked);
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include "main/desktop/UserListTables.h"
+
 #include <QSortFilterProxyModel>
 #include <QVariantMap>
+#include <QVector>
 
 class QAbstractItemModel;
 
@@ -33,6 +36,18 @@ protected:
 
 private:
     void SortAgain();
+    // The sort values of a source row, read out of its record at its first comparison: a
+    // sort compares each row many times.
+    const UserSortValues& SortValuesAt(int row) const;
+    void ForgetSortValues() { m_sortValues.clear(); }
+
+    struct CachedSortValues
+    {
+        bool known = false;
+        UserSortValues values;
+    };
+    mutable QVector<CachedSortValues> m_sortValues;
+    QVector<QMetaObject::Connection> m_sourceConnections;
 
     int m_categoryType = 0;
     int m_categoryEntry = 0;

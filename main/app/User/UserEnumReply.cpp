@@ -103,11 +103,7 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
     state.domainSyncing = GetJsonBool(data, "isDomainSyncing", false);
 
     users->clear();
-    const Json::Value& accounts = Member(data, "Account");
-    if (accounts.isArray()) {
-        for (Json::ArrayIndex i = 0; i < accounts.size(); ++i)
-            AppendJsonRow(users, accounts[i], QModelIndex(), kRecordRole);
-    }
+    AppendJsonRows(users, Member(data, "Account"), QModelIndex(), kRecordRole);
 
     profiles->clear();
     const Json::Value& list = Member(data, "ProfList");

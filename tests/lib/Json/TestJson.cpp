@@ -95,6 +95,8 @@ private slots:
     void VariantRoundTrip();
     void SetModelItemDataGrowsModel();
     void AppendJsonRowAddsAtEnd();
+    void AppendJsonRowsInOneInsertion_data();
+    void AppendJsonRowsInOneInsertion();
     void SharedPointerCrossesThreads();
 };
 
@@ -533,4 +535,46 @@ void TestJson::AppendJsonRowAddsAtEnd()
     QCOMPARE(record.value("user").toString(), QString("anna"));
     QVERIFY(!model.index(2, 1).data(Qt::UserRole + 1).isValid());
     AppendJsonRow(nullptr, MakeValue("1"), QModelIndex(), Qt::DisplayRole);
+}
+
+void TestJson::AppendJsonRowsInOneInsertion_data()
+{
+    QTest::addColumn<int>("rowsBefore");
+    QTest::addColumn<int>("columnsBefore");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("columnsAfter");
+    QTest::newRow("empty model") << 0 << 0 << "[{\"id\": 1}, {\"id\": 2}, {\"id\": 3}]" << 3 << 1;
+    QTest::newRow("after rows") << 2 << 3 << "[{\"id\": 1}, {\"id\": 2}]" << 2 << 3;
+    QTest::newRow("empty array") << 2 << 3 << "[]" << 0 << 3;
+    QTest::newRow("an object") << 2 << 3 << "{\"id\": 1}" << 0 << 3;
+}
+
+void TestJson::AppendJsonRowsInOneInsertion()
+{
+    QFETCH(int, rowsBefore);
+    QFETCH(int, columnsBefore);
+    QFETCH(QString, json);
+    QFETCH(int, added);
+    QFETCH(int, columnsAfter);
+    QStandardItemModel model(rowsBefore, columnsBefore);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    AppendJsonRows(&model, MakeValue(json), QModelIndex(), Qt::UserRole + 1);
+    QCOMPARE(model.rowCount(), rowsBefore + added);
+    QCOMPARE(model.columnCount(), columnsAfter);
+    QCOMPARE(inserted.size(), added > 0 ? 1 : 0);
+    if (added > 0) {
+        QCOMPARE(inserted.first().at(1).toInt(), rowsBefore);
+        QCOMPARE(inserted.first().at(2).toInt(), rowsBefore + added - 1);
+    }
+    for (int i = 0; i < added; ++i)
+        QCOMPARE(model.index(rowsBefore + i, 0).data(Qt::UserRole + 1).toMap().value("id").toLongLong(), i + 1);
+    // Under a parent row the rows become its children.
+    if (rowsBefore > 0 && added > 0) {
+        const QModelIndex parent = model.index(0, 0);
+        AppendJsonRows(&model, MakeValue(json), parent, Qt::UserRole + 1);
+        QCOMPARE(model.rowCount(parent), added);
+        QCOMPARE(model.index(0, 0, parent).data(Qt::UserRole + 1).toMap().value("id").toLongLong(), 1);
+    }
+    AppendJsonRows(nullptr, MakeValue(json), QModelIndex(), Qt::DisplayRole);
 }

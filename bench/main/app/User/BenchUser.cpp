@@ -4,8 +4,15 @@
 // QSortFilterProxyModel sorting and filtering it; and a 3,000-camera section of the
 // privilege form: its content set, one header toggle and one keystroke of the filter,
 // beside plain loops over the same objects. Printed: microseconds per run, the plain
-// figure and their ratio. Nothing is asserted.
+// figure and their ratio. Nothing is asserted. The header toggle is a click on the
+// header's box as the operator makes it: the header sets the column's cells, the form
+// applies its rules and refilters, the header works its boxes out again. The form's table
+// shows its rows, so the keystroke and the header toggle are also measured beside the
+// plain loop with a plain proxy and table view attached (the same work plus a view's
+// upkeep); the figures without a view stay for comparison with earlier runs.
 #include "BenchTiming.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoTable.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/PrivilegeEditForm.h"
 #include "main/app/User/UserCategorySortProxyModel.h"
@@ -15,6 +22,7 @@
 #include <QApplication>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <cstdio>
 
 namespace {
@@ -130,13 +138,19 @@ int main(int argc, char** argv)
     Print("3,000-camera section set", content, plainContent);
 
     QStandardItemModel* model = form.GetItemModel();
-    bool on = true;
-    const double header = BestNsPerCall(3, 2, [&] {
+    auto* box = qobject_cast<UlvoCheckBoxHeaderView*>(form.GetTable()->horizontalHeader());
+    const auto ticked = [&] {
+        int count = 0;
         for (int row = 0; row < model->rowCount(); ++row)
-            model->setData(model->index(row, 1), on, Qt::DisplayRole);
-        form.SlotUpdateOnHeaderManuallyToggled(1);
-        on = !on;
-    });
+            count += form.IsCellChecked(row, 1) ? 1 : 0;
+        return count;
+    };
+    const int before = ticked();
+    box->SlotToggleHeader(1);
+    std::printf("Live View ticked: %d, after a header click %d\n", before, ticked());
+    box->SlotToggleHeader(1);
+    const double header = BestNsPerCall(3, 2, [&] { box->SlotToggleHeader(1); });
+    bool on = true;
     const double plainHeader = BestNsPerCall(3, 2, [&] {
         for (int row = 0; row < plainGrid.rowCount(); ++row) {
             plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
@@ -160,5 +174,27 @@ int main(int argc, char** argv)
         (void)plainFilter.rowCount();
     });
     Print("keystroke filter", keystroke, plainKeystroke);
+    QTableView plainView;
+    plainView.setModel(&plainFilter);
+    const double viewKeystroke = BestNsPerCall(3, 2, [&] {
+        plainFilter.setFilterFixedString(keys[key++ % 2]);
+        (void)plainFilter.rowCount();
+    });
+    Print("keystroke filter (plain with a view)", keystroke, viewKeystroke);
+    // The header toggle's plain loop under one proxy and its view, as the form's table is.
+    plainFilter.setSourceModel(nullptr);
+    QSortFilterProxyModel headerProxy;
+    headerProxy.setSourceModel(&plainGrid);
+    plainView.setModel(&headerProxy);
+    const double viewHeader = BestNsPerCall(3, 2, [&] {
+        for (int row = 0; row < plainGrid.rowCount(); ++row) {
+            plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
+            if (!on)
+                for (int column : {3, 5})
+                    plainGrid.setData(plainGrid.index(row, column), false, Qt::DisplayRole);
+        }
+        on = !on;
+    });
+    Print("header toggle (plain with a view)", header, viewHeader);
     return 0;
 }

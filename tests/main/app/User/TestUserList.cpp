@@ -468,6 +468,27 @@ void TestUserList::CategoryModel()
     for (int row = 0; row < model.rowCount(); ++row)
         shown << model.index(row, 0).data(Qt::UserRole + 1).toMap().value("id").toInt();
     QCOMPARE(shown, ids);
+    // Rows changed in place, added and removed are placed by their new values, as a proxy
+    // built afresh over the same rows places them: no sort value outlives its record.
+    source.item(1)->setData(QVariantMap{{"id", 2}, {"user", "zed"}, {"privilege", 1}, {"status", 1}}, Qt::UserRole + 1);
+    source.item(0)->setData(QVariantMap{{"id", 1}, {"user", "aaa"}, {"privilege", 2}, {"status", 4}}, Qt::UserRole + 1);
+    auto* added = new QStandardItem;
+    added->setData(QVariantMap{{"id", 0}, {"user", "bob"}, {"privilege", 1}, {"status", 2}}, Qt::UserRole + 1);
+    source.insertRow(0, added);
+    source.removeRow(4);
+    UserCategorySortProxyModel fresh(nullptr);
+    fresh.setSourceModel(&source);
+    fresh.SetCategoryType(type);
+    fresh.SetCategoryEntry(entry);
+    fresh.SetSortKey(key);
+    fresh.SetSortOrder(order);
+    const auto idsOf = [](const QAbstractItemModel& proxy) {
+        QList<int> list;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            list << proxy.index(row, 0).data(Qt::UserRole + 1).toMap().value("id").toInt();
+        return list;
+    };
+    QCOMPARE(idsOf(model), idsOf(fresh));
     // A new type starts at its first entry.
     model.SetCategoryType(type);
     QCOMPARE(model.GetCategoryEntry(), 0);
