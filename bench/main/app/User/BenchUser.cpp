@@ -151,7 +151,8 @@ int main(int argc, char** argv)
     box->SlotToggleHeader(1);
     const double header = BestNsPerCall(3, 2, [&] { box->SlotToggleHeader(1); });
     bool on = true;
-    const double plainHeader = BestNsPerCall(3, 2, [&] {
+    // The plain header toggle: set the column, and clear the two columns that need it.
+    const auto plainHeaderToggle = [&] {
         for (int row = 0; row < plainGrid.rowCount(); ++row) {
             plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
             if (!on)
@@ -159,7 +160,8 @@ int main(int argc, char** argv)
                     plainGrid.setData(plainGrid.index(row, column), false, Qt::DisplayRole);
         }
         on = !on;
-    });
+    };
+    const double plainHeader = BestNsPerCall(3, 2, plainHeaderToggle);
     Print("header toggle of Live View", header, plainHeader);
 
     int key = 0;
@@ -186,15 +188,7 @@ int main(int argc, char** argv)
     QSortFilterProxyModel headerProxy;
     headerProxy.setSourceModel(&plainGrid);
     plainView.setModel(&headerProxy);
-    const double viewHeader = BestNsPerCall(3, 2, [&] {
-        for (int row = 0; row < plainGrid.rowCount(); ++row) {
-            plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
-            if (!on)
-                for (int column : {3, 5})
-                    plainGrid.setData(plainGrid.index(row, column), false, Qt::DisplayRole);
-        }
-        on = !on;
-    });
+    const double viewHeader = BestNsPerCall(3, 2, plainHeaderToggle);
     Print("header toggle (plain with a view)", header, viewHeader);
     return 0;
 }
