@@ -81,6 +81,7 @@ QStringList IOModuleGlobalInfo::GetModels(const QString& vendor) const
 void IOModuleGlobalInfo::QueryCap(const QString& vendor, const QString& model)
 {
     const QString key = vendor + QLatin1Char(' ') + model;
+    m_askedCap = key;
     const Json::Value kept = GetCap();
     if (!kept.isNull() && CapString(kept, "id") == key) {
         emit SigCapReady();
@@ -92,7 +93,19 @@ void IOModuleGlobalInfo::QueryCap(const QString& vendor, const QString& model)
     ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG, "Query io module cap, params = [%s]",
              JsonToString(params, true).c_str());
     SendWebApi(QLatin1String(kIOModuleApi), QStringLiteral("GetCap"), 1, 0, params,
-               MakeCustomCallback(this, &IOModuleGlobalInfo::QueryCapCallBack));
+               MakeCustomCallback(this, &IOModuleGlobalInfo::OnCapReply));
+}
+
+void IOModuleGlobalInfo::OnCapReply(bool ok, const Json::Value& data, const Json::Value& request)
+{
+    const QString asked =
+        request.isObject() ? CapString(request, "vendor") + QLatin1Char(' ') + CapString(request, "model") : QString();
+    if (asked != m_askedCap) {
+        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG, "Dropped the cap reply for [%s], [%s] asked since",
+                 asked.toUtf8().constData(), m_askedCap.toUtf8().constData());
+        return;
+    }
+    QueryCapCallBack(ok, data);
 }
 
 void IOModuleGlobalInfo::QueryCapCallBack(bool ok, const Json::Value& data)

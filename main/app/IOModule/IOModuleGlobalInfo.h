@@ -42,8 +42,13 @@ signals:
     void SigCapQueryFailed(const QString& errorText);
 
 private:
+    // Drops a reply for a model other than the one asked last: when the operator picks
+    // models quickly, their answers may come in any order.
+    void OnCapReply(bool ok, const Json::Value& data, const Json::Value& request);
+
     QMap<QString, QStringList> m_vendorModels;
     Json::Value m_capReply;
+    QString m_askedCap;
     QPointer<QAbstractItemModel> m_listModel;
 };
 

@@ -58,6 +58,7 @@ private slots:
     void invalidVendorListAddsNothing();
     void sameCapAnsweredWithoutRequest();
     void failedCapKeepsThePrevious();
+    void lateReplyForAnEarlierModelIsDropped();
     void emptyCapListReadsDefaults();
     void capLogHidesDefaultPassword();
     void listModelIsAWeakReference();
@@ -135,6 +136,27 @@ void TestIOModuleCapInfo::sameCapAnsweredWithoutRequest()
     info.QueryCap("AXIS", "P8223");
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 10000);
     QCOMPARE(CapRequests(), 2);
+}
+
+void TestIOModuleCapInfo::lateReplyForAnEarlierModelIsDropped()
+{
+    QVERIFY(Server.AddFixture(Reply("GetCap", QJsonObject{{"iomoduleCap", QJsonArray{Cap("AXIS P8223", false)}}})));
+    // The first model's answer comes after the operator has picked another one.
+    const QJsonObject late{{"success", true}, {"data", QJsonObject{{"iomoduleCap", QJsonArray{Cap("AXIS P8221", true)}}}}};
+    QVERIFY(Server.Script({{"api", kCapApi}, {"method", "GetCap"}, {"count", 1}, {"delay_ms", 1000}, {"reply", late}}));
+    QObject owner;
+    IOModuleGlobalInfo info(&owner);
+    QSignalSpy ready(&info, &IOModuleGlobalInfo::SigCapReady);
+    info.QueryCap("AXIS", "P8221");
+    QTRY_COMPARE_WITH_TIMEOUT(CapRequests(), 1, 10000);
+    info.QueryCap("AXIS", "P8223");
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QCOMPARE(info.GetCap()["id"].asString(), std::string("AXIS P8223"));
+    // Once the late answer has come, the newer model's record still stands.
+    QTest::qWait(1500);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(info.GetCap()["id"].asString(), std::string("AXIS P8223"));
+    QVERIFY(!info.HasNtpCap());
 }
 
 void TestIOModuleCapInfo::failedCapKeepsThePrevious()
