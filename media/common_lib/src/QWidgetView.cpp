@@ -26,16 +26,31 @@ VideoViewWidget::VideoViewWidget(QWidget* parent) : QWidget(parent), m_pPages(ne
     m_pPages->setContentsMargins(0, 0, 0, 0);
 }
 
+QSize SharedViewSize::Get() const
+{
+    QMutexLocker lock(&m_Lock);
+    return m_Size;
+}
+
+void SharedViewSize::Set(const QSize& size)
+{
+    QMutexLocker lock(&m_Lock);
+    m_Size = size;
+}
+
+VideoViewWidget::~VideoViewWidget()
+{
+    m_Size->Set(QSize());
+}
+
 QSize VideoViewWidget::GetSize()
 {
-    QMutexLocker lock(&m_SizeLock);
-    return m_Size;
+    return m_Size->Get();
 }
 
 void VideoViewWidget::StoreSize()
 {
-    QMutexLocker lock(&m_SizeLock);
-    m_Size = size();
+    m_Size->Set(size());
 }
 
 void VideoViewWidget::resizeEvent(QResizeEvent* event)
@@ -44,7 +59,7 @@ void VideoViewWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-WidgetView::WidgetView(QWidget* parent) : m_pWidget(new VideoViewWidget(parent))
+WidgetView::WidgetView(QWidget* parent) : m_pWidget(new VideoViewWidget(parent)), m_Size(m_pWidget->SizeBox())
 {
     // Renderers paint every pixel: no background erase before each paint.
     m_pWidget->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -105,7 +120,8 @@ void WidgetView::DoSetGeometry(const QRect& rect)
 
 QRect WidgetView::GetViewRect()
 {
-    return m_pWidget ? QRect(QPoint(0, 0), m_pWidget->GetSize()) : QRect();
+    // Called from decoding threads: the shared size, never the widget.
+    return QRect(QPoint(0, 0), m_Size->Get());
 }
 
 void WidgetView::UpdateView()

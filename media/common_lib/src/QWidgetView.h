@@ -1,8 +1,11 @@
 #pragma once
 #include "media/common_lib/src/FPSCalculator.h"
 #include "media/common_lib/src/VideoView.h"
+#include <QMutex>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
+#include <memory>
 
 class QStackedLayout;
 class WidgetView;
@@ -12,6 +15,20 @@ class WidgetView;
 using VideoOutFactory = QWidget* (*)(int renderType, WidgetView* view);
 void SetVideoOutFactory(VideoOutFactory factory);
 
+// The size of a view's widget as decoding threads read it. Shared, so that a thread never
+// touches the widget itself, which its parent may delete on the GUI thread at any time;
+// a deleted widget leaves an empty size.
+class SharedViewSize
+{
+public:
+    QSize Get() const;
+    void Set(const QSize& size);
+
+private:
+    mutable QMutex m_Lock;
+    QSize m_Size;
+};
+
 // The widget of a WidgetView: its renderer pages in a stacked layout (index = render
 // type). It remembers its size for the view, which reads it from decoding threads.
 class VideoViewWidget : public QWidget
@@ -19,7 +36,9 @@ class VideoViewWidget : public QWidget
     Q_OBJECT
 public:
     explicit VideoViewWidget(QWidget* parent);
+    ~VideoViewWidget() override;
     QSize GetSize();
+    std::shared_ptr<SharedViewSize> SizeBox() const { return m_Size; }
     // Records the current size; also called after a geometry change of a hidden widget,
     // which gets its resize event only when shown.
     void StoreSize();
@@ -30,8 +49,7 @@ protected:
 
 private:
     QStackedLayout* m_pPages;
-    QMutex m_SizeLock;
-    QSize m_Size;
+    std::shared_ptr<SharedViewSize> m_Size = std::make_shared<SharedViewSize>();
 };
 
 // The video view the players put on screen: a VideoView with a widget that holds the
@@ -60,6 +78,7 @@ public:
 
 private:
     QPointer<VideoViewWidget> m_pWidget;
+    std::shared_ptr<SharedViewSize> m_Size;
     FPSCalculator m_Fps;
 };
 
