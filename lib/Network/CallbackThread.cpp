@@ -50,11 +50,8 @@ void CallbackThread::RunTask(FunctionBase* task)
     Queue.clear();
     Queue.append(task);
     Running = true;
-    lock.unlock();
-    // Woken after the unlock: a worker woken under the lock would at once block on it
-    // again and cost a second wake-up when it is released. The flag was set under the
-    // lock, so a worker not yet waiting sees it and does not wait.
     WorkArrived.wakeOne();
+    lock.unlock();
     // Does nothing once the worker runs; the worker finds the task whenever it gets to look.
     start(QThread::InheritPriority);
 }

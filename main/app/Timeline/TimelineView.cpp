@@ -19,7 +19,6 @@
 #include "platform/D3d9Device.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,17 +38,11 @@ constexpr int kBtnSnapshot = 17;
 int TimeTextWidth(const QLabel* label, const QString& text)
 {
     static QHash<QString, int> widths;
-    // Never destroyed: a font released at exit, after the application, could reach its gone font cache.
-    static QFont* widthsFont = new QFont();
-    static int widthsDpi = 0;
-    // Compared as fonts, not as font keys: building the key text each time cost more than
-    // the lookup it guards.
-    const QFont& font = label->font();
-    const int dpi = label->logicalDpiX();
-    if (font != *widthsFont || dpi != widthsDpi || widths.size() > 256) {
+    static QString fontKey;
+    const QString key = label->font().key() + QLatin1Char('@') + QString::number(label->logicalDpiX());
+    if (key != fontKey || widths.size() > 256) {
         widths.clear();
-        *widthsFont = font;
-        widthsDpi = dpi;
+        fontKey = key;
     }
     auto found = widths.constFind(text);
     if (found == widths.constEnd())

@@ -38,7 +38,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -533,13 +532,8 @@ void TimelineWidget::StopView(int cell)
     for (int i = from; i <= to && i < m_Views.size(); ++i) {
         TimelineView* view = m_Views.at(i);
         view->Stop();
-        // Stops may come from the seek job's thread, which posts the mask to the tile's
-        // thread. On that thread it is a plain call: a tick that stops a hundred tiles
-        // would otherwise wrap a hundred calls in slot objects.
-        if (QThread::currentThread() == view->thread())
-            view->SlotSetVideoMask(true);
-        else
-            QMetaObject::invokeMethod(view, [view] { view->SlotSetVideoMask(true); }, Qt::QueuedConnection);
+        // Stops may come from the seek job's thread; on the tile's own thread this is a call.
+        QMetaObject::invokeMethod(view, [view] { view->SlotSetVideoMask(true); }, Qt::AutoConnection);
     }
 }
 
