@@ -3,6 +3,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include <limits>
 
 QString VdText(const Json::Value& record, const char* key)
 {
@@ -17,8 +18,12 @@ int VdInt(const Json::Value& record, const char* key, int def)
     if (!record.isObject())
         return def;
     const Json::Value& value = record[key];
-    // An integer outside the int range is no valid value either: the default, never a throw.
-    return value.isInt() && !value.isBool() ? value.asInt() : def;
+    // An integer outside the int range is no valid value either: the default, never a throw
+    // (the reader's integers are 64 bits wide).
+    if (!value.isInt() || value.isBool())
+        return def;
+    const Json::Int64 wide = value.asInt64();
+    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() ? int(wide) : def;
 }
 
 bool VdBool(const Json::Value& record, const char* key)

@@ -433,6 +433,11 @@ void TestViewdeckList::oversizedNumbers()
     QVERIFY(VdBool(record, "enable"));
     QVERIFY(!VdBool(record, "lock"));
     QCOMPARE(VdCommandIds({record}, VD_CMD_DELETE), QStringLiteral("0"));
+    // Below the range as well.
+    const Json::Value negative = J(R"({"id": -31111111111, "status": -4294967296})");
+    QCOMPARE(VdInt(negative, "id"), 0);
+    QCOMPARE(VdInt(negative, "status", -1), -1);
+    QCOMPARE(VdCommandIds({negative}, VD_CMD_DELETE), QStringLiteral("0"));
     (void)VdButtonRules({record});
 }
 
