@@ -43,11 +43,6 @@ VideoViewWidget::~VideoViewWidget()
     m_Size->Set(QSize());
 }
 
-QSize VideoViewWidget::GetSize()
-{
-    return m_Size->Get();
-}
-
 void VideoViewWidget::StoreSize()
 {
     m_Size->Set(size());

@@ -37,7 +37,6 @@ class VideoViewWidget : public QWidget
 public:
     explicit VideoViewWidget(QWidget* parent);
     ~VideoViewWidget() override;
-    QSize GetSize();
     std::shared_ptr<SharedViewSize> SizeBox() const { return m_Size; }
     // Records the current size; also called after a geometry change of a hidden widget,
     // which gets its resize event only when shown.
