@@ -232,7 +232,7 @@ void IOModuleDeviceInfo::QueryCurrentCap()
 bool IOModuleDeviceInfo::IsOwnCap(const Json::Value& cap) const
 {
     const QString id = QString::fromStdString(GetJsonString(cap, "id", ""));
-    return id.isEmpty() || id == GetVendor() + QLatin1Char(' ') + GetModel();
+    return id.isEmpty() || id == CapKey(GetVendor(), GetModel());
 }
 
 void IOModuleDeviceInfo::SlotVendorChanged(const QString& strVendor)

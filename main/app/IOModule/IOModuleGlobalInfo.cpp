@@ -45,6 +45,11 @@ QByteArray CapReplyForLog(Json::Value reply)
 }
 } // namespace
 
+QString CapKey(const QString& vendor, const QString& model)
+{
+    return vendor + QLatin1Char(' ') + model;
+}
+
 IOModuleGlobalInfo::IOModuleGlobalInfo(QObject* listWidget) : QObject(listWidget) {}
 
 void IOModuleGlobalInfo::LoadVendorModel()
@@ -80,7 +85,7 @@ QStringList IOModuleGlobalInfo::GetModels(const QString& vendor) const
 
 void IOModuleGlobalInfo::QueryCap(const QString& vendor, const QString& model)
 {
-    const QString key = vendor + QLatin1Char(' ') + model;
+    const QString key = CapKey(vendor, model);
     m_askedCap = key;
     const Json::Value kept = GetCap();
     if (!kept.isNull() && CapString(kept, "id") == key) {
@@ -99,7 +104,7 @@ void IOModuleGlobalInfo::QueryCap(const QString& vendor, const QString& model)
 void IOModuleGlobalInfo::OnCapReply(bool ok, const Json::Value& data, const Json::Value& request)
 {
     const QString asked =
-        request.isObject() ? CapString(request, "vendor") + QLatin1Char(' ') + CapString(request, "model") : QString();
+        request.isObject() ? CapKey(CapString(request, "vendor"), CapString(request, "model")) : QString();
     if (asked != m_askedCap) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG, "Dropped the cap reply for [%s], [%s] asked since",
                  asked.toUtf8().constData(), m_askedCap.toUtf8().constData());

@@ -54,6 +54,8 @@ private:
 
 // The capability record's fields the module forms read, with their defaults.
 QString CapDefPort(const Json::Value& cap);
+// How a capability record names its brand and model in "id", and how queries are told apart.
+QString CapKey(const QString& vendor, const QString& model);
 QString CapDefUser(const Json::Value& cap);
 QString CapDefPass(const Json::Value& cap);
 bool CapSetDI(const Json::Value& cap);
