@@ -53,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (Parse(std::string(reinterpret_cast<const char*>(data), size), reply, false) != 0)
         return 0;
 
+    // Member reads on a top-level scalar would throw in the harness itself, before any handler.
+    const Json::Value dataMember = reply.isObject() ? reply["data"] : Json::Value();
+    const Json::Value exclusions = reply.isObject() ? reply["excl_sch"] : Json::Value();
     QStandardItemModel model;
     model.appendRow(DoorController::CreateItem(reply));
     const QModelIndex index = model.index(0, 0);
@@ -66,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     controllers->UpdateRecord(reply);
     rules->RefreshCallback(true, reply);
-    doors->ListDoorCallback(true, reply["data"]);
+    doors->ListDoorCallback(true, dataMember);
     const QVariant value = ToQVariant(reply);
     recurrence->SetData({{264, value}});
     (void)recurrence->GetData();
-    oneTime->SetData({{265, value}, {266, ToQVariant(reply["excl_sch"])}});
+    oneTime->SetData({{265, value}, {266, ToQVariant(exclusions)}});
     (void)oneTime->GetData();
     advanced->OnLogConfigList(true, reply);
     advanced->OnControllerList(true, reply);
@@ -90,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)logCenter->IsRecordInCategory(reply, reply);
     (void)logCenter->MakeFilterParam(reply);
     logCenter->GetFilter()->OnControllerList(true, reply);
-    logCenter->GetFilter()->OnDoorList(true, reply["data"]);
+    logCenter->GetFilter()->OnDoorList(true, dataMember);
     // The controller windows' replies: a search poll, the zone list, the door data, and the
     // door panels over a controller record.
     discover->GetCallback(true, reply);
