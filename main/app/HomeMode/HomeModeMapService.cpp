@@ -1,12 +1,10 @@
 #include "main/app/HomeMode/HomeModeMapService.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSettings>
@@ -110,37 +108,41 @@ QUrl MapScriptUrl(const HomeModeMapService& service, const QString& language, co
     return url;
 }
 
+// Read with jsoncpp rather than QJsonDocument: Qt 5.15's parser loses memory on some
+// malformed documents, and this reply comes from a service outside our control.
 GeocodeResult ParseGeocodeReply(const QByteArray& body)
 {
     GeocodeResult result;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    Json::Value root;
+    if (Parse(body.toStdString(), root, false) != 0 || root.type() != Json::objectValue) {
         result.kind = GeocodeResult::PARSE_ERROR;
         return result;
     }
-    const QJsonObject root = doc.object();
-    if (root.value(QStringLiteral("status")).toString() != QStringLiteral("OK")) {
+    const Json::Value& status = root["status"];
+    if (status.type() != Json::stringValue || status.asString() != "OK") {
         result.kind = GeocodeResult::NOT_OK;
         return result;
     }
-    const QJsonValue results = root.value(QStringLiteral("results"));
-    if (!results.isArray()) {
+    const Json::Value& results = root["results"];
+    if (results.type() != Json::arrayValue) {
         result.kind = GeocodeResult::WRONG_FORMAT;
         return result;
     }
     result.kind = GeocodeResult::FOUND;
-    const QJsonObject first = results.toArray().at(0).toObject();
-    result.address = first.value(QStringLiteral("formatted_address")).toString();
-    const QJsonValue location = first.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("location"));
-    if (location.isObject()) {
-        const QJsonValue lat = location.toObject().value(QStringLiteral("lat"));
-        const QJsonValue lng = location.toObject().value(QStringLiteral("lng"));
-        if (lat.isDouble() && lng.isDouble() && std::isfinite(lat.toDouble()) && std::isfinite(lng.toDouble())) {
-            result.lat = lat.toDouble();
-            result.lng = lng.toDouble();
-            result.hasLocation = true;
-        }
+    // Kinds are tested exactly: a number written as text is no coordinate here.
+    const Json::Value& first = results[0];
+    const Json::Value& address = first["formatted_address"];
+    if (address.type() == Json::stringValue)
+        result.address = QString::fromStdString(address.asString());
+    const Json::Value& lat = first["geometry"]["location"]["lat"];
+    const Json::Value& lng = first["geometry"]["location"]["lng"];
+    const auto isNumber = [](const Json::Value& v) {
+        return v.type() == Json::intValue || v.type() == Json::uintValue || v.type() == Json::realValue;
+    };
+    if (isNumber(lat) && isNumber(lng) && std::isfinite(lat.asDouble()) && std::isfinite(lng.asDouble())) {
+        result.lat = lat.asDouble();
+        result.lng = lng.asDouble();
+        result.hasLocation = true;
     }
     return result;
 }
