@@ -104,8 +104,6 @@ UlvoDatePicker::UlvoDatePicker(QWidget* parent) : QWidget(parent)
     column->addWidget(m_pTodayPanel, 0, Qt::AlignHCenter);
     column->addStretch();
 
-    BuildMonthPage();
-
     m_selectedDate = m_pCalendar->selectedDate();
     m_nPageYear = m_nReportedYear = m_selectedDate.year();
     m_nPageMonth = m_nReportedMonth = m_selectedDate.month();
@@ -117,29 +115,24 @@ UlvoDatePicker::UlvoDatePicker(QWidget* parent) : QWidget(parent)
     connect(m_pPrevMonthButton, &QAbstractButton::clicked, m_pCalendar, &QCalendarWidget::showPreviousMonth);
     connect(m_pNextMonthButton, &QAbstractButton::clicked, m_pCalendar, &QCalendarWidget::showNextMonth);
     connect(m_pMonthButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ShowMonthPicker);
-    connect(m_pPageCancelButton, &QAbstractButton::clicked, this, &UlvoDatePicker::HideMonthPicker);
-    connect(m_pConfirmButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ConfirmPage);
-    connect(m_pYearButtons, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonPressed), this,
-            &UlvoDatePicker::SaveCurSelectedYear);
-    connect(m_pPrevYearButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ShowPrevYearPage);
-    connect(m_pNextYearButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ShowNextYearPage);
     connect(m_pTodayButton, &QAbstractButton::clicked, this, &UlvoDatePicker::SlotShowToday);
-    for (QAbstractButton* button : m_pYearButtons->buttons())
-        button->installEventFilter(this);
-    for (QAbstractButton* button : m_pMonthButtons->buttons())
-        button->installEventFilter(this);
 
+    // The month-and-year page waits for its first opening: most pickers are never paged
+    // that way, and its 30 widgets would otherwise join every enabling walk of the window.
     Retranslate();
+}
 
-    m_pMonthPage->move(0, -m_pMonthPage->height());
-    m_pPageAnimation = new QPropertyAnimation(m_pMonthPage, "pos", this);
-    m_pPageAnimation->setDuration(200);
-    m_pPageAnimation->setStartValue(QPoint(0, -m_pMonthPage->height()));
-    m_pPageAnimation->setEndValue(QPoint(0, 0));
+UlvoDatePicker* UlvoDatePicker::WithMonthPage() const
+{
+    auto* self = const_cast<UlvoDatePicker*>(this);
+    self->BuildMonthPage();
+    return self;
 }
 
 void UlvoDatePicker::BuildMonthPage()
 {
+    if (m_pMonthPage)
+        return;
     m_pMonthPage = new QWidget(this);
     m_pMonthPage->setObjectName(QStringLiteral("PanelMonthPicker"));
     m_pMonthPage->setAttribute(Qt::WA_StyledBackground);
@@ -217,13 +210,37 @@ void UlvoDatePicker::BuildMonthPage()
     pageColumn->setSpacing(0);
     pageColumn->addWidget(m_pMonthGrid);
     pageColumn->addWidget(m_pActionPanel);
+
+    connect(m_pPageCancelButton, &QAbstractButton::clicked, this, &UlvoDatePicker::HideMonthPicker);
+    connect(m_pConfirmButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ConfirmPage);
+    connect(m_pYearButtons, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonPressed), this,
+            &UlvoDatePicker::SaveCurSelectedYear);
+    connect(m_pPrevYearButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ShowPrevYearPage);
+    connect(m_pNextYearButton, &QAbstractButton::clicked, this, &UlvoDatePicker::ShowNextYearPage);
+    for (QAbstractButton* button : m_pYearButtons->buttons())
+        button->installEventFilter(this);
+    for (QAbstractButton* button : m_pMonthButtons->buttons())
+        button->installEventFilter(this);
+    RetranslateMonthPage();
+
+    m_pMonthPage->move(0, -m_pMonthPage->height());
+    m_pPageAnimation = new QPropertyAnimation(m_pMonthPage, "pos", this);
+    m_pPageAnimation->setDuration(200);
+    m_pPageAnimation->setStartValue(QPoint(0, -m_pMonthPage->height()));
+    m_pPageAnimation->setEndValue(QPoint(0, 0));
+    // A page built while a disabled picker shows its mask stays under the mask.
+    if (m_pDisabledMask)
+        m_pDisabledMask->raise();
 }
 
 QAbstractButton* UlvoDatePicker::GetPrevMonthButton() const { return m_pPrevMonthButton; }
 QAbstractButton* UlvoDatePicker::GetNextMonthButton() const { return m_pNextMonthButton; }
 QAbstractButton* UlvoDatePicker::GetMonthButton() const { return m_pMonthButton; }
 QAbstractButton* UlvoDatePicker::GetTodayButton() const { return m_pTodayButton; }
-QAbstractButton* UlvoDatePicker::GetConfirmButton() const { return m_pConfirmButton; }
+QAbstractButton* UlvoDatePicker::GetConfirmButton() const { return WithMonthPage()->m_pConfirmButton; }
+QButtonGroup* UlvoDatePicker::GetYearButtons() const { return WithMonthPage()->m_pYearButtons; }
+QButtonGroup* UlvoDatePicker::GetMonthButtons() const { return WithMonthPage()->m_pMonthButtons; }
+QWidget* UlvoDatePicker::GetMonthPage() const { return WithMonthPage()->m_pMonthPage; }
 
 void UlvoDatePicker::SetTodayPanelVisible(bool on)
 {
@@ -259,11 +276,17 @@ void UlvoDatePicker::Retranslate()
     for (int id : kMonthTextIds)
         m_monthNames << GetText(id);
     SlotUpdateBtnMonthPage(m_pCalendar->yearShown(), m_pCalendar->monthShown());
+    m_pTodayButton->SetElidedText(GetText(1724));
+    if (m_pMonthPage)
+        RetranslateMonthPage();
+}
+
+void UlvoDatePicker::RetranslateMonthPage()
+{
     for (int i = 0; i < 12; ++i)
         m_pMonthButtons->button(i)->setText(m_monthNames[i].left(3));
     m_pConfirmButton->SetElidedText(GetText(3436));
     m_pPageCancelButton->SetElidedText(GetText(3379));
-    m_pTodayButton->SetElidedText(GetText(1724));
 }
 
 void UlvoDatePicker::RestorePage()
@@ -347,6 +370,7 @@ void UlvoDatePicker::SlotShowToday()
 
 void UlvoDatePicker::ShowMonthPicker()
 {
+    BuildMonthPage();
     m_pPageAnimation->stop();
     m_pPageAnimation->setDirection(QAbstractAnimation::Forward);
     m_pPageAnimation->start();
@@ -361,6 +385,7 @@ void UlvoDatePicker::ShowMonthPicker()
 
 void UlvoDatePicker::ShiftYearPage(int delta)
 {
+    BuildMonthPage();
     m_pYearButtons->setExclusive(false);
     for (QAbstractButton* button : m_pYearButtons->buttons()) {
         const int year = button->text().toInt() + delta;
@@ -381,7 +406,7 @@ void UlvoDatePicker::SaveCurSelectedYear(QAbstractButton* pBtn)
 
 void UlvoDatePicker::ConfirmPage()
 {
-    const int month = m_pMonthButtons->checkedId() + 1;
+    const int month = m_pMonthButtons ? m_pMonthButtons->checkedId() + 1 : 0;
     if (month >= 1)
         m_pCalendar->setCurrentPage(m_nSelectedYear, month);
     HideMonthPicker();
@@ -389,6 +414,8 @@ void UlvoDatePicker::ConfirmPage()
 
 void UlvoDatePicker::HideMonthPicker()
 {
+    if (!m_pPageAnimation)
+        return;
     m_pPageAnimation->stop();
     m_pPageAnimation->setDirection(QAbstractAnimation::Backward);
     m_pPageAnimation->start();
@@ -398,7 +425,7 @@ bool UlvoDatePicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && (m_pYearButtons->buttons().contains(button) || m_pMonthButtons->buttons().contains(button))) {
+        if (button && m_pYearButtons && (m_pYearButtons->buttons().contains(button) || m_pMonthButtons->buttons().contains(button))) {
             if (m_pYearButtons->buttons().contains(button)) {
                 button->setChecked(true);
                 SaveCurSelectedYear(button);
@@ -413,7 +440,7 @@ bool UlvoDatePicker::eventFilter(QObject* watched, QEvent* event)
 
 void UlvoDatePicker::wheelEvent(QWheelEvent* event)
 {
-    if (m_pMonthPage->isVisible() && m_pMonthPage->y() > -m_pMonthPage->height())
+    if (m_pMonthPage && m_pMonthPage->isVisible() && m_pMonthPage->y() > -m_pMonthPage->height())
         return;
     const int step = event->angleDelta().y();
     if (step >= 120)
@@ -442,7 +469,7 @@ void UlvoDatePicker::setVisible(bool visible)
 
 void UlvoDatePicker::hideEvent(QHideEvent* event)
 {
-    if (m_pPageAnimation) {
+    if (m_pMonthPage && m_pPageAnimation) {
         m_pPageAnimation->stop();
         m_pMonthPage->move(0, -m_pMonthPage->height());
         m_pMonthPage->hide();

@@ -18,7 +18,7 @@ class UlvoButton;
 
 // The calendar pop-up of date fields: a blue bar with month paging and a month button, the
 // week-day letters, the month grid, an optional Today panel and a month-and-year page that
-// slides down over the grid. In marked-only mode only marked dates can be chosen; page
+// slides down over the grid (built when first opened). In marked-only mode only marked dates can be chosen; page
 // changes are announced once the user stops paging for 300 ms (SigPageChanged), so a window
 // loads the marks of a page once. Widget owned by its Qt parent; GUI thread.
 class UlvoDatePicker : public QWidget
@@ -47,9 +47,10 @@ public:
     QAbstractButton* GetMonthButton() const;
     QAbstractButton* GetTodayButton() const;
     QAbstractButton* GetConfirmButton() const;
-    QButtonGroup* GetYearButtons() const { return m_pYearButtons; }
-    QButtonGroup* GetMonthButtons() const { return m_pMonthButtons; }
-    QWidget* GetMonthPage() const { return m_pMonthPage; }
+    // The month-and-year page is built on its first opening; these build it when asked first.
+    QButtonGroup* GetYearButtons() const;
+    QButtonGroup* GetMonthButtons() const;
+    QWidget* GetMonthPage() const;
     QWidget* GetDisabledMask() const { return m_pDisabledMask; }
     QList<QPushButton*> GetWeekDayLabels() const { return m_weekDayLabels; }
 
@@ -81,6 +82,8 @@ public:
 
 private:
     void BuildMonthPage();
+    void RetranslateMonthPage();
+    UlvoDatePicker* WithMonthPage() const;
     void StopPageTimer();
     void RestorePage();
     void ShiftYearPage(int delta);

@@ -45,6 +45,10 @@ const char* BoolText(bool value)
 
 void Repolish(QWidget* widget)
 {
+    // A widget never polished yet takes its style, with the properties set by then, when it
+    // is first polished (shown or measured): polishing it now as well is wasted work.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }

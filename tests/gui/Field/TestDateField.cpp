@@ -56,6 +56,7 @@ private slots:
     void todayFollowsSelectionRule();
     void pagingAnnouncedOnce();
     void monthPicker();
+    void monthPageBuiltOnFirstOpening();
     void monthButtonTextClearOfItsArrow_data();
     void monthButtonTextClearOfItsArrow();
     void disabledPickerMasked();
@@ -263,6 +264,41 @@ void TestDateField::monthPicker()
     QCOMPARE(picker.MonthShown(), 6);
     // The month page slides away.
     QTRY_COMPARE(picker.GetMonthPage()->y(), -picker.GetMonthPage()->height());
+}
+
+void TestDateField::monthPageBuiltOnFirstOpening()
+{
+    TestStoreAccess stores(kStores);
+    UlvoDatePicker picker(nullptr);
+    picker.show();
+    picker.SetSelectedDate(QDate(2018, 6, 15));
+    QVERIFY(!picker.findChild<QWidget*>(QStringLiteral("PanelMonthPicker")));
+
+    // The operator's way in: the month button builds the page, which slides over the grid.
+    QTest::mouseClick(picker.GetMonthButton(), Qt::LeftButton);
+    auto* page = picker.findChild<QWidget*>(QStringLiteral("PanelMonthPicker"));
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    QTRY_COMPARE(page->y(), 0);
+    QWidget* atGrid = picker.childAt(picker.GetCalendar()->geometry().center());
+    QVERIFY(atGrid == page || page->isAncestorOf(atGrid));
+
+    // Its texts and choices are those of a page built with the picker.
+    QButtonGroup* months = picker.GetMonthButtons();
+    QCOMPARE(months->button(0)->text(), GetText(1501).left(3));
+    QCOMPARE(months->button(11)->text(), GetText(1504).left(3));
+    QCOMPARE(months->checkedId(), 5);
+    QButtonGroup* years = picker.GetYearButtons();
+    QCOMPARE(years->button(6)->text(), QStringLiteral("2020"));
+    QCOMPARE(years->checkedId(), 4);
+
+    // Its buttons are wired: a year, a month and the confirm button turn the calendar's page.
+    QTest::mouseClick(years->button(6), Qt::LeftButton);
+    QTest::mouseClick(months->button(1), Qt::LeftButton);
+    QTest::mouseClick(picker.GetConfirmButton(), Qt::LeftButton);
+    QCOMPARE(picker.YearShown(), 2020);
+    QCOMPARE(picker.MonthShown(), 2);
+    QTRY_COMPARE(page->y(), -page->height());
 }
 
 void TestDateField::disabledPickerMasked()
