@@ -219,6 +219,8 @@ void PrivilegeEditForm::BuildTable()
     connect(m_pObjectFilter.data(), &PrivilegeObjectFilter::SigRowFiltered, this,
             &PrivilegeEditForm::SlotCheckShowEmptyStyle, Qt::QueuedConnection);
     m_pHeader = new UlvoCheckBoxHeaderView(Qt::Horizontal, m_pTable);
+    // A header click ends in the rules and one report over the table (ChangeCellsQuietly).
+    m_pHeader->SetQuietToggleWrites(true);
     m_pTable->setHorizontalHeader(m_pHeader);
     m_pTable->setModel(m_pFilterModel);
     m_pDelegate = new PrivilegeFormDelegate(m_pTable, m_pTable);
@@ -537,14 +539,17 @@ int PrivilegeEditForm::FindObjectRow(int type, int objId) const
     return -1;
 }
 
+// The rules read cells by the thousand: straight from the item, not through an index.
 bool PrivilegeEditForm::IsCellChecked(int row, int column) const
 {
-    return m_pModel->index(row, column).data(Qt::DisplayRole).toBool();
+    const QStandardItem* item = m_pModel->item(row, column);
+    return item && item->data(Qt::DisplayRole).toBool();
 }
 
 bool PrivilegeEditForm::IsCellLocked(int row, int column) const
 {
-    return m_pModel->index(row, column).data(ROLE_CHECK_DISABLED).toBool();
+    const QStandardItem* item = m_pModel->item(row, column);
+    return item && item->data(ROLE_CHECK_DISABLED).toBool();
 }
 
 void PrivilegeEditForm::ToggleCell(int row, int column)
