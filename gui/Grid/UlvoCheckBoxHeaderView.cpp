@@ -9,6 +9,12 @@
 #include <QAbstractProxyModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPersistentModelIndex>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 UlvoCheckBoxHeaderView::UlvoCheckBoxHeaderView(Qt::Orientation orientation, QWidget* parent)
     : UlvoHeaderView(orientation, parent)
@@ -73,15 +79,24 @@ bool UlvoCheckBoxHeaderView::VisitCheckRows(int column, const std::function<bool
     const auto* proxy = qobject_cast<const QAbstractProxyModel*>(view);
     const auto* groups = qobject_cast<const UlvoGroupFilterModel*>(view);
     const int count = view->rowCount();
-    for (int row = 0; row < count; ++row) {
-        const bool group = IsGroupRow(view->index(row, 0));
-        // The items a collapsed group hides take part as if they were shown.
-        if (groups && group) {
-            for (const QModelIndex& item : groups->CollapsedGroupItems(row, column))
-                if (!visit(item))
+    if (groups) {
+        // Each row is mapped once and told apart by the group index: no read of its data
+        // through the proxy, and a collapsed group's items are visited only until the
+        // visitor has seen enough.
+        for (int row = 0; row < count; ++row) {
+            const QModelIndex first = groups->mapToSource(groups->index(row, 0));
+            if (groups->IsGroupSourceRow(first.row())) {
+                // The items a collapsed group hides take part as if they were shown.
+                if (!groups->VisitCollapsedGroupItems(row, column, visit))
                     return false;
+            } else if (!visit(column == 0 ? first : groups->mapToSource(groups->index(row, column)))) {
+                return false;
+            }
         }
-        if (!group) {
+        return true;
+    }
+    for (int row = 0; row < count; ++row) {
+        if (!IsGroupRow(view->index(row, 0))) {
             const QModelIndex cell = view->index(row, column);
             if (!visit(proxy ? proxy->mapToSource(cell) : cell))
                 return false;
@@ -113,22 +128,26 @@ void UlvoCheckBoxHeaderView::UpdateColumns(int first, int last)
         // Checked when every enabled row is, or every row when none is enabled; enabled when
         // some row is. One pass, which ends at the first enabled row left unchecked: a toggle
         // in a long table reads a few rows, not all of them twice.
+        // A tick is read only while it can still change the answer.
+        const bool enabledOnly = column == m_nToggledColumn;
         bool anyEnabled = false;
         bool enabledChecked = true;
         bool allChecked = true;
         VisitCheckRows(column, [&](const QModelIndex& row) {
-            const bool checked = row.data(role).toBool();
             if (row.data(ROLE_CHECK_DISABLED).toBool()) {
-                allChecked = allChecked && checked;
+                if (allChecked && !enabledOnly)
+                    allChecked = row.data(role).toBool();
                 return true;
             }
             anyEnabled = true;
-            enabledChecked = enabledChecked && checked;
-            return checked;
+            if (enabledOnly)
+                return false;
+            enabledChecked = row.data(role).toBool();
+            return enabledChecked;
         });
         const bool enabled = anyEnabled;
         const bool checked = anyEnabled ? enabledChecked : allChecked;
-        if (m->headerData(column, orientation(), HEADER_ROLE_BOX_CHECKED) != QVariant(checked))
+        if (!enabledOnly && m->headerData(column, orientation(), HEADER_ROLE_BOX_CHECKED) != QVariant(checked))
             m->setHeaderData(column, orientation(), checked, HEADER_ROLE_BOX_CHECKED);
         if (m->headerData(column, orientation(), HEADER_ROLE_BOX_ENABLED) != QVariant(enabled))
             m->setHeaderData(column, orientation(), enabled, HEADER_ROLE_BOX_ENABLED);
@@ -173,11 +192,67 @@ void UlvoCheckBoxHeaderView::SlotToggleHeader(int logicalIndex)
     const bool old = m->headerData(logicalIndex, orientation(), HEADER_ROLE_BOX_CHECKED).toBool();
     const bool tracking = SetTrackDataChanges(false);
     const int role = m->headerData(logicalIndex, orientation(), HEADER_ROLE_CHECK_ROLE).toInt();
-    for (const QModelIndex& row : CollectCheckRows(logicalIndex, false))
-        const_cast<QAbstractItemModel*>(row.model())->setData(row, !old, role);
+    const QModelIndexList cells = CollectCheckRows(logicalIndex, false);
+    if (m_blQuietWrites) {
+        WriteQuietly(cells, !old, role);
+    } else {
+        for (const QModelIndex& row : cells)
+            const_cast<QAbstractItemModel*>(row.model())->setData(row, !old, role);
+    }
     emit SigToggled(logicalIndex);
+    // The clicked box takes the new state whatever its rows say: of that column only
+    // whether it stays enabled is worked out.
+    m_nToggledColumn = logicalIndex;
     SetTrackDataChanges(tracking);
+    m_nToggledColumn = -1;
     m->setHeaderData(logicalIndex, orientation(), !old, HEADER_ROLE_BOX_CHECKED);
+}
+
+void UlvoCheckBoxHeaderView::WriteQuietly(const QModelIndexList& cells, bool value, int role)
+{
+    // The written rows of each model, parent and column, reported as the runs they span.
+    struct Span
+    {
+        QAbstractItemModel* model;
+        QPersistentModelIndex parent;
+        int column;
+        int first;
+        int last;
+    };
+    std::vector<Span> spans;
+    QAbstractItemModel* quiet = nullptr;
+    std::unique_ptr<QSignalBlocker> blocker;
+    for (const QModelIndex& cell : cells) {
+        auto* target = const_cast<QAbstractItemModel*>(cell.model());
+        if (!target)
+            continue;
+        if (target != quiet) {
+            blocker.reset();
+            blocker = std::make_unique<QSignalBlocker>(target);
+            quiet = target;
+        }
+        const QModelIndex parent = cell.parent();
+        target->setData(cell, value, role);
+        auto span = std::find_if(spans.begin(), spans.end(), [&](const Span& s) {
+            return s.model == target && s.column == cell.column() && s.parent == parent;
+        });
+        if (span == spans.end())
+            spans.push_back({target, parent, cell.column(), cell.row(), cell.row()});
+        else {
+            span->first = qMin(span->first, cell.row());
+            span->last = qMax(span->last, cell.row());
+        }
+    }
+    blocker.reset();
+    // A model reports a display text as both its display and its edit role.
+    const QVector<int> roles = role == Qt::DisplayRole || role == Qt::EditRole
+                                   ? QVector<int>{Qt::DisplayRole, Qt::EditRole}
+                                   : QVector<int>{role};
+    for (const Span& span : spans) {
+        const QModelIndex parent = span.parent;
+        emit span.model->dataChanged(span.model->index(span.first, span.column, parent),
+                                     span.model->index(span.last, span.column, parent), roles);
+    }
 }
 
 void UlvoCheckBoxHeaderView::setModel(QAbstractItemModel* newModel)

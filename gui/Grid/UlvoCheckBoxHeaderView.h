@@ -26,6 +26,11 @@ public:
     QRect GetBoxRect() const { return m_boxRect; }
     // Switches the data-change tracking; switching it on recomputes every column.
     bool SetTrackDataChanges(bool on);
+    // A click on a box writes the column's cells with their model quiet and then reports
+    // them in one dataChanged per run of rows, for a table that works out what a toggle
+    // implies once, after it, rather than per cell. Off by default: each cell reports its
+    // own change.
+    void SetQuietToggleWrites(bool on) { m_blQuietWrites = on; }
 
     void setModel(QAbstractItemModel* model) override;
     bool IsSectionSortable(int logicalIndex) const override;
@@ -55,6 +60,7 @@ private:
     bool VisitCheckRows(int column, const std::function<bool(const QModelIndex&)>& visit) const;
     QModelIndexList CollectCheckRows(int column, bool includeDisabled) const;
     void UpdateColumns(int first, int last);
+    void WriteQuietly(const QModelIndexList& cells, bool value, int role);
 
     bool m_blPreview = false;
     bool m_blBoxOnly = false;
@@ -62,4 +68,8 @@ private:
     QPoint m_lastPress;
     mutable QRect m_boxRect;
     bool m_blTracking = true;
+    bool m_blQuietWrites = false;
+    // While a click sets a column, the column whose box state it sets itself: only whether
+    // the box is enabled is worked out for it.
+    int m_nToggledColumn = -1;
 };

@@ -17,13 +17,14 @@ void UlvoGroupFilterModel::setSourceModel(QAbstractItemModel* source)
         connect(source, &QAbstractItemModel::rowsMoved, this, [this] { MarkGroupsDirty(); });
         connect(source, &QAbstractItemModel::modelReset, this, [this] { MarkGroupsDirty(); });
         connect(source, &QAbstractItemModel::layoutChanged, this, [this] { MarkGroupsDirty(); });
-        // The groups are read from the first column's row type and group name: a change of
+        // The groups are read from the first column's row type and group names: a change of
         // any other cell or role (a tick, a lock) leaves them, so a table whose cells change
         // one by one does not rebuild the index for every cell.
         connect(source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
                     if (topLeft.column() == 0 &&
-                        (roles.isEmpty() || roles.contains(ROLE_ROW_TYPE) || roles.contains(ROLE_GROUP_NAME)))
+                        (roles.isEmpty() || roles.contains(ROLE_ROW_TYPE) || roles.contains(ROLE_GROUP_NAME) ||
+                         roles.contains(ROLE_ITEM_GROUP)))
                         MarkGroupsDirty();
                 });
     }
@@ -42,6 +43,18 @@ const UlvoGroupFilterModel::GroupIndex& UlvoGroupFilterModel::Groups() const
     const int rows = source->rowCount();
     m_groups.headerAbove.resize(rows);
     m_groups.groupEnd.fill(rows, rows);
+    m_groups.groupOf.resize(rows);
+    m_groups.itemHeader.fill(-1, rows);
+    // Rows compare their groups by number: thousands of items name a handful of groups.
+    QHash<QString, int> keys;
+    const auto keyOf = [&](const QString& name) {
+        auto key = keys.constFind(name);
+        if (key == keys.cend()) {
+            key = keys.insert(name, m_groups.names.size());
+            m_groups.names.append(name);
+        }
+        return key.value();
+    };
     int header = -1;
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = source->index(row, 0);
@@ -52,9 +65,17 @@ const UlvoGroupFilterModel::GroupIndex& UlvoGroupFilterModel::Groups() const
             const QString name = index.data(ROLE_GROUP_NAME).toString();
             if (!m_groups.firstRowByName.contains(name))
                 m_groups.firstRowByName.insert(name, row);
+            m_groups.groupOf[row] = keyOf(name);
+        } else {
+            m_groups.groupOf[row] = keyOf(index.data(ROLE_ITEM_GROUP).toString());
         }
         m_groups.headerAbove[row] = header;
     }
+    // An item belongs to the first header of its group's name, wherever that stands.
+    for (int row = 0; row < rows; ++row)
+        if (m_groups.headerAbove[row] != row)
+            m_groups.itemHeader[row] =
+                m_groups.firstRowByName.value(m_groups.names.at(m_groups.groupOf[row]), -1);
     return m_groups;
 }
 
@@ -89,23 +110,22 @@ bool UlvoGroupFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& so
     const QAbstractItemModel* source = sourceModel();
     if (!source || sourceParent.isValid())
         return false;
-    const QModelIndex index = source->index(sourceRow, 0);
-    bool shown;
-    // The group index knows the header rows: no item-data read per row of a refilter.
-    if (Groups().headerAbove.value(sourceRow, -1) == sourceRow) {
-        shown = !m_hiddenGroups.contains(index.data(ROLE_GROUP_NAME).toString());
-    } else {
-        const QString group = index.data(ROLE_ITEM_GROUP).toString();
-        const int header = Groups().firstRowByName.value(group, -1);
-        shown = !m_hiddenGroups.contains(group) &&
-                (header < 0 || source->index(header, 0).data(ROLE_GROUP_EXPANDED).toBool());
+    const GroupIndex& groups = Groups();
+    if (sourceRow < 0 || sourceRow >= groups.groupOf.size())
+        return false;
+    // The group index knows each row's kind and group: of the row's own data a refilter
+    // reads only what its filters ask, and the few header rows' expanded states.
+    bool shown = m_hiddenGroups.isEmpty() || !m_hiddenGroups.contains(groups.names.at(groups.groupOf.at(sourceRow)));
+    if (shown && groups.headerAbove.at(sourceRow) != sourceRow) {
+        const int header = groups.itemHeader.at(sourceRow);
+        shown = header < 0 || source->index(header, 0).data(ROLE_GROUP_EXPANDED).toBool();
     }
     return shown && AcceptedByAll(sourceRow);
 }
 
 void UlvoGroupFilterModel::Refilter()
 {
-    MarkGroupsDirty();
+    // The group index follows the source's own signals: a refilter keeps it.
     invalidateFilter();
     emit SigFilterInvalidated();
 }
@@ -219,17 +239,39 @@ int UlvoGroupFilterModel::CountItemRows(bool includeGroupRows, bool fromSource) 
 QList<QModelIndex> UlvoGroupFilterModel::CollapsedGroupItems(int proxyRow, int column) const
 {
     QList<QModelIndex> items;
-    const QModelIndex header = index(proxyRow, 0);
-    if (!header.isValid() || !IsGroupRow(header) || header.data(ROLE_GROUP_EXPANDED).toBool())
-        return items;
-    const QString name = header.data(ROLE_GROUP_NAME).toString();
-    const QAbstractItemModel* source = sourceModel();
-    for (int row = mapToSource(header).row() + 1; row < source->rowCount(); ++row) {
-        const QModelIndex item = source->index(row, 0);
-        if (IsGroupRow(item) || item.data(ROLE_ITEM_GROUP).toString() != name)
-            break;
-        if (AcceptedByAll(row))
-            items.append(source->index(row, column));
-    }
+    VisitCollapsedGroupItems(proxyRow, column, [&](const QModelIndex& item) {
+        items.append(item);
+        return true;
+    });
     return items;
+}
+
+bool UlvoGroupFilterModel::VisitCollapsedGroupItems(int proxyRow, int column,
+                                                    const std::function<bool(const QModelIndex&)>& visit) const
+{
+    const QModelIndex header = index(proxyRow, 0);
+    if (!header.isValid())
+        return true;
+    const int headerRow = mapToSource(header).row();
+    if (!IsGroupSourceRow(headerRow) || header.data(ROLE_GROUP_EXPANDED).toBool())
+        return true;
+    const GroupIndex& groups = Groups();
+    const int group = groups.groupOf.at(headerRow);
+    const QAbstractItemModel* source = sourceModel();
+    // The items run from below the header to the next header, and end early at the first
+    // row of another group.
+    const int end = groups.groupEnd.at(headerRow);
+    for (int row = headerRow + 1; row < end; ++row) {
+        if (groups.groupOf.at(row) != group)
+            break;
+        if (AcceptedByAll(row) && !visit(source->index(row, column)))
+            return false;
+    }
+    return true;
+}
+
+bool UlvoGroupFilterModel::IsGroupSourceRow(int sourceRow) const
+{
+    const GroupIndex& groups = Groups();
+    return sourceRow >= 0 && sourceRow < groups.headerAbove.size() && groups.headerAbove.at(sourceRow) == sourceRow;
 }

@@ -34,6 +34,13 @@ public:
     QModelIndex FindGroupRow(const QString& name) const;
     int CountItemRows(bool includeGroupRows, bool fromSource) const;
     QList<QModelIndex> CollapsedGroupItems(int proxyRow, int column) const;
+    // Calls visit with each item (as a source index of that column) that the collapsed group
+    // at proxyRow hides and the filters accept, until it returns false; false when it
+    // stopped early. Nothing for an expanded group or an item row.
+    bool VisitCollapsedGroupItems(int proxyRow, int column, const std::function<bool(const QModelIndex&)>& visit) const;
+    // Whether the source row is a group header row, from the group index rather than a read
+    // of the row's data.
+    bool IsGroupSourceRow(int sourceRow) const;
     const QSet<QString>& GetHiddenGroups() const { return m_hiddenGroups; }
     int FilterCount() const { return int(m_filters.size()); }
 
@@ -48,13 +55,18 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
-    // Where the group rows stand, built once per change of the source rather than looked
-    // up for every row of a refilter.
+    // Where the group rows stand and which group each row names, built once per change of
+    // the rows or of a row's group roles and kept across refilters: a keystroke or a header
+    // toggle refilters thousands of rows whose groups have not moved, and reading a row's
+    // roles costs more than the rest of its test.
     struct GroupIndex
     {
         QHash<QString, int> firstRowByName;
         QVector<int> headerAbove;  // per source row: the nearest header row at or above, -1
         QVector<int> groupEnd;     // per header row: one past its last item
+        QVector<QString> names;    // the group names the rows give, each once
+        QVector<int> groupOf;      // per source row: a header's name, an item's group (in names)
+        QVector<int> itemHeader;   // per item row: the first header of its group's name, -1
     };
     const GroupIndex& Groups() const;
     void MarkGroupsDirty() { m_blGroupsDirty = true; }

@@ -51,10 +51,13 @@ int AuthObject::GetSection() const
 
 int AuthObject::GroupId() const
 {
-    if (m_map.contains(QStringLiteral("groupId")))
-        return m_map.value(QStringLiteral("groupId")).toInt();
-    if (m_map.contains(QStringLiteral("groupingId")))
-        return m_map.value(QStringLiteral("groupingId")).toInt();
+    // One look-up per key: a section's build asks every object for its group more than once.
+    const auto group = m_map.constFind(QStringLiteral("groupId"));
+    if (group != m_map.cend())
+        return group.value().toInt();
+    const auto grouping = m_map.constFind(QStringLiteral("groupingId"));
+    if (grouping != m_map.cend())
+        return grouping.value().toInt();
     if (GetSection() != PRIV_OBJ_SERVER)
         ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "AuthObject: Cannot get GroupId");
     return 0;

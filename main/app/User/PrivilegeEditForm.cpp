@@ -219,6 +219,8 @@ void PrivilegeEditForm::BuildTable()
     connect(m_pObjectFilter.data(), &PrivilegeObjectFilter::SigRowFiltered, this,
             &PrivilegeEditForm::SlotCheckShowEmptyStyle, Qt::QueuedConnection);
     m_pHeader = new UlvoCheckBoxHeaderView(Qt::Horizontal, m_pTable);
+    // A header click ends in the rules and one report over the table (ChangeCellsQuietly).
+    m_pHeader->SetQuietToggleWrites(true);
     m_pTable->setHorizontalHeader(m_pHeader);
     m_pTable->setModel(m_pFilterModel);
     m_pDelegate = new PrivilegeFormDelegate(m_pTable, m_pTable);
@@ -299,7 +301,7 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
     // The row facts are taken here, from the objects at hand, rather than read back.
     QVector<RowFacts> facts;
     facts.reserve(sorted.size() + 8);
-    IconCache icons;
+    RowBuildCache cache;
     for (const QVariant& value : sorted) {
         const QVariantMap map = value.toMap();
         const AuthObject object(map);
@@ -324,7 +326,7 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
             facts.append(RowFacts());
             expandStates.insert(QString::number(group), expanded);
         }
-        const QList<QStandardItem*> items = BuildRow(map, &icons);
+        const QList<QStandardItem*> items = BuildRow(map, &cache);
         if (items.isEmpty())
             continue;
         m_rowsByGroupAndType[{group, object.GetType()}] << m_pModel->rowCount();
@@ -342,51 +344,53 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
         m_pFilterModel->SetGroupExpandStates(expandStates);
 }
 
-QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map, IconCache* icons) const
+QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map, RowBuildCache* cache) const
 {
     const AuthObject object(map);
     QList<QStandardItem*> items;
     const QString group = QString::number(object.GroupId());
     const int columns = m_checkColumns.size() + 1;
     const QList<bool> ticks = object.GetKeyValues();
-    const QStandardItem* firstCheck = nullptr;
-    for (int column = 0; column < columns; ++column) {
-        if (firstCheck) {
-            // The check cells of a row differ in their tick only: copies of the first share
-            // its flags and group until the tick is set.
-            QStandardItem* item = firstCheck->clone();
-            item->setData(ticks.value(column - 1, false), Qt::DisplayRole);
-            items << item;
-            continue;
-        }
-        auto* item = new QStandardItem;
+    // Every cell is read-only and names its group; a check cell holds its tick besides.
+    const auto startCell = [&group](QStandardItem* item) {
         item->setEditable(false);
         item->setData(group, ROLE_ITEM_GROUP);
-        if (column > 0) {
-            item->setData(ticks.value(column - 1, false), Qt::DisplayRole);
-            firstCheck = item;
-        } else {
-            QString kind = GetSrcItemTypeText(object.GetType(), object.IsFisheye(), object.GetDeviceType());
-            QString name = object.GetName();
-            if (object.HasStatus()) {
-                const QString status = GetCamStatusText(object.GetStatus());
-                kind += QStringLiteral(" ") + status;
-                name += QStringLiteral(" ") + status;
-            }
-            if (kind.trimmed().isEmpty()) {
-                item->setToolTip(name);
-            } else {
-                const QPair<int, QPair<int, int>> key{object.GetType(), {object.GetStatus(), object.GetDeviceType()}};
-                auto icon = icons->constFind(key);
-                if (icon == icons->cend())
-                    icon = icons->insert(key, GetSrcItemIcon(key.first, key.second.first, key.second.second, 0));
-                item->setData(icon.value(), Qt::DecorationRole);
-                item->setData(QStringList{kind, name}, ROLE_CELL_TOOLTIPS);
-            }
-            item->setData(object.GetName(), Qt::DisplayRole);
-            item->setData(map, PRIV_ROLE_OBJECT);
+        return QSharedPointer<QStandardItem>(item);
+    };
+    auto name = cache->nameCells.constFind(group);
+    if (name == cache->nameCells.cend())
+        name = cache->nameCells.insert(group, startCell(new QStandardItem));
+    QStandardItem* item = name.value()->clone();
+    QString kind = GetSrcItemTypeText(object.GetType(), object.IsFisheye(), object.GetDeviceType());
+    const QString shownName = object.GetName();
+    QString fullName = shownName;
+    if (object.HasStatus()) {
+        const QString status = GetCamStatusText(object.GetStatus());
+        kind += QStringLiteral(" ") + status;
+        fullName += QStringLiteral(" ") + status;
+    }
+    if (kind.trimmed().isEmpty()) {
+        item->setToolTip(fullName);
+    } else {
+        const QPair<int, QPair<int, int>> key{object.GetType(), {object.GetStatus(), object.GetDeviceType()}};
+        auto icon = cache->icons.constFind(key);
+        if (icon == cache->icons.cend())
+            icon = cache->icons.insert(key, GetSrcItemIcon(key.first, key.second.first, key.second.second, 0));
+        item->setData(icon.value(), Qt::DecorationRole);
+        item->setData(QStringList{kind, fullName}, ROLE_CELL_TOOLTIPS);
+    }
+    item->setData(shownName, Qt::DisplayRole);
+    item->setData(map, PRIV_ROLE_OBJECT);
+    items << item;
+    for (int column = 1; column < columns; ++column) {
+        const QPair<QString, bool> key{group, ticks.value(column - 1, false)};
+        auto check = cache->checkCells.constFind(key);
+        if (check == cache->checkCells.cend()) {
+            QSharedPointer<QStandardItem> cell = startCell(new QStandardItem);
+            cell->setData(key.second, Qt::DisplayRole);
+            check = cache->checkCells.insert(key, cell);
         }
-        items << item;
+        items << check.value()->clone();
     }
     return items;
 }
@@ -537,14 +541,17 @@ int PrivilegeEditForm::FindObjectRow(int type, int objId) const
     return -1;
 }
 
+// The rules read cells by the thousand: straight from the item, not through an index.
 bool PrivilegeEditForm::IsCellChecked(int row, int column) const
 {
-    return m_pModel->index(row, column).data(Qt::DisplayRole).toBool();
+    const QStandardItem* item = m_pModel->item(row, column);
+    return item && item->data(Qt::DisplayRole).toBool();
 }
 
 bool PrivilegeEditForm::IsCellLocked(int row, int column) const
 {
-    return m_pModel->index(row, column).data(ROLE_CHECK_DISABLED).toBool();
+    const QStandardItem* item = m_pModel->item(row, column);
+    return item && item->data(ROLE_CHECK_DISABLED).toBool();
 }
 
 void PrivilegeEditForm::ToggleCell(int row, int column)

@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QSet>
+#include <QSharedPointer>
 #include <QVariantList>
 #include <QVector>
 #include <QWidget>
@@ -155,7 +156,16 @@ private:
     // Icons by type, status and device type: a section lists thousands of cameras with a
     // handful of icons, and a pixmap looked up by its path costs more than the rest of a row.
     using IconCache = QHash<QPair<int, QPair<int, int>>, QPixmap>;
-    QList<QStandardItem*> BuildRow(const QVariantMap& object, IconCache* icons) const;
+    // What the rows of one build share: icons, and per group the cells every row starts
+    // from (a name cell, and a check cell ticked or not), which a row copies rather than
+    // writing their roles one by one.
+    struct RowBuildCache
+    {
+        IconCache icons;
+        QHash<QString, QSharedPointer<QStandardItem>> nameCells;
+        QHash<QPair<QString, bool>, QSharedPointer<QStandardItem>> checkCells;
+    };
+    QList<QStandardItem*> BuildRow(const QVariantMap& object, RowBuildCache* cache) const;
     QVariantMap ReadRowObject(int row) const;
     QVariantMap RowObject(int row) const;
     bool IsObjectRow(int row) const;

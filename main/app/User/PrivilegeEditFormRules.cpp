@@ -107,13 +107,20 @@ void PrivilegeEditForm::ReleaseIfNotForced(int row, int column)
 
 void PrivilegeEditForm::ApplyDependentColumns(int row, int column)
 {
-    for (int target : m_dependents.value(column)) {
+    const auto dependents = m_dependents.constFind(column);
+    if (dependents == m_dependents.cend())
+        return;
+    // Read once: only a column listed as its own dependent changes it in here.
+    bool checked = IsCellChecked(row, column);
+    for (int target : dependents.value()) {
         if (!m_checkColumns.contains(target))
             continue;
-        if (IsCellChecked(row, column))
+        if (checked)
             SetLocked(row, target, false);
         else
             LockIfUnmet(row, target);
+        if (target == column)
+            checked = IsCellChecked(row, column);
     }
 }
 
@@ -145,10 +152,10 @@ QList<int> PrivilegeEditForm::GetItemRows(int groupId, int type) const
 
 void PrivilegeEditForm::UncheckRoot(int row, int column)
 {
-    if (!m_checkColumns.contains(column) || IsCellChecked(row, column))
-        return;
+    // Rows no root covers are left before any cell is read.
     const int root = Facts(row).root;
-    if (root < 0 || root == row || !IsCellChecked(root, column))
+    if (root < 0 || root == row || !m_checkColumns.contains(column) || IsCellChecked(row, column) ||
+        !IsCellChecked(root, column))
         return;
     SetChecked(root, column, false);
     UncheckRoot(root, column);
@@ -158,7 +165,9 @@ void PrivilegeEditForm::UncheckRoot(int row, int column)
 
 void PrivilegeEditForm::ApplyRootToItems(int row, int column)
 {
-    if (!IsObjectRow(row) || !m_checkColumns.contains(column) || IsCellLocked(row, column))
+    // Only roots have items: the other rows' cells are not read.
+    if (!IsObjectRow(row) || !AuthObjItemTypes().contains(Facts(row).type) || !m_checkColumns.contains(column) ||
+        IsCellLocked(row, column))
         return;
     const RowFacts& facts = Facts(row);
     const bool state = IsCellChecked(row, column);

@@ -88,12 +88,15 @@ private slots:
     void visibility();
     void modelTesterWhileRowsChange();
     void collapsedItemsAndCounts();
+    void groupIndexFollowsCellChanges_data();
+    void groupIndexFollowsCellChanges();
     void sameFilterHeldOnce();
     void headerState_data();
     void headerState();
     void headerStateFollowsTopLevelRowsOnly();
     void headerClickSetsEnabledRows();
     void headerClickReachesCollapsedItems();
+    void headerQuietWritesReportTheRows();
     void headerDoubleClickTogglesOnce();
     void headerBoxOnlyAndPreview();
     void gridGroupPress_data();
@@ -202,6 +205,42 @@ void TestGroups::collapsedItemsAndCounts()
     QCOMPARE(f.proxy.CountItemRows(false, false), 0);
     QCOMPARE(f.proxy.CountItemRows(true, false), 1);
     QCOMPARE(f.proxy.CountItemRows(false, true), 1);
+}
+
+void TestGroups::groupIndexFollowsCellChanges_data()
+{
+    // A source row of kRows, the role set in place and the value.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("an item moves into the collapsed group") << 5 << int(ROLE_ITEM_GROUP) << QVariant("Lobby");
+    QTest::newRow("an item leaves the collapsed group") << 2 << int(ROLE_ITEM_GROUP) << QVariant("Gate");
+    QTest::newRow("a header renamed to the collapsed one") << 4 << int(ROLE_GROUP_NAME) << QVariant("Lobby");
+    QTest::newRow("an item becomes a header") << 3 << int(ROLE_ROW_TYPE) << QVariant(int(ROW_TYPE_GROUP));
+    QTest::newRow("a header becomes an item") << 1 << int(ROLE_ROW_TYPE) << QVariant(1);
+}
+
+// The group index is kept across refilters: a row's group roles changed in place must still
+// reach it, so the rows shown match those of a proxy built afresh over the same source.
+void TestGroups::groupIndexFollowsCellChanges()
+{
+    QFETCH(int, row);
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    GroupFixture f;
+    f.source->setData(f.source->index(1, 0), false, ROLE_GROUP_EXPANDED);  // Lobby collapsed
+    f.proxy.Refilter();
+    f.source->setData(f.source->index(row, 0), value, role);
+    f.proxy.Refilter();
+    UlvoGroupFilterModel fresh;
+    fresh.setSourceModel(f.source);
+    QCOMPARE(f.Shown(), Column0(&fresh));
+    const QModelIndex lobby = f.proxy.FindGroupRow(QStringLiteral("Lobby"));
+    QCOMPARE(lobby, fresh.FindGroupRow(QStringLiteral("Lobby")));
+    if (lobby.isValid()) {
+        const int proxyRow = f.proxy.mapFromSource(lobby).row();
+        QCOMPARE(f.proxy.CollapsedGroupItems(proxyRow, 1), fresh.CollapsedGroupItems(proxyRow, 1));
+    }
 }
 
 void TestGroups::sameFilterHeldOnce()
@@ -314,6 +353,34 @@ void TestGroups::headerClickReachesCollapsedItems()
     }
     // Group rows never take part.
     QVERIFY(!g.source->index(1, 1).data(ROLE_CHECK_COPY).toBool());
+}
+
+// Written quietly, a click still reaches every enabled row, hidden ones too, and the view
+// hears of them in one report per run of rows rather than one per cell.
+void TestGroups::headerQuietWritesReportTheRows()
+{
+    GroupFixture g;
+    g.proxy.SlotSetGroupExpand(QStringLiteral("Lobby"), false);
+    CheckFixture f(&g.proxy, g.source);
+    f.header->SetQuietToggleWrites(true);
+    for (int row = 0; row < g.source->rowCount(); ++row)
+        g.source->setData(g.source->index(row, 1), false, ROLE_CHECK_COPY);
+    g.source->setData(g.source->index(8, 1), true, ROLE_CHECK_DISABLED);  // fence
+    QTRY_VERIFY(HeaderValue(g.source, HEADER_ROLE_BOX_ENABLED).toBool());
+    QSignalSpy changed(g.source, &QAbstractItemModel::dataChanged);
+    f.header->SlotToggleHeader(1);
+    for (int row : {0, 2, 3, 5, 7})
+        QVERIFY2(g.source->index(row, 1).data(ROLE_CHECK_COPY).toBool(), qPrintable(QString::number(row)));
+    QVERIFY(!g.source->index(8, 1).data(ROLE_CHECK_COPY).toBool());  // disabled
+    QVERIFY(!g.source->index(1, 1).data(ROLE_CHECK_COPY).toBool());  // a group row
+    QCOMPARE(changed.size(), 1);
+    const QModelIndex top = changed.first().at(0).value<QModelIndex>();
+    const QModelIndex bottom = changed.first().at(1).value<QModelIndex>();
+    QCOMPARE(qMakePair(top.row(), top.column()), qMakePair(0, 1));
+    QCOMPARE(qMakePair(bottom.row(), bottom.column()), qMakePair(7, 1));
+    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{ROLE_CHECK_COPY});
+    QVERIFY(HeaderValue(g.source, HEADER_ROLE_BOX_CHECKED).toBool());
+    QVERIFY(HeaderValue(g.source, HEADER_ROLE_BOX_ENABLED).toBool());
 }
 
 void TestGroups::headerDoubleClickTogglesOnce()

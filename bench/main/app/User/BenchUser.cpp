@@ -9,9 +9,11 @@
 // applies its rules and refilters, the header works its boxes out again. The form's table
 // shows its rows, so the keystroke and the header toggle are also measured beside the
 // plain loop with a plain proxy and table view attached (the same work plus a view's
-// upkeep); the figures without a view stay for comparison with earlier runs.
+// upkeep); the figures without a view stay for comparison with earlier runs. The last two
+// lines give the header toggle's plain loop the locks the form's result has as well.
 #include "BenchTiming.h"
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoTable.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/PrivilegeEditForm.h"
@@ -190,5 +192,27 @@ int main(int argc, char** argv)
     plainView.setModel(&headerProxy);
     const double viewHeader = BestNsPerCall(3, 2, plainHeaderToggle);
     Print("header toggle (plain with a view)", header, viewHeader);
+    // The plain loops above leave the dependent columns unlocked, while the form must lock
+    // lens, audio and digital output without Live View (audio stays with Playback) and
+    // release them with it: the same ticks and locks written by a plain loop, without rules.
+    on = true;
+    const auto plainSameCells = [&] {
+        for (int row = 0; row < plainGrid.rowCount(); ++row) {
+            plainGrid.setData(plainGrid.index(row, 1), on, Qt::DisplayRole);
+            for (int column : {3, 4, 5}) {
+                const bool stays = column == 4 && plainGrid.index(row, 2).data(Qt::DisplayRole).toBool();
+                if (!on && !stays)
+                    plainGrid.setData(plainGrid.index(row, column), false, Qt::DisplayRole);
+                plainGrid.setData(plainGrid.index(row, column), !on && !stays, ROLE_CHECK_DISABLED);
+            }
+        }
+        on = !on;
+    };
+    const double viewSameCells = BestNsPerCall(3, 2, plainSameCells);
+    Print("header toggle (plain, locks too, a view)", header, viewSameCells);
+    plainView.setModel(nullptr);
+    headerProxy.setSourceModel(nullptr);
+    const double plainLocks = BestNsPerCall(3, 2, plainSameCells);
+    Print("header toggle (plain, locks too)", header, plainLocks);
     return 0;
 }
