@@ -205,8 +205,7 @@ int DecoderVideoFFMpeg::Close()
     ThreadStop();
     delete m_pVideoOut;
     m_pVideoOut = nullptr;
-    av_freep(&m_pPacketBuffer);
-    m_PacketCapacity = 0;
+    av_buffer_unref(&m_pPacketBuffer);
     av_packet_free(&m_pPacket);
     if (m_State.context) {
         QMutexLocker lock(&VideoCodecLock());
@@ -264,29 +263,31 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
     // further pictures it produced.
     const int unread = block->m_Length - block->m_Position;
     if (unread > 0 && block->m_pData) {
-        if (unread > m_PacketCapacity) {
-            uint8_t* grown = static_cast<uint8_t*>(
-                av_realloc(m_pPacketBuffer, static_cast<size_t>(unread) + AV_INPUT_BUFFER_PADDING_SIZE));
-            if (!grown) {
-                ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Failed to do av_realloc (%d, %d)", unread,
-                         m_PacketCapacity);
-            } else {
-                m_pPacketBuffer = grown;
-                m_PacketCapacity = unread;
+        const int need = unread + AV_INPUT_BUFFER_PADDING_SIZE;
+        if (!m_pPacketBuffer || m_pPacketBuffer->size < static_cast<size_t>(need) ||
+            !av_buffer_is_writable(m_pPacketBuffer)) {
+            av_buffer_unref(&m_pPacketBuffer);
+            m_pPacketBuffer = av_buffer_alloc(static_cast<size_t>(need));
+            if (!m_pPacketBuffer) {
+                ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Failed to allocate a packet of %d bytes",
+                         unread);
+                return MediaStatus::DECODER_FAILED;
             }
         }
-        if (!m_pPacketBuffer)
+        const int size = unread;
+        uint8_t* const data = m_pPacketBuffer->data;
+        std::memcpy(data, block->m_pData + block->m_Position, static_cast<size_t>(size));
+        std::memset(data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        m_pPacket->buf = av_buffer_ref(m_pPacketBuffer);
+        if (!m_pPacket->buf)
             return MediaStatus::DECODER_FAILED;
-        const int size = unread < m_PacketCapacity ? unread : m_PacketCapacity;
-        std::memcpy(m_pPacketBuffer, block->m_pData + block->m_Position, static_cast<size_t>(size));
-        std::memset(m_pPacketBuffer + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
-        m_pPacket->data = m_pPacketBuffer;
+        m_pPacket->data = data;
         m_pPacket->size = size;
         m_pPacket->pts = block->m_Time;
         m_pPacket->dts = AV_NOPTS_VALUE;
         if (ULVO_LOG_ON(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3)) {
             const QByteArray md5 = QCryptographicHash::hash(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(m_pPacketBuffer), size),
+                QByteArray::fromRawData(reinterpret_cast<const char*>(data), size),
                 QCryptographicHash::Md5);
             ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3,
                      "Decoding: Pkt.size(%d), Pkt.data(%s), pBlock->m_UsedData(%d), AV_CODEC_CAP_DELAY(%d)", size,
@@ -294,8 +295,7 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
                      (m_State.codec->capabilities & AV_CODEC_CAP_DELAY) ? 1 : 0);
         }
         const int sent = avcodec_send_packet(ctx, m_pPacket);
-        m_pPacket->data = nullptr;
-        m_pPacket->size = 0;
+        av_packet_unref(m_pPacket);
         if (sent == AVERROR(EAGAIN)) {
             // The codec holds pictures not yet collected: take one now, send on the next call.
         } else if (sent < 0) {

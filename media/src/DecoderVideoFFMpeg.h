@@ -5,6 +5,7 @@
 #include "media/src/VideoSourceInfo.h"
 
 struct AVPacket;
+struct AVBufferRef;
 class FrameExtractorBase;
 
 // The engine's video decoder on libavcodec. Each decoded frame is written straight into a
@@ -37,8 +38,10 @@ private:
     FrameExtractorBase* m_pExtractor = nullptr;
     VideoDecoderState m_State;
     AVPacket* m_pPacket = nullptr;
-    uint8_t* m_pPacketBuffer = nullptr;
-    int m_PacketCapacity = 0;
+    // The packet's own buffer, reused once the codec has let go of it: a packet of
+    // counted memory is taken by reference, where plain memory was copied again into
+    // a fresh allocation inside the codec for every packet.
+    AVBufferRef* m_pPacketBuffer = nullptr;
     bool m_KeyFrameSeen = false;
     bool m_DrainRequest = false;
     bool m_EndDraining = false;

@@ -96,8 +96,14 @@ bool FileDownloadWorker::OpenFile()
 {
     m_file.close();
     m_file.setFileName(m_task.PartialFilePath());
+    // An empty file is opened as it is, not truncated: ext4 takes a file cut to nothing,
+    // written and closed for a replaced file and sends all of it to disk at close, so
+    // the download history's save that follows (which syncs the disk) waited for the
+    // whole download before the task could show as finished.
+    const QFileInfo existing(m_file.fileName());
+    const bool keepAsIs = m_startOffset > 0 || (existing.exists() && existing.size() == 0);
     const QIODevice::OpenMode mode =
-        m_startOffset > 0 ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate);
+        keepAsIs ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate);
     return m_file.open(mode);
 }
 

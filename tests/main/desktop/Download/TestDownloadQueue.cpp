@@ -90,6 +90,7 @@ private slots:
     void FailedTaskIsTriedAgain();
     void AtMostThreeRunInQueueOrder();
     void PauseKeepsThePartialFileAndResumes();
+    void PausedLogRewritesItsPartialFile();
     void FinalNameNeverReplacesAFile();
     void UnsafeNamesStayInTheFolder();
     void CancelBeforeStartReportsAtOnce();
@@ -473,6 +474,28 @@ void TestDownloadQueue::PauseKeepsThePartialFileAndResumes()
     QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
     QCOMPARE(LastRange("ULVO.Tarnwatch.Recording", "Download"), QStringLiteral("bytes=%1-").arg(kept));
     QCOMPARE(FileSha256(QDir(Folder()).filePath("long.mp4")), Sha256(SourceBytes(size)));
+}
+
+void TestDownloadQueue::PausedLogRewritesItsPartialFile()
+{
+    // A log cannot continue from its bytes: started again, it must cut the partial file
+    // it left, while a fresh task writes into its empty one as it is.
+    const int size = 400000;
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 200000}}));
+    const int id = Insert(6, QStringLiteral("paused.log"));
+    const QString partial = QDir(Folder()).filePath("paused.log.tarndownload");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, kTimeoutMs);
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    mgr->PauseTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_PAUSED), kTimeoutMs);
+    QVERIFY(QFileInfo(partial).size() > 0);
+
+    QVERIFY(Configure({{"size", size}}));
+    mgr->ResumeTasks({id});
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(LastRange("ULVO.Tarnwatch.Log", "Download"), QString());
+    QCOMPARE(QFileInfo(QDir(Folder()).filePath("paused.log")).size(), qint64(size));
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("paused.log")), Sha256(SourceBytes(size)));
 }
 
 void TestDownloadQueue::FinalNameNeverReplacesAFile()
