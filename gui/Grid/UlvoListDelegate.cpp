@@ -21,8 +21,10 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -44,36 +46,87 @@ QString ElideRightMeasured(const QFontMetrics& metrics, const QString& text, int
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
-// Widths of short texts drawn on row after row in one font (a status, a link): each
-// measurement is a text layout. The font and the device's resolution fix the width; kept per
-// thread, emptied when it outgrows its bounds.
-int RememberedAdvance(const QFont& font, int dpi, const QString& text)
+// Short texts drawn on row after row in one font (a status, a link): each measurement and
+// each drawText is a new text layout. The font and the device's resolution fix both the
+// width and the shaped glyphs, so each text keeps its width and, once drawn, its laid-out
+// line. Kept per thread, emptied when it outgrows its bounds.
+struct ShortText
 {
-    struct FontWidths
+    int width = 0;
+    std::shared_ptr<QTextLayout> layout;
+};
+
+ShortText& RememberedText(const QFont& font, int dpi, const QString& text)
+{
+    struct FontTexts
     {
         QFont font;
         int dpi;
-        QHash<QString, int> widths;
+        QHash<QString, ShortText> texts;
     };
     constexpr int kFonts = 16;
     constexpr int kTextsPerFont = 256;
-    thread_local std::vector<FontWidths> remembered;
+    thread_local std::vector<FontTexts> remembered;
     auto entry = std::find_if(remembered.begin(), remembered.end(),
-                              [&](const FontWidths& e) { return e.dpi == dpi && e.font == font; });
+                              [&](const FontTexts& e) { return e.dpi == dpi && e.font == font; });
     if (entry == remembered.end()) {
         if (int(remembered.size()) >= kFonts)
             remembered.clear();
         remembered.push_back({font, dpi, {}});
         entry = remembered.end() - 1;
     }
-    const auto known = entry->widths.constFind(text);
-    if (known != entry->widths.constEnd())
+    const auto known = entry->texts.find(text);
+    if (known != entry->texts.end())
         return known.value();
-    if (entry->widths.size() >= kTextsPerFont)
-        entry->widths.clear();
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    entry->widths.insert(text, width);
-    return width;
+    if (entry->texts.size() >= kTextsPerFont)
+        entry->texts.clear();
+    ShortText& added = entry->texts[text];
+    added.width = QFontMetrics(font).horizontalAdvance(text);
+    return added;
+}
+
+int RememberedAdvance(const QFont& font, int dpi, const QString& text)
+{
+    return RememberedText(font, dpi, text).width;
+}
+
+// A single line laid out as drawText lays it out, for drawing it again at another place.
+std::shared_ptr<QTextLayout> LayOutLine(const QString& text, const QFont& font)
+{
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
+// Draws a laid-out line where drawText(rect, alignment | Qt::AlignVCenter) puts the same text:
+// its line box centred in the rectangle's height, at the left or right edge. False, with
+// nothing drawn, where drawText would do more than that: a text wider or taller than the
+// rectangle (which drawText clips), other alignments, length variants.
+bool DrawLaidOutLine(QPainter* painter, const QRect& rect, int alignment, const QTextLayout& layout)
+{
+    if (layout.lineCount() != 1 || layout.text().contains(QChar(0x9c)))
+        return false;
+    const int horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight)
+        return false;
+    const QTextLine line = layout.lineAt(0);
+    const qreal width = line.naturalTextWidth();
+    const qreal height = line.height();
+    if (width > rect.width() || height > rect.height() || line.horizontalAdvance() > rect.width())
+        return false;
+    const qreal x = horizontal == Qt::AlignRight ? rect.x() + rect.width() - width : rect.x();
+    layout.draw(painter, QPointF(x, rect.y() + (rect.height() - height) / 2));
+    return true;
 }
 
 int DeviceDpi(const QPainter* painter)
@@ -686,12 +739,21 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
     if (parts.contains(2))
         SetPainterFontUnderline(painter, true);
     const QRect mainRect = rect.adjusted(0, 0, -suffixWidth, 0);
-    // The main text is laid out once for its width and once to draw it; a second measuring
-    // layout only when it has to be elided.
+    // The main text is laid out once, for its width and for drawing it when it fits; a
+    // measuring layout and a drawing one only when it has to be elided.
     const QFontMetrics metrics = painter->fontMetrics();
-    const int fullWidth = metrics.horizontalAdvance(main.text);
+    const bool variants = main.text.contains(QChar(0x9c));
+    std::shared_ptr<QTextLayout> layout;
+    int fullWidth = 0;
+    if (variants) {
+        fullWidth = metrics.horizontalAdvance(main.text);
+    } else {
+        layout = LayOutLine(main.text, painter->font());
+        fullWidth = layout->lineCount() == 1 ? qRound(layout->lineAt(0).horizontalAdvance()) : 0;
+    }
     const QString shown = ElideRightMeasured(metrics, main.text, fullWidth, mainRect.width());
-    painter->drawText(mainRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    if (!layout || shown.size() != main.text.size() || !DrawLaidOutLine(painter, mainRect, Qt::AlignLeft, *layout))
+        painter->drawText(mainRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
     SetPainterFontUnderline(painter, false);
     const int drawnWidth = qMin(fullWidth, mainRect.width());
     QRect suffixRect = rect;
@@ -699,9 +761,9 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
         suffixRect.setLeft(rect.left() + drawnWidth);
         painter->setFont(suffixFont);
         painter->setPen(GridColor::Text);
-        painter->drawText(suffixRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" - "));
+        DrawShortText(painter, suffixRect, Qt::AlignLeft, QStringLiteral(" - "));
         painter->setPen(suffix.color);
-        painter->drawText(suffixRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("   ") + suffix.text);
+        DrawShortText(painter, suffixRect, Qt::AlignLeft, QStringLiteral("   ") + suffix.text);
     }
     if (elided)
         *elided = shown != main.text;
@@ -715,6 +777,15 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
 int UlvoListDelegate::ShortTextAdvance(QPainter* painter, const QString& text) const
 {
     return RememberedAdvance(painter->font(), DeviceDpi(painter), text);
+}
+
+void UlvoListDelegate::DrawShortText(QPainter* painter, const QRect& rect, int alignment, const QString& text) const
+{
+    ShortText& known = RememberedText(painter->font(), DeviceDpi(painter), text);
+    if (!known.layout)
+        known.layout = LayOutLine(text, painter->font());
+    if (!DrawLaidOutLine(painter, rect, alignment, *known.layout))
+        painter->drawText(rect, alignment | Qt::AlignVCenter, text);
 }
 
 void UlvoListDelegate::DrawThumbnailFrame(QPainter* painter, const QRect& rect) const

@@ -159,6 +159,9 @@ protected:
     // The width of a short text drawn on many rows in the painter's font (a status, a link),
     // measured once per font and remembered.
     int ShortTextAdvance(QPainter* painter, const QString& text) const;
+    // Draws such a text as drawText(rect, alignment | Qt::AlignVCenter) does, from a line laid
+    // out once per font and remembered.
+    void DrawShortText(QPainter* painter, const QRect& rect, int alignment, const QString& text) const;
     void DrawThumbnailFrame(QPainter* painter, const QRect& rect) const;
     void DrawBottomLine(QPainter* painter, const QPoint& a, const QPoint& b) const;
     void DrawExpListBtn(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

@@ -20,7 +20,10 @@ QString FormatTransTime(const QDateTime& when, const QDateTime& now)
     const QString time = when.toString(QStringLiteral("hh:mm:ss"));
     if (when.date() == now.date())
         return HelperText("common_today") + QLatin1Char(' ') + time;
-    if (when.date() == now.addDays(-1).date())
+    // Yesterday is taken as the zone gives it (a day back at this time of day, moved out of
+    // any gap), which costs a zone look-up: dates more than a few days off cannot be it.
+    const qint64 daysBack = when.date().daysTo(now.date());
+    if (daysBack >= 1 && daysBack <= 3 && when.date() == now.addDays(-1).date())
         return HelperText("common_yesterday") + QLatin1Char(' ') + time;
     return when.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 }

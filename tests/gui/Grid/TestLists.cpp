@@ -63,6 +63,7 @@ public:
 
     using UlvoListDelegate::DrawTextWithSuffix;
     using UlvoListDelegate::DrawElidedText;
+    using UlvoListDelegate::DrawShortText;
     mutable QMap<QString, QRect> Rects;
     mutable int Expanded = 0;
     bool Play = false;
@@ -125,6 +126,10 @@ private slots:
     void elidingAtTheTextsOwnWidth();
     void suffixWidthFollowsTheFont_data();
     void suffixWidthFollowsTheFont();
+    void rememberedLinesDrawAsDrawText_data();
+    void rememberedLinesDrawAsDrawText();
+    void textWithSuffixDrawsAsSeparateTexts_data();
+    void textWithSuffixDrawsAsSeparateTexts();
     void timeOnlyByCategory_data();
     void timeOnlyByCategory();
     void spinnerNeedsAView();
@@ -400,6 +405,146 @@ void TestLists::elidingAtTheTextsOwnWidth()
             QCOMPARE(elided, QFontMetrics(bold).elidedText(text, Qt::ElideRight, room) != text);
             QCOMPARE(mainWidth, qMin(QFontMetrics(bold).horizontalAdvance(text), room));
         }
+    }
+}
+
+namespace {
+QImage BlankRow()
+{
+    QImage image(420, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xF4, 0xF7, 0xF8));
+    return image;
+}
+
+void UseFont(QPainter* painter, int weight, bool underline)
+{
+    QFont font = painter->font();
+    font.setPixelSize(12);
+    font.setWeight(weight);
+    font.setUnderline(underline);
+    painter->setFont(font);
+    painter->setPen(QColor(0x36, 0x43, 0x4D));
+}
+} // namespace
+
+void TestLists::rememberedLinesDrawAsDrawText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("width");
+    QTest::newRow("link, right, underlined") << QStringLiteral("More") << int(Qt::AlignRight) << 50 << true << 200;
+    QTest::newRow("separator with spaces") << QStringLiteral(" - ") << int(Qt::AlignLeft) << 50 << false << 200;
+    QTest::newRow("separator, right") << QStringLiteral(" - ") << int(Qt::AlignRight) << 50 << false << 200;
+    QTest::newRow("leading spaces, bold") << QStringLiteral("   Canceled") << int(Qt::AlignLeft) << 75 << false << 200;
+    QTest::newRow("server name, right") << QStringLiteral("[Recorder 2]") << int(Qt::AlignRight) << 50 << false << 90;
+    QTest::newRow("ligatures and kerning") << QStringLiteral("ffi AV Ta fj") << int(Qt::AlignLeft) << 75 << true << 200;
+    QTest::newRow("another script") << QStringLiteral("\u5df2\u53d6\u6d88") << int(Qt::AlignRight) << 50 << false << 200;
+    QTest::newRow("wider than the room") << QStringLiteral("Incomplete transaction") << int(Qt::AlignRight) << 50 << false << 40;
+    QTest::newRow("centred") << QStringLiteral("More") << int(Qt::AlignHCenter) << 50 << false << 200;
+    QTest::newRow("empty") << QString() << int(Qt::AlignLeft) << 50 << false << 200;
+}
+
+// A short text drawn from its remembered line must leave the very pixels drawText leaves, at
+// whole and odd positions and heights (the line box is centred at half pixels), and again
+// when drawn a second time from the remembered line.
+void TestLists::rememberedLinesDrawAsDrawText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, weight);
+    QFETCH(bool, underline);
+    QFETCH(int, width);
+    CardDelegate delegate(nullptr, 0);
+    for (const QRect& rect : {QRect(84, 12, width, 22), QRect(85, 13, width, 21), QRect(7, 0, width, 15),
+                              QRect(91, 3, width, 8)}) {
+        QImage expected = BlankRow();
+        {
+            QPainter painter(&expected);
+            UseFont(&painter, weight, underline);
+            painter.drawText(rect, alignment | Qt::AlignVCenter, text);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage drawn = BlankRow();
+            QPainter painter(&drawn);
+            UseFont(&painter, weight, underline);
+            delegate.DrawShortText(&painter, rect, alignment, text);
+            painter.end();
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("rect %1,%2 %3x%4, pass %5")
+                                                       .arg(rect.x()).arg(rect.y()).arg(rect.width())
+                                                       .arg(rect.height()).arg(pass)));
+        }
+    }
+}
+
+void TestLists::textWithSuffixDrawsAsSeparateTexts_data()
+{
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("suffixBold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("width");
+    QTest::newRow("title and status") << QStringLiteral("2026/03/09 04:00:00 (POS 1)") << QStringLiteral("Canceled")
+                                      << false << false << 400;
+    QTest::newRow("bold status") << QStringLiteral("Front door") << QStringLiteral("offline") << true << false << 300;
+    QTest::newRow("no suffix, underlined") << QStringLiteral("Lobby (Cam 4)") << QString() << false << true << 300;
+    QTest::newRow("trailing space") << QStringLiteral("Gate ") << QStringLiteral("Incomplete") << false << false << 300;
+    QTest::newRow("elided") << QStringLiteral("A very long camera name indeed") << QStringLiteral("offline") << false
+                            << false << 150;
+    QTest::newRow("length variants") << QStringLiteral("Entrance hall") + QChar(0x9c) + QStringLiteral("Hall")
+                                     << QStringLiteral("offline") << false << false << 300;
+}
+
+// The row's title drawn from one layout (measured and drawn) looks as drawing each piece
+// with drawText at the same places does.
+void TestLists::textWithSuffixDrawsAsSeparateTexts()
+{
+    QFETCH(QString, main);
+    QFETCH(QString, suffix);
+    QFETCH(bool, suffixBold);
+    QFETCH(bool, underline);
+    QFETCH(int, width);
+    const QColor mainColour(0x36, 0x43, 0x4D);
+    const QColor suffixColour(0xFA, 0x4B, 0x4B);
+    CardDelegate delegate(nullptr, 0);
+    for (const QRect& rect : {QRect(84, 12, width, 22), QRect(3, 5, width, 21)}) {
+        QImage expected = BlankRow();
+        {
+            QPainter painter(&expected);
+            QFont suffixFont = painter.font();
+            suffixFont.setPixelSize(12);
+            suffixFont.setWeight(suffixBold ? QFont::Bold : QFont::Normal);
+            const int suffixWidth =
+                suffix.isEmpty() ? 0 : QFontMetrics(suffixFont).horizontalAdvance(QStringLiteral(" - ") + suffix);
+            UseFont(&painter, QFont::Bold, underline);
+            painter.setPen(mainColour);
+            const QRect mainRect = rect.adjusted(0, 0, -suffixWidth, 0);
+            const QString shown = painter.fontMetrics().elidedText(main, Qt::ElideRight, mainRect.width());
+            painter.drawText(mainRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            if (!suffix.isEmpty()) {
+                const int mainWidth = qMin(painter.fontMetrics().horizontalAdvance(main), mainRect.width());
+                QRect suffixRect = rect;
+                suffixRect.setLeft(rect.left() + mainWidth);
+                painter.setFont(suffixFont);
+                painter.setPen(GridColor::Text);
+                painter.drawText(suffixRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" - "));
+                painter.setPen(suffixColour);
+                painter.drawText(suffixRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("   ") + suffix);
+            }
+        }
+        QImage drawn = BlankRow();
+        {
+            QPainter painter(&drawn);
+            QMap<int, TextPart> parts;
+            parts.insert(0, {main, mainColour});
+            if (!suffix.isEmpty())
+                parts.insert(1, {suffix, suffixColour});
+            if (underline)
+                parts.insert(2, {});
+            delegate.DrawTextWithSuffix(&painter, rect, parts, suffixBold, nullptr, nullptr, nullptr);
+        }
+        QVERIFY2(drawn == expected, qPrintable(QStringLiteral("rect %1,%2").arg(rect.x()).arg(rect.y())));
     }
 }
 

@@ -93,12 +93,28 @@ QString TransPlayListDelegate::ThumbnailIconPath(const QModelIndex& index)
 
 QRect TransPlayListDelegate::GetMoreRect(const QModelIndex& index) const
 {
+    // Links of rows gone but not yet pruned are keyed by invalid indexes.
+    if (!index.isValid())
+        return QRect();
     return m_moreRects.value(QPersistentModelIndex(index));
 }
 
 int TransPlayListDelegate::GetMoreRectCount() const
 {
+    PruneMoreRects(true);
     return m_moreRects.size();
+}
+
+// Rows that have left the model take their links with them. Painting a page adds a link a
+// row, so the walk over all links is done only once their number has doubled since the last
+// one: a page costs a few walks instead of one per row.
+void TransPlayListDelegate::PruneMoreRects(bool now) const
+{
+    if (!now && m_moreRects.size() < 2 * m_nLiveMoreRects + 16)
+        return;
+    for (auto it = m_moreRects.begin(); it != m_moreRects.end();)
+        it = it.key().isValid() ? std::next(it) : m_moreRects.erase(it);
+    m_nLiveMoreRects = m_moreRects.size();
 }
 
 void TransPlayListDelegate::DrawTransactionThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const
@@ -176,10 +192,8 @@ void TransPlayListDelegate::DrawRightBottomText(QPainter* painter, const QRect& 
     SetPainterFontUnderline(painter, true);
     const QString more = DelegText("transactions_transactions_more");
     const int width = ShortTextAdvance(painter, more);
-    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, more);
-    // Rows that have left the model take their links with them.
-    for (auto it = m_moreRects.begin(); it != m_moreRects.end();)
-        it = it.key().isValid() ? std::next(it) : m_moreRects.erase(it);
+    DrawShortText(painter, rect, Qt::AlignRight, more);
+    PruneMoreRects();
     m_moreRects.insert(QPersistentModelIndex(index), QRect(rect.right() - width, rect.top(), width, rect.height()));
 }
 
@@ -196,6 +210,8 @@ bool TransPlayListDelegate::IsShowLoading(const QModelIndex& index) const
 void TransPlayListDelegate::OnMouseMove(int eventType, const QModelIndex& index, const QPoint& point)
 {
     if (eventType != QEvent::MouseButtonRelease && eventType != QEvent::MouseMove)
+        return;
+    if (!index.isValid())
         return;
     const auto it = m_moreRects.constFind(QPersistentModelIndex(index));
     if (it == m_moreRects.constEnd() || !it.value().contains(point))
@@ -222,6 +238,10 @@ void TransHistoryDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect,
 void TransHistoryDelegate::DrawRightTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     PainterStyleGuard guard(painter, 50, 12, QColor());
-    DrawElidedText(painter, rect, QStringLiteral("[%1]").arg(GetRecServerName(index.data(TRANS_ROLE_HB_ID).toInt())),
-                   Qt::AlignRight | Qt::AlignVCenter);
+    // Most rows name the same few servers: a name that fits is drawn from its remembered line.
+    const QString server = QStringLiteral("[%1]").arg(GetRecServerName(index.data(TRANS_ROLE_HB_ID).toInt()));
+    if (ShortTextAdvance(painter, server) < rect.width() && !server.contains(QChar(0x9c)))
+        DrawShortText(painter, rect, Qt::AlignRight, server);
+    else
+        DrawElidedText(painter, rect, server, Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -51,8 +51,11 @@ protected:
     void DrawTransactionTitle(QPainter* painter, const QRect& rect, const QModelIndex& index, bool withStatus) const;
 
 private:
+    void PruneMoreRects(bool now = false) const;
+
     int m_nRowKind;
     mutable QHash<QPersistentModelIndex, QRect> m_moreRects;
+    mutable int m_nLiveMoreRects = 0;
 };
 
 // The rows of the transaction history list: as the play list's, with the status after the
