@@ -154,9 +154,11 @@ void WidgetView::UnregisterPages()
     }
 }
 
-QImage WidgetView::GetOverlayImage()
+QImage WidgetView::GetOverlayImage(quint64* revision)
 {
     QMutexLocker lock(&m_ViewLock);
+    if (revision)
+        *revision = m_nOverlayRevision;
     if (!m_pOverlay || !m_pCurrent || !m_pOverlay->m_OverlayVisible || !m_pOverlay->m_pBuffer)
         return QImage();
     const int w = m_pOverlay->m_Width;

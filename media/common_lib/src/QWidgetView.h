@@ -70,7 +70,8 @@ public:
 
     // The part of the analytics overlay that matches the shown part of the video, over
     // the overlay's pixels without a copy; null without a visible overlay or a picture.
-    QImage GetOverlayImage();
+    // The revision, when asked for, changes with every overlay handed to the view.
+    QImage GetOverlayImage(quint64* revision = nullptr);
     void UnregisterPages();
     QWidget* GetWidget() const { return m_pWidget; }
     QWidget* CurrentPage() const;

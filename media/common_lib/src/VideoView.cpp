@@ -312,6 +312,7 @@ void VideoView::SetOverlayPicture(VideoPic* overlay, bool halfHeight)
         m_pOverlay->Release();
     m_pOverlay = overlay;
     m_OverlayHalfHeight = overlay ? halfHeight : false;
+    ++m_nOverlayRevision;
 }
 
 void VideoView::SetGeometry(const QRect& rect)

@@ -39,7 +39,8 @@ public:
 
     // Sets the show rectangle; false when the view is busy and the rectangle stays.
     virtual bool SetViewRect(const QRect& rect) = 0;
-    // Takes over the caller's reference to the overlay (null removes it).
+    // Takes over the caller's reference to the overlay (null removes it). The picture is
+    // drawn before it is handed over and not drawn into while the view holds it.
     virtual void SetOverlayPicture(VideoPic* overlay, bool halfHeight);
     virtual void DoSetGeometry(const QRect& rect) = 0;
     // The view widget's own rectangle, at (0, 0).
@@ -96,6 +97,8 @@ protected:
     VideoPic* m_pCurrent = nullptr;
     VideoPic* m_pOverlay = nullptr;
     bool m_OverlayHalfHeight = false;
+    // Counts the overlays handed over, so that a renderer can keep what it made of one.
+    quint64 m_nOverlayRevision = 0;
     QRect m_ShowRect{0, 0, 0, 0};
     QRecursiveMutex m_ViewLock;
     QMutex m_GeometryLock;

@@ -60,15 +60,38 @@ void UlvoVideoOutQt::paintEvent(QPaintEvent* event)
     if (drawable && (HasImageOfType(picture, 0) || !picture->m_pRenderImage)) {
         painter.setRenderHint(QPainter::Antialiasing);
         DrawImg(&painter, picture);
-        const QImage overlay = m_pView->GetOverlayImage();
-        if (!overlay.isNull())
-            painter.drawImage(rect(), overlay, overlay.rect(), Qt::AutoColor);
+        quint64 revision = 0;
+        const QImage overlay = m_pView->GetOverlayImage(&revision);
+        if (!overlay.isNull()) {
+            const QImage& blendable = BlendableOverlay(overlay, revision);
+            painter.drawImage(rect(), blendable, blendable.rect(), Qt::AutoColor);
+        } else {
+            m_Premultiplied = QImage();
+        }
         UpdateRenderPerformance(picture);
     } else {
         painter.fillRect(rect(), QColor(BackgroundColorName()));
     }
     m_pView->DonePaint(picture);
     QWidget::paintEvent(event);
+}
+
+const QImage& UlvoVideoOutQt::BlendableOverlay(const QImage& overlay, quint64 revision)
+{
+    // Qt blends only premultiplied pixels directly, skipping the transparent ones; a
+    // non-premultiplied overlay would be converted span by span on every paint, though
+    // it changes far less often than the video repaints. The conversion is the one the
+    // blend would make, so the screen shows the same pixels.
+    if (overlay.format() != QImage::Format_ARGB32)
+        return overlay;
+    if (m_Premultiplied.isNull() || revision != m_nPremultipliedRevision || overlay.constBits() != m_pPremultipliedFrom ||
+        overlay.size() != m_PremultipliedSize) {
+        m_Premultiplied = overlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_nPremultipliedRevision = revision;
+        m_pPremultipliedFrom = overlay.constBits();
+        m_PremultipliedSize = overlay.size();
+    }
+    return m_Premultiplied;
 }
 
 void UlvoVideoOutQt::DrawImg(QPainter* painter, const VideoPic* picture)

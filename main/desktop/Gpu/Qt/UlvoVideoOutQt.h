@@ -1,5 +1,6 @@
 #pragma once
 #include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,9 @@ public:
     static bool IsFFmpegScaleOn();
 
     void DrawImg(QPainter* painter, const VideoPic* picture);
+    // The overlay ready to blend: a non-premultiplied one converted to premultiplied
+    // pixels once per overlay and shown part, others as they are.
+    const QImage& BlendableOverlay(const QImage& overlay, quint64 revision);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,4 +39,9 @@ private:
     WidgetView* m_pView;
     SwsContext* m_pScaler = nullptr;
     uint8_t* m_pScaled = nullptr;
+    // The premultiplied copy of the overlay and what it was made from.
+    QImage m_Premultiplied;
+    quint64 m_nPremultipliedRevision = 0;
+    const uchar* m_pPremultipliedFrom = nullptr;
+    QSize m_PremultipliedSize;
 };

@@ -15,21 +15,80 @@ bool CellOf(const RegionMask& mask, int x, int y, int* value)
     return true;
 }
 
-// Adds blocks of scale pixels of one source row to the running sums of the working
-// columns; the depth is fixed so the compiler can unroll the block.
-template <int Bpp>
-void SumRow(const uint8_t* p, int columns, int scale, int* sums)
+// Adds the block's source rows byte by byte into one sum per byte of a row: plain
+// loops over contiguous bytes, which the compiler vectorises. Sum must hold
+// 255 x rows.
+template <typename Sum>
+void SumRows(const uint8_t* first, ptrdiff_t stride, int rows, int bytes, Sum* sums)
 {
-    for (int x = 0; x < columns; ++x, sums += 3) {
-        int b = 0, g = 0, r = 0;
-        for (int bx = 0; bx < scale; ++bx, p += Bpp) {
-            b += p[0];
-            g += p[1];
-            r += p[2];
+    for (int i = 0; i < bytes; ++i)
+        sums[i] = first[i];
+    for (int by = 1; by < rows; ++by) {
+        const uint8_t* p = first + by * stride;
+        for (int i = 0; i < bytes; ++i)
+            sums[i] = static_cast<Sum>(sums[i] + p[i]);
+    }
+}
+
+// Divides block sums by the block area exactly, as the integer division does: with
+// the multiplier floor(2^32 / area) + 1 the product's top 32 bits are the quotient
+// while sum x area < 2^32, which sums of 8-bit samples meet for areas up to 4096
+// (255 x 4096 x 4096 < 2^32). Larger areas divide.
+class BlockDivider
+{
+public:
+    explicit BlockDivider(int area)
+        : m_nArea(static_cast<uint32_t>(area)), m_bMultiply(area <= kMultiplyLimit),
+          m_nMultiplier((uint64_t(1) << 32) / static_cast<uint32_t>(area) + 1)
+    {
+    }
+    uint8_t operator()(uint32_t sum) const
+    {
+        return static_cast<uint8_t>(m_bMultiply ? (sum * m_nMultiplier) >> 32 : sum / m_nArea);
+    }
+
+private:
+    static constexpr int kMultiplyLimit = 4096;
+    uint32_t m_nArea;
+    bool m_bMultiply;
+    uint64_t m_nMultiplier;
+};
+
+// Adds blocks of scale column sums per channel and writes their averages as one
+// working row of 4-byte pixels; the depth is fixed so the block unrolls.
+template <int Bpp, typename Sum>
+void AverageBlocks(const Sum* sums, int columns, int scale, const BlockDivider& divide, uint8_t* out)
+{
+    for (int x = 0; x < columns; ++x, out += 4) {
+        uint32_t b = 0, g = 0, r = 0;
+        for (int bx = 0; bx < scale; ++bx, sums += Bpp) {
+            b += sums[0];
+            g += sums[1];
+            r += sums[2];
         }
-        sums[0] += b;
-        sums[1] += g;
-        sums[2] += r;
+        out[0] = divide(b);
+        out[1] = divide(g);
+        out[2] = divide(r);
+    }
+}
+
+// Box-averages the frame into the working picture: the block's rows first, into
+// one sum per source byte, then the block's columns.
+template <typename Sum>
+void DownscaleInto(const VideoPic* frame, int scaleX, int scaleY, VideoPic* work)
+{
+    const int bpp = frame->m_BytesPerPixel;
+    const int bytes = work->m_Width * scaleX * bpp;
+    const BlockDivider divide(scaleX * scaleY);
+    std::vector<Sum> sums(static_cast<size_t>(bytes));
+    for (int y = 0; y < work->m_Height; ++y) {
+        const uint8_t* first = frame->m_pBuffer + static_cast<ptrdiff_t>(y) * scaleY * frame->m_Stride;
+        SumRows(first, frame->m_Stride, scaleY, bytes, sums.data());
+        uint8_t* out = work->m_pBuffer + static_cast<ptrdiff_t>(y) * work->m_Stride;
+        if (bpp == 4)
+            AverageBlocks<4>(sums.data(), work->m_Width, scaleX, divide, out);
+        else
+            AverageBlocks<3>(sums.data(), work->m_Width, scaleX, divide, out);
     }
 }
 
@@ -152,27 +211,12 @@ VideoPic* Detection::Downscale(const VideoPic* frame) const
     auto work = std::make_unique<VideoPic>();
     if (work->SetFormat(m_nWorkWidth, m_nWorkHeight, 4, true, true) != 0 || !work->m_pBuffer)
         return nullptr;
-    const int bpp = frame->m_BytesPerPixel;
-    const int area = m_nScaleX * m_nScaleY;
-    // Whole source rows are summed into one running sum per working column, so the
-    // frame is read in memory order.
-    std::vector<int> sums(static_cast<size_t>(m_nWorkWidth) * 3);
-    for (int y = 0; y < m_nWorkHeight; ++y) {
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int by = 0; by < m_nScaleY; ++by) {
-            const uint8_t* p = frame->m_pBuffer + static_cast<ptrdiff_t>(y * m_nScaleY + by) * frame->m_Stride;
-            if (bpp == 4)
-                SumRow<4>(p, m_nWorkWidth, m_nScaleX, sums.data());
-            else
-                SumRow<3>(p, m_nWorkWidth, m_nScaleX, sums.data());
-        }
-        uint8_t* out = work->m_pBuffer + static_cast<ptrdiff_t>(y) * work->m_Stride;
-        for (int x = 0; x < m_nWorkWidth; ++x, out += 4) {
-            out[0] = static_cast<uint8_t>(sums[static_cast<size_t>(x) * 3] / area);
-            out[1] = static_cast<uint8_t>(sums[static_cast<size_t>(x) * 3 + 1] / area);
-            out[2] = static_cast<uint8_t>(sums[static_cast<size_t>(x) * 3 + 2] / area);
-        }
-    }
+    // 16-bit row sums halve the memory the sums take and double the lanes per
+    // instruction; they hold 257 rows of 8-bit samples.
+    if (m_nScaleY <= 65535 / 255)
+        DownscaleInto<uint16_t>(frame, m_nScaleX, m_nScaleY, work.get());
+    else
+        DownscaleInto<uint32_t>(frame, m_nScaleX, m_nScaleY, work.get());
     return work.release();
 }
 

@@ -8,9 +8,11 @@
 #include "media/common_lib/src/ImgProcess/FisheyeParameter.h"
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/common_lib/src/VideoPic.h"
+#include <QPainter>
 #include <QStackedLayout>
 #include <QtTest>
 #include <memory>
+#include <random>
 
 namespace {
 // A 4-byte picture whose left half is red and right half blue.
@@ -20,6 +22,34 @@ void FillHalves(VideoPic* p, int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             p->m_pImage->setPixel(x, y, x < width / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+}
+
+// A non-premultiplied overlay of random colours and alphas, a third of it transparent
+// as an overlay mostly is, handed to the caller with one reference.
+VideoPic* RandomOverlay(QSize size, unsigned seed)
+{
+    auto* o = new VideoPic;
+    o->SetFormat(size.width(), size.height(), 4, false, true);
+    std::mt19937 random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(o->m_pBuffer + static_cast<ptrdiff_t>(y) * o->m_Stride);
+        for (int x = 0; x < size.width(); ++x) {
+            const uint32_t bits = random();
+            line[x] = bits % 3 == 0 ? 0u : bits;
+        }
+    }
+    o->m_OverlayVisible = true;
+    o->AddRef();
+    return o;
+}
+
+// Fills the overlay with one non-premultiplied colour.
+void FillOverlay(VideoPic* o, QRgb colour)
+{
+    for (int y = 0; y < o->m_Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(o->m_pBuffer + static_cast<ptrdiff_t>(y) * o->m_Stride);
+        std::fill(line, line + o->m_Width, colour);
+    }
 }
 
 qint64 g_NowMs = 0;
@@ -65,6 +95,9 @@ private slots:
     void dewarpThrottleSparesNull();
     void overlayPart_data();
     void overlayPart();
+    void overlayBlendsAsUnpremultiplied_data();
+    void overlayBlendsAsUnpremultiplied();
+    void overlayHandedOverAgainIsRepainted();
     void invalidGeometryBecomesEmpty();
     void missingRenderPageKeepsPage();
     void hiddenViewKeepsNoPicture();
@@ -264,6 +297,72 @@ void TestVideoView::overlayPart()
     f.view->SetOverlayPicture(nullptr, false);
     f.view->ShowPicture(nullptr);
     delete o; // released to 0 without a pool: the test frees it
+}
+
+void TestVideoView::overlayBlendsAsUnpremultiplied_data()
+{
+    QTest::addColumn<QRect>("show");
+    QTest::addColumn<bool>("half");
+    QTest::newRow("whole") << QRect(0, 0, 64, 48) << false;
+    QTest::newRow("zoomed") << QRect(16, 12, 32, 24) << false;
+    QTest::newRow("half height") << QRect(0, 0, 64, 48) << true;
+}
+
+// The renderer blends the overlay from a premultiplied copy: the screen must show what
+// blending the overlay's own non-premultiplied pixels over the picture shows.
+void TestVideoView::overlayBlendsAsUnpremultiplied()
+{
+    QFETCH(QRect, show);
+    QFETCH(bool, half);
+    ViewFixture f(QSize(64, 48));
+    f.view->SetViewRect(QRect(0, 0, 64, 48));
+    VideoPic* p = f.Picture(64, 48);
+    f.view->ShowPicture(p);
+    f.view->SetShowRect(show);
+    const QImage picture = f.Grab();
+    VideoPic* o = RandomOverlay(QSize(64, 48), 42);
+    f.view->SetOverlayPicture(o, half);
+    const QImage part = f.view->GetOverlayImage();
+    QVERIFY(!part.isNull());
+    QCOMPARE(part.format(), QImage::Format_ARGB32);
+    QImage expected = picture;
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawImage(expected.rect(), part, part.rect(), Qt::AutoColor);
+    }
+    for (int i = 0; i < 2; ++i) // the copy the first paint made, then the kept one
+        QCOMPARE(f.Grab(), expected);
+    f.view->SetOverlayPicture(nullptr, false);
+    QCOMPARE(f.Grab(), picture);
+    p->Release();
+    delete o;
+}
+
+// Overlays come from a small pool: the same picture object returns with new pixels.
+void TestVideoView::overlayHandedOverAgainIsRepainted()
+{
+    ViewFixture f(QSize(64, 48));
+    f.view->SetViewRect(QRect(0, 0, 64, 48));
+    VideoPic* p = f.Picture(64, 48);
+    f.view->ShowPicture(p);
+    VideoPic* o = RandomOverlay(QSize(64, 48), 1);
+    FillOverlay(o, qRgba(0, 255, 0, 255));
+    f.view->SetOverlayPicture(o, false);
+    QCOMPARE(f.Grab().pixel(5, 24), qRgb(0, 255, 0));
+    o->AddRef(); // kept by the test while the view lets go of it
+    f.view->SetOverlayPicture(nullptr, false);
+    FillOverlay(o, qRgba(255, 255, 0, 255));
+    f.view->SetOverlayPicture(o, false);
+    QCOMPARE(f.Grab().pixel(5, 24), qRgb(255, 255, 0));
+    // Drawn anew and handed over again while the renderer still holds the last copy.
+    o->AddRef();
+    FillOverlay(o, qRgba(0, 255, 255, 255));
+    f.view->SetOverlayPicture(o, false);
+    QCOMPARE(f.Grab().pixel(58, 24), qRgb(0, 255, 255));
+    f.view->SetOverlayPicture(nullptr, false);
+    p->Release();
+    delete o;
 }
 
 void TestVideoView::invalidGeometryBecomesEmpty()

@@ -4,7 +4,10 @@
 #include "media/common_lib/src/ImgProcess/Detection.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <QtTest>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <vector>
 
 using SyntheticPictures::DrawFlat;
 using SyntheticPictures::PixelAt;
@@ -28,6 +31,45 @@ public:
     }
 };
 
+// The straightforward box average the detectors have always used: every block's
+// pixels summed in int, one division per channel. The working picture must match it
+// byte for byte, whatever loop computes it.
+std::vector<uint8_t> ReferenceDownscale(const VideoPic& frame, int workWidth, int workHeight, int scaleX,
+                                        int scaleY)
+{
+    const int stride = VideoPic::StrideFor(workWidth, 4);
+    std::vector<uint8_t> out(static_cast<size_t>(stride) * workHeight, 0);
+    const int bpp = frame.m_BytesPerPixel;
+    for (int y = 0; y < workHeight; ++y) {
+        for (int x = 0; x < workWidth; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int by = 0; by < scaleY; ++by) {
+                const uint8_t* p = frame.m_pBuffer + static_cast<ptrdiff_t>(y * scaleY + by) * frame.m_Stride +
+                                   static_cast<ptrdiff_t>(x) * scaleX * bpp;
+                for (int bx = 0; bx < scaleX; ++bx, p += bpp)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += p[c];
+            }
+            for (int c = 0; c < 3; ++c)
+                out[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4 + c] =
+                    static_cast<uint8_t>(sum[c] / (scaleX * scaleY));
+        }
+    }
+    return out;
+}
+
+// A frame of the size and depth with random bytes (or all 255, the largest sums),
+// padding included.
+void FillFrame(VideoPic* frame, int width, int height, int bytesPerPixel, bool saturated, unsigned seed)
+{
+    QCOMPARE(frame->SetFormat(width, height, bytesPerPixel, true, true), 0);
+    QVERIFY(frame->m_pBuffer);
+    std::mt19937 random(seed);
+    const size_t size = static_cast<size_t>(frame->m_Stride) * height;
+    for (size_t i = 0; i < size; ++i)
+        frame->m_pBuffer[i] = saturated ? 255 : static_cast<uint8_t>(random() >> 24);
+}
+
 RegionMask Mask(int columns, int rows, const QList<QRect>& filled)
 {
     RegionMask mask(static_cast<size_t>(columns), std::vector<int>(static_cast<size_t>(rows), 0));
@@ -48,6 +90,8 @@ private slots:
     void WorkingSize_data();
     void WorkingSize();
     void DownscaleAverages();
+    void DownscaleMatchesPlainAverage_data();
+    void DownscaleMatchesPlainAverage();
     void MinimumObjectSize();
     void RegionLabels();
     void RegionFittedToWorkingSize();
@@ -112,6 +156,58 @@ void TestDetectionBase::DownscaleAverages()
     std::unique_ptr<VideoPic> copy(same.Downscale(&small));
     QVERIFY(copy);
     QCOMPARE(PixelAt(copy.get(), 199, 99), QColor(1, 2, 3));
+}
+
+void TestDetectionBase::DownscaleMatchesPlainAverage_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("bytesPerPixel");
+    QTest::addColumn<bool>("saturated");
+    QTest::newRow("1080p") << QSize(1920, 1080) << 4 << false;
+    QTest::newRow("1080p white") << QSize(1920, 1080) << 4 << true;
+    QTest::newRow("odd 4 bytes") << QSize(1001, 703) << 4 << false;
+    QTest::newRow("odd 3 bytes") << QSize(1001, 703) << 3 << false;
+    QTest::newRow("odd 3 bytes white") << QSize(1283, 967) << 3 << true;
+    QTest::newRow("just over the cap") << QSize(321, 241) << 4 << false;
+    QTest::newRow("uhd") << QSize(3841, 2161) << 4 << false;
+    QTest::newRow("narrow and tall") << QSize(17, 2403) << 3 << false;
+    // 258 rows a block: more than 16-bit row sums hold.
+    QTest::newRow("rows past 16 bits") << QSize(13, 240 * 258 + 7) << 4 << true;
+    // Blocks of 4096 and 4097 pixels, either side of where division by multiplication ends.
+    QTest::newRow("area 4096 white") << QSize(320 * 4096, 1) << 4 << true;
+    QTest::newRow("area 4096") << QSize(320 * 4096 + 5, 1) << 4 << false;
+    QTest::newRow("area 4097 white") << QSize(320 * 4097, 1) << 3 << true;
+}
+
+void TestDetectionBase::DownscaleMatchesPlainAverage()
+{
+    QFETCH(QSize, frame);
+    QFETCH(int, bytesPerPixel);
+    QFETCH(bool, saturated);
+    ProbeDetection detector;
+    detector.SetFrame(frame.width(), frame.height());
+    VideoPic picture;
+    FillFrame(&picture, frame.width(), frame.height(), bytesPerPixel, saturated,
+              static_cast<unsigned>(frame.width() * 31 + frame.height()));
+    if (QTest::currentTestFailed())
+        return;
+    std::unique_ptr<VideoPic> work(detector.Downscale(&picture));
+    QVERIFY(work);
+    QCOMPARE(QSize(work->m_Width, work->m_Height), QSize(detector.GetWorkWidth(), detector.GetWorkHeight()));
+    const std::vector<uint8_t> expected = ReferenceDownscale(picture, detector.GetWorkWidth(),
+                                                             detector.GetWorkHeight(), detector.GetScaleX(),
+                                                             detector.GetScaleY());
+    QCOMPARE(static_cast<size_t>(work->m_Stride) * work->m_Height, expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (work->m_pBuffer[i] != expected[i]) {
+            const size_t row = i / static_cast<size_t>(work->m_Stride);
+            QFAIL(qPrintable(QStringLiteral("byte %1 of working row %2: %3, the plain average %4")
+                                 .arg(i % static_cast<size_t>(work->m_Stride))
+                                 .arg(row)
+                                 .arg(work->m_pBuffer[i])
+                                 .arg(expected[i])));
+        }
+    }
 }
 
 void TestDetectionBase::MinimumObjectSize()
