@@ -383,6 +383,10 @@ int DemuxMp4::Demux()
         }
         if (MP4_TrackDts(*picked) >= target)
             break;
+        // A seek asked for meanwhile: every further sample of the old place would wait for
+        // room in the full queue (a picture's time each) only to be dropped by the decoder.
+        if (GetDemuxFlags() & DMX_SEEK)
+            break;
     }
     SendEndMarkers();
     m_SentAll = !tookPart;

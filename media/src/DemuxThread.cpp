@@ -7,10 +7,13 @@
 #include "media/src/ModuleFactory.h"
 #include "media/src/Stream.h"
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -20,42 +23,100 @@ constexpr int kSentAllWaitMs = 20;
 
 std::atomic<int> g_OpenLimitMs{60000};
 
-// Calls the creation off once the open limit has passed, as a stop would: however slowly
-// a server answers, an open ends. The thread it runs lives as long as the creation.
+// Calls creations off once their open limit has passed, as a stop would: however slowly
+// a server answers, an open ends. One thread watches every open: a thread of its own per
+// open would be made and ended with each cell a seek reopens, and thread stacks are
+// mapped and unmapped under one process-wide lock that holds up every other start.
+class OpenWatchdogs
+{
+public:
+    static OpenWatchdogs& Instance()
+    {
+        // Never destroyed: its thread may still wait when the program's statics go.
+        static OpenWatchdogs* watchdogs = new OpenWatchdogs;
+        return *watchdogs;
+    }
+
+    quint64 Watch(OpenGuard* guard, int limitMs)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_Started) {
+            m_Started = true;
+            std::thread([this] { Run(); }).detach();
+        }
+        const quint64 id = m_NextId++;
+        m_Watched.emplace(id, Entry{Clock::now() + std::chrono::milliseconds(limitMs), guard});
+        m_Cond.notify_all();
+        return id;
+    }
+
+    // Ends the watch; true when the limit had passed. Once it returns the guard is no
+    // longer touched: an expiry calls it off under the same lock.
+    bool Finish(quint64 id)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Watched.erase(id);
+        return m_Expired.erase(id) > 0;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Entry
+    {
+        Clock::time_point due;
+        OpenGuard* guard;
+    };
+
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            if (m_Watched.empty()) {
+                m_Cond.wait(lock);
+                continue;
+            }
+            auto first = std::min_element(m_Watched.begin(), m_Watched.end(),
+                                          [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+            // A copy: the entry may be finished and erased while this waits.
+            const Clock::time_point due = first->second.due;
+            if (Clock::now() < due) {
+                m_Cond.wait_until(lock, due);
+                continue;
+            }
+            first->second.guard->Abort();
+            m_Expired.insert(first->first);
+            m_Watched.erase(first);
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Cond;
+    std::map<quint64, Entry> m_Watched;
+    std::set<quint64> m_Expired;
+    quint64 m_NextId = 1;
+    bool m_Started = false;
+};
+
+// The watch of one creation, from its start to its end.
 class OpenWatchdog
 {
 public:
-    OpenWatchdog(OpenGuard* guard, int limitMs)
-    {
-        m_Thread = std::thread([this, guard, limitMs] {
-            std::unique_lock<std::mutex> lock(m_Mutex);
-            if (m_Cond.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return m_Done; }))
-                return;
-            m_Expired = true;
-            lock.unlock();
-            guard->Abort();
-        });
-    }
+    OpenWatchdog(OpenGuard* guard, int limitMs) : m_Id(OpenWatchdogs::Instance().Watch(guard, limitMs)) {}
     ~OpenWatchdog() { Finish(); }
     // Ends the watch; true when the limit had passed.
     bool Finish()
     {
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Done = true;
+        if (!m_Finished) {
+            m_Finished = true;
+            m_Expired = OpenWatchdogs::Instance().Finish(m_Id);
         }
-        m_Cond.notify_all();
-        if (m_Thread.joinable())
-            m_Thread.join();
         return m_Expired;
     }
 
 private:
-    std::mutex m_Mutex;
-    std::condition_variable m_Cond;
-    bool m_Done = false;
+    const quint64 m_Id;
+    bool m_Finished = false;
     bool m_Expired = false;
-    std::thread m_Thread;
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "media/src/VideoOutBase.h"
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <condition_variable>
 #include <mutex>
 
@@ -28,6 +29,26 @@ struct MediaAgent::ReleaseLink
     MediaAgent* agent = nullptr;
 };
 
+// One release of a stop's modules: done once they are freed and the agent was told.
+struct MediaAgent::ReleaseDone
+{
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool done = false;
+
+    void Set()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        cond.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        cond.wait(lock, [this] { return done; });
+    }
+};
+
 namespace {
 // Pipelines of deleted agents still being freed, so that the program's end can wait for
 // them rather than pull its statics from under their threads.
@@ -38,6 +59,19 @@ int g_Orphans = 0;
 void WaitForOrphansAtExit()
 {
     MediaAgent::WaitForReleases(10000);
+}
+
+// Releases run on threads kept for them: a seek that reopens every cell stops as many
+// pipelines at once, and a thread made and ended per stop maps and unmaps its stack under
+// the one process-wide lock every other thread start then waits for. Releases mostly wait
+// for their pipeline's threads to end, not on a core: the pool has room for a whole
+// timeline window of cells stopping at once rather than one thread per core.
+QThreadPool& ReleasePool()
+{
+    static QThreadPool pool;
+    static std::once_flag sized;
+    std::call_once(sized, [] { pool.setMaxThreadCount(128); });
+    return pool;
 }
 } // namespace
 
@@ -82,9 +116,9 @@ MediaAgent::~MediaAgent()
         std::lock_guard<std::mutex> lock(g_OrphanMutex);
         ++g_Orphans;
     }
-    std::thread([pipeline, previous = std::move(m_Release)]() mutable {
-        if (previous.joinable())
-            previous.join();
+    std::thread([pipeline, previous = std::move(m_pRelease)] {
+        if (previous)
+            previous->Wait();
         ReleaseModules(pipeline);
         delete pipeline;
         std::lock_guard<std::mutex> lock(g_OrphanMutex);
@@ -323,11 +357,15 @@ int MediaAgent::StopPipeline()
     m_Status = MAGENT_STOPPING;
     ClearShortcuts();
     JoinRelease();
-    m_Release = std::thread([pipeline = m_pPipeline.get(), link = m_pLink] {
+    m_pRelease = std::make_shared<ReleaseDone>();
+    ReleasePool().start([pipeline = m_pPipeline.get(), link = m_pLink, done = m_pRelease] {
         ReleaseModules(pipeline);
-        QMutexLocker lock(&link->mutex);
-        if (link->agent)
-            emit link->agent->SigModulesReleased();
+        {
+            QMutexLocker lock(&link->mutex);
+            if (link->agent)
+                emit link->agent->SigModulesReleased();
+        }
+        done->Set();
     });
     return AgentResult::OK;
 }
@@ -376,8 +414,10 @@ void MediaAgent::ReleaseModules(Pipeline* pipeline)
 
 void MediaAgent::JoinRelease()
 {
-    if (m_Release.joinable())
-        m_Release.join();
+    if (m_pRelease) {
+        m_pRelease->Wait();
+        m_pRelease.reset();
+    }
 }
 
 int MediaAgent::CheckStsDone()

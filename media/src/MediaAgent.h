@@ -122,6 +122,7 @@ private slots:
 private:
     struct Pipeline;
     struct ReleaseLink;
+    struct ReleaseDone;
 
     void Resume();
     int StopPipeline();
@@ -151,7 +152,7 @@ private:
     bool m_Mute = false;
     int m_SourceMode = 0;
     VideoSourceInfo m_SourceInfo;
-    std::thread m_Release;         // the worker releasing the modules of the last stop
+    std::shared_ptr<ReleaseDone> m_pRelease; // the release of the last stop's modules
     bool m_PlayQueued = false;     // a Play that waits for that release
     int64_t m_QueuedLength = 0;
     float m_QueuedFraction = 0;

@@ -390,6 +390,10 @@ int Stream::Seek(int64_t position)
             return MediaStatus::ACCESS_SEEK_FAILED;
         }
         t.start = t.end = position;
+        // The read size grown by reading the old place says nothing about the new one:
+        // the first refill there waits for every byte it asks for (up to the whole cache
+        // after a long playback), so it starts again from one read's worth.
+        m_Used = 0;
     }
     m_Offset = position - t.start;
     m_CurrentTrack = chosen;

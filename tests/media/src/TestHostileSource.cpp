@@ -44,6 +44,7 @@ private slots:
     void stopOrDeleteDuringOpen();
     void playEndsWithItsReason_data();
     void playEndsWithItsReason();
+    void openLimitCountsForEachOpen();
 
 private:
     QString HostileUrl(const QString& query) const
@@ -141,6 +142,41 @@ void TestHostileSource::playEndsWithItsReason()
     QVERIFY2(reasons.contains(agent.GetEndReason()), qPrintable(QString::number(agent.GetEndReason())));
     if (agent.GetEndReason() == MAGENT_END_OF_STREAM)
         QVERIFY(sink.ShownCount() > 0);
+}
+
+// Two opens held by the server, the second started 1.5 s after the first, with the open
+// limit at 3 s: the first is called off at its limit while the second, watched by the
+// same watchdog, is still opening; the second ends at its own limit.
+void TestHostileSource::openLimitCountsForEachOpen()
+{
+    struct Limits
+    {
+        Limits() { DemuxThread::SetOpenLimitMs(3000); }
+        ~Limits() { DemuxThread::SetOpenLimitMs(60000); }
+    } limits;
+    RecordingPicSink firstSink;
+    RecordingPicSink secondSink;
+    MediaAgent first;
+    MediaAgent second;
+    QSignalSpy firstStatus(&first, &MediaAgent::StatusChanged);
+    QSignalSpy secondStatus(&second, &MediaAgent::StatusChanged);
+    first.SetPicCtrl(&firstSink);
+    second.SetPicCtrl(&secondSink);
+    const QString url = HostileUrl(QStringLiteral("file=clip_bframes.mp4&case=trickle_head&hold=60"));
+    first.SetMediaURL(url, 1);
+    second.SetMediaURL(url, 1);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(first.Play(0, 0), 0);
+    QTest::qWait(1500);
+    QCOMPARE(second.Play(0, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(LastStatus(firstStatus), MAGENT_STOPPED, 5000);
+    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(second.GetStatus(), int(MAGENT_PLAY_PENDING));
+    QTRY_COMPARE_WITH_TIMEOUT(LastStatus(secondStatus), MAGENT_STOPPED, 5000);
+    QVERIFY2(clock.elapsed() >= 4400, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(firstSink.ShownCount(), 0);
+    QCOMPARE(secondSink.ShownCount(), 0);
 }
 
 int RunHostileSourceTests(int argc, char** argv)
