@@ -283,9 +283,11 @@ void UlvoTreeComboBox::SetCurrentIndex(int row, bool silent)
     QListWidgetItem* current = m_pList->currentItem();
     if (!current)
         return;
-    SlotUpdateTextPanel();
-    if (m_pList->currentRow() < 0 || current->flags() == Qt::NoItemFlags)
+    // The text panel is drawn once: eliding the text is the costly part of a selection.
+    if (m_pList->currentRow() < 0 || current->flags() == Qt::NoItemFlags) {
+        SlotUpdateTextPanel();
         return;
+    }
     const bool wasBlocked = silent ? blockSignals(true) : signalsBlocked();
     m_pButton->setChecked(false);
     SlotUpdateTextPanel();

@@ -192,6 +192,10 @@ int AutoConnectManager::TestConnection(FoundConnection& result)
         poll.setSingleShot(true);
         poll.setInterval(kCompletionPollMs);
         connect(this, &AutoConnectManager::SigTaskCompleted, &loop, &QEventLoop::quit);
+        // An abort ends the wait at once; the poll below only backs up the checks that
+        // the workers post as they finish.
+        if (m_aborter)
+            connect(m_aborter, &AutoConnAborter::SigAbort, &loop, [this] { CheckCompletion(); });
         connect(&poll, &QTimer::timeout, &loop, [this, &poll] {
             if (!CheckCompletion())
                 poll.start();
@@ -225,6 +229,9 @@ bool AutoConnectManager::RunWorker(AutoConnectWorker* worker)
     if (!m_ending.load() && !worker->IsAbortRequested())
         worker->DoTask();
     worker->MarkStopped();
+    // The answer may decide the test now: the searching thread looks at once rather
+    // than at its next poll, which would keep a found server waiting.
+    QMetaObject::invokeMethod(this, [this] { CheckCompletion(); }, Qt::QueuedConnection);
     return true;
 }
 

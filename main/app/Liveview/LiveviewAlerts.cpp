@@ -89,7 +89,10 @@ QList<MediaView*> LiveviewWidget::AlertTiles()
 
 void LiveviewWidget::SlotShowAlert(DeviceIdentifier Item, bool blAlert, bool blFrameEnabled)
 {
+    // Each report names one device: only the tiles that show it take the marks.
     for (MediaView* view : AlertTiles()) {
+        if (!view->ContainsDevice(Item, false))
+            continue;
         view->SetItemAlert(Item, blAlert);
         view->UpdateAlertIcon(Item);
         if (blFrameEnabled)
@@ -99,8 +102,10 @@ void LiveviewWidget::SlotShowAlert(DeviceIdentifier Item, bool blAlert, bool blF
 
 void LiveviewWidget::SlotShowDetect(DeviceIdentifier Item, bool blDetect, int DetectTypes)
 {
-    for (MediaView* view : AlertTiles())
-        view->SetItemAnalyticsMark(Item, blDetect, DetectTypes);
+    for (MediaView* view : AlertTiles()) {
+        if (view->ContainsDevice(Item, false))
+            view->SetItemAnalyticsMark(Item, blDetect, DetectTypes);
+    }
 }
 
 void LiveviewWidget::SlotHideAlertIcon(DeviceIdentifier Item)

@@ -85,6 +85,7 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
 
     StopCamStatusSubscription();
     ResetViewsForLayoutChange();
+    m_nStartedLayoutId = kNoStartedLayout;
     m_Layout.SetOneScreenMode(false);
 
     const bool isSequence = GetJsonInt(selected, "type", -1) == 0;
@@ -115,6 +116,8 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
     if (m_blActive) {
         StartCells(isSequence);
         StartCamStatusSubscription();
+        if (!isSequence)
+            m_nStartedLayoutId = id;
     }
 
     int focus = 0;
@@ -268,6 +271,13 @@ void LiveviewWidget::SlotSelectDefLayout()
     if (id < 0)
         return;
     m_pLayoutCombo->SelectByData(id, true);
+    // The window's first layout is the default one and plays already: the display
+    // settings just loaded apply to its tiles in place, as a rebuild would apply them,
+    // and the players keep their streams instead of starting over.
+    if (id == m_nSelectedLayoutId && id == m_nStartedLayoutId) {
+        ApplySettingsToActions();
+        return;
+    }
     DoChangeLayout(id, false);
 }
 

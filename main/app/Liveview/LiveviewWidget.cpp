@@ -519,6 +519,7 @@ void LiveviewWidget::Deactivate()
     }
     StopCamStatusSubscription();
     m_blCellsStopped = !m_Views.isEmpty();
+    m_nStartedLayoutId = kNoStartedLayout;
     ConnectJoystick(false);
     m_pAlertAgent->Reset();
     for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,

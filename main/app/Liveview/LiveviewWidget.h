@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
+#include <climits>
 #include <memory>
 
 class AlertCtrlAgent;
@@ -359,6 +360,10 @@ private:
     bool m_blPlayersMasked = false;
     int m_IdxFocus = -1;
     int m_nSelectedLayoutId = -1;
+    // The layout whose cells the last change started while the window was active (not a
+    // sequence); kNoStartedLayout when none plays.
+    static constexpr int kNoStartedLayout = INT_MIN;
+    int m_nStartedLayoutId = kNoStartedLayout;
     int m_nReconnectTimerId = 0;
     int m_nClockTimerId = 0;
     ViewLayout m_Layout;

@@ -39,9 +39,34 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QThread>
+#include <QVector>
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
+// Raises the widgets one after the other, as raise() on each would, unless they already lie
+// in that order above all their siblings. Raising a widget that is not the topmost one
+// invalidates its area, so raising two widgets in turn on every relayout of a tile would
+// repaint them each time although their order never changes.
+void RaiseInOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* parent = widgets.size() ? (*widgets.begin())->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    const QObjectList& children = parent->children();
+    const int count = int(widgets.size());
+    bool onTop = children.size() >= count;
+    int index = children.size() - count;
+    for (QWidget* widget : widgets) {
+        if (!onTop || widget->parentWidget() != parent || children.at(index++) != widget)
+            onTop = false;
+    }
+    if (onTop)
+        return;
+    for (QWidget* widget : widgets)
+        widget->raise();
+}
 constexpr int FEATURE_BARS_AND_ICONS = UlvoOsdPanel::FEATURE_BUTTONS | UlvoOsdPanel::FEATURE_ICONS;
 
 // Channels are the same cell when what the tile shows and how it is steered agree.
@@ -69,6 +94,8 @@ int AnalyticsMode(const ChannelInfo& c)
 // "StatusIcon". Re-polishing a label costs tens of microseconds, and one status message
 // may change every tile of a layout; without such a rule it changes nothing. The
 // application's sheet is searched once per sheet. GUI thread.
+constexpr int kSearchedSheetsKept = 8;
+
 bool StyleSheetsSelectStatusIcon(const QWidget* widget)
 {
     static const QRegularExpression selector(QStringLiteral("\\[\\s*StatusIcon\\b"));
@@ -84,9 +111,25 @@ bool StyleSheetsSelectStatusIcon(const QWidget* widget)
     }
     if (appSelects)
         return true;
+    // The sheets of the tile's ancestors are searched once each: a status change of every
+    // tile would otherwise run the search over the window's whole sheet again.
+    static QVector<QPair<QString, bool>> searchedOwn;
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QString own = w->styleSheet();
-        if (!own.isEmpty() && own.contains(selector))
+        if (own.isEmpty())
+            continue;
+        auto known = std::find_if(searchedOwn.cbegin(), searchedOwn.cend(),
+                                  [&own](const QPair<QString, bool>& entry) { return entry.first == own; });
+        bool selects = false;
+        if (known != searchedOwn.cend()) {
+            selects = known->second;
+        } else {
+            selects = own.contains(selector);
+            if (searchedOwn.size() >= kSearchedSheetsKept)
+                searchedOwn.removeFirst();
+            searchedOwn.append(qMakePair(own, selects));
+        }
+        if (selects)
             return true;
     }
     return false;
@@ -947,7 +990,9 @@ void LiveviewView::SetCamStatus(int status, int)
         return;
     }
     m_nCamStatus = status;
-    ShowStatusLabel();
+    // As ShowStatusLabel, but the one relayout comes at the end, once the state is set.
+    if (m_nItemType != 1)
+        MaskView(false);
     UpdateStatusIcon();
     switch (status) {
     case -100: case -2: case 0: case 5:
@@ -1002,21 +1047,26 @@ void LiveviewView::UpdateStatusIcon()
     }
 }
 
-void LiveviewView::UpdateStatusOverlay(const QRect& area)
+bool LiveviewView::StatusOverlayShows() const
 {
     const bool noOverlay = m_Channel.strItemName.isEmpty() || (m_nItemType == 5 && m_Channel.IdOnHost <= 0);
-    const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
-    if (noOverlay || look.overlay == CamStatusLook::OVERLAY_HIDDEN) {
+    return !noOverlay && LookOfCamStatus(m_nCamStatus).overlay != CamStatusLook::OVERLAY_HIDDEN;
+}
+
+// Raised by the relayout that calls it, together with the transaction marks.
+void LiveviewView::UpdateStatusOverlay(const QRect& area)
+{
+    if (!StatusOverlayShows()) {
         m_pStatusOverlay->hide();
         return;
     }
+    const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
     const bool small = IsSmallStatusArea(area.width(), area.height());
     switch (look.overlay) {
     case CamStatusLook::OVERLAY_DISCONNECTED: m_pStatusOverlay->SetDisconnected(small); break;
     case CamStatusLook::OVERLAY_DISABLED: m_pStatusOverlay->SetDisabled(small); break;
     default: m_pStatusOverlay->SetActivate(); break;
     }
-    m_pStatusOverlay->raise();
     m_pStatusOverlay->show();
     const QSize size = m_pStatusOverlay->size();
     m_pStatusOverlay->move((area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
@@ -1192,9 +1242,12 @@ void LiveviewView::ReLayoutViewPanel()
     if (UlvoOsdPanel* osd = GetOsdPanel())
         osd->SetOsdRect(GetOsdRect(osd));
     GetTransIconLabel()->setGeometry(area);
-    GetTransIconLabel()->raise();
     GetTransOsdMsgWidget()->setGeometry(video);
-    GetTransOsdMsgWidget()->raise();
+    // The status overlay, when it shows, lies above the transaction marks.
+    if (StatusOverlayShows())
+        RaiseInOrder({GetTransIconLabel(), GetTransOsdMsgWidget(), m_pStatusOverlay});
+    else
+        RaiseInOrder({GetTransIconLabel(), GetTransOsdMsgWidget()});
     ShowTransactionIcon(!GetTransIconLabel()->pixmap(Qt::ReturnByValue).isNull(), true);
     UpdateStatusOverlay(area);
 }

@@ -189,6 +189,7 @@ protected:
 private:
     void Reset();
     void UpdateStatusIcon();
+    bool StatusOverlayShows() const;
     void UpdateStatusOverlay(const QRect& area);
     void ShowStatusLabel();
     void UpdateInfoBarTitle();

@@ -29,6 +29,12 @@ bool IsPanorama(int dewarpType)
     return dewarpType == DEWARP_PANORAMA || dewarpType == DEWARP_HALF_PANORAMA;
 }
 
+void SetToolTipIfChanged(QWidget* widget, const QString& tip)
+{
+    if (widget->toolTip() != tip)
+        widget->setToolTip(tip);
+}
+
 int ToFrame(int value)
 {
     return std::clamp(value, 0, FRAME_MAX);
@@ -476,14 +482,17 @@ void UlvoOsdPanelContainer::ShowTransactionIcon(bool blShow, bool blNormal)
             m_pTransOsdMsgWidget->raise();
         }
     }
-    m_pTransIconLabel->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(ScalePath(path)));
+    // Every relayout of the tile passes here: what is already so is not set again, since
+    // each setter relays out or notifies the widget even for the same value.
+    if (!path.isEmpty() || !m_pTransIconLabel->pixmap(Qt::ReturnByValue).isNull())
+        m_pTransIconLabel->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(ScalePath(path)));
     if (GetOsdPanel()) {
         m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        m_pTransIconLabel->setToolTip(QString());
-        GetOsdPanel()->setToolTip(tip);
+        SetToolTipIfChanged(m_pTransIconLabel, QString());
+        SetToolTipIfChanged(GetOsdPanel(), tip);
     } else {
         m_pTransIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents, !blShow);
-        m_pTransIconLabel->setToolTip(tip);
+        SetToolTipIfChanged(m_pTransIconLabel, tip);
     }
 }
 

@@ -197,6 +197,7 @@ private slots:
     void joystickDigitalZoomReturnTakesNoStep();
     void digitalOutputTrigger();
     void digitalOutputReplyAfterLayoutChange();
+    void lateDisplaySettingsKeepPlayers();
 
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
@@ -1936,8 +1937,50 @@ void TestLiveviewWidget::digitalOutputReplyAfterLayoutChange()
     QVERIFY(!window->GetFocusedChannel().DigitalOutMap.at(1).trigger_state);
 }
 
+// The window's first layout plays before the user's display settings arrive: the settings
+// then apply to its tiles, whose players keep their streams.
+void TestLiveviewWidget::lateDisplaySettingsKeepPlayers()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"liveview_info", true},
+                                                                            {"liveview_fixed_ratio", true}}}}}}));
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+                             {"delay_ms", 4000}}));
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
+    window->Activate();
+    window->DoChangeLayout(4, false);
+    QCOMPARE(window->GetViews().size(), 4);
+    QList<CMediaPlayer*> players;
+    for (int i = 0; i < 4; ++i) {
+        MediaView* view = window->GetViews().at(i);
+        QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer(), 10000);
+        players << view->GetPlayer();
+    }
+    QVERIFY2(!window->IsShowInfo(), "the settings came before the first layout played");
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->IsShowInfo(), 15000);
+    QCOMPARE(window->GetSelectedLayoutId(), 4);
+    QVERIFY(window->IsFixedRatio());
+    QVERIFY(window->GetActionButton(0)->isChecked());
+    QVERIFY(window->GetActionButton(2)->isChecked());
+    for (int i = 0; i < 4; ++i) {
+        auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(i)->GetOsdContainer());
+        QVERIFY(tile);
+        QCOMPARE(window->GetViews().at(i)->GetPlayer(), players.at(i));
+        QVERIFY(tile->GetInfoBar()->isVisibleTo(window.get()));
+    }
+    window->Deactivate();
+}
+
 QObject* NewTestLiveviewWidget()
 {
     return new TestLiveviewWidget;
 }
 #include "TestLiveviewWidget.moc"
+
