@@ -92,44 +92,35 @@ int AnalyticsMode(const ChannelInfo& c)
 
 // Whether a style sheet in effect for the widget has a rule on the dynamic property
 // "StatusIcon". Re-polishing a label costs tens of microseconds, and one status message
-// may change every tile of a layout; without such a rule it changes nothing. The
-// application's sheet is searched once per sheet. GUI thread.
+// may change every tile of a layout; without such a rule it changes nothing. Each sheet
+// (the application's, the tile's ancestors') is searched once: a status change of every
+// tile would otherwise search the window's whole sheet again. GUI thread.
 constexpr int kSearchedSheetsKept = 8;
+
+bool SheetSelectsStatusIcon(const QString& sheet)
+{
+    static const QRegularExpression selector(QStringLiteral("\\[\\s*StatusIcon\\b"));
+    static QVector<QPair<QString, bool>> searched;
+    if (sheet.isEmpty())
+        return false;
+    // Unchanged, a sheet is the same shared string and compares at once.
+    auto known = std::find_if(searched.cbegin(), searched.cend(),
+                              [&sheet](const QPair<QString, bool>& entry) { return entry.first == sheet; });
+    if (known != searched.cend())
+        return known->second;
+    const bool selects = sheet.contains(selector);
+    if (searched.size() >= kSearchedSheetsKept)
+        searched.removeFirst();
+    searched.append(qMakePair(sheet, selects));
+    return selects;
+}
 
 bool StyleSheetsSelectStatusIcon(const QWidget* widget)
 {
-    static const QRegularExpression selector(QStringLiteral("\\[\\s*StatusIcon\\b"));
-    static QString searchedSheet;
-    static bool searched = false;
-    static bool appSelects = false;
-    const QString appSheet = qApp->styleSheet();
-    // Unchanged, the sheet is the same shared string and compares at once.
-    if (!searched || appSheet != searchedSheet) {
-        searchedSheet = appSheet;
-        appSelects = appSheet.contains(selector);
-        searched = true;
-    }
-    if (appSelects)
+    if (SheetSelectsStatusIcon(qApp->styleSheet()))
         return true;
-    // The sheets of the tile's ancestors are searched once each: a status change of every
-    // tile would otherwise run the search over the window's whole sheet again.
-    static QVector<QPair<QString, bool>> searchedOwn;
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const QString own = w->styleSheet();
-        if (own.isEmpty())
-            continue;
-        auto known = std::find_if(searchedOwn.cbegin(), searchedOwn.cend(),
-                                  [&own](const QPair<QString, bool>& entry) { return entry.first == own; });
-        bool selects = false;
-        if (known != searchedOwn.cend()) {
-            selects = known->second;
-        } else {
-            selects = own.contains(selector);
-            if (searchedOwn.size() >= kSearchedSheetsKept)
-                searchedOwn.removeFirst();
-            searchedOwn.append(qMakePair(own, selects));
-        }
-        if (selects)
+        if (SheetSelectsStatusIcon(w->styleSheet()))
             return true;
     }
     return false;
