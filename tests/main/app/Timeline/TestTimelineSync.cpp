@@ -273,10 +273,13 @@ private slots:
 
         // A picture more than three frames off the clock is late. A loaded machine may starve a
         // cell's output for a moment, after which it catches up, so only lateness over eight
-        // samples in a row or a picture a second off counts as a cell out of step: a cell
-        // that stops, drifts or plays the wrong recording goes past either bound.
+        // samples in a row or a picture far off counts as a cell out of step: a cell that
+        // stops, drifts or plays the wrong recording goes past either bound. "Far" leaves room
+        // for the output's own catching up: of the pictures over a second late it still shows
+        // every fifth, so a starved cell may show one 1.5 s old; another recording of the same
+        // camera lies four seconds or more away.
         constexpr qint64 kOnTime = 120;
-        constexpr qint64 kWrongPicture = 1000;
+        constexpr qint64 kWrongPicture = 2500;
         constexpr int kLateSamples = 8;
         qint64 worst = 0;       // largest distance of a playing cell's picture from the clock
         qint64 worstSpread = 0; // largest distance between the pictures of two playing cells
