@@ -10,22 +10,48 @@
 
 set(ULVO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Cold code (ULVO_COLD_FLAGS, e.g. -O0): the windows, the desktop, the tests and the
+# benchmarks' drivers (sources under main/, tests/ and bench/) compile with these flags
+# after the build type's own. In the sanitizer tree the optimiser is most of the compile
+# time (a third of it at -O0) while that code mostly waits on timers and the network; the
+# media pipeline, the libraries and the widgets, which the tests drive hard, stay as the
+# build type has them.
+set(ULVO_COLD_FLAGS "" CACHE STRING "Compile flags for the code under main/, tests/ and bench/")
+function(ulvo_is_cold out)
+  set(cold FALSE)
+  if(ULVO_COLD_FLAGS)
+    file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(here MATCHES "^(main|tests|bench)(/|$)")
+      set(cold TRUE)
+    endif()
+  endif()
+  set(${out} ${cold} PARENT_SCOPE)
+endfunction()
+
 # Precompiled-header holders (ULVO_PCH): every target reuses one of them, so the
 # heavy Qt headers are compiled once per kind rather than once per target.
-# Without ULVO_PCH each file is compiled on its own includes alone.
+# Without ULVO_PCH each file is compiled on its own includes alone. A header is only
+# reused with the flags it was made with, so cold code has holders of its own.
+function(ulvo_add_pch_holder kind header)
+  foreach(suffix "" "_cold")
+    if(suffix AND NOT ULVO_COLD_FLAGS)
+      continue()
+    endif()
+    set(holder ulvo_pch_${kind}${suffix})
+    add_library(${holder} STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
+    target_link_libraries(${holder} PUBLIC ${ARGN})
+    target_precompile_headers(${holder} PRIVATE ${ULVO_CMAKE_DIR}/pch/${header})
+    if(suffix)
+      separate_arguments(cold_flags UNIX_COMMAND "${ULVO_COLD_FLAGS}")
+      target_compile_options(${holder} PRIVATE ${cold_flags})
+    endif()
+  endforeach()
+endfunction()
 if(ULVO_PCH)
-  add_library(ulvo_pch_core STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
-  target_link_libraries(ulvo_pch_core PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent)
-  target_precompile_headers(ulvo_pch_core PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchCore.h)
-
-  add_library(ulvo_pch_widgets STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
-  target_link_libraries(ulvo_pch_widgets PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets)
-  target_precompile_headers(ulvo_pch_widgets PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchWidgets.h)
-
+  ulvo_add_pch_holder(core UlvoPchCore.h Qt5::Core Qt5::Network Qt5::Concurrent)
+  ulvo_add_pch_holder(widgets UlvoPchWidgets.h Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets)
   if(ULVO_BUILD_TESTS)
-    add_library(ulvo_pch_test STATIC ${ULVO_CMAKE_DIR}/pch/empty.cpp)
-    target_link_libraries(ulvo_pch_test PUBLIC Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test)
-    target_precompile_headers(ulvo_pch_test PRIVATE ${ULVO_CMAKE_DIR}/pch/UlvoPchTest.h)
+    ulvo_add_pch_holder(test UlvoPchTest.h Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test)
   endif()
 endif()
 
@@ -44,8 +70,15 @@ function(ulvo_use_unity target)
   endif()
 endfunction()
 
-# ulvo_use_pch(<target> core|widgets|test): the target reuses that kind's header.
+# ulvo_use_pch(<target> core|widgets|test): the target reuses that kind's header. It is
+# also where a target of cold code takes the cold flags, so that both always match.
 function(ulvo_use_pch target kind)
+  ulvo_is_cold(cold)
+  if(cold)
+    separate_arguments(cold_flags UNIX_COMMAND "${ULVO_COLD_FLAGS}")
+    target_compile_options(${target} PRIVATE ${cold_flags})
+    set(kind ${kind}_cold)
+  endif()
   if(ULVO_PCH)
     target_precompile_headers(${target} REUSE_FROM ulvo_pch_${kind})
   endif()

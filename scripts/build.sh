@@ -3,7 +3,9 @@
 #   scripts/build.sh app    -> build/app  (the client, optimised)
 #   scripts/build.sh test   -> build/test (client, tests and sanitizers; the benchmarks are
 #                              compiled there too, so that none stops building unseen;
-#                              sources compile in unity batches, about 40% less compile time)
+#                              sources compile in unity batches, about 40% less compile time,
+#                              and the code under main/, tests/ and bench/ without the
+#                              optimiser, which takes two thirds of its compile time)
 #   scripts/build.sh bench  -> build/bench (optimised, with the benchmarks)
 #   scripts/build.sh tsan [target...] -> build/tsan (client and tests under ThreadSanitizer;
 #                                        only the named targets when any are given)
@@ -18,7 +20,7 @@ export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
 case "$kind" in
   app)   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  test)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_BUILD_BENCH=ON -DULVO_SANITIZE=ON -DULVO_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1") ;;
+  test)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_BUILD_BENCH=ON -DULVO_SANITIZE=ON -DULVO_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DULVO_COLD_FLAGS=-O0) ;;
   bench) flags=(-DCMAKE_BUILD_TYPE=Release -DULVO_BUILD_BENCH=ON) ;;
   tsan)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_TSAN=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1") ;;
   *) echo "usage: $0 app|test|bench|tsan [target...]" >&2; exit 2 ;;

@@ -304,7 +304,14 @@ void TestOptionsWindow::CompletionWaitsForBothReplies()
     // The account answered; the recorder's monitor has not: still saving.
     QVERIFY(Window->IsMasked());
     QCOMPARE(StatusText(), GetTextByKey(QStringLiteral("tq_common_common_saving")));
-    QVERIFY(UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
+    const bool applied =
+        UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); });
+    LocalDisplaySettingTab* local = Window->GetLocalDisplayTab();
+    QVERIFY2(applied, qPrintable(QStringLiteral("status \"%1\", monitor page done %2, saved %3, %4 request(s)")
+                                     .arg(StatusText())
+                                     .arg(local->IsDone())
+                                     .arg(local->IsSuccess())
+                                     .arg(Server.Requests(kLocalApi, QStringLiteral("SetAutoLogin")).size())));
     QVERIFY(!Window->IsMasked());
     const QJsonArray sets = Server.Requests(kLocalApi, QStringLiteral("SetAutoLogin"));
     QCOMPARE(sets.size(), 1);
