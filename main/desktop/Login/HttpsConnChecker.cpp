@@ -9,13 +9,25 @@
 
 #define CHECK_LOG(level, ...) ULVO_LOG(DebugLogger::LOGIN, DebugLogger::level, __VA_ARGS__)
 
-HttpsConnChecker::HttpsConnChecker(QObject* parent) : QObject(parent), m_socket(new QSslSocket(this))
+namespace {
+// The system's authorities join the default configuration before the first HTTPS check.
+// Reading the store takes a few hundred milliseconds, so a login over plain HTTP, which
+// never checks, does not wait for it in the login window.
+void TrustSystemAuthorities()
 {
-    qRegisterMetaType<HttpsConnChecker::CHECK_RESULT>("HttpsConnChecker::CHECK_RESULT");
+    static bool trusted = false;
+    if (trusted)
+        return;
+    trusted = true;
     QSslConfiguration defaults = QSslConfiguration::defaultConfiguration();
     defaults.setCaCertificates(defaults.caCertificates() + QSslConfiguration::systemCaCertificates());
     QSslConfiguration::setDefaultConfiguration(defaults);
+}
+} // namespace
 
+HttpsConnChecker::HttpsConnChecker(QObject* parent) : QObject(parent), m_socket(new QSslSocket(this))
+{
+    qRegisterMetaType<HttpsConnChecker::CHECK_RESULT>("HttpsConnChecker::CHECK_RESULT");
     m_socket->setProtocol(QSsl::TlsV1_2OrLater);
     m_socket->setPeerVerifyMode(QSslSocket::VerifyPeer);
     connect(m_socket, &QSslSocket::encrypted, this, &HttpsConnChecker::SlotConnSuccess);
@@ -36,6 +48,11 @@ void HttpsConnChecker::CheckSslConnection(const QString& host, int port)
     m_socket->abort();
     m_peerCert = QSslCertificate();
     m_checking = true;
+    TrustSystemAuthorities();
+    // The socket was made before the authorities joined the default configuration.
+    QSslConfiguration config = m_socket->sslConfiguration();
+    config.setCaCertificates(QSslConfiguration::defaultConfiguration().caCertificates());
+    m_socket->setSslConfiguration(config);
     m_socket->connectToHostEncrypted(host, static_cast<quint16>(port), QIODevice::ReadWrite,
                                      QAbstractSocket::AnyIPProtocol);
 }
