@@ -1,6 +1,6 @@
 #include "platform/UdtStartup.h"
 
-#include <udt/udt.h>
+#include "platform/UdtLibrary.h"
 
 #include <mutex>
 
@@ -17,7 +17,7 @@ bool Start()
     std::lock_guard<std::mutex> lock(startMutex);
     if (!attempted) {
         attempted = true;
-        started = UDT::startup() == 0;
+        started = UdtApi::startup() == 0;
     }
     return started;
 }
@@ -26,7 +26,7 @@ void Stop()
 {
     std::lock_guard<std::mutex> lock(startMutex);
     if (started)
-        UDT::cleanup();
+        UdtApi::cleanup();
     started = false;
 }
 

@@ -3,7 +3,7 @@
 #include "lib/Punch/PunchWorker.h"
 #include "lib/Punch/TunnelClients.h"
 
-#include <udt/udt.h>
+#include "platform/UdtLibrary.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -177,10 +177,10 @@ void PunchWorker::OnTunnelWritable(UdtRelayClient* relay)
     auto& queue = relay->Queue();
     if (!queue.empty()) {
         OutPacket& front = queue.front();
-        const int sent = UDT::send(m_tunnelSocket, reinterpret_cast<const char*>(front.Data()),
+        const int sent = UdtApi::send(m_tunnelSocket, reinterpret_cast<const char*>(front.Data()),
                                    static_cast<int>(front.Remaining()), 0);
-        if (sent == UDT::ERROR) {
-            if (UDT::getlasterror_code() != CUDTException::EASYNCSND) {
+        if (sent == UdtApi::kError) {
+            if (UdtApi::getlasterror_code() != UdtApi::AsyncSendCode()) {
                 CloseTunnel();
                 return;
             }

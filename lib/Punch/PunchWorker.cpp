@@ -3,7 +3,7 @@
 #include "lib/Punch/EchoSites.h"
 #include "lib/Punch/TunnelClients.h"
 
-#include <udt/udt.h>
+#include "platform/UdtLibrary.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -47,15 +47,15 @@ bool FindFreeUdpPort(uint16_t& port)
 template <typename T>
 bool SetUdtOption(UDTSOCKET socket, UDTOpt option, T value)
 {
-    return UDT::setsockopt(socket, 0, option, &value, sizeof value) != UDT::ERROR;
+    return UdtApi::setsockopt(socket, 0, option, &value, sizeof value) != UdtApi::kError;
 }
 
 // A stream socket of the tunnel's setup, configured and bound to the pass's port.
 UDTSOCKET OpenUdtSocket(uint16_t port, bool rendezvous)
 {
-    UDTSOCKET socket = UDT::socket(AF_INET, SOCK_STREAM, 0);
-    if (socket == UDT::INVALID_SOCK)
-        return UDT::INVALID_SOCK;
+    UDTSOCKET socket = UdtApi::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket == UdtApi::kInvalidSock)
+        return UdtApi::kInvalidSock;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -65,11 +65,11 @@ UDTSOCKET OpenUdtSocket(uint16_t port, bool rendezvous)
                     SetUdtOption(socket, UDT_MSS, kUdtMss) && SetUdtOption(socket, UDP_SNDBUF, kUdpBuffer) &&
                     SetUdtOption(socket, UDP_RCVBUF, kUdpBuffer) && SetUdtOption(socket, UDT_SNDBUF, kUdtBuffer) &&
                     SetUdtOption(socket, UDT_RCVBUF, kUdtBuffer) &&
-                    UDT::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UDT::ERROR &&
-                    (rendezvous || UDT::listen(socket, kListenBacklog) != UDT::ERROR);
+                    UdtApi::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UdtApi::kError &&
+                    (rendezvous || UdtApi::listen(socket, kListenBacklog) != UdtApi::kError);
     if (!ok) {
-        UDT::close(socket);
-        return UDT::INVALID_SOCK;
+        UdtApi::close(socket);
+        return UdtApi::kInvalidSock;
     }
     return socket;
 }
@@ -79,8 +79,8 @@ void CloseUdt(int epollId, int& socket)
     if (socket < 0)
         return;
     if (epollId >= 0)
-        UDT::epoll_remove_usock(epollId, socket);
-    UDT::close(socket);
+        UdtApi::epoll_remove_usock(epollId, socket);
+    UdtApi::close(socket);
     socket = -1;
 }
 }
@@ -100,9 +100,9 @@ PunchWorker::~PunchWorker()
     if (m_listener >= 0)
         ::close(m_listener);
     if (m_tunnelSocket >= 0)
-        UDT::close(m_tunnelSocket);
+        UdtApi::close(m_tunnelSocket);
     if (m_epollId >= 0)
-        UDT::epoll_release(m_epollId);
+        UdtApi::epoll_release(m_epollId);
     sem_destroy(&m_startSemaphore);
 }
 
@@ -269,7 +269,7 @@ int PunchWorker::Setup()
         m_result.code = PUNCH_CODE_SOCKET;
         return SetupFailed();
     }
-    if (UDT::connect(m_rendezvousSocket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == UDT::ERROR) {
+    if (UdtApi::connect(m_rendezvousSocket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == UdtApi::kError) {
         m_result.code = PUNCH_CODE_NOT_CONNECTED;
         return SetupFailed();
     }
@@ -296,7 +296,7 @@ int PunchWorker::Setup()
     relay->SetEvents(kEventsIdle);
     m_peers->AddRelay(std::move(relay));
     const int listenerEvents = kEventsIdle;
-    UDT::epoll_add_ssock(m_epollId, m_listener, &listenerEvents);
+    UdtApi::epoll_add_ssock(m_epollId, m_listener, &listenerEvents);
     m_result.tcpPort = tcpPort;
     m_result.udpPort = secondPort;
     m_result.code = PUNCH_CODE_TUNNEL_UP;
@@ -306,7 +306,7 @@ int PunchWorker::Setup()
 
 bool PunchWorker::WaitForTunnel()
 {
-    m_epollId = UDT::epoll_create();
+    m_epollId = UdtApi::epoll_create();
     if (m_epollId < 0) {
         m_epollId = -1;
         m_result.code = PUNCH_CODE_SOCKET;
@@ -314,8 +314,8 @@ bool PunchWorker::WaitForTunnel()
     }
     const int writable = kEventWritable | kEventError;
     const int readable = kEventReadable | kEventError;
-    UDT::epoll_add_usock(m_epollId, m_rendezvousSocket, &writable);
-    UDT::epoll_add_usock(m_epollId, m_listeningSocket, &readable);
+    UdtApi::epoll_add_usock(m_epollId, m_rendezvousSocket, &writable);
+    UdtApi::epoll_add_usock(m_epollId, m_listeningSocket, &readable);
     for (;;) {
         const int64_t remaining = RemainingMs();
         if (remaining == -1) {
@@ -329,15 +329,15 @@ bool PunchWorker::WaitForTunnel()
         }
         std::set<UDTSOCKET> readySockets;
         std::set<UDTSOCKET> writeSockets;
-        if (UDT::epoll_wait(m_epollId, &readySockets, &writeSockets, std::min(remaining, kWorkerStopSliceMs)) <= 0)
+        if (UdtApi::epoll_wait(m_epollId, &readySockets, &writeSockets, std::min(remaining, kWorkerStopSliceMs)) <= 0)
             continue;
         // A rendezvous socket whose connect failed is reported too; only a connected
         // one can carry the tunnel.
         if (m_rendezvousSocket >= 0 && writeSockets.count(m_rendezvousSocket)) {
-            if (UDT::getsockstate(m_rendezvousSocket) == CONNECTED) {
+            if (UdtApi::getsockstate(m_rendezvousSocket) == CONNECTED) {
                 m_tunnelSocket = m_rendezvousSocket;
                 m_rendezvousSocket = -1;
-                UDT::epoll_remove_usock(m_epollId, m_tunnelSocket);
+                UdtApi::epoll_remove_usock(m_epollId, m_tunnelSocket);
                 CloseUdt(m_epollId, m_listeningSocket);
                 return true;
             }
@@ -346,8 +346,8 @@ bool PunchWorker::WaitForTunnel()
         if (m_listeningSocket >= 0 && readySockets.count(m_listeningSocket)) {
             sockaddr_in from{};
             int size = sizeof from;
-            const UDTSOCKET accepted = UDT::accept(m_listeningSocket, reinterpret_cast<sockaddr*>(&from), &size);
-            if (accepted == UDT::INVALID_SOCK) {
+            const UDTSOCKET accepted = UdtApi::accept(m_listeningSocket, reinterpret_cast<sockaddr*>(&from), &size);
+            if (accepted == UdtApi::kInvalidSock) {
                 m_result.code = PUNCH_CODE_NOT_CONNECTED;
                 return false;
             }
@@ -364,7 +364,7 @@ int PunchWorker::SetupFailed()
     m_state = PUNCH_STATE_FAILED;
     CloseSetupSockets();
     if (m_tunnelSocket >= 0 && !m_peers) {
-        UDT::close(m_tunnelSocket);
+        UdtApi::close(m_tunnelSocket);
         m_tunnelSocket = -1;
     }
     return -1;
@@ -384,9 +384,9 @@ void PunchWorker::Loop()
         std::set<UDTSOCKET> udtWrite;
         std::set<SYSSOCKET> sysRead;
         std::set<SYSSOCKET> sysWrite;
-        if (UDT::epoll_wait(m_epollId, &udtRead, &udtWrite, kLoopWaitMs, &sysRead, &sysWrite) < 0) {
-            const int error = UDT::getlasterror_code();
-            if (error != CUDTException::ETIMEOUT && error != EINTR)
+        if (UdtApi::epoll_wait(m_epollId, &udtRead, &udtWrite, kLoopWaitMs, &sysRead, &sysWrite) < 0) {
+            const int error = UdtApi::getlasterror_code();
+            if (error != UdtApi::TimeoutCode() && error != EINTR)
                 break;
         }
         if (m_stop)
@@ -437,7 +437,7 @@ void PunchWorker::Cleanup(bool setupFailed)
 {
     if (m_listener >= 0) {
         if (m_epollId >= 0)
-            UDT::epoll_remove_ssock(m_epollId, m_listener);
+            UdtApi::epoll_remove_ssock(m_epollId, m_listener);
         ::close(m_listener);
         m_listener = -1;
     }
@@ -449,12 +449,12 @@ void PunchWorker::Cleanup(bool setupFailed)
     m_peers.reset();
     m_result.udpPort = -1;
     if (m_tunnelSocket >= 0) {
-        UDT::close(m_tunnelSocket);
+        UdtApi::close(m_tunnelSocket);
         m_tunnelSocket = -1;
     }
     CloseSetupSockets();
     if (m_epollId >= 0) {
-        UDT::epoll_release(m_epollId);
+        UdtApi::epoll_release(m_epollId);
         m_epollId = -1;
     }
     m_statTunnelQueued = 0;

@@ -1,6 +1,6 @@
 #include "lib/Punch/TunnelClients.h"
 
-#include <udt/udt.h>
+#include "platform/UdtLibrary.h"
 
 #include <unistd.h>
 
@@ -17,14 +17,14 @@ TcpPeerClient::TcpPeerClient(int socket, int epollId, int channelId, int protoco
 
 TcpPeerClient::~TcpPeerClient()
 {
-    UDT::epoll_remove_ssock(m_epollId, m_socket);
+    UdtApi::epoll_remove_ssock(m_epollId, m_socket);
     ::close(m_socket);
 }
 
 void TcpPeerClient::SetEvents(int mask)
 {
-    UDT::epoll_remove_ssock(m_epollId, m_socket);
-    UDT::epoll_add_ssock(m_epollId, m_socket, &mask);
+    UdtApi::epoll_remove_ssock(m_epollId, m_socket);
+    UdtApi::epoll_add_ssock(m_epollId, m_socket, &mask);
     m_events = mask;
 }
 
@@ -32,19 +32,19 @@ UdtRelayClient::UdtRelayClient(int udtSocket, int epollId)
     : Client(udtSocket, epollId)
 {
     const bool blocking = false;
-    UDT::setsockopt(m_socket, 0, UDT_SNDSYN, &blocking, sizeof blocking);
-    UDT::setsockopt(m_socket, 0, UDT_RCVSYN, &blocking, sizeof blocking);
+    UdtApi::setsockopt(m_socket, 0, UDT_SNDSYN, &blocking, sizeof blocking);
+    UdtApi::setsockopt(m_socket, 0, UDT_RCVSYN, &blocking, sizeof blocking);
 }
 
 UdtRelayClient::~UdtRelayClient()
 {
-    UDT::epoll_remove_usock(m_epollId, m_socket);
+    UdtApi::epoll_remove_usock(m_epollId, m_socket);
     FrameHeader shutdown;
     shutdown.type = FRAME_SHUTDOWN;
     unsigned char header[kFrameHeaderSize];
     if (EncodeFrameHeader(shutdown, header))
-        UDT::send(m_socket, reinterpret_cast<const char*>(header), kFrameHeaderSize, 0);
-    UDT::close(m_socket);
+        UdtApi::send(m_socket, reinterpret_cast<const char*>(header), kFrameHeaderSize, 0);
+    UdtApi::close(m_socket);
     m_peers.clear();
 }
 
@@ -52,8 +52,8 @@ void UdtRelayClient::SetEvents(int mask)
 {
     if (m_held)
         mask &= ~kEventReadable;
-    UDT::epoll_remove_usock(m_epollId, m_socket);
-    UDT::epoll_add_usock(m_epollId, m_socket, &mask);
+    UdtApi::epoll_remove_usock(m_epollId, m_socket);
+    UdtApi::epoll_add_usock(m_epollId, m_socket, &mask);
     m_events = mask;
 }
 
@@ -100,10 +100,10 @@ int UdtRelayClient::ReceiveFrames()
 {
     const int udtSocket = m_socket;
     return m_receive.ReceiveFrames([udtSocket](char* buffer, int length) {
-        const int received = UDT::recv(udtSocket, buffer, length, 0);
-        if (received != UDT::ERROR)
+        const int received = UdtApi::recv(udtSocket, buffer, length, 0);
+        if (received != UdtApi::kError)
             return received;
-        return UDT::getlasterror_code() == CUDTException::EASYNCRCV ? 0 : -1;
+        return UdtApi::getlasterror_code() == UdtApi::AsyncReceiveCode() ? 0 : -1;
     });
 }
 
