@@ -18,6 +18,11 @@ double DetectDpiScale(const QString& program)
     // Waited for right here: the parent has no event loop yet. A child past its
     // time is stopped rather than left running behind the client.
     QProcess child;
+    // The child only reads the screen's scale and opens no window: without the GL
+    // integration its platform plugin starts in half the time, and the client with it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    child.setProcessEnvironment(environment);
     child.start(program, {QStringLiteral("--detect-dpi")}, QIODevice::ReadOnly);
     child.waitForFinished(childTimeoutMs);
     const QString printed = QString::fromLocal8Bit(child.readAllStandardOutput());

@@ -38,12 +38,14 @@
 #include "platform/D3d9Device.h"
 #include "platform/NetworkStartup.h"
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTemporaryDir>
 #include <memory>
 #include <QtTest>
 
@@ -1096,6 +1098,22 @@ private slots:
     void DpiChildThatCannotStartGivesZero()
     {
         QCOMPARE(DetectDpiScale(QStringLiteral("/nonexistent/tarnclient")), 0.0);
+    }
+
+    // The measuring child starts without the GL integration; the rest of the environment
+    // (the display, the home folder) is the parent's.
+    void DpiChildStartsWithoutGlIntegration()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString script = dir.filePath(QStringLiteral("child.sh"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n[ \"$1\" = --detect-dpi ] && [ \"$QT_XCB_GL_INTEGRATION\" = none ] "
+                   "&& [ -n \"$HOME\" ] && echo 1.5 || echo 3\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        QCOMPARE(DetectDpiScale(script), 1.5);
     }
 
     // ---- Qt's messages
