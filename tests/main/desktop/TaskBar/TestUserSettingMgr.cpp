@@ -2,6 +2,7 @@
 // "Load", changes leave as one "Save" of the changed blocks per tick, and no change is
 // lost or sent where it must not be (failed load, aborted or failed save, standalone).
 #include "UlvoTestServer.h"
+#include "UlvoThreadSafeSpy.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -90,7 +91,7 @@ void TestUserSettingMgr::cleanup()
 
 bool TestUserSettingMgr::Load(UserSettingMgr& mgr, bool flush)
 {
-    QSignalSpy loaded(&mgr, &UserSettingMgr::SigUserSettingLoaded);
+    UlvoThreadSafeSpy loaded(&mgr, &UserSettingMgr::SigUserSettingLoaded);
     QMetaObject::invokeMethod(&mgr, &UserSettingMgr::SlotLoadSettings, Qt::QueuedConnection);
     if (!WaitFor([&] { return loaded.size() == 1; }))
         return false;
@@ -105,7 +106,7 @@ bool TestUserSettingMgr::Load(UserSettingMgr& mgr, bool flush)
 
 void TestUserSettingMgr::LoadReadsDocumentAndWallpapers()
 {
-    QSignalSpy color(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange);
+    UlvoThreadSafeSpy color(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange);
     QVERIFY(Load(*Mgr, false));
 
     const QJsonArray loads = Server.Requests(kApi, QStringLiteral("Load"));
@@ -182,7 +183,7 @@ void TestUserSettingMgr::FailedLoadKeepsDefaultsAndSendsNothing()
     QVERIFY(!Mgr->GetAppViewOrder().contains(11));
     Mgr->PinApp(3);
     Mgr->ApplySettings();
-    QSignalSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
+    UlvoThreadSafeSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
     QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
     QVERIFY(WaitFor([&] { return applied.size() == 1; }));
     QTest::qWait(200);
@@ -268,7 +269,7 @@ void TestUserSettingMgr::FlushWaitsForItsSave()
     const int before = Saves().size();
     QVERIFY(Server.Script({{"api", kApi}, {"method", "Save"}, {"delay_ms", 400}, {"count", 1}}));
     Mgr->SetPreservePlayRate(false);
-    QSignalSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
+    UlvoThreadSafeSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
     QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
     QVERIFY(WaitFor([&] { return Saves().size() == before + 1; }));
     QCOMPARE(applied.size(), 0);
@@ -284,7 +285,7 @@ void TestUserSettingMgr::FlushWithNothingPendingAnswersAtOnce()
 {
     QVERIFY(Load(*Mgr));
     const int before = Saves().size();
-    QSignalSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
+    UlvoThreadSafeSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
     QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
     QVERIFY(WaitFor([&] { return applied.size() == 1; }, 1000));
     QCOMPARE(Saves().size(), before);
@@ -296,7 +297,7 @@ void TestUserSettingMgr::StandaloneNeverSaves()
     QVERIFY(Load(*Mgr, false));
     QVERIFY(Mgr->GetPendingDocument().type() != Json::nullValue);
     Mgr->ApplySettings();
-    QSignalSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
+    UlvoThreadSafeSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
     QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
     QVERIFY(WaitFor([&] { return applied.size() == 1; }));
     QTest::qWait(3300);
@@ -306,7 +307,7 @@ void TestUserSettingMgr::StandaloneNeverSaves()
 void TestUserSettingMgr::VideoColorWithoutSave()
 {
     QVERIFY(Load(*Mgr));
-    QSignalSpy color(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange);
+    UlvoThreadSafeSpy color(AppSignaler::Instance(), &AppSignaler::SigPlayerBgColorChange);
     Mgr->SetVideoBgColor(2, false);
     QCOMPARE(color.size(), 1);
     QCOMPARE(Mgr->GetPendingDocument().type(), Json::nullValue);
@@ -337,7 +338,7 @@ void TestUserSettingMgr::ResetKeepsAutoLogoutAndAsksServer()
 {
     QVERIFY(Load(*Mgr));
     Mgr->SetDefaultApp(2, true);
-    QSignalSpy done(Mgr.get(), &UserSettingMgr::SigResetDesktopDone);
+    UlvoThreadSafeSpy done(Mgr.get(), &UserSettingMgr::SigResetDesktopDone);
     Mgr->ResetDesktop();
     QVERIFY(WaitFor([&] { return done.size() == 1; }));
     QCOMPARE(done.at(0).at(0).toBool(), true);
