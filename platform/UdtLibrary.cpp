@@ -47,11 +47,9 @@ bool Find(void* library, const char* symbol, Fn* into)
 
 bool FindCode(void* library, const char* symbol, int* into)
 {
-    const int* code = static_cast<const int*>(dlsym(library, symbol));
-    if (!code) {
-        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "UDT library: %s not found", symbol);
+    const int* code = nullptr;
+    if (!Find(library, symbol, &code))
         return false;
-    }
     *into = *code;
     return true;
 }
@@ -112,7 +110,6 @@ Result Call(Fn UdtEntries::*entry, Result failure, Args... args)
 } // namespace
 
 namespace UdtApi {
-bool Available() { return Entries().complete; }
 int AsyncSendCode() { return Entries().asyncSend; }
 int AsyncReceiveCode() { return Entries().asyncReceive; }
 int TimeoutCode() { return Entries().timeout; }

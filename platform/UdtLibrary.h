@@ -13,8 +13,6 @@ namespace UdtApi {
 constexpr int kError = -1;
 constexpr UDTSOCKET kInvalidSock = -1;
 
-// Whether the library and every call below were found; the first call opens it.
-bool Available();
 // The error codes of CUDTException that the tunnel tells apart (0 without the library).
 int AsyncSendCode();
 int AsyncReceiveCode();
