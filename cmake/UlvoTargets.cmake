@@ -186,7 +186,7 @@ function(ulvo_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR}")
   if(A_SERVER)
-    set_tests_properties(${name} PROPERTIES LABELS server)
+    set_tests_properties(${name} PROPERTIES LABELS server FIXTURES_REQUIRED envelope_key)
   endif()
   foreach(cost IN LISTS ULVO_TEST_COSTS)
     if(cost MATCHES "^${name}=([0-9]+)$")

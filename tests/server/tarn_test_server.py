@@ -113,7 +113,7 @@ async def start_map_service(runner, args):
 
 async def serve(args):
     state = ServerState(args.fixtures, https=args.https)
-    state.keys = EncryptionKeys()
+    state.keys = EncryptionKeys(args.rsa_key_cache or (demo.key_cache(args) if args.demo else None))
     if args.https:
         state.tls = TlsIdentity(args.cert_out)
 
@@ -158,6 +158,8 @@ def main():
     parser.add_argument("--map-port-file", help="also serve HTTPS on a second port (the map service) and write it here")
     parser.add_argument("--map-cert-out", help="write that port's certificate (PEM) to this file")
     parser.add_argument("--fixtures", default=os.path.join(HERE, "fixtures"), help="folder of dispatch files")
+    parser.add_argument("--rsa-key-cache", default=os.environ.get("TARN_RSA_KEY_CACHE"),
+                        help="read the envelope key from this PEM file, making and writing it when missing")
     parser.add_argument("--routes", default=os.path.join(HERE, "routes"), help="folder of route files")
     demo.add_arguments(parser)
     args = parser.parse_args()

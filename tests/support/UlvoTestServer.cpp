@@ -90,6 +90,11 @@ bool UlvoTestServer::Start()
         args << QStringLiteral("--https") << QStringLiteral("--cert-out") << d->CertPath();
     if (!d->fixturesDir.isEmpty())
         args << QStringLiteral("--fixtures") << d->fixturesDir;
+    // Every server of a build tree reads one envelope key: making a 4096-bit key takes
+    // seconds on a loaded machine, which would count against the test's own waits.
+    const QString binaryDir = QString::fromLocal8Bit(qgetenv("ULVO_BINARY_DIR"));
+    if (!binaryDir.isEmpty())
+        args << QStringLiteral("--rsa-key-cache") << QDir(binaryDir).filePath(QStringLiteral("tests/server-envelope-key.pem"));
     args << d->extraArguments;
 
     // The server's complaints go to the test's own output, where a failure is read.

@@ -54,6 +54,11 @@ def prepare(args, log=sys.stderr):
     os.environ["TARN_TEST_MEDIA_DIR"] = args.demo_cache
 
 
+def key_cache(args):
+    """The envelope key is made once, beside the clips: a demo start then never waits for it."""
+    return os.path.join(args.demo_cache, "envelope-key.pem")
+
+
 def listen_hosts(args):
     """The further loopback addresses the server answers on: one per recording server."""
     return list(site.RECORDING_HOSTS)

@@ -3,35 +3,80 @@ envelopes the client builds from it (login: AES under an RSA-wrapped
 passphrase; direct: RSA alone).
 
 The RSA key is 4096 bits, because the client's passphrase (501 bytes) needs
-that modulus. It takes about a second to make, so it is made on first use, in
-a worker thread, and kept for the life of the server.
+that modulus. It takes a second to make on a quiet machine and ten or more on a
+loaded one, so it is made on first use, in a worker thread, and kept for the
+life of the server; with a cache file it is made once and read by every later
+server (the tests' servers share one per build tree).
 """
 import asyncio
 import base64
 import hashlib
 import json
+import os
+import sys
 import time
 
+from cryptography.hazmat.primitives import serialization
 from cryptography.hazmat.primitives.asymmetric import padding, rsa
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
 from .requestlog import json_or_text, parse_pairs
+from .tls import write_atomically
 
 # Parameter names chosen by this server; the client uses whatever it is given.
 CIPHER_KEY = "tarn_cipher"
 CIPHER_TOKEN = "tarn_token"
 
 
+KEY_BITS = 4096
+
+
+def _read_cached_key(path):
+    try:
+        with open(path, "rb") as f:
+            key = serialization.load_pem_private_key(f.read(), password=None)
+    except FileNotFoundError:
+        return None
+    except (OSError, ValueError, TypeError) as e:
+        print("the RSA key cache %s is unreadable (%s); making a new key" % (path, e), file=sys.stderr)
+        return None
+    if not isinstance(key, rsa.RSAPrivateKey) or key.key_size != KEY_BITS:
+        print("the RSA key cache %s holds another kind of key; making a new key" % path, file=sys.stderr)
+        return None
+    return key
+
+
+def _write_cached_key(path, key):
+    # write_atomically makes the file with mkstemp: it is the owner's alone.
+    data = key.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                             serialization.NoEncryption())
+    try:
+        os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+        write_atomically(path, data)
+    except OSError as e:
+        print("the RSA key cache %s cannot be written: %s" % (path, e), file=sys.stderr)
+
+
+def load_or_make_key(cache_path):
+    key = _read_cached_key(cache_path) if cache_path else None
+    if key is None:
+        key = rsa.generate_private_key(65537, KEY_BITS)
+        if cache_path:
+            _write_cached_key(cache_path, key)
+    return key
+
+
 class EncryptionKeys:
-    def __init__(self):
+    def __init__(self, cache_path=None):
         self._key = None
         self._making = None
+        self._cache_path = cache_path
 
     async def private_key(self):
         if self._key is None:
             if self._making is None:
                 loop = asyncio.get_running_loop()
-                self._making = loop.run_in_executor(None, lambda: rsa.generate_private_key(65537, 4096))
+                self._making = loop.run_in_executor(None, load_or_make_key, self._cache_path)
             self._key = await self._making
         return self._key
 
