@@ -50,6 +50,7 @@ int AccessHttp::Connect()
             return MediaStatus::ACCESS_FAILED;
         m_pClient = new TqHttpClient(m_Address, GetTimeoutSec(), true);
         m_pClient->SetDeadline(m_Deadline);
+        m_pClient->GetSocket()->SetReadAhead(READ_AHEAD_BYTES);
     }
     if (m_pClient->SendFileRequest(static_cast<uint64_t>(m_Position)) != TqHttpClient::OK)
         return MediaStatus::ACCESS_FAILED;

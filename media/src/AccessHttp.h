@@ -16,6 +16,10 @@ class AccessHttp : public AccessBase
 public:
     // What a server that ignores ranges may make a seek read and drop before the position.
     static constexpr int64_t MAX_SKIP_BYTES = 16 * 1024 * 1024;
+    // What the connection reads ahead of the stream's own cache. A seek drops it and
+    // opens a new range; a larger one only makes the server push bytes that are thrown
+    // away (and the demux thread copy them in each time it runs its events).
+    static constexpr int64_t READ_AHEAD_BYTES = 512 * 1024;
 
     explicit AccessHttp(GlobalInfoBase* registry);
     ~AccessHttp() override;

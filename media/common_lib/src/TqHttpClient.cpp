@@ -168,6 +168,7 @@ int TqHttpClient::SendRequestByGet()
 int TqHttpClient::SendGet()
 {
     m_ChunkRemaining = 0;
+    m_ChunkedEnded = false;
     if (m_pSocket->BuildConnect() != 0) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to build socket connection!");
         return IO_FAILED;
@@ -217,6 +218,7 @@ int TqHttpClient::SendFileRequest(uint64_t offset)
 int TqHttpClient::SendRange(uint64_t offset)
 {
     m_ChunkRemaining = 0;
+    m_ChunkedEnded = false;
     if (m_pSocket->BuildConnect() != 0) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to build socket connection!");
         return IO_FAILED;
@@ -238,6 +240,7 @@ int TqHttpClient::SendRange(uint64_t offset)
 int TqHttpClient::OpenRawDataUpload()
 {
     m_ChunkRemaining = 0;
+    m_ChunkedEnded = false;
     if (m_pSocket->BuildConnect() != 0) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Connection failed!");
         return IO_FAILED;
@@ -373,14 +376,17 @@ int TqHttpClient::ReadContentData(char* buffer, int length)
             return -1;
         return m_pSocket->ReadData(buffer, length);
     }
+    if (m_ChunkedEnded)
+        return 0;
     int total = 0;
     while (total < length) {
         if (m_ChunkRemaining <= 0) {
             char line[kLineBuffer];
             const int n = m_pSocket->ReadLine(line, kLineBuffer);
             long size = 0;
+            int digits = 0;
             if (n > 0) {
-                for (int i = 0; i < n; ++i) {
+                for (int i = 0; i < n; ++i, ++digits) {
                     const char c = line[i];
                     int v = -1;
                     if (c >= '0' && c <= '9')
@@ -397,8 +403,14 @@ int TqHttpClient::ReadContentData(char* buffer, int length)
                     size = size * 16 + v;
                 }
             }
-            if (size == 0)
+            // The last chunk (size 0) ends the body as a close would; a line that is no
+            // chunk size at all is a broken stream.
+            if (digits == 0)
                 return -1;
+            if (size == 0) {
+                m_ChunkedEnded = true;
+                return total;
+            }
             m_ChunkRemaining = static_cast<int>(size);
         }
         if (m_State != 2) {

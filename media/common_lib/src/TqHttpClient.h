@@ -72,6 +72,7 @@ private:
     QByteArray m_Authenticate;
     QByteArray m_TransferEncoding;
     int m_ChunkRemaining = 0;
+    bool m_ChunkedEnded = false;
     int m_StatusCode = 0;
     bool m_PreemptiveBasic = false;
     int m_TimeoutSec = 0;

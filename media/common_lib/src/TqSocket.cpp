@@ -149,6 +149,12 @@ int TqSocket::ReadData(char* buffer, int length)
             }
             n = 0;
         }
+        if (n < 0 && s->error() == QAbstractSocket::RemoteHostClosedError) {
+            // A closed socket reads as -1 once its buffer is empty: that is the stream's
+            // end, told apart from a failed or timed-out read.
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Reach the socket end.");
+            return done;
+        }
         if (n < 0) {
             ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to read socket.");
             if (done == 0)
@@ -251,6 +257,11 @@ void TqSocket::SetLargeBufferSize(bool large)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Set TqSocket with normal buffer[%d]",
                  static_cast<int>(kNormalBuffer));
     }
+}
+
+void TqSocket::SetReadAhead(qint64 bytes)
+{
+    m_TcpSocket->setReadBufferSize(bytes);
 }
 
 void TqSocket::Abort()

@@ -31,6 +31,9 @@ public:
     int ReadLine(char* buffer, int size);
     int WriteData(const char* data, int length);
     void SetLargeBufferSize(bool large);
+    // How far a plain (not TLS) connection reads ahead of the caller into its own buffer:
+    // whatever the server sends past it waits in the kernel, and the server with it.
+    void SetReadAhead(qint64 bytes);
     void Abort();
     bool IsAborted() const { return m_Aborted; }
     void SetPartialOnTimeout(bool partial) { m_PartialOnTimeout = partial; }

@@ -47,6 +47,7 @@ private slots:
     void slowServerMeetsTheTimeOut_data();
     void slowServerMeetsTheTimeOut();
     void abortHoldsForLaterConnections();
+    void readsPastWhatItReadsAhead();
 
 private:
     QString FileUrl(const QString& query) const { return m_Server.BaseUrl() + QStringLiteral("/media/file?") + query; }
@@ -291,6 +292,34 @@ void TestAccessHttp::abortHoldsForLaterConnections()
     QCOMPARE(access.Open(HostileUrl(QStringLiteral("case=silent&hold=20"))), int(MediaStatus::ACCESS_FAILED));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(FileRequestsOn(QStringLiteral("/media/hostile")).isEmpty());
+}
+
+// The connection reads only a bounded piece ahead of the reader. A read of many times
+// that piece still gets every byte in order once the events of the reading thread have
+// run (the demux thread runs its own between steps), and a seek afterwards reads its range.
+void TestAccessHttp::readsPastWhatItReadsAhead()
+{
+    const int ahead = int(AccessHttp::READ_AHEAD_BYTES);
+    const int size = 3 * ahead + 1000;
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    QCOMPARE(access.Open(FileUrl(QStringLiteral("size=%1").arg(size))), int(MediaStatus::ACCESS_OK));
+    QByteArray buffer(size, '\0');
+    QCOMPARE(access.Read(reinterpret_cast<uint8_t*>(buffer.data()), 1000), int64_t(1000));
+    QCOMPARE(buffer.left(1000), Served(0, 1000));
+    QElapsedTimer spin;
+    spin.start();
+    while (spin.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    const int rest = size - 1000;
+    QCOMPARE(access.Read(reinterpret_cast<uint8_t*>(buffer.data()), rest), int64_t(rest));
+    QVERIFY(buffer.left(rest) == Served(1000, rest));
+    QCOMPARE(access.GetPos(), qint64(size));
+
+    QCOMPARE(access.Seek(ahead + 7), int(MediaStatus::ACCESS_OK));
+    QCOMPARE(access.Read(reinterpret_cast<uint8_t*>(buffer.data()), 2 * ahead), int64_t(2 * ahead));
+    QVERIFY(buffer.left(2 * ahead) == Served(ahead + 7, 2 * ahead));
 }
 
 int RunAccessHttpTests(int argc, char** argv)

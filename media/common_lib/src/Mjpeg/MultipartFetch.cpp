@@ -283,7 +283,12 @@ int MultipartFetch::ReadUntilBoundary()
         // The boundary's length at first, then byte by byte until the boundary ends the data.
         const int want = filled < blen ? blen - filled : 1;
         const int got = m_pClient->ReadContentData(reinterpret_cast<char*>(buf + filled), want);
-        if (got <= 0) {
+        if (got < 0) {
+            // A stalled or broken stream: what was read is not known to be the whole part.
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Stream broke off inside a part");
+            return READ_FAILED;
+        }
+        if (got == 0) {
             // The server closed the stream after its last part: that part ends at the close.
             if (filled == 0 || m_pClient->IsAborted())
                 return READ_FAILED;

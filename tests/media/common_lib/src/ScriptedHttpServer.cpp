@@ -2,7 +2,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-ScriptedHttpServer::ScriptedHttpServer(const QList<QByteArray>& replies) : m_Replies(replies)
+ScriptedHttpServer::ScriptedHttpServer(const QList<QByteArray>& replies, bool holdOpen)
+    : m_Replies(replies), m_HoldOpen(holdOpen)
 {
     start();
 }
@@ -60,8 +61,18 @@ void ScriptedHttpServer::run()
             m_Requests.append(request);
         }
         s->write(reply);
-        s->waitForBytesWritten(5000);
-        while (s->bytesToWrite() > 0 && s->waitForBytesWritten(1000)) {
+        // The whole reply goes out however slowly the client reads (a loaded machine):
+        // a reply cut short by the close would read as a stream that ended early.
+        while (s->bytesToWrite() > 0 && s->state() == QAbstractSocket::ConnectedState &&
+               s->waitForBytesWritten(20000)) {
+        }
+        while (m_HoldOpen && s->state() == QAbstractSocket::ConnectedState) {
+            {
+                QMutexLocker lock(&m_Mutex);
+                if (m_Stop)
+                    break;
+            }
+            s->waitForDisconnected(50);
         }
         s->disconnectFromHost();
         if (s->state() != QAbstractSocket::UnconnectedState)

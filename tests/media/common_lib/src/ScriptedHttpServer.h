@@ -10,7 +10,9 @@
 class ScriptedHttpServer : public QThread
 {
 public:
-    explicit ScriptedHttpServer(const QList<QByteArray>& replies);
+    // holdOpen: after each reply the connection stays open, silent, until the server ends
+    // (a server that stalls mid-stream); otherwise it is closed once the reply is out.
+    explicit ScriptedHttpServer(const QList<QByteArray>& replies, bool holdOpen = false);
     ~ScriptedHttpServer() override;
     int Port();
     QList<QByteArray> Requests();
@@ -25,4 +27,5 @@ private:
     QWaitCondition m_Ready;
     int m_Port = 0;
     bool m_Stop = false;
+    bool m_HoldOpen = false;
 };

@@ -163,6 +163,7 @@ private slots:
     void partsWithAndWithoutLength();
     void lastPartAtClose_data();
     void lastPartAtClose();
+    void stalledPartWithoutLengthFails();
     void partWithoutTypeFailsAndReconnects();
     void extraDataHeaders();
     void hostileSizes_data();
@@ -538,7 +539,9 @@ void TestMediaLib::chunkedBody()
     char buf[5];
     QCOMPARE(client.ReadContentData(buf, 5), 5);
     QCOMPARE(QByteArray(buf, 5), QByteArray("hello"));
-    QCOMPARE(client.ReadContentData(buf, 5), -1);
+    // The last chunk ends the body as a close would: no bytes, and no failure.
+    QCOMPARE(client.ReadContentData(buf, 5), 0);
+    QCOMPARE(client.ReadContentData(buf, 5), 0);
     // "Chunked" with an upper-case letter is not the chunked encoding: bytes come raw.
     client.SendRequestByGet();
     char raw[3];
@@ -638,6 +641,17 @@ void TestMediaLib::lastPartAtClose()
     QCOMPARE(buf.left(int(length)), last);
     QVERIFY(fetch.NextPartInfo(&length, type, sizeof(type)) != 0);
     QCOMPARE(server.Requests().size(), 1);
+}
+
+// A server that goes silent inside a part without Content-Length has not ended the part:
+// the bytes so far are no picture, and the read fails rather than hand them over.
+void TestMediaLib::stalledPartWithoutLengthFails()
+{
+    ScriptedHttpServer server({MultipartHead() + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nhalf a pic"}, true);
+    MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 1);
+    uint32_t length = 0;
+    char type[64];
+    QCOMPARE(fetch.NextPartInfo(&length, type, sizeof(type)), int(MultipartFetch::READ_FAILED));
 }
 
 void TestMediaLib::partWithoutTypeFailsAndReconnects()
