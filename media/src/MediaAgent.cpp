@@ -360,14 +360,42 @@ int MediaAgent::StopPipeline()
     m_pRelease = std::make_shared<ReleaseDone>();
     ReleasePool().start([pipeline = m_pPipeline.get(), link = m_pLink, done = m_pRelease] {
         ReleaseModules(pipeline);
-        {
-            QMutexLocker lock(&link->mutex);
-            if (link->agent)
-                emit link->agent->SigModulesReleased();
-        }
+        // Done before the agent hears of it: whatever holds the agent's mutex and joins
+        // this release (a stop) returns at once rather than wait on this thread.
         done->Set();
+        QMutexLocker lock(&link->mutex);
+        if (link->agent)
+            link->agent->ModulesReleased(done);
     });
     return AgentResult::OK;
+}
+
+// On the release's thread, the modules freed. A play that waited for them starts here and
+// now: its open then runs beside whatever keeps the agent's own thread busy (a window
+// repainting), which it would otherwise wait for. Its stop and play reports go out from
+// this thread in that order, so a listener sees the play last. A stop that nothing
+// follows is reported on the agent's thread as before.
+void MediaAgent::ModulesReleased(const std::shared_ptr<ReleaseDone>& done)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_Status != MAGENT_STOPPING || !m_PlayQueued) {
+        emit SigModulesReleased();
+        return;
+    }
+    if (m_pRelease == done)
+        m_pRelease.reset();
+    FinishStop();
+}
+
+// Under the mutex, the modules released: the stop is reported, then a play queued behind it starts.
+void MediaAgent::FinishStop()
+{
+    m_Status = MAGENT_STOPPED;
+    emit StatusChanged(MAGENT_STOPPED);
+    if (m_PlayQueued) {
+        m_PlayQueued = false;
+        Play(m_QueuedLength, m_QueuedFraction);
+    }
 }
 
 void MediaAgent::SlotModulesReleased()
@@ -376,12 +404,7 @@ void MediaAgent::SlotModulesReleased()
     QMutexLocker lock(&m_Mutex);
     if (m_Status != MAGENT_STOPPING)
         return;
-    m_Status = MAGENT_STOPPED;
-    emit StatusChanged(MAGENT_STOPPED);
-    if (m_PlayQueued) {
-        m_PlayQueued = false;
-        Play(m_QueuedLength, m_QueuedFraction);
-    }
+    FinishStop();
 }
 
 // Under the mutex: the modules are about to go, so no command may reach them any more.

@@ -48,7 +48,8 @@ struct PlayerSourceInfo
 // thread; the Module*/Thread* notifications arrive on module threads.
 // No command waits on the pipeline: Stop calls off an open still pending and releases
 // the modules on a worker thread of its own, reporting the end with StatusChanged(4) on
-// the agent's thread; a Play meanwhile starts once that release is done. The destructor
+// the agent's thread; a Play meanwhile starts on that worker as soon as the release is
+// done, reporting the end and then its own start from there. The destructor
 // waits for nothing either: it calls the pipeline off and leaves its release to a thread
 // of its own, which frees it once its threads have ended. The video output reaches the
 // player's picture control only through a gate that SetPicCtrl closes, so a pipeline
@@ -128,6 +129,8 @@ private:
     int StopPipeline();
     void ClearShortcuts();
     static void ReleaseModules(Pipeline* pipeline);
+    void ModulesReleased(const std::shared_ptr<ReleaseDone>& done);
+    void FinishStop();
     void JoinRelease();
     void LogModuleTree();
 

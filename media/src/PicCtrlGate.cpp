@@ -57,6 +57,7 @@ int PicCtrlGate::PicLock(uint8_t** data, int* stride, int width, int height, int
     }
     target->SetPendingImage(TakePendingImage());
     const int rc = target->PicLock(data, stride, width, height, waitMs, ratioX, ratioY, timeMs);
+    SetLockedAverager(target->TakeLockedAverager());
     Leave(rc == MediaStatus::VOUT_OK ? 1 : 0);
     return rc;
 }

@@ -116,7 +116,9 @@ bool VideoOutBase::LockPicture(OutPicture* picture, int* width, int* height, dou
     const bool network = m_pRegistry && m_pRegistry->IsNetworkSource();
     const int rc = ctrl->PicLock(&picture->m_pPixelBuffer, &picture->m_Stride, *width, *height,
                                  network ? 0 : 100, ratioX, ratioY, picture->m_Time);
+    picture->m_pAverager = ctrl->TakeLockedAverager();
     if (rc != MediaStatus::VOUT_OK) {
+        picture->m_pAverager.reset();
         picture->m_pPixelBuffer = nullptr;
         Release(picture);
         return false;
@@ -128,6 +130,8 @@ bool VideoOutBase::LockPicture(OutPicture* picture, int* width, int* height, dou
 
 void VideoOutBase::UnlockPicture(OutPicture* picture)
 {
+    if (picture)
+        picture->m_pAverager.reset();
     if (picture && picture->m_pPicCtrl)
         picture->m_pPicCtrl->PicUnlock();
 }
@@ -136,6 +140,7 @@ void VideoOutBase::DropLockedPicture(OutPicture* picture)
 {
     if (!picture)
         return;
+    picture->m_pAverager.reset();
     picture->m_pPixelBuffer = nullptr;
     if (!picture->m_pPicCtrl)
         return;

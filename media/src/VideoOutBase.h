@@ -6,7 +6,9 @@
 #include <QWaitCondition>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
+class BlockAverager;
 class Clock;
 class GlobalInfoBase;
 class ImgBase;
@@ -45,6 +47,9 @@ public:
     uint32_t m_Flags = 0;
     uint8_t* m_pPixelBuffer = nullptr;
     GlobalInfoBase* m_pRegistry = nullptr;
+    // While locked: the averager the conversion feeds the picture's rows to, when the
+    // picture's analysis asked for its working picture.
+    std::shared_ptr<BlockAverager> m_pAverager;
 };
 
 class VideoOutThread : public BaseThread

@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <utility>
+
+class BlockAverager;
 
 class ImgBase;
 
@@ -22,7 +26,13 @@ public:
     void SetPendingImage(ImgBase* image);
     // Hands the pending image over to the caller.
     ImgBase* TakePendingImage();
+    // The averager of the picture the last successful PicLock lent, when the picture's
+    // analysis asked for its working picture: the conversion adds the rows it writes.
+    // Set by PicLock, taken by the video output on the same (decoder) thread.
+    void SetLockedAverager(std::shared_ptr<BlockAverager> averager) { m_pLockedAverager = std::move(averager); }
+    std::shared_ptr<BlockAverager> TakeLockedAverager() { return std::move(m_pLockedAverager); }
 
 private:
     ImgBase* m_pPendingImage = nullptr;
+    std::shared_ptr<BlockAverager> m_pLockedAverager;
 };

@@ -114,6 +114,7 @@ void VideoPic::CopyRect(const VideoPic* source, const QRect& rect)
 {
     if (!m_pBuffer || !source || !source->m_pBuffer || (m_Width <= 0 && m_Height <= 0))
         return;
+    m_pBlockAverages.reset();
     int w = rect.width();
     int h = rect.height();
     int x = qMax(0, rect.x());
@@ -165,6 +166,7 @@ void VideoPic::Paste(const VideoPic* source, const QPoint& topLeft)
 {
     if (!m_pBuffer || !source || !source->m_pBuffer || (m_Width <= 0 && m_Height <= 0))
         return;
+    m_pBlockAverages.reset();
     const QRect r = QRect(0, 0, m_Width, m_Height).intersected(QRect(topLeft, QSize(source->m_Width, source->m_Height)));
     if (r.width() <= 0 || r.height() <= 0)
         return;

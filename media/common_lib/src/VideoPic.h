@@ -4,7 +4,10 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <memory>
 
+class BlockAverageRequest;
+class BlockAverager;
 class ImgBase;
 class VideoPicPool;
 struct SwsContext;
@@ -63,4 +66,13 @@ public:
     double m_FrameRate = 0;
     double m_SecondTiming = 0;
     int64_t m_TimeStamp = 0;
+    // The detectors' working picture, made by the decoder from these pixels while it
+    // converted them, when the picture's analysis asked for it; null otherwise. Whoever
+    // changes the pixels drops it.
+    std::shared_ptr<BlockAverager> m_pBlockAverages;
+    // When the decoder took the picture to fill (ms, GetCurrentMSecs), 0 for others.
+    int64_t m_LockedMs = 0;
+    // Where the analysis of this picture asks the player that filled it for the working
+    // picture of the next one; null for pictures of no player. Lives as long as the player.
+    BlockAverageRequest* m_pAverageRequest = nullptr;
 };

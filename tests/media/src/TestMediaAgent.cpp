@@ -79,6 +79,7 @@ private slots:
     void stopCallsPendingOpenOff();
     void stopAndPlayNeverWaitForTheRelease();
     void pictureControlOutlivesTheRelease();
+    void queuedPlayStartsWhileTheAgentsThreadIsBusy();
     void bitrateCountedWhileRead();
 
 private:
@@ -192,6 +193,45 @@ void TestMediaAgent::pictureControlOutlivesTheRelease()
     opener.join();
     QTest::qWait(300);
     QCOMPARE(sink.Locks(), locks);
+    QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
+}
+
+// A Play given while a stop still releases the pipeline starts as soon as the release is
+// done, even while the agent's own thread is busy and runs no events (a window
+// repainting): the pictures of the new play come meanwhile. Listeners then hear the
+// stop before the play.
+void TestMediaAgent::queuedPlayStartsWhileTheAgentsThreadIsBusy()
+{
+    GatedPicSink sink;
+    MediaAgent agent;
+    QObject listener;
+    QList<int> seen;
+    connect(&agent, &MediaAgent::StatusChanged, &listener, [&seen](MAGENT_STS s) { seen.append(int(s)); },
+            Qt::QueuedConnection);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=30")), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 5, 15000);
+    sink.CloseGate();
+    QTRY_VERIFY(sink.IsHolding());
+    QCOMPARE(agent.Stop(), 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTest::qWait(100);
+    seen.clear();
+
+    const int before = sink.ShownCount();
+    sink.OpenGate();
+    // This thread stays busy: no event of it runs until the new pictures have come.
+    QElapsedTimer busy;
+    busy.start();
+    while (sink.ShownCount() < before + 5 && busy.elapsed() < 10000)
+        QThread::msleep(10);
+    QVERIFY2(sink.ShownCount() >= before + 5,
+             qPrintable(QStringLiteral("%1 new pictures in %2 ms").arg(sink.ShownCount() - before).arg(busy.elapsed())));
+    QTRY_VERIFY(!seen.isEmpty() && seen.last() == MAGENT_PLAYING);
+    QCOMPARE(seen.mid(0, 2), (QList<int>{MAGENT_STOPPED, MAGENT_PLAYING}));
+    QCOMPARE(agent.GetStatus(), int(MAGENT_PLAYING));
+    agent.Stop();
     QTRY_COMPARE(agent.GetStatus(), int(MAGENT_STOPPED));
 }
 

@@ -1,6 +1,7 @@
 #include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/ImgProcess/SlicedConversion.h"
 #include "media/src/VideoDecoderState.h"
 #include "media/src/VideoOutBase.h"
 
@@ -80,7 +81,7 @@ bool FrameExtractorQt::ExtractFrame(OutPicture* picture, const VideoDecoderState
         return false;
     }
     m_Target->linesize[0] = picture->GetStride();
-    sws_scale(m_SwsCtx, frame->data, frame->linesize, 0, frame->height, m_Target->data,
-              m_Target->linesize);
+    // A picture its analysis asked for gets its working picture made on the way.
+    ConvertInSlices(m_SwsCtx, frame, m_Target->data, m_Target->linesize, picture->m_pAverager.get());
     return true;
 }

@@ -64,7 +64,8 @@ void UlvoVideoOutQt::paintEvent(QPaintEvent* event)
         const QImage overlay = m_pView->GetOverlayImage(&revision);
         if (!overlay.isNull()) {
             const QImage& blendable = BlendableOverlay(overlay, revision);
-            painter.drawImage(rect(), blendable, blendable.rect(), Qt::AutoColor);
+            if (!m_bPremultipliedClear)
+                painter.drawImage(rect(), blendable, blendable.rect(), Qt::AutoColor);
         } else {
             m_Premultiplied = QImage();
         }
@@ -82,16 +83,36 @@ const QImage& UlvoVideoOutQt::BlendableOverlay(const QImage& overlay, quint64 re
     // non-premultiplied overlay would be converted span by span on every paint, though
     // it changes far less often than the video repaints. The conversion is the one the
     // blend would make, so the screen shows the same pixels.
-    if (overlay.format() != QImage::Format_ARGB32)
+    if (overlay.format() != QImage::Format_ARGB32) {
+        m_bPremultipliedClear = false;
         return overlay;
+    }
     if (m_Premultiplied.isNull() || revision != m_nPremultipliedRevision || overlay.constBits() != m_pPremultipliedFrom ||
         overlay.size() != m_PremultipliedSize) {
         m_Premultiplied = overlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         m_nPremultipliedRevision = revision;
         m_pPremultipliedFrom = overlay.constBits();
         m_PremultipliedSize = overlay.size();
+        m_bPremultipliedClear = IsAllTransparent(m_Premultiplied);
     }
     return m_Premultiplied;
+}
+
+bool UlvoVideoOutQt::IsAllTransparent(const QImage& premultiplied)
+{
+    // Premultiplied pixels of alpha 0 are all-zero words, and blending those over the
+    // picture changes no pixel: an overlay with nothing drawn on it (an analysis that
+    // shows its boxes on the paint area only) is not blended at every paint.
+    const int width = premultiplied.width();
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(premultiplied.constScanLine(y));
+        quint32 any = 0;
+        for (int x = 0; x < width; ++x)
+            any |= line[x];
+        if (any != 0)
+            return false;
+    }
+    return true;
 }
 
 void UlvoVideoOutQt::DrawImg(QPainter* painter, const VideoPic* picture)

@@ -29,13 +29,16 @@ public:
 
     void DrawImg(QPainter* painter, const VideoPic* picture);
     // The overlay ready to blend: a non-premultiplied one converted to premultiplied
-    // pixels once per overlay and shown part, others as they are.
+    // pixels once per overlay and shown part, others as they are. A converted one found
+    // fully transparent is not blended at all.
     const QImage& BlendableOverlay(const QImage& overlay, quint64 revision);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static bool IsAllTransparent(const QImage& premultiplied);
+
     WidgetView* m_pView;
     SwsContext* m_pScaler = nullptr;
     uint8_t* m_pScaled = nullptr;
@@ -44,4 +47,5 @@ private:
     quint64 m_nPremultipliedRevision = 0;
     const uchar* m_pPremultipliedFrom = nullptr;
     QSize m_PremultipliedSize;
+    bool m_bPremultipliedClear = false;
 };

@@ -1,20 +1,9 @@
 #include "media/common_lib/src/ImgProcess/BackgroundDetection.h"
+#include "media/common_lib/src/ImgProcess/PictureOps.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <algorithm>
 
 namespace {
-uint8_t* PixelOf(VideoPic* picture, int x, int y)
-{
-    return picture->m_pBuffer + static_cast<ptrdiff_t>(y) * picture->m_Stride +
-           static_cast<ptrdiff_t>(x) * picture->m_BytesPerPixel;
-}
-
-const uint8_t* PixelOf(const VideoPic* picture, int x, int y)
-{
-    return picture->m_pBuffer + static_cast<ptrdiff_t>(y) * picture->m_Stride +
-           static_cast<ptrdiff_t>(x) * picture->m_BytesPerPixel;
-}
-
 bool SameFormat(const VideoPic* a, const VideoPic* b)
 {
     return a && b && a->m_pBuffer && b->m_pBuffer && a->m_Width == b->m_Width && a->m_Height == b->m_Height &&
@@ -44,8 +33,8 @@ BackgroundDetection::LearnOutcome BackgroundDetection::LearnStep(const VideoPic*
     if (SameFormat(m_pBackground.get(), work)) {
         for (int y = 0; y < work->m_Height; ++y) {
             for (int x = 0; x < work->m_Width; ++x) {
-                uint8_t* b = PixelOf(m_pBackground.get(), x, y);
-                const uint8_t* w = PixelOf(work, x, y);
+                uint8_t* b = PixelAddress(m_pBackground.get(), x, y);
+                const uint8_t* w = PixelAddress(work, x, y);
                 for (int c = 0; c < 3; ++c)
                     b[c] = static_cast<uint8_t>(std::min(255, b[c] + w[c] / 5));
             }
@@ -61,8 +50,8 @@ void BackgroundDetection::CreepBackground(const VideoPic* work)
         return;
     for (int y = 0; y < work->m_Height; ++y) {
         for (int x = 0; x < work->m_Width; ++x) {
-            uint8_t* b = PixelOf(m_pBackground.get(), x, y);
-            const uint8_t* w = PixelOf(work, x, y);
+            uint8_t* b = PixelAddress(m_pBackground.get(), x, y);
+            const uint8_t* w = PixelAddress(work, x, y);
             for (int c = 0; c < 3; ++c) {
                 if (b[c] > w[c])
                     --b[c];
@@ -82,8 +71,8 @@ void BackgroundDetection::AbsorbBoxes(const VideoPic* work, const QList<QRect>& 
         const QRect inside = box.intersected(QRect(0, 0, work->m_Width, work->m_Height));
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
-                uint8_t* b = PixelOf(m_pBackground.get(), x, y);
-                const uint8_t* w = PixelOf(work, x, y);
+                uint8_t* b = PixelAddress(m_pBackground.get(), x, y);
+                const uint8_t* w = PixelAddress(work, x, y);
                 b[0] = w[0];
                 b[1] = w[1];
                 b[2] = w[2];

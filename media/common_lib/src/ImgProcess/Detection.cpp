@@ -1,4 +1,5 @@
 #include "media/common_lib/src/ImgProcess/Detection.h"
+#include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/ImgProcess/FloodFill.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <algorithm>
@@ -13,83 +14,6 @@ bool CellOf(const RegionMask& mask, int x, int y, int* value)
         return false;
     *value = mask[x][y];
     return true;
-}
-
-// Adds the block's source rows byte by byte into one sum per byte of a row: plain
-// loops over contiguous bytes, which the compiler vectorises. Sum must hold
-// 255 x rows.
-template <typename Sum>
-void SumRows(const uint8_t* first, ptrdiff_t stride, int rows, int bytes, Sum* sums)
-{
-    for (int i = 0; i < bytes; ++i)
-        sums[i] = first[i];
-    for (int by = 1; by < rows; ++by) {
-        const uint8_t* p = first + by * stride;
-        for (int i = 0; i < bytes; ++i)
-            sums[i] = static_cast<Sum>(sums[i] + p[i]);
-    }
-}
-
-// Divides block sums by the block area exactly, as the integer division does: with
-// the multiplier floor(2^32 / area) + 1 the product's top 32 bits are the quotient
-// while sum x area < 2^32, which sums of 8-bit samples meet for areas up to 4096
-// (255 x 4096 x 4096 < 2^32). Larger areas divide.
-class BlockDivider
-{
-public:
-    explicit BlockDivider(int area)
-        : m_nArea(static_cast<uint32_t>(area)), m_bMultiply(area <= kMultiplyLimit),
-          m_nMultiplier((uint64_t(1) << 32) / static_cast<uint32_t>(area) + 1)
-    {
-    }
-    uint8_t operator()(uint32_t sum) const
-    {
-        return static_cast<uint8_t>(m_bMultiply ? (sum * m_nMultiplier) >> 32 : sum / m_nArea);
-    }
-
-private:
-    static constexpr int kMultiplyLimit = 4096;
-    uint32_t m_nArea;
-    bool m_bMultiply;
-    uint64_t m_nMultiplier;
-};
-
-// Adds blocks of scale column sums per channel and writes their averages as one
-// working row of 4-byte pixels; the depth is fixed so the block unrolls.
-template <int Bpp, typename Sum>
-void AverageBlocks(const Sum* sums, int columns, int scale, const BlockDivider& divide, uint8_t* out)
-{
-    for (int x = 0; x < columns; ++x, out += 4) {
-        uint32_t b = 0, g = 0, r = 0;
-        for (int bx = 0; bx < scale; ++bx, sums += Bpp) {
-            b += sums[0];
-            g += sums[1];
-            r += sums[2];
-        }
-        out[0] = divide(b);
-        out[1] = divide(g);
-        out[2] = divide(r);
-    }
-}
-
-// Box-averages the frame into the working picture: the block's rows first, into
-// one sum per source byte, then the block's columns.
-template <typename Sum>
-void DownscaleInto(const VideoPic* frame, int scaleX, int scaleY, VideoPic* work)
-{
-    const int bpp = frame->m_BytesPerPixel;
-    const int bytes = work->m_Width * scaleX * bpp;
-    const BlockDivider divide(scaleX * scaleY);
-    std::vector<Sum> sums(static_cast<size_t>(bytes));
-    for (int y = 0; y < work->m_Height; ++y) {
-        const uint8_t* first = frame->m_pBuffer + static_cast<ptrdiff_t>(y) * scaleY * frame->m_Stride;
-        SumRows(first, frame->m_Stride, scaleY, bytes, sums.data());
-        uint8_t* out = work->m_pBuffer + static_cast<ptrdiff_t>(y) * work->m_Stride;
-        if (bpp == 4)
-            AverageBlocks<4>(sums.data(), work->m_Width, scaleX, divide, out);
-        else
-            AverageBlocks<3>(sums.data(), work->m_Width, scaleX, divide, out);
-    }
 }
 
 int CellValue(const RegionMask& mask, int x, int y)
@@ -196,6 +120,18 @@ void Detection::ClearResult(DetectResult* result)
     result->m_nCrossFlags = 0;
 }
 
+BlockGrid Detection::GetBlockGrid() const
+{
+    BlockGrid grid;
+    grid.frameWidth = m_nFrameWidth;
+    grid.frameHeight = m_nFrameHeight;
+    grid.workWidth = m_nWorkWidth;
+    grid.workHeight = m_nWorkHeight;
+    grid.scaleX = m_nScaleX;
+    grid.scaleY = m_nScaleY;
+    return grid;
+}
+
 VideoPic* Detection::Downscale(const VideoPic* frame) const
 {
     if (!frame || !frame->m_pBuffer || frame->m_Width <= 0 || frame->m_Height <= 0 || frame->m_BytesPerPixel < 3)
@@ -203,21 +139,19 @@ VideoPic* Detection::Downscale(const VideoPic* frame) const
     if (m_nScaleX == 1 && m_nScaleY == 1 && frame->m_Width == m_nWorkWidth && frame->m_Height == m_nWorkHeight)
         return VideoPic::Clone(frame);
     // Blocks must lie inside the frame; a frame of another size than the one the
-    // scales were made for, or of an unknown depth, gives nothing.
-    if ((frame->m_BytesPerPixel != 3 && frame->m_BytesPerPixel != 4) || m_nWorkWidth <= 0 || m_nWorkHeight <= 0 || m_nScaleX <= 0 || m_nScaleY <= 0 ||
-        static_cast<long long>(m_nWorkWidth) * m_nScaleX > frame->m_Width ||
-        static_cast<long long>(m_nWorkHeight) * m_nScaleY > frame->m_Height)
-        return nullptr;
-    auto work = std::make_unique<VideoPic>();
-    if (work->SetFormat(m_nWorkWidth, m_nWorkHeight, 4, true, true) != 0 || !work->m_pBuffer)
-        return nullptr;
-    // 16-bit row sums halve the memory the sums take and double the lanes per
-    // instruction; they hold 257 rows of 8-bit samples.
-    if (m_nScaleY <= 65535 / 255)
-        DownscaleInto<uint16_t>(frame, m_nScaleX, m_nScaleY, work.get());
-    else
-        DownscaleInto<uint32_t>(frame, m_nScaleX, m_nScaleY, work.get());
-    return work.release();
+    // scales were made for, or of an unknown depth, gives nothing (the averager takes
+    // no such grid or depth, and no complete working picture has them).
+    BlockGrid grid = GetBlockGrid();
+    grid.frameWidth = frame->m_Width;
+    grid.frameHeight = frame->m_Height;
+    // The decoder averages the rows of a picture asked for while it converts them, when
+    // they are still in the cache: the same bytes without reading the frame again.
+    const BlockAverager* made = frame->m_pBlockAverages.get();
+    if (made && made->IsComplete() && made->Grid() == grid && made->BytesPerPixel() == frame->m_BytesPerPixel)
+        return VideoPic::Clone(made->Picture());
+    BlockAverager averager(grid, frame->m_BytesPerPixel);
+    averager.AddRows(frame->m_pBuffer, frame->m_Stride, 0, frame->m_Height);
+    return averager.TakePicture();
 }
 
 void Detection::LabelRegionAreas()

@@ -1,4 +1,5 @@
 #pragma once
+#include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/ImgProcess/DetectResult.h"
 #include <QList>
 #include <QRect>
@@ -42,6 +43,8 @@ public:
     int GetDirectionMask() const { return m_nDirectionMask; }
     int GetDwellSeconds() const { return m_nDwellSec; }
     const RegionMask& GetRegion() const { return m_vecRegion; }
+    // The frame size the scales were made for, the working size and the block size.
+    BlockGrid GetBlockGrid() const;
 
     // Change threshold of the box finders by sensitivity: 40, 25, 15 (0 otherwise).
     static int ChangeThreshold(int sensitivity);

@@ -5,6 +5,7 @@
 #include "media/common_lib/src/AnalyticsPaintArea.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
 #include "media/common_lib/src/ImgProcess/BackgroundDetection.h"
+#include "media/common_lib/src/ImgProcess/BlockAverageRequest.h"
 #include "media/common_lib/src/ImgProcess/MotionDetection.h"
 #include "media/common_lib/src/ImgProcess/PictureWatch.h"
 #include "media/common_lib/src/ImgProcess/TallyCounter.h"
@@ -70,18 +71,21 @@ AnalyticsTile* ImgAnalytics::Tile() const
     return m_pContainer ? dynamic_cast<AnalyticsTile*>(m_pContainer.data()) : nullptr;
 }
 
+// The player calls the hook under its hook mutex, and the smart search's analysis then
+// takes m_PlayerMutex; so the player's hook is changed outside m_PlayerMutex, or the two
+// threads could each hold the mutex the other waits for. Players die on the GUI thread,
+// where the hook is changed, so the pointer stays good meanwhile.
 void ImgAnalytics::RemoveHook()
 {
-    QMutexLocker lock(&m_PlayerMutex);
-    if (m_pMediaPlayer && m_pMediaPlayer->GetMediaDataProcess() == this)
-        m_pMediaPlayer->SetMediaDataProcess(nullptr);
+    UlvoMpeg4Player* player = BoundPlayer();
+    if (player && player->GetMediaDataProcess() == this)
+        player->SetMediaDataProcess(nullptr);
 }
 
 void ImgAnalytics::InstallHook()
 {
-    QMutexLocker lock(&m_PlayerMutex);
-    if (m_pMediaPlayer)
-        m_pMediaPlayer->SetMediaDataProcess(this);
+    if (UlvoMpeg4Player* player = BoundPlayer())
+        player->SetMediaDataProcess(this);
 }
 
 void ImgAnalytics::RepaintView()
@@ -425,6 +429,10 @@ void ImgAnalytics::OnPictureShown(VideoPic* picture)
         m_pDetector->ProcessFrame(picture, &m_Result);
         ++m_nResultRevision;
         m_nLastAnalysisMs = now;
+        // The next picture analysed is the first one shown after the interval: its decoder
+        // averages its rows into the working picture while converting them.
+        if (picture->m_pAverageRequest)
+            picture->m_pAverageRequest->Ask(m_pDetector->GetBlockGrid(), now + LIVE_INTERVAL_MS + 1);
     }
 }
 

@@ -199,6 +199,9 @@ private:
         bool operator==(const OverlayInputs& other) const;
     };
     OverlayInputs CurrentOverlayInputs(const VideoView* view, bool analysing);
+    // Whether drawing the overlay picture while analysing reads the detector's result
+    // (tracks, the occlusion frame, the counters) or only the paint area does.
+    bool OverlayDrawsResult() const;
 
     // Drawing steps; a null picture only sets what the paint area shows.
     void DrawResultOn(VideoPic* picture, const DetectResult* result, bool boxes, bool tracks);

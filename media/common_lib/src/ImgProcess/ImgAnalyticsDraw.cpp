@@ -72,11 +72,26 @@ ImgAnalytics::OverlayInputs ImgAnalytics::CurrentOverlayInputs(const VideoView* 
     {
         QMutexLocker lock(&m_ProcessMutex);
         in.hasDetector = m_pDetector != nullptr;
-        in.resultRevision = m_nResultRevision;
+        // A new result changes the picture's pixels only where they are drawn from it; the
+        // boxes of the other types are shown on the paint area, so every analysis would
+        // otherwise hand the view an equal picture anew.
+        in.resultRevision = analysing && OverlayDrawsResult() ? m_nResultRevision : 0;
     }
     QMutexLocker lock(&m_ZoneMutex);
     in.region = m_Zone.GetRegion();
     return in;
+}
+
+bool ImgAnalytics::OverlayDrawsResult() const
+{
+    if (m_nType < 1 || m_nType > 8)
+        return false;
+    const bool boxes = m_nDisplayFlags & SHOW_BOXES;
+    const bool tracks = m_nDisplayFlags & SHOW_TRACKS;
+    const bool counts = (m_nDisplayFlags & SHOW_LINE) && (m_nEditFlags & EDIT_LINE);
+    if (m_nType == 4 || m_nType == 5)
+        return boxes || counts;
+    return tracks || counts;
 }
 
 void ImgAnalytics::Draw()

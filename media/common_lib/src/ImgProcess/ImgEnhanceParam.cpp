@@ -195,6 +195,9 @@ bool ImgEnhanceParam::Apply(VideoPic* picture) const
         return false;
     if (!picture->m_pBuffer || picture->m_BytesPerPixel < 3 || picture->m_Width <= 0 || picture->m_Height <= 0)
         return true;
+    // The decoder's working picture was made from the pixels before the change.
+    if (IsActive())
+        picture->m_pBlockAverages.reset();
     if (m_nBrightness != 0)
         ApplyBrightness(picture, m_nBrightness);
     if (m_nContrast != 0)

@@ -18,6 +18,9 @@ set(ULVO_IMGPROCESS_SOURCES
   ImgProcess/PictureOps.h ImgProcess/PictureOps.cpp
   ImgProcess/ImgEnhanceParam.h ImgProcess/ImgEnhanceParam.cpp
   ImgProcess/DetectResult.h ImgProcess/FloodFill.h
+  ImgProcess/BlockAverages.h ImgProcess/BlockAverages.cpp
+  ImgProcess/BlockAverageRequest.h ImgProcess/BlockAverageRequest.cpp
+  ImgProcess/SlicedConversion.h ImgProcess/SlicedConversion.cpp
   ImgProcess/Detection.h ImgProcess/Detection.cpp
   ImgProcess/MotionDetection.h ImgProcess/MotionDetection.cpp
   ImgProcess/PictureWatch.h ImgProcess/PictureWatch.cpp

@@ -24,12 +24,6 @@ struct BinTables
 };
 const BinTables g_Bins;
 
-const uint8_t* PixelOf(const VideoPic* picture, int x, int y)
-{
-    return picture->m_pBuffer + static_cast<ptrdiff_t>(y) * picture->m_Stride +
-           static_cast<ptrdiff_t>(x) * picture->m_BytesPerPixel;
-}
-
 bool SameSize(const VideoPic* picture, int width, int height)
 {
     return picture && picture->m_pBuffer && picture->m_Width == width && picture->m_Height == height;
@@ -64,9 +58,9 @@ void HistogramBackground::Build(const std::deque<std::unique_ptr<VideoPic>>& pic
             continue;
         for (int y = 0; y < m_nHeight; ++y) {
             for (int x = 0; x < m_nWidth; ++x) {
-                const uint8_t* p = PixelOf(picture.get(), x, y);
+                const uint8_t* p = PixelAddress(picture.get(), x, y);
                 for (int c = 0; c < 3; ++c) {
-                    int* counts = &m_Counts[static_cast<size_t>(Index(c, x, y)) * kBins];
+                    Count* counts = &m_Counts[static_cast<size_t>(Index(c, x, y)) * kBins];
                     ++counts[g_Bins.primary[p[c]]];
                     if (g_Bins.secondary[p[c]] >= 0)
                         ++counts[g_Bins.secondary[p[c]]];
@@ -77,7 +71,7 @@ void HistogramBackground::Build(const std::deque<std::unique_ptr<VideoPic>>& pic
     for (int c = 0; c < 3; ++c) {
         for (int y = 0; y < m_nHeight; ++y) {
             for (int x = 0; x < m_nWidth; ++x) {
-                const int* counts = &m_Counts[static_cast<size_t>(Index(c, x, y)) * kBins];
+                const Count* counts = &m_Counts[static_cast<size_t>(Index(c, x, y)) * kBins];
                 int best = 0;
                 for (int k = 1; k < kBins; ++k) {
                     if (counts[k] > counts[best])
@@ -96,11 +90,11 @@ void HistogramBackground::Update(const VideoPic* oldest, const VideoPic* newest)
         return;
     for (int y = 0; y < m_nHeight; ++y) {
         for (int x = 0; x < m_nWidth; ++x) {
-            const uint8_t* out = PixelOf(oldest, x, y);
-            const uint8_t* in = PixelOf(newest, x, y);
+            const uint8_t* out = PixelAddress(oldest, x, y);
+            const uint8_t* in = PixelAddress(newest, x, y);
             for (int c = 0; c < 3; ++c) {
                 const int cell = Index(c, x, y);
-                int* counts = &m_Counts[static_cast<size_t>(cell) * kBins];
+                Count* counts = &m_Counts[static_cast<size_t>(cell) * kBins];
                 int mode = m_ModeBin[cell];
                 // Take the oldest value away.
                 const int oldPrimary = g_Bins.primary[out[c]];
@@ -241,8 +235,8 @@ void MotionDetection::FindMotionBoxes(const VideoPic* current, const VideoPic* e
         return;
     const int tolerance = ChangeThreshold(m_nSensitivity);
     auto colourChange = [&](int x, int y, int minLimit, int spreadLimit) {
-        const uint8_t* a = PixelOf(current, x, y);
-        const uint8_t* b = PixelOf(background, x, y);
+        const uint8_t* a = PixelAddress(current, x, y);
+        const uint8_t* b = PixelAddress(background, x, y);
         const int d0 = std::abs(a[0] - b[0]);
         const int d1 = std::abs(a[1] - b[1]);
         const int d2 = std::abs(a[2] - b[2]);
@@ -257,7 +251,7 @@ void MotionDetection::FindMotionBoxes(const VideoPic* current, const VideoPic* e
                 continue;
             if (colourChange(x, y, 30, tolerance))
                 changed[static_cast<size_t>(y) * w + x] = 1;
-            else if (std::abs(PixelOf(edges, x, y)[0] - PixelOf(edgeBackground, x, y)[0]) > 3 * tolerance)
+            else if (std::abs(PixelAddress(edges, x, y)[0] - PixelAddress(edgeBackground, x, y)[0]) > 3 * tolerance)
                 changed[static_cast<size_t>(y) * w + x] = 2;
         }
     }

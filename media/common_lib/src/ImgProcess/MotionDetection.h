@@ -1,5 +1,6 @@
 #pragma once
 #include "media/common_lib/src/ImgProcess/Detection.h"
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -23,7 +24,11 @@ private:
     std::unique_ptr<VideoPic> m_pPicture;
     int m_nWidth;
     int m_nHeight;
-    std::vector<int> m_Counts;
+    // A bin counts at most one per picture of the history (9): 16 bits hold it, and the
+    // counts, read right after the frame has streamed through the caches, take half
+    // the cache lines.
+    using Count = int16_t;
+    std::vector<Count> m_Counts;
     std::vector<int> m_ModeBin;
     std::vector<int> m_ModeCount;
 };

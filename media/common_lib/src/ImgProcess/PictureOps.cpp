@@ -55,6 +55,7 @@ bool VideoPic::CopyFrom(VideoPic* target, const VideoPic* source)
         !target->m_pBuffer)
         return false;
     CopyRows(target, source);
+    target->m_pBlockAverages.reset();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "media/common_lib/src/VideoPic.h"
+#include <cstddef>
 #include <cstdint>
-
-class VideoPic;
 
 // Pixel operations shared by the analytics detectors, the overlay and the fisheye
 // view. Bytes 0, 1, 2 of a pixel are blue, green, red; every picture is stepped with
@@ -26,3 +26,16 @@ bool ExtractGreyPlane(const VideoPic* source, VideoPic* target, int width, int h
 // A straight line of the given thickness across its minor axis; the end point itself
 // is not drawn, nor are pixels outside the picture. Byte 3 becomes 255.
 void DrawThickLine(VideoPic* picture, int x0, int y0, int x1, int y1, const uint8_t colour[3], int thickness);
+
+// The first byte of pixel (x, y), stepped with the picture's stride and depth; no checks.
+inline uint8_t* PixelAddress(VideoPic* picture, int x, int y)
+{
+    return picture->m_pBuffer + static_cast<ptrdiff_t>(y) * picture->m_Stride +
+           static_cast<ptrdiff_t>(x) * picture->m_BytesPerPixel;
+}
+
+inline const uint8_t* PixelAddress(const VideoPic* picture, int x, int y)
+{
+    return picture->m_pBuffer + static_cast<ptrdiff_t>(y) * picture->m_Stride +
+           static_cast<ptrdiff_t>(x) * picture->m_BytesPerPixel;
+}

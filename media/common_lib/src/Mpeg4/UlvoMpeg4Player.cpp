@@ -10,6 +10,7 @@
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/src/MediaAgent.h"
+#include "media/src/MediaUtils.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaMethod>
@@ -137,6 +138,8 @@ bool UlvoMpeg4Player::Init(QWidget* parent, const QRect& displayRect, const QStr
     PLAYER_LOG(LOG_DEBUG, "Initial mpeg4 player.");
     if (!parent)
         return false;
+    // Attached from the start and again after a Free, which detaches it.
+    m_pAgent->SetPicCtrl(&m_PicCtrl);
     m_pParent = parent;
     m_MediaInfo = info;
     m_rectShow = QRect(0, 0, displayRect.width(), displayRect.height());
@@ -287,6 +290,11 @@ bool UlvoMpeg4Player::Free()
         PLAYER_LOG(LOG_NOTICE, "Please call stop before freeing player.");
         Stop();
     }
+    // A stopped pipeline is released on a worker thread, and its decoder and output may
+    // still be filling or showing a picture: detaching returns once no call reaches the
+    // player and no picture is lent, so neither the view nor the pixels go under them.
+    // Init attaches it again.
+    m_pAgent->SetPicCtrl(nullptr);
     delete m_pPlainWidget;
     m_pPlainWidget = nullptr;
     if (m_pVideoView)
@@ -653,6 +661,12 @@ int UlvoMpeg4Player::DoPicLock(uint8_t** data, int* stride, int width, int heigh
     }
     *data = q->m_pBuffer;
     *stride = q->m_Stride;
+    q->m_LockedMs = GetCurrentMSecs();
+    // Only pictures the CPU shows reach the analysis.
+    q->m_pBlockAverages =
+        createImage ? m_AverageRequest.MakeFor(width, height, q->m_BytesPerPixel, q->m_LockedMs) : nullptr;
+    m_PicCtrl.SetLockedAverager(q->m_pBlockAverages);
+    q->m_pAverageRequest = &m_AverageRequest;
     q->m_FrameRate = ratioX;
     q->m_SecondTiming = ratioY;
     q->m_TimeStamp = timeMs;
@@ -681,6 +695,7 @@ int UlvoMpeg4Player::DoPicDisplay(bool show)
         return PIC_OK;
     VideoPic* r = m_pShowImgList.takeFirst();
     if (show) {
+        m_AverageRequest.NoteShown(r->m_LockedMs, GetCurrentMSecs());
         if (m_State != 0) {
             int visible = 1;
             {

@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
+#include "media/common_lib/src/ImgProcess/BlockAverageRequest.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/PicCtrlIF.h"
 #include <QList>
@@ -86,6 +87,8 @@ public:
     // Pictures the decoder has filled and handed to the output since the player was made,
     // whether the output then showed them or dropped them as late.
     long long GetDecodedPictureCount() const { return m_DecodedPictures.load(std::memory_order_relaxed); }
+    // Where the analysis of this player's pictures asks the decoder for working pictures.
+    BlockAverageRequest& GetBlockAverageRequest() { return m_AverageRequest; }
 
     bool ConnectAgentStopSignal(QObject* receiver, const char* slot, Qt::ConnectionType type);
     bool ConnectStatusChangeSignal(QObject* receiver, const char* slot, Qt::ConnectionType type);
@@ -117,6 +120,7 @@ private:
     bool m_bClearViewOnStop = true;
     QMutex m_PicMutex;
     std::atomic<long long> m_DecodedPictures{0};
+    BlockAverageRequest m_AverageRequest;
     QRecursiveMutex m_ApiMutex;
     QWidget* m_pPlainWidget = nullptr;
     QPointer<VideoView> m_pVideoView;

@@ -1,6 +1,8 @@
 // The players: digital-zoom arithmetic, rate and pause controls, the player count, the
 // asynchronous stop, and a player playing the test server's live stream into a view.
 #include "UlvoTestServer.h"
+#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
@@ -9,12 +11,16 @@
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/src/MediaAgent.h"
+#include "media/src/VideoOutBase.h"
 #include <QLabel>
 #include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtTest>
 #include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -52,6 +58,46 @@ struct ZoomPlayer
         player.SetVideoSize(w, h);
     }
 };
+
+// The software extractor, except that once armed it holds the picture it has just filled
+// (still locked) until released, then writes all of it again: a decoder that is slow to
+// finish its picture while the player is freed.
+struct HeldPicture
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool armed = false;
+    bool holding = false;
+    bool released = false;
+};
+std::atomic<HeldPicture*> g_pHeld{nullptr};
+
+class HoldingExtractor : public FrameExtractorQt
+{
+public:
+    bool ExtractFrame(OutPicture* picture, const VideoDecoderState& state) override
+    {
+        if (!FrameExtractorQt::ExtractFrame(picture, state))
+            return false;
+        HeldPicture* held = g_pHeld;
+        if (!held)
+            return true;
+        std::unique_lock<std::mutex> lock(held->mutex);
+        if (!held->armed)
+            return true;
+        held->armed = false;
+        held->holding = true;
+        held->changed.notify_all();
+        held->changed.wait(lock, [held] { return held->released; });
+        std::memset(picture->GetPixelBuffer(), 0x40, static_cast<size_t>(picture->GetStride()) * picture->m_Height);
+        return true;
+    }
+};
+
+FrameExtractorBase* MakeHoldingExtractor(int)
+{
+    return new HoldingExtractor;
+}
 } // namespace
 
 class TestPlayer : public QObject
@@ -73,6 +119,7 @@ private slots:
     void micFailureShowsOneBox();
     void stopAndDeleteNeverBlocks();
     void freeOffMainThreadRefused();
+    void freeWaitsForThePictureBeingFilled();
 
 private:
     QString LiveUrl() const { return m_Server.BaseUrl() + QStringLiteral("/media/live?file=clip_h264.h264&fps=30"); }
@@ -299,6 +346,57 @@ void TestPlayer::freeOffMainThreadRefused()
     other.join();
     QVERIFY(!freed);
     QVERIFY(player.Free());
+}
+
+void TestPlayer::freeWaitsForThePictureBeingFilled()
+{
+    HeldPicture held;
+    g_pHeld = &held;
+    SetFrameExtractorFactory(&MakeHoldingExtractor);
+    QWidget tile;
+    tile.resize(128, 96);
+    MediaInfo info;
+    info.CamId = 8;
+    info.strCamPath = LiveUrl();
+    UlvoMpeg4Player player;
+    QVERIFY(player.Init(&tile, QRect(0, 0, 128, 96), QString(), info, 0, nullptr, 1, nullptr, true));
+    {
+        std::lock_guard<std::mutex> lock(held.mutex);
+        held.armed = true;
+    }
+    QCOMPARE(player.Play(), 1);
+    bool holding = false;
+    {
+        std::unique_lock<std::mutex> lock(held.mutex);
+        holding = held.changed.wait_for(lock, std::chrono::seconds(15), [&] { return held.holding; });
+    }
+    // The stop releases the pipeline on a worker thread while its decoder still fills
+    // the held picture; the free must not give that picture's pixels back under it.
+    QVERIFY(player.Stop());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::lock_guard<std::mutex> lock(held.mutex);
+        held.released = true;
+        held.changed.notify_all();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    const bool freed = player.Free();
+    const qint64 ms = waited.elapsed();
+    releaser.join();
+    InstallFrameExtractorFactory();
+    g_pHeld = nullptr;
+    QVERIFY(holding);
+    QVERIFY(freed);
+    QVERIFY2(ms >= 250, qPrintable(QString::number(ms)));
+    // Freed and attached again by Init, the player plays once more.
+    QVERIFY(player.Init(&tile, QRect(0, 0, 128, 96), QString(), info, 0, nullptr, 1, nullptr, true));
+    CountingHook hook;
+    player.SetMediaDataProcess(&hook);
+    QCOMPARE(player.Play(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(hook.seen >= 3, 15000);
+    player.SetMediaDataProcess(nullptr);
+    QVERIFY(player.Stop());
 }
 
 QObject* NewTestPlayer()

@@ -98,6 +98,7 @@ private slots:
     void overlayBlendsAsUnpremultiplied_data();
     void overlayBlendsAsUnpremultiplied();
     void overlayHandedOverAgainIsRepainted();
+    void clearOverlayLeavesThePicture();
     void invalidGeometryBecomesEmpty();
     void missingRenderPageKeepsPage();
     void hiddenViewKeepsNoPicture();
@@ -360,6 +361,37 @@ void TestVideoView::overlayHandedOverAgainIsRepainted()
     FillOverlay(o, qRgba(0, 255, 255, 255));
     f.view->SetOverlayPicture(o, false);
     QCOMPARE(f.Grab().pixel(58, 24), qRgb(0, 255, 255));
+    f.view->SetOverlayPicture(nullptr, false);
+    p->Release();
+    delete o;
+}
+
+// An overlay with nothing drawn on it (alpha 0 everywhere, whatever its colour bytes)
+// leaves the picture as it is; the same picture object drawn on afterwards shows, down
+// to its last pixel.
+void TestVideoView::clearOverlayLeavesThePicture()
+{
+    ViewFixture f(QSize(64, 48));
+    f.view->SetViewRect(QRect(0, 0, 64, 48));
+    VideoPic* p = f.Picture(64, 48);
+    f.view->ShowPicture(p);
+    const QImage picture = f.Grab();
+    VideoPic* o = RandomOverlay(QSize(64, 48), 7);
+    FillOverlay(o, qRgba(0, 255, 0, 0));
+    f.view->SetOverlayPicture(o, false);
+    QCOMPARE(f.Grab(), picture);
+    // Drawn on while the view still holds it: only the last pixel.
+    o->AddRef();
+    reinterpret_cast<QRgb*>(o->m_pBuffer + static_cast<ptrdiff_t>(47) * o->m_Stride)[63] = qRgba(255, 0, 255, 255);
+    f.view->SetOverlayPicture(o, false);
+    QImage expected = picture;
+    expected.setPixel(63, 47, qRgb(255, 0, 255));
+    QCOMPARE(f.Grab(), expected);
+    // Cleared again.
+    o->AddRef();
+    FillOverlay(o, qRgba(255, 255, 255, 0));
+    f.view->SetOverlayPicture(o, false);
+    QCOMPARE(f.Grab(), picture);
     f.view->SetOverlayPicture(nullptr, false);
     p->Release();
     delete o;

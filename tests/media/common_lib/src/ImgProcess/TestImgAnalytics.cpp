@@ -10,8 +10,10 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsOverlay.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
+#include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/ImgProcess/Detection.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/ImgProcess/MotionDetection.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/common_lib/src/VideoPic.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -31,6 +34,8 @@ struct Probe
     std::atomic<int> runs{0};
     std::atomic<int> resets{0};
     std::atomic<bool> alarm{false};
+    // The type that gets the scripted detector.
+    int scriptedType = 1;
     QMutex mutex;
     QStringList trace;
     void Note(const QString& step)
@@ -55,8 +60,15 @@ public:
         ++m_pProbe->runs;
         m_pProbe->Note(QStringLiteral("P"));
         result->m_listAlarmRects.clear();
-        if (m_pProbe->alarm)
+        result->m_listTracks.clear();
+        if (m_pProbe->alarm) {
             result->m_listAlarmRects << QRect(2, 2, 8, 8);
+            // A track whose end moves with every run.
+            TrackPath track;
+            track.m_Colour[0] = 255;
+            track.m_listPoints << QPoint(10, 10) << QPoint(200, 20 + 30 * m_pProbe->runs);
+            result->m_listTracks << track;
+        }
         return true;
     }
 
@@ -64,7 +76,54 @@ private:
     Probe* m_pProbe;
 };
 
-// Motion (type 1) gets the scripted detector; the other types their own.
+// What the checking detectors saw, over every detector the controller made.
+struct AverageChecks
+{
+    std::atomic<int> runs{0};
+    std::atomic<int> handed{0};
+    std::atomic<int> mismatched{0};
+};
+
+// Motion detection that checks, for every picture it analyses, the working picture the
+// decoder handed over with it against one made from the picture's own pixels.
+class AverageCheckingMotion : public MotionDetection
+{
+public:
+    explicit AverageCheckingMotion(AverageChecks* checks) : m_pChecks(checks) {}
+    bool ProcessFrame(VideoPic* frame, DetectResult* result) override
+    {
+        ++m_pChecks->runs;
+        const BlockAverager* made = frame ? frame->m_pBlockAverages.get() : nullptr;
+        if (made && made->IsComplete()) {
+            ++m_pChecks->handed;
+            BlockAverager own(made->Grid(), frame->m_BytesPerPixel);
+            own.AddRows(frame->m_pBuffer, frame->m_Stride, 0, frame->m_Height);
+            const VideoPic* a = made->Picture();
+            const VideoPic* b = own.Picture();
+            if (!b || a->m_BufferSize != b->m_BufferSize || std::memcmp(a->m_pBuffer, b->m_pBuffer, a->m_BufferSize) != 0)
+                ++m_pChecks->mismatched;
+        }
+        return MotionDetection::ProcessFrame(frame, result);
+    }
+
+private:
+    AverageChecks* m_pChecks;
+};
+
+class AverageCheckingAnalytics : public ImgAnalytics
+{
+public:
+    AverageChecks checks;
+
+protected:
+    Detection* CreateDetector(int type) override
+    {
+        return type == 1 ? new AverageCheckingMotion(&checks) : ImgAnalytics::CreateDetector(type);
+    }
+};
+
+// Motion (type 1, or the probe's scripted type) gets the scripted detector; the other
+// types their own.
 class ProbedAnalytics : public ImgAnalytics
 {
 public:
@@ -79,7 +138,7 @@ public:
 protected:
     Detection* CreateDetector(int type) override
     {
-        return type == 1 ? new ScriptedDetector(m_pProbe) : ImgAnalytics::CreateDetector(type);
+        return type == m_pProbe->scriptedType ? new ScriptedDetector(m_pProbe) : ImgAnalytics::CreateDetector(type);
     }
 
 private:
@@ -188,15 +247,15 @@ QMouseEvent Mouse(QEvent::Type type, QPoint at)
 }
 
 // A 160 x 120 clip at 25 pictures a second: a white square crossing a black picture.
-bool MakeMovingSquareClip(const QString& path)
+bool MakeMovingSquareClip(const QString& path, const QSize& size = QSize(160, 120))
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("color=c=black:s=160x120:r=25"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("color=c=black:s=%1x%2:r=25").arg(size.width()).arg(size.height()),
                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                   QStringLiteral("color=c=white:s=24x24:r=25"), QStringLiteral("-filter_complex"),
-                  QStringLiteral("[0][1]overlay=x='mod(n*7,136)':y=48"), QStringLiteral("-frames:v"),
+                  QStringLiteral("[0][1]overlay=x='mod(n*7,%1)':y=48").arg(size.width() - 24), QStringLiteral("-frames:v"),
                   QStringLiteral("50"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
                   QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-bf"), QStringLiteral("0"),
                   QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-x264-params"),
@@ -217,6 +276,7 @@ private slots:
     void NoDetectorIgnoresPictures();
     void LivePacing();
     void LiveMotionRaisesAlert();
+    void LiveAnalysisTakesTheDecodersAverages();
     void SmartSearchStep_data();
     void SmartSearchStep();
     void NewEventResetsFirst();
@@ -233,6 +293,8 @@ private slots:
     void OverlayHandedToView();
     void OverlayKeptUntilItsInputsChange_data();
     void OverlayKeptUntilItsInputsChange();
+    void OverlayFollowsTheResultItShows_data();
+    void OverlayFollowsTheResultItShows();
     void LineHandleDrags();
     void DoubleClickFlipsLine();
     void QuadrilateralMask();
@@ -246,6 +308,9 @@ private:
     }
     QTemporaryDir m_Clips;
     bool m_HaveClip = false;
+    // Blocks of 3 x 3 pixels for the working picture; slices of the conversion end
+    // inside a block row.
+    bool m_HaveLargeClip = false;
     UlvoTestServer m_Server;
 };
 
@@ -253,6 +318,7 @@ void TestImgAnalytics::initTestCase()
 {
     QVERIFY(m_Clips.isValid());
     m_HaveClip = MakeMovingSquareClip(m_Clips.filePath(QStringLiteral("moving_square.h264")));
+    m_HaveLargeClip = MakeMovingSquareClip(m_Clips.filePath(QStringLiteral("moving_square_large.h264")), QSize(962, 726));
     qputenv("ULVO_MEDIA_DIRS", m_Clips.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
 }
@@ -371,6 +437,37 @@ void TestImgAnalytics::LiveMotionRaisesAlert()
     QVERIFY(!analytics.GetResult().m_listAlarmRects.isEmpty() || alerts.count() > 0);
     player.SetMediaDataProcess(nullptr);
     player.Stop();
+}
+
+void TestImgAnalytics::LiveAnalysisTakesTheDecodersAverages()
+{
+    if (!m_HaveLargeClip)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clip");
+    TestTile tile;
+    tile.resize(VIEW_SIZE);
+    tile.show();
+    MediaInfo info;
+    info.CamId = 6;
+    info.strCamPath = m_Server.BaseUrl() + QStringLiteral("/media/live?file=moving_square_large.h264&fps=25&audio=0");
+    UlvoMpeg4Player player;
+    QVERIFY(player.Init(&tile, QRect(QPoint(0, 0), VIEW_SIZE), QString(), info, 0, nullptr, 1, nullptr, true));
+    AverageCheckingAnalytics analytics;
+    tile.player = &player;
+    tile.analytics = &analytics;
+    QVERIFY(analytics.Init(&tile, ImgAnalytics::USAGE_LIVE));
+    QVERIFY(analytics.SetAnalyticsType(1));
+    QVERIFY(tile.StartAnalytics());
+    QCOMPARE(player.Play(), 1);
+    AverageChecks* motion = &analytics.checks;
+    QTRY_VERIFY_WITH_TIMEOUT(motion->runs >= 12, 20000);
+    player.SetMediaDataProcess(nullptr);
+    player.Stop();
+    // After the first analysis asked for them, the pictures analysed come with the
+    // decoder's working picture (a late picture now and then does not), made from the
+    // very pixels analysed.
+    QCOMPARE(motion->mismatched.load(), 0);
+    QVERIFY2(motion->handed >= motion->runs / 2,
+             qPrintable(QStringLiteral("%1 of %2 analyses").arg(motion->handed).arg(motion->runs)));
 }
 
 void TestImgAnalytics::SmartSearchStep_data()
@@ -744,6 +841,67 @@ void TestImgAnalytics::OverlayKeptUntilItsInputsChange()
     b.view()->SetOverlayPicture(nullptr, false);
     b.analytics.Draw();
     QCOMPARE(b.view()->GetOverlayImage().copy(), kept);
+    b.view()->ClearCurrent();
+}
+
+void TestImgAnalytics::OverlayFollowsTheResultItShows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("alarmAfter");
+    QTest::addColumn<bool>("redrawn");
+    const int boxes = ImgAnalytics::SHOW_BOXES;
+    const int tracks = ImgAnalytics::SHOW_TRACKS;
+    QTest::newRow("motion boxes on the paint area") << 1 << boxes << true << false;
+    QTest::newRow("motion boxes, the alarm over") << 1 << boxes << false << false;
+    QTest::newRow("motion tracks in the picture") << 1 << (boxes | tracks) << true << true;
+    QTest::newRow("motion tracks, the alarm over") << 1 << tracks << false << true;
+    QTest::newRow("occlusion frame, the alarm over") << 4 << boxes << false << true;
+    QTest::newRow("occlusion without its frame") << 4 << tracks << false << false;
+}
+
+// While analysing, a new result hands the view a new overlay only when the overlay's
+// pixels are drawn from it; whichever way, the view shows what a fresh drawing gives.
+void TestImgAnalytics::OverlayFollowsTheResultItShows()
+{
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QFETCH(bool, alarmAfter);
+    QFETCH(bool, redrawn);
+    VideoPic shown; // outlives the view that shows it
+    Bench b(ImgAnalytics::USAGE_SETTINGS, type);
+    QVERIFY(b.ok);
+    b.probe.scriptedType = type;
+    QVERIFY(b.analytics.SetAnalyticsType(type));
+    b.analytics.UpdateVideoSize(QSize(320, 240));
+    b.analytics.SetRegionString(QString(1200, QLatin1Char('1')));
+    b.analytics.SetMode(mode);
+    SyntheticPictures::DrawFlat(&shown, 320, 240, Qt::black);
+    b.view()->ShowPicture(&shown);
+    b.view()->SetShowRect(QRect(QPoint(0, 0), VIEW_SIZE));
+    QVERIFY(b.analytics.Start());
+    b.probe.alarm = true;
+    b.Feed(1);
+    QCOMPARE(b.probe.runs.load(), 1);
+    b.analytics.Draw();
+    const QImage first = b.view()->GetOverlayImage().copy();
+    const uchar* firstBits = b.view()->GetOverlayImage().constBits();
+    QVERIFY(!first.isNull());
+
+    b.probe.alarm = alarmAfter;
+    QTest::qWait(ImgAnalytics::LIVE_INTERVAL_MS + 20);
+    b.Feed(1);
+    QCOMPARE(b.probe.runs.load(), 2);
+    b.analytics.Draw();
+    const QImage after = b.view()->GetOverlayImage().copy();
+    QCOMPARE(b.view()->GetOverlayImage().constBits() != firstBits, redrawn);
+    if (!redrawn)
+        QCOMPARE(after, first);
+    // A fresh drawing of the same result gives the same pixels.
+    b.view()->SetOverlayPicture(nullptr, false);
+    b.analytics.Draw();
+    QCOMPARE(b.view()->GetOverlayImage().copy(), after);
+    b.analytics.Stop();
     b.view()->ClearCurrent();
 }
 

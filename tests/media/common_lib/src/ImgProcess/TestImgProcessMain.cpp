@@ -13,6 +13,7 @@ int RunTrackingTests(int argc, char** argv);
 int RunLineCrossingTests(int argc, char** argv);
 int RunAnalyticsZoneTests(int argc, char** argv);
 int RunImgAnalyticsTests(int argc, char** argv);
+int RunBlockAveragesTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
     failed += RunLineCrossingTests(argc, argv);
     failed += RunAnalyticsZoneTests(argc, argv);
     failed += RunImgAnalyticsTests(argc, argv);
+    failed += RunBlockAveragesTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
