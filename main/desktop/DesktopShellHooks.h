@@ -42,6 +42,9 @@ struct DesktopShellHooks
     std::function<void()> reinitPools;
     // The task bar's full-screen button is switched off after a logout.
     std::function<void()> resetTaskBar;
+    // Once the main window is hidden after a logout: the desktop lets go of the session's
+    // wallpaper pictures.
+    std::function<void()> releaseWallpaper;
     // Full screen on and off: the cursor hiding of the idle tasks.
     std::function<void(bool blOn)> fullScreenChanged;
     // At login, the download records that are neither finished nor failed are paused.

@@ -144,7 +144,9 @@ ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.markUnfinishedDownloads",
                    [] { return IsShellHookSet(&DesktopShellHooks::markUnfinishedDownloads); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.openHelp",
                    [] { return IsShellHookSet(&DesktopShellHooks::openHelp); });
-ULVO_HOOK_SET_SIZE(DesktopShellHooks, 15);
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.releaseWallpaper",
+                   [] { return IsShellHookSet(&DesktopShellHooks::releaseWallpaper); });
+ULVO_HOOK_SET_SIZE(DesktopShellHooks, 16);
 
 void MainDialog::InitDesktop()
 {
@@ -270,6 +272,7 @@ void MainDialog::InstallShellHooks()
     hooks.preparePools = [winMgr] { winMgr->PreallocatePlayerWindows(); };
     hooks.reinitPools = [winMgr] { winMgr->ReinitPreloadedApps(); };
     hooks.showStandaloneApp = [this, winMgr] { winMgr->SetupStandaloneLayout(GetLaunchParamJson()); };
+    hooks.releaseWallpaper = [winMgr] { winMgr->ReleaseWallpaper(); };
     m_hooks = hooks;
 }
 

@@ -22,6 +22,7 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/DownloadRecords.h"
+#include "main/desktop/FreedMemory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
 
@@ -55,6 +57,8 @@ constexpr int kSignalCloseBudgetMs = 2500;
 // The logout is still given this long to leave, even once the budget is spent: a request
 // the program's end cuts off before it is written never reaches the server.
 constexpr int kLogoutLeaveMs = 700;
+// Long enough for the session's players to have stopped and their windows to be deleted.
+constexpr int kReleaseMemoryAfterLogoutMs = 5000;
 
 // Returns the request id.
 int SendLogoutUrl()
@@ -224,6 +228,9 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
         if (m_hooks.resetTaskBar)
             m_hooks.resetTaskBar();
         hide();
+        // Only now: until the window is hidden its desktop still shows the wallpaper.
+        if (m_hooks.releaseWallpaper)
+            m_hooks.releaseWallpaper();
         login->Reset();
     }
     m_loggedIn = false;
@@ -233,6 +240,14 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     GlobalStore::ClearAll();
     CMSInfo::Instance()->Clear();
     UpdateWindowTitle();
+    // The session's players and windows end on their own threads and in later events:
+    // once they have, what they freed goes back to the system while the login window waits.
+    if (loggedIn && blShowLoginWindow) {
+        QTimer::singleShot(kReleaseMemoryAfterLogoutMs, this, [this] {
+            if (!m_loggedIn)
+                ReleaseFreedMemory();
+        });
+    }
     return true;
 }
 

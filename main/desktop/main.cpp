@@ -1,7 +1,9 @@
+#include "main/desktop/FreedMemory.h"
 #include "main/desktop/TarnClient.h"
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksOutOfTheArenas();
     TarnClient client;
     return client.Exec(argc, argv);
 }

@@ -514,6 +514,11 @@ void LiveviewWidget::Deactivate()
         if (view->GetPlayer())
             view->ReleasePlayer();
         view->SetCamConnReady(false);
+        // The tile's volume follows its camera's status only while it plays: kept, it would
+        // hold that camera's status stream open in a pooled window through a logout. The
+        // next start of the tile subscribes again.
+        if (UlvoOsdPanelContainer* tile = view->GetOsdContainer())
+            tile->ReleaseVolumeCamStatus();
         if (PtzActionHelper* helper = FindPtzHelper(view))
             helper->StopRunningPatrol();
     }

@@ -65,6 +65,7 @@ public:
     void RemoveShortcutWidget(QWidget* widget);
     void SaveShortcuts();
     void SetWallpaperImage(const QImage& image);
+    const QImage& GetWallpaperImage() const { return m_wallpaper; }
     void SetShowLogo(bool show);
     void SetBadgeAlert(int appType, bool alert);
     void SetBadgeNum(int appType, int count);

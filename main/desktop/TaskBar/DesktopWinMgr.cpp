@@ -1379,6 +1379,15 @@ void DesktopWinMgr::PrepareClose(bool saveWinState)
 
 // ---- Wallpaper ----
 
+void DesktopWinMgr::ReleaseWallpaper()
+{
+    m_blWallpaperSet = false;
+    m_wallpaper = QImage();
+    m_pDesktop->SetWallpaperImage(QImage());
+    if (m_pTaskBar)
+        m_pTaskBar->SetBackgroundImage(QImage());
+}
+
 void DesktopWinMgr::SlotSetWallpaper(bool blCustomColor, bool blCustomWallpaper, QString strBgColor,
                                      DESKTOP_WALLPAPER_POS WallpaperPos, QImage ImgWallpaper)
 {

@@ -136,6 +136,10 @@ public:
     UlvoAppWindow* GetStandaloneWin() const;
     void LoadPinnedIcons();
     void PrepareClose(bool saveWinState);
+    // Drops the pictures painted from the ended session's wallpaper (the desktop's, the task
+    // bar's strip and the chosen image), once the main window is hidden after a logout:
+    // the login window shows none of them and the next login paints them from its settings.
+    void ReleaseWallpaper();
     // The wallpaper behind the task bar and the desktop, painted again for the new size
     // of the desktop area.
     void ResizeDesktop(const QSize& size);

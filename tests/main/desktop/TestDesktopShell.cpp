@@ -28,6 +28,8 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include "main/desktop/TerminationSignals.h"
 #include "media/common_lib/src/Utilities.h"
 
@@ -185,6 +187,9 @@ private slots:
         QVERIFY(dialog->GetLoginWindow()->isVisible());
         QVERIFY(!winMgr->IsDesktopInitialized());
         QVERIFY(!winMgr->IsWallpaperSet());
+        // The login window shows none of the session's wallpaper pictures: they are let go.
+        QVERIFY(winMgr->GetDesktop()->GetWallpaperImage().isNull());
+        QVERIFY(bar->GetBackgroundImage().isNull());
         QVERIFY(bar->GetAppButtons().isEmpty());
         QVERIFY(!bar->GetPinnedIcon(PW_LIVEVIEW));
         QVERIFY(winMgr->GetAppWindows().isEmpty());
@@ -197,6 +202,8 @@ private slots:
         QVERIFY(LogIn(dialog, Server));
         QCOMPARE(winMgr->GetAppWindows().size(), 3);
         QCOMPARE(bar->GetAppButtons().size(), buttons);
+        // The next login paints the task bar's strip again from its own settings.
+        QTRY_VERIFY(!bar->GetBackgroundImage().isNull());
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();
         QVERIFY(dialog.isNull());
@@ -230,11 +237,21 @@ private slots:
         QPointer<MainDialog> dialog = MakeMainDialog();
         QVERIFY(LogIn(dialog, Server));
         const int savesBefore = Server.Requests(kSettingsApi, QStringLiteral("Save")).size();
-        dialog->GetWinMgr()->GetUserSettingMgr()->SetRememberWindowState(
-            !dialog->GetWinMgr()->GetUserSettingMgr()->IsRememberWindowState());
+        const bool remember = !dialog->GetWinMgr()->GetUserSettingMgr()->IsRememberWindowState();
+        dialog->GetWinMgr()->GetUserSettingMgr()->SetRememberWindowState(remember);
         QVERIFY(dialog->SlotUserLogout());
-        // The flush went out before the logout returned, not on the next tick.
-        QCOMPARE(Server.Requests(kSettingsApi, QStringLiteral("Save")).size(), savesBefore + 1);
+        // The flush went out before the logout returned, not on the next tick. A Save of the
+        // login's own still on its way may arrive beside it (the flush sends its blocks again
+        // under the new one), so what counts is that a Save holding the change arrived.
+        const QJsonArray saves = Server.Requests(kSettingsApi, QStringLiteral("Save"));
+        const QString changed = QStringLiteral("\"rememberWindowState\":%1").arg(remember ? "true" : "false");
+        bool flushed = false;
+        for (int n = savesBefore; n < saves.size(); ++n) {
+            const QString text = QString::fromUtf8(QJsonDocument(saves.at(n).toObject()).toJson(QJsonDocument::Compact));
+            flushed = flushed || QString(text).remove(QLatin1Char('\\')).contains(changed);
+        }
+        QVERIFY2(flushed, qPrintable(QStringLiteral("%1 Save(s) before the logout, %2 after, none with %3")
+                                         .arg(savesBefore).arg(saves.size()).arg(changed)));
         delete dialog.data();
     }
 

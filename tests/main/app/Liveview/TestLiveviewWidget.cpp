@@ -50,6 +50,7 @@
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/SequenceView.h"
 #include "main/misc/View/ViewFocusWidget.h"
+#include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -158,6 +159,7 @@ private slots:
     void twoByTwoLayoutPlays();
     void cellsPendingUntilFirstStatus();
     void shownAgainPlaysItsLayout();
+    void hiddenWindowKeepsNoStatusStream();
     void displaySettingsSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
@@ -679,6 +681,47 @@ void TestLiveviewWidget::shownAgainPlaysItsLayout()
     QTest::qWait(300);
     QCOMPARE(window->GetSelectedLayoutId(), 5);
     window->Deactivate();
+}
+
+void TestLiveviewWidget::hiddenWindowKeepsNoStatusStream()
+{
+    // A closed window waits hidden in its pool through a logout: once deactivated it holds no
+    // status stream, neither its own nor one of a tile (a tile's volume follows its camera's
+    // status), also after a layout change left tiles of the first layout without a camera.
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
+                                 {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
+                                                        {"interval_ms", 100}})
+                 .isNull());
+    const auto openStreams = [this] {
+        int open = 0;
+        for (const QJsonValue& stream : m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray())
+            open += stream.toObject().value("open").toBool() ? 1 : 0;
+        return open;
+    };
+    CamStatusMgr* statuses = CamStatusMgr::Instance();
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 1, {3})}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    for (MediaView* view : window->GetViews())
+        QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer() && view->GetPlayer()->IsPlaying(), 15000);
+    window->DoChangeLayout(5, false);
+    MediaView* cell = window->GetViews().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cell->GetPlayer() && cell->GetPlayer()->IsPlaying(), 15000);
+    QVERIFY(statuses->WorkerCount() > 0);
+
+    window->Deactivate();
+    QTRY_COMPARE_WITH_TIMEOUT(statuses->WorkerCount(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(openStreams(), 0, 10000);
+
+    // Shown again, the layout's one server has one stream again, not a second set.
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(),
+                             15000);
+    QCOMPARE(statuses->WorkerCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(openStreams(), 1, 10000);
+    window->Deactivate();
+    QTRY_COMPARE_WITH_TIMEOUT(statuses->WorkerCount(), 0, 5000);
 }
 
 void TestLiveviewWidget::cellsPendingUntilFirstStatus()

@@ -1,0 +1,490 @@
+#!/usr/bin/python3
+"""Memory and CPU of the client through a long session of 16 live cells on the demo site.
+
+Runs the client (the first argument) under its own virtual X server, with a small window
+manager, against the demo server, in a home of its own. It records the resident memory
+(VmRSS) with the login window shown, logs in through that window, puts the live view on
+the demo's 16-cell layout and samples the resident memory every 10 s for --minutes. Then
+it logs out through the user menu and reads the resident memory again 30 s later, with the
+login window back. Prints the memory before login, after the first minute and at the end,
+the growth per minute after the first minute (a least-squares slope of the samples), the
+memory after logout beside the figure before login, and the process CPU per shown
+picture (pictures handed to display, counted from the client's debug log) beside the
+headless player's: the media engine alone (bench_media_player --url) playing the same 16
+demo streams in 16 processes at the same time, during the wait after logout.
+    soak.py CLIENT [--minutes N | --quick] [--player BENCH_MEDIA_PLAYER] [--trim] [--wrap CMD] [--keep]
+--minutes defaults to 30; --quick (scripts/bench-report.sh) runs 3. --trim also calls
+malloc_trim(0) in the client after logout (through gdb) and reads the memory again: what it
+gives back was free memory the allocator kept. --wrap runs the client under a heap
+profiler, e.g. --wrap='heaptrack -o FILE', and ends it with SIGKILL after the logout
+reading, so the profile's "leaked" memory is what the logged-out client still held. Needs Xvfb,
+openbox, xdotool and a warm demo clip cache (the first start makes the clips). Run it with
+/usr/bin/python3 (the demo server needs aiohttp).
+"""
+import argparse
+import glob
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from demo_site import CACHE, TOP, clips, end_process, prepare_home, start_demo, start_xvfb  # noqa: E402
+
+PICTURE_LINE = b"Put Pic:"
+STREAM_LINE = "live stream of camera"
+WIDTH, HEIGHT = 1920, 1080
+SAMPLE_SECONDS = 10
+AFTER_LOGOUT_SECONDS = 30
+GROWTH_GOAL_MB_PER_MINUTE = 1.0
+LOGOUT_GOAL_MB = 100.0
+CELLS = 16
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def fail(message, work=None):
+    if work:
+        message += " (files kept in %s)" % work
+    sys.exit("FAIL: " + message)
+
+
+def start_display(work):
+    xvfb, display = start_xvfb(WIDTH, HEIGHT)
+    # A window manager, as the screen script has: frames and placement as an operator sees them,
+    # so the positions clicked below are the ones it uses.
+    ready = os.path.join(work, "wm-ready")
+    wm = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready],
+                          env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if os.path.exists(ready):
+            break
+        time.sleep(0.1)
+    return xvfb, wm, display
+
+
+class PictureCounter:
+    """Counts picture lines in the client's log as it grows, across the log's rotations:
+    the open file is read to its end before the new one is opened."""
+
+    def __init__(self, path):
+        self.path = path
+        self.file = None
+        self.rest = b""
+        self.count = 0
+
+    def poll(self):
+        if self.file is None:
+            if not os.path.exists(self.path):
+                return self.count
+            self.file = open(self.path, "rb")
+        while True:
+            self._read()
+            try:
+                moved = os.stat(self.path).st_ino != os.fstat(self.file.fileno()).st_ino
+            except FileNotFoundError:
+                moved = False
+            if not moved:
+                return self.count
+            self._read()
+            self.file.close()
+            self.file = open(self.path, "rb")
+            self.rest = b""
+
+    def _read(self):
+        data = self.rest + self.file.read()
+        cut = data.rfind(b"\n") + 1
+        self.count += data[:cut].count(PICTURE_LINE)
+        self.rest = data[cut:]
+
+
+def rss_mb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024.0
+    return 0.0
+
+
+def rss_parts(pid):
+    """Anonymous (heap, stacks) and file-backed (code, fonts) resident memory, in MB."""
+    parts = {}
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            key = line.split(":")[0]
+            if key in ("RssAnon", "RssFile", "RssShmem"):
+                parts[key] = int(line.split()[1]) / 1024.0
+    return "anonymous %.0f, file %.0f, shared %.0f MB" % (parts.get("RssAnon", 0), parts.get("RssFile", 0),
+                                                         parts.get("RssShmem", 0))
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def threads(pid):
+    return len(os.listdir("/proc/%d/task" % pid))
+
+
+class Screen:
+    def __init__(self, display, work):
+        self.env = dict(os.environ, DISPLAY=display)
+        self.work = work
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, capture_output=True,
+                              text=True).stdout
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", "1")
+
+    def window(self, limit):
+        """The client's visible top window as x, y, width, height (xwininfo: the position
+        inside the window manager's frame)."""
+        deadline = time.monotonic() + limit
+        while time.monotonic() < deadline:
+            ids = self.xdotool("search", "--onlyvisible", "--name", "^Tarnwatch Client").split()
+            if ids:
+                info = subprocess.run(["xwininfo", "-id", ids[-1]], env=self.env, capture_output=True,
+                                      text=True).stdout
+                values = {}
+                for line in info.splitlines():
+                    key, _, value = line.strip().partition(":")
+                    values[key] = value.strip()
+                try:
+                    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                            int(values["Width"]), int(values["Height"]))
+                except (KeyError, ValueError):
+                    pass
+            time.sleep(0.3)
+        return None
+
+    def shot(self, name):
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
+                        "%dx%d" % (WIDTH, HEIGHT), "-i", self.env["DISPLAY"], "-frames:v", "1",
+                        os.path.join(self.work, name + ".png")], env=self.env, timeout=20)
+
+
+def demo_lines(path, text):
+    with open(path, errors="replace") as f:
+        return sum(text in line for line in f)
+
+
+def wait_demo(path, text, count, limit, proc):
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        if demo_lines(path, text) >= count:
+            return True
+        if proc.poll() is not None:
+            return False
+        time.sleep(0.3)
+    return False
+
+
+def slope(points):
+    """Least-squares slope of (minute, MB) points."""
+    n = len(points)
+    if n < 2:
+        return None
+    mx = sum(p[0] for p in points) / n
+    my = sum(p[1] for p in points) / n
+    den = sum((p[0] - mx) ** 2 for p in points)
+    return sum((p[0] - mx) * (p[1] - my) for p in points) / den if den else None
+
+
+def start_reference(player, port, seconds):
+    """The engine alone on the 16 cells' streams: the demo gives the 16-cell layout's
+    cameras its live clips in turn; each stream plays in its own process, all at once, as
+    the client's cells do. It runs while the logged-out client waits at its login window,
+    which then uses no CPU of note."""
+    procs = []
+    for n in range(CELLS):
+        clip = clips.LIVE[n % len(clips.LIVE)]
+        query = "file=%s&fps=%d&codec=%s" % (clips.live_file(clip), clip.fps, "H264" if clip.codec == "h264" else "H265")
+        query += "%3BPCMU" if clip.audio else "&audio=0"
+        url = "http://127.0.0.1:%d/media/live?%s" % (port, query)
+        procs.append(subprocess.Popen([player, "--url", url, "--seconds", str(seconds)],
+                                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
+    return procs, seconds
+
+
+def reference_result(started):
+    """Pictures and CPU seconds of the headless streams, summed."""
+    procs, seconds = started
+    frames, cpu = 0, 0.0
+    for p in procs:
+        out = p.communicate(timeout=seconds + 120)[0]
+        for line in out.splitlines():
+            if line.startswith("engine") and "frames" in line:
+                parts = line.split()
+                frames += int(parts[parts.index("frames") + 1])
+                cpu += float(parts[parts.index("cpu") + 1])
+    return frames, cpu
+
+
+def find_player(client):
+    for top in (os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(client)))),
+                os.path.join(TOP, "build", "bench")):
+        found = glob.glob(os.path.join(top, "bench", "media", "src", "bench_media_player"))
+        if found:
+            return found[0]
+    return None
+
+
+def client_pid(top, name, limit=60):
+    """The client's process under a wrapper (a heap profiler, say): the first descendant of
+    that name."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        todo = [top]
+        while todo:
+            pid = todo.pop()
+            try:
+                if os.path.basename(os.readlink("/proc/%d/exe" % pid)) == name:
+                    return pid
+                with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+                    todo += [int(c) for c in f.read().split()]
+            except OSError:
+                pass
+        time.sleep(0.2)
+    fail("no %s process under the wrapper" % name)
+
+
+def malloc_stats(pid, work, trim=False):
+    """The client's allocator figures (printed by malloc_stats into its error output, through
+    gdb): arenas, bytes it holds from the system and bytes in use; with trim it is then asked
+    to give back what it holds free: what stays resident after it is memory in use."""
+    commands = ["-ex", "call (void)malloc_stats()"]
+    if trim:
+        commands += ["-ex", "call (int)malloc_trim(0)"]
+    subprocess.run(["gdb", "-p", str(pid), "-batch"] + commands, capture_output=True, timeout=120)
+    time.sleep(0.5)
+    with open(os.path.join(work, "client.out"), errors="replace") as f:
+        text = f.read()
+    last = text.rfind("Arena 0:")
+    if last < 0:
+        return "allocator figures not read"
+    block = text[last:]
+    arenas = block.count("Arena ")
+    total = block[block.find("Total (incl. mmap)"):]
+    numbers = [int(line.split("=")[1]) for line in total.splitlines()[1:3] if "=" in line]
+    if len(numbers) < 2:
+        return "allocator figures not read"
+    return "%d arenas, %.0f MB held from the system, %.0f MB in use" % (arenas, numbers[0] / 2.0 ** 20,
+                                                                      numbers[1] / 2.0 ** 20)
+
+
+def session(args, work, display, port, demo_log):
+    screen = Screen(display, work)
+    env, log_path, sealed = prepare_home(os.path.join(work, "home"), os.path.join(work, "home", ".cache"))
+    env["DISPLAY"] = display
+    # No automatic login: the login window stays up, filled in, for the first reading.
+    proc = subprocess.Popen(args.wrap + [args.client, "--host", "127.0.0.1", "--port", str(port), "--username", "admin",
+                             "--password", sealed], env=env, stdout=open(os.path.join(work, "client.out"), "w"),
+                            stderr=subprocess.STDOUT)
+    pid = client_pid(proc.pid, os.path.basename(args.client)) if args.wrap else proc.pid
+    try:
+        return measure(args, screen, proc, pid, log_path, demo_log, work, port)
+    finally:
+        if args.wrap:
+            # A heap profiler then records what was still held after the logout, not what a
+            # closing program frees on its way out.
+            try:
+                os.kill(pid, 9)
+            except OSError:
+                pass
+            try:
+                proc.wait(600)
+            except subprocess.TimeoutExpired:
+                pass
+        if proc.poll() is None:
+            end_process(proc, 15)
+
+
+def measure(args, screen, proc, pid, log_path, demo_log, work, port):
+    result = {}
+    if not screen.window(90):
+        fail("no login window", work)
+    # The login window's own start (fonts, styles, the server list) settles first.
+    time.sleep(10)
+    result["before"] = rss_mb(pid)
+    result["parts_before"] = rss_parts(pid)
+    result["threads_before"] = threads(pid)
+    screen.shot("1-login")
+    screen.xdotool("key", "Return")
+    if not wait_demo(demo_log, "login of 'admin' accepted", 1, 90, proc):
+        fail("the client did not log in", work)
+    # The desktop opens the live view on its default layout; its streams mark it up.
+    if not wait_demo(demo_log, STREAM_LINE, 4, 90, proc):
+        fail("the live view asked for no streams", work)
+    time.sleep(5)
+    geometry = screen.window(30)
+    if not geometry:
+        fail("no desktop window", work)
+    x, y, w, h = geometry
+    screen.shot("2-desktop")
+    seen = demo_lines(demo_log, STREAM_LINE)
+    # The layout list under the Layout Management button, then "All areas" (the 16 cells),
+    # first in the list's name order.
+    screen.click(x + args.layout_list[0], y + args.layout_list[1])
+    time.sleep(1.5)
+    screen.click(x + args.layout_16[0], y + args.layout_16[1])
+    if not wait_demo(demo_log, STREAM_LINE, seen + CELLS - 4, 90, proc):
+        screen.shot("3-layout-failed")
+        fail("the 16-cell layout did not ask for its streams", work)
+    screen.xdotool("mousemove", x + 60, y + h - 40)
+    time.sleep(5)
+    screen.shot("3-16-cells")
+
+    counter = PictureCounter(log_path)
+    start = time.monotonic()
+    samples = []
+    marks = {}
+    end = start + args.minutes * 60
+    next_sample = start
+    while True:
+        now = time.monotonic()
+        if proc.poll() is not None:
+            fail("the client ended during the session", work)
+        pictures = counter.poll()
+        if now >= next_sample:
+            minute = (now - start) / 60.0
+            samples.append((minute, rss_mb(pid)))
+            if "first" not in marks and minute >= 1.0:
+                marks["first"] = (now, cpu_seconds(pid), pictures, samples[-1][1])
+            next_sample += SAMPLE_SECONDS
+        if now >= end:
+            break
+        time.sleep(1.0)
+    pictures = counter.poll()
+    last = (time.monotonic(), cpu_seconds(pid), pictures, rss_mb(pid))
+    result["threads_session"] = threads(pid)
+    if args.trim:
+        result["heap_session"] = malloc_stats(pid, work)
+    screen.shot("4-end")
+    first = marks.get("first", (start, 0.0, 0, samples[0][1]))
+    result["first"] = first[3]
+    result["end"] = last[3]
+    result["growth"] = slope([s for s in samples if s[0] >= 1.0])
+    result["window_seconds"] = last[0] - first[0]
+    result["cpu"] = last[1] - first[1]
+    result["pictures"] = last[2] - first[2]
+    result["samples"] = samples
+
+    # Logout: the user menu is the task bar's fourth button from the right; its logout entry
+    # is the second one, below Options.
+    geometry = screen.window(10) or (x, y, w, h)
+    x, y, w, h = geometry
+    screen.click(x + w - 172, y + 19)
+    time.sleep(2)
+    screen.shot("5-user-menu")
+    screen.click(x + w - 80, y + 40 + 36 + 39 + 18)
+    # The demo server does not say when a session ends: the pictures stopping does.
+    deadline = time.monotonic() + 60
+    still_since, count = time.monotonic(), counter.poll()
+    while time.monotonic() - still_since < 5:
+        if time.monotonic() > deadline or proc.poll() is not None:
+            screen.shot("6-logout-failed")
+            fail("the client did not log out (its pictures go on)", work)
+        time.sleep(0.5)
+        if counter.poll() != count:
+            still_since, count = time.monotonic(), counter.count
+    logged_out = time.monotonic()
+    reference = start_reference(args.player, port, args.reference_seconds) if args.player else None
+    time.sleep(max(0.0, logged_out + AFTER_LOGOUT_SECONDS - time.monotonic()))
+    screen.shot("6-after-logout")
+    result["after"] = rss_mb(pid)
+    result["parts_after"] = rss_parts(pid)
+    result["threads_after"] = threads(pid)
+    if args.trim:
+        result["heap_after"] = malloc_stats(pid, work, trim=True)
+        time.sleep(2)
+        result["trimmed"] = rss_mb(pid)
+    result["reference"] = reference_result(reference) if reference else None
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("client")
+    parser.add_argument("--minutes", type=float, default=30)
+    parser.add_argument("--player", help="bench_media_player of an optimised tree (default: beside the client)")
+    parser.add_argument("--reference-seconds", type=int, default=25,
+                        help="length of the headless player's run (within the 30 s after logout)")
+    parser.add_argument("--quick", action="store_true", help="3 minutes (scripts/bench-report.sh)")
+    parser.add_argument("--keep", action="store_true", help="keep the run's folder (logs, screenshots)")
+    parser.add_argument("--trim", action="store_true",
+                        help="after logout also call malloc_trim in the client (gdb) and read RSS again")
+    parser.add_argument("--wrap", default="", metavar="COMMAND",
+                        help="a command put before the client, e.g. --wrap='heaptrack -o FILE'")
+    parser.add_argument("--layout-list", type=int, nargs=2, default=(99, 360), metavar=("X", "Y"))
+    parser.add_argument("--layout-16", type=int, nargs=2, default=(55, 398), metavar=("X", "Y"))
+    args = parser.parse_args()
+    args.wrap = shlex.split(args.wrap)
+    if args.trim and not shutil.which("gdb"):
+        sys.exit("--trim needs gdb")
+    if args.quick:
+        args.minutes = 3
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "ffmpeg"):
+        if not shutil.which(tool):
+            print("SKIP: %s is not installed" % tool)
+            return 0
+    args.player = args.player or find_player(args.client)
+    work = tempfile.mkdtemp(prefix="bench-soak-")
+    xvfb, wm, display = start_display(work)
+    server = None
+    try:
+        server, port, demo_log = start_demo(work)
+        r = session(args, work, display, port, demo_log)
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+        wm.terminate()
+        wm.wait()
+        xvfb.terminate()
+        xvfb.wait()
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    print("soak: %d live cells on the demo site for %.1f minutes, RSS every %d s (threads: %d at login window,"
+          " %d in session, %d after logout)" % (CELLS, args.minutes, SAMPLE_SECONDS, r["threads_before"],
+                                                 r["threads_session"], r["threads_after"]))
+    print("RSS before login (login window shown): %.1f MB (%s)" % (r["before"], r["parts_before"]))
+    print("RSS after the first minute: %.1f MB" % r["first"])
+    print("RSS at the end: %.1f MB" % r["end"])
+    growth = r["growth"]
+    print("RSS growth after the first minute: %s MB per minute (least squares of %d samples)  goal: under %.0f MB"
+          " per minute  %s" % ("-" if growth is None else "%.2f" % growth,
+                               len([s for s in r["samples"] if s[0] >= 1.0]), GROWTH_GOAL_MB_PER_MINUTE,
+                               "-" if growth is None else ("met" if growth < GROWTH_GOAL_MB_PER_MINUTE else "not met")))
+    diff = r["after"] - r["before"]
+    print("RSS after logout (login window, %d s): %.1f MB, %+.1f MB against before login  goal: within %.0f MB  %s"
+          % (AFTER_LOGOUT_SECONDS, r["after"], diff, LOGOUT_GOAL_MB, "met" if diff <= LOGOUT_GOAL_MB else "not met"))
+    print("RSS after logout: " + r["parts_after"])
+    if "trimmed" in r:
+        print("allocator at the end of the session: " + r["heap_session"])
+        print("allocator after logout: " + r["heap_after"])
+        print("RSS after logout and malloc_trim(0): %.1f MB, %+.1f MB against before login"
+              % (r["trimmed"], r["trimmed"] - r["before"]))
+    ours = r["cpu"] * 1000.0 / r["pictures"] if r["pictures"] else None
+    print("client: %d pictures shown in %.0f s, %.1f s CPU: %s ms CPU per shown picture"
+          % (r["pictures"], r["window_seconds"], r["cpu"], "-" if ours is None else "%.2f" % ours))
+    ref = r["reference"]
+    if ref and ref[0]:
+        theirs = ref[1] * 1000.0 / ref[0]
+        print("reference: headless player (engine alone, %d streams, %d s): %d pictures, %.1f s CPU: %.2f ms CPU"
+              " per picture" % (CELLS, args.reference_seconds, ref[0], ref[1], theirs))
+        if ours is not None:
+            print("ratio: %.2f" % (ours / theirs))
+    else:
+        print("reference: headless player not measured (no bench_media_player; give --player)")
+    print("samples (minute MB): " + " ".join("%.1f:%.0f" % s for s in r["samples"]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,15 @@
+#pragma once
+
+// Hands the pages the C library's allocator keeps free back to the system. A session of
+// many live cells runs over a hundred threads, and glibc gives busy threads arenas of
+// their own (up to eight per core); what a logout frees stays in those arenas, resident,
+// until something asks for it back. Runs on a pool thread: walking the arenas takes a
+// while and must not hold the login window. Without glibc it does nothing.
+void ReleaseFreedMemory();
+
+// Serves blocks of 1 MB and more (decoded pictures, their conversions) from mappings of
+// their own, which go back to the system when freed. glibc otherwise raises that limit to
+// the largest block freed so far, after which pictures come from the arenas, and what the
+// cells of a closed layout or a logged-out session leave there stays resident. Called once
+// at the program's start; a limit given in MALLOC_MMAP_THRESHOLD_ is left as it is.
+void KeepLargeBlocksOutOfTheArenas();
