@@ -2,35 +2,106 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Tools/RunInThread.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 constexpr int childTimeoutMs = 30000;
 constexpr double dpiStep = 24.0;
+// Longer than any scale text FormatScaleFactor makes.
+constexpr qint64 rememberedScaleMaxBytes = 32;
+
+QString RememberedScalePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Ulvomark/Tarnwatch Client/display-scale");
+}
 }
 
-double DetectDpiScale(const QString& program)
+DpiScaleProbe::DpiScaleProbe(const QString& program)
+    : m_child(std::make_unique<QProcess>())
 {
-    // Waited for right here: the parent has no event loop yet. A child past its
-    // time is stopped rather than left running behind the client.
-    QProcess child;
+    m_started.start();
     // The child only reads the screen's scale and opens no window: without the GL
     // integration its platform plugin starts in half the time, and the client with it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    child.setProcessEnvironment(environment);
-    child.start(program, {QStringLiteral("--detect-dpi")}, QIODevice::ReadOnly);
-    child.waitForFinished(childTimeoutMs);
-    const QString printed = QString::fromLocal8Bit(child.readAllStandardOutput());
-    if (child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished(1000);
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    m_child->setProcessEnvironment(environment);
+    m_child->start(program, {QStringLiteral("--detect-dpi")}, QIODevice::ReadOnly);
+}
+
+DpiScaleProbe::~DpiScaleProbe()
+{
+    Wait();
+}
+
+double DpiScaleProbe::Wait()
+{
+    if (m_done)
+        return m_scale;
+    m_done = true;
+    // Waited for right here: the parent has no event loop running. A child past its
+    // time is stopped rather than left running behind the client.
+    const qint64 left = std::max<qint64>(0, childTimeoutMs - m_started.elapsed());
+    m_child->waitForFinished(int(left));
+    const QString printed = QString::fromLocal8Bit(m_child->readAllStandardOutput());
+    if (m_child->state() != QProcess::NotRunning) {
+        m_child->kill();
+        m_child->waitForFinished(1000);
     }
-    return printed.toDouble();
+    m_scale = printed.toDouble();
+    return m_scale;
+}
+
+double DetectDpiScale(const QString& program)
+{
+    return DpiScaleProbe(program).Wait();
+}
+
+QString ReadRememberedScaleFactor()
+{
+    QFile file(RememberedScalePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromLatin1(file.read(rememberedScaleMaxBytes)).trimmed();
+    bool number = false;
+    text.toDouble(&number);
+    return number ? text : QString();
+}
+
+void RememberScaleFactor(const QString& text)
+{
+    const QString path = RememberedScalePath();
+    if (ReadRememberedScaleFactor() == text)
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(text.toLatin1());
+    file.commit();
+}
+
+bool RestartSameProgram(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return false;
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    return false;
 }
 
 double MeasureDisplayScale()

@@ -1,5 +1,11 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
 
 // The screen scale is measured in a short-lived child process ("--detect-dpi"),
 // before the real application object exists, so that the parent can hand it to
@@ -8,6 +14,39 @@
 // Runs `program` with "--detect-dpi" and returns the number it prints, or 0 when
 // the child does not start, fails or runs past 30 s.
 double DetectDpiScale(const QString& program);
+
+// The same measurement, started at construction and waited for in Wait(): the parent
+// can build what does not depend on the scale while the child measures. The 30 s count
+// from the start. The child's environment never carries QT_SCALE_FACTOR, so that it
+// measures the screen as it is.
+class DpiScaleProbe
+{
+public:
+    explicit DpiScaleProbe(const QString& program);
+    ~DpiScaleProbe();
+    DpiScaleProbe(const DpiScaleProbe&) = delete;
+    DpiScaleProbe& operator=(const DpiScaleProbe&) = delete;
+
+    // The number the child printed (0 as DetectDpiScale gives it); the same on later calls.
+    double Wait();
+
+private:
+    std::unique_ptr<QProcess> m_child;
+    QElapsedTimer m_started;
+    bool m_done = false;
+    double m_scale = 0.0;
+};
+
+// The QT_SCALE_FACTOR text of the last measurement, kept in the user's cache folder
+// ("Ulvomark/Tarnwatch Client/display-scale") so that a later start can build its
+// application at once and check the scale beside it. Empty when there is none or the
+// file holds anything but a number.
+QString ReadRememberedScaleFactor();
+void RememberScaleFactor(const QString& text);
+
+// Replaces the process with a new run of the same program and arguments (its process id
+// stays); returns false only when that fails.
+bool RestartSameProgram(const std::vector<std::string>& arguments);
 
 // The child side: prints the client setting "DisplayZoom" when it is not 0, else
 // the measured display scale, then a line end. Returns the exit code 0.

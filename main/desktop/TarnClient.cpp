@@ -27,6 +27,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+// Set for the run that starts again because the display scale changed.
+constexpr char kRestartedForScaleVariable[] = "TARN_RESTARTED_FOR_SCALE";
+}
 
 TarnClient::TarnClient()
 {
@@ -74,7 +81,22 @@ int TarnClient::Exec(int argc, char** argv)
     if (options.detectDpi)
         return RunDpiDetectChild(argc, argv);
 
-    qputenv("QT_SCALE_FACTOR", FormatScaleFactor(DetectDpiScale(program)).toLatin1());
+    // The measuring child takes about as long as building the application. With the scale
+    // of the last start remembered, both run side by side, and a child that answers
+    // differently (another screen, a new zoom setting) has the program start again with
+    // its answer before any window shows. A start that is itself such a second start
+    // waits for the child, so that an answer changing at every run cannot loop.
+    const bool restartedForScale = qEnvironmentVariableIsSet(kRestartedForScaleVariable);
+    qunsetenv(kRestartedForScaleVariable);
+    const QString rememberedScale = restartedForScale ? QString() : ReadRememberedScaleFactor();
+    std::vector<std::string> startArguments(argv, argv + argc);
+    DpiScaleProbe scaleProbe(program);
+    QString scaleFactor = rememberedScale;
+    if (scaleFactor.isEmpty()) {
+        scaleFactor = FormatScaleFactor(scaleProbe.Wait());
+        RememberScaleFactor(scaleFactor);
+    }
+    qputenv("QT_SCALE_FACTOR", scaleFactor.toLatin1());
 
     QPointer<MainDialog> shownDialog;
     // The web views (help pages, the password page, the home-mode maps) share their GL contexts with the
@@ -100,7 +122,25 @@ int TarnClient::Exec(int argc, char** argv)
         return 0;
     }
     D3d9Device::Create();
+    // The cursors follow the scale too: a start that starts again drops them with the rest.
     CreateCursorSet();
+    if (!rememberedScale.isEmpty()) {
+        const QString measured = FormatScaleFactor(scaleProbe.Wait());
+        if (measured != rememberedScale) {
+            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_INFO, "Display scale is now %s (was %s): starting again",
+                     qPrintable(measured), qPrintable(rememberedScale));
+            RememberScaleFactor(measured);
+            D3d9Device::Destroy();
+            NetworkStartup::Stop();
+            app.reset();
+            DebugLogger::Shutdown();
+            qputenv(kRestartedForScaleVariable, "1");
+            RestartSameProgram(startArguments);
+            std::fprintf(stderr, "could not start again with the new display scale\n");
+            return 1;
+        }
+    }
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_INFO, "Display scale factor %s", qPrintable(scaleFactor));
 
     // The main window deletes itself when a close is accepted.
     QPointer<MainDialog> mainDialog = new MainDialog(options.autoLogin);

@@ -6,12 +6,12 @@ demo server with --auto-login --standalone 1, a few times, and reads the moment 
 picture the video output gets from the client's debug log (its own home folder, the player
 category at the most detailed level, milliseconds on). The reference, measured in the same
 run, is a bare ffmpeg process decoding the first picture of the same demo clip. Prints
-both medians and their ratio. Needs Xvfb, ffmpeg and a warm demo clip cache (the first
-start makes the clips).
+both medians and their ratio. Each run has a home of its own, but all runs share one cache
+folder, as one operator's starts do: the first run is a first start. Needs Xvfb, ffmpeg
+and a warm demo clip cache (the first start makes the clips).
     start_picture.py CLIENT [RUNS]
 """
 import datetime
-import json
 import os
 import shutil
 import statistics
@@ -20,65 +20,10 @@ import sys
 import tempfile
 import time
 
-TOP = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-sys.path.insert(0, os.path.join(TOP, "tests", "server"))
-try:
-    from demo import clips  # noqa: E402
-except ImportError as error:
-    # The demo server needs aiohttp, which Debian's interpreter has; another python3 first
-    # on PATH (a pyenv shim, say) does not.
-    sys.exit("cannot load the demo server (%s); run this script with /usr/bin/python3" % error)
+from demo_site import CACHE, clips, end_process, prepare_home, start_demo, start_xvfb  # noqa: E402
 
-SERVER = os.path.join(TOP, "tests", "server", "tarn_test_server.py")
-PROTECT = os.path.join(TOP, "scripts", "protect-password.py")
-CACHE = os.environ.get("TARN_DEMO_CACHE", os.path.join(TOP, "build", "demo-media"))
-PASSWORD = "tarnwatch-demo"
 PICTURE_LINE = "Put Pic:"
 LIMIT_SECONDS = 90
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        display = f.readline().strip()
-    if not display:
-        proc.kill()
-        sys.exit("the virtual X server did not start")
-    return proc, ":" + display
-
-
-def start_demo(work):
-    port_file = os.path.join(work, "port")
-    log = open(os.path.join(work, "demo.log"), "w")
-    proc = subprocess.Popen(["/usr/bin/python3", SERVER, "--demo", "--demo-cache", CACHE, "--port-file", port_file],
-                            stdout=subprocess.DEVNULL, stderr=log)
-    deadline = time.monotonic() + 300
-    while not (os.path.exists(port_file) and open(port_file).read().strip()):
-        if proc.poll() is not None or time.monotonic() > deadline:
-            sys.exit("the demo server did not start; see %s" % log.name)
-        time.sleep(0.1)
-    return proc, int(open(port_file).read())
-
-
-def prepare_home(home):
-    """A home of the run's own: logging on for the player, and the sealed password's key."""
-    config = os.path.join(home, ".config", "Ulvomark")
-    os.makedirs(config)
-    logs = os.path.join(home, "log")
-    os.makedirs(logs)
-    logging = {"Enable": True, "LogMs": True, "Buffered": False, "Path": logs,
-               "Levels": {"ULVO_PLAYER": "LOG_DEBUG3"}}
-    text = json.dumps(logging).replace("\\", "\\\\").replace('"', '\\"')
-    with open(os.path.join(config, "Tarnwatch Client.conf"), "w") as f:
-        f.write('[General]\nLoggingConfig="%s"\n' % text)
-    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-               XDG_CONFIG_HOME=os.path.join(home, ".config"), DBUS_SESSION_BUS_ADDRESS="disabled:")
-    sealed = subprocess.run(["/usr/bin/python3", PROTECT], input=PASSWORD, capture_output=True, text=True,
-                            env=env, check=True).stdout.strip()
-    return env, os.path.join(logs, "tarnc.log"), sealed
 
 
 def first_picture_time(log_path, proc):
@@ -98,9 +43,8 @@ def first_picture_time(log_path, proc):
 
 def client_run(client, display, port, work, n):
     home = os.path.join(work, "home%d" % n)
-    env, log_path, sealed = prepare_home(home)
+    env, log_path, sealed = prepare_home(home, os.path.join(work, "cache"))
     env["DISPLAY"] = display
-    env.pop("QT_QPA_PLATFORM", None)
     started = time.time()
     proc = subprocess.Popen([client, "--host", "127.0.0.1", "--port", str(port), "--username", "admin",
                              "--password", sealed, "--auto-login", "--standalone", "1"],
@@ -108,12 +52,7 @@ def client_run(client, display, port, work, n):
     try:
         shown = first_picture_time(log_path, proc)
     finally:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        end_process(proc, 10)
     if shown is None:
         sys.exit("no decoded picture within %d s; see %s" % (LIMIT_SECONDS, log_path))
     return shown - started
@@ -136,11 +75,11 @@ def main():
             print("SKIP: %s is not installed" % tool)
             return 0
     work = tempfile.mkdtemp(prefix="bench-start-picture-")
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb(1600, 1000)
     server = None
     done = False
     try:
-        server, port = start_demo(work)
+        server, port, _ = start_demo(work)
         clip_path = os.path.join(CACHE, clips.live_file(clips.LIVE[0]))
         ours = [client_run(client, display, port, work, n) for n in range(runs)]
         reference = [ffmpeg_run(clip_path) for _ in range(runs)]

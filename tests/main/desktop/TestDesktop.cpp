@@ -38,6 +38,7 @@
 #include "platform/D3d9Device.h"
 #include "platform/NetworkStartup.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -149,6 +150,22 @@ public:
         SetSetting(QStringLiteral("LoggingConfig"),
                    QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
     }
+    QString RememberedScaleFile() const
+    {
+        return m_dir.path() + QStringLiteral("/cache/Ulvomark/Tarnwatch Client/display-scale");
+    }
+    QString RememberedScale() const
+    {
+        QFile file(RememberedScaleFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("<none>");
+    }
+    void RememberScale(const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(RememberedScaleFile()).absolutePath());
+        QFile file(RememberedScaleFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
     QString SettingsFile() const { return m_dir.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf"); }
     QString LogFolder() const { return m_dir.path() + QStringLiteral("/logs"); }
     QString LogText() const
@@ -161,6 +178,7 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), m_dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.path() + QStringLiteral("/cache"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // The help process's web view: software rendering, no sandbox inside the test folders.
         environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --no-sandbox"));
@@ -1093,6 +1111,40 @@ private slots:
         QCOMPARE(home.Setting(QStringLiteral("DownloadHistory")).toString(),
                  QStringLiteral("{\"maximum_id\":2,\"record_list\":[{\"Id\":1,\"Status\":2},"
                                 "{\"Id\":2,\"Status\":5}]}"));
+    }
+
+    // A start builds its application with the scale the last one measured while the child
+    // measures again; a different answer starts the program again, before any window, with
+    // the new scale.
+    void StartUsesTheRememberedScale_data()
+    {
+        QTest::addColumn<QByteArray>("remembered");
+        QTest::addColumn<bool>("startsAgain");
+        QTest::newRow("first start waits for the child") << QByteArray() << false;
+        QTest::newRow("remembered scale still right") << QByteArray("1.25") << false;
+        QTest::newRow("screen or zoom changed") << QByteArray("2") << true;
+        QTest::newRow("remembered text not a number") << QByteArray("1.2x") << false;
+    }
+
+    void StartUsesTheRememberedScale()
+    {
+        QFETCH(QByteArray, remembered);
+        QFETCH(bool, startsAgain);
+        ClientHome home;
+        home.EnableLogging();
+        home.SetSetting(QStringLiteral("DisplayZoom"), 1.25);
+        if (!remembered.isEmpty())
+            home.RememberScale(remembered);
+        const ProcessResult result = RunProcess(ClientPath(), {"--standalone", "4"}, home.Environment());
+        QVERIFY2(!result.timedOut && result.exitStatus == QProcess::NormalExit && result.exitCode == 0,
+                 result.Describe().constData());
+        const QString log = home.LogText();
+        QCOMPARE(log.count(QStringLiteral("Display scale factor 1.25\n")), 1);
+        QVERIFY2(!log.contains(QStringLiteral("Display scale factor 2")), qPrintable(log));
+        QCOMPARE(log.contains(QStringLiteral("Display scale is now 1.25 (was 2): starting again")), startsAgain);
+        // The refusal is logged once: by the run that kept the scale.
+        QCOMPARE(log.count(QStringLiteral("Try to open a non standalone app [4]")), 1);
+        QCOMPARE(home.RememberedScale(), QStringLiteral("1.25"));
     }
 
     void DpiChildThatCannotStartGivesZero()
