@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSortFilterProxyModel>
@@ -24,6 +25,52 @@ QPixmap LoadGridImage(const QString& path)
     if (!QPixmapCache::find(scaled, &pixmap) && pixmap.load(scaled))
         QPixmapCache::insert(scaled, pixmap);
     return pixmap;
+}
+
+namespace {
+// Whether a one-pixel stroke of this opaque colour covers exactly the whole pixels its line
+// runs through, each drawn once: then a filled rectangle leaves the same pixels. The
+// cosmetic stroker behind a stroke sends one span per pixel, about forty times the work of
+// a fill for a row-wide line. A brush would fill a rectangle's inside too.
+bool StrokeFillsWholePixels(const QPainter* painter, const QColor& colour)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || colour.alpha() != 255 ||
+        painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->brush().style() != Qt::NoBrush)
+        return false;
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx()) &&
+           transform.dy() == qRound(transform.dy());
+}
+} // namespace
+
+void DrawGridLine(QPainter* painter, const QPoint& a, const QPoint& b, const QColor& colour)
+{
+    if (a.y() == b.y() && StrokeFillsWholePixels(painter, colour)) {
+        painter->fillRect(QRect(QPoint(qMin(a.x(), b.x()), a.y()), QPoint(qMax(a.x(), b.x()), a.y())), colour);
+        return;
+    }
+    const QPen pen = painter->pen();
+    painter->setPen(QPen(colour, 1));
+    painter->drawLine(a, b);
+    painter->setPen(pen);
+}
+
+void DrawGridFrame(QPainter* painter, const QRect& rect, const QColor& colour)
+{
+    // Narrower frames, whose sides meet or overlap, keep the stroke.
+    if (rect.width() >= 3 && rect.height() >= 3 && StrokeFillsWholePixels(painter, colour)) {
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+        painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+        painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+        return;
+    }
+    const QPen pen = painter->pen();
+    painter->setPen(QPen(colour, 1));
+    painter->drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->setPen(pen);
 }
 
 QSize GridImageSize(const QPixmap& pixmap)

@@ -33,6 +33,14 @@ QSize GridImageSize(const QPixmap& pixmap);
 // Draws the image at its logical size centred in the rectangle.
 void DrawGridImageCentred(QPainter* painter, const QRect& rect, const QPixmap& pixmap);
 
+// A one-pixel line from a to b, or the one-pixel frame just inside rect, in an opaque colour:
+// the pixels drawLine / drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5)) leave with
+// QPen(colour, 1). Where that stroke covers whole pixels (raster device, no antialiasing,
+// full opacity, a shift by whole pixels at most) they are filled as rectangles, which costs
+// a fraction of the stroke; elsewhere the stroke is drawn. The painter's pen is kept.
+void DrawGridLine(QPainter* painter, const QPoint& a, const QPoint& b, const QColor& colour);
+void DrawGridFrame(QPainter* painter, const QRect& rect, const QColor& colour);
+
 // The item model behind any chain of sort/filter proxies; index is mapped along. Null
 // (index invalid) when the chain ends in something else.
 QStandardItemModel* SourceItemModel(QModelIndex* index);

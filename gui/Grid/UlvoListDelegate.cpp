@@ -790,18 +790,12 @@ void UlvoListDelegate::DrawShortText(QPainter* painter, const QRect& rect, int a
 
 void UlvoListDelegate::DrawThumbnailFrame(QPainter* painter, const QRect& rect) const
 {
-    const QPen pen = painter->pen();
-    painter->setPen(QPen(kThumbFrame, 1));
-    painter->drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter->setPen(pen);
+    DrawGridFrame(painter, rect, kThumbFrame);
 }
 
 void UlvoListDelegate::DrawBottomLine(QPainter* painter, const QPoint& a, const QPoint& b) const
 {
-    const QPen pen = painter->pen();
-    painter->setPen(QPen(GridColor::RowLine, 1));
-    painter->drawLine(a, b);
-    painter->setPen(pen);
+    DrawGridLine(painter, a, b, GridColor::RowLine);
 }
 
 QRect UlvoListDelegate::GetStatusIconRect(const QRect& rect, const QModelIndex&, bool large) const

@@ -59,10 +59,14 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
     const QString audio = Str(record, "audio_format");
     const QString name = DeviceName(hbId, posId);
 
-    const QString snapshot = Str(record, "snapshot_medium");
-    if (!snapshot.isEmpty()) {
+    // The snapshot's base64 goes to the decoder as it stands: a round trip through QString
+    // would decode and encode some kilobytes of UTF-8 for every row. The base64 decoder skips
+    // every byte outside its alphabet, so the text's other bytes never mattered.
+    const std::string snapshot = GetJsonString(record, "snapshot_medium", "");
+    if (!snapshot.empty()) {
         QImage image;
-        image.loadFromData(QByteArray::fromBase64(snapshot.toUtf8()), "JPG");
+        image.loadFromData(
+            QByteArray::fromBase64(QByteArray::fromRawData(snapshot.data(), int(snapshot.size()))), "JPG");
         item->setData(QPixmap::fromImage(image), Qt::DecorationRole);
     }
     item->setData(eventId, TRANS_ROLE_EVENT_ID);
@@ -88,8 +92,10 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
     item->setData(audio, TRANS_ROLE_AUDIO_FORMAT);
     item->setData(GetJsonInt(record, "begin_tmstmp", 0), TRANS_ROLE_BEGIN_TMSTMP);
     item->setData(GetJsonBool(record, "closing", false), TRANS_ROLE_CLOSING);
-    const Json::Value content = record.isObject() && record.isMember("content") ? record["content"] : Json::Value();
-    item->setData(QVariant::fromValue(content), TRANS_ROLE_CONTENT);
+    // Copied once, straight into the item's value.
+    item->setData(record.isObject() && record.isMember("content") ? QVariant::fromValue(record["content"])
+                                                                  : QVariant::fromValue(Json::Value()),
+                  TRANS_ROLE_CONTENT);
     item->setData(GetJsonInt(record, "end_tmstmp", 0), TRANS_ROLE_END_TMSTMP);
     item->setData(GetJsonInt(record, "id", 0), TRANS_ROLE_ID);
     item->setData(posId, TRANS_ROLE_POS_ID);

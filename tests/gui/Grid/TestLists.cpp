@@ -130,6 +130,8 @@ private slots:
     void rememberedLinesDrawAsDrawText();
     void textWithSuffixDrawsAsSeparateTexts_data();
     void textWithSuffixDrawsAsSeparateTexts();
+    void gridLinesAndFramesDrawAsStrokes_data();
+    void gridLinesAndFramesDrawAsStrokes();
     void timeOnlyByCategory_data();
     void timeOnlyByCategory();
     void spinnerNeedsAView();
@@ -546,6 +548,83 @@ void TestLists::textWithSuffixDrawsAsSeparateTexts()
         }
         QVERIFY2(drawn == expected, qPrintable(QStringLiteral("rect %1,%2").arg(rect.x()).arg(rect.y())));
     }
+}
+
+void TestLists::gridLinesAndFramesDrawAsStrokes_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("ratio");
+    enum { Plain, Shifted, Clipped, HalfOpacity, HalfPixelShift, Antialiased, Scaled, Brush, Source };
+    const QColor rowLine = GridColor::RowLine;
+    QTest::newRow("plain") << int(Plain) << rowLine << 1.0;
+    QTest::newRow("shifted by whole pixels") << int(Shifted) << rowLine << 1.0;
+    QTest::newRow("clipped") << int(Clipped) << rowLine << 1.0;
+    QTest::newRow("half opacity") << int(HalfOpacity) << rowLine << 1.0;
+    QTest::newRow("shifted by half a pixel") << int(HalfPixelShift) << rowLine << 1.0;
+    QTest::newRow("antialiased") << int(Antialiased) << rowLine << 1.0;
+    QTest::newRow("scaled") << int(Scaled) << rowLine << 1.0;
+    QTest::newRow("with a brush") << int(Brush) << rowLine << 1.0;
+    QTest::newRow("source composition") << int(Source) << rowLine << 1.0;
+    QTest::newRow("translucent colour") << int(Plain) << QColor(10, 20, 30, 128) << 1.0;
+    QTest::newRow("device of ratio 2") << int(Plain) << rowLine << 2.0;
+}
+
+// The row frame's lines and the thumbnail frame, filled as rectangles where that is cheaper,
+// leave the pixels of a one-pixel pen's stroke in every painter state, and the pen as it was.
+void TestLists::gridLinesAndFramesDrawAsStrokes()
+{
+    QFETCH(int, state);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, ratio);
+    const auto prepare = [&](QPainter& painter) {
+        painter.setPen(QPen(Qt::red, 3));
+        switch (state) {
+        case 1: painter.translate(7, 3); break;
+        case 2: painter.setClipRect(QRect(30, 0, 40, 90)); break;
+        case 3: painter.setOpacity(0.5); break;
+        case 4: painter.translate(0.5, 0.25); break;
+        case 5: painter.setRenderHint(QPainter::Antialiasing); break;
+        case 6: painter.scale(2, 1.5); break;
+        case 7: painter.setBrush(QColor(0, 120, 0, 90)); break;
+        case 8: painter.setCompositionMode(QPainter::CompositionMode_Source); break;
+        default: break;
+        }
+    };
+    const auto blank = [&] {
+        QImage image(int(460 * ratio), int(90 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(0xF4, 0xF7, 0xF8));
+        return image;
+    };
+    const QVector<QPair<QPoint, QPoint>> lines{{{419, 67}, {0, 67}}, {{3, 20}, {200, 20}}, {{5, 5}, {5, 5}},
+                                               {{-4, 1}, {30, 1}}, {{50, 2}, {50, 60}}, {{1, 1}, {40, 30}}};
+    const QVector<QRect> frames{QRect(10, 10, 64, 48), QRect(11, 3, 3, 3), QRect(20, 4, 2, 2),
+                                QRect(30, 5, 1, 7), QRect(-3, -2, 40, 20)};
+    QImage expected = blank();
+    QImage drawn = blank();
+    {
+        QPainter painter(&expected);
+        prepare(painter);
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(colour, 1));
+        for (const auto& line : lines)
+            painter.drawLine(line.first, line.second);
+        for (const QRect& frame : frames)
+            painter.drawRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(pen);
+        painter.drawPoint(400, 80);
+    }
+    {
+        QPainter painter(&drawn);
+        prepare(painter);
+        for (const auto& line : lines)
+            DrawGridLine(&painter, line.first, line.second, colour);
+        for (const QRect& frame : frames)
+            DrawGridFrame(&painter, frame, colour);
+        painter.drawPoint(400, 80);
+    }
+    QVERIFY(drawn == expected);
 }
 
 void TestLists::suffixWidthFollowsTheFont_data()

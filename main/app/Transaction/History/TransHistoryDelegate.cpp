@@ -75,9 +75,13 @@ QString TransPlayListDelegate::TextLine(const QModelIndex& index)
         data.userType() == qMetaTypeId<Json::Value>() ? static_cast<const Json::Value*>(data.constData()) : nullptr;
     QString text;
     if (content && content->isArray())
-        for (const Json::Value& piece : *content)
-            if (piece.isObject() && piece["content"].isString())
-                text += QString::fromStdString(piece["content"].asString());
+        for (const Json::Value& piece : *content) {
+            if (!piece.isObject())
+                continue;
+            const Json::Value& line = piece["content"];  // one member look-up a piece
+            if (line.isString())
+                text += QString::fromStdString(line.asString());
+        }
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));

@@ -4,13 +4,20 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
+#include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/TransHelpers.h"
 #include "main/app/Transaction/TransRecord.h"
 #include "main/app/Transaction/TransWebApiDelegate.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "UlvoTestPaths.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -55,6 +62,7 @@ private slots:
     void statusCategoryParams_data();
     void statusCategoryParams();
     void statusCategorySchemaAndOrder();
+    void historyRowsLookAsRecorded();
 };
 
 void TestTransRecord::fillsClipRoles()
@@ -120,6 +128,10 @@ void TestTransRecord::snapshotDecoding_data()
     QTest::addColumn<bool>("decorated");
     QTest::addColumn<bool>("image");
     QTest::newRow("jpeg") << JpegBase64() << true << true;
+    // The decoder passes over whatever is not base64, as it did the text's UTF-16 round trip.
+    const QString jpeg = JpegBase64();
+    QTest::newRow("jpeg with stray characters") << jpeg.left(20) + QString::fromUtf8("\xc3\xa9 \n\xe2\x80\xa8") + jpeg.mid(20)
+                                                << true << true;
     QTest::newRow("not base64 of an image") << QStringLiteral("@@not-an-image@@") << true << false;
     QTest::newRow("none") << QString() << false << false;
 }
@@ -266,3 +278,133 @@ QObject* NewTestTransRecord()
 }
 
 #include "TestTransRecord.moc"
+
+namespace {
+// A snapshot of its own colours, the same bytes on every run.
+std::string RowSnapshot(const QColor& colour)
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.fillRect(QRect(40, 30, 80, 60), Qt::white);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 70);
+    return bytes.toBase64().toStdString();
+}
+// What the recorded pixels depend on beyond our code: the fonts and how they are drawn,
+// the local time zone, the JPEG decoder and scaling, Qt itself. Another machine may differ
+// in any of them and then draws other pixels from the same code.
+QByteArray RowDrawingEnvironment(qint64 nowSecs)
+{
+    QImage probe(600, 60, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::white);
+    {
+        QPainter painter(&probe);
+        const QString text = QStringLiteral("Canceled More [server] 1 x Item 0        2.40 12:59:59");
+        QFont font = painter.font();
+        for (int line = 0; line < 3; ++line) {
+            font.setBold(line == 1);
+            font.setUnderline(line == 2);
+            painter.setFont(font);
+            painter.drawText(QRect(0, line * 20, 600, 20), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+    }
+    QImage snapshot;
+    snapshot.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(RowSnapshot(QColor(30, 160, 90)))),
+                          "JPG");
+    snapshot = snapshot.scaled(96, 54, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(reinterpret_cast<const char*>(probe.constBits()), int(probe.sizeInBytes()));
+    hash.addData(reinterpret_cast<const char*>(snapshot.constBits()), int(snapshot.sizeInBytes()));
+    hash.addData(QDateTime::fromSecsSinceEpoch(nowSecs).toString(Qt::ISODate).toLatin1());
+    hash.addData(qVersion());
+    return hash.result().toHex();
+}
+} // namespace
+
+// The history's rows, filled from records and painted by its delegate, leave the pixels
+// recorded in the fixture image: the frame (background, thumbnail fill and frame, bottom
+// line), the snapshot or icon with its badges, the title with its status, the text line
+// elided or not, the server and the "More" link, in the plain, selected and hovered states.
+// Run with ULVO_WRITE_ROW_IMAGES=1 to record the image again after a wanted change of look.
+void TestTransRecord::historyRowsLookAsRecorded()
+{
+    TimeInfo* time = GlobalStore::GetTimeInfo();
+    QVERIFY(time);
+    constexpr qint64 nowSecs = 1773000000;
+    time->SetClock([] { return nowSecs * 1000; });
+    struct Row
+    {
+        const char* record;
+        QColor snapshot;
+        QStyle::State state;
+    };
+    const Row rows[] = {
+        {R"({"id": 1, "status": 1, "begin_tmstmp": 1772999000, "customEndTime": 40,
+             "content": [{"content": "1 x Milk    1.20\r\n"}, {"content": "TOTAL    1.20\r\n"}]})",
+         QColor(200, 40, 40), QStyle::State_None},
+        {R"({"id": 2, "status": 2, "lock": true, "recording": true, "begin_tmstmp": 1772900000,
+             "content": [{"content": "1 x Item 0        2.40\r\n"}, {"content": "1 x Item 1        2.40\r\n"},
+                         {"content": "1 x Item 2        2.40\r\n"}, {"content": "1 x Item 3        2.40\r\n"},
+                         {"content": "1 x Item 4        2.40\r\n"}, {"content": "1 x Item 5        2.40\r\n"}]})",
+         QColor(30, 160, 90), QStyle::State_None},
+        {R"({"id": 3, "status": 3, "begin_tmstmp": 1700000000, "content": []})", QColor(), QStyle::State_None},
+        {R"({"id": 4, "status": 1, "lock": true, "begin_tmstmp": 1772999990,
+             "content": [{"content": "Refund\nline two\rthree"}]})",
+         QColor(), QStyle::State_Selected},
+        {R"({"id": 5, "status": 2, "begin_tmstmp": 1772990000, "recording": true,
+             "content": [{"content": "1 x Coffee        3.10\r\n"}]})",
+         QColor(20, 60, 200), QStyle::State_MouseOver},
+    };
+    const int rowCount = int(sizeof(rows) / sizeof(rows[0]));
+    constexpr int kWidth = 800;
+    constexpr int kHeight = 68;
+    QImage drawn(kWidth, kHeight * rowCount, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QStandardItemModel model;
+    TransHistoryDelegate delegate(nullptr);
+    {
+        QPainter painter(&drawn);
+        for (int n = 0; n < rowCount; ++n) {
+            Json::Value record = J(QString::fromLatin1(rows[n].record));
+            if (rows[n].snapshot.isValid())
+                record["snapshot_medium"] = RowSnapshot(rows[n].snapshot);
+            auto* item = new QStandardItem;
+            FillTransactionItem(item, record);
+            model.setItem(n, 0, item);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, n * kHeight, kWidth, kHeight);
+            option.state = rows[n].state;
+            delegate.paint(&painter, option, item->index());
+        }
+    }
+    time->SetClock({});
+    const QString path = UlvoTestPaths::Fixture(QStringLiteral("gui/history_rows.png"));
+    const QString environmentPath = UlvoTestPaths::Fixture(QStringLiteral("gui/history_rows.env"));
+    const QByteArray environment = RowDrawingEnvironment(nowSecs);
+    if (qEnvironmentVariableIsSet("ULVO_WRITE_ROW_IMAGES")) {
+        QVERIFY(drawn.save(path));
+        QFile environmentFile(environmentPath);
+        QVERIFY(environmentFile.open(QIODevice::WriteOnly));
+        environmentFile.write(environment + '\n');
+        QSKIP("row image recorded");
+    }
+    QFile environmentFile(environmentPath);
+    QVERIFY2(environmentFile.open(QIODevice::ReadOnly), qPrintable(environmentPath));
+    if (environmentFile.readAll().trimmed() != environment)
+        QSKIP("this machine draws text, pictures or times unlike the one that recorded the rows");
+    const QImage recorded = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(!recorded.isNull(), qPrintable(path));
+    QCOMPARE(recorded.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != recorded.pixel(x, y)) {
+                drawn.save(QDir::temp().filePath(QStringLiteral("history_rows_drawn.png")));
+                QFAIL(qPrintable(QStringLiteral("row %1 differs first at %2,%3 (drawn image in %4)")
+                                     .arg(y / kHeight).arg(x).arg(y % kHeight).arg(QDir::tempPath())));
+            }
+}
