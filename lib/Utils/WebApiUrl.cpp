@@ -16,6 +16,7 @@
 #include <QNetworkCookie>
 #include <QSslConfiguration>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 const char* const kEntryPath = "/webapi/entry.cgi";
@@ -105,6 +106,14 @@ QString QuoteWebApiValue(const QString& text)
 {
     // A JSON string: quotes, backslashes and control characters inside the value are
     // escaped, so a value can never end the string early and add text of its own.
+    // Printable ASCII without either needs no escape (API and method names, most values):
+    // it is quoted as it is, without building a document for it.
+    const auto plain = [](QChar c) {
+        const ushort u = c.unicode();
+        return u >= 0x20 && u < 0x7f && u != '"' && u != '\\';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return QLatin1Char('"') + text + QLatin1Char('"');
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }

@@ -19,9 +19,11 @@ bool IsWithheldFromNewProfiles(int objId)
 }
 } // namespace
 
+AuthObject::AuthObject(const QVariantMap& map) : m_map(map), m_type(AuthObjType(map)) {}
+
 int AuthObject::GetType() const
 {
-    return m_map.value(QStringLiteral("type"), -1).toInt();
+    return m_type;
 }
 
 int AuthObject::GetObjId() const

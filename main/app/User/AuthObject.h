@@ -9,7 +9,7 @@ class AuthObject
 {
 public:
     AuthObject() = default;
-    explicit AuthObject(const QVariantMap& map) : m_map(map) {}
+    explicit AuthObject(const QVariantMap& map);
 
     const QVariantMap& ToMap() const { return m_map; }
     QVariant ToVariant() const { return m_map; }
@@ -43,4 +43,8 @@ public:
 
 private:
     QVariantMap m_map;
+    // "type", read once: nearly every question about an object starts from it, and a map
+    // look-up by text costs more than the rest of most of them. Only the constructor sets
+    // the map's "type"; the writers change privilege keys alone.
+    int m_type = -1;
 };

@@ -60,8 +60,8 @@ bool PrivilegeObjectFilter::Accept(const QModelIndex& index)
     bool shown = facts.shown && !m_pForm->IsCoveredByRoot(row);
     if (shown && m_pForm->GetMode() != 0) {
         bool any = false;
-        for (int column : m_pForm->m_checkColumns)
-            any = any || m_pForm->IsCellChecked(row, column);
+        for (int column = 1; column <= m_pForm->CheckColumnCount() && !any; ++column)
+            any = m_pForm->IsCellChecked(row, column);
         shown = any;
     }
     if (shown && !m_keyword.isEmpty())
@@ -195,7 +195,7 @@ void PrivilegeEditForm::BuildTable()
     m_pTable->SetRowHeight(28);
     m_pTable->SetCellToolTipEnabled(true);
     m_pTable->SetAutoUnsetCursor(true);
-    m_pModel = new QStandardItemModel(this);
+    m_pModel = new PrivilegeItemModel(this);
     // The row facts follow the rows and their stored objects; ticks, locks and greying
     // leave them.
     connect(m_pModel, &QStandardItemModel::rowsInserted, this, [this] { MarkFactsStale(); });
@@ -259,26 +259,23 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
     m_pModel->clear();
     m_rowsByGroupAndType.clear();
     m_unshown.clear();
-    // By group, then by the order of the types; the sort keys are read once per object.
-    struct SortKey
+    // By group, then by the order of the types. Each object is read once, here: its
+    // group and type serve the sort and the rows.
+    struct Entry
     {
+        AuthObject object;
         int group;
         int typeOrder;
-        int index;
     };
-    QVector<SortKey> keys;
-    keys.reserve(objects.size());
-    for (int i = 0; i < objects.size(); ++i) {
-        const AuthObject object(objects.at(i).toMap());
-        keys.append({object.GroupId(), AuthObjTypeOrder().value(object.GetType(), 0), i});
+    QVector<Entry> sorted;
+    sorted.reserve(objects.size());
+    for (const QVariant& value : objects) {
+        const AuthObject object(value.toMap());
+        sorted.append({object, object.GroupId(), AuthObjTypeOrder().value(object.GetType(), 0)});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
         return a.group != b.group ? a.group < b.group : a.typeOrder < b.typeOrder;
     });
-    QVariantList sorted;
-    sorted.reserve(objects.size());
-    for (const SortKey& key : keys)
-        sorted.append(objects.at(key.index));
     const int checks = titles.size() - 1;
     m_pModel->setColumnCount(titles.size());
     for (int column = 0; column < titles.size(); ++column) {
@@ -302,14 +299,13 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
     QVector<RowFacts> facts;
     facts.reserve(sorted.size() + 8);
     RowBuildCache cache;
-    for (const QVariant& value : sorted) {
-        const QVariantMap map = value.toMap();
-        const AuthObject object(map);
+    for (const Entry& entry : sorted) {
+        const AuthObject& object = entry.object;
         if (!object.HasName()) {
-            m_unshown << map;
+            m_unshown << object.ToMap();
             continue;
         }
-        const int group = object.GroupId();
+        const int group = entry.group;
         if (grouped && !groups.contains(group)) {
             groups.insert(group);
             const int type = object.GetType();
@@ -326,7 +322,7 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
             facts.append(RowFacts());
             expandStates.insert(QString::number(group), expanded);
         }
-        const QList<QStandardItem*> items = BuildRow(map, &cache);
+        const QList<QStandardItem*> items = BuildRow(object, group, &cache);
         if (items.isEmpty())
             continue;
         m_rowsByGroupAndType[{group, object.GetType()}] << m_pModel->rowCount();
@@ -344,17 +340,16 @@ void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringL
         m_pFilterModel->SetGroupExpandStates(expandStates);
 }
 
-QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map, RowBuildCache* cache) const
+QList<QStandardItem*> PrivilegeEditForm::BuildRow(const AuthObject& object, int group, RowBuildCache* cache) const
 {
-    const AuthObject object(map);
     QList<QStandardItem*> items;
-    const QString group = QString::number(object.GroupId());
     const int columns = m_checkColumns.size() + 1;
+    items.reserve(columns);
     const QList<bool> ticks = object.GetKeyValues();
     // Every cell is read-only and names its group; a check cell holds its tick besides.
-    const auto startCell = [&group](QStandardItem* item) {
+    const auto startCell = [group](QStandardItem* item) {
         item->setEditable(false);
-        item->setData(group, ROLE_ITEM_GROUP);
+        item->setData(QString::number(group), ROLE_ITEM_GROUP);
         return QSharedPointer<QStandardItem>(item);
     };
     auto name = cache->nameCells.constFind(group);
@@ -380,13 +375,13 @@ QList<QStandardItem*> PrivilegeEditForm::BuildRow(const QVariantMap& map, RowBui
         item->setData(QStringList{kind, fullName}, ROLE_CELL_TOOLTIPS);
     }
     item->setData(shownName, Qt::DisplayRole);
-    item->setData(map, PRIV_ROLE_OBJECT);
+    item->setData(object.ToMap(), PRIV_ROLE_OBJECT);
     items << item;
     for (int column = 1; column < columns; ++column) {
-        const QPair<QString, bool> key{group, ticks.value(column - 1, false)};
+        const QPair<int, bool> key{group, ticks.value(column - 1, false)};
         auto check = cache->checkCells.constFind(key);
         if (check == cache->checkCells.cend()) {
-            QSharedPointer<QStandardItem> cell = startCell(new QStandardItem);
+            QSharedPointer<QStandardItem> cell = startCell(new PrivilegeCheckItem);
             cell->setData(key.second, Qt::DisplayRole);
             check = cache->checkCells.insert(key, cell);
         }
@@ -541,15 +536,20 @@ int PrivilegeEditForm::FindObjectRow(int type, int objId) const
     return -1;
 }
 
-// The rules read cells by the thousand: straight from the item, not through an index.
+// The rules read cells by the thousand: straight from the check cell's state, not through
+// an index or the item data.
 bool PrivilegeEditForm::IsCellChecked(int row, int column) const
 {
+    if (const PrivilegeCheckItem* cell = m_pModel->CheckItem(row, column))
+        return cell->IsChecked();
     const QStandardItem* item = m_pModel->item(row, column);
     return item && item->data(Qt::DisplayRole).toBool();
 }
 
 bool PrivilegeEditForm::IsCellLocked(int row, int column) const
 {
+    if (const PrivilegeCheckItem* cell = m_pModel->CheckItem(row, column))
+        return cell->IsLocked();
     const QStandardItem* item = m_pModel->item(row, column);
     return item && item->data(ROLE_CHECK_DISABLED).toBool();
 }
@@ -567,7 +567,7 @@ bool PrivilegeEditForm::IsCoveredByRoot(int row) const
     const int root = Facts(row).root;
     if (root < 0 || root == row || m_checkColumns.isEmpty())
         return false;
-    for (int column : m_checkColumns)
+    for (int column = 1; column <= CheckColumnCount(); ++column)
         if (!IsCellChecked(root, column))
             return false;
     return true;

@@ -4,6 +4,7 @@
 #include "gui/Widget/UlvoGroupCustomFilter.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "main/app/User/PrivilegeCells.h"
 
 #include <QHash>
 #include <QMap>
@@ -162,10 +163,10 @@ private:
     struct RowBuildCache
     {
         IconCache icons;
-        QHash<QString, QSharedPointer<QStandardItem>> nameCells;
-        QHash<QPair<QString, bool>, QSharedPointer<QStandardItem>> checkCells;
+        QHash<int, QSharedPointer<QStandardItem>> nameCells;
+        QHash<QPair<int, bool>, QSharedPointer<QStandardItem>> checkCells;
     };
-    QList<QStandardItem*> BuildRow(const QVariantMap& object, RowBuildCache* cache) const;
+    QList<QStandardItem*> BuildRow(const AuthObject& object, int group, RowBuildCache* cache) const;
     QVariantMap ReadRowObject(int row) const;
     QVariantMap RowObject(int row) const;
     bool IsObjectRow(int row) const;
@@ -198,10 +199,12 @@ private:
 
     // The toggling rules.
     // Runs a bulk change of ticks, locks and greying with the item model quiet, then tells
-    // its listeners once that any cell may have changed: thousands of cell signals relayed
-    // through the proxy to the table cost more than the change itself. Rows and stored
+    // its listeners once which columns changed, over every row: thousands of cell signals
+    // relayed through the proxy to the table cost more than the change itself. A pass that
+    // changed nothing reports the column it acted on (none: no report). Rows and stored
     // objects never change in there.
-    void ChangeCellsQuietly(const std::function<void()>& change);
+    void ChangeCellsQuietly(int actedColumn, const std::function<void()>& change);
+    void NoteCellChanged(int column);
     void BuildKeyDependencies();
     void RefreshAllRows();
     void ApplyForcedColumns(int row, int column);
@@ -217,6 +220,11 @@ private:
     void EmitAllServersToggled(bool checked);
     void SetChecked(int row, int column, bool checked);
     void SetLocked(int row, int column, bool locked);
+    // The tick (display role) or the lock (ROLE_CHECK_DISABLED) of a cell.
+    void SetCheckCell(int row, int column, bool value, int role);
+    void SetGrey(int row, bool grey);
+    // The check columns are 1 to CheckColumnCount(), as SetContent sets them.
+    bool IsCheckColumn(int column) const { return column >= 1 && column <= m_checkColumns.size(); }
 
     int m_nMode = 0;
     int m_nSection = 0;
@@ -226,7 +234,7 @@ private:
     UlvoButtonBar* m_pTopBar = nullptr;
     UlvoTable* m_pTable = nullptr;
     UlvoCheckBoxHeaderView* m_pHeader = nullptr;
-    QStandardItemModel* m_pModel = nullptr;
+    PrivilegeItemModel* m_pModel = nullptr;
     QSharedPointer<PrivilegeObjectFilter> m_pObjectFilter;
     UlvoGroupFilterModel* m_pFilterModel = nullptr;
     PrivilegeFormDelegate* m_pDelegate = nullptr;
@@ -243,4 +251,9 @@ private:
     QVariantList m_unshown;
     mutable QVector<RowFacts> m_rowFacts;
     mutable bool m_blFactsStale = true;
+    // Inside ChangeCellsQuietly: cells are written without reports, and the columns they
+    // span are noted for the one report afterwards.
+    bool m_blQuietPass = false;
+    int m_nFirstChanged = -1;
+    int m_nLastChanged = -1;
 };

@@ -14,30 +14,83 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+namespace {
+// The columns a rule table lists for a column, read in place: the rules ask for each row.
+const QList<int>& Listed(const QMap<int, QList<int>>& table, int column)
+{
+    static const QList<int> none;
+    const auto found = table.constFind(column);
+    return found == table.cend() ? none : found.value();
+}
+} // namespace
+
 // The rules set many cells to what they already hold; reading is far cheaper than a write
-// that finds nothing to change.
+// that finds nothing to change. Inside a quiet pass a check cell is written in place and its
+// column noted for the pass's one report.
 void PrivilegeEditForm::SetChecked(int row, int column, bool checked)
 {
-    if (IsCellChecked(row, column) != checked)
-        m_pModel->setData(m_pModel->index(row, column), checked, Qt::DisplayRole);
+    SetCheckCell(row, column, checked, Qt::DisplayRole);
 }
 
 void PrivilegeEditForm::SetLocked(int row, int column, bool locked)
 {
-    if (IsCellLocked(row, column) != locked)
-        m_pModel->setData(m_pModel->index(row, column), locked, ROLE_CHECK_DISABLED);
+    SetCheckCell(row, column, locked, ROLE_CHECK_DISABLED);
 }
 
-void PrivilegeEditForm::ChangeCellsQuietly(const std::function<void()>& change)
+void PrivilegeEditForm::SetCheckCell(int row, int column, bool value, int role)
 {
+    const bool lock = role == ROLE_CHECK_DISABLED;
+    if (m_blQuietPass) {
+        if (PrivilegeCheckItem* cell = m_pModel->CheckItem(row, column)) {
+            if (lock ? cell->WriteLocked(value) : cell->WriteChecked(value))
+                NoteCellChanged(column);
+            return;
+        }
+    }
+    if ((lock ? IsCellLocked(row, column) : IsCellChecked(row, column)) != value) {
+        m_pModel->setData(m_pModel->index(row, column), value, role);
+        NoteCellChanged(column);
+    }
+}
+
+void PrivilegeEditForm::SetGrey(int row, bool grey)
+{
+    // Written even over an equal value of another kind, as a plain write would.
+    const QModelIndex name = m_pModel->index(row, 0);
+    const QVariant old = name.data(PRIV_ROLE_GREY);
+    if (old.userType() == QMetaType::Bool && old.toBool() == grey)
+        return;
+    m_pModel->setData(name, grey, PRIV_ROLE_GREY);
+    NoteCellChanged(0);
+}
+
+void PrivilegeEditForm::NoteCellChanged(int column)
+{
+    if (!m_blQuietPass)
+        return;
+    m_nFirstChanged = m_nFirstChanged < 0 ? column : qMin(m_nFirstChanged, column);
+    m_nLastChanged = qMax(m_nLastChanged, column);
+}
+
+void PrivilegeEditForm::ChangeCellsQuietly(int actedColumn, const std::function<void()>& change)
+{
+    m_nFirstChanged = -1;
+    m_nLastChanged = -1;
     {
         const QSignalBlocker quiet(m_pModel);
+        m_blQuietPass = true;
         change();
+        m_blQuietPass = false;
     }
+    int first = m_nFirstChanged;
+    int last = m_nLastChanged;
+    if (first < 0)
+        first = last = actedColumn;
     const int rows = m_pModel->rowCount();
-    const int columns = m_pModel->columnCount();
-    if (rows > 0 && columns > 0)
-        emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(rows - 1, columns - 1),
+    // Every row, whatever changed: the table keeps its group rows spanning the whole width
+    // by the rows a report covers.
+    if (rows > 0 && first >= 0 && last < m_pModel->columnCount())
+        emit m_pModel->dataChanged(m_pModel->index(0, first), m_pModel->index(rows - 1, last),
                                    {Qt::DisplayRole, Qt::EditRole, ROLE_CHECK_DISABLED, PRIV_ROLE_GREY});
 }
 
@@ -64,7 +117,7 @@ void PrivilegeEditForm::BuildKeyDependencies()
 
 void PrivilegeEditForm::RefreshAllRows()
 {
-    ChangeCellsQuietly([this] {
+    ChangeCellsQuietly(-1, [this] {
         for (int row = 0; row < m_pModel->rowCount(); ++row) {
             if (!IsObjectRow(row))
                 continue;
@@ -81,8 +134,8 @@ void PrivilegeEditForm::RefreshAllRows()
 
 void PrivilegeEditForm::ApplyForcedColumns(int row, int column)
 {
-    for (int target : m_forced.value(column)) {
-        if (!m_checkColumns.contains(target))
+    for (int target : Listed(m_forced, column)) {
+        if (!IsCheckColumn(target))
             continue;
         if (IsCellChecked(row, column)) {
             SetLocked(row, target, true);
@@ -99,8 +152,8 @@ void PrivilegeEditForm::ApplyForcedColumns(int row, int column)
 
 void PrivilegeEditForm::ReleaseIfNotForced(int row, int column)
 {
-    for (int forcing : m_forcing.value(column))
-        if (m_checkColumns.contains(forcing) && IsCellChecked(row, forcing))
+    for (int forcing : Listed(m_forcing, column))
+        if (IsCheckColumn(forcing) && IsCellChecked(row, forcing))
             return;
     SetLocked(row, column, false);
 }
@@ -113,7 +166,7 @@ void PrivilegeEditForm::ApplyDependentColumns(int row, int column)
     // Read once: only a column listed as its own dependent changes it in here.
     bool checked = IsCellChecked(row, column);
     for (int target : dependents.value()) {
-        if (!m_checkColumns.contains(target))
+        if (!IsCheckColumn(target))
             continue;
         if (checked)
             SetLocked(row, target, false);
@@ -126,8 +179,8 @@ void PrivilegeEditForm::ApplyDependentColumns(int row, int column)
 
 void PrivilegeEditForm::LockIfUnmet(int row, int column)
 {
-    for (int prerequisite : m_prerequisites.value(column))
-        if (m_checkColumns.contains(prerequisite) && IsCellChecked(row, prerequisite))
+    for (int prerequisite : Listed(m_prerequisites, column))
+        if (IsCheckColumn(prerequisite) && IsCellChecked(row, prerequisite))
             return;
     SetChecked(row, column, false);
     SetLocked(row, column, true);
@@ -154,7 +207,7 @@ void PrivilegeEditForm::UncheckRoot(int row, int column)
 {
     // Rows no root covers are left before any cell is read.
     const int root = Facts(row).root;
-    if (root < 0 || root == row || !m_checkColumns.contains(column) || IsCellChecked(row, column) ||
+    if (root < 0 || root == row || !IsCheckColumn(column) || IsCellChecked(row, column) ||
         !IsCellChecked(root, column))
         return;
     SetChecked(root, column, false);
@@ -166,7 +219,7 @@ void PrivilegeEditForm::UncheckRoot(int row, int column)
 void PrivilegeEditForm::ApplyRootToItems(int row, int column)
 {
     // Only roots have items: the other rows' cells are not read.
-    if (!IsObjectRow(row) || !AuthObjItemTypes().contains(Facts(row).type) || !m_checkColumns.contains(column) ||
+    if (!IsObjectRow(row) || !AuthObjItemTypes().contains(Facts(row).type) || !IsCheckColumn(column) ||
         IsCellLocked(row, column))
         return;
     const RowFacts& facts = Facts(row);
@@ -210,11 +263,11 @@ void PrivilegeEditForm::ApplyAdvancedDependents(int row, bool force, QSet<int>* 
         if (!state) {
             SetChecked(target, 1, false);
             SetLocked(target, 1, true);
-            m_pModel->setData(m_pModel->index(target, 0), true, PRIV_ROLE_GREY);
+            SetGrey(target, true);
             ApplyAdvancedDependents(target, force, visited);
         } else {
             SetLocked(target, 1, false);
-            m_pModel->setData(m_pModel->index(target, 0), false, PRIV_ROLE_GREY);
+            SetGrey(target, false);
             if (force) {
                 SetChecked(target, 1, true);
                 ApplyAdvancedDependents(target, force, visited);
@@ -235,7 +288,7 @@ void PrivilegeEditForm::SlotUpdateOnManuallyToggled(QModelIndex Index)
     // A root's tick can change every item of its group: the header's boxes are worked out
     // once afterwards, not after each cell.
     const bool tracking = m_pHeader->SetTrackDataChanges(false);
-    ChangeCellsQuietly([&] {
+    ChangeCellsQuietly(column, [&] {
         UncheckRoot(row, column);
         ApplyRootToItems(row, column);
         ApplyForcedColumns(row, column);
@@ -261,7 +314,7 @@ void PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled(int Column)
     // The proxy stays attached (the table keeps its scroll position and selection): it does
     // not refilter per changed cell, and the header's boxes wait for the end.
     const bool tracking = m_pHeader->SetTrackDataChanges(false);
-    ChangeCellsQuietly([&] {
+    ChangeCellsQuietly(Column, [&] {
         for (int row = 0; row < m_pModel->rowCount(); ++row) {
             if (!IsObjectRow(row))
                 continue;

@@ -779,6 +779,9 @@ private slots:
         QTest::newRow("new line") << "a\nb" << "\"a\\nb\"";
         QTest::newRow("non-ASCII kept") << QString::fromUtf8("攝影機") << QString::fromUtf8("\"攝影機\"");
         QTest::newRow("empty") << "" << "\"\"";
+        QTest::newRow("every printable ASCII") << " !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~"
+                                               << "\" !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~\"";
+        QTest::newRow("control and delete") << QStringLiteral("a\x01\x1f\x7f") << QStringLiteral("\"a\\u0001\\u001f\x7f\"");
     }
 
     void QuotedValuesStayOneString()

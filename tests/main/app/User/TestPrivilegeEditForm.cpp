@@ -2,16 +2,23 @@
 // what each mode shows, and the toggling rules of every family: forced and dependent
 // columns, roots and their items, advanced chains, header toggles and server ticks.
 #include "UlvoTestRunner.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "main/app/User/PrivilegeCells.h"
 #include "main/app/User/PrivilegeEditForm.h"
 
 #include <QAbstractItemModelTester>
+#include <QDataStream>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 QVariantMap Obj(int type, int objId, int group, const QVariantMap& more = {})
@@ -74,6 +81,10 @@ private slots:
     void ServerTicks();
     void DirtyAndCommit();
     void ChangeTypeKeepsFirstKey();
+    void RulesReportWhatTheyChange_data();
+    void RulesReportWhatTheyChange();
+    void CheckCellsActLikePlainItems_data();
+    void CheckCellsActLikePlainItems();
 };
 
 void TestPrivilegeEditForm::Columns_data()
@@ -367,6 +378,185 @@ void TestPrivilegeEditForm::ChangeTypeKeepsFirstKey()
     for (const QVariant& object : form.GetContent(false))
         if (object.toMap().value("objId").toInt() == 1)
             QCOMPARE(object.toMap().value("playback").toBool(), true);
+}
+
+void TestPrivilegeEditForm::RulesReportWhatTheyChange_data()
+{
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<int>("column");
+    QTest::newRow("header: live view off") << true << 1;
+    QTest::newRow("header: playback") << true << 2;
+    QTest::newRow("click: live view off") << false << 1;
+    QTest::newRow("click: root's live view") << false << -1;
+}
+
+void TestPrivilegeEditForm::RulesReportWhatTheyChange()
+{
+    // The rules write their cells quietly and report the columns they changed over every
+    // row: each changed tick or lock must lie in a report, and a report covers every row.
+    QFETCH(bool, header);
+    QFETCH(int, column);
+    PrivilegeEditForm form(1, 0, nullptr);
+    const QVariantMap on{{"liveview", true}, {"playback", true}, {"lens", true}, {"audio", true}, {"digitalOut", true}};
+    form.SetContent({Obj(2, 0, 0, {{"liveview", true}}), Camera(1, 0, on), Camera(2, 0, on), Camera(3, 5, on),
+                     Camera(4, 5, {{"playback", true}})},
+                    1, 2);
+    QStandardItemModel* model = form.GetItemModel();
+    const auto snapshot = [&] {
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows << Cells(form, row);
+        return rows;
+    };
+    const QStringList before = snapshot();
+    struct Report
+    {
+        int top, bottom, left, right;
+    };
+    QList<Report> reports;
+    connect(model, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex& from, const QModelIndex& to) {
+        reports.append({from.row(), to.row(), from.column(), to.column()});
+    });
+    if (header) {
+        auto* box = qobject_cast<UlvoCheckBoxHeaderView*>(form.GetTable()->horizontalHeader());
+        QVERIFY(box);
+        box->SlotToggleHeader(column);
+    } else if (column > 0) {
+        form.ToggleCell(form.FindObjectRow(0, 3), column);
+    } else {
+        form.ToggleCell(form.FindObjectRow(2, 0), 1);
+        column = 1;
+    }
+    const QStringList after = snapshot();
+    QVERIFY(after != before);
+    QVERIFY(!reports.isEmpty());
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int cell = 1; cell <= form.CheckColumnCount(); ++cell) {
+            if (before[row][cell - 1] == after[row][cell - 1])
+                continue;
+            const bool reported = std::any_of(reports.cbegin(), reports.cend(), [&](const Report& r) {
+                return r.top <= row && row <= r.bottom && r.left <= cell && cell <= r.right;
+            });
+            QVERIFY2(reported, qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(cell)));
+        }
+    const bool everyRow = std::any_of(reports.cbegin(), reports.cend(),
+                                      [&](const Report& r) { return r.top == 0 && r.bottom == model->rowCount() - 1; });
+    QVERIFY(everyRow);
+}
+
+namespace {
+// One cell beside a plain item in a plain model, every change made to both alike.
+struct CellPair
+{
+    QStandardItemModel plainModel;
+    PrivilegeItemModel model;
+    QList<QVector<int>> plainReports, reports;
+    int plainItemChanges = 0, itemChanges = 0;
+
+    CellPair()
+    {
+        plainModel.appendRow(new QStandardItem);
+        model.appendRow(new PrivilegeCheckItem);
+        QObject::connect(&plainModel, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { plainReports << roles; });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { reports << roles; });
+        QObject::connect(&plainModel, &QStandardItemModel::itemChanged, [this] { ++plainItemChanges; });
+        QObject::connect(&model, &QStandardItemModel::itemChanged, [this] { ++itemChanges; });
+    }
+    // "d" display, "e" edit, "l" lock, "u" another role; then "1"/"0" a bool, "n" nothing,
+    // "i" the number 1, "s" a text. "m" writes display false and lock true in one
+    // setItemData. "*" first: written on the item rather than through the model.
+    void Apply(const QString& op)
+    {
+        if (op == QLatin1String("m")) {
+            const QMap<int, QVariant> roles{{Qt::DisplayRole, false}, {ROLE_CHECK_DISABLED, true}};
+            plainModel.setItemData(plainModel.index(0, 0), roles);
+            model.setItemData(model.index(0, 0), roles);
+            return;
+        }
+        const bool onItem = op.startsWith('*');
+        const QString code = onItem ? op.mid(1) : op;
+        const QChar kind = code.at(0);
+        const int role = kind == 'd' ? int(Qt::DisplayRole)
+                         : kind == 'e' ? int(Qt::EditRole)
+                         : kind == 'l' ? int(ROLE_CHECK_DISABLED)
+                                       : Qt::UserRole + 44;
+        const QChar what = code.at(1);
+        const QVariant value = what == '1'   ? QVariant(true)
+                               : what == '0' ? QVariant(false)
+                               : what == 'i' ? QVariant(1)
+                               : what == 's' ? QVariant(QStringLiteral("x"))
+                                             : QVariant();
+        if (onItem) {
+            plainModel.item(0)->setData(value, role);
+            model.item(0)->setData(value, role);
+        } else {
+            plainModel.setData(plainModel.index(0, 0), value, role);
+            model.setData(model.index(0, 0), value, role);
+        }
+    }
+};
+
+QMap<int, QVariant> StreamedBack(const QStandardItem& item)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        item.write(out);
+    }
+    QStandardItem back;
+    QDataStream in(bytes);
+    back.read(in);
+    QMap<int, QVariant> roles;
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(ROLE_CHECK_DISABLED), Qt::UserRole + 44})
+        roles.insert(role, back.data(role));
+    return roles;
+}
+
+void CompareCells(const QStandardItem* plain, const QStandardItem* cell, const QString& step)
+{
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(ROLE_CHECK_DISABLED), Qt::UserRole + 44}) {
+        const QVariant want = plain->data(role);
+        const QVariant got = cell->data(role);
+        QVERIFY2(want.userType() == got.userType() && want == got,
+                 qPrintable(QStringLiteral("%1, role %2").arg(step).arg(role)));
+    }
+}
+} // namespace
+
+void TestPrivilegeEditForm::CheckCellsActLikePlainItems_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("ticks") << QStringList{"d1", "d1", "e0", "dn", "dn", "*d1", "*d1", "e1"};
+    QTest::newRow("locks") << QStringList{"l1", "l1", "*l0", "ln", "l0", "l1"};
+    QTest::newRow("other kinds of value") << QStringList{"d1", "di", "d1", "ds", "dn", "d0", "li", "l1", "l0"};
+    QTest::newRow("several roles at once") << QStringList{"d1", "l0", "m", "d1", "l0", "dn"};
+    QTest::newRow("other roles beside") << QStringList{"u1", "d0", "ui", "l1", "un", "e1"};
+}
+
+void TestPrivilegeEditForm::CheckCellsActLikePlainItems()
+{
+    QFETCH(QStringList, steps);
+    CellPair pair;
+    for (const QString& step : steps) {
+        pair.Apply(step);
+        CompareCells(pair.plainModel.item(0), pair.model.item(0), step);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(pair.model.itemData(pair.model.index(0, 0)) == pair.plainModel.itemData(pair.plainModel.index(0, 0)),
+                 qPrintable(step));
+        QVERIFY2(pair.reports == pair.plainReports, qPrintable(step));
+        QVERIFY2(pair.itemChanges == pair.plainItemChanges, qPrintable(step));
+        // A copy and the streamed item hold the same as well.
+        const std::unique_ptr<QStandardItem> copy(pair.model.item(0)->clone());
+        CompareCells(pair.plainModel.item(0), copy.get(), step + QStringLiteral(" (copy)"));
+        QVERIFY2(StreamedBack(*pair.model.item(0)) == StreamedBack(*pair.plainModel.item(0)), qPrintable(step));
+    }
+    // The form's own reads see the same through its fast path.
+    auto* cell = static_cast<PrivilegeCheckItem*>(pair.model.item(0));
+    QCOMPARE(cell->IsChecked(), pair.plainModel.item(0)->data(Qt::DisplayRole).toBool());
+    QCOMPARE(cell->IsLocked(), pair.plainModel.item(0)->data(ROLE_CHECK_DISABLED).toBool());
 }
 
 QObject* NewTestPrivilegeEditForm() { return new TestPrivilegeEditForm; }
