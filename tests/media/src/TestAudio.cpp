@@ -258,8 +258,11 @@ void TestAudio::outputPlaysBlocksInTimeOrder()
     OutputRig rig;
     rig.out->SetVolume(80);
     QVERIFY(rig.Start());
+    // Gaps between the blocks leave each one time to spare: a block held up past the late
+    // limit is dropped by design, and a loaded machine may hold the output thread that long.
+    auto dueMs = [](int k) { return 400 + 300 * k; };
     for (int k = 0; k < 5; ++k)
-        rig.Queue(int16_t(1000 * (k + 1)), 200 + 100 * k);
+        rig.Queue(int16_t(1000 * (k + 1)), dueMs(k));
     QTRY_COMPARE_WITH_TIMEOUT(rig.out->FreeCount(), int(AudioOutBase::POOL_SIZE), 10000);
     auto sink = m_Backend->LastSink();
     QVERIFY(sink);
@@ -282,7 +285,7 @@ void TestAudio::outputPlaysBlocksInTimeOrder()
     };
     for (int k = 0; k < 5; ++k) {
         const qint64 at = readTimeOf(FirstSample(pcm, int16_t(1000 * (k + 1))));
-        QVERIFY2(at >= 200 + 100 * k - 25, qPrintable(QStringLiteral("block %1 at %2 ms").arg(k).arg(at)));
+        QVERIFY2(at >= dueMs(k) - 25, qPrintable(QStringLiteral("block %1 at %2 ms").arg(k).arg(at)));
     }
 }
 
