@@ -39,6 +39,7 @@ run timeline_window bench_timeline_window --first-only
 run liveview_alerts bench_liveview_alerts
 run gui_grid bench_gui_grid
 run view_tiles bench_view_tiles --seconds 4
+run analytics_preview bench_analytics_preview --rounds 3 --seconds 3
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
   echo "  start_picture.py (first live picture)" >&2
@@ -50,6 +51,12 @@ if [ -n "$client" ]; then
     echo "  start_picture.py ended with status $?" >&2
 else
   echo "  first live picture: tarnclient not built in $tree" >&2
+fi
+if [ -n "$client" ]; then
+  # Three minutes of 16 live cells, then a logout: memory growth and what stays afterwards.
+  echo "  soak.py --quick (16 live cells, memory)" >&2
+  timeout "$limit" "$python" "$top/bench/main/desktop/soak.py" "$client" --quick >"$logs/soak.log" 2>&1 ||
+    echo "  soak.py ended with status $?" >&2
 fi
 
 python3 - "$logs" <<'EOF'
@@ -184,6 +191,27 @@ shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")
 row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(shown) if shown else None, None,
     "/s", None, "more than 0", None if not shown else min(shown) > 0)
 
+soak = text("soak")
+growth = number(soak, r"RSS growth after the first minute: ([\d.-]+) MB per minute")
+row("soak, 16 live cells: RSS growth after the first minute", growth, None, "MB/min", None, "under 1 MB/min",
+    None if growth is None else growth < 1)
+logged_out = re.search(r"RSS after logout[^:]*: ([\d.]+) MB, ([\d.+-]+) MB against", soak or "")
+before = number(soak, r"RSS before login[^:]*: ([\d.]+) MB")
+after = float(logged_out.group(1)) if logged_out else None
+row("soak: RSS after logout (reference: before login)", after, before, "MB", None, "within 100 MB",
+    None if after is None or before is None else after - before <= 100)
+shown = number(soak, r"([\d.]+) ms CPU per shown picture")
+engine = number(soak, r"reference: headless player.*: ([\d.]+) ms CPU per picture")
+row("soak: CPU per shown picture (reference: headless player)", shown, engine, "ms",
+    shown / engine if shown is not None and engine else None, "-", None)
+
+preview = text("analytics_preview")
+plain_tile = number(preview, r"plain preview tile\s+([\d.]+) ms per picture")
+for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)", "simulating")):
+    found = re.search(label + r"\s+([\d.]+) ms per picture\s+ratio ([\d.]+)", preview or "")
+    ratio_row("`bench_analytics_preview` %s, 1080p (CPU per picture, median of interleaved rounds)" % title,
+              float(found.group(1)) if found else None, plain_tile, "ms", 1.05, float(found.group(2)) if found else None)
+
 
 def cell(value, unit=""):
     if value is None:
@@ -194,7 +222,7 @@ def cell(value, unit=""):
 print("| benchmark | ours | reference | ratio | goal | met |")
 print("|---|---|---|---|---|---|")
 for name, ours, reference, unit, ratio, goal, met in rows:
-    verdict = "not measured" if met is None else ("yes" if met else "no")
+    verdict = "-" if goal == "-" else "not measured" if met is None else ("yes" if met else "no")
     print("| %s | %s | %s | %s | %s | %s |" % (name, cell(ours, unit), cell(reference, unit),
                                               "-" if ratio is None else "%.2fx" % ratio, goal, verdict))
 EOF

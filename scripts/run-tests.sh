@@ -9,7 +9,16 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export ULVO_REQUIRE_TOOLS=1
 "$top/scripts/build.sh" test
 cd "$top/build/test"
-ctest --output-on-failure -j "${ULVO_JOBS:-$(nproc)}" "$@"
+# Most suites wait on servers, timers and child processes: on a machine of one to three
+# cores, twice as many suites as cores keep the cores busy (on two cores the suites took
+# 24 min at -j2, 19 at -j3 and 16 at -j4, the cores then 92 % busy). Larger machines run
+# one suite per core.
+cores=$(nproc)
+jobs=$cores
+if [ "$cores" -lt 4 ]; then
+  jobs=$((cores * 2))
+fi
+ctest --output-on-failure -j "${ULVO_JOBS:-$jobs}" "$@"
 # CI also fuzzes the parsers for a bounded time (skipped without clang); set
 # ULVO_FUZZ_RUN=1 to do the same locally.
 if [ "${CI:-}" = "true" ] || [ "${ULVO_FUZZ_RUN:-}" = "1" ]; then

@@ -1,6 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <algorithm>
+#include <ctime>
 
 // The best of `rounds` timings of `repeats` calls of run, in nanoseconds per call: the
 // figure least disturbed by the other work of a shared machine.
@@ -16,4 +17,12 @@ double BestNsPerCall(int rounds, int repeats, F&& run)
         best = std::min(best, double(timer.nsecsElapsed()) / repeats);
     }
     return best;
+}
+
+// Processor time of the calling thread, in seconds.
+inline double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }

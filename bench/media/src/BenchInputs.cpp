@@ -85,3 +85,31 @@ void Spin(int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+QList<ThreadCpu> ThreadCpuTimes()
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QList<ThreadCpu> threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue;
+        ThreadCpu thread;
+        thread.id = tid;
+        thread.name = comm.readAll();
+        thread.main = tid == self;
+        thread.seconds = schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+        threads.append(thread);
+    }
+    return threads;
+}
+
+double NamedThreadCpuSeconds(const QByteArray& prefix)
+{
+    double seconds = 0;
+    for (const ThreadCpu& thread : ThreadCpuTimes())
+        if (prefix.isEmpty() ? thread.main : thread.name.startsWith(prefix))
+            seconds += thread.seconds;
+    return seconds;
+}

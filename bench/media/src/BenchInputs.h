@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QList>
 #include <QObject>
 #include <QProcess>
 #include <QSize>
@@ -40,6 +42,22 @@ int IntOption(const QStringList& args, const QString& name, int fallback);
 
 // Runs the event loop for ms milliseconds.
 void Spin(int ms);
+
+// One live thread of this process and the CPU seconds it has used, read from schedstat
+// (nanoseconds, finer than the 10 ms ticks of stat). The engine names its threads, e.g.
+// "DecoderVideoFFM", "VideoOutMem"; the main thread's id is the process id.
+struct ThreadCpu
+{
+    QString id;
+    QByteArray name;
+    bool main = false;
+    double seconds = 0;
+};
+QList<ThreadCpu> ThreadCpuTimes();
+
+// CPU seconds of this process's threads whose name starts with `prefix`; an empty prefix
+// takes the main thread alone.
+double NamedThreadCpuSeconds(const QByteArray& prefix);
 
 // The least time of three rounds of `calls` calls of fn(i), in ms per call.
 template <typename Fn>

@@ -2,26 +2,19 @@
 // libavcodec's parser (av_parser_parse2) on the same bytes in the same 1400-byte pieces,
 // as network packets bring them. Both run on this thread; CPU time of each is compared.
 #include "BenchFileReader.h"
+#include "bench/support/BenchTiming.h"
 #include "media/src/Block.h"
 #include "media/src/BlockChain.h"
 #include "media/src/FourCC.h"
 #include "media/src/Mpeg4Stream.h"
 #include <QFile>
 #include <cstdio>
-#include <ctime>
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
 namespace {
 constexpr int kPiece = 1400;
-
-double ThreadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 int OurPictures(const QByteArray& data)
 {

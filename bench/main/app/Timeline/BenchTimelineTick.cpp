@@ -1,6 +1,7 @@
 #include "BenchTimelineTick.h"
 
 #include "BenchStats.h"
+#include "bench/support/BenchTiming.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -178,13 +178,6 @@ struct PlainTimeline
     int level = 3;
 };
 
-double ThreadCpuUs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
 struct CallTimes
 {
     double median = 0;
@@ -202,11 +195,11 @@ CallTimes TimeCalls(Place place, Tick tick)
     for (int i = 0; i < kCalls; ++i) {
         place();
         QElapsedTimer clock;
-        const double cpu0 = ThreadCpuUs();
+        const double cpu0 = ThreadCpuSeconds() * 1e6;
         clock.start();
         tick();
         us.push_back(clock.nsecsElapsed() / 1e3);
-        cpu.push_back(ThreadCpuUs() - cpu0);
+        cpu.push_back(ThreadCpuSeconds() * 1e6 - cpu0);
     }
     return {Median(us), *std::min_element(us.begin(), us.end()), Median(cpu)};
 }

@@ -15,6 +15,7 @@
 #include "BenchGuiRun.h"
 #include "BenchLayoutList.h"
 #include "BenchTestServer.h"
+#include "bench/support/BenchTiming.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Liveview/LiveviewWidget.h"
@@ -34,7 +35,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -46,14 +46,6 @@ constexpr int kLayoutCells = 16;
 double MsOf(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// Processor time of the calling thread, in milliseconds.
-double ThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 // One window made, laid out as the desktop shows it, and destroyed; returns the
@@ -80,7 +72,7 @@ double OpenFirstWindow(double* cpuMs, int* widgetCount, int* shownTiles)
 {
     QElapsedTimer timer;
     timer.start();
-    const double cpu0 = ThreadCpuMs();
+    const double cpu0 = ThreadCpuSeconds() * 1e3;
     auto* window = new TimelineWidget(Json::Value());
     window->SetLayoutList(BenchLayoutList(kLayoutId, kLayoutCells));
     window->resize(1920, 1040);
@@ -91,7 +83,7 @@ double OpenFirstWindow(double* cpuMs, int* widgetCount, int* shownTiles)
     QCoreApplication::sendPostedEvents();
     window->repaint();
     const double ms = MsOf(timer);
-    *cpuMs = ThreadCpuMs() - cpu0;
+    *cpuMs = ThreadCpuSeconds() * 1e3 - cpu0;
     *widgetCount = window->findChildren<QWidget*>().size() + 1;
     *shownTiles = 0;
     for (int cell = 0; cell < TimelineWidget::CELL_COUNT; ++cell)

@@ -7,9 +7,13 @@
 // their ratio. Nothing is asserted.
 #include "BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Language/UlvoLanguage.h"
+#include "lib/Text/TextKeyTable.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryRules.h"
 #include "main/app/Transaction/TransRecord.h"
+#include "resources/gui/UlvoGuiResources.h"
+#include "resources/translations/TranslationResources.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -104,6 +108,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Our rows show what the operator sees: the texts of the interface language ("More",
+    // "Canceled") and the icons. Without them each row drew its text keys in their place
+    // ("transactions_transactions_more", underlined, beside the plain side's "More").
+    InitGuiResources();
+    InitTextKeyTable();
+    InitTranslationResources();
+    LanguageTranslator translator(QStringLiteral("enu"));
+    QCoreApplication::installTranslator(&translator);
     const Json::Value records = Transactions();
     TransHistoryDelegate delegate(nullptr);
     QImage canvas(800, 68, QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,7 @@
 // same reports delivered to an empty receiver, measured in the same run. The reports come
 // from a thread of their own through the worker's own signal, so both runs pay the same
 // queued delivery. Prints CPU milliseconds per minute of the GUI thread and the ratio.
+#include "bench/support/BenchTiming.h"
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickThread.h"
 #include "lib/Joystick/JoystickWorker.h"
@@ -14,17 +15,9 @@
 #include <QThread>
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 constexpr int kRunMs = 10000;
-
-double ThreadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // Runs the event loop while a reporter thread emits the worker's axis signal every
 // 10 ms with a stick wobbling off centre; returns the GUI thread's CPU.
@@ -41,7 +34,7 @@ double GuiCpuWhileReporting(JoystickWorker* worker, long long* reports)
         }
         *reports = step;
     });
-    const double before = ThreadCpuMs();
+    const double before = ThreadCpuSeconds() * 1e3;
     reporter->start();
     // A real event loop: the GUI thread sleeps between reports as it would in the client.
     QEventLoop loop;
@@ -50,7 +43,7 @@ double GuiCpuWhileReporting(JoystickWorker* worker, long long* reports)
     run = false;
     reporter->wait();
     QCoreApplication::processEvents();
-    const double spent = ThreadCpuMs() - before;
+    const double spent = ThreadCpuSeconds() * 1e3 - before;
     delete reporter;
     return spent;
 }

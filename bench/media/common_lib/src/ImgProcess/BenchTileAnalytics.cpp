@@ -10,17 +10,23 @@
 // call, so other load on the machine barely moves it; the GUI thread's time (the
 // overlay is drawn there) and the whole process's are compared with the tile alone.
 // Printed: the share of one core each hook takes, and their ratio. The phases alternate
-// for a number of rounds; each keeps its least figure.
+// for a number of rounds; each keeps its least figure. Before them, what the working
+// picture of one analysed 1080p picture costs: made by the decoder while it converts the
+// picture in slices, or (as without) by the display thread reading the converted picture
+// again later, each beside the plain conversion of the same picture.
 //
 //   bench_tile_analytics [--seconds S] [--rounds R]
 #include "BenchInputs.h"
 #include "PlainDownscaleDifference.h"
 #include "PlainFfmpegDecode.h"
+#include "bench/support/BenchTiming.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
+#include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
 #include "media/common_lib/src/ImgProcess/MotionDetection.h"
+#include "media/common_lib/src/ImgProcess/SlicedConversion.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/src/MediaUtils.h"
@@ -31,20 +37,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <memory>
+#include <random>
 #include <vector>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
 
 namespace {
 constexpr QSize TILE(640, 360);
+long long g_WorkSink = 0;
 constexpr qint64 kIntervalMs = 100;
-
-double ThreadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
 
 // Processor time spent in a hook's calls, on whichever thread makes them.
 struct HookClock
@@ -163,6 +168,8 @@ struct Measure
     double gui = 0;   // the GUI thread, where the view is painted and the overlay drawn
     double hook = 0;  // inside the picture hook, on the display thread
     double runsPerSecond = 0;
+    double decoder = 0; // the decoder thread: decoding and the conversion to BGRA
+    double display = 0; // the whole display thread, the hook's calls among them
 };
 
 Measure RunPhase(const QString& url, Phase phase, int seconds)
@@ -196,6 +203,8 @@ Measure RunPhase(const QString& url, Phase phase, int seconds)
     const double hook0 = hookNow();
     const double cpu0 = ProcessCpuSeconds();
     const double gui0 = ThreadCpuSeconds();
+    const double decoder0 = NamedThreadCpuSeconds("DecoderVideo");
+    const double display0 = NamedThreadCpuSeconds("VideoOut");
     QElapsedTimer wall;
     wall.start();
     Spin(seconds * 1000);
@@ -205,6 +214,8 @@ Measure RunPhase(const QString& url, Phase phase, int seconds)
     m.process = (ProcessCpuSeconds() - cpu0) / secs;
     m.hook = (hookNow() - hook0) / secs;
     m.runsPerSecond = (runsNow() - runs0) / secs;
+    m.decoder = (NamedThreadCpuSeconds("DecoderVideo") - decoder0) / secs;
+    m.display = (NamedThreadCpuSeconds("VideoOut") - display0) / secs;
     if (phase == Phase::Analytics)
         analytics.Stop();
     player.SetMediaDataProcess(nullptr);
@@ -213,10 +224,85 @@ Measure RunPhase(const QString& url, Phase phase, int seconds)
     return m;
 }
 
+// The working picture of one analysed 1080p yuv420p picture, in ms: the plain conversion to
+// BGRA, the conversion in slices that makes the working picture on the way, and the plain
+// conversion followed by the working picture made from a picture converted four pictures
+// earlier (out of the cache by then, as the display thread finds it). Pictures rotate
+// through eight buffers (64 MB, more than the last-level cache).
+void ReportWorkingPicture()
+{
+    constexpr int kWidth = 1920, kHeight = 1080, kBuffers = 8, kPictures = 40;
+    AVFrame* frame = av_frame_alloc();
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = kWidth;
+    frame->height = kHeight;
+    if (av_frame_get_buffer(frame, 32) < 0) {
+        av_frame_free(&frame);
+        return;
+    }
+    std::mt19937 random(5);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane == 0 ? kHeight : kHeight / 2;
+        for (int i = 0; i < rows * frame->linesize[plane]; ++i)
+            frame->data[plane][i] = static_cast<uint8_t>((i % 251) ^ (random() >> 28));
+    }
+    SwsContext* sws = sws_getContext(kWidth, kHeight, AV_PIX_FMT_YUV420P, kWidth, kHeight, AV_PIX_FMT_BGRA,
+                                     SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    std::vector<std::unique_ptr<VideoPic>> pictures;
+    for (int i = 0; i < kBuffers; ++i) {
+        pictures.push_back(std::make_unique<VideoPic>());
+        pictures.back()->SetFormat(kWidth, kHeight, 4, true, true);
+    }
+    MotionDetection detector;
+    detector.Init(kWidth, kHeight, 1, 0);
+    detector.CalcScale();
+    const BlockGrid grid = detector.GetBlockGrid();
+    auto convert = [&](int i, BlockAverager* averager) {
+        VideoPic* target = pictures[static_cast<size_t>(i % kBuffers)].get();
+        uint8_t* dst[4] = {target->m_pBuffer, nullptr, nullptr, nullptr};
+        const int stride[4] = {target->m_Stride, 0, 0, 0};
+        ConvertInSlices(sws, frame, dst, stride, averager);
+    };
+    double plain = 1e30, sliced = 1e30, later = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kPictures; ++i)
+            convert(i, nullptr);
+        plain = std::min(plain, t.nsecsElapsed() / 1e6 / kPictures);
+        t.restart();
+        for (int i = 0; i < kPictures; ++i) {
+            BlockAverager averager(grid, 4);
+            convert(i, &averager);
+            g_WorkSink += averager.Picture() ? averager.Picture()->m_pBuffer[0] : 0;
+        }
+        sliced = std::min(sliced, t.nsecsElapsed() / 1e6 / kPictures);
+        t.restart();
+        for (int i = 0; i < kPictures; ++i) {
+            convert(i, nullptr);
+            const VideoPic* earlier = pictures[static_cast<size_t>((i + kBuffers - 4) % kBuffers)].get();
+            BlockAverager averager(grid, 4);
+            averager.AddRows(earlier->m_pBuffer, earlier->m_Stride, 0, kHeight);
+            g_WorkSink += averager.Picture() ? averager.Picture()->m_pBuffer[0] : 0;
+        }
+        later = std::min(later, t.nsecsElapsed() / 1e6 / kPictures);
+    }
+    sws_freeContext(sws);
+    av_frame_free(&frame);
+    std::printf("The working picture of one analysed 1080p picture (best of 5 rounds of %d):\n", kPictures);
+    std::printf("  plain conversion to BGRA                 %6.3f ms\n", plain);
+    std::printf("  converted in slices, working picture made %6.3f ms   extra %.3f ms   ratio %.3f\n", sliced,
+                sliced - plain, sliced / plain);
+    std::printf("  converted, working picture read later     %6.3f ms   extra %.3f ms   ratio %.3f\n", later,
+                later - plain, later / plain);
+}
+
 void KeepLeast(Measure& kept, const Measure& m)
 {
     kept.process = std::min(kept.process, m.process);
     kept.gui = std::min(kept.gui, m.gui);
+    kept.decoder = std::min(kept.decoder, m.decoder);
+    kept.display = std::min(kept.display, m.display);
     if (kept.hook == 0 || m.hook < kept.hook) {
         kept.hook = m.hook;
         kept.runsPerSecond = m.runsPerSecond;
@@ -234,6 +320,7 @@ int main(int argc, char** argv)
     const int seconds = std::max(1, IntOption(args, QStringLiteral("--seconds"), 10));
     const int rounds = std::max(1, IntOption(args, QStringLiteral("--rounds"), 2));
 
+    ReportWorkingPicture();
     QTemporaryDir dir;
     const QString live = dir.filePath(QStringLiteral("live25.h264"));
     const std::unique_ptr<RouteServer> server = ServeLiveClip(live);
@@ -243,7 +330,7 @@ int main(int argc, char** argv)
 
     std::printf("One 640 x 360 tile playing a live 1080p25 stream, %d s per phase, best of %d rounds:\n", seconds,
                 rounds);
-    Measure alone{1e9, 1e9, 0, 0}, ours{1e9, 1e9, 0, 0}, plain{1e9, 1e9, 0, 0};
+    Measure alone{1e9, 1e9, 0, 0, 1e9, 1e9}, ours{1e9, 1e9, 0, 0, 1e9, 1e9}, plain{1e9, 1e9, 0, 0, 1e9, 1e9};
     for (int round = 0; round < rounds; ++round) {
         const Measure a = RunPhase(url, Phase::Alone, seconds);
         const Measure o = RunPhase(url, Phase::Analytics, seconds);
@@ -252,6 +339,10 @@ int main(int argc, char** argv)
                     "analytics %.1f / %.1f / %.2f (%.1f analyses/s), plain %.1f / %.1f / %.2f (%.1f runs/s)\n",
                     round + 1, a.process * 100, a.gui * 100, o.process * 100, o.gui * 100, o.hook * 100,
                     o.runsPerSecond, p.process * 100, p.gui * 100, p.hook * 100, p.runsPerSecond);
+        std::printf("    decoder / display thread (%% of one core): alone %.2f / %.2f, analytics %.2f / %.2f, "
+                    "plain %.2f / %.2f\n",
+                    a.decoder * 100, a.display * 100, o.decoder * 100, o.display * 100, p.decoder * 100,
+                    p.display * 100);
         KeepLeast(alone, a);
         KeepLeast(ours, o);
         KeepLeast(plain, p);
@@ -270,6 +361,8 @@ int main(int argc, char** argv)
     std::printf("  ratio %.2f (hooks alone %.2f); whole process beyond the tile alone: analytics %.1f %%, plain %.1f %%\n",
                 plainShare > 0 ? oursShare / plainShare : 0.0, plain.hook > 0 ? ours.hook / plain.hook : 0.0,
                 (ours.process - alone.process) * 100, (plain.process - alone.process) * 100);
+    std::printf("  decoder thread (least of the rounds): alone %.2f %%, analytics %.2f %%, plain %.2f %% of one core\n",
+                alone.decoder * 100, ours.decoder * 100, plain.decoder * 100);
     std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
     return 0;
 }
