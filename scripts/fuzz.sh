@@ -21,9 +21,20 @@ fi
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR="$top"
 dir="$top/build/fuzz"
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DULVO_FUZZ=ON >/dev/null
 jobs=${ULVO_JOBS:-$(nproc)}
+# Each fuzz executable holds most of the client, instrumented: its link takes about 750 MB,
+# so the links running at once are as many as 1.5 GB each of the memory now available
+# allows. Line tables are all a report's stacks need; full debug information made the
+# executables twice as large and the tree several gigabytes larger.
+avail_mb=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 0)
+links=$(( avail_mb / 1500 ))
+[ "$links" -lt 1 ] && links=1
+[ "$links" -gt "$jobs" ] && links=$jobs
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DULVO_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DULVO_LINK_JOBS="$links" >/dev/null
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 names=()
@@ -31,7 +42,14 @@ for seeds in "$top"/fuzz/corpus/*/; do
   names+=("$(basename "$seeds")")
 done
 # One build for every target, so the shared libraries are built in parallel once.
-cmake --build "$dir" -j "$jobs" --target "${names[@]/#/fuzz_}"
+if ! cmake --build "$dir" -j "$jobs" --target "${names[@]/#/fuzz_}"; then
+  # A compiler or linker ended by a signal is most often the machine running out of disk
+  # or memory: say what was left of both.
+  echo "fuzz: the build failed ($jobs jobs, $links links at once); disk and memory now:"
+  df -h "$dir" /tmp 2>/dev/null || true
+  grep -E '^(MemTotal|MemAvailable):' /proc/meminfo 2>/dev/null || true
+  exit 1
+fi
 
 # The targets run side by side, as many at a time as there are jobs; each one's output
 # is shown once it ends, and any failure fails the run.
