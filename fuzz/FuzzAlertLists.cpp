@@ -39,7 +39,7 @@ void ReadSources(const Json::Value& reply)
         return;
     const Json::Value& emaps = reply["emap"];
     for (const Json::Value& emap : emaps) {
-        const int id = emap["id"].asInt();
+        const int id = IntInRange(emap["id"], -1);
         for (int type : {0, 3, 4})
             (void)AlertEmapItems(id, emaps, type);
         (void)AlertEmapPosDevices(id, emaps);

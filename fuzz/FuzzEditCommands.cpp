@@ -144,7 +144,7 @@ const char* const kCommands[] = {
 
 int IntOf(const Json::Value& value, int fallback)
 {
-    return value.isInt() ? value.asInt() : fallback;
+    return IntInRange(value, fallback);
 }
 } // namespace
 

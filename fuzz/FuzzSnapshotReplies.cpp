@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             received.append(record);
     for (int method : {3, 1, 2}) {
         SnapshotNavBuffer nav;
-        nav.anchorId = received.isEmpty() ? 0 : GetJsonInt(received.first(), "id", 0);
+        nav.anchorId = received.isEmpty() ? 0 : GetJsonIntInRange(received.first(), "id", 0);
         nav.Merge(3, received);
         sink += nav.Merge(method, received) + nav.NeededLoad() + nav.PickNeighbour(nav.anchorId, method - 1, true);
     }
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sink += BuildSnapshotCmdBody(int(size % 10), reply, size % 2).size();
     DayRecordingList day;
     EventSlotRunList runs;
-    sink += ParseSmartSearchDay(reply, GetJsonInt(reply, "cam", 1), 2000000000, &day, &runs) + day.size() + runs.size();
-    const qint64 probe = GetJsonInt(reply, "t", 0);
+    sink += ParseSmartSearchDay(reply, GetJsonIntInRange(reply, "cam", 1), 2000000000, &day, &runs) + day.size() + runs.size();
+    const qint64 probe = GetJsonIntInRange(reply, "t", 0);
     sink += LocateRecording(day, probe).offsetMs + FindSeekTarget(day, probe, size % 2, size % 3 == 0, 2000000000, {});
     MonthReply month;
     if (ParseMonthReply(reply.isObject() ? reply["data"] : reply, 1700000000, &month))

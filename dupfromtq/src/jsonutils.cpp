@@ -3,6 +3,7 @@
 #include "lib/Json/JsonWriter.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 int Parse(const std::string& text, Json::Value& out, bool collectComments)
@@ -46,6 +47,22 @@ int GetJsonInt(const Json::Value& object, const char* name, int defaultValue)
 {
     const Json::Value* member = FindMember(object, name);
     return member && member->isInt() ? member->asInt() : defaultValue;
+}
+
+int GetJsonIntInRange(const Json::Value& object, const char* name, int defaultValue)
+{
+    const Json::Value* member = FindMember(object, name);
+    return member ? IntInRange(*member, defaultValue) : defaultValue;
+}
+
+int IntInRange(const Json::Value& value, int defaultValue)
+{
+    if (!value.isInt())
+        return defaultValue;
+    // The signed kind holds 64-bit numbers.
+    const Json::Int64 wide = value.asInt64();
+    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()
+        ? int(wide) : defaultValue;
 }
 
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue)

@@ -19,6 +19,10 @@ std::string JsonToString(const Json::Value& value, bool compact);
 // real kind only. Bool: boolean or signed integer kind.
 std::string GetJsonString(const Json::Value& object, const char* name, const char* defaultText);
 int GetJsonInt(const Json::Value& object, const char* name, int defaultValue);
+// GetJsonInt for readers that fall back instead of failing the reply: a signed member
+// outside the int range gives the default as well. IntInRange does the same for a value.
+int GetJsonIntInRange(const Json::Value& object, const char* name, int defaultValue);
+int IntInRange(const Json::Value& value, int defaultValue);
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue);
 bool GetJsonBool(const Json::Value& object, const char* name, bool defaultValue);
 

@@ -85,7 +85,7 @@ UpdateReply ReadUpdateReply(const Json::Value& reply, const Json::Value& schema)
     if (!ok)
         result.timestamp = 0;
     if (reply.isMember("auInfo"))
-        result.auTimestamp = GetJsonInt(reply["auInfo"], "timestamp", 0);
+        result.auTimestamp = GetJsonIntInRange(reply["auInfo"], "timestamp", 0);
     if (reply.isMember("recCntData") && reply["recCntData"].isObject() && reply["recCntData"].isMember("recCnt"))
         result.recCnt = reply["recCntData"]["recCnt"];
     return result;

@@ -28,7 +28,7 @@ QString Str(const Json::Value& object, const char* name)
 
 int Int(const Json::Value& object, const char* name, int fallback = 0)
 {
-    return GetJsonInt(object, name, fallback);
+    return GetJsonIntInRange(object, name, fallback);
 }
 
 bool IsRealObject(const Json::Value& value)

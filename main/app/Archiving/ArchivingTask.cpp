@@ -1,5 +1,6 @@
 #include "main/app/Archiving/ArchivingTask.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include <exception>
 
 #include "lib/GlobalStore/GlobalStore.h"
@@ -27,7 +28,7 @@ const Json::Value* TaskMember(const Json::Value& task, const char* name)
 int TaskInt(const Json::Value& task, const char* name, int fallback)
 {
     const Json::Value* member = TaskMember(task, name);
-    return member && member->isInt() ? member->asInt() : fallback;
+    return member ? IntInRange(*member, fallback) : fallback;
 }
 
 bool TaskBool(const Json::Value& task, const char* name)
@@ -37,8 +38,9 @@ bool TaskBool(const Json::Value& task, const char* name)
         return false;
     if (member->isBool())
         return member->asBool();
+    // Each kind read in its own width: an unsigned one may lie beyond the signed 64 bits.
     if (member->isIntegral())
-        return member->asInt64() != 0;
+        return member->isInt() ? member->asInt64() != 0 : member->asUInt64() != 0;
     return false;
 }
 

@@ -85,7 +85,7 @@ QString AppendSerialNumber(const QString& stem, QStringList& namesInUse, bool re
 
 void ApplyHbVerifyReply(HbRecord& record, const Json::Value& data, const QString& user, const QString& password)
 {
-    record.verifyStatus = MapVerifyStatus(GetJsonInt(data, "status", -1));
+    record.verifyStatus = MapVerifyStatus(GetJsonIntInRange(data, "status", -1));
     record.adminUser = user;
     record.adminPassword = password;
     if (data.isObject() && data.isMember("name") && data["name"].isString())

@@ -87,10 +87,10 @@ QList<MigrationTask> ReadMigrationTasks(const Json::Value& data, int& total)
             if (!entry.isObject())
                 continue;
             MigrationTask task;
-            task.id = GetJsonInt(entry, "id", -1);
-            task.from = GetJsonInt(entry, "from", -1);
-            task.to = GetJsonInt(entry, "to", -1);
-            task.status = GetJsonInt(entry, "status", -1);
+            task.id = GetJsonIntInRange(entry, "id", -1);
+            task.from = GetJsonIntInRange(entry, "from", -1);
+            task.to = GetJsonIntInRange(entry, "to", -1);
+            task.status = GetJsonIntInRange(entry, "status", -1);
             task.name = QString::fromUtf8(GetJsonString(entry, "name", "").c_str());
             task.ip = QString::fromUtf8(GetJsonString(entry, "ip", "").c_str());
             task.progress = JsonReal(entry, "progress");
@@ -99,7 +99,7 @@ QList<MigrationTask> ReadMigrationTasks(const Json::Value& data, int& total)
             tasks.append(task);
         }
     // "total" is the server's word; the page bar never counts fewer than the rows shown.
-    total = qMax(GetJsonInt(data, "total", 0), tasks.size());
+    total = qMax(GetJsonIntInRange(data, "total", 0), tasks.size());
     return tasks;
 }
 

@@ -30,7 +30,7 @@ int CountServerRecords(const Json::Value& data)
     if (!data.isObject() || !data["slavehb"].isArray())
         return 0;
     const int listed = int(data["slavehb"].size());
-    const int total = GetJsonInt(data, "total", listed);
+    const int total = GetJsonIntInRange(data, "total", listed);
     return total < 0 ? 0 : (total < listed ? total : listed);
 }
 
@@ -50,11 +50,11 @@ Json::Value CountByStatus(const Json::Value& data, bool failoverList)
         counts[key] = 0;
     for (int i = 0; i < n; ++i) {
         const Json::Value& r = RecordAt(data, i);
-        const int status = GetJsonInt(r, "status", 0);
+        const int status = GetJsonIntInRange(r, "status", 0);
         const char* key = failoverList ? other : nullptr;
-        if (IsFailedOverStatus(GetJsonInt(r, "failoverStatus", 0)))
+        if (IsFailedOverStatus(GetJsonIntInRange(r, "failoverStatus", 0)))
             key = "18";
-        else if (IsServerAbnormal(status, GetJsonInt(r, "pkgStatus", -1), GetJsonInt(r, "volStatus", -1)))
+        else if (IsServerAbnormal(status, GetJsonIntInRange(r, "pkgStatus", -1), GetJsonIntInRange(r, "volStatus", -1)))
             key = other;
         else if (status == 0)
             key = "0";
@@ -101,7 +101,7 @@ Json::Value FilterFailoverServersByStatus(const Json::Value& data, int entry)
     for (int i = 0; i < n; ++i) {
         const Json::Value& r = RecordAt(data, i);
         const int value =
-            IsFailedOverStatus(GetJsonInt(r, "failoverStatus", 0)) ? 18 : GetJsonInt(r, "status", 0);
+            IsFailedOverStatus(GetJsonIntInRange(r, "failoverStatus", 0)) ? 18 : GetJsonIntInRange(r, "status", 0);
         if (entry == -1 || entry == value)
             out["slavehb"].append(r);
     }
@@ -123,7 +123,7 @@ QList<int> ProtectedServerIds(const Json::Value& recServerData, int failoverId)
         const QString text = QString::fromStdString(GetJsonString(r, "failoverServer", ""));
         const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (!parts.isEmpty() && (text == QLatin1String("-2") || parts.contains(self)))
-            ids.append(GetJsonInt(r, "id", 0));
+            ids.append(GetJsonIntInRange(r, "id", 0));
     }
     return ids;
 }
@@ -148,7 +148,7 @@ Json::Value FilterServersByStatus(const Json::Value& data, int entry)
     for (int i = 0; i < n; ++i) {
         const Json::Value& r = RecordAt(data, i);
         const int value =
-            IsFailedOverStatus(GetJsonInt(r, "failoverStatus", 0)) ? 18 : GetJsonInt(r, "status", 0);
+            IsFailedOverStatus(GetJsonIntInRange(r, "failoverStatus", 0)) ? 18 : GetJsonIntInRange(r, "status", 0);
         bool take = entry == -1 || entry == value;
         if (entry == 21)
             take = value != 0 && value != 1 && value != 3 && value != 15 && value != 18;

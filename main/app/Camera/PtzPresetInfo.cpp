@@ -15,9 +15,9 @@ QList<PresetInfo> ReadPresetList(const Json::Value& reply)
             continue;
         PresetInfo info;
         info.name = QString::fromStdString(GetJsonString(item, "name", ""));
-        info.type = GetJsonInt(item, "type", 0);
-        info.position = GetJsonInt(item, "position", 0);
-        info.speed = GetJsonInt(item, "speed", 3);
+        info.type = GetJsonIntInRange(item, "type", 0);
+        info.position = GetJsonIntInRange(item, "position", 0);
+        info.speed = GetJsonIntInRange(item, "speed", 3);
         out.append(info);
     }
     return out;
@@ -32,18 +32,18 @@ QList<PatrolInfo> ReadPatrolList(const Json::Value& reply)
         if (!item.isObject())
             continue;
         PatrolInfo patrol;
-        patrol.id = GetJsonInt(item, "id", 0);
+        patrol.id = GetJsonIntInRange(item, "id", 0);
         patrol.name = QString::fromStdString(GetJsonString(item, "name", ""));
-        patrol.speed = GetJsonInt(item, "speed", 3);
-        patrol.stayTime = GetJsonInt(item, "stayTime", 5);
+        patrol.speed = GetJsonIntInRange(item, "speed", 3);
+        patrol.stayTime = GetJsonIntInRange(item, "stayTime", 5);
         if (item.isMember("presetList") && item["presetList"].isArray()) {
             for (const Json::Value& entry : item["presetList"]) {
                 if (!entry.isObject())
                     continue;
                 PresetInfo preset;
                 preset.name = QString::fromStdString(GetJsonString(entry, "name", ""));
-                preset.position = GetJsonInt(entry, "position", 0);
-                preset.type = GetJsonInt(entry, "type", 0);
+                preset.position = GetJsonIntInRange(entry, "position", 0);
+                preset.type = GetJsonIntInRange(entry, "type", 0);
                 patrol.presetList.append(preset);
             }
         }

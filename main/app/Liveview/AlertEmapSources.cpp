@@ -26,7 +26,7 @@ Json::Value FindAlertEmap(int emapId, const Json::Value& emapList)
     if (!emapList.isArray())
         return found;
     for (const Json::Value& emap : emapList) {
-        if (GetJsonInt(emap, "id", -1) == emapId)
+        if (GetJsonIntInRange(emap, "id", -1) == emapId)
             found = emap;
     }
     return found;
@@ -48,12 +48,12 @@ QList<SrcItemInfo> AlertEmapItems(int emapId, const Json::Value& emapList, int t
     if (!placed.isArray())
         return items;
     for (const Json::Value& element : placed) {
-        if (GetJsonInt(element, "type", -1) != type)
+        if (GetJsonIntInRange(element, "type", -1) != type)
             continue;
         SrcItemInfo item(Str(element, "name"));
-        item.id = GetJsonInt(element, "uniqueId", 0);
-        item.ownerHbId = GetJsonInt(element, "hbId", 0);
-        item.portIdx = GetJsonInt(element, "portIdx", -1);
+        item.id = GetJsonIntInRange(element, "uniqueId", 0);
+        item.ownerHbId = GetJsonIntInRange(element, "hbId", 0);
+        item.portIdx = GetJsonIntInRange(element, "portIdx", -1);
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
                  "Device on emap, hb id = [%d], id = [%d], name = [%s], port index = [%d]", item.ownerHbId, item.id,
                  item.name.toUtf8().constData(), item.portIdx);
@@ -74,12 +74,12 @@ QList<PosDeviceInfo> AlertEmapPosDevices(int emapId, const Json::Value& emapList
     if (!placed.isArray())
         return devices;
     for (const Json::Value& element : placed) {
-        if (GetJsonInt(element, "type", -1) != 4)
+        if (GetJsonIntInRange(element, "type", -1) != 4)
             continue;
         PosDeviceInfo device;
-        device.hbId = GetJsonInt(element, "hbId", 0);
-        device.id = GetJsonInt(element, "uniqueId", 0);
-        device.idOnRecServer = GetJsonInt(element, "id", 0);
+        device.hbId = GetJsonIntInRange(element, "hbId", 0);
+        device.id = GetJsonIntInRange(element, "uniqueId", 0);
+        device.idOnRecServer = GetJsonIntInRange(element, "id", 0);
         device.name = Str(element, "name");
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
                  "Pos on emap, hb id = [%d], id on host= [%d], id on rec = [%d], name = [%s]", device.hbId, device.id,

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 const char* const kSnapshotApi = "ULVO.Tarnwatch.SnapShot";
 
@@ -18,10 +19,12 @@ uint ReadUInt(const Json::Value& object, const char* key)
     if (!object.isObject() || !object.isMember(key))
         return 0;
     const Json::Value& v = object[key];
+    // A number outside the range of its kind's 32-bit type reads as 0, like any other
+    // member that cannot be read.
     if (v.isUInt())
-        return v.asUInt();
+        return v.asUInt64() <= std::numeric_limits<uint>::max() ? uint(v.asUInt64()) : 0;
     if (v.isInt())
-        return static_cast<uint>(v.asInt());
+        return static_cast<uint>(IntInRange(v, 0));
     if (v.isInt64() || v.isUInt64())
         return static_cast<uint>(v.asInt64());
     return 0;

@@ -38,9 +38,9 @@ bool ReadTimeGetReply(const Json::Value& data, QList<TimeZoneEntry>* zones, Serv
                 zones->append({TimeText(entry, "display"), TimeText(entry, "value")});
     const Json::Value& time = data[1u].isObject() ? data[1u]["data"] : NullTimeValue();
     info->date = TimeText(time, "date");
-    info->hour = GetJsonInt(time, "hour", 0);
-    info->minute = GetJsonInt(time, "minute", 0);
-    info->second = GetJsonInt(time, "second", 0);
+    info->hour = GetJsonIntInRange(time, "hour", 0);
+    info->minute = GetJsonIntInRange(time, "minute", 0);
+    info->second = GetJsonIntInRange(time, "second", 0);
     info->timezone = TimeText(time, "timezone");
     info->server = TimeText(time, "server");
     info->manual = TimeText(time, "enable_ntp") == QLatin1String("manual");

@@ -14,42 +14,42 @@ void FillPosDeviceItem(QStandardItem* item, const Json::Value& record)
 {
     if (!item)
         return;
-    const int hbId = GetJsonInt(record, "hb_id", 0);
-    const int id = GetJsonInt(record, "id", 0);
-    item->setData(GetJsonInt(record, "baudrate", 9600), POS_ROLE_BAUDRATE);
-    item->setData(GetJsonInt(record, "connector", 0), POS_ROLE_CONNECTOR);
-    item->setData(GetJsonInt(record, "databits", 0), POS_ROLE_DATABITS);
+    const int hbId = GetJsonIntInRange(record, "hb_id", 0);
+    const int id = GetJsonIntInRange(record, "id", 0);
+    item->setData(GetJsonIntInRange(record, "baudrate", 9600), POS_ROLE_BAUDRATE);
+    item->setData(GetJsonIntInRange(record, "connector", 0), POS_ROLE_CONNECTOR);
+    item->setData(GetJsonIntInRange(record, "databits", 0), POS_ROLE_DATABITS);
     item->setData(hbId, POS_ROLE_HB_ID);
     item->setData(GetJsonBool(record, "enable", true), POS_ROLE_ENABLE);
     item->setData(PosRecordText(record, "encoding", ""), POS_ROLE_ENCODING);
-    item->setData(GetJsonInt(record, "flowcontrol", 0), POS_ROLE_FLOWCONTROL);
+    item->setData(GetJsonIntInRange(record, "flowcontrol", 0), POS_ROLE_FLOWCONTROL);
     item->setData(PosRecordText(record, "host", ""), POS_ROLE_HOST);
     item->setData(id, POS_ROLE_ID);
-    item->setData(hbId != 0 ? GetJsonInt(record, "id_on_rec_server", 0) : id, POS_ROLE_ID_ON_REC_SERVER);
+    item->setData(hbId != 0 ? GetJsonIntInRange(record, "id_on_rec_server", 0) : id, POS_ROLE_ID_ON_REC_SERVER);
     item->setData(PosRecordText(record, "name", ""), POS_ROLE_NAME);
-    item->setData(GetJsonInt(record, "osd_position", 0), POS_ROLE_OSD_POSITION);
+    item->setData(GetJsonIntInRange(record, "osd_position", 0), POS_ROLE_OSD_POSITION);
     item->setData(PosRecordText(record, "osd_fontcolor", ""), POS_ROLE_OSD_FONTCOLOR);
-    item->setData(GetJsonInt(record, "osd_fontsize", 12), POS_ROLE_OSD_FONTSIZE);
-    item->setData(GetJsonInt(record, "osd_fontstyle", 0), POS_ROLE_OSD_FONTSTYLE);
-    item->setData(GetJsonInt(record, "osd_textalign", 0), POS_ROLE_OSD_TEXTALIGN);
+    item->setData(GetJsonIntInRange(record, "osd_fontsize", 12), POS_ROLE_OSD_FONTSIZE);
+    item->setData(GetJsonIntInRange(record, "osd_fontstyle", 0), POS_ROLE_OSD_FONTSTYLE);
+    item->setData(GetJsonIntInRange(record, "osd_textalign", 0), POS_ROLE_OSD_TEXTALIGN);
     item->setData(PosRecordText(record, "osd_bg_color", ""), POS_ROLE_OSD_BG_COLOR);
-    item->setData(GetJsonInt(record, "osd_bg_trans", 0), POS_ROLE_OSD_BG_TRANS);
+    item->setData(GetJsonIntInRange(record, "osd_bg_trans", 0), POS_ROLE_OSD_BG_TRANS);
     item->setData(GetJsonBool(record, "osd_enable", true), POS_ROLE_OSD_ENABLE);
-    item->setData(GetJsonInt(record, "pairedcam_id", 0), POS_ROLE_PAIREDCAM_ID);
-    item->setData(GetJsonInt(record, "pairedcam_stream", 0), POS_ROLE_PAIREDCAM_STREAM);
+    item->setData(GetJsonIntInRange(record, "pairedcam_id", 0), POS_ROLE_PAIREDCAM_ID);
+    item->setData(GetJsonIntInRange(record, "pairedcam_stream", 0), POS_ROLE_PAIREDCAM_STREAM);
     item->setData(GetJsonBool(record, "pairedcam_enable", false), POS_ROLE_PAIREDCAM_ENABLE);
-    item->setData(GetJsonInt(record, "paritycheck", 0), POS_ROLE_PARITYCHECK);
-    item->setData(GetJsonInt(record, "port", 0), POS_ROLE_PORT);
+    item->setData(GetJsonIntInRange(record, "paritycheck", 0), POS_ROLE_PARITYCHECK);
+    item->setData(GetJsonIntInRange(record, "port", 0), POS_ROLE_PORT);
     item->setData(record.isMember("pos_parsing_rule")
                       ? QString::fromStdString(JsonToString(record["pos_parsing_rule"], true))
                       : QString(),
                   POS_ROLE_PARSING_RULE);
-    item->setData(GetJsonInt(record, "status", 0), POS_ROLE_STATUS);
-    item->setData(GetJsonInt(record, "stopbits", 0), POS_ROLE_STOPBITS);
-    item->setData(GetJsonInt(record, "trans_source", 0), POS_ROLE_TRANS_SOURCE);
+    item->setData(GetJsonIntInRange(record, "status", 0), POS_ROLE_STATUS);
+    item->setData(GetJsonIntInRange(record, "stopbits", 0), POS_ROLE_STOPBITS);
+    item->setData(GetJsonIntInRange(record, "trans_source", 0), POS_ROLE_TRANS_SOURCE);
     item->setData(PosRecordText(record, "omit_segments", "0"), POS_ROLE_OMIT_SEGMENTS);
-    item->setData(GetJsonInt(record, "osd_keep_seconds", 10), POS_ROLE_OSD_KEEP_SECONDS);
-    item->setData(GetJsonInt(record, "osd_clear_trigger", 0), POS_ROLE_OSD_CLEAR_TRIGGER);
+    item->setData(GetJsonIntInRange(record, "osd_keep_seconds", 10), POS_ROLE_OSD_KEEP_SECONDS);
+    item->setData(GetJsonIntInRange(record, "osd_clear_trigger", 0), POS_ROLE_OSD_CLEAR_TRIGGER);
     item->setData(PosRecordText(record, "osd_clear_trigger_text", ""), POS_ROLE_OSD_CLEAR_TRIGGER_TEXT);
 }
 

@@ -60,7 +60,7 @@ TransPatternMatch TransParsingRule::GetPattern(const char* key) const
         return match;
     const Json::Value& entry = m_rule[key];
     match.pattern = RuleString(entry, "pattern");
-    match.isRegExp = GetJsonInt(entry, "match_type", 1) == 2;
+    match.isRegExp = GetJsonIntInRange(entry, "match_type", 1) == 2;
     return match;
 }
 
@@ -72,7 +72,7 @@ QStringList TransParsingRule::GetTextRuleFinds(int type) const
 {
     QStringList finds;
     for (const Json::Value& rule : RuleTextRules(m_rule)) {
-        if (rule.isObject() && rule.isMember("type") && GetJsonInt(rule, "type", -1) == type)
+        if (rule.isObject() && rule.isMember("type") && GetJsonIntInRange(rule, "type", -1) == type)
             finds << RuleString(rule, "find");
     }
     return finds;
@@ -85,7 +85,7 @@ QList<QPair<QString, QString>> TransParsingRule::GetReplacements() const
 {
     QList<QPair<QString, QString>> pairs;
     for (const Json::Value& rule : RuleTextRules(m_rule)) {
-        if (rule.isObject() && rule.isMember("type") && GetJsonInt(rule, "type", -1) == 1)
+        if (rule.isObject() && rule.isMember("type") && GetJsonIntInRange(rule, "type", -1) == 1)
             pairs.append({RuleString(rule, "find"), RuleString(rule, "replacement")});
     }
     return pairs;

@@ -49,13 +49,13 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
 {
     if (!item)
         return;
-    const int hbId = GetJsonInt(record, "hbId", 0);
-    const int eventId = GetJsonInt(record, "eventId", 0);
+    const int hbId = GetJsonIntInRange(record, "hbId", 0);
+    const int eventId = GetJsonIntInRange(record, "eventId", 0);
     const bool archived = GetJsonBool(record, "archId", false);
-    const int posId = GetJsonInt(record, "pos_id", 0);
-    const int startTime = GetJsonInt(record, "startTime", 0);
-    const int startOffset = GetJsonInt(record, "startOffset", 0);
-    const int customEnd = GetJsonInt(record, "customEndTime", 0);
+    const int posId = GetJsonIntInRange(record, "pos_id", 0);
+    const int startTime = GetJsonIntInRange(record, "startTime", 0);
+    const int startOffset = GetJsonIntInRange(record, "startOffset", 0);
+    const int customEnd = GetJsonIntInRange(record, "customEndTime", 0);
     const QString audio = Str(record, "audio_format");
     const QString name = DeviceName(hbId, posId);
 
@@ -72,14 +72,14 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
     item->setData(eventId, TRANS_ROLE_EVENT_ID);
     item->setData(archived, TRANS_ROLE_ARCH_ID);
     item->setData(hbId, TRANS_ROLE_HB_ID);
-    item->setData(GetJsonInt(record, "camera_id", 0), TRANS_ROLE_CAMERA_ID);
+    item->setData(GetJsonIntInRange(record, "camera_id", 0), TRANS_ROLE_CAMERA_ID);
     item->setData(name, TRANS_ROLE_DEVICE_NAME_REC);
     item->setData(DoMakeRecordingPath(hbId, eventId, 0, archived ? 1 : 0, kTransRecEventType), TRANS_ROLE_STREAM_PATH);
     item->setData(startTime + startOffset, TRANS_ROLE_CLIP_START);
     item->setData(startTime + customEnd, TRANS_ROLE_CLIP_END);
-    item->setData(GetJsonInt(record, "video_type", 0), TRANS_ROLE_VIDEO_TYPE);
-    item->setData(GetJsonInt(record, "video_width", 0), TRANS_ROLE_VIDEO_WIDTH);
-    item->setData(GetJsonInt(record, "video_height", 0), TRANS_ROLE_VIDEO_HEIGHT);
+    item->setData(GetJsonIntInRange(record, "video_type", 0), TRANS_ROLE_VIDEO_TYPE);
+    item->setData(GetJsonIntInRange(record, "video_width", 0), TRANS_ROLE_VIDEO_WIDTH);
+    item->setData(GetJsonIntInRange(record, "video_height", 0), TRANS_ROLE_VIDEO_HEIGHT);
     item->setData(!audio.isEmpty(), TRANS_ROLE_HAS_AUDIO);
     item->setData(GetJsonBool(record, "lock", false), TRANS_ROLE_LOCK);
     item->setData(GetJsonBool(record, "recording", false), TRANS_ROLE_RECORDING);
@@ -90,20 +90,20 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
     item->setData(startOffset * 1000, TRANS_ROLE_OFFSET_MS);
     item->setData(true, TRANS_ROLE_TRANSACTION_ROW);
     item->setData(audio, TRANS_ROLE_AUDIO_FORMAT);
-    item->setData(GetJsonInt(record, "begin_tmstmp", 0), TRANS_ROLE_BEGIN_TMSTMP);
+    item->setData(GetJsonIntInRange(record, "begin_tmstmp", 0), TRANS_ROLE_BEGIN_TMSTMP);
     item->setData(GetJsonBool(record, "closing", false), TRANS_ROLE_CLOSING);
     // Copied once, straight into the item's value.
     item->setData(record.isObject() && record.isMember("content") ? QVariant::fromValue(record["content"])
                                                                   : QVariant::fromValue(Json::Value()),
                   TRANS_ROLE_CONTENT);
-    item->setData(GetJsonInt(record, "end_tmstmp", 0), TRANS_ROLE_END_TMSTMP);
-    item->setData(GetJsonInt(record, "id", 0), TRANS_ROLE_ID);
+    item->setData(GetJsonIntInRange(record, "end_tmstmp", 0), TRANS_ROLE_END_TMSTMP);
+    item->setData(GetJsonIntInRange(record, "id", 0), TRANS_ROLE_ID);
     item->setData(posId, TRANS_ROLE_POS_ID);
-    item->setData(GetJsonInt(record, "status", 0), TRANS_ROLE_STATUS);
-    item->setData(GetJsonInt(record, "transaction_id", 0), TRANS_ROLE_TRANSACTION_ID);
+    item->setData(GetJsonIntInRange(record, "status", 0), TRANS_ROLE_STATUS);
+    item->setData(GetJsonIntInRange(record, "transaction_id", 0), TRANS_ROLE_TRANSACTION_ID);
     item->setData(Str(record, "posevent_ids"), TRANS_ROLE_POSEVENT_IDS);
     item->setData(name, TRANS_ROLE_DEVICE_NAME);
-    item->setData(GetJsonInt(record, "volume", 0), TRANS_ROLE_VOLUME);
+    item->setData(GetJsonIntInRange(record, "volume", 0), TRANS_ROLE_VOLUME);
 }
 
 QString TransContentText(const Json::Value& content)

@@ -1,9 +1,9 @@
 #include "main/app/Viewdeck/ViewdeckController.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include <limits>
 
 QString VdText(const Json::Value& record, const char* key)
 {
@@ -15,15 +15,8 @@ QString VdText(const Json::Value& record, const char* key)
 
 int VdInt(const Json::Value& record, const char* key, int def)
 {
-    if (!record.isObject())
-        return def;
-    const Json::Value& value = record[key];
-    // An integer outside the int range is no valid value either: the default, never a throw
-    // (the reader's integers are 64 bits wide).
-    if (!value.isInt() || value.isBool())
-        return def;
-    const Json::Int64 wide = value.asInt64();
-    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() ? int(wide) : def;
+    // An integer outside the int range is no valid value either: the default, never a throw.
+    return GetJsonIntInRange(record, key, def);
 }
 
 bool VdBool(const Json::Value& record, const char* key)
@@ -34,7 +27,7 @@ bool VdBool(const Json::Value& record, const char* key)
     if (value.isBool())
         return value.asBool();
     // Any integer but 0 is true, also one outside the int range.
-    return value.isIntegral() && !(value.isInt() && value.asInt() == 0);
+    return value.isIntegral() && !(value.isInt() && value.asInt64() == 0);
 }
 
 ViewdeckController::ViewdeckController(QObject* parent, int hbId) : QObject(parent), m_nHbId(hbId) {}

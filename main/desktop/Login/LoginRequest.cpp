@@ -1,5 +1,6 @@
 #include "main/desktop/Login/LoginRequest.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Utils/SessionToken.h"
@@ -91,7 +92,6 @@ AuthReply ReadAuthReply(const QByteArray& body)
     }
     reply.Problem = success ? "The reply holds no session id." : "Response is failure.";
     const Json::Value& code = MemberOf(root["error"], "code");
-    if (code.isInt())
-        reply.Code = code.asInt();
+    reply.Code = IntInRange(code, reply.Code);
     return reply;
 }

@@ -283,7 +283,7 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
             continue;
         }
         TaskQueueMsgInfo info;
-        info.grpType = GetJsonInt(message, "grpType", 0);
+        info.grpType = GetJsonIntInRange(message, "grpType", 0);
         info.text = MessageText(message);
         info.time = int(time);
         info.key = key;

@@ -95,7 +95,7 @@ ViewLayout::ViewLayout() : QObject(nullptr) {}
 LayoutConf ViewLayout::CreateLayoutConf(const Json::Value& layout, bool allowHwWithAnalytics)
 {
     LayoutConf conf;
-    const int interval = GetJsonInt(layout, "interval", 10);
+    const int interval = GetJsonIntInRange(layout, "interval", 10);
     Json::Value custom;
     if (layout.isNull()) {
         conf.type = LayoutConf::TYPE_NONE;
@@ -103,7 +103,7 @@ LayoutConf ViewLayout::CreateLayoutConf(const Json::Value& layout, bool allowHwW
         JsonTryConvert(DebugLogger::GENERAL, "layout type", [&] { conf.type = layout["type"].asInt(); });
         custom = layout["customPosList"];
     }
-    conf.emapId = GetJsonInt(layout, "emapid", 0);
+    conf.emapId = GetJsonIntInRange(layout, "emapid", 0);
 
     Json::Value cells;
     if (custom.size() > 0)

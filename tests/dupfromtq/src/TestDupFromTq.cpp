@@ -91,6 +91,14 @@ void TestDupFromTq::MemberGetters_data()
     QTest::newRow("int from numeric text is default") << "{\"m\": \"5\"}" << "int" << "-1";
     QTest::newRow("int from unsigned kind is default") << "{\"m\": 3000000000}" << "int" << "-1";
     QTest::newRow("int from real is default") << "{\"m\": 5.0}" << "int" << "-1";
+    QTest::newRow("int in range from number") << "{\"m\": -2147483648}" << "int in range" << "-2147483648";
+    QTest::newRow("int in range below the range is default") << "{\"m\": -2147483649}" << "int in range" << "-1";
+    QTest::newRow("int in range from unsigned kind is default") << "{\"m\": 3000000000}" << "int in range" << "-1";
+    QTest::newRow("int in range from text is default") << "{\"m\": \"5\"}" << "int in range" << "-1";
+    QTest::newRow("int in range on array is default") << "[5]" << "int in range" << "-1";
+    QTest::newRow("value in range") << "{\"m\": 2147483647}" << "value in range" << "2147483647";
+    QTest::newRow("value below the range is default") << "{\"m\": -9223372036854775808}" << "value in range" << "-1";
+    QTest::newRow("value of bool kind is default") << "{\"m\": true}" << "value in range" << "-1";
     QTest::newRow("int missing is default") << "{}" << "int" << "-1";
     QTest::newRow("int on array is default") << "[5]" << "int" << "-1";
     QTest::newRow("string from text") << "{\"m\": \"t\"}" << "string" << "t";
@@ -115,6 +123,10 @@ void TestDupFromTq::MemberGetters()
     QString got;
     if (getter == "int")
         got = QString::number(GetJsonInt(v, "m", -1));
+    else if (getter == "int in range")
+        got = QString::number(GetJsonIntInRange(v, "m", -1));
+    else if (getter == "value in range")
+        got = QString::number(IntInRange(v.isObject() ? v["m"] : v, -1));
     else if (getter == "string")
         got = QString::fromStdString(GetJsonString(v, "m", "dflt"));
     else if (getter == "double")

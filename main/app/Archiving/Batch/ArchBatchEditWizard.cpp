@@ -146,7 +146,7 @@ void ArchBatchEditHelper::BatchEditBack(bool ok, const Json::Value& data, const 
 
 int ArchBatchEditHelper::ProgressOf(const Json::Value& data, bool* done)
 {
-    const int progress = GetJsonInt(data, "progress", 0);
+    const int progress = GetJsonIntInRange(data, "progress", 0);
     // A process past 100 is done as well; waiting for exactly 100 would poll for ever.
     if (done)
         *done = progress >= 100;
@@ -155,7 +155,7 @@ int ArchBatchEditHelper::ProgressOf(const Json::Value& data, bool* done)
 
 int ArchBatchEditHelper::ProcessIdOf(const Json::Value& data)
 {
-    const int pid = GetJsonInt(data, "pid", 0);
+    const int pid = GetJsonIntInRange(data, "pid", 0);
     return pid > 0 ? pid : 0;
 }
 

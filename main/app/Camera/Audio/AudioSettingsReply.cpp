@@ -41,14 +41,15 @@ AudioSettings ReadAudioSettings(const Json::Value& data)
         return settings;
     settings.valid = true;
     settings.keep = data["keepSetting"].asBool();
-    settings.gainMin = data["gainRangeMin"].asInt();
-    settings.gainMax = data["gainRangeMax"].asInt();
+    settings.gainMin = IntInRange(data["gainRangeMin"], 0);
+    settings.gainMax = IntInRange(data["gainRangeMax"], 0);
     settings.savedGain = QString::fromStdString(GetJsonString(data, "outputGain", ""));
     settings.unit = QString::fromStdString(GetJsonString(data, "gainUnit", ""));
     const Json::Value& list = data["gainList"];
     // A "total" of millions over a short array must not walk past it.
-    settings.listed = data["total"].asInt() > 0;
-    const int total = int(std::min<long long>(data["total"].asInt(), list.size()));
+    const int listedTotal = IntInRange(data["total"], 0);
+    settings.listed = listedTotal > 0;
+    const int total = int(std::min<long long>(listedTotal, list.size()));
     for (int i = 0; i < total; ++i) {
         const Json::Value& element = list[Json::ArrayIndex(i)];
         if (element.isObject() && element["gain"].isString())

@@ -1,5 +1,6 @@
 #include "main/app/Camera/Cgi/SpaceEstimater.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -121,7 +122,7 @@ void SpaceEstimater::CamVolEstimateCallback(bool ok, const Json::Value& data)
         return;
     }
     CAM_LOG(LOG_NOTICE, "Get space estimation SUCCESS");
-    const int result = data.isObject() && data["result"].isInt() ? data["result"].asInt() : 0;
+    const int result = GetJsonIntInRange(data, "result", 0);
     if (result != 0) {
         const QString text = GetVolEvalErrorText(result);
         CAM_LOG(LOG_DEBUG3, "Result = '%d', Error message = '%s'", result, qUtf8Printable(text));

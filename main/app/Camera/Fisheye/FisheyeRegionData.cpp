@@ -35,8 +35,7 @@ int RecordInt(const Json::Value& object, const char* key, int defaultValue)
 {
     if (!object.isObject() || !object.isMember(key))
         return defaultValue;
-    const Json::Value& value = object[key];
-    return value.isInt() ? value.asInt() : defaultValue;
+    return IntInRange(object[key], defaultValue);
 }
 
 QString RecordText(const Json::Value& object, const char* key)

@@ -1,5 +1,6 @@
 #include "main/app/Camera/List/CamBatchAddHelper.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
@@ -24,9 +25,9 @@ QByteArray ForLog(const Json::Value& params)
 
 int IntMember(const Json::Value& data, const char* key, int defaultValue)
 {
-    if (!data.isObject() || !data.isMember(key) || !data[key].isInt())
+    if (!data.isObject() || !data.isMember(key))
         return defaultValue;
-    return data[key].asInt();
+    return IntInRange(data[key], defaultValue);
 }
 
 QString TextMember(const Json::Value& data, const char* key, const QString& defaultValue)

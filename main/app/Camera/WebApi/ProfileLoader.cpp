@@ -1,5 +1,6 @@
 #include "main/app/Camera/WebApi/ProfileLoader.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -17,8 +18,7 @@ void ReadBool(bool& out, const Json::Value& entry, const char* key)
 
 void ReadInt(int& out, const Json::Value& entry, const char* key)
 {
-    if (entry[key].isInt())
-        out = entry[key].asInt();
+    out = IntInRange(entry[key], out);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 const char* const kAdvApi = "ULVO.Tarnwatch.AxisAcsCtrler";
@@ -217,7 +219,9 @@ void DoorAdvancedTab::OnLogConfigList(bool ok, const Json::Value& data)
     m_records.clear();
     for (const Json::Value& item : data["data"]) {
         DoorLogConfigRecord record;
-        record.id = item["id"].isNumeric() ? item["id"].asInt() : 0;
+        // A real id is cut to its whole part; any number outside the int range reads as 0.
+        const Json::Value& id = item["id"];
+        record.id = id.isDouble() ? (std::fabs(id.asDouble()) < 2147483648.0 ? id.asInt() : 0) : IntInRange(id, 0);
         record.logEvents = item["log_evt"].isString() ? QString::fromStdString(item["log_evt"].asString()) : QString();
         record.logAlarms =
             item["log_alarm"].isString() ? QString::fromStdString(item["log_alarm"].asString()) : QString();

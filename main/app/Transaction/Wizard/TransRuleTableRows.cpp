@@ -69,7 +69,7 @@ QList<QList<QStandardItem*>> ToTableRows(const TransParsingRule& rule)
     const Json::Value& rules = json["text_rule"];
     if (rules.isArray()) {
         for (const Json::Value& entry : rules) {
-            rows << TextRuleRow(QString::fromStdString(GetJsonString(entry, "find", "")), GetJsonInt(entry, "type", 1),
+            rows << TextRuleRow(QString::fromStdString(GetJsonString(entry, "find", "")), GetJsonIntInRange(entry, "type", 1),
                                 QString::fromStdString(GetJsonString(entry, "replacement", "")));
         }
     }

@@ -31,11 +31,11 @@ bool ParseStreamItems(const Json::Value& data, QList<TransStreamItem>& items)
     if (!streams.isArray())
         return true;
     for (const Json::Value& entry : streams) {
-        const int type = GetJsonInt(entry, "type", 0);
+        const int type = GetJsonIntInRange(entry, "type", 0);
         if (type == kLowBandwidth && !thirdStream)
             continue;
         items.append({StreamItemText(type, QString::fromStdString(GetJsonString(entry, "resolution", "0x0")),
-                                     GetJsonInt(entry, "fps", 0)),
+                                     GetJsonIntInRange(entry, "fps", 0)),
                       type});
     }
     return true;

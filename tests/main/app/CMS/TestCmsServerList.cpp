@@ -169,6 +169,13 @@ void TestCmsServerList::TotalBoundByList()
     QCOMPARE(CountServerRecords(ParseJson(R"({"total":-4,"slavehb":[{"id":1}]})")), 0);
     QCOMPARE(CountServerRecords(ParseJson(R"({"total":1,"slavehb":{"id":1}})")), 0);
     QCOMPARE(CountServerRecords(ParseJson(R"({"total":1,"slavehb":[{"id":1},{"id":2}]})")), 1);
+    // Numbers outside the int range read as missing ones: the list's own length, and
+    // servers of no status and id.
+    const Json::Value wide =
+        ParseJson(R"({"total":-3000000000,"slavehb":[{"id":-3000000000,"status":-3000000000},{"id":2,"status":1}]})");
+    QCOMPARE(CountServerRecords(wide), 2);
+    QCOMPARE(CountServersByStatus(wide)["-1"].asInt(), 2);
+    QCOMPARE(KeysOf(FilterServersByStatus(wide, 1)), QStringLiteral("2"));
 }
 
 void TestCmsServerList::ModelCountsAndLists()

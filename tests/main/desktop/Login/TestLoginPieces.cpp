@@ -70,6 +70,8 @@ void TestLoginPieces::authReplyShapes_data()
     QTest::addColumn<int>("code");
     QTest::newRow("session") << QByteArray(R"({"success":true,"data":{"sid":"s1","did":"d1"}})") << true << "s1" << 0;
     QTest::newRow("error code") << QByteArray(R"({"success":false,"error":{"code":403}})") << false << "" << 403;
+    QTest::newRow("error code below the int range reads as none")
+        << QByteArray(R"({"success":false,"error":{"code":-3000000000}})") << false << "" << 0;
     // Members of other kinds than the reply promises read as missing instead of throwing.
     QTest::newRow("data an array") << QByteArray(R"({"success":true,"data":["sid"]})") << false << "" << 0;
     QTest::newRow("data a string") << QByteArray(R"({"success":true,"data":"sid"})") << false << "" << 0;
