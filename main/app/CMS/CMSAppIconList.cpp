@@ -61,7 +61,7 @@ QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QLis
         if (!entry.isObject() || !entry.isMember("service"))
             continue;
         const Json::Value info = entry.isMember("info") ? entry["info"] : Json::Value();
-        const int type = AddOnAppType(GetJsonInt(entry, "service", 0));
+        const int type = AddOnAppType(GetJsonIntInRange(entry, "service", 0));
         if (GetJsonBool(info, "blEnabled", false) && stripTypes.contains(type) && !types.contains(type))
             types.append(type);
     }

@@ -82,8 +82,13 @@ WindowRestoreState ReadRestoreEntry(const Json::Value& entry)
         return state;
     state.maximized = ReadBool(ws["maximized"], false);
     state.minimized = ReadBool(ws["minimized"], false);
-    state.geometry = QRect(ReadInt(ws["pageX"], 0), ReadInt(ws["pageY"], 0), ReadInt(ws["width"], 0),
-                           ReadInt(ws["height"], 0));
+    // No window lies or reaches beyond Qt's widget size limit (2^24 - 1); within it, the
+    // rectangle's corners cannot overflow an int.
+    const auto extent = [](const Json::Value& v) {
+        constexpr int kWidgetSizeMax = (1 << 24) - 1;
+        return qBound(-kWidgetSizeMax, ReadInt(v, 0), kWidgetSizeMax);
+    };
+    state.geometry = QRect(extent(ws["pageX"]), extent(ws["pageY"]), extent(ws["width"]), extent(ws["height"]));
     return state;
 }
 

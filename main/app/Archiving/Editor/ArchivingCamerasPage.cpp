@@ -114,7 +114,7 @@ void ArchivingCamerasPage::AddCameraRow(const Json::Value& camera, bool missing)
                               CamCell(occupied, color), CamCell(QString(), color)};
     row[COL_CHOOSE]->setData(false, Qt::DisplayRole);
     row[COL_CHOOSE]->setData(missing, ROLE_CHECK_DISABLED);
-    row[COL_NAME]->setData(GetJsonInt(camera, "id", 0), Qt::UserRole);
+    row[COL_NAME]->setData(GetJsonIntInRange(camera, "id", 0), Qt::UserRole);
     row[COL_NAME]->setData(QVariant::fromValue(CameraRecord(camera)), Qt::UserRole + 1);
     m_pModel->appendRow(row);
 }
@@ -132,7 +132,7 @@ void ArchivingCamerasPage::ListCam(bool ok, const Json::Value& reply)
                 if (!cameras[i].isObject())
                     continue;
                 AddCameraRow(cameras[i], false);
-                present << QString::number(GetJsonInt(cameras[i], "id", 0));
+                present << QString::number(GetJsonIntInRange(cameras[i], "id", 0));
             }
         }
         for (const QString& id : m_pMgr->GetTaskCamIds())

@@ -493,6 +493,16 @@ void TestDesktopSettings::RestoreEntryShapes()
     DesktopSettingsDocument::Read(doc, values, AllowAllBut({}));
     QCOMPARE(values.restoreList.size(), 1);
     QVERIFY(values.restoreList.at(0) == state);
+
+    // A place or size beyond any window's is held at the widget size limit, where the
+    // rectangle's corners still fit an int.
+    Json::Value& far = doc["Desktop"]["restoreParams"][0]["params"]["windowState"];
+    far["pageX"] = Json::Int(-2147483647 - 1);
+    far["pageY"] = Json::Int(2147483647);
+    far["width"] = 0;
+    far["height"] = Json::Int(2147483647);
+    DesktopSettingsDocument::Read(doc, values, AllowAllBut({}));
+    QCOMPARE(values.restoreList.at(0).geometry, QRect(-16777215, 16777215, 0, 16777215));
 }
 
 void TestDesktopSettings::ResetKeepsFullScreenAndAutoLogout()
