@@ -19,6 +19,11 @@ int64_t AccessBase::GetPos()
 
 void AccessBase::Abort() {}
 
+int64_t AccessBase::ReadArrived(uint8_t* buffer, int64_t, int64_t most)
+{
+    return Read(buffer, most);
+}
+
 void AccessBase::SetLargeBufferSize(bool) {}
 
 void AccessBase::SetDeadline(const QDeadlineTimer&) {}

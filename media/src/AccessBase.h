@@ -20,6 +20,10 @@ public:
     virtual int Open(const QString& url) = 0;
     virtual int Close() = 0;
     virtual int64_t Read(uint8_t* buffer, int64_t length) = 0;
+    // Returns once at least `least` bytes have come (fewer only at the end or on a
+    // failure, as Read), with whatever else has already arrived, up to `most`. A source
+    // that has its bytes at hand reads `most`, as Read does.
+    virtual int64_t ReadArrived(uint8_t* buffer, int64_t least, int64_t most);
     virtual int Seek(int64_t position) = 0;
     virtual int64_t GetSize();
     virtual int64_t GetPos();

@@ -149,10 +149,16 @@ void AccessHttp::Fail(const char* what)
 
 int64_t AccessHttp::Read(uint8_t* buffer, int64_t length)
 {
-    if (length < 1 || !buffer || HasState(STATE_EOF) || !m_pClient)
+    return ReadArrived(buffer, length, length);
+}
+
+int64_t AccessHttp::ReadArrived(uint8_t* buffer, int64_t least, int64_t most)
+{
+    if (least < 1 || most < 1 || !buffer || HasState(STATE_EOF) || !m_pClient)
         return 0;
-    const int want = length > INT_MAX ? INT_MAX : static_cast<int>(length);
-    const int n = m_pClient->ReadContentData(reinterpret_cast<char*>(buffer), want);
+    const int want = most > INT_MAX ? INT_MAX : static_cast<int>(most);
+    const int atLeast = least > want ? want : static_cast<int>(least);
+    const int n = m_pClient->ReadContentArrived(reinterpret_cast<char*>(buffer), atLeast, want);
     if (ULVO_LOG_ON(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG3)) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG3, "Wish Read [%10d] -> real Read [ %10d]", want, n);
         if (n > 0) {

@@ -26,6 +26,7 @@ public:
     int Open(const QString& url) override;
     int Close() override;
     int64_t Read(uint8_t* buffer, int64_t length) override;
+    int64_t ReadArrived(uint8_t* buffer, int64_t least, int64_t most) override;
     int Seek(int64_t position) override;
     void Abort() override;
     void SetLargeBufferSize(bool large) override;

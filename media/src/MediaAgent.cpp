@@ -598,12 +598,17 @@ void MediaAgent::ThreadChg(int threadCount)
     // Every thread of the pipeline has ended: the source at its end, or anything else.
     const int status = m_DemuxThread.GetEndStatus();
     const bool ended = status == MediaStatus::DEMUX_EOF || status == MediaStatus::DEMUX_BEYOND_END;
+    // An open called off by a stop, after the decoders had started, is neither the
+    // source's end nor a failure of it.
+    const bool calledOff = status == MediaStatus::DEMUX_ABORTED;
     if (ended) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Playback reached the end of the source");
+    } else if (calledOff) {
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "The open was called off");
     } else {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Playback failed (source status 0x%x)", status);
     }
-    m_EndReason = ended ? MAGENT_END_OF_STREAM : MAGENT_END_ERROR;
+    m_EndReason = ended ? MAGENT_END_OF_STREAM : (calledOff ? MAGENT_END_NONE : MAGENT_END_ERROR);
     ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Media Agent SigStop");
     emit SigStop();
 }

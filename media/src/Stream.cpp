@@ -124,7 +124,9 @@ int Stream::PreBuffer()
     while (!IsInterrupted() && t.end - t.start <= 127) {
         const int64_t room = TRACK_SIZE - (t.end - t.start);
         const int64_t want = room < READ_SIZE ? room : READ_SIZE;
-        const int64_t n = m_pAccess->Read(t.buffer + ((t.end) % TRACK_SIZE), want);
+        // Waits only for the first bytes; whatever else has come along is kept.
+        const int64_t lacking = 128 - (t.end - t.start);
+        const int64_t n = m_pAccess->ReadArrived(t.buffer + ((t.end) % TRACK_SIZE), lacking, want);
         if (n < 0) {
             if (++retries > 1000)
                 return MediaStatus::ACCESS_FAILED;
@@ -151,7 +153,7 @@ int Stream::PreBuffer()
     return MediaStatus::ACCESS_OK;
 }
 
-int Stream::Refill()
+int Stream::Refill(int64_t need)
 {
     Track& t = m_Tracks[m_CurrentTrack];
     const int64_t ahead = t.end - t.start - m_Offset;
@@ -166,25 +168,28 @@ int Stream::Refill()
         return MediaStatus::ACCESS_FAILED;
     ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "AStreamRefillStream: used=%d toread=%d", m_Used,
              static_cast<int>(toread));
-    bool any = false;
+    if (need < 1)
+        need = 1;
+    int64_t got = 0;
     int retries = 0;
-    while (toread > 0) {
+    while (toread > 0 && got < need) {
         if (IsInterrupted())
             return MediaStatus::DEMUX_OK;
         const int64_t ringPos = t.end % TRACK_SIZE;
         const int64_t room = TRACK_SIZE - ringPos;
         const int64_t want = toread < room ? toread : room;
+        const int64_t least = need - got < want ? need - got : want;
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG3, "Read into track: Buffer(%p), Offset(%lld)",
                  static_cast<void*>(t.buffer), static_cast<long long>(ringPos));
-        const int64_t n = m_pAccess->Read(t.buffer + ringPos, want);
+        const int64_t n = m_pAccess->ReadArrived(t.buffer + ringPos, least, want);
         if (n < 0) {
             if (++retries > 1000)
-                return any ? MediaStatus::ACCESS_OK : MediaStatus::ACCESS_FAILED;
+                return got > 0 ? MediaStatus::ACCESS_OK : MediaStatus::ACCESS_FAILED;
             continue;
         }
         if (n == 0)
-            return any ? MediaStatus::ACCESS_OK : MediaStatus::ACCESS_NO_DATA;
-        any = true;
+            return got > 0 ? MediaStatus::ACCESS_OK : MediaStatus::ACCESS_NO_DATA;
+        got += n;
         t.end += n;
         if (t.end - t.start > TRACK_SIZE) {
             const int64_t excess = t.end - t.start - TRACK_SIZE;
@@ -198,7 +203,7 @@ int Stream::Refill()
     return MediaStatus::ACCESS_OK;
 }
 
-void Stream::RefillFor(int64_t wanted)
+void Stream::RefillFor(int64_t wanted, int64_t need)
 {
     int64_t want = wanted;
     if (want < 131072)
@@ -207,7 +212,7 @@ void Stream::RefillFor(int64_t wanted)
         want = 2621440;
     if (m_Used < want)
         m_Used = static_cast<int>(want);
-    Refill();
+    Refill(need);
 }
 
 int Stream::ReadPass(uint8_t* buffer, int length, bool skipping)
@@ -220,7 +225,7 @@ int Stream::ReadPass(uint8_t* buffer, int length, bool skipping)
             // The reader stands at the end of the cached bytes (the last read took them
             // exactly): fetch more before giving up, or a sequential reader would take
             // this for the end of the stream.
-            RefillFor(length - delivered);
+            RefillFor(length - delivered, length - delivered);
             cached = t.end - t.start - m_Offset;
             if (cached <= 0)
                 break;
@@ -242,7 +247,7 @@ int Stream::ReadPass(uint8_t* buffer, int length, bool skipping)
         const int64_t stillWanted = length - delivered;
         const int64_t stillCached = t.end - t.start - m_Offset;
         if (stillWanted > 0 && stillWanted >= stillCached) {
-            RefillFor(stillWanted);
+            RefillFor(stillWanted, stillWanted - stillCached);
             if (t.end - t.start - m_Offset <= 0)
                 break;
         }
@@ -283,7 +288,7 @@ int Stream::Peek(const uint8_t** pointer, int length)
     while (t.end - t.start - m_Offset < length) {
         if (m_Used <= 1)
             m_Used = static_cast<int>(length - (t.end - t.start - m_Offset)) + m_Used;
-        if (Refill() != MediaStatus::ACCESS_OK)
+        if (Refill(length - (t.end - t.start - m_Offset)) != MediaStatus::ACCESS_OK)
             break;
     }
     const int64_t cached = t.end - t.start - m_Offset;
@@ -376,7 +381,7 @@ int Stream::Seek(int64_t position)
                     return MediaStatus::ACCESS_SEEK_FAILED;
                 }
                 if (n == 0) {
-                    if (Refill() != MediaStatus::ACCESS_OK)
+                    if (Refill(1) != MediaStatus::ACCESS_OK)
                         return MediaStatus::ACCESS_OK;
                     if (t.end - t.start - m_Offset <= 0)
                         return MediaStatus::ACCESS_OK;
@@ -398,11 +403,14 @@ int Stream::Seek(int64_t position)
     m_Offset = position - t.start;
     m_CurrentTrack = chosen;
     m_Position = position;
-    if (t.end - position >= 524288)
+    // With bytes at the position cached the reader lacks nothing yet: the read that runs
+    // out refills then, taking what has arrived meanwhile. Waiting here for a read-ahead
+    // would hold back a sample that is already there.
+    if (t.end > position)
         return MediaStatus::ACCESS_OK;
     if (m_Used < 131072)
         m_Used = 131072;
-    const int rc = Refill();
+    const int rc = Refill(1);
     if (rc == MediaStatus::ACCESS_OK || t.end != position)
         return MediaStatus::ACCESS_OK;
     ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to refill stream.");

@@ -63,10 +63,13 @@ private:
     int SetCache(int64_t position);
     void FreeCache();
     int PreBuffer();
-    int Refill();
-    // Refills the current track, reading at least the wanted bytes (within 128 KiB to
-    // 2.5 MiB).
-    void RefillFor(int64_t wanted);
+    // Reads ahead into the current track in one read size or more, but returns as soon
+    // as `need` bytes (at least one) have come: the reader waits only for what it lacks,
+    // not for the whole read-ahead to arrive.
+    int Refill(int64_t need);
+    // Refills the current track, reading ahead at least the wanted bytes (within 128 KiB
+    // to 2.5 MiB) and waiting for the needed ones.
+    void RefillFor(int64_t wanted, int64_t need);
     int ReadPass(uint8_t* buffer, int length, bool skipping);
 
     int64_t m_Position = 0;

@@ -7,6 +7,11 @@
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
 
+namespace {
+// How long a picture due far ahead waits before the shared anchor is read again.
+constexpr int kAnchorSliceMs = 100;
+} // namespace
+
 OutPicture::~OutPicture()
 {
     delete m_pAttachment;
@@ -306,11 +311,14 @@ void VideoOutThread::Execute()
         } else if (!clock) {
             d = Clock::DISCARD;
         } else {
-            if (m_pRegistry && m_pRegistry->IsTimeSourceActive()) {
+            const bool timeSource = m_pRegistry && m_pRegistry->IsTimeSourceActive();
+            auto takeAnchor = [this, clock] {
                 const QPair<int64_t, int64_t> anchor = m_pRegistry->GetTimeSourceAnchor();
                 if (anchor.first != -1 && anchor.second != -1)
                     clock->SetScr(anchor.first, anchor.second);
-            }
+            };
+            if (timeSource)
+                takeAnchor();
             if (state & VideoOutBase::ST_STEP) {
                 d = clock->IsSession(pic->m_Session) ? 0 : Clock::DISCARD;
             } else {
@@ -318,6 +326,18 @@ void VideoOutThread::Execute()
                 ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG3, "Wait: %lld, Origin: %lld, Now %lld",
                          static_cast<long long>(d), static_cast<long long>(pic->m_Time),
                          static_cast<long long>(GetCurrentMSecs() % 1000000));
+                // The shared anchor moves once every cell of a seek is sought: a picture of a
+                // cell sought first may come before it and be due, by the old place, seconds
+                // ahead. A long wait reads the anchor again in slices; an event ends it, as a
+                // single wait would have.
+                while (timeSource && d > kAnchorSliceMs) {
+                    if (WaitEvent(kAnchorSliceMs) != WAIT_TIMEOUT) {
+                        d = 0;
+                        break;
+                    }
+                    takeAnchor();
+                    d = clock->GetPTSDiff(Clock::VIDEO, pic->m_Session, pic->m_Pts);
+                }
             }
         }
         bool show = false;

@@ -371,15 +371,24 @@ int TqHttpClient::ReadContentData(char* buffer, int length)
     if (length <= 0 || !buffer)
         return -1;
     std::memset(buffer, 0, static_cast<size_t>(length));
+    return ReadContentArrived(buffer, length, length);
+}
+
+int TqHttpClient::ReadContentArrived(char* buffer, int least, int most)
+{
+    if (least <= 0 || !buffer)
+        return -1;
+    if (most < least)
+        most = least;
     if (m_TransferEncoding != "chunked") {
         if (m_State != 2)
             return -1;
-        return m_pSocket->ReadData(buffer, length);
+        return m_pSocket->ReadArrived(buffer, least, most);
     }
     if (m_ChunkedEnded)
         return 0;
     int total = 0;
-    while (total < length) {
+    while (total < least) {
         if (m_ChunkRemaining <= 0) {
             char line[kLineBuffer];
             const int n = m_pSocket->ReadLine(line, kLineBuffer);
@@ -417,8 +426,8 @@ int TqHttpClient::ReadContentData(char* buffer, int length)
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to read socket.");
             return -1;
         }
-        const int want = qMin(m_ChunkRemaining, length - total);
-        const int n = m_pSocket->ReadData(buffer + total, want);
+        const int n = m_pSocket->ReadArrived(buffer + total, qMin(m_ChunkRemaining, least - total),
+                                             qMin(m_ChunkRemaining, most - total));
         if (n < 0) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to read socket.");
             return -1;

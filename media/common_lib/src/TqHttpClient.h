@@ -35,6 +35,9 @@ public:
     int GetResponseStatus(int* status) const;
     int GetHeader(int key, QByteArray* value) const;
     int ReadContentData(char* buffer, int length);
+    // The body as ReadContentData reads it, returning once at least `least` bytes have
+    // come, with whatever else has arrived up to `most` (TqSocket::ReadArrived).
+    int ReadContentArrived(char* buffer, int least, int most);
     int ReadContentToLineEnd(char* buffer, int size);
     void Abort();
     bool IsAborted() const;

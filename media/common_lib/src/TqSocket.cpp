@@ -118,15 +118,22 @@ int TqSocket::BuildConnect()
 
 int TqSocket::ReadData(char* buffer, int length)
 {
-    if (length <= 0 || !buffer)
+    return ReadArrived(buffer, length, length);
+}
+
+int TqSocket::ReadArrived(char* buffer, int least, int most)
+{
+    if (least <= 0 || most <= 0 || !buffer)
         return 0;
+    if (most < least)
+        most = least;
     QAbstractSocket* s = Active();
     // The time-out bounds the whole call, not each silence: bytes dribbling in one at a
     // time do not keep a read alive past it.
     const QDeadlineTimer deadline = Earlier(QDeadlineTimer(qint64(m_WaitSteps) * kStepMs), m_Deadline);
     int done = 0;
-    while (done < length) {
-        qint64 n = s->read(buffer + done, length - done);
+    while (done < least) {
+        qint64 n = s->read(buffer + done, most - done);
         if (n == 0) {
             bool arrived = false;
             while (!m_Aborted && !deadline.hasExpired()) {

@@ -27,7 +27,12 @@ public:
     ~TqSocket() override;
 
     int BuildConnect();
+    // Reads exactly length bytes unless the stream ends, fails, times out or is aborted.
     int ReadData(char* buffer, int length);
+    // Returns once at least `least` bytes have come (or as ReadData stops), taking along
+    // whatever else has already arrived, up to `most`: a reader that needs a few bytes
+    // now does not wait for a whole read-ahead. The bytes read, or -1.
+    int ReadArrived(char* buffer, int least, int most);
     int ReadLine(char* buffer, int size);
     int WriteData(const char* data, int length);
     void SetLargeBufferSize(bool large);

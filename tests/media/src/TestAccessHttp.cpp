@@ -7,11 +7,13 @@
 #include "media/src/GlobalInfoBase.h"
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
+#include "media/src/Stream.h"
 #include "media/src/UrlInfo.h"
 #include <QJsonArray>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QtTest>
+#include <thread>
 
 namespace {
 // The bytes the route serves from offset on.
@@ -48,6 +50,14 @@ private slots:
     void slowServerMeetsTheTimeOut();
     void abortHoldsForLaterConnections();
     void readsPastWhatItReadsAhead();
+    void arrivedReadTakesWhatCame_data();
+    void arrivedReadTakesWhatCame();
+    void arrivedReadEnds_data();
+    void arrivedReadEnds();
+    void streamGetsEveryByteAcrossRefills_data();
+    void streamGetsEveryByteAcrossRefills();
+    void streamSeekWaitsOnlyForItsBytes();
+    void abortEndsAWaitingRefill();
 
 private:
     QString FileUrl(const QString& query) const { return m_Server.BaseUrl() + QStringLiteral("/media/file?") + query; }
@@ -320,6 +330,188 @@ void TestAccessHttp::readsPastWhatItReadsAhead()
     QCOMPARE(access.Seek(ahead + 7), int(MediaStatus::ACCESS_OK));
     QCOMPARE(access.Read(reinterpret_cast<uint8_t*>(buffer.data()), 2 * ahead), int64_t(2 * ahead));
     QVERIFY(buffer.left(2 * ahead) == Served(ahead + 7, 2 * ahead));
+}
+
+void TestAccessHttp::arrivedReadTakesWhatCame_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("firstMin"); // what the first read returns at least and at most
+    QTest::addColumn<int>("firstMax");
+    QTest::newRow("one byte asked, one piece there") << "size=20000&piece=4000&pause=400" << 1 << 1 << 4000;
+    QTest::newRow("more than a piece asked waits for the next") << "size=20000&piece=4000&pause=400" << 6000 << 6000
+                                                               << 8000;
+    QTest::newRow("chunked body") << "size=20000&piece=4000&pause=400&nolength=1" << 1 << 1 << 4000;
+    QTest::newRow("chunked, more than a chunk asked") << "size=20000&piece=4000&pause=400&nolength=1" << 6000 << 6000
+                                                     << 8000;
+}
+
+// The server sends its body in pieces with pauses between them: a read returns once the
+// bytes it needs have come, with what else has arrived, not waiting for the pause; later
+// reads get the rest, every byte in order.
+void TestAccessHttp::arrivedReadTakesWhatCame()
+{
+    QFETCH(QString, query);
+    QFETCH(int, least);
+    QFETCH(int, firstMin);
+    QFETCH(int, firstMax);
+    UrlInfo info;
+    ParseUrl(&info, FileUrl(query), true);
+    TqHttpClient client(info, 10, false);
+    QCOMPARE(client.SendFileRequest(0), int(TqHttpClient::OK));
+    int status = 0;
+    QCOMPARE(client.GetResponseStatus(&status), int(TqHttpClient::OK));
+    QByteArray body(20000, '\0');
+    const int first = client.ReadContentArrived(body.data(), least, body.size());
+    QVERIFY2(first >= firstMin && first <= firstMax, qPrintable(QString::number(first)));
+    int got = first;
+    int reads = 1;
+    while (got < body.size() && reads < 100) {
+        const int n = client.ReadContentArrived(body.data() + got, 1, body.size() - got);
+        QVERIFY2(n > 0, qPrintable(QStringLiteral("read %1 after %2 bytes").arg(n).arg(got)));
+        got += n;
+        ++reads;
+    }
+    QVERIFY(body == Served(0, 20000));
+    QVERIFY2(reads >= 3, qPrintable(QString::number(reads)));
+}
+
+void TestAccessHttp::arrivedReadEnds_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("bytes"); // what comes before the end
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("end of the body") << "size=5000&piece=2000&pause=100" << 5000 << false;
+    QTest::newRow("body cut short") << "size=5000&piece=2000&pause=100&cut=3000" << 3000 << true;
+    QTest::newRow("cut before anything came") << "size=5000&cut=0" << 0 << true;
+}
+
+// The last bytes come as a short read; then the read gives 0 and the source tells its
+// end from a body that broke off. Nothing that came before the break is lost.
+void TestAccessHttp::arrivedReadEnds()
+{
+    QFETCH(QString, query);
+    QFETCH(int, bytes);
+    QFETCH(bool, failed);
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    QCOMPARE(access.Open(FileUrl(query)), int(MediaStatus::ACCESS_OK));
+    QByteArray buffer(8000, '\0');
+    int got = 0;
+    int64_t n = 0;
+    for (int reads = 0; reads < 100; ++reads) {
+        n = access.ReadArrived(reinterpret_cast<uint8_t*>(buffer.data()) + got, 1, buffer.size() - got);
+        if (n <= 0)
+            break;
+        got += int(n);
+    }
+    QCOMPARE(n, int64_t(0));
+    QCOMPARE(got, bytes);
+    QVERIFY(buffer.left(got) == Served(0, bytes));
+    QCOMPARE(access.GetPos(), qint64(bytes));
+    QVERIFY(access.HasState(AccessBase::STATE_EOF));
+    QCOMPARE(access.HasState(AccessBase::STATE_FAILED), failed);
+}
+
+void TestAccessHttp::streamGetsEveryByteAcrossRefills_data()
+{
+    QTest::addColumn<QString>("pacing");
+    QTest::newRow("body at once") << QString();
+    QTest::newRow("small pieces with pauses") << "&piece=65536&pause=3";
+    QTest::newRow("odd pieces with pauses") << "&piece=30001&pause=1";
+}
+
+// Refills that end with what has arrived still hand on every byte in order: to reads
+// and peeks of any size, after a hard seek and a seek back to the other track, across
+// the ring's end and the track's eviction of its oldest bytes, up to the end of the file.
+void TestAccessHttp::streamGetsEveryByteAcrossRefills()
+{
+    QFETCH(QString, pacing);
+    const int size = Stream::TRACK_SIZE + Stream::TRACK_SIZE / 8 + 12345;
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    QCOMPARE(access.Open(FileUrl(QStringLiteral("size=%1").arg(size) + pacing)), int(MediaStatus::ACCESS_OK));
+    Stream stream(&registry);
+    QCOMPARE(stream.Open(&access), int(MediaStatus::ACCESS_OK));
+    QByteArray buffer(size, '\0');
+    auto read = [&](int length) {
+        const int64_t at = stream.GetPos();
+        const int n = stream.Read(reinterpret_cast<uint8_t*>(buffer.data()), length);
+        return n == length && buffer.left(n) == Served(int(at), n);
+    };
+    QCOMPARE(stream.Seek(3 * 1024 * 1024), int(MediaStatus::ACCESS_OK));
+    QCOMPARE(stream.LastReuse(), QStringLiteral("hard"));
+    QVERIFY(read(1000));
+    QVERIFY(read(100003));
+    const uint8_t* peek = nullptr;
+    const int peeked = stream.Peek(&peek, 300000);
+    QCOMPARE(peeked, 300000);
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(peek), peeked) == Served(int(stream.GetPos()), peeked));
+    QVERIFY(read(Stream::READ_SIZE + 17));
+    // The pre-buffered bytes at the start are still in the other track.
+    QCOMPARE(stream.Seek(100), int(MediaStatus::ACCESS_OK));
+    QCOMPARE(stream.LastReuse(), QStringLiteral("seek"));
+    while (stream.GetPos() + 100003 < size)
+        QVERIFY2(read(100003), qPrintable(QString::number(stream.GetPos())));
+    const int rest = size - int(stream.GetPos());
+    const int64_t at = stream.GetPos();
+    QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(buffer.data()), rest + 500), rest);
+    QVERIFY(buffer.left(rest) == Served(int(at), rest));
+    QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(buffer.data()), 10), 0);
+    QVERIFY(access.HasState(AccessBase::STATE_EOF));
+    QVERIFY(!stream.HasFailed());
+}
+
+// After a hard seek the first bytes are handed on as soon as they come: a sample read
+// there does not wait for the read-ahead the server sends only after its pauses.
+void TestAccessHttp::streamSeekWaitsOnlyForItsBytes()
+{
+    const int pauseMs = 1500;
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    QCOMPARE(access.Open(FileUrl(QStringLiteral("size=3000000&piece=8192&pause=%1").arg(pauseMs))),
+             int(MediaStatus::ACCESS_OK));
+    Stream stream(&registry);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(stream.Open(&access), int(MediaStatus::ACCESS_OK));
+    QByteArray sample(6000, '\0');
+    QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(sample.data()), sample.size()), sample.size());
+    QVERIFY(sample == Served(0, sample.size()));
+    QCOMPARE(stream.Seek(1000000), int(MediaStatus::ACCESS_OK));
+    QCOMPARE(stream.LastReuse(), QStringLiteral("hard"));
+    QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(sample.data()), sample.size()), sample.size());
+    QVERIFY(sample == Served(1000000, sample.size()));
+    QVERIFY2(clock.elapsed() < pauseMs - 200, qPrintable(QString::number(clock.elapsed())));
+    // Beyond the first piece the read waits for the next one.
+    QByteArray more(10000, '\0');
+    QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(more.data()), more.size()), more.size());
+    QVERIFY(more == Served(1006000, more.size()));
+}
+
+// An abort while a refill waits for bytes that the server holds back ends the read
+// within its 200 ms checks: the read hands on what had come and the source reports
+// the break.
+void TestAccessHttp::abortEndsAWaitingRefill()
+{
+    GlobalInfoBase registry;
+    AccessHttp access(&registry);
+    QCOMPARE(access.Open(FileUrl(QStringLiteral("size=10000&piece=1000&pause=20000"))), int(MediaStatus::ACCESS_OK));
+    Stream stream(&registry);
+    QCOMPARE(stream.Open(&access), int(MediaStatus::ACCESS_OK));
+    QByteArray buffer(5000, '\0');
+    QElapsedTimer clock;
+    clock.start();
+    std::thread aborter([&stream] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stream.Abort();
+    });
+    const int n = stream.Read(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size());
+    aborter.join();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(n, 1000);
+    QVERIFY(buffer.left(n) == Served(0, n));
+    QVERIFY(stream.HasFailed());
 }
 
 int RunAccessHttpTests(int argc, char** argv)

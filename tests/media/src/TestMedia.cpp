@@ -181,6 +181,7 @@ private slots:
 
     void videoOutPoolAndQueue();
     void videoOutLateRule();
+    void videoOutFollowsAMovedAnchor();
     void videoOutShowsAllWhenAskedWhileRunning();
     void videoOutNetworkPauseDrops();
 
@@ -928,6 +929,53 @@ void TestMedia::videoOutLateRule()
     QTRY_COMPARE(sink.ShownCount() + sink.DroppedCount(), 7);
     QCOMPARE(sink.ShownCount(), 1);
     QCOMPARE(sink.ShownPictures().at(0).time, int64_t(4));
+    out.Close();
+}
+
+// Cells sought one after another get the shared anchor of the new place only once all are
+// sought: a picture that comes before it, due seconds ahead by the old anchor, is shown
+// when the anchor moves, not after the wait the old anchor asked for.
+void TestMedia::videoOutFollowsAMovedAnchor()
+{
+    TimeSourceRecord record;
+    class Player : public TimeSourcePlayerIF
+    {
+        int64_t GetStartTimeSec() const override { return 0; }
+    } player;
+    {
+        QMutexLocker lock(&record.mutex);
+        record.active = true;
+        record.anchorWallMs = GetCurrentMSecs();
+        record.anchorPosMs = 100000 - 4500; // the picture at 100 s is due in 4.5 s
+    }
+    GlobalInfoBase reg;
+    reg.SetTimeSource(&record, &player);
+    Clock* clock = reg.GetClock();
+    Block anchor;
+    anchor.m_Pts = 100000000; // 100 s
+    clock->CorrectTimeFile(&anchor, Clock::VIDEO);
+    VideoOutMem out(&reg);
+    out.Open();
+    RecordingPicSink sink;
+    out.SetPicCtrl(&sink);
+    QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
+    OutPicture* pic = out.GetEmptyPicture();
+    QVERIFY(pic);
+    pic->m_Time = 1;
+    int w = 16, h = 8;
+    QVERIFY(out.LockPicture(pic, &w, &h, 0, 0));
+    out.UnlockPicture(pic);
+    pic->m_Pts = 100000 * int64_t(1000);
+    pic->m_Session = clock->GetSession();
+    out.Ready4Display(pic);
+    QTest::qWait(300);
+    QCOMPARE(sink.ShownCount(), 0);
+    {
+        QMutexLocker lock(&record.mutex);
+        record.anchorWallMs = GetCurrentMSecs();
+        record.anchorPosMs = 100000;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 2000);
     out.Close();
 }
 

@@ -8,10 +8,15 @@ Query options:
   ranges=0       ignore Range and always send the whole body with 200
   nolength=1     no Content-Length: the body goes chunked
   status=<code>  answer with this status and a short text instead
+  piece=<n>      send the body in pieces of n bytes ...
+  pause=<ms>     ... with this pause before each piece after the first (default 100)
+  cut=<n>        send only the first n bytes of the body, then close the connection
+                 (Content-Length still gives the whole body)
 
   Range: bytes=N-   206 with the bytes from N on (Content-Range bytes N-E/S);
                     416 when N lies past the end
 """
+import asyncio
 import re
 
 from aiohttp import web
@@ -20,7 +25,7 @@ from tarnserver import registry
 
 
 def body_bytes(size):
-    return bytes(i % 251 for i in range(size))
+    return (bytes(range(251)) * (size // 251 + 1))[:size]
 
 
 @registry.route("GET", "/media/file")
@@ -41,11 +46,31 @@ async def media_file(ctx):
         status = 206
         headers["Content-Range"] = "bytes %d-%d/%d" % (start, size - 1, size)
     body = body_bytes(size)[start:]
-    if q.get("nolength") != "1":
+    piece = int(q.get("piece", "0"))
+    cut = int(q["cut"]) if "cut" in q else None
+    if q.get("nolength") != "1" and piece <= 0 and cut is None:
         return web.Response(status=status, body=body, headers=headers)
     resp = web.StreamResponse(status=status, headers=headers)
-    resp.enable_chunked_encoding()
+    if q.get("nolength") == "1":
+        resp.enable_chunked_encoding()
+    else:
+        resp.content_length = len(body)
     await resp.prepare(request)
-    await resp.write(body)
+    sent = body if cut is None else body[:cut]
+    step = piece if piece > 0 else max(1, len(sent))
+    pause = int(q.get("pause", "100")) / 1000.0
+    try:
+        for at in range(0, len(sent), step):
+            if at:
+                await asyncio.sleep(pause)
+            await resp.write(sent[at:at + step])
+    except (ConnectionError, OSError):
+        return resp  # the client went away
+    if cut is not None:
+        # Close after what was written has gone out, without ending the body: the
+        # client sees it break off.
+        if request.transport is not None:
+            request.transport.close()
+        return resp
     await resp.write_eof()
     return resp
