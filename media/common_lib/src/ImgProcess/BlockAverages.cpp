@@ -1,6 +1,9 @@
 #include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <algorithm>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace {
 // Adds rows (at least one) byte by byte into one sum per byte of a row: plain loops over
@@ -62,6 +65,50 @@ bool HasWideLanes()
     static const bool wide = __builtin_cpu_supports("avx2");
     return wide;
 }
+
+// Adds rows of 4-byte pixels into one sum per channel of each pair of neighbouring pixels:
+// the pair is added by the multiply-add of bytes, so a row costs half the widening adds
+// and the sums half the loads and stores of one sum per byte. The sums are laid out as a
+// row of half as many pixels, which the block averages read as blocks half as wide.
+// Bytes must be a multiple of 8; a pair sum holds 2 x 255 x the rows added.
+__attribute__((target("avx2"), always_inline)) inline __m256i PairSums(const uint8_t* p, __m256i order, __m256i ones)
+{
+    const __m256i bytes32 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    return _mm256_maddubs_epi16(_mm256_shuffle_epi8(bytes32, order), ones);
+}
+
+__attribute__((target("avx2"))) void AddPixelPairsWide(const uint8_t* first, ptrdiff_t stride, int rows, int bytes,
+                                                       bool fresh, uint16_t* __restrict sums)
+{
+    // Within each 16 bytes, the two pixels of a pair next to each other channel by channel.
+    const __m256i order = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
+                                           3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i ones = _mm256_set1_epi8(1);
+    const int wide = bytes & ~31;
+    bool store = fresh;
+    int by = 0;
+    while (by < rows) {
+        const int take = rows - by >= 4 ? 4 : 1;
+        const uint8_t* row = first + by * stride;
+        for (int i = 0; i < wide; i += 32) {
+            __m256i* at = reinterpret_cast<__m256i*>(sums + i / 2);
+            __m256i acc = store ? _mm256_setzero_si256() : _mm256_loadu_si256(at);
+            for (int r = 0; r < take; ++r)
+                acc = _mm256_add_epi16(acc, PairSums(row + r * stride + i, order, ones));
+            _mm256_storeu_si256(at, acc);
+        }
+        for (int i = wide; i < bytes; i += 8) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = store ? 0 : sums[i / 2 + c];
+                for (int r = 0; r < take; ++r)
+                    sum += row[r * stride + i + c] + row[r * stride + i + 4 + c];
+                sums[i / 2 + c] = static_cast<uint16_t>(sum);
+            }
+        }
+        store = false;
+        by += take;
+    }
+}
 #endif
 
 template <typename Sum>
@@ -118,8 +165,9 @@ void AverageBlocks(const Sum* sums, int columns, int scale, const BlockDivider& 
     }
 }
 
-// 16-bit sums hold 257 rows of 8-bit samples.
+// 16-bit sums hold 257 rows of 8-bit samples, or 128 rows of pixel pairs.
 constexpr int kMaxRows16 = 65535 / 255;
+constexpr int kMaxPairRows16 = 65535 / 510;
 } // namespace
 
 bool BlockGrid::IsValid() const
@@ -147,7 +195,12 @@ BlockAverager::BlockAverager(const BlockGrid& grid, int bytesPerPixel) : m_Grid(
         return;
     }
     const size_t bytes = static_cast<size_t>(grid.workWidth) * grid.scaleX * bytesPerPixel;
-    if (grid.scaleY <= kMaxRows16)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    m_bPixelPairs = bytesPerPixel == 4 && grid.scaleX % 2 == 0 && grid.scaleY <= kMaxPairRows16 && HasWideLanes();
+#endif
+    if (m_bPixelPairs)
+        m_Sums16.resize(bytes / 2);
+    else if (grid.scaleY <= kMaxRows16)
         m_Sums16.resize(bytes);
     else
         m_Sums32.resize(bytes);
@@ -162,18 +215,28 @@ bool BlockAverager::AddRows(const uint8_t* rows, ptrdiff_t stride, int firstRow,
         return false;
     }
     m_nNextRow += count;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (m_bPixelPairs) {
+        // Pair sums read as pixels of blocks half as wide.
+        AddRunTo(m_Sums16, static_cast<int>(m_Sums16.size()) * 2, m_Grid.scaleX / 2, AddPixelPairsWide, rows, stride,
+                 firstRow, count);
+        return true;
+    }
+#endif
     if (m_Grid.scaleY <= kMaxRows16)
-        AddRunTo(m_Sums16, rows, stride, firstRow, count);
+        AddRunTo(m_Sums16, static_cast<int>(m_Sums16.size()), m_Grid.scaleX, AddRowsInto<uint16_t>, rows, stride,
+                 firstRow, count);
     else
-        AddRunTo(m_Sums32, rows, stride, firstRow, count);
+        AddRunTo(m_Sums32, static_cast<int>(m_Sums32.size()), m_Grid.scaleX, AddRowsInto<uint32_t>, rows, stride,
+                 firstRow, count);
     return true;
 }
 
-template <typename Sum>
-void BlockAverager::AddRunTo(std::vector<Sum>& sums, const uint8_t* rows, ptrdiff_t stride, int firstRow, int count)
+template <typename Sum, typename Add>
+void BlockAverager::AddRunTo(std::vector<Sum>& sums, int bytes, int blockColumns, Add add, const uint8_t* rows,
+                             ptrdiff_t stride, int firstRow, int count)
 {
     const int scaleY = m_Grid.scaleY;
-    const int bytes = static_cast<int>(sums.size());
     const BlockDivider divide(m_Grid.scaleX * scaleY);
     int row = firstRow;
     const int end = std::min(firstRow + count, m_Grid.RowsUsed());
@@ -181,13 +244,13 @@ void BlockAverager::AddRunTo(std::vector<Sum>& sums, const uint8_t* rows, ptrdif
         const int blockRow = row / scaleY;
         const int inBlock = row - blockRow * scaleY;
         const int take = std::min(end - row, scaleY - inBlock);
-        AddRowsInto(rows, stride, take, bytes, inBlock == 0, sums.data());
+        add(rows, stride, take, bytes, inBlock == 0, sums.data());
         if (inBlock + take == scaleY) {
             uint8_t* out = m_pWork->m_pBuffer + static_cast<ptrdiff_t>(blockRow) * m_pWork->m_Stride;
             if (m_nBytesPerPixel == 4)
-                AverageBlocks<4>(sums.data(), m_Grid.workWidth, m_Grid.scaleX, divide, out);
+                AverageBlocks<4>(sums.data(), m_Grid.workWidth, blockColumns, divide, out);
             else
-                AverageBlocks<3>(sums.data(), m_Grid.workWidth, m_Grid.scaleX, divide, out);
+                AverageBlocks<3>(sums.data(), m_Grid.workWidth, blockColumns, divide, out);
         }
         rows += static_cast<ptrdiff_t>(take) * stride;
         row += take;

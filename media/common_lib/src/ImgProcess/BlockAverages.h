@@ -54,15 +54,20 @@ public:
     VideoPic* TakePicture();
 
 private:
-    template <typename Sum>
-    void AddRunTo(std::vector<Sum>& sums, const uint8_t* rows, ptrdiff_t stride, int firstRow, int count);
+    // Adds a run into sums of `bytes` a row with add, averaging each block row once complete;
+    // a block is blockColumns sums wide per channel.
+    template <typename Sum, typename Add>
+    void AddRunTo(std::vector<Sum>& sums, int bytes, int blockColumns, Add add, const uint8_t* rows, ptrdiff_t stride,
+                  int firstRow, int count);
 
     BlockGrid m_Grid;
     int m_nBytesPerPixel = 0;
     int m_nNextRow = 0;
     bool m_bBroken = false;
+    bool m_bPixelPairs = false;
     // One sum per byte of the used part of a frame row, for the block row being added;
-    // 16-bit while they can hold scaleY rows of 8-bit samples.
+    // 16-bit while they can hold scaleY rows of 8-bit samples; one sum per channel of
+    // each pixel pair for 4-byte pixels in blocks of an even width.
     std::vector<uint16_t> m_Sums16;
     std::vector<uint32_t> m_Sums32;
     std::unique_ptr<VideoPic> m_pWork;

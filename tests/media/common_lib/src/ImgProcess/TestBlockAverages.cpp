@@ -159,6 +159,8 @@ private slots:
     void RunsMatchTheWholeFrame_data();
     void RunsMatchTheWholeFrame();
     void RunsOutOfOrderNeverComplete();
+    void AveragesMatchPlainSums_data();
+    void AveragesMatchPlainSums();
     void SlicedConversionMatchesWholeConversion_data();
     void SlicedConversionMatchesWholeConversion();
     void DownscaleTakesOnlyMatchingAverages_data();
@@ -208,6 +210,69 @@ void TestBlockAverages::RunsMatchTheWholeFrame()
     QVERIFY(averager.IsComplete());
     const QString difference = Difference(averager.Picture(), own.get());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestBlockAverages::AveragesMatchPlainSums_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("work");
+    QTest::addColumn<QSize>("scale");
+    QTest::addColumn<int>("bytesPerPixel");
+    QTest::addColumn<bool>("saturated"); // every sample 255: the largest sums the blocks can hold
+    // Even block widths of 4-byte pixels are summed by pixel pairs; a row of 72 bytes ends
+    // past the last whole 32 bytes.
+    QTest::newRow("pairs, row ending past 32-byte steps") << QSize(19, 11) << QSize(9, 5) << QSize(2, 2) << 4 << false;
+    QTest::newRow("pairs, 1080p preview grid") << QSize(1920, 1080) << QSize(40, 30) << QSize(48, 36) << 4 << false;
+    QTest::newRow("pairs, 128-row blocks full") << QSize(70, 260) << QSize(4, 2) << QSize(16, 128) << 4 << true;
+    QTest::newRow("129-row blocks full") << QSize(70, 260) << QSize(4, 2) << QSize(16, 129) << 4 << true;
+    QTest::newRow("odd block width") << QSize(100, 40) << QSize(33, 10) << QSize(3, 4) << 4 << false;
+    QTest::newRow("3-byte pixels, even width") << QSize(100, 40) << QSize(25, 10) << QSize(4, 4) << 3 << false;
+}
+
+void TestBlockAverages::AveragesMatchPlainSums()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, work);
+    QFETCH(QSize, scale);
+    QFETCH(int, bytesPerPixel);
+    QFETCH(bool, saturated);
+    VideoPic picture;
+    FillRandom(&picture, frame.width(), frame.height(), bytesPerPixel, static_cast<unsigned>(frame.width()));
+    if (QTest::currentTestFailed())
+        return;
+    if (saturated)
+        std::fill(picture.m_pBuffer, picture.m_pBuffer + picture.m_BufferSize, uint8_t(255));
+    const BlockGrid grid{frame.width(), frame.height(), work.width(), work.height(), scale.width(), scale.height()};
+    QVERIFY(grid.IsValid());
+    BlockAverager averager(grid, bytesPerPixel);
+    // Runs of 5 rows: blocks that start and end inside runs.
+    for (int y = 0; y < frame.height(); y += 5) {
+        const int rows = std::min(5, frame.height() - y);
+        QVERIFY(averager.AddRows(picture.m_pBuffer + static_cast<ptrdiff_t>(y) * picture.m_Stride, picture.m_Stride, y,
+                                 rows));
+    }
+    const VideoPic* made = averager.Picture();
+    QVERIFY(made);
+    const int area = scale.width() * scale.height();
+    for (int by = 0; by < work.height(); ++by) {
+        for (int bx = 0; bx < work.width(); ++bx) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int y = by * scale.height(); y < (by + 1) * scale.height(); ++y)
+                    for (int x = bx * scale.width(); x < (bx + 1) * scale.width(); ++x)
+                        sum += picture.m_pBuffer[static_cast<ptrdiff_t>(y) * picture.m_Stride + x * bytesPerPixel + c];
+                const int got = made->m_pBuffer[static_cast<ptrdiff_t>(by) * made->m_Stride + bx * 4 + c];
+                if (got != sum / area)
+                    QFAIL(qPrintable(QStringLiteral("block %1,%2 channel %3: %4 against %5")
+                                         .arg(bx)
+                                         .arg(by)
+                                         .arg(c)
+                                         .arg(got)
+                                         .arg(sum / area)));
+            }
+            QCOMPARE(int(made->m_pBuffer[static_cast<ptrdiff_t>(by) * made->m_Stride + bx * 4 + 3]), 0);
+        }
+    }
 }
 
 void TestBlockAverages::RunsOutOfOrderNeverComplete()

@@ -5,7 +5,11 @@
 #include "media/common_lib/src/ImgProcess/MotionDetection.h"
 #include "media/common_lib/src/ImgProcess/PictureWatch.h"
 #include "media/common_lib/src/VideoPic.h"
+#include <QVector>
 #include <QtTest>
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 using SyntheticPictures::DrawFlat;
 
@@ -59,6 +63,8 @@ private slots:
     void MotionSingleCell_data();
     void MotionSingleCell();
     void MotionIgnoresOtherFrameSize();
+    void BackgroundModeMoves_data();
+    void BackgroundModeMoves();
     void OcclusionWhenCovered();
     void OcclusionWhenDark_data();
     void OcclusionWhenDark();
@@ -154,6 +160,55 @@ void TestDetectors::MotionIgnoresOtherFrameSize()
     Prepare(fresh, 320, 240, 1, 0, FullMask(41, 31));
     QVERIFY(fresh.ProcessFrame(&empty, &result));
     QCOMPARE(fresh.GetHistorySize(), 0); // nothing appended for a picture without pixels
+}
+
+namespace {
+// A 1 x 1 working picture of one grey level.
+std::unique_ptr<VideoPic> GreyPixel(int value)
+{
+    auto picture = std::make_unique<VideoPic>();
+    picture->SetFormat(1, 1, 4, true, true);
+    std::fill(picture->m_pBuffer, picture->m_pBuffer + 3, static_cast<uint8_t>(value));
+    return picture;
+}
+} // namespace
+
+void TestDetectors::BackgroundModeMoves_data()
+{
+    // Each value counts in two overlapping bins of width 20 (45 in bins 3 and 4, 105 in 9
+    // and 10, 200 in 19 and 20); bin k shows as 10k + 10; of equal counts the first bin wins.
+    QTest::addColumn<QVector<int>>("history");
+    QTest::addColumn<QVector<int>>("incoming");
+    QTest::addColumn<int>("built");
+    QTest::addColumn<int>("updated");
+    const QVector<int> still(9, 45);
+    QTest::newRow("a tie with the next bin keeps the mode") << still << QVector<int>{105} << 40 << 40;
+    QTest::newRow("four new values of nine are not enough") << still << QVector<int>(4, 105) << 40 << 40;
+    QTest::newRow("the fifth new value takes over") << still << QVector<int>(5, 105) << 40 << 110;
+    QTest::newRow("a bin as full takes over when the mode loses a count")
+        << QVector<int>{45, 45, 45, 45, 105, 105, 105, 105, 200} << QVector<int>{200} << 40 << 100;
+}
+
+void TestDetectors::BackgroundModeMoves()
+{
+    QFETCH(QVector<int>, history);
+    QFETCH(QVector<int>, incoming);
+    QFETCH(int, built);
+    QFETCH(int, updated);
+    std::deque<std::unique_ptr<VideoPic>> pictures;
+    for (int value : history)
+        pictures.push_back(GreyPixel(value));
+    HistogramBackground background(1, 1);
+    background.Build(pictures);
+    const auto shown = [&background](int channel) { return int(background.GetPicture()->m_pBuffer[channel]); };
+    QCOMPARE(shown(0), built);
+    for (int value : incoming) {
+        pictures.push_back(GreyPixel(value));
+        background.Update(pictures.front().get(), pictures.back().get());
+        pictures.pop_front();
+    }
+    for (int channel = 0; channel < 3; ++channel)
+        QCOMPARE(shown(channel), updated);
 }
 
 void TestDetectors::OcclusionWhenCovered()
