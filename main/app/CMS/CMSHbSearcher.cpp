@@ -65,7 +65,7 @@ void CMSHbSearcher::StartSearchBack(bool ok, const Json::Value& data)
         emit SigFinishSearch();
         return;
     }
-    m_pid = GetJsonInt(data, "pid", -1);
+    m_pid = GetJsonIntInRange(data, "pid", -1);
     if (m_pid < 0) {
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Cannot get search process id");
         ResetState();
@@ -88,19 +88,19 @@ void CMSHbSearcher::SlotFetchSearchResult()
 HbRecord CMSHbSearcher::RecordFromJson(const Json::Value& hb)
 {
     HbRecord record;
-    record.camCount = GetJsonInt(hb, "camCnt", -1);
-    record.camMaxNum = GetJsonInt(hb, "camMaxNum", -1);
-    record.cmsMode = GetJsonInt(hb, "cmsMode", -1);
+    record.camCount = GetJsonIntInRange(hb, "camCnt", -1);
+    record.camMaxNum = GetJsonIntInRange(hb, "camMaxNum", -1);
+    record.cmsMode = GetJsonIntInRange(hb, "cmsMode", -1);
     record.foundBySearch = true;
     record.cmsMasked = GetJsonBool(hb, "cms_masked", false);
     record.timeSync = GetJsonBool(hb, "cms_sync_time", false);
     record.model = SearchText(hb, "hbModel");
-    record.httpsPort = GetJsonInt(hb, "httpsPort", -1);
+    record.httpsPort = GetJsonIntInRange(hb, "httpsPort", -1);
     record.address = SearchText(hb, "ip");
     record.mac = SearchText(hb, "mac");
     record.foundName = SearchText(hb, "name");
     record.name = record.foundName;
-    record.port = GetJsonInt(hb, "port", -1);
+    record.port = GetJsonIntInRange(hb, "port", -1);
     record.sambaEnabled = GetJsonBool(hb, "sambaEnabled", false);
     record.version = SearchText(hb, "version");
     return record;
@@ -114,7 +114,7 @@ void CMSHbSearcher::FetchSearchResultBack(bool ok, const Json::Value& data)
         QList<HbRecord> found;
         ok = JsonTryConvert(DebugLogger::CMS, "server search result", [&] {
             const Json::Value list = data.isObject() ? data["hbList"] : Json::Value();
-            int count = GetJsonInt(data, "hbCount", 0);
+            int count = GetJsonIntInRange(data, "hbCount", 0);
             const int available = list.isArray() ? int(list.size()) : 0;
             if (count > available) {
                 ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_WARN, "Search reply counts %d servers but lists %d", count,

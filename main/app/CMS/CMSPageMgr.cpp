@@ -26,7 +26,7 @@ CMSPageMgr::CMSPageMgr(QObject* parent, int slaveMode, const Json::Value& listDa
     if (m_listData.isObject() && m_listData["slavehb"].isArray())
         for (const Json::Value& server : m_listData["slavehb"])
             m_serversByAddress.insert(QString::fromUtf8(GetJsonString(server, "ip", "").c_str()),
-                                      qMakePair(GetJsonInt(server, "id", -1), GetJsonInt(server, "port", -1)));
+                                      qMakePair(GetJsonIntInRange(server, "id", -1), GetJsonIntInRange(server, "port", -1)));
 }
 
 QString CMSPageMgr::GetAddErrorText(const HbRecord& record) const
@@ -184,7 +184,7 @@ int CMSPageMgr::GetSaveLoginCode(const Json::Value& reply)
 {
     if (reply.isObject() && reply.isMember("error") && reply["error"].isObject() && reply["error"].isMember("errors") &&
         reply["error"]["errors"].isObject())
-        return GetJsonInt(reply["error"]["errors"], "loginCode", -1);
+        return GetJsonIntInRange(reply["error"]["errors"], "loginCode", -1);
     return -1;
 }
 

@@ -256,7 +256,7 @@ Json::Value ArchivingPageMgr::GetTaskCamera(const QString& id) const
     const Json::Value cameras = GetTaskCameras();
     if (cameras.isArray()) {
         for (Json::ArrayIndex i = 0; i < cameras.size(); ++i)
-            if (cameras[i].isObject() && QString::number(GetJsonInt(cameras[i], "id", 0)) == id &&
+            if (cameras[i].isObject() && QString::number(GetJsonIntInRange(cameras[i], "id", 0)) == id &&
                 cameras[i].isMember("id"))
                 return cameras[i];
     }
@@ -270,13 +270,13 @@ bool ArchivingPageMgr::IsTaskAllCam() const
 
 bool ArchivingPageMgr::IsTaskUnauthorized() const
 {
-    return GetJsonInt(StoredTask(), "status", 0) == 5;
+    return GetJsonIntInRange(StoredTask(), "status", 0) == 5;
 }
 
 bool ArchivingPageMgr::IsTaskAbnormal() const
 {
     const Json::Value task = StoredTask();
-    return ::IsTaskAbnormal(GetJsonBool(task, "enabled", false), GetJsonInt(task, "status", 0),
+    return ::IsTaskAbnormal(GetJsonBool(task, "enabled", false), GetJsonIntInRange(task, "status", 0),
                             GetJsonBool(task, "storageAvailable", false));
 }
 
@@ -376,7 +376,7 @@ int LoginCodeOf(const Json::Value& reply)
     const Json::Value& error = reply["error"];
     if (!error.isMember("errors") || !error["errors"].isObject())
         return 0;
-    return GetJsonInt(error["errors"], "loginCode", 0);
+    return GetJsonIntInRange(error["errors"], "loginCode", 0);
 }
 } // namespace
 

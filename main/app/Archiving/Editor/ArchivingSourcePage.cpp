@@ -30,7 +30,7 @@ namespace {
 
 QString SourceLoginErrorText(const Json::Value& reply, const QString& address, bool forTest)
 {
-    const int code = reply.isObject() && reply.isMember("error") ? GetJsonInt(reply["error"], "code", -1) : -1;
+    const int code = reply.isObject() && reply.isMember("error") ? GetJsonIntInRange(reply["error"], "code", -1) : -1;
     switch (code) {
     case 464: return TranslateTextKey("camera_conn_test_err_auth");
     case 521: return TranslateTextKey("archive_hb_version_incompatible");
@@ -159,10 +159,10 @@ Json::Value ArchivingSourcePage::Export()
 
 void ArchivingSourcePage::Import(const Json::Value& task)
 {
-    m_pSource->SelectByData(GetJsonInt(task, "srcHbId", -1), 0);
+    m_pSource->SelectByData(GetJsonIntInRange(task, "srcHbId", -1), 0);
     OnSourceChanged();
     m_pAddress->setText(QString::fromStdString(GetJsonString(task, "hostname", "")));
-    m_pPort->setText(QString::number(GetJsonInt(task, "port", 0)));
+    m_pPort->setText(QString::number(GetJsonIntInRange(task, "port", 0)));
     m_pHttps->setChecked(GetJsonBool(task, "protocol", false));
     m_pUser->setText(QString::fromStdString(GetJsonString(task, "username", "")));
     m_pPassword->setText(QString::fromStdString(GetJsonString(task, "passwd", "")));
@@ -249,7 +249,7 @@ void ArchivingSourcePage::SlotTestDone(bool blSuccess, const Json::Value& jsonRe
     // Only a source that answered and asks for its one-time code counts as reached; a wrong
     // or refused code is a failed test.
     const bool codeAsked = !blSuccess && ArchivingPageMgr::IsOtpError(jsonResp) && jsonResp.isObject() &&
-                           GetJsonInt(jsonResp["error"]["errors"], "loginCode", 0) == 403;
+                           GetJsonIntInRange(jsonResp["error"]["errors"], "loginCode", 0) == 403;
     if (blSuccess || codeAsked) {
         m_pSyncing->ShowSaved();
         return;
@@ -257,7 +257,7 @@ void ArchivingSourcePage::SlotTestDone(bool blSuccess, const Json::Value& jsonRe
     m_pSyncing->Clear();
     QString text;
     const int loginCode = ArchivingPageMgr::IsOtpError(jsonResp)
-                              ? GetJsonInt(jsonResp["error"]["errors"], "loginCode", 0)
+                              ? GetJsonIntInRange(jsonResp["error"]["errors"], "loginCode", 0)
                               : 0;
     if (loginCode == 404)
         text = TranslateTextKey("login_error_otp_failed");
