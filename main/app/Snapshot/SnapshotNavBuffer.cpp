@@ -29,7 +29,7 @@ SnapshotNavBuffer::MergeResult SnapshotNavBuffer::Merge(int loadMethod, const QL
         return MergeEmpty;
     QList<int> newIds;
     for (const Json::Value& record : received)
-        newIds.append(GetJsonInt(record, "id", 0));
+        newIds.append(GetJsonIntInRange(record, "id", 0));
     headReached = tailReached = false;
     QList<int> mergedIds;
     QList<Json::Value> mergedRecords;
