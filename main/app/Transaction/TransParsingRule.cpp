@@ -19,6 +19,29 @@ const Json::Value& RuleTextRules(const Json::Value& rule)
     return rule["text_rule"];
 }
 
+// True when every back-reference ("\N", N from 1) names a group the pattern has. Qt's
+// engine reads a larger number into a wrapped group index and then reads outside its
+// captures; a back-reference past the last group can match nothing anyway.
+bool BackReferencesInRange(const QString& pattern, int groups)
+{
+    for (int i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern.at(i) != QLatin1Char('\\'))
+            continue;
+        int digit = i + 1;
+        if (pattern.at(digit) >= QLatin1Char('1') && pattern.at(digit) <= QLatin1Char('9')) {
+            qint64 number = 0;
+            for (; digit < pattern.size() && pattern.at(digit) >= QLatin1Char('0') &&
+                   pattern.at(digit) <= QLatin1Char('9') && number <= groups;
+                 ++digit)
+                number = number * 10 + (pattern.at(digit).unicode() - '0');
+            if (number > groups)
+                return false;
+        }
+        ++i; // the escaped character is no escape of its own
+    }
+    return true;
+}
+
 // pos/length of the first hit at or after start; -1, -1 without one.
 void FindOnce(const QString& text, const TransPatternMatch& match, int start, int& pos, int& length)
 {
@@ -28,7 +51,7 @@ void FindOnce(const QString& text, const TransPatternMatch& match, int start, in
         return;
     if (match.isRegExp) {
         QRegExp re(match.pattern, Qt::CaseSensitive, QRegExp::RegExp);
-        if (!re.isValid())
+        if (!re.isValid() || !BackReferencesInRange(match.pattern, re.captureCount()))
             return;
         const int at = re.indexIn(text, start, QRegExp::CaretAtZero);
         if (at < 0)

@@ -169,7 +169,7 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
         if (m_nRexInput > 0 && m_nRexInput == i + 1)
             title += QStringLiteral(" (%1)").arg(TranslateTextKey("camera_intercom_rex_button"));
         set->SetTitle(title);
-        set->Load(GetJsonBool(entry, "keep", false), GetJsonInt(entry, "normal", 0),
+        set->Load(GetJsonBool(entry, "keep", false), GetJsonIntInRange(entry, "normal", 0),
                   QString::fromStdString(GetJsonString(entry, "name", "")));
         set->SaveOriginalState();
     }
@@ -220,12 +220,12 @@ void DITab::TrigStsPollingCallBack(bool success, const Json::Value& data)
         const Json::Value& entry = list[i];
         if (!entry.isObject())
             continue;
-        const int idx = GetJsonInt(entry, "idx", -1);
+        const int idx = GetJsonIntInRange(entry, "idx", -1);
         if (idx < 0 || idx >= m_fieldSets.size()) {
             DI_LOG(LOG_INFO, "Index [%d] is larger than DI list size [%d]", idx, int(m_fieldSets.size()));
             continue;
         }
-        m_fieldSets.at(idx)->SetTriggerState(GetJsonInt(entry, "trigger", -1));
+        m_fieldSets.at(idx)->SetTriggerState(GetJsonIntInRange(entry, "trigger", -1));
     }
     SlotStartTrigStsPolling();
 }

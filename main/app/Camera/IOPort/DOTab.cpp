@@ -188,10 +188,10 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
             continue;
         DOFieldSet* set = m_fieldSets.at(i);
         const bool keep = !m_blCanSet || GetJsonBool(entry, "keep_setting", false);
-        const int normal = GetJsonInt(entry, "normal_state", 0);
+        const int normal = GetJsonIntInRange(entry, "normal_state", 0);
         const bool trigger = GetJsonBool(entry, "trigger_state", false);
         DO_LOG(LOG_INFO, "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]",
-               i, int(keep), normal, GetJsonInt(entry, "current_state", -1), int(trigger), int(m_blCanSet));
+               i, int(keep), normal, GetJsonIntInRange(entry, "current_state", -1), int(trigger), int(m_blCanSet));
         QString title = set->GetTitle();
         if (GetJsonBool(entry, "relay_port", false))
             title = QStringLiteral("%1 %2").arg(TranslateTextKey("digital_output_relay")).arg(i);
@@ -234,11 +234,11 @@ void DOTab::PollState(int index)
 void DOTab::DOPollStsCallback(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
 {
     const Json::Value index = IndexesOf(custom);
-    DOFieldSet* set = FieldSet(index.isInt() ? index.asInt() : -1);
+    DOFieldSet* set = FieldSet(IntInRange(index, -1));
     if (!set)
         return;
     if (success) {
-        const int state = GetJsonInt(data, "current_state", -1);
+        const int state = GetJsonIntInRange(data, "current_state", -1);
         DO_LOG(LOG_INFO, "DO poll state successed");
         set->SetCurrentState(state);
         if (state == kStateUnsupported)

@@ -74,6 +74,12 @@ void TestTransParsingRule::findPattern_data()
     QTest::newRow("bad regex finds nothing") << "a(b" << "(" << true << 0 << -1 << -1;
     QTest::newRow("QRegExp dialect: caret at zero") << "ab\nab" << "^ab" << true << 1 << -1 << -1;
     QTest::newRow("dot matches any character") << "axyc abc" << "a.c" << true << 0 << 5 << 3;
+    QTest::newRow("back-reference to its group") << "xabab" << "(ab)\\1" << true << 0 << 1 << 4;
+    QTest::newRow("escaped backslash is no back-reference") << "a\\9" << "a\\\\9" << true << 0 << 0 << 3;
+    // Qt's engine wraps a large group number and reads outside its captures.
+    QTest::newRow("back-reference past the groups finds nothing")
+        << "-#1 a E-#1 a E #22 b E" << "#\\4294967296d+" << true << 0 << -1 << -1;
+    QTest::newRow("wrapped group number finds nothing") << "#1" << "(#)\\65537" << true << 0 << -1 << -1;
 }
 
 void TestTransParsingRule::findPattern()
