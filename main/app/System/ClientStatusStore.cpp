@@ -51,5 +51,5 @@ QString GetClientTypeName(int clientType, bool me)
 
 QString ClientTypeText(const Json::Value& record)
 {
-    return GetClientTypeName(GetJsonInt(record, "client_type", 0), GetJsonBool(record, "me", false));
+    return GetClientTypeName(GetJsonIntInRange(record, "client_type", 0), GetJsonBool(record, "me", false));
 }
