@@ -25,12 +25,6 @@ const Json::Value* TaskMember(const Json::Value& task, const char* name)
     return &task[name];
 }
 
-int TaskInt(const Json::Value& task, const char* name, int fallback)
-{
-    const Json::Value* member = TaskMember(task, name);
-    return member ? IntInRange(*member, fallback) : fallback;
-}
-
 bool TaskBool(const Json::Value& task, const char* name)
 {
     const Json::Value* member = TaskMember(task, name);
@@ -152,7 +146,7 @@ bool IsOneTimeTaskCompleted(int taskId)
     if (!store)
         return false;
     const Json::Value task = store->GetTask(taskId);
-    return IsOneTimeType(TaskInt(task, "type", 0)) && TaskInt(task, "status", 0) == 2;
+    return IsOneTimeType(GetJsonIntInRange(task, "type", 0)) && GetJsonIntInRange(task, "status", 0) == 2;
 }
 
 QString GetSpeedText(int kbPerSecond)
@@ -190,8 +184,8 @@ ArchTaskReading ReadArchTask(const Json::Value& task)
     ArchTaskReading reading;
     reading.enabled = TaskBool(task, "enabled");
     reading.storageAvailable = TaskBool(task, "storageAvailable");
-    reading.status = TaskInt(task, "status", -1);
-    reading.type = TaskInt(task, "type", -1);
+    reading.status = GetJsonIntInRange(task, "status", -1);
+    reading.type = GetJsonIntInRange(task, "type", -1);
     return reading;
 }
 
@@ -297,7 +291,7 @@ void FillArchTaskRoles(QStandardItem* item, const Json::Value& task, const QDate
     const QString hostname = TaskString(task, "hostname");
     const QString name = TaskString(task, "name");
     for (const IntRole& row : kIntRoles)
-        item->setData(TaskInt(task, row.member, row.fallback), row.role);
+        item->setData(GetJsonIntInRange(task, row.member, row.fallback), row.role);
     for (const NamedRole& row : kBoolRoles)
         item->setData(TaskBool(task, row.member), row.role);
     for (const NamedRole& row : kStringRoles)

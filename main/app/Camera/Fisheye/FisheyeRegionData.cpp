@@ -33,9 +33,7 @@ bool IsKnownType(int type)
 
 int RecordInt(const Json::Value& object, const char* key, int defaultValue)
 {
-    if (!object.isObject() || !object.isMember(key))
-        return defaultValue;
-    return IntInRange(object[key], defaultValue);
+    return GetJsonIntInRange(object, key, defaultValue);
 }
 
 QString RecordText(const Json::Value& object, const char* key)

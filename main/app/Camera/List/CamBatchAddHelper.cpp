@@ -23,13 +23,6 @@ QByteArray ForLog(const Json::Value& params)
     return MaskBodyForLog(QByteArray::fromStdString(text));
 }
 
-int IntMember(const Json::Value& data, const char* key, int defaultValue)
-{
-    if (!data.isObject() || !data.isMember(key))
-        return defaultValue;
-    return IntInRange(data[key], defaultValue);
-}
-
 QString TextMember(const Json::Value& data, const char* key, const QString& defaultValue)
 {
     if (!data.isObject() || !data.isMember(key) || !data[key].isString())
@@ -63,12 +56,12 @@ QStringList ReadDupNameList(const Json::Value& data)
 
 int ReadBatchPid(const Json::Value& data)
 {
-    return IntMember(data, "pid", 0);
+    return GetJsonIntInRange(data, "pid", 0);
 }
 
 int ReadBatchProgress(const Json::Value& data)
 {
-    return IntMember(data, "progress", 0);
+    return GetJsonIntInRange(data, "progress", 0);
 }
 
 void ApplyVerifyResults(QHash<QString, CamVerifyData>& records, const Json::Value& data)
@@ -80,7 +73,7 @@ void ApplyVerifyResults(QHash<QString, CamVerifyData>& records, const Json::Valu
         const Json::Value& result = results[i];
         const QString tmpId = TextMember(result, "tmpId", QStringLiteral("0"));
         const QString name = TextMember(result, "name", QString());
-        const int code = IntMember(result, "result", -1);
+        const int code = GetJsonIntInRange(result, "result", -1);
         auto record = records.find(tmpId);
         if (record == records.end()) {
             ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Add helper cannot find verify data to update");
