@@ -44,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CapRefreshParams params;
     params.vendor = QStringLiteral("Fuzz");
     params.model = QStringLiteral("Model");
-    source.Refresh(params);
+    // A capability the source does not hold would be asked of the server: a fuzz target has
+    // none, and a request still under way when the process ends races its exit.
+    source.LoadParams(params);
+    if (source.IsJsonFetched())
+        source.Refresh(params);
     (void)source.HasTDCap();
     (void)source.HasADCap();
     (void)source.HasPDCap();
