@@ -113,6 +113,6 @@ int main(int argc, char** argv)
                 plain.size() < targets.size()
                     ? qPrintable(QStringLiteral(", %1 seeks never reached their picture").arg(targets.size() - plain.size()))
                     : "");
-    std::printf("  ratio %.2f (goal at most 1.5)\n", plainMedian > 0 ? ourMedian / plainMedian : 0.0);
+    std::printf("  ratio %.2f (goal at most 1.3)\n", plainMedian > 0 ? ourMedian / plainMedian : 0.0);
     return 0;
 }
