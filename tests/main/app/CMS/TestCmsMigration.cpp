@@ -1,4 +1,5 @@
 #include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoTable.h"
@@ -59,6 +60,8 @@ private slots:
     void StatusCells();
     void OccupiedGb_data();
     void OccupiedGb();
+    void RotationLimitOfAnyKind_data();
+    void RotationLimitOfAnyKind();
     void PollsOnlyWhileRunning();
     void EmptyListShowsHint();
     void CancelSendsSelectedTasks();
@@ -162,6 +165,44 @@ void TestCmsMigration::OccupiedGb()
     QFETCH(bool, rotated);
     QFETCH(int, gb);
     QCOMPARE(GetMigrationOccupiedGb(occupied, rotation, rotated), gb);
+}
+
+void TestCmsMigration::RotationLimitOfAnyKind_data()
+{
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<int>("gb");
+    // 12.3 GB rotated by space: a limit under it rounds down, one at or over it rounds up,
+    // and a limit the page cannot read counts as 0.
+    QTest::newRow("whole number over") << "20" << 13;
+    QTest::newRow("text over") << "\"20\"" << 13;
+    QTest::newRow("real over") << "20.5" << 13;
+    QTest::newRow("real under, cut to 10") << "10.9" << 12;
+    QTest::newRow("beyond the int range") << "4294967296" << 12;
+    QTest::newRow("below the int range") << "-3000000000" << 12;
+    QTest::newRow("unsigned beyond the signed range") << "18446744073709551615" << 12;
+    QTest::newRow("real beyond the int range") << "1e300" << 12;
+    QTest::newRow("not a number") << "[20]" << 12;
+}
+
+// The server sends the limit as text or as any kind of number; whatever it holds, the task's
+// row is read, and the reply's other rows with it.
+void TestCmsMigration::RotationLimitOfAnyKind()
+{
+    QFETCH(QString, limit);
+    QFETCH(int, gb);
+    const std::string text = QStringLiteral("{\"total\": 2, \"camInfo\": [{\"id\": 7, \"occupied\": 12.3, "
+                                            "\"is_rotated_by_space\": true, \"rotation_by_space\": %1}, {\"id\": 8}]}")
+                                 .arg(limit)
+                                 .toStdString();
+    Json::Value data;
+    QCOMPARE(Parse(text, data, false), 0);
+    int total = 0;
+    const QList<MigrationTask> tasks = ReadMigrationTasks(data, total);
+    QCOMPARE(tasks.size(), 2);
+    QCOMPARE(total, 2);
+    QCOMPARE(tasks.first().id, 7);
+    QCOMPARE(tasks.first().occupiedGb, gb);
+    QCOMPARE(tasks.last().id, 8);
 }
 
 // A running task is asked about every 5 s until it finishes; then the page stops asking.
