@@ -65,6 +65,40 @@ int IntInRange(const Json::Value& value, int defaultValue)
         ? int(wide) : defaultValue;
 }
 
+Json::Int64 NumberInInt64Range(const Json::Value& value, Json::Int64 defaultValue)
+{
+    switch (value.type()) {
+    case Json::intValue:
+        return value.asInt64();
+    case Json::uintValue: {
+        const Json::UInt64 wide = value.asUInt64();
+        return wide <= Json::UInt64(std::numeric_limits<Json::Int64>::max()) ? Json::Int64(wide) : defaultValue;
+    }
+    case Json::realValue: {
+        // -2^63 is a double; 2^63 is the first one past the range. NaN fails both tests.
+        const double real = value.asDouble();
+        return real >= -9223372036854775808.0 && real < 9223372036854775808.0 ? Json::Int64(real) : defaultValue;
+    }
+    case Json::booleanValue:
+        return value.asBool() ? 1 : 0;
+    default:
+        return defaultValue;
+    }
+}
+
+int NumberInIntRange(const Json::Value& value, int defaultValue)
+{
+    if (value.type() == Json::realValue) {
+        const double real = value.asDouble();
+        return real > -2147483649.0 && real < 2147483648.0 ? int(real) : defaultValue;
+    }
+    // Anything the 64-bit reading refuses lands just past the int range.
+    const Json::Int64 beyond = Json::Int64(std::numeric_limits<int>::max()) + 1;
+    const Json::Int64 wide = NumberInInt64Range(value, beyond);
+    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() ? int(wide)
+                                                                                               : defaultValue;
+}
+
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue)
 {
     const Json::Value* member = FindMember(object, name);

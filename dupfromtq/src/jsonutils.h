@@ -23,6 +23,11 @@ int GetJsonInt(const Json::Value& object, const char* name, int defaultValue);
 // outside the int range gives the default as well. IntInRange does the same for a value.
 int GetJsonIntInRange(const Json::Value& object, const char* name, int defaultValue);
 int IntInRange(const Json::Value& value, int defaultValue);
+// Any number (signed, unsigned, real, or a bool as 0 or 1) as an int, a real cut toward zero
+// as the int conversion cuts it; the default for a number outside the int range, which that
+// conversion throws on, and for every other kind. NumberInInt64Range does the same in 64 bits.
+int NumberInIntRange(const Json::Value& value, int defaultValue);
+Json::Int64 NumberInInt64Range(const Json::Value& value, Json::Int64 defaultValue);
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue);
 bool GetJsonBool(const Json::Value& object, const char* name, bool defaultValue);
 

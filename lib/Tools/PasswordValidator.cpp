@@ -1,4 +1,5 @@
 #include "lib/Tools/PasswordValidator.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool IsRuleOn(const Json::Value& policy, const char* key)
 int IntOf(const Json::Value& policy, const char* key)
 {
     const Json::Value& value = policy[key];
-    return (value.isIntegral() && !value.isBool()) ? value.asInt() : 0;
+    return (value.isIntegral() && !value.isBool()) ? NumberInIntRange(value, 0) : 0;
 }
 
 bool HasCharIn(const QString& text, QChar from, QChar to)

@@ -48,12 +48,9 @@ int JsonIntOrText(const Json::Value& data, const char* key)
     const Json::Value& v = data[key];
     if (v.isString())
         return QString::fromStdString(v.asString()).toInt();
-    if (!v.isNumeric())
-        return 0;
-    // Any kind of number, cut to a whole one as the int conversion does; one beyond the int
-    // range is no limit this page can compare with, as a text beyond it reads 0.
-    const double number = v.asDouble();
-    return number > -2147483649.0 && number < 2147483648.0 ? static_cast<int>(number) : 0;
+    // One beyond the int range is no limit this page can compare with, as a text beyond it
+    // reads 0.
+    return NumberInIntRange(v, 0);
 }
 
 QStandardItem* Cell(const QString& text)

@@ -24,7 +24,7 @@ constexpr int kPlaylistMode = 3;
 qint64 Seconds(const Json::Value& event, const char* key)
 {
     const Json::Value& value = event[key];
-    return value.isNumeric() ? value.asInt64() : 0;
+    return NumberInInt64Range(value, 0);
 }
 
 // The two answers of one playback: kept until both have come, then played once.

@@ -142,7 +142,7 @@ bool IOModuleHistoryPushMatches(const Json::Value& element, const Json::Value& p
 {
     if (!element.isObject() || !IOModuleHistoryServerMatches(GetJsonInt(element, "HbId", 0), params, key))
         return false;
-    const Json::Int64 stamp = element["timestamp"].isNumeric() ? element["timestamp"].asInt64() : 0;
+    const Json::Int64 stamp = NumberInInt64Range(element["timestamp"], 0);
     const int from = GetJsonInt(params, "from", 0);
     const int to = GetJsonInt(params, "to", 0);
     if (from >= 1 && stamp < from)

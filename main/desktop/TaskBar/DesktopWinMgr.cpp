@@ -1,4 +1,5 @@
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "dupfromtq/src/jsonutils.h"
 
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -41,7 +42,6 @@
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QTimer>
-#include <climits>
 
 namespace {
 const QString kIconStyle = QStringLiteral("QWidget{border-image:url(%1); background: transparent;}");
@@ -55,11 +55,7 @@ int IntMember(const Json::Value& param, const char* key)
     if (param.type() != Json::objectValue)
         return 0;
     const Json::Value& v = param[key];
-    if (v.type() == Json::intValue || v.type() == Json::uintValue) {
-        const Json::Int64 n = v.asInt64();
-        return (n >= INT_MIN && n <= INT_MAX) ? static_cast<int>(n) : 0;
-    }
-    return 0;
+    return v.isIntegral() ? NumberInIntRange(v, 0) : 0;
 }
 
 QString StringMember(const Json::Value& param, const char* key)

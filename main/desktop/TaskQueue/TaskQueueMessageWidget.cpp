@@ -177,7 +177,7 @@ void TaskQueueMessageWidget::SlotLoad(const UlvoWebApiStore* pStore, const Recor
         const Json::Value& data = record->data;
         const int level = LenientInt(data, "level");
         const int hbId = LenientInt(data, "hbId");
-        const uint time = data["time"].isIntegral() ? uint(qMax<Json::Int64>(0, data["time"].asInt64())) : 0;
+        const uint time = data["time"].isIntegral() ? uint(qMax<Json::Int64>(0, NumberInInt64Range(data["time"], 0))) : 0;
         QStandardItem* levelItem = Item(QString::number(level));
         levelItem->setToolTip(GetLogLevelText(level));
         const QString text = MakeMessageText(Text(data, "logKey"), Text(data, "param1"), Text(data, "param2"),

@@ -99,6 +99,20 @@ void TestDupFromTq::MemberGetters_data()
     QTest::newRow("value in range") << "{\"m\": 2147483647}" << "value in range" << "2147483647";
     QTest::newRow("value below the range is default") << "{\"m\": -9223372036854775808}" << "value in range" << "-1";
     QTest::newRow("value of bool kind is default") << "{\"m\": true}" << "value in range" << "-1";
+    QTest::newRow("number from real is cut") << "{\"m\": -7.9}" << "number" << "-7";
+    QTest::newRow("number from unsigned kind in range") << "{\"m\": 2147483647}" << "number" << "2147483647";
+    QTest::newRow("number from bool") << "{\"m\": true}" << "number" << "1";
+    QTest::newRow("number from unsigned kind past the range is default") << "{\"m\": 3000000000}" << "number" << "-1";
+    QTest::newRow("number from real past the range is default") << "{\"m\": 2147483648.0}" << "number" << "-1";
+    QTest::newRow("number from real just in range") << "{\"m\": -2147483648.9}" << "number" << "-2147483648";
+    QTest::newRow("number from huge real is default") << "{\"m\": 1e300}" << "number" << "-1";
+    QTest::newRow("number from text is default") << "{\"m\": \"5\"}" << "number" << "-1";
+    QTest::newRow("64-bit number from unsigned kind past its range is default")
+        << "{\"m\": 18446744073709551615}" << "number64" << "-1";
+    QTest::newRow("64-bit number from the lowest signed one") << "{\"m\": -9223372036854775808}" << "number64"
+                                                              << "-9223372036854775808";
+    QTest::newRow("64-bit number from a real past its range is default") << "{\"m\": 9.3e18}" << "number64" << "-1";
+    QTest::newRow("64-bit number from a real is cut") << "{\"m\": 4294967296.5}" << "number64" << "4294967296";
     QTest::newRow("int missing is default") << "{}" << "int" << "-1";
     QTest::newRow("int on array is default") << "[5]" << "int" << "-1";
     QTest::newRow("string from text") << "{\"m\": \"t\"}" << "string" << "t";
@@ -127,6 +141,10 @@ void TestDupFromTq::MemberGetters()
         got = QString::number(GetJsonIntInRange(v, "m", -1));
     else if (getter == "value in range")
         got = QString::number(IntInRange(v.isObject() ? v["m"] : v, -1));
+    else if (getter == "number")
+        got = QString::number(NumberInIntRange(v["m"], -1));
+    else if (getter == "number64")
+        got = QString::number(NumberInInt64Range(v["m"], -1));
     else if (getter == "string")
         got = QString::fromStdString(GetJsonString(v, "m", "dflt"));
     else if (getter == "double")

@@ -1,4 +1,5 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
+#include "dupfromtq/src/jsonutils.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
@@ -298,7 +299,7 @@ void DoorAccessRuleListTab::DeleteCallback(bool ok, const Json::Value& data)
 {
     if (!ok) {
         const Json::Value& code = data["error"]["code"];
-        ShowMessage(GetText(code.isNumeric() && code.asInt() == 415 ? 378 : 3499), MSG_ICON_NONE, MSG_BUTTONS_OK);
+        ShowMessage(GetText(NumberInIntRange(code, 0) == 415 ? 378 : 3499), MSG_ICON_NONE, MSG_BUTTONS_OK);
     }
     SlotRefresh();
 }

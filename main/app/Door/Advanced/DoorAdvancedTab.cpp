@@ -425,7 +425,7 @@ void DoorAdvancedTab::OnSaveDone(bool ok, const Json::Value& data)
         return;
     }
     const Json::Value& code = data["error"]["code"];
-    ShowMessage(GetText(code.isNumeric() && code.asInt() == 415 ? 378 : 3499));
+    ShowMessage(GetText(NumberInIntRange(code, 0) == 415 ? 378 : 3499));
     emit SigUnmask();
 }
 

@@ -383,7 +383,7 @@ int DoorCardholderListTab::SelectedEntryCount(int fallback) const
 {
     const Json::Value entry = m_pCategory->GetSelectedEntryJson();
     const Json::Value& count = entry.isObject() ? entry["count"] : kNoHolderValue;
-    return count.isNumeric() ? count.asInt() : fallback;
+    return NumberInIntRange(count, fallback);
 }
 
 void DoorCardholderListTab::UpdateTotalCount()

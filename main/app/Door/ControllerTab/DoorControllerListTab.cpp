@@ -1,4 +1,5 @@
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "dupfromtq/src/jsonutils.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -294,7 +295,7 @@ void DoorControllerListTab::SlotApplyStatusFilter()
     const Json::Value& entryText = entry.isObject() ? entry["entry"] : kNoCtrlerValue;
     const int number = QString::fromStdString(entryText.isString() ? entryText.asString() : std::string()).toInt();
     const Json::Value& countValue = entry.isObject() ? entry["count"] : kNoCtrlerValue;
-    const int count = countValue.isNumeric() ? countValue.asInt() : 0;
+    const int count = NumberInIntRange(countValue, 0);
     m_pProxy->setFilterRole(DoorController::ROLE_STATUS);
     m_pProxy->setFilterRegularExpression(QRegularExpression(StatusFilterPattern(number)));
     m_pPage->SetTotalCount(count);
@@ -463,7 +464,7 @@ Json::Value DoorControllerListTab::GetUpdateSchema()
 bool DoorControllerListTab::IsRecordInCategory(const Json::Value& record, const Json::Value& entry) const
 {
     const Json::Value& statusValue = record.isObject() ? record[kStatusKey] : kNoCtrlerValue;
-    const int status = statusValue.isNumeric() ? statusValue.asInt() : -1;
+    const int status = NumberInIntRange(statusValue, -1);
     const Json::Value& entryValue = entry.isObject() ? entry["entry"] : kNoCtrlerValue;
     const QString key = entryValue.isString() ? QString::fromStdString(entryValue.asString()) : QStringLiteral("-1");
     if (key == QLatin1String("-1"))
@@ -489,7 +490,7 @@ void DoorControllerListTab::UpdateRecord(const Json::Value& reply)
             const int id = DoorController::MakeGetter(record)(DoorController::ROLE_ID).toInt();
             const int newest = m_timestamps.value(0, 0);
             const Json::Value& timeValue = record.isObject() ? record["update_time"] : kNoCtrlerValue;
-            const int time = timeValue.isNumeric() ? timeValue.asInt() : 0;
+            const int time = NumberInIntRange(timeValue, 0);
             const bool inCategory = IsRecordInCategory(record, entry);
             const bool shown = m_idRows.contains(id);
             const bool leaves = shown && !inCategory;
