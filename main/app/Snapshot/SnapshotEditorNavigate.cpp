@@ -16,7 +16,7 @@ namespace {
 uint RecordTimeOf(const Json::Value& record, bool byCreated)
 {
     const Json::Value& v = record[byCreated ? "createdTm" : "videoTm"];
-    return (v.isInt() || v.isUInt() || v.isInt64() || v.isUInt64()) ? uint(v.asInt64()) : 0u;
+    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
 }
 
 bool ReadRange(const Json::Value& params, uint* from, uint* to)

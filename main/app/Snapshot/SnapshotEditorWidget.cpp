@@ -63,7 +63,7 @@ QPushButton* NewEditorButton(QWidget* parent, const char* name, int w, int h)
 uint ReadRecordTime(const Json::Value& record, const char* key)
 {
     const Json::Value& v = record[key];
-    return (v.isInt() || v.isUInt() || v.isInt64() || v.isUInt64()) ? uint(v.asInt64()) : 0u;
+    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
 }
 
 void ShowFailed(QWidget* parent)

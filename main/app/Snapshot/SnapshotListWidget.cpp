@@ -57,7 +57,7 @@ QString ListText(const char* key)
 uint ReadTime(const Json::Value& record, const char* key)
 {
     const Json::Value& v = record[key];
-    return (v.isInt() || v.isUInt() || v.isInt64() || v.isUInt64()) ? uint(v.asInt64()) : 0u;
+    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
 }
 
 bool ReadLocked(const Json::Value& record)

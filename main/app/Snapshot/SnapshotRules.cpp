@@ -35,7 +35,7 @@ qint64 ReadInt64(const Json::Value& object, const char* key)
     if (!object.isObject() || !object.isMember(key))
         return 0;
     const Json::Value& v = object[key];
-    return (v.isInt64() || v.isUInt64() || v.isInt() || v.isUInt()) ? v.asInt64() : 0;
+    return v.isIntegral() ? NumberInInt64Range(v, 0) : 0;
 }
 } // namespace
 

@@ -209,6 +209,11 @@ void TestSnapshotRules::recordInEntry_data()
     QTest::newRow("inside the day") << R"({"createdTm":1000})" << day << "date" << true;
     QTest::newRow("day end is outside") << R"({"createdTm":2000})" << day << "date" << false;
     QTest::newRow("other key") << R"({"createdTm":1500})" << day << "camera" << false;
+    // A time past the signed 64 bits reads as none (0), before the day.
+    QTest::newRow("unsigned time past 64 bits") << R"({"createdTm":18446744073709551615})" << day << "date" << false;
+    QTest::newRow("day end past 64 bits") << R"({"createdTm":1500})"
+                                          << R"({"entry":"d","from_start":1000,"from_end":18446744073709551615})"
+                                          << "date" << false;
 }
 
 void TestSnapshotRules::recordInEntry()
