@@ -1,26 +1,17 @@
 #include "main/app/HomeMode/HomeModeRules.h"
+#include "dupfromtq/src/jsonutils.h"
 
 #include "lib/Text/TextLookup.h"
 
 #include <QSet>
 #include <cmath>
-#include <limits>
 
 qint64 NextSwitchMicroseconds(const Json::Value& record)
 {
     if (!IsJsonObject(record) || !record.isMember("mode_schedule_next_time"))
         return -1;
-    const Json::Value value = record["mode_schedule_next_time"];
-    if (value.isInt64())
-        return value.asInt64();
-    if (value.isUInt64())
-        return value.asUInt64() <= quint64(std::numeric_limits<qint64>::max()) ? qint64(value.asUInt64()) : -1;
-    if (value.isDouble()) {
-        const double number = value.asDouble();
-        if (std::isfinite(number) && number > -9.0e18 && number < 9.0e18)
-            return qint64(number);
-    }
-    return -1;
+    const Json::Value& value = record["mode_schedule_next_time"];
+    return value.isBool() ? -1 : NumberInInt64Range(value, -1);
 }
 
 QString NextSwitchTimeText(bool scheduleOn, qint64 nextUs, const QDateTime& now)

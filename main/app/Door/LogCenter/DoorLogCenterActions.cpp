@@ -20,7 +20,6 @@
 #include <QStandardItemModel>
 
 #include <cctype>
-#include <limits>
 
 namespace {
 const char* const kActDoorApi = "ULVO.Tarnwatch.AxisAcsCtrler";
@@ -47,14 +46,7 @@ int LogIntMember(const Json::Value& object, const char* key, int defaultValue)
     if (object.type() != Json::objectValue)
         return defaultValue;
     const Json::Value& value = object[key];
-    if (value.type() == Json::intValue) {
-        const Json::Int64 number = value.asInt64();
-        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() ? int(number)
-                                                                                                       : defaultValue;
-    }
-    if (value.type() == Json::uintValue)
-        return value.asUInt64() <= Json::UInt64(std::numeric_limits<int>::max()) ? int(value.asUInt64()) : defaultValue;
-    return defaultValue;
+    return value.isIntegral() ? NumberInIntRange(value, defaultValue) : defaultValue;
 }
 
 Json::Int64 LogInt64Member(const Json::Value& object, const char* key)
@@ -62,11 +54,7 @@ Json::Int64 LogInt64Member(const Json::Value& object, const char* key)
     if (object.type() != Json::objectValue)
         return 0;
     const Json::Value& value = object[key];
-    if (value.type() == Json::intValue)
-        return value.asInt64();
-    if (value.type() == Json::uintValue && value.asUInt64() <= Json::UInt64(std::numeric_limits<Json::Int64>::max()))
-        return Json::Int64(value.asUInt64());
-    return 0;
+    return value.isIntegral() ? NumberInInt64Range(value, 0) : 0;
 }
 
 Json::Value LogCountRule(const QList<QString>& keys)

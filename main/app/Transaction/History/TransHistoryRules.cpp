@@ -7,7 +7,6 @@
 #include <QModelIndex>
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 // The push's end bound is a day short of 86400 s: records up to 86000 s after "filterTimeTo"
@@ -30,13 +29,8 @@ Json::Int64 Int64Of(const Json::Value& object, const char* key)
 {
     if (!object.isObject() || !object.isMember(key) || !object[key].isIntegral() || object[key].isBool())
         return 0;
-    const Json::Value& value = object[key];
     // An unsigned number beyond the signed 64 bits reads as none, like any unreadable one.
-    if (value.isUInt()) {
-        const Json::UInt64 wide = value.asUInt64();
-        return wide <= Json::UInt64(std::numeric_limits<Json::Int64>::max()) ? Json::Int64(wide) : 0;
-    }
-    return value.asInt64();
+    return NumberInInt64Range(object[key], 0);
 }
 
 Json::Value Rule(const char* key, const Json::Value& inner)
