@@ -54,15 +54,28 @@ int CountRequests(const char* method)
     return StoreTest::Server().Requests(kPortApi, QLatin1String(method)).size();
 }
 
+QJsonObject ParamsOf(const QJsonValue& logged)
+{
+    // A call to a recording server travels inside the central server's forwarding call.
+    const QJsonObject request = logged.toObject();
+    const QJsonObject inner = request["inner"].toObject();
+    return inner.isEmpty() ? request["params"].toObject() : inner["params"].toObject();
+}
+
 QJsonObject LastParams(const char* method)
 {
     const QJsonArray requests = StoreTest::Server().Requests(kPortApi, QLatin1String(method));
-    if (requests.isEmpty())
-        return QJsonObject();
-    // A call to a recording server travels inside the central server's forwarding call.
-    const QJsonObject request = requests.last().toObject();
-    const QJsonObject inner = request["inner"].toObject();
-    return inner.isEmpty() ? request["params"].toObject() : inner["params"].toObject();
+    return requests.isEmpty() ? QJsonObject() : ParamsOf(requests.last());
+}
+
+// The calls of one method for one module: a poll that the last test's module still had on
+// its way can reach the server after this test's reset.
+int CountRequestsFor(const char* method, int id)
+{
+    int count = 0;
+    for (const QJsonValue& request : StoreTest::Server().Requests(kPortApi, QLatin1String(method)))
+        count += ParamsOf(request)["Id"].toInt(-1) == id ? 1 : 0;
+    return count;
 }
 } // namespace
 
@@ -239,7 +252,7 @@ void TestIOModulePorts::saveEntries()
     QCOMPARE(Ports->GetPanels()[2]->GetTriggerButton()->isHidden(), newModule);
     if (newModule) {
         StoreTest::Settle(200);
-        QCOMPARE(CountRequests("PollingDI"), 0);
+        QCOMPARE(CountRequestsFor("PollingDI", 0), 0);
     }
 }
 
