@@ -57,12 +57,8 @@ int GetJsonIntInRange(const Json::Value& object, const char* name, int defaultVa
 
 int IntInRange(const Json::Value& value, int defaultValue)
 {
-    if (!value.isInt())
-        return defaultValue;
     // The signed kind holds 64-bit numbers.
-    const Json::Int64 wide = value.asInt64();
-    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()
-        ? int(wide) : defaultValue;
+    return value.isInt() ? NumberInIntRange(value, defaultValue) : defaultValue;
 }
 
 Json::Int64 NumberInInt64Range(const Json::Value& value, Json::Int64 defaultValue)

@@ -1,6 +1,6 @@
 #include "main/app/HomeMode/HomeModeRules.h"
-#include "dupfromtq/src/jsonutils.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QSet>

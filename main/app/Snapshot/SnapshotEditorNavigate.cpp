@@ -15,8 +15,7 @@
 namespace {
 uint RecordTimeOf(const Json::Value& record, bool byCreated)
 {
-    const Json::Value& v = record[byCreated ? "createdTm" : "videoTm"];
-    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
+    return SnapshotTimeOf(record, byCreated ? "createdTm" : "videoTm");
 }
 
 bool ReadRange(const Json::Value& params, uint* from, uint* to)

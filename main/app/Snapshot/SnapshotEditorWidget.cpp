@@ -60,12 +60,6 @@ QPushButton* NewEditorButton(QWidget* parent, const char* name, int w, int h)
     return button;
 }
 
-uint ReadRecordTime(const Json::Value& record, const char* key)
-{
-    const Json::Value& v = record[key];
-    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
-}
-
 void ShowFailed(QWidget* parent)
 {
     UlvoMsgWidget::ShowMsgBox(parent, EditorText("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
@@ -333,8 +327,8 @@ void SnapshotEditorWidget::TakeItemValues(const QModelIndex& item)
 
 void SnapshotEditorWidget::TakeRecord(const Json::Value& record)
 {
-    m_nCreatedTm = ReadRecordTime(record, "createdTm");
-    m_nVideoTm = ReadRecordTime(record, "videoTm");
+    m_nCreatedTm = SnapshotTimeOf(record, "createdTm");
+    m_nVideoTm = SnapshotTimeOf(record, "videoTm");
     m_strCamName = QString::fromStdString(GetJsonString(record, "camName", ""));
     m_strTimeText = MakeTimeText(m_nCreatedTm, m_nVideoTm);
     const bool byVideo = SnapshotSetting::Instance()->GetNamingRule() != 0;

@@ -54,12 +54,6 @@ QString ListText(const char* key)
     return TranslateTextKey(key);
 }
 
-uint ReadTime(const Json::Value& record, const char* key)
-{
-    const Json::Value& v = record[key];
-    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
-}
-
 bool ReadLocked(const Json::Value& record)
 {
     const Json::Value& v = record["locked"];
@@ -86,9 +80,9 @@ void FillSnapshotItem(QStandardItem* item, const Json::Value& record, bool timeO
         item->setData(QString::fromLatin1(base64), SNAPSHOT_ROLE_IMAGE_DATA);
     }
     if (!item->data(SNAPSHOT_ROLE_ID).isValid()) {
-        const uint displayTm = ReadTime(record, "displayTm");
-        const uint createdTm = ReadTime(record, "createdTm");
-        const uint videoTm = ReadTime(record, "videoTm");
+        const uint displayTm = SnapshotTimeOf(record, "displayTm");
+        const uint createdTm = SnapshotTimeOf(record, "createdTm");
+        const uint videoTm = SnapshotTimeOf(record, "videoTm");
         const QString camName = QString::fromStdString(GetJsonString(record, "camName", ""));
         const QString text = GlobalStore::GetTimeInfo()->FormatTime(
             displayTm, timeOnly ? QStringLiteral("hh:mm:ss") : QStringLiteral("yyyy/MM/dd hh:mm:ss"));

@@ -25,8 +25,6 @@ uint ReadUInt(const Json::Value& object, const char* key)
         return v.asUInt64() <= std::numeric_limits<uint>::max() ? uint(v.asUInt64()) : 0;
     if (v.isInt())
         return static_cast<uint>(IntInRange(v, 0));
-    if (v.isInt64() || v.isUInt64())
-        return static_cast<uint>(v.asInt64());
     return 0;
 }
 
@@ -164,6 +162,12 @@ void ApplyDateEntryRange(Json::Value& params, const Json::Value& entry)
         to = fromEnd;
     params["from"] = from;
     params["to"] = to;
+}
+
+uint SnapshotTimeOf(const Json::Value& record, const char* key)
+{
+    const Json::Value& v = record[key];
+    return v.isIntegral() ? uint(NumberInInt64Range(v, 0)) : 0u;
 }
 
 bool IsSnapshotInEntry(const Json::Value& record, const Json::Value& entry, const QString& categoryKey)

@@ -58,6 +58,9 @@ QList<int> ParseSnapshotObjList(const Json::Value& objList);
 // Narrows from/to to a date entry's from_start/from_end; a filter range that misses the
 // entry becomes from = to = -1, which matches nothing.
 void ApplyDateEntryRange(Json::Value& params, const Json::Value& entry);
+// A record's time member (createdTm, videoTm, displayTm): either integer kind, cut to 32
+// bits; 0 for any other kind and for a number past the signed 64 bits.
+uint SnapshotTimeOf(const Json::Value& record, const char* key);
 // Whether a pushed record belongs to the entry shown: every record for "-1", else its
 // createdTm within [from_start, from_end) of a date entry.
 bool IsSnapshotInEntry(const Json::Value& record, const Json::Value& entry, const QString& categoryKey);

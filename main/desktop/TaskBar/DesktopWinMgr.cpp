@@ -1,6 +1,6 @@
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "dupfromtq/src/jsonutils.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoLaunchParams.h"

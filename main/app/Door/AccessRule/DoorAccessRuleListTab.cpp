@@ -1,6 +1,6 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
-#include "dupfromtq/src/jsonutils.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"

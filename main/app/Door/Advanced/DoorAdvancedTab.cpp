@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 const char* const kAdvApi = "ULVO.Tarnwatch.AxisAcsCtrler";
@@ -220,8 +219,7 @@ void DoorAdvancedTab::OnLogConfigList(bool ok, const Json::Value& data)
     for (const Json::Value& item : data["data"]) {
         DoorLogConfigRecord record;
         // A real id is cut to its whole part; any number outside the int range reads as 0.
-        const Json::Value& id = item["id"];
-        record.id = id.isDouble() ? (std::fabs(id.asDouble()) < 2147483648.0 ? id.asInt() : 0) : IntInRange(id, 0);
+        record.id = NumberInIntRange(item["id"], 0);
         record.logEvents = item["log_evt"].isString() ? QString::fromStdString(item["log_evt"].asString()) : QString();
         record.logAlarms =
             item["log_alarm"].isString() ? QString::fromStdString(item["log_alarm"].asString()) : QString();

@@ -1,6 +1,6 @@
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
-#include "dupfromtq/src/jsonutils.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
