@@ -508,8 +508,8 @@ void CamListWidget::SlotBatchProcessStart(int BatchProcessId)
     if (!m_batchAddHelper) {
         m_batchAddHelper = new CamBatchAddHelper(this);
         connect(m_batchAddHelper, &CamBatchAddHelper::SigBatchProcessDone, this, &CamListWidget::SlotBatchProcessDone);
-        // A process that fails ends like a finished one: the box closes and the list reloads.
-        connect(m_batchAddHelper, &CamBatchAddHelper::SigGetProgressFailed, this, &CamListWidget::SlotBatchProcessDone);
+        connect(m_batchAddHelper, &CamBatchAddHelper::SigGetProgressFailed, this,
+                &CamListWidget::SlotBatchProcessFailed);
     }
     m_batchAddHelper->StartAddProgressPolling(BatchProcessId);
     if (m_progressBox)
@@ -531,6 +531,20 @@ void CamListWidget::SlotBatchProcessDone()
         if (box)
             box->close();
     });
+    if (isVisible())
+        m_category->ReloadSelected(false);
+}
+
+void CamListWidget::SlotBatchProcessFailed(const QString& message)
+{
+    if (!m_progressBox)
+        return;
+    // The operator learns that the batch did not finish; the list still reloads, since the
+    // server may have applied part of it before it failed.
+    QPointer<UlvoMsgWidget> box = m_progressBox;
+    m_progressBox = nullptr;
+    box->close();
+    ShowMsgBox(this, message, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     if (isVisible())
         m_category->ReloadSelected(false);
 }

@@ -204,6 +204,7 @@ public slots:
     void SlotChildWinClosed(UlvoBaseWindow* pWin);
     void SlotBatchProcessStart(int BatchProcessId);
     void SlotBatchProcessDone();
+    void SlotBatchProcessFailed(const QString& message);
     void SlotTwoWayAudio();
     void SlotLaunchPtzApp();
     void SlotLiveViewAnalytics();
