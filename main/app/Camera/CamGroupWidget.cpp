@@ -1,5 +1,6 @@
 #include "main/app/Camera/CamGroupWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"
@@ -57,7 +58,7 @@ const Json::Value* Member(const Json::Value& object, const char* key)
 int IntMember(const Json::Value& object, const char* key, int defaultValue)
 {
     const Json::Value* value = Member(object, key);
-    return value && value->isInt() ? value->asInt() : defaultValue;
+    return value ? IntInRange(*value, defaultValue) : defaultValue;
 }
 
 QString TextMember(const Json::Value& object, const char* key)

@@ -141,8 +141,8 @@ void GeofenceEditWin::LoadGeofence()
     const Json::Value lng = info["geo_lng"];
     m_lat = CoordinateText(lat.isNumeric() ? lat.asDouble() : 0);
     m_lng = CoordinateText(lng.isNumeric() ? lng.asDouble() : 0);
-    m_storedRadius = GetJsonInt(info, "geo_radius", 0);
-    const int delay = GetJsonInt(info, "geo_delay_time", 0);
+    m_storedRadius = GetJsonIntInRange(info, "geo_radius", 0);
+    const int delay = GetJsonIntInRange(info, "geo_delay_time", 0);
     {
         const QSignalBlocker block(m_pRadius);
         QueryAddr();

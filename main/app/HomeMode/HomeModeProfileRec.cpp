@@ -46,10 +46,10 @@ void HomeModeProfileRec::Refresh(const Json::Value& info)
         ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Home-mode recording schedule of %d characters ignored",
                  int(text.size()));
     m_pPicker->update();
-    m_pDetect1->SetSelection(GetJsonInt(info, "custom1_det", 0), {});
-    m_pDetect2->SetSelection(GetJsonInt(info, "custom2_det", 0), {});
-    m_storedDi1 = GetJsonInt(info, "custom1_di", 0);
-    m_storedDi2 = GetJsonInt(info, "custom2_di", 0);
+    m_pDetect1->SetSelection(GetJsonIntInRange(info, "custom1_det", 0), {});
+    m_pDetect2->SetSelection(GetJsonIntInRange(info, "custom2_det", 0), {});
+    m_storedDi1 = GetJsonIntInRange(info, "custom1_di", 0);
+    m_storedDi2 = GetJsonIntInRange(info, "custom2_di", 0);
     m_pInput1->Import(m_storedDi1 & 1);
     m_pInput2->Import(m_storedDi2 & 1);
     m_pEdit->setEnabled(CanEdit());

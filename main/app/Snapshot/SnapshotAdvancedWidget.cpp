@@ -76,17 +76,17 @@ SnapshotSettingValues SnapshotSettingValues::FromRecord(const Json::Value& recor
     };
     auto plainInt = [&](const char* key, int fallback) {
         const Json::Value& m = setting[key];
-        return m.isInt() || m.isBool() ? m.asInt() : fallback;
+        return m.isBool() ? int(m.asBool()) : IntInRange(m, fallback);
     };
     v.addTimestamp = plainBool("addTimestamp");
     v.timestampPosition = plainInt("timestampPosition", 0);
     v.limitTotalSize = plainBool("limitTotalSize");
-    v.limitSizeInMB = GetJsonInt(setting, "limitSizeInMB", 1000);
+    v.limitSizeInMB = GetJsonIntInRange(setting, "limitSizeInMB", 1000);
     v.limitByTime = GetJsonBool(setting, "limitByTime", false);
-    v.limitTimeInDate = GetJsonInt(setting, "limitTimeInDate", 30);
+    v.limitTimeInDate = GetJsonIntInRange(setting, "limitTimeInDate", 30);
     v.storagePath = QString::fromStdString(GetJsonString(setting, "storagePath", ""));
-    v.sortInfo = GetJsonInt(setting, "sortInfo", 0);
-    v.namingRule = GetJsonInt(setting, "namingRule", 0);
+    v.sortInfo = GetJsonIntInRange(setting, "sortInfo", 0);
+    v.namingRule = GetJsonIntInRange(setting, "namingRule", 0);
     return v;
 }
 
@@ -107,7 +107,7 @@ Json::Value SnapshotSettingValues::ToRecord() const
 
 int SnapshotSizeLimitMax(const Json::Value& setting)
 {
-    int gb = GetJsonInt(setting, "volSpaceGB", 1);
+    int gb = GetJsonIntInRange(setting, "volSpaceGB", 1);
     if (gb <= 0)
         gb = 1;
     return gb > (1 << 20) ? (1 << 30) : gb * 1024;

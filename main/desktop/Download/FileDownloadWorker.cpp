@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -332,7 +333,7 @@ int FileDownloadWorker::WebApiErrorCode(const QByteArray& body) const
         return -1;
     const Json::Value& error = root["error"];
     const Json::Value& code = error.isObject() ? error["code"] : error;
-    return code.isInt() && code.asInt() >= 0 ? code.asInt() : 0;
+    return std::max(0, IntInRange(code, 0));
 }
 
 bool FileDownloadWorker::MoveToFinalName()

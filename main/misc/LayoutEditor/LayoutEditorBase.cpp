@@ -1,4 +1,5 @@
 #include "gui/Grid/UlvoAddDelListView.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Tab/UlvoLostChangeBox.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -387,7 +388,7 @@ void LayoutEditorBase::SaveLayoutCallback(bool success, const Json::Value& reply
         ShowRequestError(reply);
         return;
     }
-    m_nActionTime = reply.isObject() && reply["actionTime"].isInt() ? reply["actionTime"].asInt() : 0;
+    m_nActionTime = GetJsonIntInRange(reply, "actionTime", 0);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(this, &LayoutEditorBase::SigLoadDone, this, [this, connection] {
         disconnect(*connection);
@@ -432,7 +433,7 @@ void LayoutEditorBase::DeleteLayoutCallback(bool success, const Json::Value& rep
         ShowRequestError(reply);
         return;
     }
-    m_nActionTime = reply.isObject() && reply["actionTime"].isInt() ? reply["actionTime"].asInt() : 0;
+    m_nActionTime = GetJsonIntInRange(reply, "actionTime", 0);
     m_blAfterDelete = true;
     ShowMask(true);
     m_pForm->ShowStatus(0);

@@ -71,6 +71,8 @@ private slots:
     void SaveRefusals_data();
     void SaveRefusals();
     void SaveFailureShowsTheError();
+    void SaveAnsweredWithAWideActionTime_data();
+    void SaveAnsweredWithAWideActionTime();
     void DeleteSelectsTheFirst();
     void DeletingEveryRowIsRefused();
     void DecoderEditor();
@@ -277,6 +279,40 @@ void TestLayoutEditorWindow::SaveFailureShowsTheError()
     // The edits stay for another try.
     QCOMPARE(editor->GetForm()->GetNameEdit()->text(), QStringLiteral("Lobby 2"));
     QCOMPARE(editor->GetLayouts()[editor->GetSelectedIndex()].id, 12);
+}
+
+void TestLayoutEditorWindow::SaveAnsweredWithAWideActionTime_data()
+{
+    QTest::addColumn<double>("actionTime");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("in the int range") << 1700000000.0 << 1700000000;
+    QTest::newRow("past the int range") << 3000000000.0 << 0;
+    QTest::newRow("below the int range") << -3000000000.0 << 0;
+}
+
+// A save whose reply holds an action time the editor cannot keep finishes like any other:
+// the time reads as none, the list is fetched again and the editor is unmasked.
+void TestLayoutEditorWindow::SaveAnsweredWithAWideActionTime()
+{
+    QFETCH(double, actionTime);
+    QFETCH(int, kept);
+    SeedLive(LiveLayouts());
+    QVERIFY(m_server.Script({{"api", kLayoutApi},
+                             {"method", "LayoutSave"},
+                             {"reply", QJsonObject{{"success", true},
+                                                   {"data", QJsonObject{{"id", 12}, {"actionTime", actionTime}}}}}}));
+    LayoutEditorLT* editor = OpenLive(12);
+    QVERIFY(WaitLoaded(editor));
+    const int lists = m_server.Requests(kLayoutApi, "List").size();
+    editor->GetForm()->GetNameEdit()->setText(QStringLiteral("Lobby 2"));
+    QSignalSpy loaded(editor, &LayoutEditorBase::SigLoadDone);
+    editor->SlotSave();
+    QVERIFY(editor->IsMasked());
+    QVERIFY(loaded.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), 10000);
+    QCOMPARE(editor->GetActionTime(), kept);
+    QVERIFY(m_server.Requests(kLayoutApi, "List").size() > lists);
+    QVERIFY(StatusText(editor).contains(GetTextByKey(QStringLiteral("tq_common_setting_applied"))));
 }
 
 void TestLayoutEditorWindow::DeleteSelectsTheFirst()
