@@ -480,6 +480,36 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(described["detailInfo"].get("osdEnable", described.get("osdEnable")))
         self.assertEqual(call(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=99999)["success"], False)
 
+    def test_camera_saved_in_the_editors_form_reads_back_as_first_served(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][0]
+        before = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        detail = before["detailInfo"]
+        # The editor sends numbers as text, flags as booleans and a schedule as one string of
+        # 7 x 48 digits.
+        sent = {"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False,
+                "camName": before["name"], "camIP": before["host"], "camPort": str(before["port"]),
+                "camMountType": str(before["camMountType"]), "uiStmNoList": before["uiStmNoList"],
+                "camSchedule": "".join(str(c) for day in detail["camSchedule"] for c in day),
+                "edgeStgDownloadSch": "".join(str(c) for day in detail["edgeStgDownloadSch"] for c in day)}
+        for key in ("camRecTime", "camPreRecTime", "camPostRecTime", "camRotByDate", "camRotBySpace", "camFps",
+                    "camLiveFps", "camMobileFps", "camQuality", "camResolution"):
+            sent[key] = str(detail[key])
+        for key in ("camIsRotByDate", "camIsRotBySpace", "camRecCbrBitrate", "camTvStandard", "custom1Detect"):
+            sent[key] = detail[key]
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+        after = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        for key in ("name", "host", "port", "camMountType", "uiStmNoList"):
+            self.assertEqual((key, after[key]), (key, before[key]))
+        for key in sent:
+            if key in detail:
+                self.assertEqual((key, after["detailInfo"][key]), (key, detail[key]))
+        # A changed value reads back in the same kinds.
+        sent.update(camRecTime="45", camSchedule="2" * 336)
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+        changed = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertEqual(changed["detailInfo"]["camRecTime"], 45)
+        self.assertEqual(changed["detailInfo"]["camSchedule"], [[2] * 48] * 7)
+
     def test_cameras_are_added_quick_and_complete(self):
         before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
         quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",

@@ -520,7 +520,7 @@ async def demo_camera_save(ctx):
     if cam is None:
         return {"success": False, "error": {"code": 400}}
     full = site.detailed(cam, demo.stores.get("camera_caps", {}))
-    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS)
+    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS, saving.served_kind)
     demo.say("camera %s of camera %d: %d settings" % (method, cam_id, len(values)))
     return {"success": True, "data": {"id": cam_id}}
 
