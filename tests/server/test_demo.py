@@ -510,6 +510,59 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(changed["detailInfo"]["camRecTime"], 45)
         self.assertEqual(changed["detailInfo"]["camSchedule"], [[2] * 48] * 7)
 
+    def test_camera_window_lists_rights_streams_groups_and_pushes_changes(self):
+        listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                      privilege=True, start=0, limit=500)["cameras"]
+        self.assertTrue(all(c["blLiveviewPriv"] and c["blAudioPriv"] for c in listed))
+        live = [c for c in listed if c["camStatus"] != 2]
+        self.assertTrue(all(c["stm_info"][0]["resolution"] for c in live))
+        deleted = [c for c in listed if c["camStatus"] == 2]
+        self.assertTrue(deleted)
+        self.assertTrue(all(c.get("host") and c.get("vendor") for c in deleted))
+        groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3)["data"]
+        counted = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 1, blFromCamList=True,
+                       blIncludeDeletedCam=True)["cam_group"]
+        ids = {c["id"] for c in listed}
+        for group in groups:
+            members = {c["id"] for c in group["camList"]} & ids
+            self.assertEqual(counted.get(str(group["id"]), 0), len(members))
+            shown = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                         blGroupChecked=True, groupId=group["id"], start=0, limit=500)["cameras"]
+            self.assertEqual({c["id"] for c in shown}, members)
+        cam = next(c for c in live if c["camStatus"] == 1 and c["ownerHbId"] == 0)
+
+        async def disable_and_listen():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    query = _encode({"api": _json("ULVO.Tarnwatch.Camera"), "method": _json("Disable"),
+                                     "version": "9", "cameraIds": _json(str(cam["id"]))})
+                    async with session.get(self.base + "/webapi/entry.cgi?" + query) as reply:
+                        self.assertTrue((await reply.json())["success"])
+                    deadline = time.monotonic() + 5
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+                        pushed = message.get("camUpdate", {}).get("camRecord", {}).get("updData", {})
+                        for record in pushed.get("data", {}).get("cameras", []):
+                            if record["id"] == cam["id"]:
+                                return record
+            return None
+        record = asyncio.run(disable_and_listen())
+        data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 9, cameraIds=str(cam["id"]))
+        self.assertIsNotNone(record)
+        self.assertEqual((record["camStatus"], record["enabled"]), (7, False))
+
+    def test_camera_added_to_a_recording_server_joins_it(self):
+        server = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"][0]["id"]
+        full = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": server, "camId": 0, "blEditBeforeEn": False, "camName": "Dock complete",
+                          "camIP": "127.0.0.7", "camPort": "80"})
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(full["id"]))["cameras"][0]
+        self.assertEqual(described["ownerHbId"], server)
+        refused = call(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                       data={"camServerId": 999, "camId": 0, "blEditBeforeEn": False, "camName": "Nowhere",
+                             "camIP": "127.0.0.6", "camPort": "80"})
+        self.assertFalse(refused["success"])
+
     def test_cameras_are_added_quick_and_complete(self):
         before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
         quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",
