@@ -563,6 +563,21 @@ class TestDemoSite(unittest.TestCase):
                              "camIP": "127.0.0.6", "camPort": "80"})
         self.assertFalse(refused["success"])
 
+    def test_log_tells_every_call_with_its_parameters_and_masks_secrets(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][0]
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camRecTime": "31",
+                   "camPassWord": "cam-pass-31"})
+        deadline = time.monotonic() + 5
+        while "camRecTime" not in self.server.log_text() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        lines = [l for l in self.server.log_text().splitlines() if "CamSaveAll v1" in l and "camRecTime" in l]
+        self.assertTrue(lines)
+        self.assertIn("demo: request ULVO.Tarnwatch.Camera.Wizard CamSaveAll v1 ", lines[-1])
+        self.assertIn('"camRecTime":"31"', lines[-1])
+        self.assertIn('"camPassWord":"***"', lines[-1])
+        self.assertNotIn("cam-pass-31", self.server.log_text())
+
     def test_cameras_are_added_quick_and_complete(self):
         before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
         quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",

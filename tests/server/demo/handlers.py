@@ -12,7 +12,7 @@ from types import SimpleNamespace
 
 from demo import camera_data, clips, push, site, status
 from demo import logs as demo_logs
-from tarnserver import builtin, registry
+from tarnserver import builtin, registry, requestlog
 from tarnserver.state import normalize_entry
 
 ROUTES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
@@ -312,7 +312,16 @@ def _snapshot_entries(demo):
 def install(state, demo):
     _DEMO["site"] = demo
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
+    # Every web-API call reaches the log with what it sent, secrets masked, so that what a
+    # window saved can be read there.
+    state.record_listeners.append(lambda record: _log_call(demo, record))
     _install_into(state)
+
+
+def _log_call(demo, record):
+    line = requestlog.describe_call(record)
+    if line is not None:
+        demo.say("request " + line)
 
 
 def desktop_document():
