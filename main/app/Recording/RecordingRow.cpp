@@ -96,8 +96,8 @@ void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool short
     // A null element reads as an empty object: it is no recording either.
     if (!item || !record.isObject() || record.isNull())
         return;
-    // A number beyond what its member can hold (a time below the int range) is no
-    // recording to play: the row stays unplayable instead of the reply handler failing.
+    // The members are read with defaults; should a reading throw all the same, the row
+    // stays unplayable instead of the reply handler failing.
     if (!JsonTryConvert(DebugLogger::WEBAPI, "recording row", [&] { FillRow(item, record, shortTime, directDownload); }))
         item->setData(false, ROLE_REC_PLAYABLE);
 }
