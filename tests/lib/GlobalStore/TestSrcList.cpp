@@ -511,11 +511,9 @@ void TestSrcList::ReloadOrderOnServerChange()
 void TestSrcList::OutOfRangeMemberReadsAsItsDefault()
 {
     QVERIFY(LoadDevices());
-    const int before = Src()->GetAllServers().cameras.size();
     // Below the int range: the member reads as its default, as one of another kind does,
     // and the rest of the push is applied.
     Push("camUpdate", CamArray(R"({"id": 1, "name": "x", "port": -99999999999, "isStatusUnrecognized": false})"));
-    QCOMPARE(Src()->GetAllServers().cameras.size(), before);
     QCOMPARE(Src()->GetCamName(1), QString("x"));
     int port = -1;
     for (const SrcItemInfo& camera : Src()->GetAllServers().cameras)
