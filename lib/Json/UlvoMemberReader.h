@@ -18,6 +18,8 @@ public:
     // A reply that is no object is unreadable at once.
     explicit UlvoMemberReader(const Json::Value& data);
 
+    // The member is there and not null.
+    bool Has(const char* name) const { return Member(name) != nullptr; }
     bool Bool(const char* name, bool fallback);
     QString Text(const char* name, bool trim = true);
     int Int(const char* name, int fallback);
