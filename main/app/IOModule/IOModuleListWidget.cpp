@@ -327,15 +327,17 @@ void IOModuleListWidget::LoadLocalData(const Json::Value&)
 
 void IOModuleListWidget::LoadIOModuleListCallback(bool ok, const Json::Value& reply)
 {
-    if (!ok) {
-        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Failed to load vd list for category.");
+    const Json::Value modules = ok && reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
+    // A reply without its module list is no empty site: the modules shown stay.
+    if (!modules.isArray()) {
+        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, ok ? "The module list cannot be read."
+                                                                   : "Failed to load vd list for category.");
         // The category still waits for its counts: it gets the ones it shows, unchanged.
         emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(CountIOModuleCategories(m_filteredModules))),
                                        JsonValuePtr(new Json::Value()));
         return;
     }
-    const Json::Value modules = reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
-    m_allModules = modules.isArray() ? modules : Json::Value(Json::arrayValue);
+    m_allModules = modules;
     SlotUpdateFilter();
 }
 

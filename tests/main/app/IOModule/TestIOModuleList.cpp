@@ -2,8 +2,10 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -97,6 +99,7 @@ private slots:
     void cleanup();
     void loadsRowsAndCounts();
     void emptySiteShowsTheHint();
+    void unreadableReloadKeepsTheModules();
     void keywordCountsOnTheClient();
     void buttons_data();
     void buttons();
@@ -205,6 +208,20 @@ void TestIOModuleList::emptySiteShowsTheHint()
     List->GetFilterBox()->setText(QStringLiteral("no such module"));
     QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 0; }));
     QVERIFY(!List->IsHintShown());
+}
+
+void TestIOModuleList::unreadableReloadKeepsTheModules()
+{
+    QVERIFY(OpenList());
+    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Enum"}, {"count", 1},
+                                                   {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"modules", 5}}}}}}));
+    const int enums = RequestCount("Enum");
+    List->SilentRefresh();
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+    StoreTest::Settle(300);
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Gate", "Dock", "Shed", "Yard"}));
+    QVERIFY(!List->IsHintShown());
+    QVERIFY(List->GetCategoryPage()->GetHint()->isHidden());
 }
 
 void TestIOModuleList::keywordCountsOnTheClient()
