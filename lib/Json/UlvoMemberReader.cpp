@@ -53,6 +53,17 @@ bool UlvoMemberReader::Bool(const char* name, bool fallback)
     return value->asBool();
 }
 
+bool UlvoMemberReader::BoolOrNumber(const char* name, bool fallback)
+{
+    const Json::Value* value = Member(name);
+    if (!value)
+        return fallback;
+    if (value->isBool() || (value->isNumeric() && std::isfinite(value->asDouble())))
+        return value->asDouble() != 0;
+    MarkUnreadable(name);
+    return fallback;
+}
+
 QString UlvoMemberReader::Text(const char* name, bool trim)
 {
     const Json::Value* value = Member(name);

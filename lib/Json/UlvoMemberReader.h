@@ -21,6 +21,8 @@ public:
     // The member is there and not null.
     bool Has(const char* name) const { return Member(name) != nullptr; }
     bool Bool(const char* name, bool fallback);
+    // A bool, or a number read as one (0 is false), for members that servers send either way.
+    bool BoolOrNumber(const char* name, bool fallback);
     QString Text(const char* name, bool trim = true);
     int Int(const char* name, int fallback);
     // Any finite number.
