@@ -11,6 +11,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -100,6 +102,7 @@ private slots:
     void loadsRowsAndCounts();
     void emptySiteShowsTheHint();
     void unreadableReloadKeepsTheModules();
+    void unreadableRecordIsNotEdited();
     void keywordCountsOnTheClient();
     void buttons_data();
     void buttons();
@@ -222,6 +225,24 @@ void TestIOModuleList::unreadableReloadKeepsTheModules()
     QCOMPARE(RowNames(List->GetModel()), (QStringList{"Gate", "Dock", "Shed", "Yard"}));
     QVERIFY(!List->IsHintShown());
     QVERIFY(List->GetCategoryPage()->GetHint()->isHidden());
+}
+
+void TestIOModuleList::unreadableRecordIsNotEdited()
+{
+    // The editor would show port 0 and save it back after a mere name change.
+    QJsonObject dock = Module(2, "Dock", "127.0.0.9", 1);
+    dock["port"] = "8080";
+    QVERIFY(OpenList(QJsonArray{Module(1, "Gate", "127.0.0.10", 1), dock}));
+    QVERIFY(RowOf("Dock").data(IOM_ROLE_UNREADABLE).toBool());
+    QVERIFY(!RowOf("Gate").data(IOM_ROLE_UNREADABLE).toBool());
+    List->GetListView()->setCurrentIndex(RowOf("Dock"));
+    Select({"Dock"});
+    QVERIFY(List->GetEditButton()->isEnabled());
+    List->SlotEdit();
+    QVERIFY(List->GetLastMessage());
+    QVERIFY(List->GetLastMessage()->GetTextLabel()->text().contains(GetTextByKey(QStringLiteral("tq_common_error_system"))));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<IOModuleEditor*>(w));
 }
 
 void TestIOModuleList::keywordCountsOnTheClient()
