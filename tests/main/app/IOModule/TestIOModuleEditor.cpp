@@ -77,10 +77,11 @@ private slots:
     void failedCapabilityStillOpens();
     void saveWaitsForEveryPage_data();
     void saveWaitsForEveryPage();
+    void unlistedTimeServerIsKept();
     void closingWithChangesAsks();
 
 private:
-    IOModuleEditor* Open(bool enabled = true, bool capFails = false);
+    IOModuleEditor* Open(bool enabled = true, bool capFails = false, const char* timeServer = "time.one");
     std::unique_ptr<QObject> Owner;
     IOModuleGlobalInfo* CapSource = nullptr;
     std::unique_ptr<QStandardItemModel> Model;
@@ -117,7 +118,7 @@ void TestIOModuleEditor::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails)
+IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails, const char* timeServer)
 {
     if (capFails) {
         if (!StoreTest::Server().AddFixture(EditorReply("GetCap", QJsonValue(), false)))
@@ -132,6 +133,7 @@ IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails)
         "hostname": "127.0.0.9", "port": 80, "username": "root", "password": "module-secret", "status": 1,
         "owner_hb_id": 0, "enable_ntp": true, "time_server": "time.one"})");
     record["enabled"] = enabled;
+    record["time_server"] = timeServer;
     FillIOModuleItem(item, record);
     Model->appendRow(item);
     CapSource->SetListModel(Model.get());
@@ -289,6 +291,23 @@ void TestIOModuleEditor::saveWaitsForEveryPage()
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
     QCOMPARE(EditorParams("Save")["CamPairing"].toArray().size(), 2);
     QCOMPARE(EditorParams("Save")["DIOdata"].toArray().size(), 2);
+}
+
+void TestIOModuleEditor::unlistedTimeServerIsKept()
+{
+    // The capability offers only time.one: the module's own server has no item, and a name
+    // change must not store an empty one in its place.
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    QVERIFY(Open(true, false, "ntp.harbour.test"));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && Editor->GetPairing()->IsLoaded(); }));
+    QCOMPARE(Editor->GetAdvanced()->GetTimeServer(), QStringLiteral("ntp.harbour.test"));
+    QVERIFY(!Editor->GetTabs()->IsDirty());
+    Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
+    QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(EditorParams("Save")["timeServer"].toString(), QStringLiteral("ntp.harbour.test"));
+    QCOMPARE(EditorParams("Save")["ntpEnable"].toBool(), true);
 }
 
 void TestIOModuleEditor::closingWithChangesAsks()
