@@ -264,6 +264,15 @@ private:
     void ConnectStorageRequests(RecordEdit* record);
     void ShowStatusLoading();
     void ClearStatusAndUnmask();
+    // The camera record's members that were there but could not be read and whose field the
+    // user has not entered since: a save would send the default shown in their place. Builds
+    // every page first, as a save reads them all; `where` gets the page of the first one that
+    // a page shows.
+    QStringList UnreadFieldsLeft(CamEditTab** where);
+    // Refuses a save while such a member is left: the warning, and the page that shows it.
+    bool RefuseUnreadSave();
+    // Says after loading that the camera holds settings the editor could not read.
+    void WarnUnreadFields();
     bool blClosing = false;
     // Waits under way, and a deletion asked for during one (done once the wait returned).
     int waitDepth = 0;
