@@ -510,6 +510,39 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual(changed["detailInfo"]["camRecTime"], 45)
         self.assertEqual(changed["detailInfo"]["camSchedule"], [[2] * 48] * 7)
 
+    def _pushed_camera(self, command, cam_id=None):
+        """The camera record of the camUpdate push that follows command (run while a push
+        socket listens); cam_id None takes the camera whose id command answered."""
+        async def run_and_listen():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    answered = await asyncio.get_running_loop().run_in_executor(None, command)
+                    wanted = cam_id if cam_id is not None else answered["id"]
+                    deadline = time.monotonic() + 5
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+                        pushed = message.get("camUpdate", {}).get("camRecord", {}).get("updData", {})
+                        for record in pushed.get("data", {}).get("cameras", []):
+                            if record["id"] == wanted:
+                                return record
+            return None
+        return asyncio.run(run_and_listen())
+
+    def test_camera_saves_and_adds_are_pushed_to_the_camera_window(self):
+        cam = next(c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c["ownerHbId"] == 0)
+        saved = self._pushed_camera(lambda: data(
+            self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+            data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camName": "Pushed gate"}), cam["id"])
+        self.assertIsNotNone(saved)
+        self.assertEqual(saved["name"], "Pushed gate")
+        self.assertGreater(saved.get("update_time", 0), cam.get("update_time", 0))
+        added = self._pushed_camera(lambda: data(
+            self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+            data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Pushed dock",
+                  "camIP": "127.0.0.9", "camPort": "80"}))
+        self.assertIsNotNone(added)
+        self.assertEqual(added["name"], "Pushed dock")
+
     def test_camera_window_lists_rights_streams_groups_and_pushes_changes(self):
         listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
                       privilege=True, start=0, limit=500)["cameras"]
@@ -530,23 +563,8 @@ class TestDemoSite(unittest.TestCase):
                          blGroupChecked=True, groupId=group["id"], start=0, limit=500)["cameras"]
             self.assertEqual({c["id"] for c in shown}, members)
         cam = next(c for c in live if c["camStatus"] == 1 and c["ownerHbId"] == 0)
-
-        async def disable_and_listen():
-            async with aiohttp.ClientSession() as session:
-                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
-                    query = _encode({"api": _json("ULVO.Tarnwatch.Camera"), "method": _json("Disable"),
-                                     "version": "9", "cameraIds": _json(str(cam["id"]))})
-                    async with session.get(self.base + "/webapi/entry.cgi?" + query) as reply:
-                        self.assertTrue((await reply.json())["success"])
-                    deadline = time.monotonic() + 5
-                    while time.monotonic() < deadline:
-                        message = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
-                        pushed = message.get("camUpdate", {}).get("camRecord", {}).get("updData", {})
-                        for record in pushed.get("data", {}).get("cameras", []):
-                            if record["id"] == cam["id"]:
-                                return record
-            return None
-        record = asyncio.run(disable_and_listen())
+        record = self._pushed_camera(lambda: data(self.base, "ULVO.Tarnwatch.Camera", "Disable", 9,
+                                                  cameraIds=str(cam["id"])), cam["id"])
         data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 9, cameraIds=str(cam["id"]))
         self.assertIsNotNone(record)
         self.assertEqual((record["camStatus"], record["enabled"]), (7, False))

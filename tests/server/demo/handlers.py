@@ -531,6 +531,7 @@ async def demo_camera_save(ctx):
                                              if c.get("ownerHbId") == owner] + [0])
         cameras.append(added)
         demo.say("camera %s added camera %d" % (method, added["id"]))
+        _push_cameras(ctx, demo, [added])
         return {"success": True, "data": {"id": added["id"]}}
     cam_id, values = saving.saved_values(method, ctx.params)
     cam = next((c for c in cameras if c["id"] == cam_id), None)
@@ -538,7 +539,9 @@ async def demo_camera_save(ctx):
         return {"success": False, "error": {"code": 400}}
     full = site.detailed(cam, demo.stores.get("camera_caps", {}))
     camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS, saving.served_kind)
+    cam["update_time"] = cam.get("update_time", 0) + 1
     demo.say("camera %s of camera %d: %d settings" % (method, cam_id, len(values)))
+    _push_cameras(ctx, demo, [cam])
     return {"success": True, "data": {"id": cam_id}}
 
 
@@ -582,11 +585,18 @@ async def demo_camera_change(ctx):
     demo = _demo()
     changed = route_module("camera_list").change(demo.stores, ctx.entry.get("method"), ctx.params)
     demo.say("%s of %d cameras" % (ctx.entry.get("method"), len(changed)))
-    if changed:
-        caps = demo.stores.get("camera_caps", {})
-        records = [_list_record(dict(route_module("camera_list").listed_record(c)), caps, True) for c in changed]
-        asyncio.ensure_future(push.cameras_changed(ctx.state, records))
+    _push_cameras(ctx, demo, changed)
     return {"success": True, "data": {}}
+
+
+def _push_cameras(ctx, demo, cameras):
+    """The camUpdate push of cameras a command changed or added, their records as the camera
+    window lists them now: every client's window rewrites or reloads its page from it."""
+    if not cameras:
+        return
+    caps = demo.stores.get("camera_caps", {})
+    records = [_list_record(dict(route_module("camera_list").listed_record(c)), caps, True) for c in cameras]
+    asyncio.ensure_future(push.cameras_changed(ctx.state, records))
 
 
 @registry.handler("demo_camera_batch")
