@@ -874,6 +874,32 @@ class TestDemoSite(unittest.TestCase):
                  "cameraId": str(first["id"])}), timeout=TIMEOUT) as reply:
             self.assertEqual(reply.read(3), b"\xff\xd8\xff")
 
+    def test_camera_snapshots_are_stills_of_their_live_clips(self):
+        """Each row's snapshot is a still of the clip the camera streams, not one picture for
+        every camera; a recording server's camera is asked through the central server."""
+        cams = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True,
+                                blStatusChecked=True, camStatus=1, start=0, limit=500)["cameras"]
+                if not c.get("isStatusUnrecognized") and not c.get("deleted")]
+
+        def snapshot(cam):
+            inner = {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "version": "1", "preview": "true",
+                     "camStm": "1", "cameraId": str(cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])}
+            query = inner if not cam["ownerHbId"] else {
+                "api": "ULVO.Tarnwatch.CMS", "method": "Redirect", "version": "1", "hbId": str(cam["ownerHbId"]),
+                "isImage": "true", "webAPI": json.dumps(inner)}
+            with urllib.request.urlopen(self.base + "/webapi/entry.cgi?" + _encode(query),
+                                        timeout=TIMEOUT) as reply:
+                self.assertEqual(reply.headers.get_content_type(), "image/jpeg")
+                return reply.read()
+        stills = {}
+        for name in os.listdir(CACHE):
+            if name.endswith("_still.jpg"):
+                with open(os.path.join(CACHE, name), "rb") as f:
+                    stills[f.read()] = name
+        pictures = [snapshot(c) for c in cams[:6]] + [snapshot(next(c for c in cams if c["ownerHbId"]))]
+        self.assertTrue(all(p in stills for p in pictures), [p[:4] for p in pictures])
+        self.assertGreater(len(set(pictures)), 1)
+
     def test_camera_window_stream_paths_shortcut_check_and_batch_progress(self):
         page = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blStatusChecked=True,
                     camStatus=1)

@@ -10,6 +10,8 @@ import time
 import zoneinfo
 from types import SimpleNamespace
 
+from aiohttp import web
+
 from demo import camera_data, clips, push, site, status
 from demo import logs as demo_logs
 from tarnserver import builtin, registry, requestlog
@@ -84,7 +86,7 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Camera", "method": "Enable", "handler": "demo_camera_change"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "Disable", "handler": "demo_camera_change"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "Delete", "handler": "demo_camera_change"},
-        {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "camera_snapshot"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "demo_camera_snapshot"},
         # Its stream paths, the shortcuts' camera check and the batch wizards' calls.
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetStmUrlPath", "handler": "demo_camera_batch"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "CheckCamValid", "handler": "demo_camera_batch"},
@@ -641,6 +643,34 @@ async def demo_liveview(ctx):
         query["audio"] = "0"
     fake = _with_query(ctx, query)
     return await multipart.live_stream(fake.request, multipart._default_dirs(), ctx.state.tls)
+
+
+_STILLS = {}
+
+
+def _still(clip):
+    """The still made beside the demo's clips for a live clip, read once; None without it."""
+    if clip.name not in _STILLS:
+        path = os.path.join(os.environ.get("TARN_TEST_MEDIA_DIR", ""), clips.still_file(clip))
+        try:
+            with open(path, "rb") as f:
+                _STILLS[clip.name] = f.read()
+        except OSError:
+            _STILLS[clip.name] = None
+    return _STILLS[clip.name]
+
+
+@registry.handler("demo_camera_snapshot")
+async def demo_camera_snapshot(ctx):
+    """A camera's snapshot: a still of the live clip it streams (a camera without one, or a
+    run that made no video, gets the test server's plain picture)."""
+    demo = _demo()
+    params = (ctx.record.get("inner") or {}).get("params") or ctx.params
+    clip = demo.streams.get((_server_of(ctx), _int(params.get("cameraId"), -1)))
+    picture = _still(clip) if clip is not None else None
+    if picture is None:
+        return await route_module("camera_snapshot").camera_snapshot(ctx)
+    return web.Response(body=picture, content_type="image/jpeg")
 
 
 @registry.handler("demo_event_stream")
