@@ -621,6 +621,24 @@ class TestDemoSite(unittest.TestCase):
         ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
         self.assertNotIn(saved, ids)
 
+    def test_cms_rows_count_the_cameras_each_server_holds(self):
+        """A recording server reports the cameras the site holds on it, and the count follows
+        a camera added there."""
+        def held(server_id):
+            cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+            return sum(1 for c in cams if c["ownerHbId"] == server_id and not c.get("deleted"))
+        servers = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        for server in servers:
+            self.assertEqual((server["name"], server["curr_dev_num"]), (server["name"], held(server["id"])))
+        first = servers[0]
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": first["id"], "camId": 0, "blEditBeforeEn": False, "camName": "Counted dock",
+                   "camIP": "127.0.0.8", "camPort": "80"})
+        again = next(s for s in data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+                     if s["id"] == first["id"])
+        self.assertEqual(again["curr_dev_num"], held(first["id"]))
+        self.assertEqual(again["curr_dev_num"], first["curr_dev_num"] + 1)
+
     def test_cms_lists_the_recording_servers_and_finds_servers_to_add(self):
         listed = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", blNeedStatus=True, blGetSortInfo=True,
                       blRuntimeInfo=False, slaveMode=0)

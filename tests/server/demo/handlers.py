@@ -532,6 +532,7 @@ async def demo_camera_save(ctx):
         added["camIdOnRecServer"] = 1 + max([c.get("camIdOnRecServer", 0) for c in cameras
                                              if c.get("ownerHbId") == owner] + [0])
         cameras.append(added)
+        site.count_server_cameras(demo.stores)
         demo.say("camera %s added camera %d" % (method, added["id"]))
         _push_cameras(ctx, demo, [added])
         return {"success": True, "data": {"id": added["id"]}}
@@ -586,6 +587,7 @@ async def demo_camera_change(ctx):
     every client's camera window waits for."""
     demo = _demo()
     changed = route_module("camera_list").change(demo.stores, ctx.entry.get("method"), ctx.params)
+    site.count_server_cameras(demo.stores)
     demo.say("%s of %d cameras" % (ctx.entry.get("method"), len(changed)))
     _push_cameras(ctx, demo, changed)
     return {"success": True, "data": {}}
@@ -617,6 +619,7 @@ async def demo_camera_batch(ctx):
     elif method in ("CamBatAddSaveAll", "CamBatEditCopyApply"):
         if method == "CamBatAddSaveAll":
             batch.add_cameras(stores, ctx.params)
+            site.count_server_cameras(stores)
         data = batch.start(ctx.state.extensions)
     else:
         data = batch.progress(ctx.state.extensions, method, ctx.params, 25)

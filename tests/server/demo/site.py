@@ -346,6 +346,16 @@ def _demo_door_logs(entrance, warehouse):
     return logs
 
 
+def count_server_cameras(stores):
+    """Each recording server's record counts the cameras the site holds on it (deleted ones
+    aside), as a server reports its devices: the central management rows show that count."""
+    held = [c for c in stores["cameras"].get("cameras", []) if not c.get("deleted")]
+    for server in stores["slavehb"].get("slavehb", []):
+        count = sum(1 for c in held if c.get("ownerHbId") == server.get("id"))
+        server["curr_dev_num"] = count
+        server["curr_cam_num"] = count
+
+
 def build(gs, seed, port, https):
     """The stores' state for the site and the live clip of every camera that streams,
     keyed by (server id, camera id as the stream call names it)."""
@@ -448,6 +458,7 @@ def build(gs, seed, port, https):
     state["cms"] = {"central_enable": True, "central_mode": CMS_HOST, "central_rec_status": 0,
                     "central_failover_status": 0, "central_failover_reason": 0, "enable_video_relay": False,
                     "central_locked": False}
+    count_server_cameras(state)
     return state, streams
 
 
