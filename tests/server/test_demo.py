@@ -926,9 +926,21 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(paths["unicastPath"].startswith("rtsp://127.0.0.1"))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "CheckCamValid", 7, cameraId=cam)["itemStatus"], 0)
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "CheckCamValid", 7, cameraId=99999)["itemStatus"], 1)
-        verified = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamBatAddVerify", 1,
-                        camList=[{"tmpId": "a", "name": "Gate", "password": "x"}])
-        self.assertEqual(verified["resultList"][0]["result"], 0)
+        # The camera at each address checks the pair it holds: a found LAN camera its factory
+        # one, a site camera the one the site stored; where no camera answers nothing passes.
+        site_cam = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam))["cameras"][0]
+        lan = {"ip": "127.0.9.1", "port": 80, "vendor": "ONVIF", "model": "Generic_ONVIF"}
+        sent = [dict(lan, tmpId="lan", name="Gate", username="admin", password="demo-camera"),
+                dict(lan, tmpId="wrong", name="Gate", username="admin", password="x"),
+                dict(lan, tmpId="user", name="Gate", username="root", password="demo-camera"),
+                {"tmpId": "none", "name": "Gate", "ip": "127.0.9.250", "port": 80, "username": "admin",
+                 "password": "demo-camera"},
+                {"tmpId": "site", "name": "Yard", "ip": site_cam["host"], "port": site_cam["port"],
+                 "username": site_cam["detailInfo"]["camUserName"],
+                 "password": site_cam["detailInfo"]["camPassWord"]}]
+        verified = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamBatAddVerify", 1, camList=sent)
+        self.assertEqual({r["tmpId"]: r["result"] for r in verified["resultList"]},
+                         {"lan": 0, "wrong": 1, "user": 1, "none": 1, "site": 0})
         pid = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddSaveAll", 1, data={"camList": []})["pid"]
         progress = [data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "GetBatSaveProgress", 1, pid=pid)["progress"]
                     for _ in range(4)]

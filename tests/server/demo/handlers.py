@@ -613,7 +613,7 @@ async def demo_camera_batch(ctx):
     elif method == "CheckCamValid":
         data = batch.check_valid(stores, ctx.params)
     elif method == "CamBatAddVerify":
-        data = batch.verify(ctx.params)
+        data = batch.verify(ctx.params, lambda cam: _held_credentials(_demo(), cam))
     elif method == "CamBatAddCheck":
         data = batch.check(stores, ctx.params)
     elif method in ("CamBatAddSaveAll", "CamBatEditCopyApply"):
@@ -972,6 +972,27 @@ def _camera_requests(demo):
         state = demo.stores["camera_requests"] = module.make_state(
             {"data": {"LoadProfile": {"authCamList": profile}}, "search": {"pages": _demo_search_pages(demo)}})
     return state
+
+
+# What the cameras a LAN search of the demo finds accept, as a camera out of its box does.
+LAN_CAMERA_USER = "admin"
+LAN_CAMERA_PASSWORD = "demo-camera"
+
+
+def _held_credentials(demo, sent):
+    """The user and password the camera at a sent address holds: a found LAN camera's factory
+    ones, a site camera's stored ones; None where no camera answers."""
+    host, port = str(sent.get("ip", "")), _int(sent.get("port"), 80)
+    # A found camera keeps its own pair after it joined the site.
+    for page in _camera_requests(demo)["pages"]:
+        if any(c["ip"] == host and c["port"] == port for c in page):
+            return LAN_CAMERA_USER, LAN_CAMERA_PASSWORD
+    caps = demo.stores.get("camera_caps", {})
+    for cam in demo.stores["cameras"]["cameras"]:
+        if cam.get("host") == host and _int(cam.get("port"), 80) == port and not cam.get("deleted"):
+            detail = site.detailed(cam, caps).get("detailInfo", {})
+            return detail.get("camUserName", ""), detail.get("camPassWord", "")
+    return None
 
 
 def _demo_search_pages(demo):
