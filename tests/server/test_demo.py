@@ -536,6 +536,9 @@ class TestDemoSite(unittest.TestCase):
         self.assertIsNotNone(saved)
         self.assertEqual(saved["name"], "Pushed gate")
         self.assertGreater(saved.get("update_time", 0), cam.get("update_time", 0))
+        # The camera keeps its name for the other tests.
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camName": cam["name"]})
         added = self._pushed_camera(lambda: data(
             self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
             data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Pushed dock",
@@ -1209,6 +1212,17 @@ class TestDemoSite(unittest.TestCase):
         while "intercom door" not in self.server.log_text() and time.time() < deadline:
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
+        # Its editor reaches the intercom tab: the model's capability says intercom and lists
+        # the lock's relay, the doorbell and the exit button's input; the camera names its choices.
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(door["idOnHost"]))["cameras"][0]
+        cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=described["vendor"],
+                   model=described["model"])["camCap"][0]
+        self.assertEqual((cap.get("deviceType"), cap.get("relayPortList"), cap.get("doorbellNum"), cap.get("DINum")),
+                         (128, [1], 1, 1), (described["vendor"], described["model"], cap.get("id")))
+        self.assertEqual((described["door_lock"], described["doorbell"], described["rex_button"]), (1, 1, 1))
+        others = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+                  if c["model"] == described["model"] and c["id"] != door["idOnHost"]]
+        self.assertEqual(others, [])
 
     def test_analytics_window_finds_a_setting_and_keeps_a_save(self):
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]

@@ -998,7 +998,9 @@ def _held_credentials(demo, sent):
 def _demo_search_pages(demo):
     """About forty cameras on loopback addresses answer a LAN search of the site, in four pages:
     the models the site's cameras have, and ONVIF devices. Nothing leaves the machine."""
-    pairs = sorted({(c.get("vendor", ""), c.get("model", "")) for c in demo.stores["cameras"]["cameras"]})
+    # The door station's model is no plain camera: the batch add would add it as one.
+    pairs = sorted({(c.get("vendor", ""), c.get("model", "")) for c in demo.stores["cameras"]["cameras"]
+                    if c.get("deviceType") != site.INTERCOM_DEVICE_TYPE})
     vendors = pairs[:3] + [("ONVIF", "Generic_ONVIF")]
     cameras = []
     for n in range(40):

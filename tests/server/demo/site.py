@@ -27,6 +27,11 @@ GRID_TYPES = [(1, "Lobby"), (4, "Entrances"), (9, "Building overview"), (16, "Al
 # The camera of the building layout's last cell is a door intercom: its tile shows the door.
 INTERCOM_CELL = 8
 INTERCOM_DEVICE_TYPE = 128
+# That door station is a model of its own (its capability says intercom, camera_data.py), with
+# a door lock on its relay, a doorbell and an exit button on its input, as its editor shows.
+INTERCOM_CAMERA = {"deviceType": INTERCOM_DEVICE_TYPE, "model": "DS-110", "DINum": 1, "DONum": 1,
+                   "door_lock": 1, "doorbell": 1, "rex_button": 1, "acs_duration": 7,
+                   "enable_calling_notify": True, "calling_notify_duration": 30, "calling_notify_ado_src_id": 7}
 DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
@@ -370,7 +375,7 @@ def build(gs, seed, port, https):
     for cam in shown:
         cam["camStatus"] = ONLINE
     shown[0].update(PTZ_CAMERA)
-    shown[INTERCOM_CELL]["deviceType"] = INTERCOM_DEVICE_TYPE
+    shown[INTERCOM_CELL].update(INTERCOM_CAMERA)
     # The second camera has two digital inputs that change state (demo/handlers.py) and two outputs.
     shown[1].update(DIO_CAMERA)
     # A camera of the logged-in server watches its yard for motion (client-side analytics).
