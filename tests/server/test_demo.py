@@ -441,6 +441,27 @@ class TestDemoSite(unittest.TestCase):
         missing = call(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=99)
         self.assertEqual(missing["error"]["code"], 418)
 
+    def test_emap_items_load_with_their_devices_status(self):
+        """A device dragged onto a map is saved without a status (the editor has only its drawn
+        state); the map loads with each device's status as it stands, so it is drawn as it is."""
+        cams = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+                if c["ownerHbId"] == 0 and c.get("camStatus") == 1 and not c.get("deleted")]
+        cam = cams[-1]
+        item = {"type": 0, "name": cam["name"], "hbId": 0, "uniqueId": cam["id"], "id": cam["id"],
+                "direction": 0, "txtPos": 0, "iconCenterX": 40, "iconCenterY": 40}
+        saved = data(self.base, "ULVO.Tarnwatch.Emap", "Save", emapIds=-1, name="Status check", items={"list": [item]},
+                     hideItemName=False, smallItemSize=False, byteSize=4, imgData="iVBORw==", imgName="s.png",
+                     imgWidth=1, imgHeight=1)
+
+        def loaded():
+            return data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True,
+                        emapIds=saved["id"])["emap"][0]["item"][0]
+        self.assertEqual(loaded()["status"], 1)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Disable", 9, cameraIds=str(cam["id"]))
+        self.assertEqual(loaded()["status"], 7)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 9, cameraIds=str(cam["id"]))
+        data(self.base, "ULVO.Tarnwatch.Emap", "Delete", emapIds=str(saved["id"]))
+
     def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         ids = [c["id"] for c in cameras]

@@ -249,8 +249,29 @@ def _cms_entries(demo):
             + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 
 
+def _emap_item_status(demo, hb_id, item):
+    """The status a map item's device has now, as the server reports it with the map: a
+    camera's, an I/O module's or a POS device's of the site; a linked map's is 0."""
+    kind, unique = _int(item.get("type"), -1), _int(item.get("uniqueId"), -1)
+    if kind == 1:
+        return 0
+    if kind == 0:
+        cams = demo.stores["cameras"]
+        cam = next((c for c in cams.get("cameras", []) + cams.get("delcam", []) if c.get("id") == unique), None)
+        return route_module("camera_list").listed_record(cam)["camStatus"] if cam else None
+    if kind == 3:
+        module = next((m for m in demo.stores["iomodules"]["modules"] if m.get("id") == unique), None)
+        return module.get("status") if module else None
+    if kind == 4:
+        device = next((d for d in demo.stores["posdevices"]["data"] if d.get("id") == unique), None)
+        return device.get("status") if device else None
+    return None
+
+
 def _emap_entries(demo):
-    """The site's e-maps as the e-map app lists, shows and edits them, kept per run."""
+    """The site's e-maps as the e-map app lists, shows and edits them, kept per run; a map
+    loads with its devices' status as it stands."""
+    route_module("emap_store").STATUS_OF = lambda hb_id, item: _emap_item_status(demo, hb_id, item)
     maps = demo.stores.get("emaps", [])
     entries = [{"api": "ULVO.Tarnwatch.Emap", "method": m, "handler": "emap_store", "maps": maps}
                for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
