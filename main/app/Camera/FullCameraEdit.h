@@ -233,6 +233,8 @@ protected:
     // on a press (the edit mode's editor takes them from the desktop's event relay; a hosting
     // wizard forwards its own).
     void HandleOutsidePress(QObject* watched, QEvent* event);
+    // The desktop relay's connection to HandleOutsidePress (edit mode), ended on destruction.
+    QMetaObject::Connection relayConnection;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void SelectFirstPages();
