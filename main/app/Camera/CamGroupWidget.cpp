@@ -379,6 +379,10 @@ void CamGroupWidget::SlotSwitchCamGrpItem(QModelIndex index)
     // A field already shown as legal needs no reset of its look (a style sheet repolish).
     if (!nameEdit->IsLegal())
         nameEdit->ResetToDefault();
+    if (!descEdit->IsLegal())
+        descEdit->SetLegal(true);
+    // A refusal of the group left behind says nothing about this one.
+    bottomBar->ClearStatusAfter(0);
     nameEdit->setText(group.name);
     nameEdit->Commit();
     descEdit->setText(group.desc);
@@ -444,6 +448,8 @@ void CamGroupWidget::SlotAddGroup()
     picker->ClearSelectedCams();
     nameEdit->setFocus();
     nameEdit->SetLegal(true);
+    descEdit->SetLegal(true);
+    bottomBar->ClearStatusAfter(0);
     curIndex = kCreating;
     validator->SetGroupId(kCreating);
 }

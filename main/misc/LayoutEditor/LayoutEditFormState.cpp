@@ -81,8 +81,10 @@ void LayoutEditForm::ResetForm(bool asDefault)
     if (asDefault) {
         m_pStatus->GetLayout().name = QStringLiteral("Default");
         m_pStatus->GetLayout().isDefault = true;
-        LoadRecordIntoUi();
     }
+    // The fields show the new record: a new layout starts from a blank name and default box,
+    // not from the layout shown before.
+    LoadRecordIntoUi();
     m_pNameEdit->setFocus();
     m_pNameEdit->end(false);
 }

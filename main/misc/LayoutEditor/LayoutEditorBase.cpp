@@ -216,7 +216,7 @@ void LayoutEditorBase::SelectLayoutAfterLoad()
     int index = -1;
     if (m_nFocusLayoutId == -1) {
         if (!m_layouts.isEmpty())
-            index = m_blAfterDelete ? 0 : m_layouts.size() - 1;
+            index = m_blAfterDelete ? FirstShownIndex() : m_layouts.size() - 1;
         m_blAfterDelete = false;
     } else {
         for (int i = 0; i < m_layouts.size() && index < 0; ++i)
@@ -230,6 +230,15 @@ void LayoutEditorBase::SelectLayoutAfterLoad()
         return;
     SetSelectedIndex(index);
     LoadSelectedIntoForm();
+}
+
+int LayoutEditorBase::FirstShownIndex() const
+{
+    // The list shows the layouts in its sort order, not in the order they came.
+    const QAbstractItemModel* shown = m_pLayoutList->GetListView()->model();
+    const QModelIndex first = shown ? shown->index(0, 0) : QModelIndex();
+    const int index = first.isValid() ? first.data(257).toInt() : 0;
+    return index >= 0 && index < m_layouts.size() ? index : 0;
 }
 
 void LayoutEditorBase::LoadSelectedIntoForm()

@@ -317,6 +317,19 @@ void CamListWidget::WebapiCallback(bool ok, const Json::Value& data, const Json:
                 SetCamStsFlag(item->index(), 0, false);
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         SlotSelected();
+    } else {
+        // The push of the changed cameras normally rewrites their rows; without one they
+        // would show their transition for ever.
+        const QString method = CamRecText(request, "method");
+        const int flag = method == QLatin1String("Delete")    ? int(CAM_FLAG_DELETING)
+                         : method == QLatin1String("Disable") ? int(CAM_FLAG_DISABLING)
+                         : method == QLatin1String("Enable")  ? int(CAM_FLAG_ENABLING)
+                                                              : 0;
+        QList<int> ids;
+        for (const QString& id : CamRecText(request, "cameraIds").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids.append(id.toInt());
+        if (flag && !ids.isEmpty())
+            QTimer::singleShot(m_pendingSettleMs, this, [this, ids, flag] { SettlePendingRows(ids, flag); });
     }
     if (CamRecText(request, "method") == QLatin1String("Delete"))
         QTimer::singleShot(0, this, [] {
@@ -324,6 +337,20 @@ void CamListWidget::WebapiCallback(bool ok, const Json::Value& data, const Json:
                 sources->SlotForceUpdateSrcList();
         });
     emit AppSignaler::Instance()->SigCamAppListUpdate();
+}
+
+void CamListWidget::SettlePendingRows(const QList<int>& ids, int flag)
+{
+    for (int id : ids) {
+        QStandardItem* item = m_rowsById.value(id);
+        if (item && (item->data(CAM_ROLE_STATUS_FLAGS).toInt() & flag)) {
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN,
+                     "No update of camera [%d] came after its request, reading the page again", id);
+            SilentRefresh();
+            ReloadCountsSilently();
+            return;
+        }
+    }
 }
 
 void CamListWidget::SlotRefreshCamList()
