@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/DisplayText.h"
 #include "lib/Utils/LogMasking.h"
 #include "platform/PasswordKeyring.h"
 #include "platform/PasswordProtection.h"
@@ -836,6 +837,75 @@ private slots:
         QVERIFY(doc.isArray());
         QCOMPARE(doc.array().size(), 1);
         QCOMPARE(doc.array().at(0).toString(), value);
+    }
+
+    void DisplayTextsCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<QString>("shown");
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("short text kept") << "Gate" << 8 << "Gate";
+        QTest::newRow("text at the limit kept") << "Entrance" << 8 << "Entrance";
+        QTest::newRow("longer text cut with an ellipsis") << "Entrance hall" << 8 << QString::fromUtf8("Entranc…");
+        QTest::newRow("surrogate pair never split")
+            << QStringLiteral("Cam") + smile + QStringLiteral("xyz") << 5 << QString::fromUtf8("Cam…");
+        QTest::newRow("surrogate pair kept whole before the cut")
+            << QStringLiteral("Ca") + smile + QStringLiteral("xyz") << 5
+            << QStringLiteral("Ca") + smile + QString::fromUtf8("…");
+        QTest::newRow("combining mark stays with its letter")
+            << QString::fromUtf8("Cafe\u0301 du parc") << 5 << QString::fromUtf8("Caf…");
+        QTest::newRow("empty kept") << "" << 4 << "";
+    }
+
+    void DisplayTextsCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxChars);
+        QFETCH(QString, shown);
+        QCOMPARE(CutDisplayText(text, maxChars, nullptr), shown);
+        QCOMPARE(CutDisplayText(text.toStdString(), maxChars, nullptr), shown);
+    }
+
+    void MegabyteTextCutFromUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<int>("unitChars");
+        QTest::newRow("ascii") << QByteArray("n") << 1;
+        QTest::newRow("two-byte letters") << QByteArray("\xc3\xa9") << 1;
+        QTest::newRow("four-byte signs") << QByteArray("\xf0\x9f\x98\x80") << 2;
+    }
+
+    void MegabyteTextCutFromUtf8()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(int, unitChars);
+        const std::string name = QByteArray(unit).repeated(10 * 1024 * 1024 / unit.size()).toStdString();
+        const QString shown = CutDisplayText(name, kDisplayNameChars, nullptr);
+        QVERIFY(shown.size() <= kDisplayNameChars);
+        QVERIFY(shown.size() > kDisplayNameChars - unitChars - 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QCOMPARE(shown.left(shown.size() - 1), QString::fromUtf8(unit).repeated((shown.size() - 1) / unitChars));
+    }
+
+    void CutsOfOneReplyLoggedOnce()
+    {
+        UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+        const QString name(5000, QLatin1Char('x'));
+        CutDisplayText(name, kDisplayNameChars, "camera name");
+        CutDisplayText(name + name, kDisplayNameChars, "camera name");
+        CutDisplayText(QStringLiteral("short"), kDisplayNameChars, "camera name");
+        CutDisplayText(name, kDisplayNameChars, nullptr);
+        QCoreApplication::processEvents();
+        CutDisplayText(name, kDisplayDescriptionChars, "log description");
+        QCoreApplication::processEvents();
+        const QString text = log.Text();
+        QCOMPARE(text.count(QStringLiteral("display text(s) of a server reply")), 2);
+        QVERIFY2(text.contains(QStringLiteral("Cut 2 display text(s) of a server reply to what a window shows: the first "
+                                              "a camera name, the longest 10000 long, kept to 1024 characters")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Cut 1 display text(s)")));
+        QVERIFY(text.contains(QStringLiteral("the first a log description")));
     }
 
     void WebApiUrlLoggedWithoutSecrets()
