@@ -5,6 +5,9 @@
 // found, a camera's password reaches no cell but its hidden one and no filter match, the
 // copy mask holds every setting or none, and nothing crashes, throws or hangs.
 #include "FuzzInputCleanup.h"
+// Most inputs send a capability request (the attribute table's refresh) that the network
+// thread answers while the next input runs: leaks are checked for at exit.
+#include "FuzzLeakChecksAtExit.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/Batch/CamAttributeTable.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
