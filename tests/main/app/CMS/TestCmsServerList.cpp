@@ -1,6 +1,8 @@
+#include "CmsTestMenus.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -97,6 +99,7 @@ private slots:
     void CameraCountText();
     void LoadFillsRows();
     void HugeNameKeptCut();
+    void MenusShowTheirEntries();
     void SameIdsRefillInPlace();
     void NewIdRebuilds();
     void EmptyGroupShowsHint();
@@ -339,6 +342,8 @@ void TestCmsServerList::LoadFillsRows()
     QVERIFY(w);
     QStandardItemModel* model = w->GetModel();
     QCOMPARE(model->rowCount(), 2);
+    // The page bar counts the servers listed.
+    QCOMPARE(w->GetPage()->GetPageBar()->GetTotal(), 2);
     QCOMPARE(model->index(0, 0).data(CMS_ROLE_NAME).toString(), QStringLiteral("HQ"));
     QCOMPARE(model->index(1, 0).data(CMS_ROLE_STATUS).toInt(), 1);
     QCOMPARE(model->index(1, 0).data(CMS_ROLE_FAILOVER_PAIR_ID).toInt(), 9);
@@ -389,6 +394,14 @@ void TestCmsServerList::HugeNameKeptCut()
     list->Clear();
     QVERIFY(listed);
     QVERIFY(!takenOver);
+}
+
+// Add, Enable, Lock, Advanced and the view options open with their entries.
+void TestCmsServerList::MenusShowTheirEntries()
+{
+    CMSServerWidget* w = MakeLoadedWidget({ServerRecord(3, "HQ")});
+    QVERIFY(w);
+    QCOMPARE(CmsMenusWithHiddenEntries(w), QStringList());
 }
 
 void TestCmsServerList::SameIdsRefillInPlace()
