@@ -1477,6 +1477,21 @@ class TestDemoPosDevices(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
+    def test_pos_archive_names_a_share_of_the_servers_list_and_keeps_another(self):
+        shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", shareId=-1, blIncldMigrating=True,
+                      blIncldEncUnmount=True, blIncldRemoteAbnormal=True)["sharelist"]
+        ids = [s["shareId"] for s in shares]
+        # Each share has an id of its own: the page's path follows the one chosen and its save names it.
+        self.assertEqual(len(set(ids)), len(shares))
+        self.assertNotIn(-1, ids)
+        api = "ULVO.Tarnwatch.Transactions.Transaction"
+        cfg = data(self.base, api, "GetArchiveConf", 1)["log_archive_cfg"]
+        self.assertIn(cfg["shareId"], ids)
+        other = next(i for i in ids if i != cfg["shareId"])
+        self.assertTrue(post(self.base, api, "SetArchiveConf", 1,
+                             log_archive_cfg=json.dumps(dict(cfg, shareId=other)))["success"])
+        self.assertEqual(data(self.base, api, "GetArchiveConf", 1)["log_archive_cfg"]["shareId"], other)
+
     def test_pos_device_added_then_edited_in_one_compound_call(self):
         device = {"id": 0, "hb_id": 0, "name": "Till 2", "connector": 0, "host": "192.0.2.22", "port": "9100",
                   "status": 5, "enable": True}
