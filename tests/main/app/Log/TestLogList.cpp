@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/Log/LogDetailWin.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -68,6 +70,8 @@ private slots:
     void init();
     void cleanup();
     void listsFirstPage();
+    void everyLevelHasItsIcon_data();
+    void everyLevelHasItsIcon();
     void emptyGroupShowsHint();
     void silentRefreshKeepsRowById();
     void clearAllParams_data();
@@ -132,6 +136,21 @@ LogWidget* TestLogList::OpenWindow()
     Window->resize(940, 515);
     Window->show();
     return Window;
+}
+
+void TestLogList::everyLevelHasItsIcon_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("information") << 1;
+    QTest::newRow("warning") << 2;
+    QTest::newRow("error") << 3;
+}
+
+void TestLogList::everyLevelHasItsIcon()
+{
+    // The rows and the filter's type list draw the level's indicator picture.
+    QFETCH(int, level);
+    QVERIFY2(!QPixmap(GetStatusIndicatorIconPath(level)).isNull(), qPrintable(GetStatusIndicatorIconPath(level)));
 }
 
 void TestLogList::listsFirstPage()
