@@ -1026,6 +1026,27 @@ if want cms-edit-saved || want cms-add-menu; then
   stop_client
 fi
 
+if want log-server; then
+  # The Log app on the central management host opens at its servers; a click on the Local Host
+  # entry selects that server, and the shot waits past one 10-second auto-update of the list so
+  # that the panel shows what the update left.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "Log"
+  wait_demo "ULVO.Tarnwatch.Log.*List" 30 || true
+  settle 10
+  xdotool mousemove $((x + ${LOG_SERVER_X:-110})) $((y + ${LOG_SERVER_Y:-298})) click 1
+  wait_demo "ULVO.Tarnwatch.Log.*List" 30 2 || true
+  sleep 12
+  xdotool mousemove $((x + w - 40)) $((y + h - 40))
+  settle 10
+  shot log-server
+  stop_client
+fi
+
 if want log-list || want log-types || want notification-email; then
   # The Log app and the Notification app, each found through the task bar's search box
   # (the main menu keeps only the matching icon, first in its grid): the log list of the
@@ -1557,7 +1578,8 @@ if want door-discover || want door-add-wizard || want door-editor; then
   # wizard, whose search button lists the three controllers the LAN search finds; the first
   # one fills the form, and Next tests the connection and fetches the doors, showing the first
   # door's page with its admittance schedule open. Then the first controller's editor (a double
-  # click on its row) on its first door's tab, its admittance schedule open too.
+  # click on its row) on its second door's tab, the door paired with a camera of a recording
+  # server (that server and camera chosen), its admittance schedule open too.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 120 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
@@ -1594,7 +1616,7 @@ if want door-discover || want door-add-wizard || want door-editor; then
   if want door-editor; then
     xdotool mousemove $((x + ${DOOR_EDIT_ROW_X:-446})) $((y + ${DOOR_EDIT_ROW_Y:-211})) click --repeat 2 1
     settle 15
-    xdotool mousemove $((x + ${DOOR_EDIT_TAB_X:-308})) $((y + ${DOOR_EDIT_TAB_Y:-114})) click 1
+    xdotool mousemove $((x + ${DOOR_EDIT_TAB_X:-373})) $((y + ${DOOR_EDIT_TAB_Y:-114})) click 1
     settle 5
     xdotool mousemove $((x + ${DOOR_EDIT_ADMIT_X:-245})) $((y + ${DOOR_EDIT_ADMIT_Y:-319})) click 1
     xdotool mousemove $((x + w - 40)) $((y + h - 40))

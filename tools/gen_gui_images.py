@@ -299,6 +299,8 @@ def gen_icons():
     both("MsgWidget", "icon_warning.png", lambda s: info_icon(s, 48, "!", "#FA4B4B"))
     both("Info", "icon_indicator_status_info.png", lambda s: info_icon(s, 24, "i", "#8C9AA5"))
     both("Info", "icon_indicator_status_warn.png", lambda s: info_icon(s, 24, "!", "#FA4B4B"))
+    # The error level (3) of log rows and the log filter's type list.
+    both("Info", "icon_indicator_status_error.png", lambda s: info_icon(s, 24, "cross", "#FA4B4B"))
     both("Info", "icon_indicator_status_tick.png", lambda s: info_icon(s, 24, "tick", "#1CA600"))
     both("Connection", "icon_syncing_saved.png", lambda s: info_icon(s, 28, "tick", "#1CA600"))
     both("Connection", "icon_syncing_error.png", lambda s: info_icon(s, 28, "cross", "#FA4B4B"))

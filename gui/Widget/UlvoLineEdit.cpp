@@ -12,6 +12,7 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 namespace {
 const int kErrorTextIds[] = {-1, 3530, 1687, 1688, 3432, 1548, 5274, 4496, 4495, 5292};
@@ -37,6 +38,12 @@ UlvoLineEdit::UlvoLineEdit(QWidget* parent, int inputType, bool blankAllowed, in
         m_nMaxLength = UlvoLineEditRules::DefaultMaxLength(m_nInputType);
     if (shadow)
         UlvoDropShadowEffect::ApplyEffect(this, 2, true);
+    // A character the type's filter keeps out is dropped as it is typed or pasted; saying so
+    // at the field keeps "zoe.limited" from becoming "zoelimited" without a word.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (validator() && isVisible())
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), GetErrorText(LINE_EDIT_FORMAT), this);
+    });
 }
 
 UlvoLineEdit::~UlvoLineEdit()

@@ -131,6 +131,42 @@ class TestDemoSite(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
+    def test_door_records_name_their_camera_as_the_group_does_and_are_valid_for_the_editor(self):
+        api = "ULVO.Tarnwatch.AxisAcsCtrler"
+        controllers = data(self.base, api, "Enum", 1, start=0, limit=50)["data"]
+        cameras = {c["id"]: c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, start=0, limit=500,
+                                                blIncludeDeletedCam=True)["cameras"]}
+        paired = []
+        for controller in controllers:
+            for door in controller["door"]:
+                # The editor's durations are 1 to 65535 seconds.
+                self.assertTrue(1 <= door["access_time"] <= 65535 and 1 <= door["long_access_time"] <= 65535)
+                if door["enable_cam"]:
+                    cam = cameras[door["cam_id"]]
+                    self.assertEqual(cam["ownerHbId"], door["cam_hb_id"])
+                    paired.append(door)
+        # One door is paired with a camera of a recording server, whose own id there differs.
+        remote = [d for d in paired if d["cam_hb_id"] != 0]
+        self.assertTrue(remote and cameras[remote[0]["cam_id"]]["camIdOnRecServer"] != remote[0]["cam_id"])
+        for entry in data(self.base, api, "ListLog", 1, start=0, limit=100)["data"]:
+            if entry["playback"]:
+                cam = cameras[entry["cam_id"]]
+                on_server = cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+                self.assertEqual((entry["cam_hb_id"], entry["cam_id_on_server"]), (cam["ownerHbId"], on_server))
+
+    def test_profiles_and_pos_devices_are_valid_for_their_editors(self):
+        reply = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "Enum", start=0, limit=-1, enumMode=0,
+                     status="1,2,3,4", privilege=4, blGetSortInfo=True)
+        self.assertTrue(all(len(p["desc"]) <= 32 for p in reply["ProfList"]))
+        # A POS device's address is a dotted address the editor takes: 1 to 223, not 127 (a web-API
+        # device may have none).
+        tills = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum", 1)["data"]
+        self.assertTrue(any(t["host"] for t in tills))
+        for till in [t for t in tills if t["host"] or t["connector"] != 2]:
+            parts = [int(p) for p in till["host"].split(".")]
+            self.assertEqual(len(parts), 4)
+            self.assertTrue(1 <= parts[0] <= 223 and parts[0] != 127 and parts[3] != 0, till["host"])
+
     def test_users_app_lists_users_of_every_status_and_the_sites_profiles(self):
         reply = data(self.base, "ULVO.Tarnwatch.UserPrivilege", "Enum", start=0, limit=-1, enumMode=0,
                      status="1,2,3,4", privilege=4, blGetSortInfo=True)
@@ -1550,13 +1586,44 @@ class TestDemoPosDevices(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
+    def test_pos_archive_names_a_share_of_the_servers_list_and_keeps_another(self):
+        shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", shareId=-1, blIncldMigrating=True,
+                      blIncldEncUnmount=True, blIncldRemoteAbnormal=True)["sharelist"]
+        ids = [s["shareId"] for s in shares]
+        # Each share has an id of its own: the page's path follows the one chosen and its save names it.
+        self.assertEqual(len(set(ids)), len(shares))
+        self.assertNotIn(-1, ids)
+        api = "ULVO.Tarnwatch.Transactions.Transaction"
+        cfg = data(self.base, api, "GetArchiveConf", 1)["log_archive_cfg"]
+        self.assertIn(cfg["shareId"], ids)
+        other = next(i for i in ids if i != cfg["shareId"])
+        self.assertTrue(post(self.base, api, "SetArchiveConf", 1,
+                             log_archive_cfg=json.dumps(dict(cfg, shareId=other)))["success"])
+        self.assertEqual(data(self.base, api, "GetArchiveConf", 1)["log_archive_cfg"]["shareId"], other)
+
     def test_pos_device_added_then_edited_in_one_compound_call(self):
-        device = {"id": 0, "hb_id": 0, "name": "Till 2", "connector": 0, "host": "127.0.8.2", "port": "9100",
+        device = {"id": 0, "hb_id": 0, "name": "Till 2", "connector": 0, "host": "192.0.2.22", "port": "9100",
                   "status": 5, "enable": True}
-        saved = post(self.base, "ULVO.Tarnwatch.Transactions.Device", "Save", 1,
-                     objectJson=json.dumps(device), actFromHost=False)
+
+        async def save_and_listen():
+            # The save is followed by the POSUpdate push of the new record, as the list waits for.
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    saved = post(self.base, "ULVO.Tarnwatch.Transactions.Device", "Save", 1,
+                                 objectJson=json.dumps(device), actFromHost=False)
+                    deadline = time.monotonic() + 5
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+                        for element in message.get("POSUpdate", {}).get("POSStatus", []):
+                            record = element.get("updateData", {})
+                            if record.get("name") == "Till 2":
+                                return saved, record
+            return saved, None
+        saved, pushed = asyncio.run(save_and_listen())
         self.assertTrue(saved["success"])
         ident = saved["data"]["id"]
+        self.assertIsNotNone(pushed)
+        self.assertEqual((pushed["id"], pushed["hb_id"]), (ident, 0))
         tills = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "Enum", 1)["data"]
         self.assertIn("Till 2", [d["name"] for d in tills])
         edited = dict(device, id=ident, name="Till 2b")

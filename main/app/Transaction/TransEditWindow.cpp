@@ -1,6 +1,7 @@
 #include "main/app/Transaction/TransEditWindow.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Tab/UlvoInvalidPage.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -140,17 +141,14 @@ void TransEditWindow::SlotCloseCheckDirty()
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }
 
-QWidget* TransEditWindow::FindInvalidTab()
+QList<UlvoInvalidPage::Page> TransEditWindow::PageChecks()
 {
-    if (!m_pInfo->Validate())
-        return m_pInfo;
-    if (HasDefinitionTab() && !m_pDefinition->ValidateRules())
-        return m_pDefinition;
-    if (!m_pGeneral->IsCameraLegal())
-        return m_pGeneral;
-    if (!m_pAdvanced->Validate())
-        return m_pAdvanced;
-    return nullptr;
+    QList<UlvoInvalidPage::Page> pages{{m_pInfo, [this] { return m_pInfo->Validate(); }}};
+    if (HasDefinitionTab())
+        pages.append({m_pDefinition, [this] { return m_pDefinition->ValidateRules(); }});
+    pages.append({m_pGeneral, [this] { return m_pGeneral->IsCameraLegal(); }});
+    pages.append({m_pAdvanced, [this] { return m_pAdvanced->Validate(); }});
+    return pages;
 }
 
 Json::Value TransEditWindow::BuildSaveParams()
@@ -175,9 +173,8 @@ Json::Value TransEditWindow::BuildSaveParams()
 
 void TransEditWindow::SlotSave()
 {
-    if (QWidget* invalid = FindInvalidTab()) {
+    if (!UlvoInvalidPage::CheckPages(PageChecks(), m_pTabs->currentWidget())) {
         GetBottomBar()->ShowWarningByCode(kFormInvalidStatus, 0);
-        m_pTabs->setCurrentWidget(invalid);
         return;
     }
     const Json::Value params = BuildSaveParams();

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Tab/UlvoInvalidPage.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -48,7 +49,8 @@ public slots:
 
 private:
     // The first tab whose input is not valid, in the order the tabs are checked; null when all are.
-    QWidget* FindInvalidTab();
+    // The tabs' checks in tab order; a refused save brings the first failing tab forward.
+    QList<UlvoInvalidPage::Page> PageChecks();
     void SaveBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 
     UlvoTabWidget* m_pTabs = nullptr;

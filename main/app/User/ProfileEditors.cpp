@@ -2,6 +2,7 @@
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Tab/UlvoInvalidPage.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -201,13 +202,21 @@ void ProfileEditor::SetProfile(const ProfileData& profile)
     }
     LoadForms(profile, builtIn);
     Commit();
+    UlvoInvalidPage::MarkLoadedValues(InfoChecks());
+}
+
+QList<UlvoInvalidPage::Page> ProfileEditor::InfoChecks() const
+{
+    return {{m_pDesc->parentWidget(), [this] {
+                 m_pName->Validate();
+                 m_pDesc->Validate();
+                 return m_pName->IsLegal() && m_pDesc->IsLegal();
+             }}};
 }
 
 void ProfileEditor::SlotSave()
 {
-    m_pName->Validate();
-    m_pDesc->Validate();
-    if (!m_pName->IsLegal() || !m_pDesc->IsLegal()) {
+    if (!UlvoInvalidPage::CheckPages(InfoChecks(), m_pTabs->GetCurrentPage())) {
         m_pTabs->GetBottomBar()->ShowStatusByCode(kStatusInvalid);
         return;
     }
@@ -314,8 +323,12 @@ void UserProfileSelector::SlotProfileComboBoxChanged(int Index)
 
 void UserProfileSelector::SlotSave()
 {
-    m_pDesc->Validate();
-    if (!m_pDesc->IsLegal()) {
+    const QList<UlvoInvalidPage::Page> info{
+        {m_pDesc->parentWidget(), [this] {
+             m_pDesc->Validate();
+             return m_pDesc->IsLegal();
+         }}};
+    if (!UlvoInvalidPage::CheckPages(info, m_pTabs->GetCurrentPage())) {
         m_pTabs->GetBottomBar()->ShowStatusByCode(kStatusInvalid);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Tab/UlvoInvalidPage.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "main/app/User/UserRecords.h"
@@ -66,6 +67,8 @@ public slots:
 
 private:
     void SaveProfile();
+    // The info page's checks: the name and the description.
+    QList<UlvoInvalidPage::Page> InfoChecks() const;
 
     ProfileData m_profile;
     UlvoLineEdit* m_pName = nullptr;

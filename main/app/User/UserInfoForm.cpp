@@ -70,8 +70,20 @@ UserInfoForm::UserInfoForm(UserController* controller, int mode, QWidget* parent
     setFixedWidth(sizes.formWidth);
     for (int kind : RowsOf(mode))
         BuildRow(kind);
-    if (m_pNameEdit)
+    if (m_pNameEdit) {
         connect(m_pNameEdit, &QLineEdit::editingFinished, this, &UserInfoForm::SlotCheckUsername);
+        // A taken-name mark belongs to the name the server checked: once the operator types
+        // another, the field's own rules judge it again, so the next Next is not refused on the
+        // old verdict while the new name's check is still on its way.
+        connect(m_pNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            // An empty text comes on the way to a new one (setText clears first): the new
+            // text decides.
+            if (m_takenName.isNull() || text.isEmpty() || text == m_takenName)
+                return;
+            m_takenName.clear();
+            m_pNameEdit->SetLegalWithToolTip(true, QString(), true);
+        });
+    }
     if (m_pNameEdit)
         AddRevertable(m_pNameEdit);
     if (m_pDescEdit)
@@ -268,11 +280,15 @@ void UserInfoForm::CheckUsernameCallback(bool ok, const Json::Value& data, const
 
 void UserInfoForm::SlotCheckUsername()
 {
-    QPointer<UlvoLineEdit> field(m_pNameEdit);
-    VerifyUserName([field](bool free) {
-        if (field)
-            field->SetLegalWithToolTip(free, free ? QString() : GetTextByKey(QStringLiteral("tq_common_common_name_repetition")),
-                                       true);
+    QPointer<UserInfoForm> self(this);
+    const QString checked = m_pNameEdit ? m_pNameEdit->text() : QString();
+    VerifyUserName([self, checked](bool free) {
+        // A verdict on a name the operator has typed over since says nothing of the new one.
+        if (!self || !self->m_pNameEdit || self->m_pNameEdit->text() != checked)
+            return;
+        self->m_takenName = free ? QString() : checked;
+        self->m_pNameEdit->SetLegalWithToolTip(
+            free, free ? QString() : GetTextByKey(QStringLiteral("tq_common_common_name_repetition")), true);
     });
 }
 

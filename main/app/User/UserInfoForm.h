@@ -107,4 +107,6 @@ private:
     StatusEditor* m_pStatus = nullptr;
     UserNameValidator* m_pNameValidator = nullptr;
     UlvoPasswordInputManager* m_pPasswords = nullptr;
+    // The name the server last found taken; the field's mark stands only while it shows it.
+    QString m_takenName;
 };

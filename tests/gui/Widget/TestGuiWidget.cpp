@@ -9,6 +9,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
+#include "lib/Text/TextLookup.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoStatusWidget.h"
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -103,6 +105,7 @@ private slots:
     void lineEditDestroyedWhileEventsRelayed();
     void lineEditDisabledIsLegal();
     void lineEditRangeErrorText();
+    void lineEditSaysWhatItsFilterDrops();
     void lineEditRevertValidatesAndConditionValue();
     void networkValidators_data();
     void networkValidators();
@@ -695,6 +698,22 @@ void TestGuiWidget::lineEditDisabledIsLegal()
     QCOMPARE(edit.Validate(), int(LINE_EDIT_OK));
     edit.setHidden(false);
     QCOMPARE(edit.Validate(), int(LINE_EDIT_FORMAT));
+}
+
+void TestGuiWidget::lineEditSaysWhatItsFilterDrops()
+{
+    // A name field keeps the full stop out; the operator is told so at the field, not left to
+    // find "zoelimited" stored.
+    UlvoLineEdit edit(nullptr, 1, true, 64, false);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QTest::keyClicks(&edit, QStringLiteral("zoe"));
+    QVERIFY(!QToolTip::isVisible());
+    QTest::keyClicks(&edit, QStringLiteral(".limited"));
+    QCOMPARE(edit.text(), QStringLiteral("zoelimited"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), GetText(3530));
+    QToolTip::hideText();
 }
 
 void TestGuiWidget::lineEditRangeErrorText()

@@ -261,10 +261,13 @@ def _demo_doors(live):
     """The door controllers of the site: the entrance controller with its two doors paired to
     the first two cameras, the warehouse controller whose doors have no camera yet, and the
     garage controller, out of reach."""
+    # A door names its camera as the logged-in server does: the camera's id across the group
+    # ("cam_id") and its owner ("cam_hb_id"); a controller keeps a door open for "access_time"
+    # seconds after a card, "long_access_time" for those with the longer grant.
     def door(door_id, name, token, status, cam=None):
         return {"id": door_id, "name": name, "token": token, "status": status,
                 "enable_cam": cam is not None, "cam_id": cam["id"] if cam else 0,
-                "cam_hb_id": cam["ownerHbId"] if cam else 0,
+                "cam_hb_id": cam["ownerHbId"] if cam else 0, "access_time": 7, "long_access_time": 20,
                 "auth_profile_schedule": [{"direction": d, "schedule": "1" * 336, "custom_auth": ""} for d in (0, 1)]}
 
     def points(ctrler_id, doors):
@@ -313,10 +316,10 @@ def _demo_doors(live):
         {"id": 3, "name": "Garage controller", "host": "127.0.8.13", "port": 8080, "model": "A1001",
          "mac_addr": "00:40:8C:10:00:13", "status": 1, "username": "operator", "door": garage,
          "idpoint": points(3, garage)},
-    ], "logs": _demo_door_logs(entrance, warehouse)}
+    ], "logs": _demo_door_logs(entrance, warehouse, live)}
 
 
-def _demo_door_logs(entrance, warehouse):
+def _demo_door_logs(entrance, warehouse, live):
     """A day of the door log, every 20 minutes, newest first: cardholders let in or refused at
     the entrance and the warehouse, a forced door and a tamper alarm now and then, a dropped
     events note. Entries of the last hour at the entrance, whose doors have recording cameras,
@@ -344,9 +347,11 @@ def _demo_door_logs(entrance, warehouse):
         elif n == 23:
             entry.update(evt_type=36, owner_name="", owner_type=5, photo_name="", src_name="", src_type=5,
                          owner_info={"log_num": 5})
-        cam = door.get("cam_id", 0)
+        cam = next((c for c in live if c["id"] == door.get("cam_id", 0)), None)
         if at_entrance and cam and now - at < 3600:
-            entry.update(playback=True, cam_hb_id=door["cam_hb_id"], cam_id=cam, cam_id_on_server=cam)
+            # The log names the camera both ways: across the group and on its recording server.
+            entry.update(playback=True, cam_hb_id=door["cam_hb_id"], cam_id=cam["id"],
+                         cam_id_on_server=channel_id(cam))
         logs.append(entry)
     return logs
 
@@ -427,9 +432,11 @@ def build(gs, seed, port, https):
 
     iomodules = {"modules": _demo_io_modules()}
     pos = gs._pos_devices(rng, 1)
+    # The till's address is one an editor accepts (a loopback address is not a POS device's):
+    # one of the documentation range, which only the server would reach and the demo never does.
     for d in pos["data"]:
         d.update({"hb_id": 0, "name": "Till 1", "pairedcam_id": shown[1]["id"], "status": 0, "connector": 0,
-                  "host": "127.0.8.1", "port": 9100, "osd_fontcolor": "#00FF00", "osd_bg_color": "#000000",
+                  "host": "192.0.2.21", "port": 9100, "osd_fontcolor": "#00FF00", "osd_bg_color": "#000000",
                   "osd_bg_trans": 40, "osd_fontsize": 14, "osd_fontstyle": 1, "osd_keep_seconds": 30,
                   "pos_parsing_rule": receipts.PARSING_RULE})
     _add_pos_cell(layouts, details, shown, pos["data"][0])

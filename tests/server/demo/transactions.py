@@ -46,6 +46,12 @@ def _record(number, device, begin, status, lines, locked=False, event=None, snap
     return record
 
 
+def _first_share_id():
+    # Imported here: the handlers import this module.
+    from demo import handlers
+    return handlers.route_module("camera_model").share_folders(0)[0]["shareId"]
+
+
 def seed(state, demo, pos_site, now=None):
     """Fills the POS site's devices and the day of transactions before now."""
     now = int(now if now is not None else time.time())
@@ -78,8 +84,8 @@ def seed(state, demo, pos_site, now=None):
     page["transactions"] = records
     page["next_trans"] = number
     page["next_device"] = kiosk["id"] + 1
-    # The site's shares carry no ids: the log lives on the first one, as the site lists them.
-    page["archive"].setdefault("0", {})["shareId"] = -1
+    # The log lives on the first share the site lists, named by its id as the archive page saves it.
+    page["archive"].setdefault("0", {})["shareId"] = _first_share_id()
 
 
 async def _file_receipts(state, demo, pos_site, period):

@@ -147,13 +147,15 @@ def camera_record(cam_id, cap, owner=0, id_on_server=None, name=None, **top):
 
 
 def share_folders(server_id):
-    """Two local folders and one mounted remote folder of a server."""
+    """Two local folders and one mounted remote folder of a server, each with the id the server
+    knows it by, which the storage choices (camera recording, POS archive) save."""
     return [
-        {"shareName": "surveillance", "sharePath": "/volume1/surveillance", "shareVolume": "volume1",
+        {"shareName": "surveillance", "shareId": 1, "sharePath": "/volume1/surveillance", "shareVolume": "volume1",
          "mountType": 0, "quota": 512.0 + server_id},
-        {"shareName": "rec", "sharePath": "/volume2/rec", "shareVolume": "volume2", "mountType": 0, "quota": 99.9},
-        {"shareName": "archive-%d" % server_id, "sharePath": "/remote/archive", "shareVolume": "", "mountType": 1,
-         "quota": 0.0},
+        {"shareName": "rec", "shareId": 2, "sharePath": "/volume2/rec", "shareVolume": "volume2", "mountType": 0,
+         "quota": 99.9},
+        {"shareName": "archive-%d" % server_id, "shareId": 3, "sharePath": "/remote/archive", "shareVolume": "",
+         "mountType": 1, "quota": 0.0},
     ]
 
 

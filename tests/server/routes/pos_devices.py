@@ -7,13 +7,15 @@ that device. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes 
 keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise. When the
 run has the stores' POS device list (routes/global_stores.py, the demo), a saved device goes into
 that list too, so "Enum" lists it, and new ids follow the ids already there; so does the POS
-app's stateful site (routes/pos_site.py) where the run has one.
+app's stateful site (routes/pos_site.py) where the run has one. Each save is followed, as on a
+server, by the POSUpdate push of the saved record to every open push socket, after the reply.
 
   POST /__test__/pos-devices {"addon": {"2": false}}        the add-on state of servers
   POST /__test__/pos-devices {"enable_fail": 117}           Enable fails with that code (0: not)
   POST /__test__/pos-devices {}                             answers {"devices": [...],
                                                             "events": {id: [...]}, "addon": {...}}
 """
+import asyncio
 import json
 
 from tarnserver import registry
@@ -53,6 +55,15 @@ def _server(ctx):
     return int((inner or {}).get("hbId") or 0)
 
 
+async def _push_saved(state, record):
+    text = json.dumps({"POSUpdate": {"POSStatus": [{"updateData": record}]}}, separators=(",", ":"))
+    for ws in [ws for ws in state.extensions.get("push_sockets", set()) if not ws.closed]:
+        try:
+            await ws.send_str(text)
+        except (ConnectionError, RuntimeError):
+            pass
+
+
 def _listed_devices(state):
     stores = state.extensions.get("global_stores")
     if not isinstance(stores, dict):
@@ -88,6 +99,10 @@ async def pos_devices(ctx):
             if kept.get("hb_id", 0) == 0:
                 kept["id_on_rec_server"] = ident
             listed[:] = [d for d in listed if d.get("id") != ident] + [kept]
+        pushed = dict(saved)
+        pushed.setdefault("hb_id", _server(ctx))
+        pushed.setdefault("id_on_rec_server", ident)
+        asyncio.get_event_loop().call_soon(lambda: asyncio.ensure_future(_push_saved(ctx.state, pushed)))
         return {"success": True, "data": {"id": ident}}
     if method == "GetEventConf":
         ident = int(ctx.params.get("id") or 0)

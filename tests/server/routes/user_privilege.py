@@ -412,14 +412,14 @@ def demo_body(stores):
     nothing = demo_sections(stores, lambda kind, n: False)
     profiles = [dict({"id": 1, "name": "admin", "desc": "", "privilege": 1}, **everything),
                 dict({"id": 2, "name": "viewer", "desc": "", "privilege": 2}, **everything),
-                dict({"id": 3, "name": "Front desk", "desc": "Entrance cameras and the door contacts",
+                dict({"id": 3, "name": "Front desk", "desc": "Entrance cameras and doors",
                       "privilege": 2},
                      **demo_sections(stores, lambda kind, n: kind in ("server", "io") or
                                      (kind == "cam" and 0 <= n < 4) or (kind == "adv" and n in (0, 1, 2, 3, 9, 10)))),
                 dict({"id": 4, "name": "Night shift", "desc": "", "privilege": 2},
                      **demo_sections(stores, lambda kind, n: kind in ("server", "cam", "layout") or
                                      (kind == "adv" and n in (0, 1, 2, 3, 4, 7)))),
-                dict({"id": 5, "name": "Site managers", "desc": "Everything but deleting recordings", "privilege": 1},
+                dict({"id": 5, "name": "Site managers", "desc": "All but deleting recordings", "privilege": 1},
                      **demo_sections(stores, lambda kind, n: not (kind == "adv" and n in (5, 23, 24))))]
     del nothing
     people = [

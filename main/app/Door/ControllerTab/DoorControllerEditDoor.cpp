@@ -231,6 +231,9 @@ void DoorControllerEditDoor::LoadCameraLists()
                 if (id != 0)
                     m_pServerBox->AddItem(GetRecServerName(id), id);
         }
+        // A controller of the logged-in server names its camera by the id the logged-in server
+        // gives it across the group (the door log adds the id on the recording server apart),
+        // so every camera is filed by that id under its owner, as the controller list reads it.
         if (sources) {
             for (const SrcItemInfo& camera : sources->GetLocalServerSrc().cameras)
                 if (!camera.deleted)
@@ -239,7 +242,7 @@ void DoorControllerEditDoor::LoadCameraLists()
                 if (id != 0)
                     for (const SrcItemInfo& camera : sources->GetRecServerSrc(id).cameras)
                         if (!camera.deleted)
-                            m_cameras[id] << qMakePair(camera.idOnRecServer, camera.name);
+                            m_cameras[id] << qMakePair(camera.id, camera.name);
         }
     }
     SlotUpdateCameraComboBox();

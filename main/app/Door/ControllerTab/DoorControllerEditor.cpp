@@ -84,6 +84,7 @@ void DoorControllerEditor::SetController(const QModelIndex& controller)
     }
     m_pTabs->AddRevertable(m_pAdv);
     m_pTabs->setCurrentIndex(0);
+    MarkLoadedValues(ValidationPages());
     UpdateTitle();
 }
 

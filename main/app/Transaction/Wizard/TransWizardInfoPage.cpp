@@ -2,6 +2,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoLineEditValidators.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
@@ -60,6 +61,16 @@ TransWizardInfoPage::TransWizardInfoPage(QWidget* parent) : QWidget(parent)
 {
     m_pNameLabel = FormLabel(this, "tq_common_common_name");
     m_pName = new UlvoLineEdit(this, 1, false, -1, true);
+    // Two devices of one server may not share a name whatever its letter case; the line edit's
+    // own list of taken names compares exactly, so the comparison without case is added here.
+    m_pName->AddValidator(new UlvoLineEditLambdaValidator(
+        [this](const QString& input, QString& errorText) {
+            if (!m_takenNames.contains(input.trimmed(), Qt::CaseInsensitive))
+                return true;
+            errorText = GetText(3432);
+            return false;
+        },
+        m_pName));
     m_pSourceLabel = FormLabel(this, "transactions_transactions_source");
     m_pSource = new UlvoComboBox(this);
     m_pConnectorLabel = FormLabel(this, "transactions_connection_type");
@@ -141,7 +152,8 @@ QList<UlvoComboBox*> TransWizardInfoPage::SerialCombos() const
 void TransWizardInfoPage::SetServerId(int hbId)
 {
     m_serverId = hbId;
-    m_pName->SetExistingNames(GetDeviceNames(hbId));
+    m_takenNames = GetDeviceNames(hbId);
+    m_pName->SetExistingNames(m_takenNames);
     UpdateByConnector();
     for (UlvoLineEdit* edit : {m_pName, m_pHost, m_pPort})
         edit->SetLegal(true);
@@ -173,6 +185,7 @@ void TransWizardInfoPage::LoadFromDevice(const QModelIndex& index)
     SelectByData(m_pFlowControl, index.data(POS_ROLE_FLOWCONTROL).toInt());
     Commit();
     names.removeAll(name);
+    m_takenNames = names;
     m_pName->SetExistingNames(names);
     UpdateByConnector();
     m_pHost->Validate();
@@ -226,7 +239,9 @@ bool TransWizardInfoPage::HasOtherSerialDevice(int hbId, int deviceId)
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     if (!sources)
         return false;
-    for (const PosDeviceInfo& device : sources->GetRecServerSrc(hbId).posDevices) {
+    // The logged-in server is no recording server of its own list: its devices are the local ones.
+    for (const PosDeviceInfo& device :
+         (hbId == 0 ? sources->GetLocalServerSrc() : sources->GetRecServerSrc(hbId)).posDevices) {
         if (device.connection.connector == POS_CONNECTOR_SERIAL && device.status != 3 &&
             (deviceId <= 0 || device.id != deviceId))
             return true;
@@ -240,7 +255,9 @@ QStringList TransWizardInfoPage::GetDeviceNames(int hbId)
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     if (!sources)
         return names;
-    for (const PosDeviceInfo& device : sources->GetRecServerSrc(hbId).posDevices)
+    // The logged-in server is no recording server of its own list: its devices are the local ones.
+    for (const PosDeviceInfo& device :
+         (hbId == 0 ? sources->GetLocalServerSrc() : sources->GetRecServerSrc(hbId)).posDevices)
         names << device.name;
     return names;
 }

@@ -88,6 +88,8 @@ private:
     UlvoComboBox* m_pFlowControl = nullptr;
     UlvoLabel* m_pNote = nullptr;
     int m_serverId = 0;
+    // The names of the server's other devices, refused for this one without regard to case.
+    QStringList m_takenNames;
     int m_status = kPosSaveStatus;
     int m_deviceId = 0;
     bool m_blEnabled = true;

@@ -25,7 +25,9 @@
 #include "main/app/Door/ControllerTab/DoorControllerEditInfo.h"
 #include "main/app/Door/ControllerTab/DoorControllerAddWizard.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditor.h"
+#include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "gui/Grid/UlvoListView.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Door/DoorRecords.h"
@@ -93,6 +95,30 @@ void DoorSeedCameras()
     GlobalStore::GetSrcList()->UpdateCamList(DoorToJson(QJsonObject{{"cameras", cameras}}), true);
 }
 
+// Adds the camera "Dock" of recording server 1 (camera 40 of the group, camera 1 on its own
+// server) beside a camera of the logged-in server with id 1, "Lobby", and loads the group's
+// servers; the store is put back by DoorSeedCameras and GlobalStore's Clear.
+bool DoorSeedRemoteCamera()
+{
+    if (!StoreTest::Server().AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
+                                                    {"handler", "stores_reply"}, {"reply_of", "slavehb"}}))
+        return false;
+    QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+    GlobalStore::GetServerList()->SlotLoadSlaveHB();
+    if (!loaded.wait(20000) && loaded.isEmpty())
+        return false;
+    QJsonArray cameras;
+    for (const auto& camera : {std::make_pair(2, "Hall"), std::make_pair(5, "Yard"), std::make_pair(7, "Gate"),
+                               std::make_pair(1, "Lobby")})
+        cameras.append(QJsonObject{{"id", camera.first}, {"name", camera.second}, {"ownerHbId", 0},
+                                   {"camIdOnRecServer", camera.first}, {"deleted", false},
+                                   {"isStatusUnrecognized", false}});
+    cameras.append(QJsonObject{{"id", 40}, {"name", "Dock"}, {"ownerHbId", 1}, {"camIdOnRecServer", 1},
+                               {"deleted", false}, {"isStatusUnrecognized", false}});
+    GlobalStore::GetSrcList()->UpdateCamList(DoorToJson(QJsonObject{{"cameras", cameras}}), true);
+    return true;
+}
+
 // The bottom bar's status text, empty while none shows.
 QString DoorStatusText(UlvoWindow* window)
 {
@@ -122,6 +148,8 @@ private slots:
     void doorPagePairing_data();
     void doorPagePairing();
     void doorPageNewDoorTakesTheFirstCamera();
+    void doorPairedWithACameraOfARecordingServer();
+    void editorMarksStoredValuesItRefuses();
     void doorPageResetReloads();
     void advancedValidation_data();
     void advancedValidation();
@@ -139,6 +167,7 @@ private slots:
 
 private:
     DoorControllerEditor* OpenEditor(int status = 0);
+    DoorControllerEditor* OpenEditorWith(const QJsonObject& controller);
     std::unique_ptr<QStandardItemModel> Model;
     std::unique_ptr<DoorControllerEditor> Editor;
 };
@@ -165,10 +194,15 @@ void TestDoorControllerEditor::cleanup()
 
 DoorControllerEditor* TestDoorControllerEditor::OpenEditor(int status)
 {
-    if (!DE::Control("door-site", QJsonObject{{"controllers", QJsonArray{DoorStoredController(status)}}}))
+    return OpenEditorWith(DoorStoredController(status));
+}
+
+DoorControllerEditor* TestDoorControllerEditor::OpenEditorWith(const QJsonObject& controller)
+{
+    if (!DE::Control("door-site", QJsonObject{{"controllers", QJsonArray{controller}}}))
         return nullptr;
     Model.reset(new QStandardItemModel);
-    QJsonObject listed = DoorStoredController(status);
+    QJsonObject listed = controller;
     listed.remove(QStringLiteral("password"));
     Model->appendRow(DoorController::CreateItem(DoorToJson(listed)));
     Editor.reset(new DoorControllerEditor);
@@ -265,6 +299,70 @@ void TestDoorControllerEditor::doorPageNewDoorTakesTheFirstCamera()
     QVERIFY(page.Validate());
     QVERIFY(page.GetEntrySet()->IsContentEnabled());
     QVERIFY(!page.GetExitSet()->IsContentEnabled());
+}
+
+void TestDoorControllerEditor::doorPairedWithACameraOfARecordingServer()
+{
+    // A controller of the logged-in server names its door's camera as the list does: by the
+    // camera's id across the group with its owner; the camera's id on its own server (1) is
+    // another camera of the logged-in server here.
+    QVERIFY(DoorSeedRemoteCamera());
+    QJsonObject controller = DoorStoredController();
+    QJsonArray doorList = controller["door"].toArray();
+    QJsonObject door = doorList.at(0).toObject();
+    door["cam_hb_id"] = 1;
+    door["cam_id"] = 40;
+    doorList[0] = door;
+    controller["door"] = doorList;
+    QVERIFY(OpenEditorWith(controller));
+    QCOMPARE(DoorCameraName(0, 40), QStringLiteral("Dock"));
+    DoorControllerEditDoor* page = Editor->GetDoorTabs().at(0);
+    QCOMPARE(page->GetServerBox()->currentData().toInt(), 1);
+    QCOMPARE(page->GetCameraBox()->currentText(), QStringLiteral("Dock"));
+    QVERIFY(page->Validate());
+    // Choosing the camera again and saving a renamed door stores the same pairing.
+    page->GetCameraBox()->setCurrentIndex(page->GetCameraBox()->findText(QStringLiteral("Dock")));
+    page->GetNameField()->setText(QStringLiteral("Main entrance"));
+    QSignalSpy modified(Editor.get(), &DoorControllerEditor::SigControllerModified);
+    Editor->SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return modified.size() == 1; }));
+    const QJsonObject saved = DE::LastSavedController()["door"].toArray().at(0).toObject();
+    QCOMPARE(saved["name"].toString(), QStringLiteral("Main entrance"));
+    QCOMPARE(saved["enable_cam"].toBool(), true);
+    QCOMPARE(saved["cam_hb_id"].toInt(), 1);
+    QCOMPARE(saved["cam_id"].toInt(), 40);
+    Editor.reset();
+    GlobalStore::GetServerList()->Clear();
+    DoorSeedCameras();
+}
+
+void TestDoorControllerEditor::editorMarksStoredValuesItRefuses()
+{
+    // A door record without "access_time" loads as 0, which the duration's own rule (1 to
+    // 65535) refuses: the field shows it from the start, and Save brings its tab forward.
+    QJsonObject controller = DoorStoredController();
+    QJsonArray doorList = controller["door"].toArray();
+    QJsonObject door = doorList.at(1).toObject();
+    door.remove(QStringLiteral("access_time"));
+    doorList[1] = door;
+    controller["door"] = doorList;
+    QVERIFY(OpenEditorWith(controller));
+    UlvoLineEdit* access = Editor->GetAdv()->GetSections().at(1)->GetAccessField();
+    QCOMPARE(access->text(), QStringLiteral("0"));
+    QVERIFY(!access->IsLegal());
+    QCOMPARE(Editor->GetTabs()->currentIndex(), 0);
+    Editor->GetDoorTabs().at(0)->GetNameField()->setText(QStringLiteral("Front gate"));
+    Editor->SlotCheckSave();
+    StoreTest::Settle(100);
+    QCOMPARE(DoorStatusText(Editor.get()), DoorCodeText(STATUS_FORM_INVALID));
+    QCOMPARE(Editor->GetTabs()->currentIndex(), 3);
+    QCOMPARE(Editor->focusWidget(), static_cast<QWidget*>(access));
+    QCOMPARE(DE::Requests("Save").size(), 0);
+    access->setText(QStringLiteral("5"));
+    QSignalSpy modified(Editor.get(), &DoorControllerEditor::SigControllerModified);
+    Editor->SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return modified.size() == 1; }));
+    QCOMPARE(DE::LastSavedController()["door"].toArray().at(1).toObject()["access_time"].toInt(), 5);
 }
 
 void TestDoorControllerEditor::doorPageResetReloads()
@@ -428,9 +526,12 @@ void TestDoorControllerEditor::editorStatuses_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("saves");
-    QTest::newRow("nothing changed") << "" << int(STATUS_NOTHING_CHANGED) << 0;
-    QTest::newRow("invalid on another tab") << "empty door name" << int(STATUS_FORM_INVALID) << 0;
-    QTest::newRow("renamed door") << "rename door" << int(STATUS_APPLIED) << 1;
+    // The tab in view after Save: a refusal brings forward the tab of the field at fault.
+    QTest::addColumn<int>("tab");
+    QTest::newRow("nothing changed") << "" << int(STATUS_NOTHING_CHANGED) << 0 << 0;
+    QTest::newRow("invalid on another tab") << "empty door name" << int(STATUS_FORM_INVALID) << 0 << 2;
+    QTest::newRow("invalid duration on the last tab") << "empty duration" << int(STATUS_FORM_INVALID) << 0 << 3;
+    QTest::newRow("renamed door") << "rename door" << int(STATUS_APPLIED) << 1 << 0;
 }
 
 void TestDoorControllerEditor::editorStatuses()
@@ -443,6 +544,8 @@ void TestDoorControllerEditor::editorStatuses()
         Editor->GetDoorTabs().at(1)->GetNameField()->setText(QString());
     if (change == QLatin1String("rename door"))
         Editor->GetDoorTabs().at(1)->GetNameField()->setText(QStringLiteral("Rear"));
+    if (change == QLatin1String("empty duration"))
+        Editor->GetAdv()->GetSections().at(1)->GetLongAccessField()->setText(QString());
     Editor->SlotCheckSave();
     QFETCH(int, saves);
     if (saves)
@@ -452,7 +555,12 @@ void TestDoorControllerEditor::editorStatuses()
     QFETCH(int, status);
     QCOMPARE(DoorStatusText(Editor.get()), DoorCodeText(status));
     QCOMPARE(DE::Requests("Save").size(), saves);
-    QCOMPARE(Editor->GetTabs()->currentIndex(), 0);
+    QTEST(Editor->GetTabs()->currentIndex(), "tab");
+    if (change == QLatin1String("empty door name"))
+        QCOMPARE(Editor->focusWidget(), static_cast<QWidget*>(Editor->GetDoorTabs().at(1)->GetNameField()));
+    if (change == QLatin1String("empty duration"))
+        QCOMPARE(Editor->focusWidget(),
+                 static_cast<QWidget*>(Editor->GetAdv()->GetSections().at(1)->GetLongAccessField()));
     if (!saves)
         return;
     QCOMPARE(announced.size(), 1);

@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/Log/LogDetailWin.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -70,6 +72,8 @@ private slots:
     void cleanup();
     void listsFirstPage();
     void hugeDescriptionKeptCut();
+    void everyLevelHasItsIcon_data();
+    void everyLevelHasItsIcon();
     void emptyGroupShowsHint();
     void silentRefreshKeepsRowById();
     void clearAllParams_data();
@@ -134,6 +138,21 @@ LogWidget* TestLogList::OpenWindow()
     Window->resize(940, 515);
     Window->show();
     return Window;
+}
+
+void TestLogList::everyLevelHasItsIcon_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("information") << 1;
+    QTest::newRow("warning") << 2;
+    QTest::newRow("error") << 3;
+}
+
+void TestLogList::everyLevelHasItsIcon()
+{
+    // The rows and the filter's type list draw the level's indicator picture.
+    QFETCH(int, level);
+    QVERIFY2(!QPixmap(GetStatusIndicatorIconPath(level)).isNull(), qPrintable(GetStatusIndicatorIconPath(level)));
 }
 
 void TestLogList::listsFirstPage()

@@ -15,6 +15,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 #include "main/app/Transaction/EventConfig/TransWizardEventPage.h"
@@ -182,6 +183,8 @@ private slots:
     void addOnQuestionAndEnable_data();
     void addOnQuestionAndEnable();
     void wizardRefusesPairingWithoutCamera();
+    void wizardRefusesATakenName_data();
+    void wizardRefusesATakenName();
     void editTabsFollowConnector();
     void editLeavingDefinitionTabStopsCapture();
     void editCloseAsksWhenDirty();
@@ -397,6 +400,39 @@ void TestTransDeviceWindows::wizardRefusesPairingWithoutCamera()
     const QJsonObject device = ObjectParam(LastParams(kDeviceApi, QStringLiteral("Save")), "objectJson");
     QCOMPARE(device.value("pairedcam_enable").toBool(true), false);
     QCOMPARE(device.value("pairedcam_stream").toInt(), 1);
+}
+
+void TestTransDeviceWindows::wizardRefusesATakenName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the name of a device of the server") << "Kiosk" << true;
+    QTest::newRow("that name in other letters") << "kIOSK" << true;
+    QTest::newRow("the name of another server's device") << "Front" << false;
+    QTest::newRow("a name of its own") << "Kiosk 2" << false;
+}
+
+void TestTransDeviceWindows::wizardRefusesATakenName()
+{
+    // The logged-in server has "Kiosk", recording server 2 "Front", as the device store's push
+    // tells them.
+    const char* const devices = R"({"POSStatus": [
+        {"%1": {"hb_id": 0, "id": 9, "id_on_rec_server": 9, "name": "Kiosk", "status": 0}},
+        {"%1": {"hb_id": 2, "id": 10, "id_on_rec_server": 1, "name": "Front", "status": 0}}]})";
+    emit WebSocketNotifier::Instance()->SigWebsocketUpdate(
+        WEBSOCKET_MSG_POS_UPDATE, StoreTest::J(QString::fromLatin1(devices).arg(QStringLiteral("updateData"))));
+    QCOMPARE(GlobalStore::GetSrcList()->GetLocalServerSrc().posDevices.size(), 1);
+    QPointer<TransAddWizard> wizard = new TransAddWizard(nullptr);
+    wizard->show();
+    TransWizardInfoPage* info = wizard->GetInfoPage()->GetContent();
+    QFETCH(QString, name);
+    FillInfo(info, name, 0);
+    wizard->SlotNext();
+    QFETCH(bool, refused);
+    QCOMPARE(wizard->CurrentPage() == static_cast<UlvoWizardPage*>(wizard->GetInfoPage()), refused);
+    QCOMPARE(info->GetNameEdit()->IsLegal(), !refused);
+    emit WebSocketNotifier::Instance()->SigWebsocketUpdate(
+        WEBSOCKET_MSG_POS_UPDATE, StoreTest::J(QString::fromLatin1(devices).arg(QStringLiteral("delData"))));
 }
 
 void TestTransDeviceWindows::editTabsFollowConnector()

@@ -61,6 +61,7 @@ private slots:
     void SharedProfileChangeAsksFirst();
     void BuiltInProfileIsReadOnly();
     void EditorSavesWhatChanged();
+    void EditorShowsTheRefusedDescription();
     void NameValidators_data();
     void NameValidators();
 
@@ -187,6 +188,32 @@ void TestProfileEditors::EditorSavesWhatChanged()
     QCOMPARE(params.value("privProfileId").toInt(), 3);
     QVERIFY(params.value("authCamList").toString().contains("\"playback\":true"));
     QVERIFY(!editor->IsDirty());
+}
+
+void TestProfileEditors::EditorShowsTheRefusedDescription()
+{
+    // A stored description longer than the field's 32 characters is marked as soon as the
+    // editor opens; a Save from a privilege page brings the information page forward to it.
+    ProfileData profile = m_controller->GetProfileById(3);
+    profile.SetDesc(QString(40, QLatin1Char('d')));
+    auto* editor = new ProfileEditor(m_controller.get());
+    editor->show();
+    editor->SetProfile(profile);
+    QVERIFY(!editor->GetDescription()->IsLegal());
+    PrivilegeEditForm* cameras = editor->GetForms().first();
+    editor->GetTabs()->ClickPageTab(cameras);
+    QCOMPARE(editor->GetTabs()->GetCurrentPage(), static_cast<QWidget*>(cameras));
+    cameras->ToggleCell(cameras->FindObjectRow(0, 1), 2);
+    editor->SlotSave();
+    QCOMPARE(Status(editor), QString("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(editor->GetTabs()->GetCurrentPage(), editor->GetDescription()->parentWidget());
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget*>(editor->GetDescription()));
+    QTest::qWait(100);
+    QVERIFY(EditPrivilegeCalls(m_Server).isEmpty());
+    editor->GetDescription()->setText("Entrance cameras and doors");
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 1, 5000);
+    QCOMPARE(EditPrivilegeCalls(m_Server).first().params.value("desc").toString(), QString("Entrance cameras and doors"));
 }
 
 void TestProfileEditors::NameValidators_data()

@@ -13,6 +13,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "lib/Text/TextLookup.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/User/PhotoSelector.h"
@@ -129,6 +130,7 @@ private slots:
     void UserWizardExistingProfile();
     void UserWizardFailuresKeepEverything();
     void UserWizardFailedCheckKeepsWizard();
+    void UserWizardNameTakenThenChanged();
     void ProfileWizardFlow();
 
 private:
@@ -758,6 +760,33 @@ void TestUserEditorWizards::UserWizardFailedCheckKeepsWizard()
     QVERIFY(wizard);
     QVERIFY(CurrentPageAs<UserInfoPage>(wizard));
     QCOMPARE(info->GetForm()->GetNameField()->text(), QString("walt"));
+}
+
+void TestUserEditorWizards::UserWizardNameTakenThenChanged()
+{
+    // The server knows a "walt" the loaded list does not: leaving the field marks the name taken.
+    QJsonObject store = UserTest::SiteStore();
+    QJsonArray users = store.value("users").toArray();
+    users.append(UserTest::User(20, "walt", 1, 3));
+    store.insert("users", users);
+    QVERIFY(UserTest::Store(m_Server, store));
+    QPointer<UserAddWizard> wizard = new UserAddWizard(m_controller.get());
+    wizard->show();
+    auto* info = CurrentPageAs<UserInfoPage>(wizard);
+    QTRY_VERIFY(!MethodCalls(m_Server, "CheckPwdrules").isEmpty());
+    QTest::qWait(100);
+    UlvoLineEdit* name = info->GetForm()->GetNameField();
+    name->setText("walt");
+    emit name->editingFinished();
+    QTRY_VERIFY(name->toolTip().contains(GetTextByKey(QStringLiteral("tq_common_common_name_repetition"))));
+    QVERIFY(!name->IsLegal());
+    SetPasswords(info->GetForm(), kGoodPassword, kGoodPassword);
+    // Another name is judged afresh: the first Next goes on once the server finds it free.
+    name->setText("walter");
+    QVERIFY2(name->IsLegal(), qPrintable(name->toolTip()));
+    wizard->SlotNext();
+    QTRY_VERIFY_WITH_TIMEOUT(CurrentPageAs<UserProfileSelectPage>(wizard), 5000);
+    QCOMPARE(MethodCalls(m_Server, "CheckUsername").last().params.value("userName").toString(), QString("walter"));
 }
 
 void TestUserEditorWizards::ProfileWizardFlow()
