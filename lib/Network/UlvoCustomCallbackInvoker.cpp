@@ -1,6 +1,7 @@
 #include "lib/Network/UlvoCustomCallbackInvoker.h"
 
 #include "lib/Network/UlvoCallbackParam.h"
+#include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -29,6 +30,9 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
     const int result = HasReadBody ? ParseJsonResponse(reply, ReadBody, root) : ParseJsonResponse(reply, root);
     param->Ok = (result == 0);
     param->Data = JsonValuePtr::create(ExtractReplyData(root));
+    const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
+    ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
+    Callback->ReadReply(reading);
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Webapi response: [%s]",
                  MaskedJsonText(root).constData());

@@ -35,9 +35,9 @@ def check(grow):
         raise ValueError("grow.total must be a member name")
 
 
-def _container(data, member):
+def _container(reply, member):
     """The object holding the list and the list's key (or index) in it."""
-    parent, key = {"data": data}, "data"
+    parent, key = reply, "data"
     for step in [s for s in member.split(".") if s]:
         node = parent[key]
         parent, key = node, int(step) if isinstance(node, list) else step
@@ -70,7 +70,7 @@ def apply(grow, response):
         return response
     try:
         reply = json.loads(response.text)
-        parent, key = _container(reply["data"], grow.get("member", ""))
+        parent, key = _container(reply, grow.get("member", ""))
         items = parent[key]
     except (ValueError, KeyError, IndexError, TypeError):
         return response
