@@ -95,7 +95,28 @@ SortState ParseSortText(const QString& text, bool profileList)
     return state;
 }
 
+QList<QStandardItem*> BuildUserRows(const Json::Value& data)
+{
+    QList<QStandardItem*> rows;
+    const Json::Value& list = Member(data, "Account");
+    if (!list.isArray())
+        return rows;
+    rows.reserve(static_cast<int>(list.size()));
+    for (const Json::Value& element : list) {
+        auto* item = new QStandardItem;
+        item->setData(ToQVariant(element), kRecordRole);
+        rows.append(item);
+    }
+    return rows;
+}
+
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles)
+{
+    return ApplyEnumReply(data, users, profiles, BuildUserRows(data));
+}
+
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
+                              QList<QStandardItem*> userRows)
 {
     EnumReplyState state;
     state.accountNumOverLimit = GetJsonBool(data, "blAccountNumOverLimit", true);
@@ -103,7 +124,8 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
     state.domainSyncing = GetJsonBool(data, "isDomainSyncing", false);
 
     users->clear();
-    AppendJsonRows(users, Member(data, "Account"), QModelIndex(), kRecordRole);
+    if (!userRows.isEmpty())
+        users->invisibleRootItem()->appendRows(userRows);
 
     profiles->clear();
     const Json::Value& list = Member(data, "ProfList");
