@@ -12,7 +12,6 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QHash>
 #include <QMap>
 #include <algorithm>
 
@@ -170,7 +169,7 @@ void UlvoSrcList::SlotUpdateDevList()
                 devices.append(std::move(device));
             }
         });
-        posRead->devices = std::move(devices);
+        posRead->devices = SortedUniquePosDevices(std::move(devices));
     });
     m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
                   posCallback);
@@ -231,7 +230,7 @@ void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Va
         return;
     }
     if (read && read->read)
-        Guarded("POS device list", [&] { MergePosDevices(std::move(read->devices)); });
+        Guarded("POS device list", [&] { MergeSortedPosDevices(read->devices); });
     else
         Guarded("POS device list", [&] { MergePosDevices(data["data"]); });
 }
@@ -368,30 +367,14 @@ void UlvoSrcList::MergePosDevices(const Json::Value& list)
         FillPosDevice(device, element);
         devices.append(std::move(device));
     }
-    MergePosDevices(std::move(devices));
+    MergeSortedPosDevices(SortedUniquePosDevices(std::move(devices)));
 }
 
-void UlvoSrcList::MergePosDevices(QList<PosDeviceInfo> merged)
+void UlvoSrcList::MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming)
 {
-    // One pass: a device replaces the one of its id (the later of two in one reply wins)
-    // or joins the list, which is sorted once at the end.
-    if (merged.isEmpty())
-        return;
-    QList<PosDeviceInfo>& devices = m_allServers.posDevices;
-    QHash<int, int> rowOfId;
-    rowOfId.reserve(devices.size() + merged.size());
-    for (int row = 0; row < devices.size(); ++row)
-        rowOfId.insert(devices.at(row).id, row);
-    for (PosDeviceInfo& device : merged) {
-        const auto known = rowOfId.constFind(device.id);
-        if (known != rowOfId.constEnd()) {
-            devices[known.value()] = std::move(device);
-        } else {
-            rowOfId.insert(device.id, devices.size());
-            devices.append(std::move(device));
-        }
-    }
-    SortPosDevices(devices);
+    // One pass over both sorted lists, where the list was once re-sorted per device.
+    if (!incoming.isEmpty())
+        m_allServers.posDevices = ::MergeSortedPosDevices(m_allServers.posDevices, incoming);
 }
 
 void UlvoSrcList::RemovePosDevices(const Json::Value& list)

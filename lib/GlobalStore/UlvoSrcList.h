@@ -63,8 +63,8 @@ public:
     void UpdateCamList(const Json::Value& data, bool replace);
     void RebuildGroupsAndMounts(const Json::Value& data);
     void MergePosDevices(const Json::Value& list);
-    // The same with the devices read already (off this thread).
-    void MergePosDevices(QList<PosDeviceInfo> devices);
+    // The same with the devices read already, sorted and one per id (SortedUniquePosDevices).
+    void MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming);
     void RemovePosDevices(const Json::Value& list);
 
 signals:
@@ -94,7 +94,7 @@ private:
     StoreRequest m_ioModuleReq;
     StoreRequest m_grpMntReq;
     StoreRequest m_posReq;
-    // The devices of the awaited POS list reply, read by its reader on the network thread.
+    // The devices of the awaited POS list reply, read and sorted by its reader on the network thread.
     struct PosRead
     {
         bool read = false;
