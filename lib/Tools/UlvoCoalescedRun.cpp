@@ -1,8 +1,10 @@
 #include "lib/Tools/UlvoCoalescedRun.h"
 
 namespace {
-// How often a run that waits for a load under way looks again.
+// How often a run that waits for a load under way looks again, and how long it waits at
+// most: a load whose end never comes (its request dropped unanswered) delays it, never stops it.
 constexpr int kBusyRetryMs = 50;
+constexpr int kMostBusyRetries = 40;
 }
 
 UlvoCoalescedRun::UlvoCoalescedRun(QObject* owner, int windowMs, std::function<void()> run, std::function<bool()> busy)
@@ -21,10 +23,12 @@ void UlvoCoalescedRun::Request()
 
 void UlvoCoalescedRun::Fire()
 {
-    if (m_busy && m_busy()) {
+    if (m_busy && m_busy() && m_busyRetries < kMostBusyRetries) {
+        ++m_busyRetries;
         m_timer.start(kBusyRetryMs);
         return;
     }
+    m_busyRetries = 0;
     ++m_runs;
     if (m_run)
         m_run();

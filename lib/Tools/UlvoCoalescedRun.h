@@ -6,7 +6,7 @@
 
 // Runs a refresh that pushes ask for at most once per window: the first request
 // schedules one run a short while later, requests until then join it, and a run due
-// while the previous load is still under way waits for it. A burst of a thousand
+// while the previous load is still under way waits for it (two seconds at most). A burst of a thousand
 // pushes so costs a handful of loads, never one each. Lives on its owner's thread.
 class UlvoCoalescedRun : public QObject
 {
@@ -18,7 +18,11 @@ public:
     // Asks for a run; it comes within the window (or once the load under way ended).
     void Request();
     // Forgets a run asked for and not yet made.
-    void Cancel() { m_timer.stop(); }
+    void Cancel()
+    {
+        m_timer.stop();
+        m_busyRetries = 0;
+    }
     bool IsPending() const { return m_timer.isActive(); }
     // Runs made so far.
     int Runs() const { return m_runs; }
@@ -30,5 +34,6 @@ private:
     std::function<void()> m_run;
     std::function<bool()> m_busy;
     int m_windowMs;
+    int m_busyRetries = 0;
     int m_runs = 0;
 };
