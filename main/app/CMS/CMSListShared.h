@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QModelIndexList>
+#include <QVector>
 #include <functional>
 
 #include <QVariantList>

@@ -70,11 +70,8 @@ void UserController::Load(bool blSilent)
     // network thread; this thread only inserts them.
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserController::LoadCallback);
     callback->SetReplyReader([](ReplyReading& reading) {
+        RefuseOversizedEnumReply(reading);
         if (!reading.Ok || !reading.Data.isObject())
-            return;
-        const Json::Value& data = reading.Data;
-        if (RefuseLongReplyList(reading, data["Account"], kMaxUsers, "user list") ||
-            RefuseLongReplyList(reading, data["ProfList"], kMaxProfiles, "privilege profile list"))
             return;
         if (auto* rows = dynamic_cast<UlvoBuiltRows*>(reading.Custom.data()))
             rows->Set(BuildUserRows(reading.Data));

@@ -2,9 +2,11 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
+#include "main/desktop/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
 #include "main/desktop/UserListTables.h"
 
@@ -93,6 +95,22 @@ SortState ParseSortText(const QString& text, bool profileList)
     state.key = profileList ? ProfileSortKeyFromString(name) : UserSortKeyFromString(name);
     state.order = parts.value(1).toLower() == QLatin1String("asc") ? 0 : 1;
     return state;
+}
+
+void RefuseOversizedEnumReply(ReplyReading& reading)
+{
+    const Json::Value& data = reading.Data;
+    if (!reading.Ok || !data.isObject())
+        return;
+    if (RefuseLongReplyList(reading, data["Account"], kMaxUsers, "user list") ||
+        RefuseLongReplyList(reading, data["ProfList"], kMaxProfiles, "privilege profile list"))
+        return;
+    const Json::Value& profiles = data["ProfList"];
+    for (Json::ArrayIndex i = 0; profiles.isArray() && i < profiles.size(); ++i)
+        for (const QString& key : PrivObjListKeys())
+            if (RefuseLongReplyList(reading, Member(profiles[i], key.toUtf8().constData()), kMaxPrivilegeEntries,
+                                    "privilege entries"))
+                return;
 }
 
 QList<QStandardItem*> BuildUserRows(const Json::Value& data)

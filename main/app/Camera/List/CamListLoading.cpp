@@ -7,6 +7,7 @@
 #include "main/app/Camera/List/CamFilter.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
