@@ -2,7 +2,7 @@
 // call of the local test server, whose "grow" script rule answers it with 100,000 rows made
 // from the site's few. For each: the largest gap of the GUI thread while the reply arrives and
 // is shown (a 1 ms timer on that thread notes when it runs), the time from the request to the
-// window's end of loading, the rows it shows and the peak resident memory so far; beside the
+// window's end of loading, the rows it shows and the peak resident memory during it; beside the
 // reference of the same run: a plain jsoncpp parse of the same reply body plus a plain
 // QStandardItemModel fill of every row it holds, on the GUI thread, as a window that reads
 // the whole reply would pay. Last, 1,000 camera pushes in one second into an open camera
@@ -170,6 +170,7 @@ struct Run
     double totalMs = 0;
     int rows = 0;
     bool finished = false;
+    double peakMiB = 0;  // the process's peak during the load (before the reference runs)
 };
 
 // Starts the load, waits for its end (at most two minutes) with the gap probe running.
@@ -178,6 +179,7 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
     GapProbe probe;
     Run run;
     QElapsedTimer timer;
+    ResetPeakMemory();
     probe.Start();
     timer.start();
     start();
@@ -185,6 +187,7 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
     run.totalMs = timer.nsecsElapsed() / 1e6;
     run.gapMs = probe.LargestMs();
     run.rows = rows();
+    run.peakMiB = PeakResidentMiB();
     return run;
 }
 
@@ -193,12 +196,21 @@ void Print(const char* family, const Run& run, double plainMs, int plainRows, do
     std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
                 "goal gap <= %.0f ms: %s   peak %.0f MiB\n",
                 family, run.gapMs, run.totalMs, run.rows, run.finished ? "" : " (not finished)", plainMs, plainRows,
-                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", PeakResidentMiB());
+                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", run.peakMiB);
     std::fflush(stdout);
+}
+
+void CloseMessageBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("UlvoMsgWidget"))
+            w->close();
+    QCoreApplication::processEvents();
 }
 
 void Reset()
 {
+    CloseMessageBoxes();
     g_server->Control(QStringLiteral("reset"), QJsonObject());
     g_server->Control(QStringLiteral("global-stores"), QJsonObject());
 }
@@ -240,16 +252,22 @@ std::unique_ptr<CamListWidget> OpenCameraWindow()
     return window;
 }
 
+// The window is open on the site's own page; the figure is its next page, answered with
+// 100,000 rows.
 void Cameras()
 {
     Reset();
     g_server->Control(QStringLiteral("camera-list"), QJsonObject());
+    std::unique_ptr<CamListWidget> window = OpenCameraWindow();
+    WaitUntil([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; }, 60000);
+    Settle(500);
     // Only the page call grows; the filter panel's own List stays the site's.
     g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total",
                                                      QJsonObject{{"blFromCamList", true}}));
-    std::unique_ptr<CamListWidget> window;
-    const Run run = Measure([&] { window = OpenCameraWindow(); },
-                            [&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; },
+    bool refilled = false;
+    QObject::connect(window->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
+    const Run run = Measure([&] { window->SlotRefresh(); },
+                            [&] { return refilled && window->GetLoadingFlags() == 0; },
                             [&] { return window->GetModel()->rowCount(); });
     int rows = 0;
     const double plain = PlainParseAndFillMs(
@@ -273,16 +291,17 @@ void Logs()
                                    {"desc", QStringLiteral("User [admin] logged in from [10.0.0.%1].").arg(i)},
                                    {"hbId", 0}, {"user_name", "admin"}});
     g_server->Control(QStringLiteral("log-store"), QJsonObject{{"records", records}});
+    auto window = std::make_unique<LogWidget>(Json::Value(Json::objectValue));
+    window->resize(940, 515);
+    window->show();
+    LogListWidget* list = window->GetList();
+    WaitUntil([&] { return list->GetModel()->rowCount() > 0; }, 60000);
+    Settle(500);
     g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Log", "List", "log"));
-    std::unique_ptr<LogWidget> window;
-    const Run run = Measure(
-        [&] {
-            window = std::make_unique<LogWidget>(Json::Value(Json::objectValue));
-            window->resize(940, 515);
-            window->show();
-        },
-        [&] { return window->GetList()->GetModel()->rowCount() > 0; },
-        [&] { return window->GetList()->GetModel()->rowCount(); });
+    bool refilled = false;
+    QObject::connect(list->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
+    const Run run = Measure([&] { list->Reload(); }, [&] { return refilled && list->GetModel()->rowCount() >= 50; },
+                            [&] { return list->GetModel()->rowCount(); });
     int rows = 0;
     const double plain =
         PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.Log", "List", 1, QJsonObject{{"offset", 0}, {"limit", 50}}),
