@@ -215,7 +215,7 @@ for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)"
 
 big = text("big_replies")
 for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("users", 200),
-                     ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 1000),
+                     ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 200),
                      ("I/O module ports", 200), ("network interfaces", 200)):
     found = re.search(family + r"\s+gap\s+([\d.]+) ms(.*?)plain parse\+fill\s+([\d.]+) ms", big or "")
     gap = float(found.group(1)) if found and "not finished" not in found.group(2) else None
@@ -223,6 +223,9 @@ for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("user
     row("`bench_big_replies`, %s from a reply of 100,000 rows: GUI-thread gap (reference: plain parse and fill)"
         % family.replace("\\", ""), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
+waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
+row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
+    max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)
 pushes = re.search(r"camera pushes in 1 s\s+List (\d+)\s+CountByCategory (\d+)\s+GetSnapshot (\d+)", big or "")
 loads = float(pushes.group(1)) + float(pushes.group(2)) if pushes else None
 row("`bench_big_replies`, 1,000 camera pushes in 1 s: List and CountByCategory requests (reference: one per push)",

@@ -5,7 +5,8 @@
 // window's end of loading, the rows it shows and the peak resident memory during it; beside the
 // reference of the same run: a plain jsoncpp parse of the same reply body plus a plain
 // QStandardItemModel fill of every row it holds, on the GUI thread, as a window that reads
-// the whole reply would pay. Last, 1,000 camera pushes in one second into an open camera
+// the whole reply would pay; and, SIGTERM being sent all along, the longest one waited for
+// the GUI thread's loop to handle it. Last, 1,000 camera pushes in one second into an open camera
 // window, and the List, CountByCategory and GetSnapshot requests they cause.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
 //                                           users cms pos ports interfaces pushes)
@@ -28,6 +29,7 @@
 #include "main/app/Log/LogWidget.h"
 #include "main/app/System/NetSettingHelper.h"
 #include "main/app/User/UserController.h"
+#include "main/desktop/TerminationSignals.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "resources/translations/TranslationResources.h"
 
@@ -44,10 +46,17 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 // The GUI thread's largest gap: a 1 ms timer notes each time it runs.
@@ -83,6 +92,58 @@ private:
     qint64 m_largestNs = 0;
 };
 
+// SIGTERM sent to the process again and again while a load runs, each once the one before
+// was handled on the GUI thread's loop (the client's own path, TerminationSignals): the
+// largest delay is how long a SIGTERM waits there.
+class SignalProbe
+{
+public:
+    explicit SignalProbe(QObject* context)
+    {
+        QuitOnTerminationSignals(context, [this] {
+            m_largestNs = std::max(m_largestNs.load(), NowNs() - m_sentNs.load());
+            m_pending = false;
+        });
+    }
+    void Start()
+    {
+        m_largestNs = 0;
+        m_pending = false;
+        m_running = true;
+        m_sender = std::thread([this] {
+            while (m_running) {
+                if (!m_pending) {
+                    m_pending = true;
+                    m_sentNs = NowNs();
+                    ::kill(::getpid(), SIGTERM);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    // The largest delay, counting one still waiting now.
+    double StopLargestMs()
+    {
+        m_running = false;
+        m_sender.join();
+        const qint64 waiting = m_pending ? NowNs() - m_sentNs.load() : 0;
+        return std::max(m_largestNs.load(), waiting) / 1e6;
+    }
+
+private:
+    static qint64 NowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    std::thread m_sender;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_pending{false};
+    std::atomic<qint64> m_sentNs{0};
+    std::atomic<qint64> m_largestNs{0};
+};
+
+SignalProbe* g_signals = nullptr;
 BenchTestServer* g_server = nullptr;
 int g_rows = 100000;
 
@@ -171,6 +232,7 @@ struct Run
     int rows = 0;
     bool finished = false;
     double peakMiB = 0;  // the process's peak during the load (before the reference runs)
+    double signalMs = 0;  // the longest a SIGTERM waited for the GUI thread during the load
 };
 
 // Starts the load, waits for its end (at most two minutes) with the gap probe running.
@@ -181,11 +243,13 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
     QElapsedTimer timer;
     ResetPeakMemory();
     probe.Start();
+    g_signals->Start();
     timer.start();
     start();
     run.finished = WaitUntil(done, 120000);
     run.totalMs = timer.nsecsElapsed() / 1e6;
     run.gapMs = probe.LargestMs();
+    run.signalMs = g_signals->StopLargestMs();
     run.rows = rows();
     run.peakMiB = PeakResidentMiB();
     return run;
@@ -194,9 +258,10 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
 void Print(const char* family, const Run& run, double plainMs, int plainRows, double goalMs)
 {
     std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
-                "goal gap <= %.0f ms: %s   peak %.0f MiB\n",
+                "goal gap <= %.0f ms: %s   peak %.0f MiB   SIGTERM waited %.1f ms\n",
                 family, run.gapMs, run.totalMs, run.rows, run.finished ? "" : " (not finished)", plainMs, plainRows,
-                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", run.peakMiB);
+                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", run.peakMiB,
+                run.signalMs);
     std::fflush(stdout);
 }
 
@@ -363,7 +428,7 @@ void PosDevices()
     int rows = 0;
     const double plain =
         PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, QJsonObject()), {"data"}, &rows);
-    Print("POS devices (store, merge)", run, plain, rows, 1000);
+    Print("POS devices (store, merge)", run, plain, rows, 200);
 }
 
 void IOPorts()
@@ -478,6 +543,8 @@ int main(int argc, char** argv)
     InitTranslationResources();
     BenchTestServer server;
     g_server = &server;
+    SignalProbe signalProbe(&app);
+    g_signals = &signalProbe;
     if (StartBenchLogin(server) == 0)
         return 1;
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
