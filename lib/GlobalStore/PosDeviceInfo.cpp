@@ -76,6 +76,9 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
 
 QList<PosDeviceInfo> MergeSortedPosDevices(const QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
 {
+    // The list of the login (or of a store that was emptied) is the reply's, shared.
+    if (devices.isEmpty() || incoming.isEmpty())
+        return devices.isEmpty() ? incoming : devices;
     QSet<int> replaced;
     replaced.reserve(incoming.size());
     for (const PosDeviceInfo& device : incoming)
