@@ -138,6 +138,7 @@ void UlvoWebApiStore::LoadRecords(const RecordPtrList& records, const Json::Valu
     Abort();
     m_records = records;
     m_total = records.size();
+    m_loadFailed = false;
     if (!m_dropExtraData)
         m_extraData = extraData;
     if (callbackObject)
@@ -158,6 +159,7 @@ void UlvoWebApiStore::Reset()
     Abort();
     m_total = 0;
     m_records.clear();
+    m_loadFailed = false;
 }
 
 void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
@@ -186,6 +188,7 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
     } else {
         loaded = ok && m_validator.Validate(m_rule, data) == 0 && ReadListReply(data, m_shape, this, records, total);
     }
+    m_loadFailed = !loaded;
     if (!loaded) {
         m_total = 0;
         if (callbackObject)

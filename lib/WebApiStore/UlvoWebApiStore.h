@@ -73,6 +73,9 @@ public:
     // A copy of the default parameters.
     Json::Value GetParams() const { return m_params; }
     bool IsLoading() const;
+    // The last load failed or its reply could not be read: the empty records it announced
+    // say nothing about the list.
+    bool IsLoadFailed() const { return m_loadFailed; }
     const Json::Value& GetRule() const;
 
     // The reply handler (form 3 of the callback framework).
@@ -101,6 +104,7 @@ private:
     const RecordPtrList m_emptyRecords;
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
+    bool m_loadFailed = false;
     Json::Value m_extraData;
 };
 
