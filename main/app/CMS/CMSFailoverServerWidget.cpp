@@ -290,7 +290,7 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
 void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
 {
     const QVector<int> rows = m_options.status->isChecked()
-                                  ? FailoverServerRowsByStatus(m_failoverData, GetJsonInt(filter, "status", -1))
+                                  ? FailoverServerRowsByStatus(m_failoverData, GetJsonIntInRange(filter, "status", -1))
                                   : ServerRowsByModel(m_failoverData, GetJsonString(filter, "model", "-1"));
     Json::Value extra(Json::objectValue);
     if (m_nSortRole != -1 && m_nSortOrder != -1)
@@ -329,7 +329,7 @@ QVariantList CMSFailoverServerWidget::ProtectedServers(int failoverId) const
 
 void CMSFailoverServerWidget::SetItemData(QStandardItem* item, const Json::Value& record, int position, bool isNew)
 {
-    const int id = GetJsonInt(record, "id", 0);
+    const int id = GetJsonIntInRange(record, "id", 0);
     FillCmsServerItem(item, record, position, isNew, ProtectedServers(id), CMS_ROLE_PROTECTED_SERVERS,
                       fontMetrics(), PageBarWidth());
     m_rowsById.insert(id, item);
