@@ -41,6 +41,7 @@ run gui_grid bench_gui_grid
 run long_texts bench_long_texts
 run view_tiles bench_view_tiles --seconds 4
 run analytics_preview bench_analytics_preview --rounds 3 --seconds 3
+run big_replies bench_big_replies 100000
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
   echo "  start_picture.py (first live picture)" >&2
@@ -221,6 +222,25 @@ for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)"
     found = re.search(label + r"\s+([\d.]+) ms per picture\s+ratio ([\d.]+)", preview or "")
     ratio_row("`bench_analytics_preview` %s, 1080p (CPU per picture, median of interleaved rounds)" % title,
               float(found.group(1)) if found else None, plain_tile, "ms", 1.05, float(found.group(2)) if found else None)
+
+big = text("big_replies")
+for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("users", 200),
+                     ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 200),
+                     ("I/O module ports", 200), ("network interfaces", 200)):
+    found = re.search(family + r"\s+gap\s+([\d.]+) ms(.*?)plain parse\+fill\s+([\d.]+) ms", big or "")
+    gap = float(found.group(1)) if found and "not finished" not in found.group(2) else None
+    plain = float(found.group(3)) if found else None
+    row("`bench_big_replies`, %s from a reply of 100,000 rows: GUI-thread gap (reference: plain parse and fill)"
+        % family.replace("\\", ""), gap, plain, "ms", gap / plain if gap is not None and plain else None,
+        "under %d ms" % goal, None if gap is None else gap < goal)
+waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
+row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
+    max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)
+pushes = re.search(r"camera pushes in 1 s\s+List (\d+)\s+CountByCategory (\d+)\s+GetSnapshot (\d+)", big or "")
+loads = float(pushes.group(1)) + float(pushes.group(2)) if pushes else None
+row("`bench_big_replies`, 1,000 camera pushes in 1 s: List and CountByCategory requests (reference: one per push)",
+    loads, 2000, "", loads / 2000 if loads is not None else None, "a handful (at most 20)",
+    None if loads is None else loads <= 20)
 
 
 def cell(value, unit=""):

@@ -1,7 +1,11 @@
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <vector>
 
 void ReadPosConnection(PosConnection& c, const Json::Value& device)
 {
@@ -36,9 +40,60 @@ void FillPosDevice(PosDeviceInfo& d, const Json::Value& object)
     d.alertEvent = GetJsonIntInRange(object, "alert_event", 0);
 }
 
+namespace {
+bool PosOrder(const PosDeviceInfo& a, const PosDeviceInfo& b)
+{
+    return a.hbId != b.hbId ? a.hbId < b.hbId : a.id < b.id;
+}
+}
+
 void SortPosDevices(QList<PosDeviceInfo>& devices)
 {
     std::stable_sort(devices.begin(), devices.end(), [](const PosDeviceInfo& a, const PosDeviceInfo& b) {
         return a.hbId != b.hbId ? a.hbId < b.hbId : a.id < b.id;
     });
+}
+
+QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
+{
+    QHash<int, int> lastOfId;
+    lastOfId.reserve(devices.size());
+    for (int i = 0; i < devices.size(); ++i)
+        lastOfId.insert(devices.at(i).id, i);
+    // Positions are sorted, not the devices: a device is moved once, into its place.
+    std::vector<int> kept;
+    kept.reserve(static_cast<size_t>(lastOfId.size()));
+    for (int i = 0; i < devices.size(); ++i)
+        if (lastOfId.value(devices.at(i).id) == i)
+            kept.push_back(i);
+    std::stable_sort(kept.begin(), kept.end(), [&devices](int a, int b) { return PosOrder(devices.at(a), devices.at(b)); });
+    QList<PosDeviceInfo> sorted;
+    sorted.reserve(static_cast<int>(kept.size()));
+    for (int i : kept)
+        sorted.append(std::move(devices[i]));
+    return sorted;
+}
+
+QList<PosDeviceInfo> MergeSortedPosDevices(const QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
+{
+    // The list of the login (or of a store that was emptied) is the reply's, shared.
+    if (devices.isEmpty() || incoming.isEmpty())
+        return devices.isEmpty() ? incoming : devices;
+    QSet<int> replaced;
+    replaced.reserve(incoming.size());
+    for (const PosDeviceInfo& device : incoming)
+        replaced.insert(device.id);
+    QList<PosDeviceInfo> merged;
+    merged.reserve(devices.size() + incoming.size());
+    int next = 0;
+    for (const PosDeviceInfo& device : devices) {
+        if (replaced.contains(device.id))
+            continue;
+        while (next < incoming.size() && PosOrder(incoming.at(next), device))
+            merged.append(incoming.at(next++));
+        merged.append(device);
+    }
+    while (next < incoming.size())
+        merged.append(incoming.at(next++));
+    return merged;
 }

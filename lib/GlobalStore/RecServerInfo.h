@@ -5,6 +5,10 @@
 
 // The record of one recording server of a central-management group, as the
 // "slavehb" list of the central server describes it. A value type.
+// The most recording servers a server list may hold: far more than one central server
+// manages. A longer list reply is refused (on the network thread) rather than read.
+constexpr int kMaxRecServers = 1000;
+
 struct RecServerInfo
 {
     bool valid = false;  // read from the list (false for the local-server and fallback records)

@@ -1,5 +1,6 @@
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/ReplyReader.h"
 
 namespace {
 QString Text(const Json::Value& object, const char* name, const char* def = "")
@@ -109,4 +110,17 @@ void FillMountItem(SrcItemInfo& item, const Json::Value& member)
     item.folder = Text(member, "folder");
     item.host = Text(member, "ip");
     item.privilege = GetJsonIntInRange(member, "privilege", 3);
+}
+
+void RefuseOversizedIOModuleReply(ReplyReading& reading)
+{
+    if (!reading.Ok || !reading.Data.isObject() || !reading.Data.isMember("modules"))
+        return;
+    const Json::Value& modules = reading.Data["modules"];
+    if (RefuseLongReplyList(reading, modules, kMaxIOModules, "I/O module list") || !modules.isArray())
+        return;
+    for (const Json::Value& module : modules)
+        if (module.isObject() && module.isMember("io_list") &&
+            RefuseLongReplyList(reading, module["io_list"], kMaxIOModulePorts, "I/O module ports"))
+            return;
 }

@@ -21,6 +21,15 @@ struct IOPortInfo
 // The ports of a device's "io_list", in order, with their pairing from "io_port_pairing".
 QList<IOPortInfo> ReadIOPortList(const Json::Value& device);
 
+// The most ports one I/O module has, and the most modules a site holds, with room to
+// spare: a reply past either is refused on the network thread, never read.
+constexpr int kMaxIOModulePorts = 256;
+constexpr int kMaxIOModules = 10000;
+struct ReplyReading;
+// The reader of an I/O module list reply ("modules", each with its "io_list"): refuses
+// one past the bounds above, so the window says the load failed.
+void RefuseOversizedIOModuleReply(ReplyReading& reading);
+
 // One device: a camera, an I/O module or a camera listed in a group or a recording mount.
 // Named by its id on the logged-in server or by (ownerHbId, idOnRecServer); the two ids
 // are equal for devices of the logged-in server (owner 0). The aux fields and portIdx are

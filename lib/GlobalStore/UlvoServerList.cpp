@@ -3,6 +3,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
@@ -78,8 +79,12 @@ void UlvoServerList::SlotLoadSlaveHB()
     params["blGetSortInfo"] = true;
     params["UserId"] = GlobalStore::GetTqInfo()->GetInt(QStringLiteral("uid"), 0);
     params["slaveMode"] = -1;
-    m_request.Send(QStringLiteral("ULVO.Tarnwatch.CMS.SlavehbList"), QStringLiteral("Load"), 1, 0, params,
-                   MakeCustomCallback(this, &UlvoServerList::LoadSlavehbListCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UlvoServerList::LoadSlavehbListCallback);
+    callback->SetReplyReader([](ReplyReading& reading) {
+        if (reading.Ok && reading.Data.isObject() && reading.Data.isMember("slavehb"))
+            RefuseLongReplyList(reading, reading.Data["slavehb"], kMaxRecServers, "recording server list");
+    });
+    m_request.Send(QStringLiteral("ULVO.Tarnwatch.CMS.SlavehbList"), QStringLiteral("Load"), 1, 0, params, callback);
 }
 
 void UlvoServerList::LoadSlavehbListCallback(bool ok, const Json::Value& data, const Json::Value&,

@@ -3,6 +3,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Text/TextLookup.h"
@@ -12,6 +13,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMap>
+#include <algorithm>
 
 namespace {
 constexpr int kDeletedTextId = 778;
@@ -145,11 +147,32 @@ void UlvoSrcList::SlotUpdateDevList()
     const int camId = m_camListReq.Send(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, camParams,
                                         MakeCustomCallback(this, &UlvoSrcList::CamListCallback));
     m_ioModuleReq.Abort();
+    UlvoNetworkCallbackPtr ioCallback = MakeCustomCallback(this, &UlvoSrcList::IoModuleCallback);
+    ioCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
     const int ioId = m_ioModuleReq.Send(QStringLiteral("ULVO.Tarnwatch.IOModule"), QStringLiteral("Enum"), 1, 0,
-                                        Json::Value(), MakeCustomCallback(this, &UlvoSrcList::IoModuleCallback));
+                                        Json::Value(), ioCallback);
     m_posReq.Abort();
+    // A site's POS list may be long: its devices are read on the network thread.
+    auto posRead = std::make_shared<PosRead>();
+    m_posRead = posRead;
+    UlvoNetworkCallbackPtr posCallback = MakeCustomCallback(this, &UlvoSrcList::UpdatePosBack);
+    posCallback->SetReplyReader([posRead](ReplyReading& reading) {
+        if (!reading.Ok || !reading.Data.isObject())
+            return;
+        const Json::Value& list = static_cast<const Json::Value&>(reading.Data)["data"];
+        QList<PosDeviceInfo> devices;
+        devices.reserve(list.isArray() ? static_cast<int>(list.size()) : 0);
+        posRead->read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
+            for (const Json::Value& element : list) {
+                PosDeviceInfo device;
+                FillPosDevice(device, element);
+                devices.append(std::move(device));
+            }
+        });
+        posRead->devices = SortedUniquePosDevices(std::move(devices));
+    });
     m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
-                  MakeCustomCallback(this, &UlvoSrcList::UpdatePosBack));
+                  posCallback);
     group->AddReq(camId);
     group->AddReq(ioId);
 }
@@ -201,11 +224,15 @@ void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Va
 {
     if (!m_posReq.TakeReply(custom))
         return;
+    const std::shared_ptr<PosRead> read = std::move(m_posRead);
     if (!ok) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Load POS info failed");
         return;
     }
-    Guarded("POS device list", [&] { MergePosDevices(data["data"]); });
+    if (read && read->read)
+        Guarded("POS device list", [&] { MergeSortedPosDevices(read->devices); });
+    else
+        Guarded("POS device list", [&] { MergePosDevices(data["data"]); });
 }
 
 void UlvoSrcList::GrpAndMntListCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
@@ -334,23 +361,36 @@ void UlvoSrcList::RebuildGroupsAndMounts(const Json::Value& data)
 
 void UlvoSrcList::MergePosDevices(const Json::Value& list)
 {
-    QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    QList<PosDeviceInfo> devices;
     for (const Json::Value& element : list) {
         PosDeviceInfo device;
         FillPosDevice(device, element);
-        devices.removeAll(device);
-        devices.append(device);
-        SortPosDevices(devices);
+        devices.append(std::move(device));
     }
+    MergeSortedPosDevices(SortedUniquePosDevices(std::move(devices)));
+}
+
+void UlvoSrcList::MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming)
+{
+    // One pass over both sorted lists, where the list was once re-sorted per device.
+    if (!incoming.isEmpty())
+        m_allServers.posDevices = ::MergeSortedPosDevices(m_allServers.posDevices, incoming);
 }
 
 void UlvoSrcList::RemovePosDevices(const Json::Value& list)
 {
+    QSet<int> ids;
     for (const Json::Value& element : list) {
         PosDeviceInfo device;
         FillPosDevice(device, element);
-        m_allServers.posDevices.removeAll(device);
+        ids.insert(device.id);
     }
+    if (ids.isEmpty())
+        return;
+    QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [&ids](const PosDeviceInfo& device) { return ids.contains(device.id); }),
+                  devices.end());
 }
 
 void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message)

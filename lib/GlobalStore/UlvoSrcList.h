@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <functional>
+#include <memory>
 
 // The devices of the logged-in server and of every recording server of its group:
 // cameras (live and deleted), I/O modules, POS devices, camera groups and recording
@@ -62,6 +63,8 @@ public:
     void UpdateCamList(const Json::Value& data, bool replace);
     void RebuildGroupsAndMounts(const Json::Value& data);
     void MergePosDevices(const Json::Value& list);
+    // The same with the devices read already, sorted and one per id (SortedUniquePosDevices).
+    void MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming);
     void RemovePosDevices(const Json::Value& list);
 
 signals:
@@ -91,5 +94,12 @@ private:
     StoreRequest m_ioModuleReq;
     StoreRequest m_grpMntReq;
     StoreRequest m_posReq;
+    // The devices of the awaited POS list reply, read and sorted by its reader on the network thread.
+    struct PosRead
+    {
+        bool read = false;
+        QList<PosDeviceInfo> devices;
+    };
+    std::shared_ptr<PosRead> m_posRead;
 };
 

@@ -1,6 +1,7 @@
 #include "lib/Network/UlvoCustomCallbackInvoker.h"
 
 #include "lib/Network/UlvoCallbackParam.h"
+#include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -27,8 +28,17 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
     auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
     Json::Value root;
     const int result = HasReadBody ? ParseJsonResponse(reply, ReadBody, root) : ParseJsonResponse(reply, root);
+    ReadBody = QByteArray();
     param->Ok = (result == 0);
-    param->Data = JsonValuePtr::create(ExtractReplyData(root));
+    // Moved out of a reply that is not logged: a long one is not held twice.
+    param->Data = JsonValuePtr::create();
+    if (root.isObject() && root.isMember("data") && !ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
+        param->Data->swap(root["data"]);
+    else
+        *param->Data = ExtractReplyData(root);
+    const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
+    ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
+    Callback->ReadReply(reading);
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Webapi response: [%s]",
                  MaskedJsonText(root).constData());

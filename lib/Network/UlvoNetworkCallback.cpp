@@ -43,6 +43,21 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
 
 void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}
 
+void UlvoNetworkCallback::ReadReply(ReplyReading& reading) const
+{
+    if (!Reader)
+        return;
+    try {
+        Reader(reading);
+    } catch (const std::exception& error) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply reader failed: %s", error.what());
+        reading.Ok = false;
+    } catch (...) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply reader failed.");
+        reading.Ok = false;
+    }
+}
+
 QObject* UlvoNetworkCallback::GetReceiver() const
 {
     return nullptr;

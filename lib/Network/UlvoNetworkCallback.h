@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 
 #include <QObject>
@@ -25,11 +26,20 @@ public:
     virtual UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                                       DestructiblePtr custom) = 0;
 
+    // The reader of this callback's JSON replies, run on the network thread (ReplyReader.h).
+    // Set it before the callback's first request: it is read there without a lock.
+    void SetReplyReader(ReplyReader reader) { Reader = std::move(reader); }
+    // Runs the reader, if any; one that throws fails the reply. Network thread.
+    void ReadReply(ReplyReading& reading) const;
+
 signals:
     void SigExecuted(QObject* pSender);
 
 public slots:
     void SlotInvokeCallback(UlvoCallbackParam* pCallbackParam);
+
+private:
+    ReplyReader Reader;
 };
 
 // Wraps a new callback so that, whoever lets go of it last, it is deleted on its

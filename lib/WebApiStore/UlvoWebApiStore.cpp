@@ -1,6 +1,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/StoreCallbackHolder.h"
@@ -66,6 +67,35 @@ void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
 {
     m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
     BuildResponseRule();
+    InstallReplyReader();
+}
+
+void UlvoWebApiStore::InstallReplyReader()
+{
+    // A reply is cut to its page (or refused past the bound), checked and turned into
+    // records on the network thread: a reply of 100,000 rows costs the GUI thread what
+    // the rows it shows cost. The reader reads the plan its load carries.
+    m_callback->SetReplyReader([](ReplyReading& reading) {
+        auto* holder = dynamic_cast<StoreCallbackHolder*>(reading.Custom.data());
+        const StoreCallbackHolder::Plan* plan = holder ? holder->GetPlan() : nullptr;
+        if (!plan || !reading.Ok)
+            return;
+        const char* what = plan->what.c_str();
+        if (reading.Data.isObject() && reading.Data.isMember(plan->shape.dataKey)) {
+            Json::Value& list = reading.Data[plan->shape.dataKey];
+            if (const Json::ArrayIndex page = RequestedPageSize(reading.Request))
+                CutReplyList(list, page, what);
+            else if (plan->maxRecords > 0 && RefuseLongReplyList(reading, list, plan->maxRecords, what))
+                return;
+        }
+        static const JsonValidator validator;
+        StoreCallbackHolder::Built built;
+        built.loaded = validator.Validate(plan->rule, reading.Data) == 0 &&
+                       ReadListReply(reading.Data, plan->shape, plan->store, built.records, built.total);
+        if (built.loaded && plan->keepExtra)
+            built.extraData = ListExtraData(reading.Data, plan->shape);
+        holder->SetBuilt(std::move(built));
+    });
 }
 
 void UlvoWebApiStore::BuildResponseRule()
@@ -80,7 +110,16 @@ void UlvoWebApiStore::Load(Json::Value params, UlvoWebApiStoreCallback* callback
         AbortReq(m_requestId);
         m_requestId = 0;
     }
-    DestructiblePtr holder(new StoreCallbackHolder(callbackObject));
+    auto* loadHolder = new StoreCallbackHolder(callbackObject);
+    auto plan = std::make_unique<StoreCallbackHolder::Plan>();
+    plan->shape = m_shape;
+    plan->rule = m_rule;
+    plan->maxRecords = m_maxRecords > 0 ? static_cast<Json::ArrayIndex>(m_maxRecords) : 0;
+    plan->keepExtra = !m_dropExtraData;
+    plan->store = this;
+    plan->what = QString(m_api + QLatin1Char(' ') + m_method).toStdString();
+    loadHolder->SetPlan(std::move(plan));
+    DestructiblePtr holder(loadHolder);
     m_requestId = SendWebApi(m_api, m_method, m_version, m_serverId, MergeLoadParams(std::move(params), m_params),
                              holder, m_callback);
 }
@@ -90,6 +129,21 @@ void UlvoWebApiStore::LoadLocal(const Json::Value& data, UlvoWebApiStoreCallback
     DestructiblePtr holder(new StoreCallbackHolder(callbackObject));
     emit SigBeforeLoad(this);
     LoadBack(true, data, Json::Value(), holder);
+}
+
+void UlvoWebApiStore::LoadRecords(const RecordPtrList& records, const Json::Value& extraData,
+                                  UlvoWebApiStoreCallback* callbackObject)
+{
+    emit SigBeforeLoad(this);
+    Abort();
+    m_records = records;
+    m_total = records.size();
+    m_loadFailed = false;
+    if (!m_dropExtraData)
+        m_extraData = extraData;
+    if (callbackObject)
+        callbackObject->OnStoreResult(m_records, true);
+    emit SigLoad(this, m_records);
 }
 
 void UlvoWebApiStore::Abort()
@@ -118,13 +172,22 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
     m_requestId = 0;
 
     UlvoWebApiStoreCallback* callbackObject = nullptr;
-    if (auto* holder = dynamic_cast<StoreCallbackHolder*>(custom.data()))
+    std::unique_ptr<StoreCallbackHolder::Built> built;
+    if (auto* holder = dynamic_cast<StoreCallbackHolder*>(custom.data())) {
         callbackObject = qobject_cast<UlvoWebApiStoreCallback*>(holder->Take());
+        built = holder->TakeBuilt();
+    }
 
     RecordPtrList records;
     int total = 0;
-    const bool loaded = ok && m_validator.Validate(m_rule, data) == 0 &&
-                        ReadListReply(data, m_shape, this, records, total);
+    bool loaded = false;
+    if (built) {
+        loaded = ok && built->loaded;
+        records = std::move(built->records);
+        total = built->total;
+    } else {
+        loaded = ok && m_validator.Validate(m_rule, data) == 0 && ReadListReply(data, m_shape, this, records, total);
+    }
     m_loadFailed = !loaded;
     if (!loaded) {
         m_total = 0;
@@ -137,7 +200,7 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
     m_records = records;
     m_total = total;
     if (!m_dropExtraData)
-        m_extraData = ListExtraData(data, m_shape);
+        m_extraData = built ? std::move(built->extraData) : ListExtraData(data, m_shape);
     if (callbackObject)
         callbackObject->OnStoreResult(m_records, true);
     emit SigLoad(this, m_records);

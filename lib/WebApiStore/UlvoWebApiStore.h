@@ -37,6 +37,10 @@ public:
     // The whole record shape at once, for a list whose shape is described elsewhere too.
     void SetShape(const WebApiListShape& shape) { m_shape = shape; }
     void SetFlag(bool dropExtraData);
+    // The most records a reply of a list that is not paged may hold (what a site holds);
+    // a longer one fails the load. 0: no bound. A paged load (a "limit" parameter) keeps
+    // at most the rows it asked instead.
+    void SetMaxRecords(int maxRecords) { m_maxRecords = maxRecords; }
     void Init(QSharedPointer<UlvoWebApiStore> self);
 
     // Sends the call with params merged over the default parameters (the caller's
@@ -44,6 +48,12 @@ public:
     void Load(Json::Value params, UlvoWebApiStoreCallback* callbackObject = nullptr);
     // Feeds data the page already has through the reply path, at once.
     void LoadLocal(const Json::Value& data, UlvoWebApiStoreCallback* callbackObject);
+    // Shows records built elsewhere (a part of a list the page already read) as a load
+    // would, without copying them: SigBeforeLoad, then SigLoad with exactly these records.
+    void LoadRecords(const RecordPtrList& records, const Json::Value& extraData,
+                     UlvoWebApiStoreCallback* callbackObject);
+    // One record of the store's shape from one element of a list (copies its members).
+    RecordPtr MakeRecord(const Json::Value& element) const { return MakeListRecord(element, m_shape, this); }
     // Aborts a load under way and empties the store, silently.
     void Reset();
 
@@ -77,6 +87,7 @@ signals:
 
 private:
     void BuildResponseRule();
+    void InstallReplyReader();
 
     int m_version = 0;
     int m_requestId = 0;
@@ -92,6 +103,7 @@ private:
     UlvoNetworkCallbackPtr m_callback;
     const RecordPtrList m_emptyRecords;
     bool m_dropExtraData = true;
+    int m_maxRecords = 0;
     bool m_loadFailed = false;
     Json::Value m_extraData;
 };

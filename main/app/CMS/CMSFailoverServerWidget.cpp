@@ -13,7 +13,9 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -207,8 +209,9 @@ void CMSFailoverServerWidget::ReloadFailoverServers()
     params["slaveMode"] = 1;
     if (m_nLoadReqId > 0)
         AbortReq(m_nLoadReqId);
-    m_nLoadReqId = SendWebApi(QString::fromLatin1(kFailoverListApi), QStringLiteral("Load"), 1, 0, params,
-                              MakeCustomCallback(this, &CMSFailoverServerWidget::LoadCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CMSFailoverServerWidget::LoadCallback);
+    BoundCmsServerReply(callback);
+    m_nLoadReqId = SendWebApi(QString::fromLatin1(kFailoverListApi), QStringLiteral("Load"), 1, 0, params, callback);
 }
 
 void CMSFailoverServerWidget::SlotReloadData()
@@ -227,10 +230,15 @@ void CMSFailoverServerWidget::LoadCallback(bool blSuccess, const Json::Value& da
     m_nLoadReqId = 0;
     if (!blSuccess || !data.isObject()) {
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load server");
+        const bool refused = IsRefusedLongReply(data);
+        if (refused && !m_refusalShown)
+            ShowErrorMsgBox(this, data);
+        m_refusalShown = refused;
         // A failed load must not end the polling: the next attempt comes at the usual time.
         m_reloadTimer.start(kFailoverReloadMs);
         return;
     }
+    m_refusalShown = false;
     if (m_blLoaded && !m_blRecDataChanged && data == m_failoverData) {
         // An unchanged poll: the rows, counts and busy marks already show it.
         m_reloadTimer.start(kFailoverReloadMs);
@@ -238,6 +246,7 @@ void CMSFailoverServerWidget::LoadCallback(bool blSuccess, const Json::Value& da
         return;
     }
     m_failoverData = data;
+    m_failoverRecords = BuildCmsServerRecords(*m_store, m_failoverData);
     m_blLoaded = true;
     m_blRecDataChanged = false;
     m_pCategory->LoadCategory(false, false);
@@ -280,12 +289,13 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
 
 void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
 {
-    Json::Value records = m_options.status->isChecked()
-                              ? FilterFailoverServersByStatus(m_failoverData, GetJsonIntInRange(filter, "status", -1))
-                              : FilterServersByModel(m_failoverData, GetJsonString(filter, "model", "-1"));
+    const QVector<int> rows = m_options.status->isChecked()
+                                  ? FailoverServerRowsByStatus(m_failoverData, GetJsonIntInRange(filter, "status", -1))
+                                  : ServerRowsByModel(m_failoverData, GetJsonString(filter, "model", "-1"));
+    Json::Value extra(Json::objectValue);
     if (m_nSortRole != -1 && m_nSortOrder != -1)
-        records["sortInfo"] = MakeServerSortInfo(m_nSortRole, m_nSortOrder).toStdString();
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(std::move(records))), JsonValuePtr(new Json::Value(filter)));
+        extra["sortInfo"] = MakeServerSortInfo(m_nSortRole, m_nSortOrder).toStdString();
+    m_store->LoadRecords(PickCmsRecords(m_failoverRecords, rows), extra, CreateStoreCallback());
 }
 
 std::function<bool(const std::string&, const std::string&)> CMSFailoverServerWidget::GetEntrySortFunc()

@@ -158,6 +158,8 @@ private:
     int PageBarWidth() const;
 
     Json::Value m_failoverData;
+    RecordPtrList m_failoverRecords;  // of m_failoverData, in its order
+    bool m_refusalShown = false;
     Json::Value m_recServerData;
     bool m_blLoaded = false;
     bool m_blRecDataChanged = false;

@@ -2,7 +2,12 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "dupfromtq/src/jsonvalidator.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Utils/DisplayText.h"
@@ -301,4 +306,36 @@ bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsBy
     }
     model->invisibleRootItem()->appendRows(items);
     return true;
+}
+
+void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
+{
+    callback->SetReplyReader([](ReplyReading& reading) {
+        if (reading.Ok && reading.Data.isObject() && reading.Data.isMember("slavehb"))
+            RefuseLongReplyList(reading, reading.Data["slavehb"], kMaxRecServers, "recording server list");
+    });
+}
+
+RecordPtrList BuildCmsServerRecords(const UlvoWebApiStore& store, const Json::Value& serverData)
+{
+    RecordPtrList records;
+    const int n = CountServerRecords(serverData);
+    // The same check a load of the store makes: a reply it would refuse shows no rows.
+    if (n == 0 || ValidateJsonByRule(store.GetRule(), serverData) != 0)
+        return records;
+    records.reserve(n);
+    const Json::Value& list = serverData["slavehb"];
+    for (int i = 0; i < n; ++i)
+        records.append(store.MakeRecord(list[Json::ArrayIndex(i)]));
+    return records;
+}
+
+RecordPtrList PickCmsRecords(const RecordPtrList& records, const QVector<int>& rows)
+{
+    RecordPtrList picked;
+    picked.reserve(rows.size());
+    for (int row : rows)
+        if (row >= 0 && row < records.size())
+            picked.append(records.at(row));
+    return picked;
 }

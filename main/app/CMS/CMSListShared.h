@@ -3,10 +3,12 @@
 // category filters, the options menu and the row helpers. GUI thread.
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <QHash>
 #include <QModelIndexList>
+#include <QVector>
 #include <functional>
 
 #include <QVariantList>
@@ -26,6 +28,15 @@ class QPushButton;
 class QWidget;
 class UlvoTickButton;
 class QStandardItem;
+class UlvoWebApiStore;
+
+// Gives the list call's callback the reader that refuses a reply of more servers than a
+// site holds (kMaxRecServers), on the network thread; the window says the load failed.
+void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback);
+// The records of the list reply's "slavehb", built once per changed reply in the store's
+// shape; a category selection then picks from them (PickCmsRecords) without copying.
+RecordPtrList BuildCmsServerRecords(const UlvoWebApiStore& store, const Json::Value& serverData);
+RecordPtrList PickCmsRecords(const RecordPtrList& records, const QVector<int>& rows);
 
 // Writes one "slavehb" record into the item-data roles both CMS server lists share.
 // relatedRole takes the row's related servers (the failover servers assigned to a

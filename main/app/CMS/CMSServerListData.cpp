@@ -93,19 +93,23 @@ Json::Value CountFailoverServersByStatus(const Json::Value& data)
     return CountByStatus(data, true);
 }
 
-Json::Value FilterFailoverServersByStatus(const Json::Value& data, int entry)
+QVector<int> FailoverServerRowsByStatus(const Json::Value& data, int entry)
 {
-    Json::Value out(Json::objectValue);
-    out["slavehb"] = Json::Value(Json::arrayValue);
+    QVector<int> rows;
     const int n = CountServerRecords(data);
     for (int i = 0; i < n; ++i) {
         const Json::Value& r = RecordAt(data, i);
         const int value =
             IsFailedOverStatus(GetJsonIntInRange(r, "failoverStatus", 0)) ? 18 : GetJsonIntInRange(r, "status", 0);
         if (entry == -1 || entry == value)
-            out["slavehb"].append(r);
+            rows.append(i);
     }
-    return out;
+    return rows;
+}
+
+Json::Value FilterFailoverServersByStatus(const Json::Value& data, int entry)
+{
+    return ServerRecordsAt(data, FailoverServerRowsByStatus(data, entry));
 }
 
 bool CompareFailoverStatusEntries(const std::string& a, const std::string& b)
@@ -140,10 +144,9 @@ Json::Value CountServersByModel(const Json::Value& data)
     return counts;
 }
 
-Json::Value FilterServersByStatus(const Json::Value& data, int entry)
+QVector<int> ServerRowsByStatus(const Json::Value& data, int entry)
 {
-    Json::Value out(Json::objectValue);
-    out["slavehb"] = Json::Value(Json::arrayValue);
+    QVector<int> rows;
     const int n = CountServerRecords(data);
     for (int i = 0; i < n; ++i) {
         const Json::Value& r = RecordAt(data, i);
@@ -153,22 +156,38 @@ Json::Value FilterServersByStatus(const Json::Value& data, int entry)
         if (entry == 21)
             take = value != 0 && value != 1 && value != 3 && value != 15 && value != 18;
         if (take)
-            out["slavehb"].append(r);
+            rows.append(i);
     }
+    return rows;
+}
+
+QVector<int> ServerRowsByModel(const Json::Value& data, const std::string& model)
+{
+    QVector<int> rows;
+    const int n = CountServerRecords(data);
+    for (int i = 0; i < n; ++i)
+        if (model == "-1" || GetJsonString(RecordAt(data, i), "hb_model", "") == model)
+            rows.append(i);
+    return rows;
+}
+
+Json::Value ServerRecordsAt(const Json::Value& data, const QVector<int>& rows)
+{
+    Json::Value out(Json::objectValue);
+    out["slavehb"] = Json::Value(Json::arrayValue);
+    for (int i : rows)
+        out["slavehb"].append(RecordAt(data, i));
     return out;
+}
+
+Json::Value FilterServersByStatus(const Json::Value& data, int entry)
+{
+    return ServerRecordsAt(data, ServerRowsByStatus(data, entry));
 }
 
 Json::Value FilterServersByModel(const Json::Value& data, const std::string& model)
 {
-    Json::Value out(Json::objectValue);
-    out["slavehb"] = Json::Value(Json::arrayValue);
-    const int n = CountServerRecords(data);
-    for (int i = 0; i < n; ++i) {
-        const Json::Value& r = RecordAt(data, i);
-        if (model == "-1" || GetJsonString(r, "hb_model", "") == model)
-            out["slavehb"].append(r);
-    }
-    return out;
+    return ServerRecordsAt(data, ServerRowsByModel(data, model));
 }
 
 int LeadingKeyNumber(const std::string& key)

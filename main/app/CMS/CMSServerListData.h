@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <string>
 
 // The local side of the recording-server list: the one "SlavehbList" "Load" reply is
@@ -21,6 +22,7 @@ Json::Value CountServersByStatus(const Json::Value& serverData);
 Json::Value CountFailoverServersByStatus(const Json::Value& serverData);
 // The failover list filters on the raw status (18 when failed over); -1 takes all.
 Json::Value FilterFailoverServersByStatus(const Json::Value& serverData, int entry);
+QVector<int> FailoverServerRowsByStatus(const Json::Value& serverData, int entry);
 // Standby, Failed over, Disabled, Disconnected, Incompatible, then the rest.
 bool CompareFailoverStatusEntries(const std::string& a, const std::string& b);
 // The recording servers whose "failoverServer" names the failover server, or "-2" for
@@ -30,6 +32,12 @@ Json::Value CountServersByModel(const Json::Value& serverData);
 // The records of a status entry ("-1" all; 21 every value outside 0, 1, 3, 15, 18).
 Json::Value FilterServersByStatus(const Json::Value& serverData, int entry);
 Json::Value FilterServersByModel(const Json::Value& serverData, const std::string& model);
+// The same filters as positions in "slavehb": a selection picks records already built
+// instead of copying the reply's.
+QVector<int> ServerRowsByStatus(const Json::Value& serverData, int entry);
+QVector<int> ServerRowsByModel(const Json::Value& serverData, const std::string& model);
+// {"slavehb": the records at those positions}.
+Json::Value ServerRecordsAt(const Json::Value& serverData, const QVector<int>& rows);
 // The panel's order of the status entries: Normal, Disabled, Disconnected, Failed Over,
 // Incompatible, then the rest.
 bool CompareStatusEntries(const std::string& a, const std::string& b);

@@ -1,4 +1,5 @@
 #include "main/app/CMS/CMSServerWidget.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
@@ -12,7 +13,9 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
@@ -74,7 +77,9 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
         connect(this, &CMSServerWidget::SigMaskAll, app, &UlvoBaseWindow::SlotMask);
         connect(this, &CMSServerWidget::SigUnmaskAll, app, &UlvoBaseWindow::SlotUnmask);
     }
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, this, [this] { LoadServerList(); });
+    // Server changes come in bursts: one list load per window, none while one is under way.
+    m_changeReload = new UlvoCoalescedRun(this, 250, [this] { LoadServerList(); }, [this] { return m_nLoadReqId > 0; });
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, m_changeReload, &UlvoCoalescedRun::Request);
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(kReloadMs);
     connect(&m_reloadTimer, &QTimer::timeout, this, &CMSServerWidget::SlotReloadData);
@@ -170,8 +175,9 @@ void CMSServerWidget::LoadServerList()
     params["slaveMode"] = 0;
     if (m_nLoadReqId > 0)
         AbortReq(m_nLoadReqId);
-    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1, 0, params,
-                              MakeCustomCallback(this, &CMSServerWidget::LoadCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CMSServerWidget::LoadCallback);
+    BoundCmsServerReply(callback);
+    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1, 0, params, callback);
 }
 
 void CMSServerWidget::SlotReloadData()
@@ -185,10 +191,16 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
     if (!blSuccess || !data.isObject()) {
         emit SigUnmaskAll();
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load server");
+        // Said once while the polls keep bringing a list too long to show.
+        const bool refused = IsRefusedLongReply(data);
+        if (refused && !m_refusalShown)
+            ShowErrorMsgBox(this, data);
+        m_refusalShown = refused;
         // A failed load must not end the polling: the next attempt comes at the usual time.
         m_reloadTimer.start(kReloadMs);
         return;
     }
+    m_refusalShown = false;
     if (m_blDataReady && data == m_serverData) {
         // Most polls bring the list unchanged: the rows, counts and busy marks already show it.
         m_reloadTimer.start(kReloadMs);
@@ -196,6 +208,7 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
         return;
     }
     m_serverData = data;
+    m_serverRecords = BuildCmsServerRecords(*m_store, m_serverData);
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
     if (!selected.isNull())
@@ -242,14 +255,15 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
 
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
 {
-    Json::Value records = m_strCategoryKey == QLatin1String("recServ")
-                              ? FilterServersByStatus(m_serverData, GetJsonIntInRange(filter, "status", -1))
-                              : FilterServersByModel(m_serverData, GetJsonString(filter, "model", "-1"));
+    const QVector<int> rows = m_strCategoryKey == QLatin1String("recServ")
+                                  ? ServerRowsByStatus(m_serverData, GetJsonIntInRange(filter, "status", -1))
+                                  : ServerRowsByModel(m_serverData, GetJsonString(filter, "model", "-1"));
+    Json::Value extra(Json::objectValue);
     if (filter.isObject() && filter.isMember("sortInfo"))
-        records["sortInfo"] = filter["sortInfo"];
+        extra["sortInfo"] = filter["sortInfo"];
     else if (m_serverData.isObject() && m_serverData.isMember("sortInfo"))
-        records["sortInfo"] = m_serverData["sortInfo"];
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(std::move(records))), JsonValuePtr(new Json::Value(filter)));
+        extra["sortInfo"] = m_serverData["sortInfo"];
+    m_store->LoadRecords(PickCmsRecords(m_serverRecords, rows), extra, CreateStoreCallback());
 }
 
 std::function<bool(const std::string&, const std::string&)> CMSServerWidget::GetEntrySortFunc()

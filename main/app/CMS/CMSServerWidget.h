@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+class UlvoCoalescedRun;
 class QPushButton;
 class QStackedLayout;
 class QStandardItem;
@@ -193,6 +194,8 @@ private:
     void UpdateHint();
 
     Json::Value m_serverData;
+    RecordPtrList m_serverRecords;  // of m_serverData, in its order
+    bool m_refusalShown = false;
     Json::Value m_launchParam;
     bool m_blDataReady = false;
     QSharedPointer<UlvoWebApiStore> m_store;
@@ -202,6 +205,7 @@ private:
     QTimer m_reloadTimer;
     QHash<int, QStandardItem*> m_rowsById;
     int m_nLoadReqId = 0;
+    UlvoCoalescedRun* m_changeReload = nullptr;
     int m_nRebuilds = 0;
 
     QStackedLayout* m_pStack = nullptr;

@@ -1,4 +1,5 @@
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -83,6 +84,7 @@ IOModuleHistoryWidget::IOModuleHistoryWidget(QWidget* parent) : QWidget(parent),
         connect(queue, &TaskQueueMgr::SigUpdateHb, this, &IOModuleHistoryWidget::SlotRefresh);
         connect(queue, &TaskQueueMgr::SigDateChanged, m_pListView->viewport(), QOverload<>::of(&QWidget::update));
     }
+    m_pushReload = new UlvoCoalescedRun(this, 250, [this] { ReloadSelected(); });
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &IOModuleHistoryWidget::SlotWebSocketUpdate, Qt::UniqueConnection);
     SlotUpdateButtonStatus();
@@ -464,6 +466,7 @@ void IOModuleHistoryWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Jso
     if (!pushed.isArray())
         return;
     const Json::Value params = MakeFilterParam(m_pCategory->GetSelectedEntryJson());
+    // Shown rows change at once; a reload the pushes call for runs once per window.
     if (ApplyIOModuleHistoryPush(m_pModel, pushed, params, m_strKey.toStdString()))
-        ReloadSelected();
+        m_pushReload->Request();
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+class UlvoCoalescedRun;
 class IOModuleHistoryDelegate;
 class IOModuleHistoryFilter;
 class QAbstractButton;
@@ -118,4 +119,5 @@ private:
     bool m_blShown = false;
     bool m_blConditionPending = false;
     int m_nClearRequestId = 0;
+    UlvoCoalescedRun* m_pushReload = nullptr;
 };

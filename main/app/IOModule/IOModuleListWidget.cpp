@@ -1,4 +1,5 @@
 #include "main/app/IOModule/IOModuleListWidget.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -14,6 +15,8 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -160,9 +163,12 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_pRefreshTimer->setSingleShot(true);
     m_pRefreshTimer->setInterval(kRefreshIntervalMs);
     connect(m_pRefreshTimer, &QTimer::timeout, this, &IOModuleListWidget::SilentRefresh);
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule, this, &IOModuleListWidget::SilentRefresh);
+    // Module changes come in bursts: one quiet reload per window.
+    m_changeRefresh = new UlvoCoalescedRun(this, 250, [this] { SilentRefresh(); });
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule, m_changeRefresh, &UlvoCoalescedRun::Request);
 
     m_enumCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
+    m_enumCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
     m_commandCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::ModuleCommandCallback));
     SetTexts();
     SlotUpdateButtonStatus();
@@ -327,6 +333,10 @@ void IOModuleListWidget::LoadLocalData(const Json::Value&)
 
 void IOModuleListWidget::LoadIOModuleListCallback(bool ok, const Json::Value& reply)
 {
+    const bool refused = !ok && IsRefusedLongReply(reply);
+    if (refused && !m_refusalShown)
+        ShowErrorMsgBox(this, reply);
+    m_refusalShown = refused;
     const Json::Value modules = ok && reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
     // A reply without its module list is no empty site: the modules shown stay.
     if (!modules.isArray()) {

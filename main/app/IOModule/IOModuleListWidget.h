@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+class UlvoCoalescedRun;
 class IOModuleGlobalInfo;
 class IOModuleListDelegate;
 class QPushButton;
@@ -160,6 +161,8 @@ private:
     IOModuleGlobalInfo* m_pCapSource = nullptr;
     QTimer* m_pRefreshTimer = nullptr;
     UlvoNetworkCallbackPtr m_enumCallback;
+    bool m_refusalShown = false;
+    UlvoCoalescedRun* m_changeRefresh = nullptr;
     UlvoNetworkCallbackPtr m_commandCallback;
     QPointer<UlvoMsgWidget> m_pLastMessage;
 

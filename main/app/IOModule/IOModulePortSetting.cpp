@@ -3,6 +3,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoScrollArea.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
@@ -94,8 +96,13 @@ void IOModulePortSetting::SendEnumPort(const Json::Value& params)
 {
     if (m_nEnumReqId > 0)
         AbortReq(m_nEnumReqId);
-    m_nEnumReqId = SendWebApi(QLatin1String(kPortApi), QStringLiteral("EnumPort"), 1, m_nOwnerHbId, params,
-                              MakeCustomCallback(this, &IOModulePortSetting::EnumPortCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &IOModulePortSetting::EnumPortCallback);
+    // One panel per port is built: a list longer than a module has is refused unread.
+    callback->SetReplyReader([](ReplyReading& reading) {
+        if (reading.Ok)
+            RefuseLongReplyList(reading, reading.Data, kMaxIOModulePorts, "I/O module ports");
+    });
+    m_nEnumReqId = SendWebApi(QLatin1String(kPortApi), QStringLiteral("EnumPort"), 1, m_nOwnerHbId, params, callback);
 }
 
 void IOModulePortSetting::EnumPortCallback(bool ok, const Json::Value& data)

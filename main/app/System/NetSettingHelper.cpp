@@ -5,6 +5,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Network/WebApiError.h"
@@ -24,6 +25,18 @@ void SendNetRequest(const QString& api, const char* method, const Json::Value& p
     const int id = SendWebApi(api, QLatin1String(method), 1, 0, params, std::move(callback));
     if (reqId)
         *reqId = id;
+}
+
+// More interfaces than a server has: such a list is refused unread, and the window says so.
+constexpr Json::ArrayIndex kMaxNetInterfaces = 256;
+
+UlvoNetworkCallbackPtr BoundedInterfaceList(UlvoNetworkCallbackPtr callback)
+{
+    callback->SetReplyReader([](ReplyReading& reading) {
+        if (reading.Ok)
+            RefuseLongReplyList(reading, reading.Data, kMaxNetInterfaces, "network interfaces");
+    });
+    return callback;
 }
 
 QWidget* TopBaseWindowOf(QObject* object)
@@ -66,9 +79,10 @@ void HollexNetSettingHelper::SlotLoadNetWork()
     int ethernet = 0;
     int bond = 0;
     SendNetRequest(QStringLiteral("ULVO.Core.Network.Ethernet"), "list", Json::Value(),
-                   MakeCustomCallback(this, &HollexNetSettingHelper::EthernetListCallBack), &ethernet);
+                   BoundedInterfaceList(MakeCustomCallback(this, &HollexNetSettingHelper::EthernetListCallBack)),
+                   &ethernet);
     SendNetRequest(QStringLiteral("ULVO.Core.Network.Bond"), "list", Json::Value(),
-                   MakeCustomCallback(this, &HollexNetSettingHelper::BondListCallBack), &bond);
+                   BoundedInterfaceList(MakeCustomCallback(this, &HollexNetSettingHelper::BondListCallBack)), &bond);
     if (compounder) {
         compounder->AddReq(ethernet);
         compounder->AddReq(bond);
@@ -80,6 +94,8 @@ void HollexNetSettingHelper::EthernetListCallBack(bool ok, const Json::Value& da
 {
     if (!ok && m_pCompounder)
         m_pCompounder->AbortAll();
+    if (!ok && IsRefusedLongReply(data))
+        ShowSaveError(data);
     m_ethernetData = data;
 }
 
@@ -87,6 +103,8 @@ void HollexNetSettingHelper::BondListCallBack(bool ok, const Json::Value& data)
 {
     if (!ok && m_pCompounder)
         m_pCompounder->AbortAll();
+    if (!ok && IsRefusedLongReply(data))
+        ShowSaveError(data);
     m_bondData = data;
 }
 

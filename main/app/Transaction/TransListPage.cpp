@@ -1,4 +1,5 @@
 #include "main/app/Transaction/TransListPage.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -132,6 +133,8 @@ TransListPage::TransListPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pButtonBar);
     layout->addWidget(m_pStack, 1);
 
+    // A burst of POS pushes reloads the page once per window, not once a message.
+    m_pushRefresh = new UlvoCoalescedRun(this, 250, [this] { SlotRefreshPage(true); });
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &TransListPage::SlotWebSocketUpdate, Qt::UniqueConnection);
     if (UlvoAppWindow* window = GetParentAppWin(this))
@@ -412,7 +415,7 @@ void TransListPage::SlotToggleExpList(QModelIndex index)
 void TransListPage::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value&)
 {
     if (cmd == WEBSOCKET_MSG_POS_UPDATE)
-        SlotRefreshPage(true);
+        m_pushRefresh->Request();
     else if (cmd == WEBSOCKET_MSG_CAM_UPDATE)
         m_pListView->viewport()->update();
 }

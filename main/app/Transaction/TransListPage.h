@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+class UlvoCoalescedRun;
 class QPushButton;
 class QStackedWidget;
 class QStandardItem;
@@ -107,6 +108,7 @@ private:
     QStackedWidget* m_pStack = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
     UlvoNetworkCallbackPtr m_actionCallback;
+    UlvoCoalescedRun* m_pushRefresh = nullptr;
     QHash<int, QStandardItem*> m_itemsById;
     int m_nPendingId = 0;
     // The entry the shown page belongs to: another entry starts again at page 0.

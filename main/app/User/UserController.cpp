@@ -2,7 +2,9 @@
 
 #include "gui/Category/UlvoCategory.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/WebApiStore/UlvoBuiltRows.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/app/User/UserEnumReply.h"
@@ -64,18 +66,30 @@ void UserController::Load(bool blSilent)
 {
     if (!blSilent)
         emit SigStartLoading();
+    // The reply is checked against what a server holds and its user rows are built on the
+    // network thread; this thread only inserts them.
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserController::LoadCallback);
+    callback->SetReplyReader([](ReplyReading& reading) {
+        RefuseOversizedEnumReply(reading);
+        if (!reading.Ok || !reading.Data.isObject())
+            return;
+        if (auto* rows = dynamic_cast<UlvoBuiltRows*>(reading.Custom.data()))
+            rows->Set(BuildUserRows(reading.Data));
+    });
     SendWebApi(kUserPrivApi, QStringLiteral("Enum"), 1, m_serverId, MakeEnumParams(),
-               MakeCustomCallback(this, &UserController::LoadCallback));
+               DestructiblePtr(new UlvoBuiltRows), callback);
 }
 
-void UserController::LoadCallback(bool ok, const Json::Value& data)
+void UserController::LoadCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
 {
     if (!ok || !data.isObject()) {
         ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "Failed to load the user and profile lists");
         emit SigFailLoading();
         return;
     }
-    const EnumReplyState state = ApplyEnumReply(data, m_userModel, m_profileModel);
+    auto* rows = dynamic_cast<UlvoBuiltRows*>(custom.data());
+    const EnumReplyState state = rows && rows->IsBuilt() ? ApplyEnumReply(data, m_userModel, m_profileModel, rows->Take())
+                                                         : ApplyEnumReply(data, m_userModel, m_profileModel);
     m_accountNumOverLimit = state.accountNumOverLimit;
     m_domainEnabled = state.domainEnabled;
     m_domainSyncing = state.domainSyncing;

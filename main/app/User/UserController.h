@@ -89,7 +89,7 @@ signals:
 
 private:
     void Init();
-    void LoadCallback(bool ok, const Json::Value& data);
+    void LoadCallback(bool ok, const Json::Value& data, DestructiblePtr custom);
     void MutationCallback(bool ok);
     void UpdateDomainCallback(bool ok);
     bool SendMutation(const QString& method, Json::Value params);

@@ -2,9 +2,11 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
+#include "main/desktop/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
 #include "main/desktop/UserListTables.h"
 
@@ -92,7 +94,44 @@ SortState ParseSortText(const QString& text, bool profileList)
     return state;
 }
 
+void RefuseOversizedEnumReply(ReplyReading& reading)
+{
+    const Json::Value& data = reading.Data;
+    if (!reading.Ok || !data.isObject())
+        return;
+    if (RefuseLongReplyList(reading, data["Account"], kMaxUsers, "user list") ||
+        RefuseLongReplyList(reading, data["ProfList"], kMaxProfiles, "privilege profile list"))
+        return;
+    const Json::Value& profiles = data["ProfList"];
+    for (Json::ArrayIndex i = 0; profiles.isArray() && i < profiles.size(); ++i)
+        for (const QString& key : PrivObjListKeys())
+            if (RefuseLongReplyList(reading, Member(profiles[i], key.toUtf8().constData()), kMaxPrivilegeEntries,
+                                    "privilege entries"))
+                return;
+}
+
+QList<QStandardItem*> BuildUserRows(const Json::Value& data)
+{
+    QList<QStandardItem*> rows;
+    const Json::Value& list = Member(data, "Account");
+    if (!list.isArray())
+        return rows;
+    rows.reserve(static_cast<int>(list.size()));
+    for (const Json::Value& element : list) {
+        auto* item = new QStandardItem;
+        item->setData(ToQVariant(element), kRecordRole);
+        rows.append(item);
+    }
+    return rows;
+}
+
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles)
+{
+    return ApplyEnumReply(data, users, profiles, BuildUserRows(data));
+}
+
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
+                              QList<QStandardItem*> userRows)
 {
     EnumReplyState state;
     state.accountNumOverLimit = GetJsonBool(data, "blAccountNumOverLimit", true);
@@ -100,7 +139,8 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
     state.domainSyncing = GetJsonBool(data, "isDomainSyncing", false);
 
     users->clear();
-    AppendJsonRows(users, Member(data, "Account"), QModelIndex(), kRecordRole);
+    if (!userRows.isEmpty())
+        users->invisibleRootItem()->appendRows(userRows);
 
     profiles->clear();
     const Json::Value& list = Member(data, "ProfList");

@@ -5,8 +5,16 @@
 #include <QStringList>
 #include <QVector>
 
+class QStandardItem;
 class QStandardItemModel;
 class ProfileData;
+
+// The most users and privilege profiles a list reply may hold, with room to spare over
+// what a server keeps; a longer reply is refused on the network thread.
+constexpr int kMaxUsers = 10000;
+constexpr int kMaxProfiles = 1000;
+// The most entries one section of a profile lists (its cameras, doors, layouts ...).
+constexpr int kMaxPrivilegeEntries = 50000;
 
 // The user-privilege list reply and request parameters as plain functions, so the
 // controller and the fuzz target read a reply the same way. GUI thread.
@@ -48,6 +56,15 @@ struct EnumReplyState
 // the built-in profiles 1 and 2 renamed and given every I/O module) and returns the rest.
 // Members of the wrong kind read as their defaults; nothing in the data can throw.
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles);
+// The same with the user rows built beforehand (BuildUserRows), which the users model takes.
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
+                              QList<QStandardItem*> userRows);
+// Refuses a list reply past the bounds above (users, profiles, a section's entries); runs
+// on the network thread as the list call's reply reader.
+struct ReplyReading;
+void RefuseOversizedEnumReply(ReplyReading& reading);
+// The users model's rows of a reply's "Account", outside any model: any thread.
+QList<QStandardItem*> BuildUserRows(const Json::Value& data);
 
 // A section's objects as the compact JSON text {"data":[...]} a change request carries.
 std::string SectionParamText(const ProfileData& profile, int section);

@@ -3,6 +3,7 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
@@ -85,6 +86,8 @@ private slots:
     void PushWithBadDeletePart();
     void PushRuleRefusesUpdate();
     void PosPushes();
+    void PosMergeOfSortedLists_data();
+    void PosMergeOfSortedLists();
     void ReloadOrderOnServerChange();
     void OutOfRangeMemberReadsAsItsDefault();
 };
@@ -481,6 +484,53 @@ void TestSrcList::PosPushes()
     QCOMPARE(Src()->GetPosDevice(3, 0, 9).id, 999);
     for (int i = 1; i < devices.size(); ++i)
         QVERIFY(devices.at(i - 1).hbId <= devices.at(i).hbId);
+}
+
+namespace {
+// "hbId:id:name" texts, separated by spaces.
+QList<PosDeviceInfo> PosList(const QString& text)
+{
+    QList<PosDeviceInfo> devices;
+    for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(QLatin1Char(':'));
+        PosDeviceInfo device;
+        device.hbId = parts.value(0).toInt();
+        device.id = parts.value(1).toInt();
+        device.name = parts.value(2);
+        devices.append(device);
+    }
+    return devices;
+}
+
+QString PosText(const QList<PosDeviceInfo>& devices)
+{
+    QStringList items;
+    for (const PosDeviceInfo& device : devices)
+        items << QStringLiteral("%1:%2:%3").arg(device.hbId).arg(device.id).arg(device.name);
+    return items.join(QLatin1Char(' '));
+}
+} // namespace
+
+void TestSrcList::PosMergeOfSortedLists_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("merged");
+    QTest::newRow("reply sorted by server, then id") << "" << "2:5:e 0:9:n 2:1:a" << "0:9:n 2:1:a 2:5:e";
+    QTest::newRow("later of two with one id wins") << "" << "1:4:old 0:2:b 1:4:new" << "0:2:b 1:4:new";
+    QTest::newRow("update replaces in place, new joins in order")
+        << "0:1:a 0:3:c 2:7:g" << "0:3:C 1:5:e" << "0:1:a 0:3:C 1:5:e 2:7:g";
+    QTest::newRow("device moved to another server leaves its old place")
+        << "0:1:a 0:3:c 2:7:g" << "3:3:c" << "0:1:a 2:7:g 3:3:c";
+    QTest::newRow("empty reply keeps the list") << "0:1:a" << "" << "0:1:a";
+}
+
+void TestSrcList::PosMergeOfSortedLists()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, reply);
+    QFETCH(QString, merged);
+    QCOMPARE(PosText(MergeSortedPosDevices(PosList(stored), SortedUniquePosDevices(PosList(reply)))), merged);
 }
 
 void TestSrcList::ReloadOrderOnServerChange()

@@ -12,12 +12,14 @@ QObject* MakeUxTests();
 QObject* MakeAppTypeTests();
 QObject* MakeServerStatusTests();
 QObject* MakeServerStateTests();
+QObject* MakeCoalescedRunTests();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests, MakeServerStateTests})
+    for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests, MakeServerStateTests,
+                      MakeCoalescedRunTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

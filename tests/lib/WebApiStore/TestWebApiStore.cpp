@@ -79,6 +79,8 @@ private slots:
     void CallbackObjectsLearnTheResult();
     void HolderFreesUntakenObject();
     void RecordsSurviveNextLoad();
+    void LongReplyCutOrRefused_data();
+    void LongReplyCutOrRefused();
 
     void ModelFlatDefaults();
     void ModelGroups_data();
@@ -448,6 +450,73 @@ void TestWebApiStore::HolderFreesUntakenObject()
     // An object its creator already deleted is not touched again.
     auto* gone = new QObject;
     { StoreCallbackHolder holder(gone); delete gone; }
+    FlushDeferredDeletes();
+}
+
+void TestWebApiStore::LongReplyCutOrRefused_data()
+{
+    QTest::addColumn<int>("limit");       // the page asked; 0 none
+    QTest::addColumn<int>("maxRecords");  // the store's bound; 0 none
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<int>("replyRows");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("page of 50 answered with 5,000 holds 50 and logs the cut")
+        << 50 << 0 << 0 << 5000 << true << 50 << "5000 rows where 50 were asked";
+    QTest::newRow("forwarded page is cut the same") << 50 << 0 << 3 << 5000 << true << 50 << "5000 rows where 50 were asked";
+    QTest::newRow("page answered with fewer rows keeps them") << 50 << 0 << 0 << 7 << true << 7 << "";
+    QTest::newRow("page bounds the reply, not the store's bound")
+        << 50 << 20 << 0 << 5000 << true << 50 << "5000 rows where 50 were asked";
+    QTest::newRow("list past its bound is refused") << 0 << 100 << 0 << 101 << false << 0 << "more than the 100";
+    QTest::newRow("list at its bound loads whole") << 0 << 100 << 0 << 100 << true << 100 << "";
+}
+
+void TestWebApiStore::LongReplyCutOrRefused()
+{
+    QFETCH(int, limit);
+    QFETCH(int, maxRecords);
+    QFETCH(int, serverId);
+    QFETCH(int, replyRows);
+    QFETCH(bool, loaded);
+    QFETCH(int, records);
+    QFETCH(QString, logged);
+    QVERIFY(Server.Reset());
+    QVERIFY(Server.AddFixture({{"api", kListApi}, {"method", "List"},
+                               {"reply", QJsonObject{{"success", true},
+                                                     {"data", QJsonObject{{"total", 1},
+                                                                          {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "a"}}}}}}}}}));
+    QVERIFY(Server.Script({{"api", kListApi}, {"method", "List"},
+                           {"grow", QJsonObject{{"member", "data"}, {"rows", replyRows}, {"total", "total"}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
+    store->SetApi(kListApi, "List", 1);
+    store->SetServerId(serverId);
+    store->SetOptionalFieldNames({"name"});
+    store->SetMaxRecords(maxRecords);
+    store->Init(store);
+    QPointer<UlvoWebApiStoreCallback> callback(new UlvoWebApiStoreCallback);
+    QSignalSpy told(callback.data(), &UlvoWebApiStoreCallback::SigCallback);
+    Json::Value params(Json::objectValue);
+    if (limit > 0) {
+        params["start"] = 0;
+        params["limit"] = limit;
+    }
+    store->Load(params, callback);
+    QVERIFY(told.wait(20000));
+    QCOMPARE(told.at(0).at(1).toBool(), loaded);
+    QCOMPARE(store->GetRecords().size(), records);
+    if (loaded)
+        QCOMPARE(store->GetTotal(), replyRows);
+    if (records > 0) {
+        QCOMPARE(store->GetRecords().last()->data["name"].asString(), std::string("a"));
+        QVERIFY(store->GetRecords().first()->id != store->GetRecords().last()->id || records == 1);
+    }
+    if (!logged.isEmpty())
+        QVERIFY2(log.Text().contains(logged), qPrintable(log.Text().right(400)));
+    else
+        QVERIFY2(!log.Text().contains(QStringLiteral("were asked")) && !log.Text().contains(QStringLiteral("refused")),
+                 qPrintable(log.Text().right(400)));
     FlushDeferredDeletes();
 }
 

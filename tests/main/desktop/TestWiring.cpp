@@ -110,6 +110,7 @@ const char* const kObjectSetters[] = {
     "SetCameraEdit",         // a camera request, by the editor it serves
     "SetChecks",             // a trigger button's check menu, by its tab
     "SetRestartHandler",     // HollexNetSettingHelper, what ends its applying phase
+    "SetReplyReader",        // a web-API callback, by the code that sends its request
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".

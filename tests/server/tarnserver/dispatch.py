@@ -5,7 +5,7 @@ import json
 
 from aiohttp import web
 
-from . import registry
+from . import grow, registry
 from .context import Context
 from .envelope import CIPHER_KEY
 from .requestlog import build_record
@@ -13,6 +13,8 @@ from .requestlog import build_record
 WEBAPI_PREFIX = "/webapi/"
 # Where a request keeps its record, so that its answer can be noted in it.
 RECORD_KEY = "tarn_record"
+# A scripted "grow" waits here for the answer it rewrites.
+GROW_KEY = "tarn_grow"
 # Cut mid-value, so no JSON reader accepts it.
 MALFORMED_BODY = '{"success": true, "data": {"total": '
 
@@ -82,7 +84,14 @@ async def apply_script(state, request, record):
         return json_reply(actions["reply"], status or 200), None
     if "error_code" in actions:
         return error_reply(actions["error_code"], status or 200), None
+    if "grow" in actions:
+        request[GROW_KEY] = actions["grow"]
     return None, status
+
+
+def grown(request, response):
+    action = request.get(GROW_KEY)
+    return response if action is None else grow.apply(action, response)
 
 
 async def reply_from_entry(ctx, entry):
@@ -136,7 +145,7 @@ def make_route_handler(state, fn):
             return response
         result = await fn(Context(state, request, record))
         response = result if isinstance(result, web.StreamResponse) else json_reply(result)
-        return with_status(response, status)
+        return with_status(grown(request, response), status)
     return handle
 
 
@@ -159,5 +168,5 @@ def make_catch_all(state):
         record, response, status = await record_and_script(state, request)
         if response is not None:
             return response
-        return with_status(await dispatch_table(state, request, record), status)
+        return with_status(grown(request, await dispatch_table(state, request, record)), status)
     return handle

@@ -5,6 +5,7 @@ import json
 import os
 import sys
 
+from . import grow
 from .requestlog import WEBAPI_ENTRY_PATH as DEFAULT_PATH
 
 # Error codes of the web API for calls the server does not know.
@@ -72,17 +73,20 @@ def _identity_matches(want_api, want_method, api, method):
 
 class ScriptRule:
     """Behaviour scripted by a test for the next `count` matching requests (or until reset)."""
-    FIELDS = ("delay_ms", "http_status", "error_code", "malformed", "drop", "reply")
+    FIELDS = ("delay_ms", "http_status", "error_code", "malformed", "drop", "reply", "grow")
 
     def __init__(self, fields):
         if not isinstance(fields, dict):
             raise ValueError("a script rule must be a JSON object")
-        unknown = set(fields) - set(self.FIELDS) - {"path", "api", "method", "count"}
+        unknown = set(fields) - set(self.FIELDS) - {"path", "api", "method", "count", "where"}
         if unknown:
             raise ValueError("unknown script fields: %s" % ", ".join(sorted(unknown)))
         self.path = fields.get("path")
         self.api = fields.get("api")
         self.method = fields.get("method")
+        self.where = fields.get("where", {})
+        if not isinstance(self.where, dict):
+            raise ValueError("where must be an object of parameter values")
         count = fields.get("count", 0)
         if not _is_int(count) or count < 0:
             raise ValueError("count must be a number >= 0 (0: until reset)")
@@ -96,10 +100,23 @@ class ScriptRule:
             raise ValueError("http_status must be a number from 100 to 599")
         if not _is_int(self.actions.get("error_code", 0)):
             raise ValueError("error_code must be a number")
+        if "grow" in self.actions:
+            grow.check(self.actions["grow"])
+
+    def _params_match(self, params):
+        for name, value in self.where.items():
+            have = params.get(name) if isinstance(params, dict) else None
+            if have != value and json.dumps(have) != json.dumps(value) and str(have) != str(value):
+                return False
+        return True
 
     def matches(self, record):
         if self.path is not None and self.path != record["path"]:
             return False
+        if self.where:
+            inner = record.get("inner")
+            if not self._params_match(record.get("params")) and not (inner and self._params_match(inner.get("params"))):
+                return False
         if self.api is None and self.method is None:
             return True
         if _identity_matches(self.api, self.method, record.get("api"), record.get("api_method")):

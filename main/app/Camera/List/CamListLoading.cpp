@@ -7,6 +7,7 @@
 #include "main/app/Camera/List/CamFilter.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
@@ -327,12 +328,22 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD type, const Json::Valu
     if (m_categoryKey == QLatin1String("cam_group") && m_model->rowCount() != CamRecInt(entry, "count", m_model->rowCount()))
         refresh = true;
     SlotSelected();
-    if (refresh) {
+    // A burst of pushes costs one quiet reload per window, not one per message.
+    m_pushWantsPage = m_pushWantsPage || refresh;
+    m_pushWantsCounts = m_pushWantsCounts || refresh || m_categoryKey == QLatin1String("cam_status");
+    if (m_pushWantsPage || m_pushWantsCounts)
+        m_pushRefresh->Request();
+}
+
+void CamListWidget::RunPushRefresh()
+{
+    const bool page = m_pushWantsPage;
+    const bool counts = m_pushWantsCounts;
+    m_pushWantsPage = m_pushWantsCounts = false;
+    if (page)
         SilentRefresh();
+    if (counts)
         ReloadCountsSilently();
-    } else if (m_categoryKey == QLatin1String("cam_status")) {
-        ReloadCountsSilently();
-    }
 }
 
 Json::Value CamListWidget::GetUpdateSchema()

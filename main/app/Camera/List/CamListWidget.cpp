@@ -1,4 +1,5 @@
 #include "main/app/Camera/List/CamListWidget.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
@@ -97,6 +98,8 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, &CamListWidget::SlotBeforeLoad);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CamListWidget::SlotLoad);
+    m_pushRefresh = new UlvoCoalescedRun(this, kPushRefreshMs, [this] { RunPushRefresh(); },
+                                         [this] { return m_store->IsLoading(); });
 
     BuildToolBar();
 

@@ -39,6 +39,7 @@ class UlvoMultiSelectListView;
 class UlvoRadioMsgWidget;
 class UlvoThumbnailView;
 class UlvoWebApiStore;
+class UlvoCoalescedRun;
 
 // What the tool bar and the app bar allow for the current selection.
 struct CamListButtonStates
@@ -217,6 +218,7 @@ public slots:
     void SlotLaunchIntercomApp();
 
 private:
+    void RunPushRefresh();
     void BuildToolBar();
     void BuildViews();
     void BuildAppBar();
@@ -314,6 +316,11 @@ private:
     int m_sortRole;
     int m_sortOrder = 0;
     int m_loadingFlags = 0;
+    // Pushes ask for a quiet reload of the page or the counts; one runs per window.
+    static constexpr int kPushRefreshMs = 250;
+    UlvoCoalescedRun* m_pushRefresh = nullptr;
+    bool m_pushWantsPage = false;
+    bool m_pushWantsCounts = false;
     bool m_pendingLocate = false;
     QString m_pendingEntry = QStringLiteral("\x01");
     bool m_skipNonRecFilter = false;

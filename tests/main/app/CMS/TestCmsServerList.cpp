@@ -4,8 +4,10 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
@@ -104,6 +106,7 @@ private slots:
     void NewIdRebuilds();
     void EmptyGroupShowsHint();
     void FailedLoadKeepsRowsAndPolls();
+    void ListLongerThanASiteIsRefusedOnce();
     void PagesStayInRange();
     void LinkMapWrittenOnlyOnChange();
     void AppTabsFollowTheRole();
@@ -467,6 +470,38 @@ void TestCmsServerList::FailedLoadKeepsRowsAndPolls()
     QVERIFY(WaitForList([&] { return unmasked.count() > 0; }));
     QCOMPARE(w->GetModel()->rowCount(), 1);
     QVERIFY(w->GetReloadTimer()->isActive());
+}
+
+void TestCmsServerList::ListLongerThanASiteIsRefusedOnce()
+{
+    CMSServerWidget* w = MakeLoadedWidget({ServerRecord(3, "HQ")});
+    QVERIFY(w);
+    w->GetReloadTimer()->stop();
+    QVERIFY(Http.Reset());
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", kListApi}, {"method", "Load"}, {"reply", ListReply({ServerRecord(3, "HQ")})}}));
+    QVERIFY(Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"},
+                                    {"grow", QJsonObject{{"member", "slavehb"}, {"rows", kMaxRecServers + 1}, {"total", "total"}}}}));
+    const auto boxes = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<UlvoMsgWidget*>(widget) && widget->isVisible() ? 1 : 0;
+        return shown;
+    };
+    QSignalSpy unmasked(w, &CMSServerWidget::SigUnmaskAll);
+    w->SlotReloadData();
+    QVERIFY(WaitForList([&] { return unmasked.count() > 0; }));
+    // Refused: the rows of the last good list stay, the window says why, and polls on.
+    QCOMPARE(w->GetModel()->rowCount(), 1);
+    QVERIFY(w->GetReloadTimer()->isActive());
+    QCOMPARE(boxes(), 1);
+    // The next poll brings the same: said once, not on every poll.
+    w->GetReloadTimer()->stop();
+    w->SlotReloadData();
+    QVERIFY(WaitForList([&] { return unmasked.count() > 1; }));
+    QCOMPARE(boxes(), 1);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoMsgWidget*>(widget))
+            widget->close();
 }
 
 void TestCmsServerList::PagesStayInRange()

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -83,6 +84,7 @@ private slots:
     void pushRewritesShownRowsWithoutReload();
     void pushOfAnotherPageCameraReloadsQuietly();
     void pushBeforeActivationChangesNothing();
+    void thousandPushesInASecondCauseAFewLoads();
     void buttonRules_data();
     void buttonRules();
     void appBarForSelections();
@@ -299,6 +301,39 @@ void TestCamListWidget::pushBeforeActivationChangesNothing()
     CameraTest::Settle();
     QCOMPARE(Calls(QStringLiteral("CountByCategory")), 0);
     QCOMPARE(Calls(QStringLiteral("List")), 0);
+}
+
+void TestCamListWidget::thousandPushesInASecondCauseAFewLoads()
+{
+    auto window = Open();
+    const int lists = Calls(QStringLiteral("List"));
+    const int counts = Calls(QStringLiteral("CountByCategory"));
+    // A thousand cameras of other pages change state within a second: each alone would
+    // reload the page and the counts.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = 90000 + i;
+        camera["camStatus"] = i % 2 ? 1 : 3;
+        Json::Value data(Json::objectValue);
+        data["camRecord"]["updData"]["data"]["cameras"].append(camera);
+        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+        while (clock.elapsed() < i + 1)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    const qint64 spent = clock.elapsed();
+    QVERIFY(CameraTest::WaitFor([&] { return Calls(QStringLiteral("List")) > lists; }));
+    CameraTest::Settle(1000);
+    QVERIFY(CameraTest::WaitFor([&] { return window->GetLoadingFlags() == 0; }));
+    // About one load per quarter second of pushes, and one after the last.
+    const int allowed = int(spent / 250) + 2;
+    const int pageLoads = Calls(QStringLiteral("List")) - lists;
+    const int countLoads = Calls(QStringLiteral("CountByCategory")) - counts;
+    QVERIFY2(pageLoads >= 1 && pageLoads <= allowed, qPrintable(QStringLiteral("%1 page loads in %2 ms").arg(pageLoads).arg(spent)));
+    QVERIFY2(countLoads >= 1 && countLoads <= allowed,
+             qPrintable(QStringLiteral("%1 count loads in %2 ms").arg(countLoads).arg(spent)));
+    QCOMPARE(window->GetModel()->rowCount(), 50);
 }
 
 void TestCamListWidget::buttonRules_data()

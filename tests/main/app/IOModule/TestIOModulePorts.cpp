@@ -5,6 +5,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModulePortPanel.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
@@ -95,6 +96,8 @@ private slots:
     void inputPollingFollowsReplies();
     void secondLoadReplacesThePolling();
     void failedLoadLeavesNoPorts();
+    void portListLongerThanAModuleHasIsRefused_data();
+    void portListLongerThanAModuleHasIsRefused();
     void blankNameIsInvalid();
 
 private:
@@ -354,6 +357,34 @@ void TestIOModulePorts::failedLoadLeavesNoPorts()
     Ports->EnumPortCallback(true, StoreTest::J(R"({"ports": 3})"));
     QVERIFY(!Ports->IsLoadSucceeded());
     QCOMPARE(finished.count(), 2);
+}
+
+void TestIOModulePorts::portListLongerThanAModuleHasIsRefused_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("100,000 ports refused") << 100000 << false;
+    QTest::newRow("one past the bound refused") << kMaxIOModulePorts + 1 << false;
+    QTest::newRow("at the bound loaded") << kMaxIOModulePorts << true;
+}
+
+void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
+{
+    QFETCH(int, ports);
+    QFETCH(bool, loaded);
+    QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
+    QVERIFY(StoreTest::Server().Script(
+        {{"api", kPortApi}, {"method", "EnumPort"}, {"grow", QJsonObject{{"member", ""}, {"rows", ports}}}}));
+    QSignalSpy finished(Ports.get(), &IOModulePortSetting::SigLoadPortSettingFinished);
+    Ports->LoadPorts(StoreTest::J(R"({"Id": 4, "IP": "127.0.0.9", "Port": 502, "Vendor": "A", "Model": "1"})"));
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() > 0; }));
+    QCOMPARE(Ports->IsLoadSucceeded(), loaded);
+    QCOMPARE(Ports->GetPanels().size(), loaded ? ports : 0);
+    // A refused list is said, not silently shown as a module without ports.
+    bool boxShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        boxShown = boxShown || (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible());
+    QCOMPARE(boxShown, !loaded);
 }
 
 void TestIOModulePorts::blankNameIsInvalid()

@@ -6,6 +6,7 @@
 #include "main/app/System/NetworkListDelegate.h"
 #include "main/app/System/SysNetworkWidget.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -197,6 +198,31 @@ private slots:
         helper.SlotLoadNetWork();
         QVERIFY(!done.wait(800));
         QCOMPARE(done.size(), 1);
+    }
+
+    // More interfaces than a server has: refused unread, said, the rows shown stay.
+    void interfaceListLongerThanAServerHasIsRefused()
+    {
+        QStandardItemModel model;
+        HollexNetSettingHelper helper(nullptr, &model);
+        QSignalSpy done(&helper, &NetSettingHelper::SigLoadNetworkDone);
+        helper.SlotLoadNetWork();
+        QVERIFY(done.wait(5000));
+        QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", "ULVO.Core.Network.Ethernet"}, {"method", "list"},
+                                                       {"grow", QJsonObject{{"member", ""}, {"rows", 100000}}}}));
+        const auto boxShown = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible())
+                    return true;
+            return false;
+        };
+        helper.SlotLoadNetWork();
+        QVERIFY(StoreTest::WaitFor(boxShown));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(model.rowCount(), 3);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<UlvoMsgWidget*>(w))
+                w->close();
     }
 
     // A save that keeps the address reloads; one of an interface without an API fails at once.

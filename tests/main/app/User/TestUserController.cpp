@@ -66,6 +66,7 @@ private slots:
     void HostileRepliesReadAsDefaults();
     void LoadFillsModels();
     void FailedLoadKeepsLists();
+    void ListLongerThanAServerHoldsIsRefused();
     void SilentPollWhileSyncing();
     void ChangeRequests_data();
     void ChangeRequests();
@@ -254,6 +255,28 @@ void TestUserController::FailedLoadKeepsLists()
     QVERIFY(failed.wait(10000));
     QCOMPARE(done.size(), 1);
     QCOMPARE(controller.GetUserModel()->rowCount(), 4);
+}
+
+void TestUserController::ListLongerThanAServerHoldsIsRefused()
+{
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    QSignalSpy failed(&controller, &UserController::SigFailLoading);
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", "Enum"}, {"count", 1},
+                                        {"grow", QJsonObject{{"member", "Account"}, {"rows", kMaxUsers + 1}}}}));
+    controller.Load(false);
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(controller.GetUserModel()->rowCount(), 4);
+    // A list at the bound is read: its rows were built apart and only inserted here.
+    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", "Enum"}, {"count", 1},
+                                        {"grow", QJsonObject{{"member", "Account"}, {"rows", 500}}}}));
+    controller.Load(false);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(controller.GetUserModel()->rowCount(), 500);
+    QCOMPARE(controller.GetUserAt(1).GetUser(), QString("anna"));
 }
 
 void TestUserController::SilentPollWhileSyncing()

@@ -1,0 +1,560 @@
+// What a big or hostile reply costs the windows that read it: each list family asks its own
+// call of the local test server, whose "grow" script rule answers it with 100,000 rows made
+// from the site's few. For each: the largest gap of the GUI thread while the reply arrives and
+// is shown (a 1 ms timer on that thread notes when it runs), the time from the request to the
+// window's end of loading, the rows it shows and the peak resident memory during it; beside the
+// reference of the same run: a plain jsoncpp parse of the same reply body plus a plain
+// QStandardItemModel fill of every row it holds, on the GUI thread, as a window that reads
+// the whole reply would pay; and, SIGTERM being sent all along, the longest one waited for
+// the GUI thread's loop to handle it. Last, 1,000 camera pushes in one second into an open camera
+// window, and the List, CountByCategory and GetSnapshot requests they cause.
+//   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
+//                                           users cms pos ports interfaces pushes)
+// Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
+// 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
+#include "BenchLogin.h"
+#include "BenchMemory.h"
+#include "BenchTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/WebApiSend.h"
+#include "main/app/CMS/CMSServerWidget.h"
+#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModulePortSetting.h"
+#include "main/app/Log/LogListWidget.h"
+#include "main/app/Log/LogWidget.h"
+#include "main/app/System/NetSettingHelper.h"
+#include "main/app/User/UserController.h"
+#include "main/desktop/TerminationSignals.h"
+#include "resources/gui/UlvoGuiResources.h"
+#include "resources/translations/TranslationResources.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QStandardItemModel>
+#include <QStringList>
+#include <QTimer>
+#include <QUrlQuery>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+// The GUI thread's largest gap: a 1 ms timer notes each time it runs.
+class GapProbe : public QObject
+{
+public:
+    GapProbe()
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_largestNs = qMax(m_largestNs, now - m_lastNs);
+            m_lastNs = now;
+        });
+    }
+    void Start()
+    {
+        m_clock.start();
+        m_lastNs = 0;
+        m_largestNs = 0;
+        m_timer.start();
+    }
+    double LargestMs()
+    {
+        m_timer.stop();
+        return qMax<qint64>(m_largestNs, m_clock.nsecsElapsed() - m_lastNs) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_largestNs = 0;
+};
+
+// SIGTERM sent to the process again and again while a load runs, each once the one before
+// was handled on the GUI thread's loop (the client's own path, TerminationSignals): the
+// largest delay is how long a SIGTERM waits there.
+class SignalProbe
+{
+public:
+    explicit SignalProbe(QObject* context)
+    {
+        QuitOnTerminationSignals(context, [this] {
+            m_largestNs = std::max(m_largestNs.load(), NowNs() - m_sentNs.load());
+            m_pending = false;
+        });
+    }
+    void Start()
+    {
+        m_largestNs = 0;
+        m_pending = false;
+        m_running = true;
+        m_sender = std::thread([this] {
+            while (m_running) {
+                if (!m_pending) {
+                    m_pending = true;
+                    m_sentNs = NowNs();
+                    ::kill(::getpid(), SIGTERM);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    // The largest delay, counting one still waiting now.
+    double StopLargestMs()
+    {
+        m_running = false;
+        m_sender.join();
+        const qint64 waiting = m_pending ? NowNs() - m_sentNs.load() : 0;
+        return std::max(m_largestNs.load(), waiting) / 1e6;
+    }
+
+private:
+    static qint64 NowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    std::thread m_sender;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_pending{false};
+    std::atomic<qint64> m_sentNs{0};
+    std::atomic<qint64> m_largestNs{0};
+};
+
+SignalProbe* g_signals = nullptr;
+BenchTestServer* g_server = nullptr;
+int g_rows = 100000;
+
+bool WaitUntil(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void Settle(int ms)
+{
+    WaitUntil([] { return false; }, ms);
+}
+
+QJsonObject Grow(const char* api, const char* method, const char* member, const char* total = nullptr,
+                 const QJsonObject& where = {})
+{
+    QJsonObject grow{{"member", member}, {"rows", g_rows}};
+    if (total)
+        grow["total"] = total;
+    QJsonObject rule{{"api", api}, {"method", method}, {"grow", grow}};
+    if (!where.isEmpty())
+        rule["where"] = where;
+    return rule;
+}
+
+// The grown reply's body as the server sends it, fetched past the client's request road.
+QByteArray FetchBody(const char* api, const char* method, int version, const QJsonObject& params)
+{
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("api"), QString::fromLatin1(api));
+    form.addQueryItem(QStringLiteral("method"), QString::fromLatin1(method));
+    form.addQueryItem(QStringLiteral("version"), QString::number(version));
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const QJsonValue v = it.value();
+        const QString text = v.isString() ? v.toString()
+                             : v.isBool() ? QString::fromLatin1(v.toBool() ? "true" : "false")
+                                          : QString::number(v.toDouble(), 'g', 15);
+        form.addQueryItem(it.key(), text);
+    }
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi").arg(g_server->Port())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+    WaitUntil([reply] { return reply->isFinished(); }, 120000);
+    const QByteArray body = reply->readAll();
+    delete reply;
+    return body;
+}
+
+// The reference: a plain parse of the body and one plain row per element of the list at
+// the member path, on this (the GUI) thread.
+double PlainParseAndFillMs(const QByteArray& body, const std::vector<const char*>& path, int* rows = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Json::Value reply;
+    Parse(body.toStdString(), reply, false);
+    const Json::Value* list = &reply["data"];
+    for (const char* step : path)
+        list = &(*list)[step];
+    QStandardItemModel model;
+    QList<QStandardItem*> items;
+    for (const Json::Value& element : *list) {
+        auto* item = new QStandardItem(QString::fromStdString(element["name"].isString() ? element["name"].asString()
+                                                                                         : std::string()));
+        item->setData(element["id"].isInt() ? element["id"].asInt() : 0, Qt::UserRole + 1);
+        items.append(item);
+    }
+    model.invisibleRootItem()->appendRows(items);
+    if (rows)
+        *rows = model.rowCount();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+struct Run
+{
+    double gapMs = 0;
+    double totalMs = 0;
+    int rows = 0;
+    bool finished = false;
+    double peakMiB = 0;  // the process's peak during the load (before the reference runs)
+    double signalMs = 0;  // the longest a SIGTERM waited for the GUI thread during the load
+};
+
+// Starts the load, waits for its end (at most two minutes) with the gap probe running.
+Run Measure(const std::function<void()>& start, const std::function<bool()>& done, const std::function<int()>& rows)
+{
+    GapProbe probe;
+    Run run;
+    QElapsedTimer timer;
+    ResetPeakMemory();
+    probe.Start();
+    g_signals->Start();
+    timer.start();
+    start();
+    run.finished = WaitUntil(done, 120000);
+    run.totalMs = timer.nsecsElapsed() / 1e6;
+    run.gapMs = probe.LargestMs();
+    run.signalMs = g_signals->StopLargestMs();
+    run.rows = rows();
+    run.peakMiB = PeakResidentMiB();
+    return run;
+}
+
+void Print(const char* family, const Run& run, double plainMs, int plainRows, double goalMs)
+{
+    std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
+                "goal gap <= %.0f ms: %s   peak %.0f MiB   SIGTERM waited %.1f ms\n",
+                family, run.gapMs, run.totalMs, run.rows, run.finished ? "" : " (not finished)", plainMs, plainRows,
+                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", run.peakMiB,
+                run.signalMs);
+    std::fflush(stdout);
+}
+
+void CloseMessageBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("UlvoMsgWidget"))
+            w->close();
+    QCoreApplication::processEvents();
+}
+
+void Reset()
+{
+    CloseMessageBoxes();
+    g_server->Control(QStringLiteral("reset"), QJsonObject());
+    g_server->Control(QStringLiteral("global-stores"), QJsonObject());
+}
+
+int Count(const QJsonArray& requests, const char* method, const char* param = nullptr)
+{
+    int n = 0;
+    for (const QJsonValue& r : requests) {
+        const QJsonObject o = r.toObject();
+        if (o["api_method"].toString() == QLatin1String(method) &&
+            (!param || o["params"].toObject().contains(QLatin1String(param))))
+            ++n;
+    }
+    return n;
+}
+
+QJsonArray Requests()
+{
+    // The request log is a GET: asked through a manager of its own.
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* reply =
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/requests").arg(g_server->Port()))));
+    WaitUntil([reply] { return reply->isFinished(); }, 20000);
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    delete reply;
+    return doc.array();
+}
+
+std::unique_ptr<CamListWidget> OpenCameraWindow()
+{
+    auto window = std::make_unique<CamListWidget>(Json::Value());
+    Json::Value init(Json::objectValue);
+    init["blSkipNonRecFilter"] = true;
+    window->SetInitParam(init);
+    window->resize(1100, 700);
+    window->show();
+    window->Activate();
+    return window;
+}
+
+// The window is open on the site's own page; the figure is its next page, answered with
+// 100,000 rows.
+void Cameras()
+{
+    Reset();
+    g_server->Control(QStringLiteral("camera-list"), QJsonObject());
+    std::unique_ptr<CamListWidget> window = OpenCameraWindow();
+    WaitUntil([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; }, 60000);
+    Settle(500);
+    // Only the page call grows; the filter panel's own List stays the site's.
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total",
+                                                     QJsonObject{{"blFromCamList", true}}));
+    bool refilled = false;
+    QObject::connect(window->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
+    const Run run = Measure([&] { window->SlotRefresh(); },
+                            [&] { return refilled && window->GetLoadingFlags() == 0; },
+                            [&] { return window->GetModel()->rowCount(); });
+    int rows = 0;
+    const double plain = PlainParseAndFillMs(
+        FetchBody("ULVO.Tarnwatch.Camera", "List", 8,
+                  QJsonObject{{"blFromCamList", true}, {"start", 0}, {"limit", 50}, {"sortInfo", "id,asc"}}),
+        {"cameras"}, &rows);
+    Print("camera page of 50", run, plain, rows, 100);
+}
+
+void Logs()
+{
+    Reset();
+    const QPair<const char*, const char*> handlers[] = {{"CountByCategory", "log_count"}, {"List", "log_list"}};
+    for (const auto& handler : handlers)
+        g_server->Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Tarnwatch.Log"},
+                                                                 {"method", handler.first},
+                                                                 {"handler", handler.second}});
+    QJsonArray records;
+    for (int i = 1; i <= 60; ++i)
+        records.append(QJsonObject{{"id", i}, {"time", 1700000000 + i * 60}, {"type", 1 + i % 3},
+                                   {"desc", QStringLiteral("User [admin] logged in from [10.0.0.%1].").arg(i)},
+                                   {"hbId", 0}, {"user_name", "admin"}});
+    g_server->Control(QStringLiteral("log-store"), QJsonObject{{"records", records}});
+    auto window = std::make_unique<LogWidget>(Json::Value(Json::objectValue));
+    window->resize(940, 515);
+    window->show();
+    LogListWidget* list = window->GetList();
+    WaitUntil([&] { return list->GetModel()->rowCount() > 0; }, 60000);
+    Settle(500);
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Log", "List", "log"));
+    bool refilled = false;
+    QObject::connect(list->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
+    const Run run = Measure([&] { list->Reload(); }, [&] { return refilled && list->GetModel()->rowCount() >= 50; },
+                            [&] { return list->GetModel()->rowCount(); });
+    int rows = 0;
+    const double plain =
+        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.Log", "List", 1, QJsonObject{{"offset", 0}, {"limit", 50}}),
+                            {"log"}, &rows);
+    Print("log page of 50", run, plain, rows, 100);
+}
+
+void Users()
+{
+    Reset();
+    g_server->Control(QStringLiteral("fixture"),
+                      QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", "Enum"}, {"handler", "up_call"}});
+    QJsonArray users;
+    for (int i = 0; i < 20; ++i)
+        users.append(QJsonObject{{"name", QStringLiteral("user%1").arg(i)}, {"privProfileId", 1 + i % 2}});
+    g_server->Control(QStringLiteral("user-privilege"), QJsonObject{{"users", users}});
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.UserPrivilege", "Enum", "Account", "total"));
+    UserController controller(nullptr, 0);
+    bool ended = false;
+    QObject::connect(&controller, &UserController::SigDoneLoading, [&] { ended = true; });
+    QObject::connect(&controller, &UserController::SigFailLoading, [&] { ended = true; });
+    const Run run = Measure([&] { controller.Load(false); }, [&] { return ended; },
+                            [&] { return controller.GetUserModel()->rowCount(); });
+    int rows = 0;
+    const double plain = PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.UserPrivilege", "Enum", 1, QJsonObject()),
+                                             {"Account"}, &rows);
+    Print("users", run, plain, rows, 200);
+}
+
+void CmsServers()
+{
+    Reset();
+    g_server->Control(QStringLiteral("script"),
+                      Grow("ULVO.Tarnwatch.CMS.SlavehbList", "Load", "slavehb", "total", QJsonObject{{"slaveMode", 0}}));
+    std::unique_ptr<CMSServerWidget> widget;
+    const Run run = Measure(
+        [&] {
+            widget = std::make_unique<CMSServerWidget>(nullptr);
+            widget->resize(900, 600);
+            widget->show();
+        },
+        [&] { return widget->GetReloadTimer()->isActive(); }, [&] { return widget->GetModel()->rowCount(); });
+    widget->GetReloadTimer()->stop();
+    int rows = 0;
+    const double plain =
+        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", 0}}),
+                            {"slavehb"}, &rows);
+    Print("CMS recording servers", run, plain, rows, 200);
+}
+
+void PosDevices()
+{
+    Reset();
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Transactions.Device", "Enum", "data"));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const Run run = Measure([&] { sources->SlotUpdateDevList(); },
+                            [&] { return sources->GetAllServers().posDevices.size() >= g_rows; },
+                            [&] { return int(sources->GetAllServers().posDevices.size()); });
+    int rows = 0;
+    const double plain =
+        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, QJsonObject()), {"data"}, &rows);
+    Print("POS devices (store, merge)", run, plain, rows, 200);
+}
+
+void IOPorts()
+{
+    Reset();
+    QJsonArray ports;
+    for (int i = 0; i < 4; ++i)
+        ports.append(QJsonObject{{"idx", i}, {"name", QStringLiteral("IO Port %1").arg(i + 1)}, {"io_type", i % 2},
+                                 {"normal_state", 0}, {"current_state", 0}, {"keep_setting", false}});
+    g_server->Control(QStringLiteral("fixture"),
+                      QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"}, {"method", "EnumPort"},
+                                  {"reply", QJsonObject{{"success", true}, {"data", ports}}}});
+    g_server->Control(QStringLiteral("fixture"),
+                      QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"}, {"method", "PollingDI"},
+                                  {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 400}}}}}});
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.IOModule", "EnumPort", "", nullptr));
+    QObject owner;
+    auto* capSource = new IOModuleGlobalInfo(&owner);
+    IOModulePortSetting ports12(capSource, 0, 12, 0);
+    bool ended = false;
+    QObject::connect(&ports12, &IOModulePortSetting::SigLoadPortSettingFinished, [&] { ended = true; });
+    Json::Value params(Json::objectValue);
+    params["Id"] = 12;
+    const Run run = Measure([&] { ports12.LoadPorts(params); }, [&] { return ended; },
+                            [&] { return int(ports12.GetPanels().size()); });
+    int rows = 0;
+    const double plain = PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.IOModule", "EnumPort", 1, QJsonObject()), {}, &rows);
+    Print("I/O module ports", run, plain, rows, 200);
+}
+
+void Interfaces()
+{
+    Reset();
+    const QJsonObject lan{{"id", "eth0"}, {"name", "LAN 1"}, {"type", "lan"}, {"ip", "127.0.0.9"},
+                          {"mask", "255.255.255.0"}, {"status", "connected"}};
+    g_server->Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Core.Network.Ethernet"}, {"method", "list"},
+                                                             {"reply", QJsonObject{{"success", true},
+                                                                                   {"data", QJsonArray{lan}}}}});
+    g_server->Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Core.Network.Bond"}, {"method", "list"},
+                                                             {"reply", QJsonObject{{"success", true},
+                                                                                   {"data", QJsonArray()}}}});
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Core.Network.Ethernet", "list", "", nullptr));
+    QStandardItemModel model;
+    HollexNetSettingHelper helper(nullptr, &model);
+    bool ended = false;
+    QObject::connect(&helper, &NetSettingHelper::SigLoadNetworkDone, [&] { ended = true; });
+    // A refused list ends the load with an error box instead of the done signal.
+    const auto boxShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("UlvoMsgWidget"))
+                return true;
+        return false;
+    };
+    const Run run = Measure([&] { helper.SlotLoadNetWork(); }, [&] { return ended || boxShown(); },
+                            [&] { return model.rowCount(); });
+    int rows = 0;
+    const double plain = PlainParseAndFillMs(FetchBody("ULVO.Core.Network.Ethernet", "list", 1, QJsonObject()), {}, &rows);
+    Print("network interfaces", run, plain, rows, 200);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("UlvoMsgWidget"))
+            w->close();
+}
+
+// 1,000 camera pushes in one second, each for a camera that is not on the page in the
+// status view (the case that reloads), and the requests the window sends for them.
+void CameraPushes()
+{
+    Reset();
+    g_server->Control(QStringLiteral("camera-list"), QJsonObject());
+    std::unique_ptr<CamListWidget> window = OpenCameraWindow();
+    WaitUntil([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; }, 60000);
+    Settle(1000);
+    g_server->Control(QStringLiteral("reset"), QJsonObject());
+    g_server->Control(QStringLiteral("global-stores"), QJsonObject());
+    g_server->Control(QStringLiteral("camera-list"), QJsonObject());
+    GapProbe probe;
+    probe.Start();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = 2900 + i % 100;
+        camera["camStatus"] = i % 2 ? 1 : 3;
+        camera["update_time"] = 2000000000 + i;
+        Json::Value push(Json::objectValue);
+        push["camRecord"]["updData"]["data"]["cameras"].append(camera);
+        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, push);
+        while (clock.elapsed() < (i + 1))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    Settle(2000);
+    const double gap = probe.LargestMs();
+    const QJsonArray requests = Requests();
+    std::printf("%-28s List %d  CountByCategory %d  GetSnapshot %d   (a request per push would be 1000 each)   "
+                "gap %.1f ms\n",
+                "1,000 camera pushes in 1 s", Count(requests, "List", "blFromCamList"),
+                Count(requests, "CountByCategory"), Count(requests, "GetSnapshot"), gap);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 1)
+        g_rows = qMax(1, QString::fromLocal8Bit(argv[1]).toInt());
+    QStringList only;
+    for (int i = 2; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
+    InitGuiResources();
+    InitTranslationResources();
+    BenchTestServer server;
+    g_server = &server;
+    SignalProbe signalProbe(&app);
+    g_signals = &signalProbe;
+    if (StartBenchLogin(server) == 0)
+        return 1;
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+    std::printf("replies of %d rows; the GUI thread's largest gap while each arrives and is shown\n", g_rows);
+    const std::pair<const char*, void (*)()> families[] = {
+        {"cameras", Cameras}, {"logs", Logs},   {"users", Users},           {"cms", CmsServers},
+        {"pos", PosDevices},  {"ports", IOPorts}, {"interfaces", Interfaces}, {"pushes", CameraPushes}};
+    for (const auto& family : families)
+        if (only.isEmpty() || only.contains(QLatin1String(family.first)))
+            family.second();
+    AbortAllReq();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "lib/Network/ReplyReader.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/WebApiErrCode.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QString>
+
+const Json::Value& RequestParamsOf(const Json::Value& request)
+{
+    if (request.isObject() && request.isMember("webAPI") && request["webAPI"].isObject())
+        return request["webAPI"];
+    return request;
+}
+
+Json::ArrayIndex RequestedPageSize(const Json::Value& request)
+{
+    const Json::Value& params = RequestParamsOf(request);
+    if (!params.isObject())
+        return 0;
+    const Json::Value& limit = params["limit"];
+    // Some windows send their parameters as texts.
+    const int rows = limit.isString() ? QString::fromStdString(limit.asString()).toInt() : NumberInIntRange(limit, 0);
+    return rows > 0 ? static_cast<Json::ArrayIndex>(rows) : 0;
+}
+
+bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what)
+{
+    if (!list.isArray() || list.size() <= rows)
+        return false;
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN, "%s: the reply holds %u rows where %u were asked; the rest is dropped.",
+             what, list.size(), rows);
+    list.resize(rows);
+    return true;
+}
+
+bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::ArrayIndex bound, const char* what)
+{
+    if (!list.isArray() || list.size() <= bound)
+        return false;
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "%s: the reply holds %u rows, more than the %u a site holds; refused.",
+             what, list.size(), bound);
+    Json::Value refused(Json::objectValue);
+    refused["success"] = false;
+    refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
+    refused["error"]["refusedRows"] = list.size();
+    reading.Ok = false;
+    reading.Data = refused;
+    return true;
+}
+
+bool IsRefusedLongReply(const Json::Value& reply)
+{
+    return reply.isObject() && reply["error"].isObject() && reply["error"].isMember("refusedRows");
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoNetworkTypes.h"
+
+#include <functional>
+
+// What a reply reader sees of one parsed JSON reply. It runs on the network thread,
+// before the reply is handed to its callback's thread: it may cut the data, refuse the
+// reply (Ok false, Data an error reply) or leave a product it built from the data in the
+// request's context object, so that what a large reply costs is paid off the GUI thread
+// and the receiver gets only what it will use.
+struct ReplyReading
+{
+    bool& Ok;
+    Json::Value& Data;
+    const Json::Value& Request;
+    const DestructiblePtr& Custom;
+};
+
+// A plain function of values: it must not touch widgets or anything of the GUI thread
+// but what its own request's context object holds for it.
+using ReplyReader = std::function<void(ReplyReading& reading)>;
+
+// The parameters of a request as the reader gets it: a call forwarded to a recording
+// server carries its own inside "webAPI".
+const Json::Value& RequestParamsOf(const Json::Value& request);
+
+// The page size the request asked for ("limit", a number above 0), else 0.
+Json::ArrayIndex RequestedPageSize(const Json::Value& request);
+
+// Cuts the list to at most rows elements, with a log line naming what: a page reply
+// holds at most the rows that were asked. True when it cut.
+bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what);
+
+// Refuses a list longer than bound, with a log line: the reply becomes a failed one
+// (error code 100), which the window shows as a failed load. True when it refused.
+bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::ArrayIndex bound, const char* what);
+// True for a reply refused so: a window that polls says it once, not on every poll.
+bool IsRefusedLongReply(const Json::Value& reply);

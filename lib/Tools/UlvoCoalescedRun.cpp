@@ -1,0 +1,35 @@
+#include "lib/Tools/UlvoCoalescedRun.h"
+
+namespace {
+// How often a run that waits for a load under way looks again, and how long it waits at
+// most: a load whose end never comes (its request dropped unanswered) delays it, never stops it.
+constexpr int kBusyRetryMs = 50;
+constexpr int kMostBusyRetries = 40;
+}
+
+UlvoCoalescedRun::UlvoCoalescedRun(QObject* owner, int windowMs, std::function<void()> run, std::function<bool()> busy)
+    : QObject(owner), m_run(std::move(run)), m_busy(std::move(busy)), m_windowMs(windowMs)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &UlvoCoalescedRun::Fire);
+}
+
+void UlvoCoalescedRun::Request()
+{
+    // Not restarted by later requests: a steady stream of pushes still gets its runs.
+    if (!m_timer.isActive())
+        m_timer.start(m_windowMs);
+}
+
+void UlvoCoalescedRun::Fire()
+{
+    if (m_busy && m_busy() && m_busyRetries < kMostBusyRetries) {
+        ++m_busyRetries;
+        m_timer.start(kBusyRetryMs);
+        return;
+    }
+    m_busyRetries = 0;
+    ++m_runs;
+    if (m_run)
+        m_run();
+}
