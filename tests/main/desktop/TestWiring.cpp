@@ -22,6 +22,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Camera/CamGroupWidget.h"
@@ -52,6 +53,7 @@
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
@@ -78,17 +80,15 @@ namespace {
 struct WaitingHook
 {
     const char* hook;
-    const char* app;
+    int appType;
 };
 
-// The hooks that wait for the app that installs them. The change that builds an app installs
-// its hooks at start-up and takes its entries off this list.
+// The hooks that wait for an app this client does not have: no window of its own is built for
+// it. The change that builds an app installs its hooks at start-up and takes its entries off
+// this list; an app whose window is built has none here.
 const WaitingHook kWaitsForItsApp[] = {
-    {"SetActRuleAppOpener", "ActionRule"},
-    {"SetGroupTableHeaderHooks.create", "Camera"},
-    {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
-    {"SetCancelIconPathProvider", "Camera"},
-    {"SetArchivingHooks.openRecordings", "Recording"},
+    {"SetActRuleAppOpener", PW_ACTION_RULE},
+    {"SetArchivingHooks.openRecordings", PW_RECORDING},
 };
 
 // Setters of hook-like things that belong to one object, set by the owner that builds it.
@@ -159,7 +159,7 @@ QMap<QString, QString> WaitList()
 {
     QMap<QString, QString> list;
     for (const WaitingHook& entry : kWaitsForItsApp)
-        list.insert(QLatin1String(entry.hook), QLatin1String(entry.app));
+        list.insert(QLatin1String(entry.hook), QString::fromStdString(AppTypeToString(entry.appType)));
     return list;
 }
 
@@ -206,6 +206,20 @@ QJsonObject AlertEntry(int device, int devType)
     return QJsonObject{{"camIdOnHost", device}, {"eventId", 1},      {"checked", true},  {"camName", "Device"},
                        {"camStatus", 1},        {"hbId", 0},         {"deleted", false}, {"enabled", true},
                        {"detType", 0},          {"devType", devType}};
+}
+
+// The Log app's calls over a log of these records.
+bool ServeTheLog(UlvoTestServer& server, const QJsonArray& records)
+{
+    for (const char* method : {"CountByCategory", "List", "GetSendLogSetting"}) {
+        const QString name = QString::fromLatin1(method);
+        const QString handler = name == QLatin1String("List")              ? QStringLiteral("log_list")
+                                : name == QLatin1String("CountByCategory") ? QStringLiteral("log_count")
+                                                                           : QStringLiteral("log_get_send");
+        if (!server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", name}, {"handler", handler}}))
+            return false;
+    }
+    return !server.Control(QStringLiteral("log-store"), QJsonObject{{"records", records}}).isNull();
 }
 
 // An app window that holds a tile and nothing else.
@@ -330,6 +344,10 @@ private slots:
         for (auto it = waiting.constBegin(); it != waiting.constEnd(); ++it)
             if (!known.contains(it.key()) || known.value(it.key()))
                 failures << it.key() + QStringLiteral(" (waits for ") + it.value() + QStringLiteral("): no such hook");
+        // Only an app without a window waits: the client has a factory for every app it built.
+        for (const WaitingHook& entry : kWaitsForItsApp)
+            if (dialog->GetWinMgr()->HasAppFactory(entry.appType))
+                failures << QLatin1String(entry.hook) + QStringLiteral(": its app %1 is built").arg(entry.appType);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QVERIFY(UlvoHookRegistry::InstalledNames().contains(QStringLiteral("SetMainWidget")));
 
@@ -602,15 +620,8 @@ private slots:
     // The Log app opens from the desktop and lists the server's log.
     void LogAppListsTheServersLog()
     {
-        for (const char* method : {"CountByCategory", "List", "GetSendLogSetting"}) {
-            const QString name = QString::fromLatin1(method);
-            const QString handler = name == QLatin1String("List")              ? QStringLiteral("log_list")
-                                    : name == QLatin1String("CountByCategory") ? QStringLiteral("log_count")
-                                                                               : QStringLiteral("log_get_send");
-            QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", name}, {"handler", handler}}));
-        }
         const QJsonObject record{{"id", "1"}, {"time", 1766000000}, {"type", 2}, {"desc", "Storage is 91% full."}};
-        QVERIFY(!m_server.Control(QStringLiteral("log-store"), QJsonObject{{"records", QJsonArray{record}}}).isNull());
+        QVERIFY(ServeTheLog(m_server, QJsonArray{record}));
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
         auto* log = qobject_cast<LogWidget*>(dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value()));
