@@ -18,6 +18,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoHookRegistry.h"
@@ -74,7 +75,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
+#include <ctime>
 
 namespace {
 struct WaitingHook
@@ -221,6 +224,26 @@ bool ServeTheLog(UlvoTestServer& server, const QJsonArray& records)
     }
     return !server.Control(QStringLiteral("log-store"), QJsonObject{{"records", records}}).isNull();
 }
+
+// Switches the process's own time zone for one test.
+struct ClientZone
+{
+    explicit ClientZone(const QByteArray& zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ClientZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    QByteArray m_old;
+    bool m_had;
+};
 
 // An app window that holds a tile and nothing else.
 class TileOwnerWindow : public UlvoAppWindow
@@ -629,6 +652,58 @@ private slots:
         log->show();
         QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
         QCOMPARE(log->GetList()->GetModel()->index(0, 4).data().toString(), QStringLiteral("Storage is 91% full."));
+        LogOutAndClose();
+    }
+
+    // The operator's choice between the client's and the server's time, kept in the desktop
+    // settings, holds for the session that follows: with the client on UTC and the server on
+    // Beijing time (its clock right), a log record's time and a count request's zone offset.
+    void TimeChoiceOfTheDesktopSettingsHolds_data()
+    {
+        QTest::addColumn<bool>("clientTime");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("server's time") << false << "2017/07/14 10:40" << 480;
+        QTest::newRow("client's time") << true << "2017/07/14 02:40" << 0;
+    }
+
+    void TimeChoiceOfTheDesktopSettingsHolds()
+    {
+        QFETCH(bool, clientTime);
+        QFETCH(QString, shown);
+        QFETCH(int, offset);
+        ClientZone utc("UTC");
+        const QTimeZone beijing("Asia/Shanghai");
+        QVERIFY(beijing.isValid());
+        const QString serverClock =
+            QDateTime::currentDateTimeUtc().toTimeZone(beijing).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        const QJsonObject session{{"TQ_TIMEZONE", "Beijing"}, {"TQ_HB_TIME", serverClock}, {"IS_BTRFS", true},
+                                  {"TQ_LANG", "enu"}};
+        QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"session", session}}));
+        QJsonObject document =
+            m_server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
+        QJsonObject desktop = document["Desktop"].toObject();
+        desktop["displayTimeFromClient"] = clientTime;
+        desktop["rememberWindowState"] = false;
+        desktop["enableDefApp"] = false;
+        document["Desktop"] = desktop;
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+        // 2017-07-14 02:40:30 UTC.
+        const QJsonObject record{{"id", "1"}, {"time", 1500000030}, {"type", 2}, {"desc", "Disk 2 is back."}};
+        QVERIFY(ServeTheLog(m_server, QJsonArray{record}));
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QCOMPARE(GlobalStore::GetTimeInfo()->IsUseClientTime(), clientTime);
+        auto* log = qobject_cast<LogWidget*>(dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value()));
+        QVERIFY(log);
+        log->show();
+        QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
+        const QString time = log->GetList()->GetModel()->index(0, 1).data().toString();
+        QVERIFY2(time.startsWith(shown), qPrintable(time));
+        const QJsonArray counts = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory"));
+        QVERIFY(!counts.isEmpty());
+        for (const QJsonValue& count : counts)
+            QCOMPARE(count.toObject()["params"].toObject()["timezoneOffset"].toInt(), offset);
         LogOutAndClose();
     }
 
