@@ -371,12 +371,15 @@ private slots:
     }
 };
 
+QObject* NewPicturePathsTest();
+
 int main(int argc, char** argv)
 {
     UlvoApplication app(argc, argv);
     InitGuiTest();
-    TestProgram program;
-    return RunTestObjects(argc, argv, {&program}) == 0 ? 0 : 1;
+    TestProgram lifetime;
+    std::unique_ptr<QObject> pictures(NewPicturePathsTest());
+    return RunTestObjects(argc, argv, {&lifetime, pictures.get()}) == 0 ? 0 : 1;
 }
 
 #include "TestProgram.moc"
