@@ -480,6 +480,104 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(described["detailInfo"].get("osdEnable", described.get("osdEnable")))
         self.assertEqual(call(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=99999)["success"], False)
 
+    def test_camera_saved_in_the_editors_form_reads_back_as_first_served(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][0]
+        before = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        detail = before["detailInfo"]
+        # The editor sends numbers as text, flags as booleans and a schedule as one string of
+        # 7 x 48 digits.
+        sent = {"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False,
+                "camName": before["name"], "camIP": before["host"], "camPort": str(before["port"]),
+                "camMountType": str(before["camMountType"]), "uiStmNoList": before["uiStmNoList"],
+                "camSchedule": "".join(str(c) for day in detail["camSchedule"] for c in day),
+                "edgeStgDownloadSch": "".join(str(c) for day in detail["edgeStgDownloadSch"] for c in day)}
+        for key in ("camRecTime", "camPreRecTime", "camPostRecTime", "camRotByDate", "camRotBySpace", "camFps",
+                    "camLiveFps", "camMobileFps", "camQuality", "camResolution"):
+            sent[key] = str(detail[key])
+        for key in ("camIsRotByDate", "camIsRotBySpace", "camRecCbrBitrate", "camTvStandard", "custom1Detect"):
+            sent[key] = detail[key]
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+        after = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        for key in ("name", "host", "port", "camMountType", "uiStmNoList"):
+            self.assertEqual((key, after[key]), (key, before[key]))
+        for key in sent:
+            if key in detail:
+                self.assertEqual((key, after["detailInfo"][key]), (key, detail[key]))
+        # A changed value reads back in the same kinds.
+        sent.update(camRecTime="45", camSchedule="2" * 336)
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+        changed = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertEqual(changed["detailInfo"]["camRecTime"], 45)
+        self.assertEqual(changed["detailInfo"]["camSchedule"], [[2] * 48] * 7)
+
+    def test_camera_window_lists_rights_streams_groups_and_pushes_changes(self):
+        listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                      privilege=True, start=0, limit=500)["cameras"]
+        self.assertTrue(all(c["blLiveviewPriv"] and c["blAudioPriv"] for c in listed))
+        live = [c for c in listed if c["camStatus"] != 2]
+        self.assertTrue(all(c["stm_info"][0]["resolution"] for c in live))
+        deleted = [c for c in listed if c["camStatus"] == 2]
+        self.assertTrue(deleted)
+        self.assertTrue(all(c.get("host") and c.get("vendor") for c in deleted))
+        groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3)["data"]
+        counted = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 1, blFromCamList=True,
+                       blIncludeDeletedCam=True)["cam_group"]
+        ids = {c["id"] for c in listed}
+        for group in groups:
+            members = {c["id"] for c in group["camList"]} & ids
+            self.assertEqual(counted.get(str(group["id"]), 0), len(members))
+            shown = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                         blGroupChecked=True, groupId=group["id"], start=0, limit=500)["cameras"]
+            self.assertEqual({c["id"] for c in shown}, members)
+        cam = next(c for c in live if c["camStatus"] == 1 and c["ownerHbId"] == 0)
+
+        async def disable_and_listen():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    query = _encode({"api": _json("ULVO.Tarnwatch.Camera"), "method": _json("Disable"),
+                                     "version": "9", "cameraIds": _json(str(cam["id"]))})
+                    async with session.get(self.base + "/webapi/entry.cgi?" + query) as reply:
+                        self.assertTrue((await reply.json())["success"])
+                    deadline = time.monotonic() + 5
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+                        pushed = message.get("camUpdate", {}).get("camRecord", {}).get("updData", {})
+                        for record in pushed.get("data", {}).get("cameras", []):
+                            if record["id"] == cam["id"]:
+                                return record
+            return None
+        record = asyncio.run(disable_and_listen())
+        data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 9, cameraIds=str(cam["id"]))
+        self.assertIsNotNone(record)
+        self.assertEqual((record["camStatus"], record["enabled"]), (7, False))
+
+    def test_camera_added_to_a_recording_server_joins_it(self):
+        server = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"][0]["id"]
+        full = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": server, "camId": 0, "blEditBeforeEn": False, "camName": "Dock complete",
+                          "camIP": "127.0.0.7", "camPort": "80"})
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(full["id"]))["cameras"][0]
+        self.assertEqual(described["ownerHbId"], server)
+        refused = call(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                       data={"camServerId": 999, "camId": 0, "blEditBeforeEn": False, "camName": "Nowhere",
+                             "camIP": "127.0.0.6", "camPort": "80"})
+        self.assertFalse(refused["success"])
+
+    def test_log_tells_every_call_with_its_parameters_and_masks_secrets(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][0]
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camRecTime": "31",
+                   "camPassWord": "cam-pass-31"})
+        deadline = time.monotonic() + 5
+        while "camRecTime" not in self.server.log_text() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        lines = [l for l in self.server.log_text().splitlines() if "CamSaveAll v1" in l and "camRecTime" in l]
+        self.assertTrue(lines)
+        self.assertIn("demo: request ULVO.Tarnwatch.Camera.Wizard CamSaveAll v1 ", lines[-1])
+        self.assertIn('"camRecTime":"31"', lines[-1])
+        self.assertIn('"camPassWord":"***"', lines[-1])
+        self.assertNotIn("cam-pass-31", self.server.log_text())
+
     def test_cameras_are_added_quick_and_complete(self):
         before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
         quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",

@@ -93,18 +93,17 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, 
             item->setData(it.value(), it.key());
 }
 
+// Menu entries go into their menu's layout right after they are made, and show with it: an
+// entry hidden here would stay hidden there (an explicit hide outlives the move).
 QPushButton* MakeCmsMenuItem(QWidget* parent)
 {
-    auto* item = new QPushButton(parent);
-    item->hide();
-    return item;
+    return new QPushButton(parent);
 }
 
 UlvoTickButton* MakeCmsTick(QWidget* parent)
 {
     auto* tick = new UlvoTickButton(parent);
     tick->setCheckable(true);
-    tick->hide();
     return tick;
 }
 

@@ -300,6 +300,7 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
     SlotSelected();
     UpdateHint();
     m_pPage->ShowHint(Records.isEmpty());
+    m_pPage->SetTotalCount(Records.size());
     setUpdatesEnabled(true);
     m_reloadTimer.start(rebuilt && busy ? kBusyReloadMs : kReloadMs);
     emit SigUnmaskAll();

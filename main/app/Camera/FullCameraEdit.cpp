@@ -13,6 +13,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
@@ -95,6 +96,10 @@ FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
     setStyleSheet(QLatin1String(kStyleSheet));
     setMinimumSize(1006, 540);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
+    if (mode == MODE_EDIT) {
+        if (UlvoAppEventRelay* relay = GetHostEventRelay())
+            connect(relay, &UlvoAppEventRelay::SigQEvent, this, &FullCameraEdit::HandleOutsidePress);
+    }
     chainTimer.setInterval(0);
     chainTimer.setSingleShot(true);
 }

@@ -229,6 +229,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The recording, live-view and general optimization pages fit their tab widgets when shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hands an application event to the visible tabs whose drop-downs close, or take a choice,
+    // on a press (the edit mode's editor takes them from the desktop's event relay; a hosting
+    // wizard forwards its own).
+    void HandleOutsidePress(QObject* watched, QEvent* event);
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void SelectFirstPages();

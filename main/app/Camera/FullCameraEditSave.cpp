@@ -141,6 +141,18 @@ bool FullCameraEdit::eventFilter(QObject* watched, QEvent* event)
     return CamBaseEditWindow::eventFilter(watched, event);
 }
 
+void FullCameraEdit::HandleOutsidePress(QObject* watched, QEvent* event)
+{
+    if (!event || event->type() != QEvent::MouseButtonPress)
+        return;
+    for (int page : {int(PAGE_RECORD), int(PAGE_SCHEDULE), int(PAGE_REC_ADV), int(PAGE_OPTIMIZATION),
+                     int(PAGE_INTERCOM)}) {
+        CamEditTab* tab = pages[page];
+        if (tab && tab->isVisible())
+            tab->HandleOutsidePress(watched, event);
+    }
+}
+
 void FullCameraEdit::UpdateLeftTabPageVisible()
 {
     CameraCapInfo* source = GetCapInfo();

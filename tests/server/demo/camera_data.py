@@ -63,17 +63,19 @@ def with_detail(model_module, caps, cam):
 SAVED_DETAIL = "savedDetailInfo"
 
 
-def save_camera(cam, full, values, address_keys):
+def save_camera(cam, full, values, address_keys, served_kind):
     """Writes saved settings into a site camera: a key of the full record's top level there,
-    any other under its saved "detailInfo"."""
+    any other under its saved "detailInfo", each in the kind the full record served it in
+    (served_kind of routes/camera_save.py), so GetInfo serves it back as before."""
     saved = cam.setdefault(SAVED_DETAIL, {})
+    detail = full.get("detailInfo", {})
     for key, value in values.items():
         if key in address_keys or key == "detailInfo":
             continue
         if key in full:
-            cam[key] = value
+            cam[key] = served_kind(full[key], value)
         else:
-            saved[key] = value
+            saved[key] = served_kind(detail.get(key), value)
 
 
 def share_folders(model_module, server_id):

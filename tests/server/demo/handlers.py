@@ -10,9 +10,9 @@ import time
 import zoneinfo
 from types import SimpleNamespace
 
-from demo import camera_data, clips, site, status
+from demo import camera_data, clips, push, site, status
 from demo import logs as demo_logs
-from tarnserver import builtin, registry
+from tarnserver import builtin, registry, requestlog
 from tarnserver.state import normalize_entry
 
 ROUTES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
@@ -312,7 +312,16 @@ def _snapshot_entries(demo):
 def install(state, demo):
     _DEMO["site"] = demo
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
+    # Every web-API call reaches the log with what it sent, secrets masked, so that what a
+    # window saved can be read there.
+    state.record_listeners.append(lambda record: _log_call(demo, record))
     _install_into(state)
+
+
+def _log_call(demo, record):
+    line = requestlog.describe_call(record)
+    if line is not None:
+        demo.say("request " + line)
 
 
 def desktop_document():
@@ -512,6 +521,14 @@ async def demo_camera_save(ctx):
         for key in ("name", "host", "port", "vendor", "model"):
             if key in values:
                 added[key] = values[key]
+        # The camera joins the recording server the wizard chose ("camServerId" of a complete
+        # add, "hbId" of a quick one), under the next id of that server.
+        owner = _int(values.get("camServerId", values.get("ownerHbId", 0)))
+        if owner != 0 and owner not in {s["id"] for s in demo.stores["slavehb"]["slavehb"]}:
+            return {"success": False, "error": {"code": 400}}
+        added["ownerHbId"] = owner
+        added["camIdOnRecServer"] = 1 + max([c.get("camIdOnRecServer", 0) for c in cameras
+                                             if c.get("ownerHbId") == owner] + [0])
         cameras.append(added)
         demo.say("camera %s added camera %d" % (method, added["id"]))
         return {"success": True, "data": {"id": added["id"]}}
@@ -520,7 +537,7 @@ async def demo_camera_save(ctx):
     if cam is None:
         return {"success": False, "error": {"code": 400}}
     full = site.detailed(cam, demo.stores.get("camera_caps", {}))
-    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS)
+    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS, saving.served_kind)
     demo.say("camera %s of camera %d: %d settings" % (method, cam_id, len(values)))
     return {"success": True, "data": {"id": cam_id}}
 
@@ -530,16 +547,45 @@ async def demo_camera_count(ctx):
     return {"success": True, "data": route_module("camera_list").counts(_demo().stores, ctx.params)}
 
 
+def _list_record(record, caps, privileges):
+    """A camera of the camera window's page as a server lists it: its streams' resolutions and
+    frame rates (those the editor shows) and, asked with "privilege", the session's rights on
+    it (the demo's accounts may watch and listen to every camera)."""
+    if "stm_info" not in record:
+        detail = site.detailed(record, caps).get("detailInfo", {})
+        record["stm_info"] = [{"type": n, "resolution": detail.get(res, ""), "fps": detail.get(fps, 0)}
+                              for n, (res, fps) in enumerate((("camResolution", "camFps"),
+                                                              ("camLiveResolution", "camLiveFps"),
+                                                              ("camMobileResolution", "camMobileFps")))]
+    if privileges:
+        record.setdefault("blLiveviewPriv", True)
+        record.setdefault("blAudioPriv", True)
+    return record
+
+
 @registry.handler("demo_camera_list")
 async def demo_camera_list(ctx):
-    return {"success": True, "data": route_module("camera_list").reply(_demo().stores, ctx.params)}
+    demo = _demo()
+    module = route_module("camera_list")
+    listed = module.reply(demo.stores, ctx.params)
+    if module.is_window_list(ctx.params):
+        caps = demo.stores.get("camera_caps", {})
+        privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
+        listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
+    return {"success": True, "data": listed}
 
 
 @registry.handler("demo_camera_change")
 async def demo_camera_change(ctx):
+    """Enable, disable or delete, followed by the camUpdate push of the changed records, which
+    every client's camera window waits for."""
     demo = _demo()
     changed = route_module("camera_list").change(demo.stores, ctx.entry.get("method"), ctx.params)
     demo.say("%s of %d cameras" % (ctx.entry.get("method"), len(changed)))
+    if changed:
+        caps = demo.stores.get("camera_caps", {})
+        records = [_list_record(dict(route_module("camera_list").listed_record(c)), caps, True) for c in changed]
+        asyncio.ensure_future(push.cameras_changed(ctx.state, records))
     return {"success": True, "data": {}}
 
 

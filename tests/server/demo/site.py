@@ -121,6 +121,13 @@ def _cameras(gs, rng):
     made["delcam"] = [d for d in made["delcam"] if d["ownerHbId"] < OWNERS]
     for n, d in enumerate(made["delcam"]):
         d["camIdOnRecServer"] = 9000 + n
+        # A server keeps a deleted camera's record as it was: its address, port and model.
+        like = made["cameras"][n % len(made["cameras"])] if made["cameras"] else {}
+        d.setdefault("host", "127.0.%d.%d" % (d["ownerHbId"], 200 + n))
+        d.setdefault("port", like.get("port", 80))
+        for key in ("vendor", "model", "firmware", "type", "deviceType"):
+            if key in like:
+                d.setdefault(key, like[key])
     return made
 
 

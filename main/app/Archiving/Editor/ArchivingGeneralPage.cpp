@@ -170,7 +170,9 @@ void ArchivingGeneralPage::Commit()
 
 bool ArchivingGeneralPage::IsLocked()
 {
-    m_pName->Validate();
+    // The taken-name mark below is this page's own and would outlive any correction: it goes
+    // first, and the field is judged afresh (this validates it).
+    m_pName->SetLegalWithToolTip(true, QString(), false);
     if (!m_pName->IsLegal())
         return true;
     // Two tasks may not share a name that differs only in letter case.
