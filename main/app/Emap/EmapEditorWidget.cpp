@@ -373,15 +373,16 @@ void EmapEditorWidget::SlotSave()
     }
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Save"), 1, m_nHbId, BuildSaveParams(),
                MakeCustomCallback(this, &EmapEditorWidget::SaveCallback));
-    m_pHideNames->Commit();
-    m_pSmallIcons->Commit();
 }
 
 void EmapEditorWidget::SaveCallback(bool ok, const Json::Value& reply, DestructiblePtr)
 {
     SlotUnmask();
     if (ok) {
+        // Committed only once stored: after a failed save the boxes still count as changes.
         m_pNameEdit->Commit();
+        m_pHideNames->Commit();
+        m_pSmallIcons->Commit();
         m_pView->ClearEdited();
         m_blImageChanged = false;
         emit SigRefresh(GetJsonInt(reply, "actionTime", 0));

@@ -1,13 +1,14 @@
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoGridTable.h"
-#include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Widget/UlvoDisableMask.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -158,9 +159,16 @@ HomeModeProfileActRule::HomeModeProfileActRule(QWidget* parent) : HomeModeProfil
     connect(m_pDelegate, &ProfileActRuleDelegate::SigTextLinkClicked, this, &HomeModeProfileActRule::SlotLaunchActRuleApp);
 }
 
-void HomeModeProfileActRule::Refresh(const Json::Value&)
+bool HomeModeProfileActRule::Refresh(const Json::Value& info)
 {
+    UlvoMemberReader read(info);
+    read.Text("actrules", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "home-mode action rules", read);
+        return false;
+    }
     RequestRuleList();
+    return true;
 }
 
 void HomeModeProfileActRule::RequestRuleList()

@@ -2,7 +2,9 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QStandardItem>
@@ -65,6 +67,17 @@ void FillIOModuleItem(QStandardItem* item, const Json::Value& record)
     item->setData(name.toCaseFolded(), IOM_ROLE_SORT_NAME);
     item->setData(PadIpv4Address(host), IOM_ROLE_SORT_HOST);
     item->setData(id, IOM_ROLE_SORT_CREATION);
+    // The members the editor saves back, read once more for their kinds only.
+    UlvoMemberReader read(record);
+    for (const char* text : {"name", "hostname", "vendor", "model", "username", "password", "time_server"})
+        read.Text(text, false);
+    for (const char* number : {"id", "port", "owner_hb_id", "id_on_rec_server"})
+        read.Int(number, 0);
+    for (const char* flag : {"enabled", "enable_ntp"})
+        read.BoolOrNumber(flag, false);
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::IOMODULE, "I/O module record", read);
+    item->setData(!read.IsReadable(), IOM_ROLE_UNREADABLE);
 }
 
 Json::Value BuildIOModuleSaveParams(const IOModuleSaveFields& fields)

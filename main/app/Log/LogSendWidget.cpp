@@ -249,11 +249,16 @@ void LogSendWidget::LoadDone(bool ok, const Json::Value& data)
     }
     ApplyValues(config);
     Commit();
+    m_blLoaded = true;
     SlotChkEnableSendChanged();
 }
 
 void LogSendWidget::SlotSave()
 {
+    if (!m_blLoaded) {
+        ShowErrorMsgBox(this, Json::Value());
+        return;
+    }
     if (m_pEnable->isChecked()) {
         const bool destinationOk = m_pDestination->Validate() == LINE_EDIT_OK;
         const bool portOk = m_pPort->Validate() == LINE_EDIT_OK && IsLogSendPortValid(m_pPort->text());

@@ -5,6 +5,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -21,6 +22,18 @@
 #include <QtTest>
 #include <memory>
 
+namespace {
+QList<UlvoMsgWidget*> SendMessageBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                boxes << box;
+    return boxes;
+}
+} // namespace
+
 class TestLogSend : public QObject
 {
     Q_OBJECT
@@ -34,6 +47,7 @@ private slots:
     void loadsAndAppliesRules();
     void savesAllSixKeys();
     void invalidPortIsNotSent();
+    void unreadableSettingsAreNotSaved();
     void disabledControlsAreNotDirty();
     void uploadSendsOnePart();
     void uploadOfNoFileDoesNothing();
@@ -104,13 +118,22 @@ void TestLogSend::paramsCarryEveryKey()
              QStringLiteral(R"({"logSendCfg":{"destination_ip":"","enable_send":false,"enable_ssl":false,"format":"",)"
                             R"("port":601,"protocol":""}})"));
     Json::Value data;
-    Parse(R"({"logSendCfg":{"enable_send":"yes","port":"514","protocol":"tcp"}})", data, false);
+    Parse(R"({"logSendCfg":{"port":514,"protocol":"tcp"}})", data, false);
     LogSendConfig read;
     QVERIFY(ReadLogSendConfig(data, read));
     QCOMPARE(read.enableSend, false);
-    QCOMPARE(read.port, 0);
+    QCOMPARE(read.port, 514);
     QCOMPARE(read.protocol, QStringLiteral("tcp"));
     QVERIFY(!ReadLogSendConfig(Json::Value(Json::objectValue), read));
+    // Members that are there but cannot be read are no settings to show and save back.
+    for (const char* text : {R"({"logSendCfg":{"enable_send":"yes"}})", R"({"logSendCfg":{"port":"514"}})",
+                             R"({"logSendCfg":{"port":4294967296}})", R"({"logSendCfg":{"destination_ip":7}})"}) {
+        Parse(text, data, false);
+        LogSendConfig refused;
+        refused.port = 601;
+        QVERIFY2(!ReadLogSendConfig(data, refused), text);
+        QCOMPARE(refused.port, 601);
+    }
 }
 
 LogSendWidget* TestLogSend::OpenPage(const QJsonObject& cfg)
@@ -169,6 +192,23 @@ void TestLogSend::invalidPortIsNotSent()
     QTRY_COMPARE_WITH_TIMEOUT(page->GetDestinationEdit()->text(), QStringLiteral("a"), 20000);
     page->GetDestinationEdit()->setText(QStringLiteral("b"));
     page->SlotSave();
+    QTest::qWait(200);
+    QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).isEmpty());
+}
+
+void TestLogSend::unreadableSettingsAreNotSaved()
+{
+    // Port 514 as text: shown as 0 and saved back after one edit, it would end the sending.
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "logs.harbour.test"},
+                                               {"port", "514"}, {"protocol", "udp"}, {"format", "BSD"},
+                                               {"enable_ssl", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(!SendMessageBoxes().isEmpty(), 20000);
+    QVERIFY(page->GetDestinationEdit()->text() != QLatin1String("logs.harbour.test"));
+    for (UlvoMsgWidget* box : SendMessageBoxes())
+        box->close();
+    page->GetDestinationEdit()->setText(QStringLiteral("b"));
+    page->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!SendMessageBoxes().isEmpty(), 20000);
     QTest::qWait(200);
     QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).isEmpty());
 }
