@@ -448,7 +448,7 @@ Json::Value UlvoCategory::GetSelectedEntryJson() const
 
 int UlvoCategory::GetSelectedCount() const
 {
-    return GetJsonInt(GetSelectedEntryJson(), "count", -1);
+    return GetJsonIntInRange(GetSelectedEntryJson(), "count", -1);
 }
 
 int UlvoCategory::GetFirstEntryCount() const

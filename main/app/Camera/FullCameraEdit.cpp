@@ -98,7 +98,7 @@ FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
     if (mode == MODE_EDIT) {
         if (UlvoAppEventRelay* relay = GetHostEventRelay())
-            connect(relay, &UlvoAppEventRelay::SigQEvent, this, &FullCameraEdit::HandleOutsidePress);
+            relayConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &FullCameraEdit::HandleOutsidePress);
     }
     chainTimer.setInterval(0);
     chainTimer.setSingleShot(true);
@@ -106,6 +106,9 @@ FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
 
 FullCameraEdit::~FullCameraEdit()
 {
+    // The relay passes on every event of the program, also those the widget bases send while
+    // they tear this editor down: after this body it would call into a destroyed editor.
+    disconnect(relayConnection);
     chainTimer.stop();
 }
 

@@ -35,7 +35,7 @@ constexpr int kListLoading = 2;
 
 EmapEditorWidget::EmapEditorWidget(const Json::Value& params, bool isEdit) : UlvoWindow(params), m_blEdit(isEdit)
 {
-    m_nHbId = GetJsonInt(params, "HbId", 0);
+    m_nHbId = GetJsonIntInRange(params, "HbId", 0);
     setAttribute(Qt::WA_DeleteOnClose);
     AddWindowFlags(0x0D);
     SetAppType(6);
@@ -385,7 +385,7 @@ void EmapEditorWidget::SaveCallback(bool ok, const Json::Value& reply, Destructi
         m_pSmallIcons->Commit();
         m_pView->ClearEdited();
         m_blImageChanged = false;
-        emit SigRefresh(GetJsonInt(reply, "actionTime", 0));
+        emit SigRefresh(GetJsonIntInRange(reply, "actionTime", 0));
         close();
         return;
     }

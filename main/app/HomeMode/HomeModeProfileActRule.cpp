@@ -221,8 +221,8 @@ void HomeModeProfileActRule::UpdateRuleTable()
     for (const Json::Value& rule : m_rules) {
         if (!IsJsonObject(rule))
             continue;
-        const int id = GetJsonInt(rule, "ruleId", 0);
-        const int type = GetJsonInt(rule, "ruleType", 0);
+        const int id = GetJsonIntInRange(rule, "ruleId", 0);
+        const int type = GetJsonIntInRange(rule, "ruleType", 0);
         const bool enabled = all || ids.contains(QString::number(id));
         auto* name = new QStandardItem(QString::fromStdString(GetJsonString(rule, "name", "")));
         name->setData(id, ROLE_ID);

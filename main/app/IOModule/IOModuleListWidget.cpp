@@ -356,7 +356,7 @@ void IOModuleListWidget::OnEntrySelected(const Json::Value& filter)
     const std::string entry = GetJsonString(filter, "entry", "-1");
     Json::Value records(Json::objectValue);
     records["modules"] = IOModulesOfEntry(m_filteredModules, category, entry);
-    records["total"] = GetJsonInt(filter, "count", int(records["modules"].size()));
+    records["total"] = GetJsonIntInRange(filter, "count", int(records["modules"].size()));
     emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
 }
 
@@ -385,7 +385,7 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
     QSet<QStandardItem*> kept;
     for (int row = 0; row < records.size(); ++row) {
         const Json::Value& record = records[row]->data;
-        const int id = GetJsonInt(record, "id", 0);
+        const int id = GetJsonIntInRange(record, "id", 0);
         QStandardItem* item = previous.take(id);
         if (item)
             kept.insert(item);
@@ -394,8 +394,8 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
         FillIOModuleItem(item, record);
         item->setData(expanded.contains(id), IOM_ROLE_EXPANDED);
         m_itemsById.insert(id, item);
-        const int owner = GetJsonInt(record, "owner_hb_id", 0);
-        const int updated = GetJsonInt(record, "update_time", 0);
+        const int owner = GetJsonIntInRange(record, "owner_hb_id", 0);
+        const int updated = GetJsonIntInRange(record, "update_time", 0);
         if (updated > m_ownerTimestamps.value(owner, 0))
             m_ownerTimestamps.insert(owner, updated);
     }
@@ -433,9 +433,9 @@ void IOModuleListWidget::UpdateRecord(const Json::Value& reply)
     const Json::Value& modules = reply["modules"];
     for (Json::ArrayIndex i = 0; modules.isArray() && i < modules.size() && !reload; ++i) {
         const Json::Value& record = modules[i];
-        const int id = GetJsonInt(record, "id", 0);
-        const int owner = GetJsonInt(record, "owner_hb_id", 0);
-        const int updated = GetJsonInt(record, "update_time", 0);
+        const int id = GetJsonIntInRange(record, "id", 0);
+        const int owner = GetJsonIntInRange(record, "owner_hb_id", 0);
+        const int updated = GetJsonIntInRange(record, "update_time", 0);
         const int kept = m_ownerTimestamps.value(owner, 0);
         const bool inEntry = IsRecordInEntry(record, selected);
         QStandardItem* item = m_itemsById.value(id);

@@ -44,23 +44,23 @@ void FillIOModuleItem(QStandardItem* item, const Json::Value& record)
 {
     const QString name = StringMember(record, "name");
     const QString host = StringMember(record, "hostname");
-    const int id = GetJsonInt(record, "id", 0);
+    const int id = GetJsonIntInRange(record, "id", 0);
     const Json::Value ports = record.isObject() && record.isMember("io_list") ? record["io_list"] : Json::Value();
     const bool hasPorts = ports.isArray();
 
-    item->setData(GetJsonInt(record, "status", IOM_STATUS_DISCONNECTED), IOM_ROLE_STATUS);
+    item->setData(GetJsonIntInRange(record, "status", IOM_STATUS_DISCONNECTED), IOM_ROLE_STATUS);
     item->setData(name, IOM_ROLE_NAME);
     item->setData(hasPorts ? int(ports.size()) : 0, IOM_ROLE_PORT_COUNT);
     item->setData(host, IOM_ROLE_HOST);
-    item->setData(GetJsonInt(record, "port", 0), IOM_ROLE_PORT);
-    item->setData(GetJsonInt(record, "owner_hb_id", 0), IOM_ROLE_OWNER_HB_ID);
+    item->setData(GetJsonIntInRange(record, "port", 0), IOM_ROLE_PORT);
+    item->setData(GetJsonIntInRange(record, "owner_hb_id", 0), IOM_ROLE_OWNER_HB_ID);
     item->setData(StringMember(record, "model"), IOM_ROLE_MODEL);
     item->setData(hasPorts ? ToQVariant(ports) : QVariant(QVariantList()), IOM_ROLE_PORT_LIST);
     item->setData(StringMember(record, "vendor"), IOM_ROLE_VENDOR);
     item->setData(StringMember(record, "username"), IOM_ROLE_USERNAME);
     item->setData(StringMember(record, "password"), IOM_ROLE_PASSWORD);
     item->setData(id, IOM_ROLE_ID);
-    item->setData(GetJsonInt(record, "id_on_rec_server", 0), IOM_ROLE_ID_ON_REC_SERVER);
+    item->setData(GetJsonIntInRange(record, "id_on_rec_server", 0), IOM_ROLE_ID_ON_REC_SERVER);
     item->setData(GetJsonBool(record, "enabled", false), IOM_ROLE_ENABLED);
     item->setData(GetJsonBool(record, "enable_ntp", false), IOM_ROLE_NTP_ENABLED);
     item->setData(StringMember(record, "time_server"), IOM_ROLE_TIME_SERVER);

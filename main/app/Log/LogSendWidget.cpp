@@ -384,8 +384,12 @@ LogUploadCertWindow::LogUploadCertWindow(int serverId)
 
 LogUploadCertWindow::~LogUploadCertWindow()
 {
-    if (m_pReply)
+    // Aborting finishes the reply at once: its handlers must not run on a window that is
+    // going away.
+    if (m_pReply) {
+        m_pReply->disconnect(this);
         m_pReply->abort();
+    }
 }
 
 void LogUploadCertWindow::SlotSelectFile(QString strFileName)

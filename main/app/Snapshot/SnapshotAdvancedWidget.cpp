@@ -108,7 +108,7 @@ Json::Value SnapshotSettingValues::ToRecord() const
 
 int SnapshotSizeLimitMax(const Json::Value& setting)
 {
-    int gb = GetJsonInt(setting, "volSpaceGB", 1);
+    int gb = GetJsonIntInRange(setting, "volSpaceGB", 1);
     if (gb <= 0)
         gb = 1;
     return gb > (1 << 20) ? (1 << 30) : gb * 1024;

@@ -83,8 +83,8 @@ def _stamp(message):
 
 
 async def cameras_changed(state, cameras):
-    """The push that follows a command on cameras (enable, disable, delete): their records as
-    they stand now, as the server sends it to every client."""
+    """The push that follows a command on cameras (enable, disable, delete, a save of the
+    editor, an add): their records as they stand now, as the server sends it to every client."""
     message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [dict(c) for c in cameras]}}}}}
     return await _send(state, message)
 

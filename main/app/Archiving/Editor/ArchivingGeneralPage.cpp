@@ -130,8 +130,8 @@ Json::Value ArchivingGeneralPage::Export()
 void ArchivingGeneralPage::Import(const Json::Value& task)
 {
     setUpdatesEnabled(false);
-    const int type = GetJsonInt(task, "type", 0);
-    m_nImportedExecTime = GetJsonInt(task, "execTime", 0);
+    const int type = GetJsonIntInRange(task, "type", 0);
+    m_nImportedExecTime = GetJsonIntInRange(task, "execTime", 0);
     m_pName->setText(task.isObject() && task.isMember("name") && task["name"].isString()
                          ? QString::fromStdString(task["name"].asString())
                          : QString());

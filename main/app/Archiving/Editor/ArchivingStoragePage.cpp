@@ -1,5 +1,6 @@
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -239,7 +240,7 @@ void ArchivingStoragePage::Import(const Json::Value& task)
                task[name].asBool();
     };
     auto number = [&task](const char* name) {
-        return task.isObject() && task.isMember(name) && task[name].isInt() ? task[name].asInt() : 0;
+        return GetJsonIntInRange(task, name, 0);
     };
     m_strImportedPath = text("storagePath");
     m_strImportedFolder = text("customFolder");

@@ -170,6 +170,7 @@ private slots:
     void closeAsksOnlyWithChanges();
     void hidingStopsTheChain();
     void statePagesAreThoseKeepingAState();
+    void editModeEditorGoesWithoutRelayCalls();
     void cardCheckOfTheRecordingTab_data();
     void cardCheckOfTheRecordingTab();
     void editModeHandsPressesToShownTabs_data();
@@ -795,6 +796,39 @@ void TestFullCameraEdit::editModeHandsPressesToShownTabs()
     emit host.m_pRelay->SigQEvent(&edit, &move);
     QCOMPARE(optimization->presses, presses);
     QCOMPARE(record->presses, 0);
+}
+
+namespace {
+// Hands every event of the program to the desktop's relay, as the main window does.
+class RelayEveryEvent : public QObject
+{
+public:
+    explicit RelayEveryEvent(UlvoAppEventRelay* relay) : relay(relay) { qApp->installEventFilter(this); }
+    ~RelayEveryEvent() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        emit relay->SigQEvent(watched, event);
+        return false;
+    }
+    UlvoAppEventRelay* relay;
+};
+} // namespace
+
+// The widget bases send events while they tear the editor down (a child removed, a layout
+// deleted): the relay must no longer reach the editor's handler then (the sanitizer build
+// stops at the call into the half-destroyed editor, ending the client as it closed an editor).
+void TestFullCameraEdit::editModeEditorGoesWithoutRelayCalls()
+{
+    TestDesktopHost host;
+    RelayEveryEvent relayed(host.m_pRelay);
+    auto* edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    edit->InitUI();
+    edit->show();
+    QCoreApplication::processEvents();
+    QPointer<FullCameraEdit> guard(edit);
+    delete edit;
+    QVERIFY(!guard);
+    QCoreApplication::processEvents();
 }
 
 void TestFullCameraEdit::cardCheckOfTheRecordingTab_data()

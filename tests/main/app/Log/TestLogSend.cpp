@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -51,9 +52,13 @@ private slots:
     void disabledControlsAreNotDirty();
     void uploadSendsOnePart();
     void uploadOfNoFileDoesNothing();
+    void uploadOverHttpsTrustsTheAcceptedCertificate_data();
+    void uploadOverHttpsTrustsTheAcceptedCertificate();
+    void closingDuringUploadTellsNothing();
 
 private:
     LogSendWidget* OpenPage(const QJsonObject& cfg);
+    static QString WriteCertificateFile(const QTemporaryDir& dir);
     UlvoTestServer Server;
     std::unique_ptr<TestDesktopHost> Host;
     QPointer<LogSendWidget> Page;
@@ -270,6 +275,88 @@ void TestLogSend::uploadOfNoFileDoesNothing()
     QTest::qWait(100);
     QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).isEmpty());
     delete guard.data();
+}
+
+QString TestLogSend::WriteCertificateFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("server.pem"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    return path;
+}
+
+void TestLogSend::uploadOverHttpsTrustsTheAcceptedCertificate_data()
+{
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("the certificate accepted at login") << "server" << true;
+    QTest::newRow("no certificate accepted") << "none" << false;
+    QTest::newRow("the server's certificate changed since") << "swapped" << false;
+}
+
+void TestLogSend::uploadOverHttpsTrustsTheAcceptedCertificate()
+{
+    QFETCH(QString, accepted);
+    QFETCH(bool, uploaded);
+    UlvoTestServer https(UlvoTestServer::Scheme::Https);
+    QVERIFY2(https.Start(), https.ErrorText());
+    QVERIFY(https.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "UploadCrt"},
+                                         {"handler", "log_upload_crt"}}));
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), https.Port(), QStringLiteral("tester"), QString(), true);
+    login->SetSessionId(QStringLiteral("log-send-session"));
+    login->SetSslCert(accepted == QLatin1String("none") ? QSslCertificate() : QSslCertificate(https.CertificatePem()));
+    if (accepted == QLatin1String("swapped"))
+        QVERIFY(https.SwapCertificate());
+    QTemporaryDir dir;
+    const QString path = WriteCertificateFile(dir);
+    QVERIFY(!path.isEmpty());
+    auto* window = new LogUploadCertWindow(0);
+    QPointer<LogUploadCertWindow> guard(window);
+    window->show();
+    window->SlotSelectFile(path);
+    QSignalSpy finished(window, &LogUploadCertWindow::SigUploadFinished);
+    window->SlotUpload();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QCOMPARE(finished.first().first().toBool(), uploaded);
+    QCOMPARE(https.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).size(), uploaded ? 1 : 0);
+    // An accepted certificate closes the window; a refused upload leaves it open, not uploading.
+    if (uploaded) {
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    } else {
+        QVERIFY(guard && guard->isVisible());
+        QVERIFY(!guard->IsUploading());
+    }
+    delete guard.data();
+    login->SetSslCert(QSslCertificate());
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+}
+
+void TestLogSend::closingDuringUploadTellsNothing()
+{
+    // The reply is held back; the window closes (and is deleted) while the upload runs: the
+    // aborted upload must not report to, or show a box over, the window that is going away.
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "UploadCrt"}, {"delay_ms", 3000}}));
+    QTemporaryDir dir;
+    const QString path = WriteCertificateFile(dir);
+    QVERIFY(!path.isEmpty());
+    auto* window = new LogUploadCertWindow(0);
+    QPointer<LogUploadCertWindow> guard(window);
+    window->show();
+    window->SlotSelectFile(path);
+    int reports = 0;
+    connect(window, &LogUploadCertWindow::SigUploadFinished, this, [&reports] { ++reports; });
+    window->SlotUpload();
+    QVERIFY(window->IsUploading());
+    QTRY_COMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).size(), 1);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+    QCOMPARE(reports, 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<UlvoMsgWidget*>(w) || !w->isVisible(), "a box over the closed window");
 }
 
 QObject* NewTestLogSend()
