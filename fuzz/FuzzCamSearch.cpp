@@ -3,6 +3,7 @@
 // arbitrary capability foot notes to the device tab's reader: each answer logs or fills
 // rows, and nothing crashes or loops. Input: {"replies": [<GetInfo data>...], "keyword": s,
 // "select": n, "footnote": s}; a non-object input is read as one foot note.
+#include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoTable.h"
 #include "main/app/Camera/CamSearchDialog.h"
@@ -15,6 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_cam_search";
     static char* argv[] = {name, nullptr};

@@ -3,6 +3,11 @@
 // the import table's camera list (ArchiveCamEnum), whose rows are then read back for the
 // import request. Whatever arrives, the folder and file choices and the chosen cameras are
 // read without a crash, a throw or a hang.
+#include "FuzzInputCleanup.h"
+// The folder list and the import table are made once and keep what each reply put in them,
+// and most inputs send a request that the network thread answers while the next input runs:
+// leaks are checked for at exit.
+#include "FuzzLeakChecksAtExit.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/Archive/CamExportWizard.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -25,6 +30,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_camera_archiving";
     static char* argv[] = {name, nullptr};

@@ -4,6 +4,10 @@
 // its capability into the attribute table. Whatever arrives, the tables hold only what was
 // found, a camera's password reaches no cell but its hidden one and no filter match, the
 // copy mask holds every setting or none, and nothing crashes, throws or hangs.
+#include "FuzzInputCleanup.h"
+// Most inputs send a capability request (the attribute table's refresh) that the network
+// thread answers while the next input runs: leaks are checked for at exit.
+#include "FuzzLeakChecksAtExit.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/Batch/CamAttributeTable.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QStandardItemModel>
+#include <QWidget>
 #include <cstdint>
 
 namespace {
@@ -43,7 +48,9 @@ bool AnyCellHolds(const QAbstractItemModel* model, const QModelIndex& parent, co
 void FeedSearch(const Json::Value& reply)
 {
     CamSearcher searcher(nullptr);
-    CamBatchSearchTable table(nullptr);
+    // Each table in a host, as in its window: a table's context menu goes with its owner.
+    QWidget host;
+    CamBatchSearchTable& table = *new CamBatchSearchTable(&host);
     QObject::connect(&searcher, &CamSearcher::SigCamFound, &table, &CamBatchSearchTable::SlotAddSearchData);
     table.sortByColumn(SEARCH_COL_IP, Qt::AscendingOrder);
     searcher.InfogetCallback(true, reply);
@@ -79,7 +86,8 @@ void FeedProfile(const Json::Value& reply)
 {
     QList<CamProfileData> list;
     ProfileLoader::ParseProfileData(reply, list);
-    CamSelectTable table(nullptr, 0, -1);
+    QWidget host;
+    CamSelectTable& table = *new CamSelectTable(&host, 0, -1);
     table.SlotAddCamera(list);
     table.SetAllCamTreeFlat(true);
     table.SlotUpdateFilter(QStringLiteral("a"));
@@ -89,7 +97,8 @@ void FeedProfile(const Json::Value& reply)
 
 void FeedCamera(const Json::Value& reply)
 {
-    CamAttributeTable table(nullptr, 0, 7);
+    QWidget host;
+    CamAttributeTable& table = *new CamAttributeTable(&host, 0, 7);
     if (!table.GetCamInfo()->ParseJsonData(reply))
         return;
     auto* source = qobject_cast<UpnpCapInfo*>(table.GetCapInfo());
@@ -110,6 +119,7 @@ void FeedCamera(const Json::Value& reply)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_camera_batch";
     static char* argv[] = {name, nullptr};

@@ -3,6 +3,10 @@
 // a rule's schedule objects into the recurrence and one-time pages, as the log settings, and
 // as door log entries, log polls and the log filter's source lists.
 // Whatever arrives, nothing may crash, throw or hang.
+#include "FuzzInputCleanup.h"
+// The windows are made once and keep what each reply put in them: an input run again leaves
+// them holding other allocations than its first run made, so leaks are checked for at exit.
+#include "FuzzLeakChecksAtExit.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditDoor.h"
@@ -27,6 +31,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_door_replies";
     static char* argv[] = {name, nullptr};
@@ -109,6 +114,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ctrlerDoor->LoadDoor(list, points, door);
         (void)ctrlerDoor->GetAuthProfileSchedule();
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

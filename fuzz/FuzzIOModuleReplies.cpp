@@ -2,6 +2,7 @@
 // capability reply, as a module record into a list item, as a port list into the port
 // settings (then as a polling reply over those ports), and as pairing records into the
 // pairing page. Whatever arrives, nothing may crash, throw or hang.
+#include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/IOModule/IOModuleAdvSetting.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
@@ -17,6 +18,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_iomodule_replies";
     static char* argv[] = {name, nullptr};

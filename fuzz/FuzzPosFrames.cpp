@@ -1,6 +1,7 @@
 // Feeds arbitrary input to the transaction text overlay as text-channel frames (one frame per
 // line), as a settings push and as an event configuration reply. Whatever
 // arrives, nothing may crash, throw or hang.
+#include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransWebSocketHandler.h"
@@ -8,10 +9,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_pos_frames";
     static char* argv[] = {name, nullptr};
@@ -36,9 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         overlay.SlotUpdateOsdInfo(WEBSOCKET_MSG_POS_UPDATE, push);
         overlay.SlotWebSocketUpdate(push);
         // As a "GetEventConf" reply.
-        TransEventConfigTable table(nullptr);
-        table.LoadEventConf(push.isObject() ? push["data"] : push);
-        (void)table.GetEventConf();
+        // In a host, as in its window: the table's context menu goes with its owner.
+        QWidget host;
+        auto* table = new TransEventConfigTable(&host);
+        table->LoadEventConf(push.isObject() ? push["data"] : push);
+        (void)table->GetEventConf();
     }
     overlay.SetBothHalves(size % 2 == 0);
     QImage image(overlay.size(), QImage::Format_ARGB32);

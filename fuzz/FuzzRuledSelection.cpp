@@ -2,6 +2,7 @@
 // the rules for a model change and a resolution change: the scripts end, with a selection or
 // without one, and the getters answer either way. Rule texts outside the allowed vocabulary
 // are refused, and the engine's watchdog bounds every run.
+#include "FuzzLeakChecksAtExit.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/RbCameraSelector.h"
 
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 class FuzzEditor : public AbstractCameraEdit
@@ -63,11 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     static FuzzEditor editor;
-    // A selector (and engine) per input: the engine's heap goes with it, so what one input
-    // leaves in the engine never meets the next.
-    RbCameraSelector owned;
-    RbCameraSelector* selector = &owned;
-    selector->SetCameraEdit(&editor);
+    // One selector (and script engine) for every input, as a camera editor keeps one for all
+    // its changes: loading the rule scripts into a new engine took most of an input's time. A
+    // run starts by resetting every value of the selection it works on, and a rule text
+    // compiles to the same function whichever input brought it first, so what one input
+    // leaves in the engine does not change what the next one gets. The engine keeps its
+    // objects in memory the leak checker does not scan: while it lives, a check would take
+    // what they hold for leaks, so leaks are checked for at exit only, once it is gone.
+    static RbCameraSelector* selector = [] {
+        auto* made = new RbCameraSelector;
+        made->SetCameraEdit(&editor);
+        // Gone before the leak check at exit, with what its engine holds.
+        std::atexit([] { delete selector; });
+        return made;
+    }();
 
     const QString capability = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     for (int action : {RbCameraSelector::SEL_MODEL, RbCameraSelector::SEL_RESOLUTION}) {

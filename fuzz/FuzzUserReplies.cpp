@@ -2,6 +2,7 @@
 // controller does, then through the user list's category model) and as a section's objects
 // (through the privilege form's content in and out, with every cell clicked once, and the
 // request text a section is sent as), and as a photo upload's reply. Whatever arrives, nothing may crash, throw or hang.
+#include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/PrivilegeEditForm.h"
@@ -16,6 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const FuzzInputCleanup cleanup;
     static int argc = 1;
     static char name[] = "fuzz_user_replies";
     static char* argv[] = {name, nullptr};

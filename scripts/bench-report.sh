@@ -38,6 +38,7 @@ run download bench_download
 run timeline_window bench_timeline_window --first-only
 run liveview_alerts bench_liveview_alerts
 run gui_grid bench_gui_grid
+run long_texts bench_long_texts
 run view_tiles bench_view_tiles --seconds 4
 run analytics_preview bench_analytics_preview --rounds 3 --seconds 3
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
@@ -185,6 +186,15 @@ for label, goal in (("header: box state after a toggle", 2), ("groups: keyword r
     found = re.search(re.escape(label) + r"\s+([\d.]+) rows/s\s+plain Qt\s+([\d.]+) rows/s\s+ratio ([\d.]+)", grid or "")
     ratio_row("`bench_gui_grid` " + label + " (rows/s; ratio of times)", float(found.group(1)) if found else None,
               float(found.group(2)) if found else None, "rows/s", goal, float(found.group(3)) if found else None)
+
+long_texts = text("long_texts")
+for label in ("camera row, 10 MB name", "recording server row, 10 MB name",
+              "log row, 10 MB description and user name", "I/O module row, 10 MB name (kept whole)"):
+    found = re.search(re.escape(label) + r"\s+([\d.]+) ms\s+plain\s+([\d.]+) ms\s+ratio\s+([\d.]+)", long_texts or "")
+    ours = float(found.group(1)) if found else None
+    row("`bench_long_texts` one repaint: " + label + " (reference: plain delegate, short text)", ours,
+        float(found.group(2)) if found else None, "ms", float(found.group(3)) if found else None, "under 10 ms",
+        None if ours is None else ours < 10)
 
 tiles = text("view_tiles")
 shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")]

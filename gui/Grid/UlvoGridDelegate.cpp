@@ -5,6 +5,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMouseEvent>
@@ -108,14 +109,14 @@ void UlvoGridDelegate::DrawGroupRow(QPainter* painter, const QStyleOptionViewIte
     bold.setBold(true);
     painter->setFont(bold);
     painter->setPen(GridColor::Text);
-    QString title = index.data(Qt::DisplayRole).toString();
+    const QString full = index.data(Qt::DisplayRole).toString();
     const int available = option.rect.width() - titleRect.x();
+    QString title = TextForWidth(full, available);
     const QFontMetrics metrics(bold);
-    if (available < metrics.horizontalAdvance(title)) {
-        const QString full = title;
-        title = metrics.elidedText(full, Qt::ElideRight, available - 10);
+    if (title.size() != full.size() || available < metrics.horizontalAdvance(title)) {
+        title = metrics.elidedText(title, Qt::ElideRight, available - 10);
         if (index.data(Qt::ToolTipRole).toString().isEmpty() && m_pView && m_pView->model())
-            m_pView->model()->setData(index, full, Qt::ToolTipRole);
+            m_pView->model()->setData(index, CutDisplayText(full, kDisplayDescriptionChars, nullptr), Qt::ToolTipRole);
     }
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
     painter->setPen(pen);

@@ -2,6 +2,7 @@
 
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Window/UlvoScaleInfo.h"
+#include "lib/Utils/DisplayText.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -11,6 +12,16 @@
 #include <QPixmapCache>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+
+QString TextForWidth(const QString& text, int width)
+{
+    // Narrow glyphs of the list fonts are 2 or 3 pixels wide: with a pixel per character
+    // and a margin, every text that fits is drawn whole and every one that does not is
+    // still elided where it would be.
+    constexpr int kMargin = 64;
+    // Not logged: a paint bounds its own work on every repaint; the reader logged the cut.
+    return CutDisplayText(text, qMax(0, width) + kMargin, nullptr);
+}
 
 QPixmap LoadGridImage(const QString& path)
 {

@@ -33,6 +33,12 @@ QSize GridImageSize(const QPixmap& pixmap);
 // Draws the image at its logical size centred in the rectangle.
 void DrawGridImageCentred(QPainter* painter, const QRect& rect, const QPixmap& pixmap);
 
+// What a row hands to measurement and elision of a text drawn in `width` pixels: the text
+// when it has no more characters than the width has pixels (and a margin), else its start cut
+// to that many, ending in "…". A character is at least about a pixel wide, so whatever is
+// shown stays the same, while a name of megabytes costs no more than one that fills the row.
+QString TextForWidth(const QString& text, int width);
+
 // A one-pixel line from a to b, or the one-pixel frame just inside rect, in an opaque colour:
 // the pixels drawLine / drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5)) leave with
 // QPen(colour, 1). Where that stroke covers whole pixels (raster device, no antialiasing,

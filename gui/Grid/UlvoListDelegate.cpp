@@ -9,6 +9,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractItemView>
@@ -610,7 +611,8 @@ void UlvoListDelegate::RegisterElidedText(int kind, const QRect& rect, const QMo
     if (shownText == fullText && !always)
         UlvoListToolTips::Instance()->Remove(kind, index);
     else
-        UlvoListToolTips::Instance()->Set(kind, index, {rect, fullText});
+        UlvoListToolTips::Instance()->Set(kind, index,
+                                          {rect, CutDisplayText(fullText, kDisplayDescriptionChars, nullptr)});
 }
 
 void UlvoListDelegate::RegisterToolTipArea(const QModelIndex& index, const QRect& rect, const QString& text) const
@@ -643,10 +645,11 @@ void UlvoListDelegate::UpdateLoadingAnimation()
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Cannot update loading gif if either view or model is null.");
 }
 
-QPair<int, QString> UlvoListDelegate::DrawElidedText(QPainter* painter, const QRect& rect, const QString& text,
+QPair<int, QString> UlvoListDelegate::DrawElidedText(QPainter* painter, const QRect& rect, const QString& fullText,
                                                      int alignment) const
 {
     const QFontMetrics metrics = painter->fontMetrics();
+    const QString text = TextForWidth(fullText, rect.width());
     const int advance = metrics.horizontalAdvance(text);
     const QString shown = ElideRightMeasured(metrics, text, advance, rect.width());
     painter->drawText(rect, alignment | Qt::AlignVCenter, shown);
@@ -669,9 +672,10 @@ void UlvoListDelegate::DrawTextLines(QPainter* painter, QRect rect, const QStrin
     }
 }
 
-QString UlvoListDelegate::DrawStaticTextLine(QPainter* painter, const QRect& rect, const QString& text,
+QString UlvoListDelegate::DrawStaticTextLine(QPainter* painter, const QRect& rect, const QString& fullText,
                                              int alignment) const
 {
+    const QString text = TextForWidth(fullText, rect.width());
     QStaticText line(text);
     QTextOption option;
     option.setAlignment(Qt::Alignment(alignment));
@@ -732,6 +736,7 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
         suffixFont.setWeight(suffixBold ? QFont::Bold : QFont::Normal);
         suffixFont.setPixelSize(12);
         suffix = parts.value(1);
+        suffix.text = TextForWidth(suffix.text, rect.width());
         suffixWidth = RememberedAdvance(suffixFont, DeviceDpi(painter), QStringLiteral(" - ") + suffix.text);
     }
     SetPainterFont(painter, QFont::Bold, 12);
@@ -742,17 +747,18 @@ void UlvoListDelegate::DrawTextWithSuffix(QPainter* painter, const QRect& rect, 
     // The main text is laid out once, for its width and for drawing it when it fits; a
     // measuring layout and a drawing one only when it has to be elided.
     const QFontMetrics metrics = painter->fontMetrics();
-    const bool variants = main.text.contains(QChar(0x9c));
+    const QString text = TextForWidth(main.text, mainRect.width());
+    const bool variants = text.contains(QChar(0x9c));
     std::shared_ptr<QTextLayout> layout;
     int fullWidth = 0;
     if (variants) {
-        fullWidth = metrics.horizontalAdvance(main.text);
+        fullWidth = metrics.horizontalAdvance(text);
     } else {
-        layout = LayOutLine(main.text, painter->font());
+        layout = LayOutLine(text, painter->font());
         fullWidth = layout->lineCount() == 1 ? qRound(layout->lineAt(0).horizontalAdvance()) : 0;
     }
-    const QString shown = ElideRightMeasured(metrics, main.text, fullWidth, mainRect.width());
-    if (!layout || shown.size() != main.text.size() || !DrawLaidOutLine(painter, mainRect, Qt::AlignLeft, *layout))
+    const QString shown = ElideRightMeasured(metrics, text, fullWidth, mainRect.width());
+    if (!layout || shown.size() != text.size() || !DrawLaidOutLine(painter, mainRect, Qt::AlignLeft, *layout))
         painter->drawText(mainRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
     SetPainterFontUnderline(painter, false);
     const int drawnWidth = qMin(fullWidth, mainRect.width());

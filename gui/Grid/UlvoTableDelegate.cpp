@@ -134,7 +134,8 @@ void UlvoTableDelegate::DrawCellText(QPainter* painter, QRect rect, const QModel
         rect.setTop(rect.top() - 2);
     if (flags & Qt::AlignLeft)
         rect.setLeft(rect.left() + 3);
-    const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    const QString shown =
+        painter->fontMetrics().elidedText(TextForWidth(text, rect.width()), Qt::ElideRight, rect.width());
     if (index.data(ROLE_UNDERLINE).toBool())
         SetPainterFontUnderline(painter, true);
     if (index.data(ROLE_RECORD_TEXT_RECT).toBool() && m_pTableView && m_pTableView->model()) {

@@ -256,9 +256,25 @@ bool IsSecretName(const QString& name)
         if (lower.contains(QLatin1String(part)))
             return true;
     }
-    // "did" and "device_id" carry the trusted-device token that skips the one-time password.
-    return lower.endsWith(QLatin1String("sid")) || lower == QLatin1String("otp_code") || lower == QLatin1String("did") ||
-           lower == QLatin1String("device_id");
+    if (lower.endsWith(QLatin1String("sid")))
+        return true;
+    // Whole names only: "pin" and "code" are parts of many names that are no secret
+    // ("min_pin_length", an error's "code").
+    static const char* const names[] = {
+        // The one-time password of a login, of a forwarded login ("otpCode") and of an
+        // archive source's login.
+        "otp_code", "otpcode",
+        // The trusted-device token that skips the one-time password: the login's "did" and
+        // "device_id", the login history's "DeviceId", an archive task's "didCode".
+        "did", "device_id", "deviceid", "didcode",
+        // A cardholder's credentials, in cardholder records, retrieved card scans and imports;
+        // an import's rows ("cardHolderData") hold them by position.
+        "pin", "card_num", "card_raw", "facility_code", "cardholderdata"};
+    for (const char* secret : names) {
+        if (lower == QLatin1String(secret))
+            return true;
+    }
+    return false;
 }
 
 QByteArray MaskBodyForLog(const QByteArray& body)

@@ -8,9 +8,12 @@ class QUrl;
 // body, a push frame or a URL goes through one of these two helpers, so a password,
 // key, token or session id never reaches the log file, whatever form it travels in.
 
-// True for a parameter or member name that holds a secret: any name containing
-// "pass", "pwd", "key", "token", "secret", "session" or "cookie", and "sid", "_sid"
-// or any name ending in "sid", in any case; also "otp_code".
+// True for a parameter or member name that holds a secret, in any case: any name containing
+// "pass", "pwd", "key", "token", "secret", "session", "cookie" or "authorization", and any
+// name ending in "sid"; also these whole names: the one-time password ("otp_code",
+// "otpCode"), the trusted-device token ("did", "device_id", "DeviceId", "didCode") and a
+// cardholder's credentials ("pin", "card_num", "card_raw", "facility_code" and an import's
+// "cardHolderData").
 bool IsSecretName(const QString& name);
 
 // A body as a log line shows it: every secret value is replaced by "****", in JSON

@@ -1,6 +1,7 @@
 #include "gui/Grid/Element/TextElement.h"
 
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Utils/DisplayText.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -9,7 +10,10 @@
 #include <cmath>
 
 TextElement::TextElement(const QString& text, int pixelSize, const QColor& color, int weight, bool underline)
-    : m_blUnderline(underline), m_strText(text), m_nPixelSize(pixelSize), m_color(color), m_nWeight(weight)
+    // An element only shows its text; one of megabytes would be measured, wrapped and elided
+    // whole on every layout and paint.
+    : m_blUnderline(underline), m_strText(CutDisplayText(text, kDisplayDescriptionChars, nullptr)),
+      m_nPixelSize(pixelSize), m_color(color), m_nWeight(weight)
 {
 }
 

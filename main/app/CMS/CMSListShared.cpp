@@ -5,6 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "lib/Tools/UlvoServerStatus.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/CMS/CMSServerListData.h"
 #include "media/common_lib/src/Utilities.h"
 
@@ -19,6 +20,13 @@ namespace {
 QString Text(const Json::Value& r, const char* key)
 {
     return QString::fromUtf8(GetJsonString(r, key, "").c_str());
+}
+
+// A text the row only shows, cut to what a row can show. The editor and the name checks read
+// the server's own record, never the row.
+QString ShownText(const Json::Value& r, const char* key, const char* what)
+{
+    return CutDisplayText(GetJsonString(r, key, ""), kDisplayNameChars, what);
 }
 } // namespace
 
@@ -35,7 +43,7 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, 
     roles[CMS_ROLE_DEV_NUM] = GetJsonIntInRange(r, "curr_dev_num", 0);
     roles[CMS_ROLE_IO_NUM] = GetJsonIntInRange(r, "curr_io_num", 0);
     roles[CMS_ROLE_RB_VERSION] = Text(r, "rb_version");
-    roles[CMS_ROLE_MODEL] = Text(r, "hb_model");
+    roles[CMS_ROLE_MODEL] = ShownText(r, "hb_model", "server model");
     roles[CMS_ROLE_HOLLEX_VERSION] = Text(r, "hollex_version");
     roles[CMS_ROLE_ENABLE] = GetJsonBool(r, "enable", false);
     const int id = GetJsonIntInRange(r, "id", 0);
@@ -43,7 +51,7 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, 
     roles[CMS_ROLE_IP] = Text(r, "ip");
     roles[CMS_ROLE_MAX_CAM_NUM] = GetJsonIntInRange(r, "max_cam_num", 0);
     roles[CMS_ROLE_MAX_IO_NUM] = GetJsonIntInRange(r, "max_io_num", 0);
-    const QString name = Text(r, "name");
+    const QString name = ShownText(r, "name", "server name");
     roles[CMS_ROLE_NAME] = name;
     roles[Qt::ToolTipRole] = name.toHtmlEscaped();
     roles[CMS_ROLE_PORT] = GetJsonIntInRange(r, "port", 0);

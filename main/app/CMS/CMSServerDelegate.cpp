@@ -1,11 +1,13 @@
 #include "main/app/CMS/CMSServerDelegate.h"
 #include "main/app/CMS/CMSServerListData.h"
+#include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoServerState.h"
+#include "lib/Utils/DisplayText.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -209,7 +211,8 @@ bool CMSServerDelegate::IsTakenOver(const QModelIndex& index) const
     if (!IsRowFailedOver(index))
         return false;
     const QString listed = GlobalStore::GetServerList()->GetServerName(index.data(CMS_ROLE_ID).toInt(), false);
-    return listed != index.data(CMS_ROLE_NAME).toString();
+    // The row holds the name as cut for display.
+    return CutDisplayText(listed, kDisplayNameChars, nullptr) != index.data(CMS_ROLE_NAME).toString();
 }
 
 bool CMSServerDelegate::IsFailoverAbnormal(const QModelIndex& index) const
@@ -259,7 +262,8 @@ void CMSServerDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect, co
     painter->save();
     painter->setFont(bold);
     const QFontMetrics boldMetrics(bold);
-    const QString shown = boldMetrics.elidedText(title, Qt::ElideRight, qMax(0, rect.width() - statusWidth));
+    const int titleWidth = qMax(0, rect.width() - statusWidth);
+    const QString shown = boldMetrics.elidedText(TextForWidth(title, titleWidth), Qt::ElideRight, titleWidth);
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
     const int w = boldMetrics.horizontalAdvance(shown);
     if (!status.text.isEmpty()) {

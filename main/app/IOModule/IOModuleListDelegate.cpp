@@ -5,6 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -59,7 +60,8 @@ QString IOModuleListDelegate::IconPath(const QModelIndex& index)
 
 QString IOModuleListDelegate::NameText(const QModelIndex& index, QColor* colour)
 {
-    const QString name = index.data(IOM_ROLE_NAME).toString();
+    // The row keeps the server's whole name for the editor; a row shows at most this much.
+    const QString name = CutDisplayText(index.data(IOM_ROLE_NAME).toString(), kDisplayNameChars, nullptr);
     if (name.isEmpty()) {
         *colour = kErrorColour;
         return RowText("camera_conn_status_unknown");

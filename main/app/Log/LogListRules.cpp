@@ -2,6 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategoryData.h"
+#include "lib/Utils/DisplayText.h"
 
 #include <QTextDocument>
 #include <algorithm>
@@ -236,6 +237,24 @@ QString StripLogMarkers(const QString& text)
     stripped.remove(kLinkOpen);
     stripped.remove(kLinkClose);
     return stripped;
+}
+
+namespace {
+QString ShownText(const Json::Value& record, const char* key, int maxChars, const char* what)
+{
+    const Json::Value& value = record[key];
+    return value.isString() ? CutDisplayText(value.asString(), maxChars, what) : QString();
+}
+} // namespace
+
+QString LogRecordDescription(const Json::Value& record)
+{
+    return ShownText(record, "desc", kDisplayDescriptionChars, "log description");
+}
+
+QString LogRecordUserName(const Json::Value& record)
+{
+    return ShownText(record, "user_name", kDisplayNameChars, "log user name");
 }
 
 QString LogPlainToolTip(const QString& text)

@@ -51,6 +51,11 @@ Json::Value LogClearParams(const Json::Value& listParams, bool clearAll);
 // Params of "Download": the given params with the UI language and the user's id.
 Json::Value LogDownloadParams(const Json::Value& params, const QString& lang, int userId);
 
+// What a row shows of a record's "desc" (a text, else empty) and "user_name": cut to what a
+// row and its tool tip can show. A log record is never sent back.
+QString LogRecordDescription(const Json::Value& record);
+QString LogRecordUserName(const Json::Value& record);
+
 // A description split at its one link segment, the first "{^%}" .. "{%^}" pair.
 struct LogDescription
 {

@@ -333,7 +333,7 @@ void LogListWidget::SlotLogLoad(const UlvoWebApiStore* pStore, const RecordPtrLi
         const int level = RecordNumber(data, "type");
         const int hbId = RecordNumber(data, "hbId");
         const QString id = RecordText(data, "id");
-        const QString desc = RecordText(data, "desc");
+        const QString desc = LogRecordDescription(data);
         const QString time = FormatTimeOfDay(uint(RecordNumber(data, "time")), oneDay);
         QList<QStandardItem*> row;
         auto* levelItem = new QStandardItem;
@@ -341,7 +341,7 @@ void LogListWidget::SlotLogLoad(const UlvoWebApiStore* pStore, const RecordPtrLi
         levelItem->setToolTip(GetLogLevelText(level));
         levelItem->setData(id, LOG_ROLE_ID);
         row << levelItem << new QStandardItem(time) << new QStandardItem(GetRecServerName(hbId))
-            << new QStandardItem(RecordText(data, "user_name"));
+            << new QStandardItem(LogRecordUserName(data));
         auto* descItem = new QStandardItem(desc);
         descItem->setToolTip(LogPlainToolTip(StripLogMarkers(desc)));
         descItem->setData(RecordNumber(data, "detail_id"), LOG_ROLE_ID);

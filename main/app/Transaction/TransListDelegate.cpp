@@ -8,6 +8,7 @@
 #include "lib/Tools/DeviceStatus.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Camera/CameraSnapshotUrl.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
@@ -98,7 +99,8 @@ bool TransListDelegate::IsOffline(int status)
 
 QString TransListDelegate::NameText(const QModelIndex& index, QColor* colour)
 {
-    const QString name = index.data(POS_ROLE_NAME).toString();
+    // The row keeps the server's whole name for the editor; a row shows at most this much.
+    const QString name = CutDisplayText(index.data(POS_ROLE_NAME).toString(), kDisplayNameChars, nullptr);
     if (name.isEmpty()) {
         if (colour)
             *colour = QColor(kRowAlertColour);

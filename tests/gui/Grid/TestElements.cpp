@@ -11,6 +11,7 @@
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Grid/UlvoListView.h"
 #include "lib/Tools/UlvoWidgetHbId.h"
+#include "lib/Utils/DisplayText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -122,6 +123,7 @@ private slots:
     void textLayout_data();
     void textLayout();
     void textHeights();
+    void hugeTextKeepsItsStart();
     void hbIdThroughTheView();
     void cardGeometry_data();
     void cardGeometry();
@@ -339,6 +341,19 @@ void TestElements::textLayout()
     if (width > 0 && pieces.size() > 1)
         for (const TextPiece& piece : pieces)
             QVERIFY(piece.element->GetText().trimmed().isEmpty() || piece.rect.width() <= width + 20);
+}
+
+// A text element of 10 MB is measured and wrapped as its start: a list row of a hostile
+// server's name lays out a few lines, not hundreds of thousands.
+void TestElements::hugeTextKeepsItsStart()
+{
+    const QString huge = QStringLiteral("Entrance ").repeated(1200000);
+    const TextElementPtr element = Text(huge);
+    QVERIFY(element->GetText().size() <= kDisplayDescriptionChars);
+    QVERIFY(element->GetText().endsWith(QChar(0x2026)));
+    QVERIFY(huge.startsWith(element->GetText().left(element->GetText().size() - 1)));
+    const QList<TextPiece> pieces = element->Layout(QRect(0, 0, 300, 1000), QPoint(0, 0), 22);
+    QVERIFY2(pieces.size() < 200, qPrintable(QString::number(pieces.size())));
 }
 
 void TestElements::textHeights()

@@ -6,6 +6,7 @@
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "gui/Grid/UlvoListToolTips.h"
+#include "lib/Utils/DisplayText.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoScheduleDelegate.h"
 #include "gui/Menu/UlvoContextMenu.h"
@@ -124,6 +125,7 @@ private slots:
     void textWithSuffix();
     void elidingAtTheTextsOwnWidth_data();
     void elidingAtTheTextsOwnWidth();
+    void hugeTextsDrawnByTheirStart();
     void suffixWidthFollowsTheFont_data();
     void suffixWidthFollowsTheFont();
     void rememberedLinesDrawAsDrawText_data();
@@ -408,6 +410,42 @@ void TestLists::elidingAtTheTextsOwnWidth()
             QCOMPARE(mainWidth, qMin(QFontMetrics(bold).horizontalAdvance(text), room));
         }
     }
+}
+
+// A name of 10 MB is drawn as its start is: the same elided text, the same width, and a tool
+// tip that holds no more than a tool tip can show.
+void TestLists::hugeTextsDrawnByTheirStart()
+{
+    const QString huge = QStringLiteral("Camera at the north gate ").repeated(420000);
+    const QString start = huge.left(2000);
+    QImage image(400, 30, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    CardDelegate delegate(nullptr, 0);
+    for (const int room : {0, 40, 177, 399}) {
+        const QPair<int, QString> ofStart =
+            delegate.DrawElidedText(&painter, QRect(0, 0, room, 22), start, Qt::AlignLeft);
+        const QPair<int, QString> drawn = delegate.DrawElidedText(&painter, QRect(0, 0, room, 22), huge, Qt::AlignLeft);
+        QCOMPARE(drawn, ofStart);
+        QMap<int, TextPart> parts;
+        parts.insert(0, {huge, Qt::black});
+        parts.insert(1, {huge, Qt::red});
+        bool elided = false;
+        int mainWidth = -1;
+        delegate.DrawTextWithSuffix(&painter, QRect(0, 0, room, 22), parts, false, &elided, nullptr, &mainWidth);
+        QVERIFY(elided);
+        QVERIFY(mainWidth <= room);
+    }
+
+    ListFixture f({huge});
+    Grab(f.view->viewport());
+    const QModelIndex index = f.model->index(0, 0);
+    QString tip;
+    QVERIFY(UlvoListToolTips::Instance()->Find(0, index, f.delegate->Rects.value("lt").center(), &tip));
+    QVERIFY2(tip.size() <= kDisplayDescriptionChars, qPrintable(QString::number(tip.size())));
+    QVERIFY(huge.startsWith(tip.left(tip.size() - 1)));
 }
 
 namespace {

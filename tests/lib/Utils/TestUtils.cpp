@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/DisplayText.h"
 #include "lib/Utils/LogMasking.h"
 #include "platform/PasswordKeyring.h"
 #include "platform/PasswordProtection.h"
@@ -709,6 +710,9 @@ private slots:
         QTest::newRow("sid in fragment after query") << "http://h/p?a=1#x&_sid=abc" << "http://h/p?a=1#x&_sid=****";
         QTest::newRow("device token in query")
             << "http://h/auth.cgi?device_name=pc&device_id=tok" << "http://h/auth.cgi?device_name=pc&device_id=****";
+        QTest::newRow("one-time password and pin in query")
+            << "http://h/webapi/entry.cgi?api=%22A%22&otpCode=123456&pin=%2212%22"
+            << "http://h/webapi/entry.cgi?api=%22A%22&otpCode=****&pin=****";
     }
 
     void UrlSecretsMasked()
@@ -752,6 +756,44 @@ private slots:
         QTest::newRow("forwarded call in a form body")
             << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22passwd%22%3A%22p%22%2C%22x%22%3A1%7D")
             << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22passwd%22%3A%22****%22%2C%22x%22%3A1%7D");
+        // Every credential, code and card member the apps send or read.
+        QTest::newRow("cardholder pin") << QByteArray(R"({"name":"Ann","pin":"4711"})")
+                                        << QByteArray(R"({"name":"Ann","pin":"****"})");
+        QTest::newRow("cardholder card number") << QByteArray(R"({"card_num":"12345678"})")
+                                                << QByteArray(R"({"card_num":"****"})");
+        QTest::newRow("cardholder raw card data") << QByteArray(R"({"card_raw":"a1b2c3"})")
+                                                  << QByteArray(R"({"card_raw":"****"})");
+        QTest::newRow("cardholder facility code") << QByteArray(R"({"facility_code":"42"})")
+                                                  << QByteArray(R"({"facility_code":"****"})");
+        QTest::newRow("cardholder records of a list reply")
+            << QByteArray(R"({"data":{"cardholders":[{"id":1,"pin":"1","card_num":"2"},{"id":2,"card_raw":"ff","facility_code":7}]}})")
+            << QByteArray(R"({"data":{"cardholders":[{"id":1,"pin":"****","card_num":"****"},{"id":2,"card_raw":"****","facility_code":****}]}})");
+        QTest::newRow("retrieved card scan") << QByteArray(R"({"success":true,"data":{"card_num":"99","card_raw":"0a"}})")
+                                             << QByteArray(R"({"success":true,"data":{"card_num":"****","card_raw":"****"}})");
+        QTest::newRow("cardholder import list")
+            << QByteArray(R"({"importCardHdrList":[{"first_name":"A","last_name":"B","pin":"12","card_num":"34"}]})")
+            << QByteArray(R"({"importCardHdrList":[{"first_name":"A","last_name":"B","pin":"****","card_num":"****"}]})");
+        QTest::newRow("cardholder import rows") << QByteArray(R"({"data":{"cardHolderData":[["A","B","12","34"]]}})")
+                                                << QByteArray(R"({"data":{"cardHolderData":****}})");
+        QTest::newRow("forwarded one-time password") << QByteArray(R"({"slavehbName":"n","otpCode":123456})")
+                                                     << QByteArray(R"({"slavehbName":"n","otpCode":****})");
+        QTest::newRow("archive source's device code") << QByteArray(R"({"hbSerial":"s1","didCode":"d"})")
+                                                      << QByteArray(R"({"hbSerial":"s1","didCode":"****"})");
+        QTest::newRow("login history device id") << QByteArray(R"({"DeviceName":"pc","DeviceId":"tok"})")
+                                                 << QByteArray(R"({"DeviceName":"pc","DeviceId":"****"})");
+        QTest::newRow("mail server password nested")
+            << QByteArray(R"({"smtp_auth":{"enable":true,"user":"u","pass":"p"},"smtp_oauth":{"refresh_token":"r"}})")
+            << QByteArray(R"({"smtp_auth":{"enable":true,"user":"u","pass":"****"},"smtp_oauth":{"refresh_token":"****"}})");
+        QTest::newRow("anonymous device token") << QByteArray(R"({"deviceToken":"t"})")
+                                                << QByteArray(R"({"deviceToken":"****"})");
+        QTest::newRow("cardholder pin in a form body") << QByteArray("id=3&pin=%224711%22&card_num=%2212%22")
+                                                       << QByteArray("id=3&pin=****&card_num=****");
+        QTest::newRow("cardholder save forwarded, encoded")
+            << QByteArray("webAPI=%7B%22pin%22%3A%2212%22%2C%22id%22%3A1%7D")
+            << QByteArray("webAPI=%7B%22pin%22%3A%22****%22%2C%22id%22%3A1%7D");
+        QTest::newRow("codes and pin settings that are no secret kept")
+            << QByteArray(R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})")
+            << QByteArray(R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})");
     }
 
     void BodySecretsMasked()
@@ -795,6 +837,75 @@ private slots:
         QVERIFY(doc.isArray());
         QCOMPARE(doc.array().size(), 1);
         QCOMPARE(doc.array().at(0).toString(), value);
+    }
+
+    void DisplayTextsCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<QString>("shown");
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("short text kept") << "Gate" << 8 << "Gate";
+        QTest::newRow("text at the limit kept") << "Entrance" << 8 << "Entrance";
+        QTest::newRow("longer text cut with an ellipsis") << "Entrance hall" << 8 << QString::fromUtf8("Entranc…");
+        QTest::newRow("surrogate pair never split")
+            << QStringLiteral("Cam") + smile + QStringLiteral("xyz") << 5 << QString::fromUtf8("Cam…");
+        QTest::newRow("surrogate pair kept whole before the cut")
+            << QStringLiteral("Ca") + smile + QStringLiteral("xyz") << 5
+            << QStringLiteral("Ca") + smile + QString::fromUtf8("…");
+        QTest::newRow("combining mark stays with its letter")
+            << QString::fromUtf8("Cafe\u0301 du parc") << 5 << QString::fromUtf8("Caf…");
+        QTest::newRow("empty kept") << "" << 4 << "";
+    }
+
+    void DisplayTextsCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxChars);
+        QFETCH(QString, shown);
+        QCOMPARE(CutDisplayText(text, maxChars, nullptr), shown);
+        QCOMPARE(CutDisplayText(text.toStdString(), maxChars, nullptr), shown);
+    }
+
+    void MegabyteTextCutFromUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<int>("unitChars");
+        QTest::newRow("ascii") << QByteArray("n") << 1;
+        QTest::newRow("two-byte letters") << QByteArray("\xc3\xa9") << 1;
+        QTest::newRow("four-byte signs") << QByteArray("\xf0\x9f\x98\x80") << 2;
+    }
+
+    void MegabyteTextCutFromUtf8()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(int, unitChars);
+        const std::string name = QByteArray(unit).repeated(10 * 1024 * 1024 / unit.size()).toStdString();
+        const QString shown = CutDisplayText(name, kDisplayNameChars, nullptr);
+        QVERIFY(shown.size() <= kDisplayNameChars);
+        QVERIFY(shown.size() > kDisplayNameChars - unitChars - 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QCOMPARE(shown.left(shown.size() - 1), QString::fromUtf8(unit).repeated((shown.size() - 1) / unitChars));
+    }
+
+    void CutsOfOneReplyLoggedOnce()
+    {
+        UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+        const QString name(5000, QLatin1Char('x'));
+        CutDisplayText(name, kDisplayNameChars, "camera name");
+        CutDisplayText(name + name, kDisplayNameChars, "camera name");
+        CutDisplayText(QStringLiteral("short"), kDisplayNameChars, "camera name");
+        CutDisplayText(name, kDisplayNameChars, nullptr);
+        QCoreApplication::processEvents();
+        CutDisplayText(name, kDisplayDescriptionChars, "log description");
+        QCoreApplication::processEvents();
+        const QString text = log.Text();
+        QCOMPARE(text.count(QStringLiteral("display text(s) of a server reply")), 2);
+        QVERIFY2(text.contains(QStringLiteral("Cut 2 display text(s) of a server reply to what a window shows: the first "
+                                              "a camera name, the longest 10000 long, kept to 1024 characters")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Cut 1 display text(s)")));
+        QVERIFY(text.contains(QStringLiteral("the first a log description")));
     }
 
     void WebApiUrlLoggedWithoutSecrets()

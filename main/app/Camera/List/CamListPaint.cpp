@@ -1,5 +1,6 @@
 #include "main/app/Camera/List/CamListPaint.h"
 
+#include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CameraUtils.h"
@@ -115,7 +116,8 @@ int DrawBoxText(QPainter* painter, const QRect& box, const QString& text, int al
     painter->setFont(font);
     painter->setPen(color);
     const QFontMetrics metrics(font);
-    const QString shown = elide ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text;
+    const QString shown =
+        elide ? metrics.elidedText(TextForWidth(text, box.width()), Qt::ElideRight, box.width()) : text;
     painter->drawText(box, alignment | Qt::AlignVCenter, shown);
     return qMin(metrics.horizontalAdvance(shown), box.width());
 }

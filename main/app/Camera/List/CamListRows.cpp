@@ -3,6 +3,7 @@
 
 #include "lib/Json/JsonWriter.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -112,6 +113,15 @@ QString CamRecText(const Json::Value& record, const char* key)
     return QString();
 }
 
+namespace {
+// A text the row only shows (a name, a model), cut to what a row can show.
+QString CamRecShownText(const Json::Value& record, const char* key, const char* what)
+{
+    const Json::Value& value = record[key];
+    return value.isString() ? CutDisplayText(value.asString(), kDisplayNameChars, what) : CamRecText(record, key);
+}
+} // namespace
+
 QString AdoType2Str(int audioType)
 {
     switch (audioType) {
@@ -189,7 +199,10 @@ void FillCamItem(QStandardItem* item, const Json::Value& record, int sortRole, i
 
     item->setData(id, CAM_ROLE_ID);
     item->setData(CamRecInt(record, "camIdOnRecServer", 0), CAM_ROLE_ID_ON_REC_SERVER);
-    item->setData(CamRecText(record, "name"), CAM_ROLE_NAME);
+    // The name's roles are display copies (titles, sort key, shortcut title): the editors
+    // read the camera from the server, never from the row.
+    const QString name = CamRecShownText(record, "name", "camera name");
+    item->setData(name, CAM_ROLE_NAME);
     item->setData(vendor, CAM_ROLE_VENDOR);
     const bool addressChanged =
         item->data(CAM_ROLE_HOST).toString() != host || item->data(CAM_ROLE_PORT).toInt() != port;
@@ -204,7 +217,8 @@ void FillCamItem(QStandardItem* item, const Json::Value& record, int sortRole, i
     item->setData(QStringLiteral("%1:%2"), CAM_ROLE_FMT_ADDRESS);
     item->setData(QStringLiteral("%1 : %2 (%3)"), CAM_ROLE_FMT_STORAGE);
     item->setData(QStringLiteral("[%1]"), CAM_ROLE_FMT_SERVER);
-    item->setData(unknownDetails ? Unknown() : ModelText(vendor, CamRecText(record, "model")), CAM_ROLE_MODEL_TEXT);
+    item->setData(unknownDetails ? Unknown() : ModelText(vendor, CamRecShownText(record, "model", "camera model")),
+                  CAM_ROLE_MODEL_TEXT);
     item->setData(videoType, CAM_ROLE_VIDEO_TYPE);
     item->setData(unknownDetails ? Unknown() : GetVideoStrByType(videoType), CAM_ROLE_VIDEO_TEXT);
     item->setData(unknownDetails ? Unknown() : AdoType2Str(CamRecInt(record, "audioType", 0)), CAM_ROLE_AUDIO_TEXT);
@@ -235,7 +249,7 @@ void FillCamItem(QStandardItem* item, const Json::Value& record, int sortRole, i
         item->setData(CamRecText(record, "snapshot_path"), CAM_ROLE_SNAPSHOT_PATH);
     item->setData(CamRecBool(record, "blDisableRec", false), CAM_ROLE_DISABLE_REC);
     item->setData(MakeCreationSortKey(ownerHbId, camStatus, id, sortRole, sortOrder), CAM_ROLE_SORT_CREATION);
-    item->setData(CamRecText(record, "name").toCaseFolded(), CAM_ROLE_SORT_NAME);
+    item->setData(name.toCaseFolded(), CAM_ROLE_SORT_NAME);
     item->setData(MakeIpSortKey(host, port), CAM_ROLE_SORT_IP);
     item->setData(CamRecInt(record, "update_time", 0), CAM_ROLE_UPDATE_TIME);
     item->setData(CamRecInt(record, "camRecStorageStatus", 0), CAM_ROLE_REC_STORAGE_STATUS);

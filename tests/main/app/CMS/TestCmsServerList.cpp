@@ -7,8 +7,10 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/CMS/CMSServerDelegate.h"
 #include "main/app/CMS/CMSServerListData.h"
 #include "main/app/CMS/CMSServerWidget.h"
@@ -96,6 +98,7 @@ private slots:
     void RowHeights();
     void CameraCountText();
     void LoadFillsRows();
+    void HugeNameKeptCut();
     void MenusShowTheirEntries();
     void SameIdsRefillInPlace();
     void NewIdRebuilds();
@@ -362,6 +365,35 @@ void TestCmsServerList::LoadFillsRows()
     QCOMPARE(params["blNeedStatus"].toBool(), true);
     QCOMPARE(params["blRuntimeInfo"].toBool(true), false);
     QCOMPARE(w->GetCategory()->GetCategoryData()["recServ"]["1"].asInt(), 1);
+}
+
+// A server of a 10 MB name and model: the row keeps what a row and its tool tip can show,
+// and a failed-over server whose listed name is that same name is not taken for one that
+// another server took over.
+void TestCmsServerList::HugeNameKeptCut()
+{
+    const QString huge = QStringLiteral("Recording server ").repeated(620000);
+    const QJsonArray servers{ServerRecord(3, huge, 0, {{"hb_model", huge}, {"failoverStatus", 1}})};
+    CMSServerWidget* w = MakeLoadedWidget(servers);
+    QVERIFY(w);
+    const QModelIndex row = w->GetModel()->index(0, 0);
+    const QString name = row.data(CMS_ROLE_NAME).toString();
+    QCOMPARE(name.size(), kDisplayNameChars);
+    QVERIFY(name.endsWith(QChar(0x2026)));
+    QVERIFY(huge.startsWith(name.left(name.size() - 1)));
+    QVERIFY(row.data(CMS_ROLE_MODEL).toString().size() <= kDisplayNameChars);
+    QVERIFY(row.data(CMS_ROLE_SORT_NAME).toString().size() <= kDisplayNameChars);
+    QVERIFY(row.data(Qt::ToolTipRole).toString().size() <= 6 * kDisplayNameChars);
+
+    UlvoServerList* list = GlobalStore::GetServerList();
+    QSignalSpy loaded(list, &UlvoServerList::SigServerLoadDone);
+    list->SlotLoadSlaveHB();
+    QVERIFY(WaitForList([&] { return loaded.count() > 0; }));
+    const bool listed = list->GetServerName(3, false) == huge;
+    const bool takenOver = w->GetDelegate()->IsTakenOver(row);
+    list->Clear();
+    QVERIFY(listed);
+    QVERIFY(!takenOver);
 }
 
 // Add, Enable, Lock, Advanced and the view options open with their entries.

@@ -3,6 +3,7 @@
 // conflicts with the filter, entry membership for pushes, and the entry orders.
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
+#include "lib/Utils/DisplayText.h"
 #include "CameraTestSupport.h"
 
 #include <QStandardItem>
@@ -31,6 +32,7 @@ private slots:
     void entryOrder_data();
     void entryOrder();
     void snapshotPathKeptUnlessAddressChanges();
+    void hugeNameKeptCut();
 };
 
 void TestCamListRows::recordToRoles_data()
@@ -245,6 +247,26 @@ void TestCamListRows::snapshotPathKeptUnlessAddressChanges()
     QCOMPARE(item.data(CAM_ROLE_SNAPSHOT_PATH).toString(), QStringLiteral("one"));
     FillCamItem(&item, J(R"({"id":1,"host":"b","port":80,"snapshot_path":"three"})"), CAM_ROLE_SORT_CREATION, 0);
     QCOMPARE(item.data(CAM_ROLE_SNAPSHOT_PATH).toString(), QStringLiteral("three"));
+}
+
+// A camera of a 10 MB name and model: the row keeps what a row, a title and a sort can use.
+void TestCamListRows::hugeNameKeptCut()
+{
+    Json::Value record(Json::objectValue);
+    record["id"] = 4;
+    record["vendor"] = "Axan";
+    const std::string name = QStringLiteral("North gate ").repeated(960000).toStdString();
+    record["name"] = name;
+    record["model"] = name;
+    QStandardItem item;
+    FillCamItem(&item, record, CAM_ROLE_SORT_NAME, 0);
+    const QString shown = item.data(CAM_ROLE_NAME).toString();
+    QCOMPARE(shown.size(), kDisplayNameChars);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(QString::fromStdString(name).startsWith(shown.left(shown.size() - 1)));
+    QCOMPARE(item.data(CAM_ROLE_SORT_NAME).toString(), shown.toCaseFolded());
+    QVERIFY(item.data(CAM_ROLE_MODEL_TEXT).toString().size() <= kDisplayNameChars + 8);
+    QCOMPARE(item.data(CAM_ROLE_ID).toInt(), 4);
 }
 
 QObject* NewTestCamListRows()

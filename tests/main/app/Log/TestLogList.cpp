@@ -14,6 +14,7 @@
 #include "main/app/Log/LogDetailWin.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -68,6 +69,7 @@ private slots:
     void init();
     void cleanup();
     void listsFirstPage();
+    void hugeDescriptionKeptCut();
     void emptyGroupShowsHint();
     void silentRefreshKeepsRowById();
     void clearAllParams_data();
@@ -164,6 +166,28 @@ void TestLogList::listsFirstPage()
     QCOMPARE(params["filterDev"].toString(), QStringLiteral("false"));
     QCOMPARE(params["keywordHbId"].toString(), QString());
     QVERIFY(!params.contains("categ"));
+}
+
+// A log row of a 10 MB description and user name keeps what a row and its tool tip can show,
+// and the cuts of the reply are logged once.
+void TestLogList::hugeDescriptionKeptCut()
+{
+    const QString huge = QStringLiteral("Camera [Lobby] was disconnected. ").repeated(320000);
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, huge, 0, huge), LogRecord(2, kDay + 60, 3, huge)}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QStandardItemModel* model = list->GetModel();
+    for (int row = 0; row < 2; ++row) {
+        const QString desc = model->index(row, 4).data().toString();
+        QCOMPARE(desc.size(), kDisplayDescriptionChars);
+        QVERIFY(huge.startsWith(desc.left(desc.size() - 1)));
+        QVERIFY(model->index(row, 4).data(Qt::ToolTipRole).toString().size() <= kDisplayDescriptionChars);
+    }
+    QCOMPARE(model->index(1, 3).data().toString().size(), kDisplayNameChars);
+    QTRY_VERIFY(log.Text().contains(QStringLiteral("Cut 3 display text(s) of a server reply")));
 }
 
 void TestLogList::emptyGroupShowsHint()
