@@ -164,7 +164,7 @@ endfunction()
 # Seconds the long suites take in the sanitizer tree on two cores. ctest runs the costliest
 # first, so that on a machine of few cores a run does not end with one long suite alone;
 # after a run, the figures ctest keeps in Testing/Temporary/CTestCostData.txt take over.
-set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app_door=160
+set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app_door=160 test_program=160
   test_media=140 test_timeline=140 test_app_liveview=140 test_app_user=120 test_app_homemode=100
   test_app_transaction=75 test_network=68 test_punch=64 test_recplayer=59 test_globalstore=50
   test_medialib=49 test_websocket=48 test_app_cms=46 test_twowayaudio=46)

@@ -1337,9 +1337,10 @@ if want cms-migration || want cms-apps-strip; then
   sleep 2
   settle 10
   want cms-migration && shot cms-migration
-  # Back to the recording servers.
+  # Back to the recording servers; the pointer rests in the list's empty part, away from the
+  # strip's icons and their tool tips.
   xdotool mousemove $((x + 70)) $((y + 80)) click 1
-  xdotool mousemove $((x + 900)) $((y + 900))
+  xdotool mousemove $((x + 900)) $((y + 550))
   sleep 2
   settle 10
   want cms-apps-strip && shot cms-apps-strip

@@ -2,7 +2,7 @@
 """Writes the app icons of the windows the client has into resources/AppIcons and its resource
 list resources/AppIcons/UlvoAppIcons.qrc:
 ":/<Folder>/images/<n>x/AppIcon/<Folder>_<size>.png" for the folders Liveview, Timeline,
-Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap (with the e-map viewer's "EmapViewer"), Log, Notification, Snapshot (with "SnapshotEditor") and SmartSearch, in the sizes the desktop asks for
+Camera, RecordingPlayer, PreviewPlayer, Options, Joystick, CMS, Emap (with the e-map viewer's "EmapViewer"), Log, Notification, Snapshot (with "SnapshotEditor"), SmartSearch and Recording (the standalone recording process's icon), in the sizes the desktop asks for
 (xs 16, s 24, m 32: task bar and window header, l 64: desktop shortcut, xl 72: main menu),
 at scale 1 and 2. Each app's picture is a white glyph on a rounded plate of the app's own
 colour, drawn on a 64 x 64 grid with the helpers of gen_gui_images.py; standard library only.
@@ -54,6 +54,16 @@ def recording_player(c, k):
     img.rrect(c, 11 * k, 16 * k, 53 * k, 48 * k, 4 * k, WHITE, 235)
     img.rrect(c, 15 * k, 20 * k, 49 * k, 44 * k, 2 * k, img.hexrgb("#5B4FB5"))
     img.polygon(c, [(27 * k, 24 * k), (27 * k, 40 * k), (40 * k, 32 * k)], WHITE)
+
+
+def recording(c, k):
+    # A strip of film with the recording dot.
+    plate(c, k, "#A83A4C")
+    img.rrect(c, 10 * k, 18 * k, 54 * k, 46 * k, 3 * k, WHITE, 235)
+    for x in range(14, 52, 8):
+        img.rect(c, x * k, 20 * k, (x + 4) * k, 23 * k, img.hexrgb("#A83A4C"))
+        img.rect(c, x * k, 41 * k, (x + 4) * k, 44 * k, img.hexrgb("#A83A4C"))
+    img.circle(c, 32 * k, 32 * k, 6 * k, RED)
 
 
 def preview_player(c, k):
@@ -247,6 +257,7 @@ APPS = [
     ("Notification", notification),
     ("Snapshot", snapshot),
     ("SmartSearch", smart_search),
+    ("Recording", recording),
 ]
 
 # Further windows of an app's folder, in every size: (folder, name, draw).

@@ -16,6 +16,9 @@ The fisheye region list's type icons,
 ":/Camera/images/<scale>x/Fisheye/icon_indicator_fisheye_<type>_<state>.png", 28 x 28: a lens ring
 with the type's views drawn inside (one region, a panorama band, two bands, three and four
 tiles), grey-blue when normal, blue on hover and white on the selected row's blue.
+
+The PTZ patrol list's play button, ":/Camera/images/<scale>x/Patrol/icon_btn_list_play_<state>.png",
+20 x 20: a play triangle in a ring, grey-blue when normal, blue on hover, dark blue pressed.
 """
 import os
 import sys
@@ -105,6 +108,18 @@ def fisheye_icon(kind, state, scale):
     return c
 
 
+PLAY_STATES = {"normal": "#8C9AA5", "hover": "#0079BC", "pressed": "#005A8C"}
+
+
+def play_icon(state, scale):
+    c = g.Canvas(20 * scale, 20 * scale)
+    rgb = g.hexrgb(PLAY_STATES[state])
+    u = float(scale)
+    g.ring(c, 10 * u, 10 * u, 8 * u, 1.5 * u, rgb)
+    g.polygon(c, [(8 * u, 6 * u), (8 * u, 14 * u), (14 * u, 10 * u)], rgb)
+    return c
+
+
 def main():
     listing = []
     for scale in (1, 2):
@@ -131,6 +146,13 @@ def main():
                 with open(path, "wb") as f:
                     f.write(g.png_bytes(fisheye_icon(kind, state, scale)))
                 listing.append(rel)
+        for state in PLAY_STATES:
+            rel = "images/%dx/Patrol/icon_btn_list_play_%s.png" % (scale, state)
+            path = os.path.join(OUT, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(g.png_bytes(play_icon(state, scale)))
+            listing.append(rel)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Camera">']
     lines += ["  <file>%s</file>" % p for p in sorted(listing)]
     lines += ["</qresource>", "</RCC>", ""]

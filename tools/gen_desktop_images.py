@@ -10,7 +10,12 @@ list resources/desktop/UlvoDesktop.qrc:
 - the login window's pictures, the client logo ":/Login/images/<n>x/client_logo.png"
   (232 x 198) and the maker's logo ":/Login/images/<n>x/ulvo_logo.png" (56 x 15), with
   their names in a small block lettering, and its 24 px button faces and field icons
-  (":/Login/images/<n>x/bt_<option|search>_<state>.png", "icon_<host|user|password|otp>.png").
+  (":/Login/images/<n>x/bt_<option|search>_<state>.png", "icon_<host|user|password|otp>.png");
+- the wallpaper picker's source icons ":/Options/images/<n>x/ImageSelector/
+  icon_indicator_<my_images|default_wallpaper>.png" (16 x 16): a picture with a person, a
+  picture with a landscape;
+- the task queue panel's footer shadow ":/TaskQueue/images/shadow_footbar.png" (8 x 8, the
+  top 4 rows a fading shadow, stretched as the footer's top border).
 Uses the drawing helpers of gen_gui_images.py; standard library only."""
 import math
 import os
@@ -209,6 +214,30 @@ def gen_login():
         save("Login/%dx/ulvo_logo.png" % scale, img.png_bytes(c))
 
 
+def gen_image_selector():
+    for scale in (1, 2):
+        for name in ("my_images", "default_wallpaper"):
+            c = img.Canvas(16 * scale, 16 * scale)
+            k = float(scale)
+            img.rrect(c, 1 * k, 2 * k, 15 * k, 14 * k, 1.5 * k, img.hexrgb("#5E6A73"))
+            img.rect(c, 2.5 * k, 3.5 * k, 13.5 * k, 12.5 * k, img.hexrgb("#FFFFFF"))
+            if name == "my_images":
+                img.circle(c, 8 * k, 6.5 * k, 1.8 * k, img.hexrgb("#0079BC"))
+                img.rrect(c, 5 * k, 9 * k, 11 * k, 12.5 * k, 1.5 * k, img.hexrgb("#0079BC"))
+            else:
+                img.circle(c, 10.5 * k, 6 * k, 1.4 * k, img.hexrgb("#F5A623"))
+                img.polygon(c, [(2.5 * k, 12.5 * k), (7 * k, 7 * k), (11 * k, 12.5 * k)], img.hexrgb("#3A7D44"))
+            save("Options/%dx/ImageSelector/icon_indicator_%s.png" % (scale, name), img.png_bytes(c))
+
+
+def gen_task_queue():
+    c = img.Canvas(8, 8)
+    img.rect(c, 0, 4, 8, 8, img.hexrgb("#EEEEEE"))
+    for y in range(4):
+        img.rect(c, 0, y, 8, y + 1, (0, 0, 0), int(40 * (1 - y / 4.0)))
+    save("TaskQueue/shadow_footbar.png", img.png_bytes(c))
+
+
 def write_qrc():
     lines = ['<!DOCTYPE RCC><RCC version="1.0">']
     for prefix in sorted({path.split("/")[1] for path in written}):
@@ -227,6 +256,8 @@ def main():
     gen_user_menu()
     gen_program_icons()
     gen_login()
+    gen_image_selector()
+    gen_task_queue()
     write_qrc()
     print("%d images written under %s" % (len(written), OUT), file=sys.stderr)
 

@@ -14,6 +14,10 @@ and remove buttons of a schedule period: normal, hover, pressed and disabled;
 (120 x 90), the grey picture of a cardholder without photo: a head and shoulders;
 ":/Door/images/<n>x/Icon/icon_cardholder.png" (22 x 22), a cardholder row's icon in the batch
 edit's cardholder tree: the same head and shoulders in grey-blue.
+":/Door/images/<n>x/Thumb/icon_thumb_door_<state>.png" (160 x 120), a layout cell's door that
+shows no camera: "empty" (no camera paired), "disable" (a disabled door) and "error" (a door
+out of reach), a grey door on a light plate, struck through when disabled, with the red error
+mark when out of reach.
 A controller is a box with a card reader slot and a keypad; a door is a door leaf with its
 handle. Drawn with the shapes of gen_gui_images.py; standard library only."""
 import os
@@ -105,6 +109,25 @@ def cardholder(w, h):
     return c
 
 
+def door_tile(state, scale):
+    w, h = 160 * scale, 120 * scale
+    c = img.Canvas(w, h)
+    img.rect(c, 0, 0, w, h, img.hexrgb("#CACED3"))
+    k = h / 120.0
+    grey = img.hexrgb("#8A9199")
+    cx, cy = w / 2.0, h / 2.0
+    img.rrect(c, cx - 18 * k, cy - 30 * k, cx + 18 * k, cy + 30 * k, 3 * k, grey)
+    img.rect(c, cx - 13 * k, cy - 25 * k, cx + 13 * k, cy + 30 * k, img.hexrgb("#CACED3"))
+    img.circle(c, cx + 7 * k, cy + 2 * k, 3 * k, grey)
+    if state == "disable":
+        img.line(c, [(cx - 34 * k, cy - 26 * k), (cx + 34 * k, cy + 26 * k)], 4 * k, img.hexrgb("#6B7279"))
+    elif state == "error":
+        img.circle(c, cx + 24 * k, cy + 24 * k, 12 * k, img.hexrgb("#FA4B4B"))
+        img.rect(c, cx + 22 * k, cy + 16 * k, cx + 26 * k, cy + 26 * k, WHITE)
+        img.rect(c, cx + 22 * k, cy + 28 * k, cx + 26 * k, cy + 32 * k, WHITE)
+    return c
+
+
 def main():
     files = []
     for scale in (1, 2):
@@ -116,6 +139,8 @@ def main():
             write("images/%dx/Thumb/icon_default_door_%s.png" % (scale, state), thumb(door, colour, scale), files)
         write("images/%dx/Thumb/icon_thumb_cardholder.png" % scale, thumb(person, "#6B7C88", scale), files)
         write("images/%dx/Thumb/icon_thumb_user_door_anonymous.png" % scale, thumb(anonymous, "#8E99A1", scale), files)
+        for state in ("empty", "disable", "error"):
+            write("images/%dx/Thumb/icon_thumb_door_%s.png" % (scale, state), door_tile(state, scale), files)
         icon = img.Canvas(22 * scale, 22 * scale)
         person(icon, 22 * scale / 64.0 * 1.25, img.hexrgb("#6B7C88"), WHITE)
         write("images/%dx/Icon/icon_cardholder.png" % scale, icon, files)

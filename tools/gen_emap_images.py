@@ -2,8 +2,10 @@
 """Writes the e-map item icons into resources/Emap and its resource list UlvoEmap.qrc:
 ":/Emap/images/<scale>x/ItemIcon/<set>/icon_emap_<kind><direction><state>.png" for the
 small (A, 20 x 20) and large (B, 40 x 40) icon sets at scale 1 and 2, 63 files a folder,
-with the disconnected badge of each set (11 x 11 and 22 x 22), and the default map picture
-":/Emap/images/<scale>x/Default/icon_default_emap_xl.png" (160 x 120). Drawn with the widget library's generator.
+with the disconnected badge of each set (11 x 11 and 22 x 22), the default map picture
+":/Emap/images/<scale>x/Default/icon_default_emap_xl.png" (160 x 120) and the picture of a desktop
+shortcut to a map whose own picture did not load, "icon_shortcut_emap_error.png" (64 x 48). Drawn
+with the widget library's generator.
 
 Every icon is a disc in the state's colour (normal blue, selected orange, disabled grey,
 alert red) with a white glyph of its kind; a camera's disc carries a wedge pointing in
@@ -116,6 +118,24 @@ def default_map(scale):
     return c
 
 
+def shortcut_error(scale):
+    """A small grey folded plan on a light plate with the red error mark, as the camera
+    shortcut's error picture has."""
+    w, h = 64 * scale, 48 * scale
+    k = float(scale)
+    c = g.Canvas(w, h)
+    rect(c, 0, 0, w, h, g.hexrgb("#CACED3"))
+    grey = g.hexrgb("#8A9199")
+    g.polygon(c, [(18 * k, 14 * k), (26 * k, 11 * k), (34 * k, 14 * k), (42 * k, 11 * k), (42 * k, 33 * k),
+                  (34 * k, 36 * k), (26 * k, 33 * k), (18 * k, 36 * k)], grey)
+    for x in (26, 34):
+        rect(c, (x - 0.5) * k, 12 * k, (x + 0.5) * k, 35 * k, g.hexrgb("#CACED3"))
+    circle(c, 44 * k, 34 * k, 6 * k, g.hexrgb("#FA4B4B"))
+    rect(c, 43 * k, 30.5 * k, 45 * k, 35 * k, WHITE)
+    rect(c, 43 * k, 36 * k, 45 * k, 38 * k, WHITE)
+    return c
+
+
 def main():
     listing = []
 
@@ -137,6 +157,7 @@ def main():
                     save(folder + "icon_emap_%s_%s.png" % (kind, state), icon(icon_set, scale, kind, None, state))
             save(folder + "icon_emap_disconnected.png", overlay(icon_set, scale))
         save("%dx/Default/icon_default_emap_xl.png" % scale, default_map(scale))
+        save("%dx/Default/icon_shortcut_emap_error.png" % scale, shortcut_error(scale))
 
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Emap">']
     lines += ["  <file>%s</file>" % p for p in sorted(listing)]

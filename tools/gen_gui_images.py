@@ -505,6 +505,12 @@ def gen_scroll_and_tree():
     both("List", "table_header_down_arrow.png", lambda s: header_arrow(s, True))
     both("List", "table_header_up_arrow.png", lambda s: header_arrow(s, False))
 
+    def header_arrow_right(s):
+        c = Canvas(6 * s, 6 * s)
+        polygon(c, [(1 * s, 0), (1 * s, 6 * s), (5 * s, 3 * s)], hexrgb("#575D61"))
+        return c
+    both("List", "table_header_right_arrow.png", header_arrow_right)
+
     def back(s, st):
         c = Canvas(16 * s, 16 * s)
         line(c, [(10 * s, 3 * s), (5 * s, 8 * s), (10 * s, 13 * s)], 2 * s, hexrgb(STATE_RGB[st]))
@@ -786,6 +792,15 @@ def gen_item_view_images():
         return c
     both("List", "icon_on_screen_lock.png", lock)
 
+    # A modified snapshot: a white pencil on a blue disc.
+    def modify(s):
+        c = Canvas(20 * s, 20 * s)
+        circle(c, 10 * s, 10 * s, 9 * s, blue)
+        line(c, [(6.5 * s, 13.5 * s), (13 * s, 7 * s)], 2.6 * s, (255, 255, 255))
+        polygon(c, [(5 * s, 15 * s), (5.6 * s, 12.2 * s), (7.8 * s, 14.4 * s)], (255, 255, 255))
+        return c
+    both("List", "icon_indicator_modify.png", modify)
+
     def paging(s, kind, st):
         c = Canvas(24 * s, 24 * s)
         rgb = hexrgb(STATE_RGB[st])
@@ -838,6 +853,8 @@ def gen_item_view_images():
         save("%dx/Loading/loading_spinner_s.gif" % s, spinner_gif(16 * s, blue))
         save("%dx/Loading/loading_spinner_l.gif" % s, spinner_gif(32 * s, blue))
         save("%dx/Loading/loading_spinner_xl.gif" % s, spinner_gif(48 * s, blue))
+        # The search rows' and the on-screen panel's spinner, 27 px.
+        save("%dx/Loading/loading_spinner.gif" % s, spinner_gif(27 * s, blue))
 
 
 # The camera and recording bundles hold the few images the item views draw from them.
@@ -959,6 +976,21 @@ def gen_item_view_bundles():
         return c
     for s in (1, 2):
         save_bundle("Recording", "%dx/List/icon_indicator_recording.png" % s, png_bytes(recording_dot(s)), recording)
+
+    # The camera editor's snapshot frame before a snapshot arrives: a grey camera on a light plate.
+    def camera_frame(s):
+        w, h = 272 * s, 214 * s
+        c = Canvas(w, h)
+        rect(c, 0, 0, w, h, hexrgb("#DDE1E5"))
+        k = s * 2.0
+        cx, cy = w / 2.0, h / 2.0
+        grey = hexrgb("#9AA1A8")
+        rrect(c, cx - 22 * k, cy - 13 * k, cx + 12 * k, cy + 13 * k, 4 * k, grey)
+        polygon(c, [(cx + 12 * k, cy - 5 * k), (cx + 25 * k, cy - 13 * k), (cx + 25 * k, cy + 13 * k),
+                    (cx + 12 * k, cy + 5 * k)], grey)
+        return c
+    for s in (1, 2):
+        save_bundle("Camera", "%dx/Default/icon_camera_normal.png" % s, png_bytes(camera_frame(s)), camera)
     write_bundle_qrc("Camera", "UlvoCamera.qrc", camera)
     write_bundle_qrc("Recording", "UlvoRecording.qrc", recording)
 
@@ -1031,15 +1063,19 @@ def gen_panel_images():
             both("View/" + variant, "icon_thumb_camera_empty_%s_s.png" % kind,
                  lambda s, v=variant, k=kind: camera(s, 56, 36, v, k))
 
-    def enhance_handle(s, st):
-        c = Canvas(13 * s, 17 * s)
-        rgb = hexrgb({"normal": "#FFFFFF", "hover": "#E6F2F8", "pressed": "#CCE4F1"}[st])
-        polygon(c, [(1 * s, 1 * s), (12 * s, 1 * s), (12 * s, 11 * s), (6.5 * s, 16 * s), (1 * s, 11 * s)],
-                hexrgb("#8C9AA5"))
-        polygon(c, [(2 * s, 2 * s), (11 * s, 2 * s), (11 * s, 10.5 * s), (6.5 * s, 14.6 * s), (2 * s, 10.5 * s)], rgb)
-        return c
     for st in ("normal", "hover", "pressed"):
-        both("ImgEnhance", "advance_adjust_bar_button_%s.png" % st, lambda s, st=st: enhance_handle(s, st))
+        both("ImgEnhance", "advance_adjust_bar_button_%s.png" % st, lambda s, st=st: slider_handle(s, st))
+
+
+def slider_handle(s, st):
+    """The handle of the adjusting sliders (image enhancement, the POS wizard's transparency):
+    a pointed plate, 13 x 17."""
+    c = Canvas(13 * s, 17 * s)
+    rgb = hexrgb({"normal": "#FFFFFF", "hover": "#E6F2F8", "pressed": "#CCE4F1"}[st])
+    polygon(c, [(1 * s, 1 * s), (12 * s, 1 * s), (12 * s, 11 * s), (6.5 * s, 16 * s), (1 * s, 11 * s)],
+            hexrgb("#8C9AA5"))
+    polygon(c, [(2 * s, 2 * s), (11 * s, 2 * s), (11 * s, 10.5 * s), (6.5 * s, 14.6 * s), (2 * s, 10.5 * s)], rgb)
+    return c
 
 
 def gen_filter_images():
@@ -1194,8 +1230,15 @@ def gen_cursors():
 
 
 def write_qrc():
+    # Pictures added to the bundle by hand stay listed while their files are there.
+    listed = set()
+    qrc = os.path.join(OUT, "UlvoGui.qrc")
+    if os.path.exists(qrc):
+        with open(qrc) as f:
+            listed = {e for e in re.findall(r"<file>([^<]+)</file>", f.read())
+                      if e.startswith("images/") and os.path.exists(os.path.join(OUT, e))}
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/gui">', "  <file>UlvoStyleSheet.qss</file>"]
-    lines += ["  <file>%s</file>" % p for p in sorted(set(written))]
+    lines += ["  <file>%s</file>" % p for p in sorted(set(written) | listed)]
     lines += ["</qresource>", "</RCC>", ""]
     with open(os.path.join(OUT, "UlvoGui.qrc"), "w") as f:
         f.write("\n".join(lines))

@@ -7,6 +7,9 @@ resources/TaskBar/UlvoTaskBar.qrc (the wallpaper already there is kept):
 - the main-menu and show-desktop buttons ("TaskBtn/main_menu_<state>.png",
   "TaskBtn/show_desktop_<state>.png");
 - the message badge "Notification/01.png" to "99.png" and "99_plus.png" (19 x 14);
+- the app icons' badges on the desktop and in the main menu "Desktop/badge_num_01.png" to
+  "badge_num_99.png", "badge_num_99_plus.png" and the alert badge "Desktop/badge_alert.png"
+  (34 x 24);
 - the shadow strip under the bar "Desktop/taskbar_shadow.png" and the main menu's search
   glass "MainMenu/icon_search.png".
 The style sheet (resources/gui/UlvoStyleSheet.qss) maps the buttons' object names and
@@ -185,12 +188,12 @@ SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "
             "7": "abc", "8": "abcdefg", "9": "abcfgd"}
 
 
-def digit(c, x, y, w, h, ch, k):
+def digit(c, x, y, w, h, ch, k, stroke=1.3):
     pts = {"a": [(x, y), (x + w, y)], "b": [(x + w, y), (x + w, y + h / 2)], "c": [(x + w, y + h / 2), (x + w, y + h)],
            "d": [(x, y + h), (x + w, y + h)], "e": [(x, y + h / 2), (x, y + h)], "f": [(x, y), (x, y + h / 2)],
            "g": [(x, y + h / 2), (x + w, y + h / 2)]}
     for s in SEGMENTS[ch]:
-        img.line(c, pts[s], 1.3 * k, WHITE)
+        img.line(c, pts[s], stroke * k, WHITE)
 
 
 def badge(text, k):
@@ -211,11 +214,40 @@ def badge(text, k):
     return c
 
 
+def desktop_badge(text, k):
+    """The badge at an app icon's top right corner: a red pill with a white border, the
+    count (or "!" for an alert) in white."""
+    c = img.Canvas(34 * k, 24 * k)
+    img.rrect(c, 2 * k, 2 * k, 32 * k, 22 * k, 10 * k, WHITE)
+    img.rrect(c, 4 * k, 4 * k, 30 * k, 20 * k, 8 * k, DOT)
+    if text == "!":
+        img.rect(c, 16 * k, 7 * k, 18 * k, 14 * k, WHITE)
+        img.rect(c, 16 * k, 15.5 * k, 18 * k, 17.5 * k, WHITE)
+        return c
+    w, h, gap = 4 * k, 9 * k, 2 * k
+    plus = text.endswith("+")
+    digits = text.rstrip("+")
+    total = len(digits) * w + (len(digits) - 1) * gap + (gap + 4 * k if plus else 0)
+    x = (c.w - total) / 2.0
+    for ch in digits:
+        digit(c, x, 7.5 * k, w, h, ch, k, 1.6)
+        x += w + gap
+    if plus:
+        cx, cy = x + 1.6 * k, 12 * k
+        img.line(c, [(cx - 2 * k, cy), (cx + 2 * k, cy)], 1.4 * k, WHITE)
+        img.line(c, [(cx, cy - 2 * k), (cx, cy + 2 * k)], 1.4 * k, WHITE)
+    return c
+
+
 def gen_badges():
     for k in (1, 2):
         for n in range(1, 100):
             save("%dx/Notification/%02d.png" % (k, n), img.png_bytes(badge(str(n), k)))
         save("%dx/Notification/99_plus.png" % k, img.png_bytes(badge("99+", k)))
+        for n in range(1, 100):
+            save("%dx/Desktop/badge_num_%02d.png" % (k, n), img.png_bytes(desktop_badge(str(n), k)))
+        save("%dx/Desktop/badge_num_99_plus.png" % k, img.png_bytes(desktop_badge("99+", k)))
+        save("%dx/Desktop/badge_alert.png" % k, img.png_bytes(desktop_badge("!", k)))
 
 
 def gen_misc():

@@ -8,7 +8,12 @@ locked transaction;
 ":/Transaction/images/<n>x/buttons/icon_btn_<previous|next|play>_<state>.png" (24 x 24; play 32 x 32),
 the detail window's buttons in the states normal, hover, pressed and disabled;
 ":/Transaction/images/<n>x/AppIcon/Transaction_<size>.png", the app's icon in the desktop's
-sizes (xs 16, s 24, m 32, l 64, xl 72).
+sizes (xs 16, s 24, m 32, l 64, xl 72);
+":/Transaction/images/<n>x/player/icon_transaction_empty_<state>_<size>.png", what a POS cell
+shows without a paired camera: the till on a light plate, normal, abnormal (with the red mark)
+or disable (greyed), "m" 160 x 120 and "s" 56 x 42;
+":/Transaction/images/<n>x/slider/advance_adjust_bar_button_<state>.png" (13 x 17), the handle of
+the wizard's transparency slider: normal, hover and pressed, as the image-enhancement sliders.
 The device is a till with its receipt coming out of the top. Drawn with the shapes of
 gen_gui_images.py; standard library only."""
 import os
@@ -80,6 +85,32 @@ def button(kind, colour):
     return draw
 
 
+EMPTY_STATES = {"normal": "#8A9199", "abnormal": "#8A9199", "disable": "#B4BCC2"}
+EMPTY_SIZES = {"m": (160, 120), "s": (56, 42)}
+
+
+def empty_cell(state, size, scale):
+    w, h = (v * scale for v in EMPTY_SIZES[size])
+    c = img.Canvas(w, h)
+    img.rect(c, 0, 0, w, h, img.hexrgb("#CACED3"))
+    n = int(h * 0.7)
+    square = img.Canvas(n, n)
+    grey = img.hexrgb(EMPTY_STATES[state])
+    till(square, n / 64.0, grey, img.hexrgb("#E4E7EA"), img.hexrgb("#CACED3"))
+    left, top = (w - n) // 2, (h - n) // 2
+    for y in range(n):
+        for x in range(n):
+            r, g, b, a = square.px[y][x]
+            c.blend(x + left, y + top, (r, g, b), a)
+    if state == "abnormal":
+        k = h / 120.0
+        cx, cy = w / 2.0 + 24 * k, h / 2.0 + 22 * k
+        img.circle(c, cx, cy, 11 * k, img.hexrgb("#FA4B4B"))
+        img.rect(c, cx - 2 * k, cy - 7 * k, cx + 2 * k, cy + 2 * k, WHITE)
+        img.rect(c, cx - 2 * k, cy + 4 * k, cx + 2 * k, cy + 8 * k, WHITE)
+    return c
+
+
 def write(rel, canvas, files):
     path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -115,6 +146,13 @@ def main():
             c = img.Canvas(n, n)
             app_icon(c, n / 64.0)
             write("images/%dx/AppIcon/Transaction_%s.png" % (scale, suffix), c, files)
+        for state in EMPTY_STATES:
+            for size in EMPTY_SIZES:
+                write("images/%dx/player/icon_transaction_empty_%s_%s.png" % (scale, state, size),
+                      empty_cell(state, size, scale), files)
+        for state in ("normal", "hover", "pressed"):
+            write("images/%dx/slider/advance_adjust_bar_button_%s.png" % (scale, state),
+                  img.slider_handle(scale, state), files)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/Transaction">']
     lines += ["  <file>%s</file>" % f for f in sorted(files)]
     lines += ["</qresource>", "</RCC>", ""]

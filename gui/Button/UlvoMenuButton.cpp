@@ -195,14 +195,13 @@ void UlvoMenu::paintEvent(QPaintEvent*)
 
 void UlvoMenu::showEvent(QShowEvent* event)
 {
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoMenu::SlotQEvent);
+    m_eventConnection.Connect(this, &UlvoMenu::SlotQEvent);
     QWidget::showEvent(event);
 }
 
 void UlvoMenu::hideEvent(QHideEvent* event)
 {
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     QWidget::hideEvent(event);
 }
 

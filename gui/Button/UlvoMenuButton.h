@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 
 #include <QList>
@@ -84,7 +85,7 @@ private:
     QWidget* m_pOwner;
     QVBoxLayout* m_pItemLayout;
     UlvoScrollArea* m_pScrollPanel;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };
 
 // A shadow button that drops down an UlvoMenu. Type 0 text and indicator, 1 list icon

@@ -233,14 +233,12 @@ void UlvoColorField::SlotQEvent(QObject*, QEvent* pEvent)
 
 void UlvoColorField::showEvent(QShowEvent* event)
 {
-    disconnect(m_eventConnection);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoColorField::SlotQEvent);
+    m_eventConnection.Connect(this, &UlvoColorField::SlotQEvent);
     UlvoEditableComboBox::showEvent(event);
 }
 
 void UlvoColorField::hideEvent(QHideEvent* event)
 {
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     UlvoEditableComboBox::hideEvent(event);
 }

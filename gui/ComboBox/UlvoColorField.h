@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/ComboBox/UlvoEditableComboBox.h"
+#include "gui/Window/UlvoRelayConnection.h"
 
 #include <QFrame>
 #include <QList>
@@ -97,5 +98,5 @@ private:
     UlvoLineEdit* m_pColorEdit;
     QWidget* m_pPickerShadow;
     UlvoColorPicker* m_pPicker;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };

@@ -411,16 +411,13 @@ void UlvoMultiSelectField::showEvent(QShowEvent* event)
 {
     QPushButton::showEvent(event);
     SlotUpdateMultiSelectText();
-    disconnect(m_eventConnection);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoMultiSelectField::SlotQEvent,
-                                    Qt::DirectConnection);
+    m_eventConnection.Connect(this, &UlvoMultiSelectField::SlotQEvent);
 }
 
 void UlvoMultiSelectField::hideEvent(QHideEvent* event)
 {
     QPushButton::hideEvent(event);
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
 }
 
 void UlvoMultiSelectField::changeEvent(QEvent* event)

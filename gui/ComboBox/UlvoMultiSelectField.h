@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoConditionData.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/BehaviorInterface/UlvoUnderMouse.h"
 
@@ -140,5 +141,5 @@ private:
     int m_nNoneSelectedTextId = 0;
     QMap<int, QString> m_shortTexts;
     QString m_strFullText;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };

@@ -89,6 +89,8 @@ UlvoTreeComboBox::UlvoTreeComboBox(QWidget* parent, QWidget* popupParent) : QWid
 
 UlvoTreeComboBox::~UlvoTreeComboBox()
 {
+    // Deleting the pop-up below sends events through the relay; none may reach this box.
+    m_hostEvents.Disconnect();
     DeleteHiddenItems();
     m_pArrow->removeEventFilter(this);
     if (!m_listGuard)
@@ -325,6 +327,11 @@ void UlvoTreeComboBox::ShowPopup(bool show)
         m_pList->raise();
         m_pBottomLine->raise();
     }
+}
+
+void UlvoTreeComboBox::FollowHostEvents()
+{
+    m_hostEvents.Connect(this, &UlvoTreeComboBox::OnQEvent);
 }
 
 void UlvoTreeComboBox::OnQEvent(QObject* target, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoConditionData.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QList>
@@ -18,7 +19,8 @@ class UlvoBaseButton;
 // a pop-up list it opens, sizes and places itself, holding member rows, bold group rows
 // (not selectable, optionally collapsible) and thin separators. Rows of collapsed groups
 // are held by the box. A host window forwards the main window's event broadcast to
-// OnQEvent so that outside presses close the pop-up. Widget owned by its Qt parent.
+// OnQEvent so that outside presses close the pop-up, or lets the box follow the desktop's
+// relay itself (FollowHostEvents). Widget owned by its Qt parent.
 class UlvoTreeComboBox : public QWidget, public UlvoRevertable, public UlvoVarNameConditionData
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ public:
     void ClearSelection();
     void HidePopup();
     virtual void OnQEvent(QObject* target, QEvent* event);
+    // The box takes the desktop's event relay to OnQEvent itself, until it is destroyed.
+    void FollowHostEvents();
 
     void SetTreeStyle(bool tree, bool collapsible);
     void SetMaxVisibleItems(int count);
@@ -107,6 +111,7 @@ private:
     QListWidget* m_pList = nullptr;
     // The pop-up may live in another parent that can go first.
     QPointer<QListWidget> m_listGuard;
+    UlvoRelayConnection m_hostEvents;
     QWidget* m_pListViewport = nullptr;
     QWidget* m_pBottomLine = nullptr;
     QWidget* m_pArrow = nullptr;

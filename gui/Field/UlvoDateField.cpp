@@ -129,16 +129,13 @@ void UlvoDateField::SlotQEvent(QObject* pTarget, QEvent* pEvent)
 
 void UlvoDateField::showEvent(QShowEvent* event)
 {
-    disconnect(m_eventConnection);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoDateField::SlotQEvent,
-                                    Qt::DirectConnection);
+    m_eventConnection.Connect(this, &UlvoDateField::SlotQEvent);
     UlvoBaseButton::showEvent(event);
 }
 
 void UlvoDateField::hideEvent(QHideEvent* event)
 {
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     UlvoBaseButton::hideEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoConditionData.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/BehaviorInterface/UlvoUnderMouse.h"
 
@@ -58,5 +59,5 @@ private:
     QDate m_committedDate;
     QPointer<QWidget> m_pShadow;
     QPointer<UlvoDatePicker> m_pPicker;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };

@@ -397,16 +397,13 @@ void UlvoFilterWidget::SlotQEvent(QObject* pTarget, QEvent* pEvent)
 
 void UlvoFilterWidget::showEvent(QShowEvent* event)
 {
-    disconnect(m_eventConnection);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoFilterWidget::SlotQEvent,
-                                    Qt::DirectConnection);
+    m_eventConnection.Connect(this, &UlvoFilterWidget::SlotQEvent);
     QWidget::showEvent(event);
 }
 
 void UlvoFilterWidget::hideEvent(QHideEvent* event)
 {
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     QWidget::hideEvent(event);
 }
 

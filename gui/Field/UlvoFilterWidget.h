@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoConditionData.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QList>
@@ -112,5 +113,5 @@ private:
     QList<int> m_columnStretch;
     QList<FilterEntry> m_entries;
     QMap<UlvoConditionButton*, int> m_buttonEntry;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };

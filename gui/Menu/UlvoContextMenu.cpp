@@ -409,14 +409,13 @@ void UlvoContextMenu::paintEvent(QPaintEvent*)
 void UlvoContextMenu::showEvent(QShowEvent* event)
 {
     UlvoScrollArea::showEvent(event);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoContextMenu::SlotQEvent);
+    m_eventConnection.Connect(this, &UlvoContextMenu::SlotQEvent);
     emit SigVisible(true);
 }
 
 void UlvoContextMenu::hideEvent(QHideEvent* event)
 {
     UlvoScrollArea::hideEvent(event);
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     emit SigVisible(false);
 }

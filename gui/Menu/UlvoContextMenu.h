@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 
 #include <QHash>
@@ -147,5 +148,5 @@ private:
     QHash<int, int> m_idToItem;
     QList<QPointer<UlvoAction>> m_registered;
     QList<QPointer<QWidget>> m_separators;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };

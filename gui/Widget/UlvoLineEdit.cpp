@@ -32,8 +32,7 @@ UlvoLineEdit::UlvoLineEdit(QWidget* parent, int inputType, bool blankAllowed, in
     // own fixed height would be dropped at its first real polish.
     setContextMenuPolicy(Qt::NoContextMenu);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &UlvoLineEdit::SlotQEvent);
+    m_eventConnection.Connect(this, &UlvoLineEdit::SlotQEvent);
     if (m_nMaxLength == -1)
         m_nMaxLength = UlvoLineEditRules::DefaultMaxLength(m_nInputType);
     if (shadow)
@@ -50,7 +49,7 @@ UlvoLineEdit::~UlvoLineEdit()
 {
     // The widget base goes on sending events (focus, hide) while it is destroyed; they
     // must not reach this already destroyed field through the application's relay.
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
 }
 
 void UlvoLineEdit::SetType(int type)

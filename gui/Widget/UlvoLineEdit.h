@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoConditionData.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QLineEdit>
@@ -75,7 +76,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
     int RunChecks();
     int CheckEmailList();
     void SetRightTextMargin();

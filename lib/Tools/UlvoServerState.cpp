@@ -143,7 +143,7 @@ void SetAppFactoryCheck(AppFactoryCheck check)
     FactoryCheck() = std::move(check);
 }
 
-bool IsAppAvailable(int appType)
+bool IsAppOpenable(int appType)
 {
     const bool admin = IsAdminUser();
     if (!admin && IsAdminOnlyAppType(appType))
@@ -152,10 +152,14 @@ bool IsAppAvailable(int appType)
         || (appType == 26 && !HasAdvancedPriv(50)))
         return false;
     // An app whose window the client does not have is offered nowhere.
-    const bool built = !(appType >= 1 && appType <= 27) || (FactoryCheck() && FactoryCheck()(appType));
-    if (appType == 11 && admin)
-        return built;
-    if (!GlobalStore::GetAppsStatus()->IsAppEnabled(appType))
+    return !(appType >= 1 && appType <= 27) || (FactoryCheck() && FactoryCheck()(appType));
+}
+
+bool IsAppAvailable(int appType)
+{
+    if (!IsAppOpenable(appType))
         return false;
-    return built;
+    if (appType == 11 && IsAdminUser())
+        return true;
+    return GlobalStore::GetAppsStatus()->IsAppEnabled(appType);
 }

@@ -45,6 +45,9 @@ QList<QPair<QString, int>> GetServerChoices();
 // Whether the logged-in user may open the app: rights, add-on status and, for app types
 // 1 to 27, a factory of the desktop for it.
 bool IsAppAvailable(int appType);
+// The same without the logged-in server's add-on status: the user's rights and this
+// client's window. For the apps of another server, whose own add-on list says what it runs.
+bool IsAppOpenable(int appType);
 // The desktop installs the test for its factories; without one no type 1 to 27 has a factory.
 using AppFactoryCheck = std::function<bool(int appType)>;
 void SetAppFactoryCheck(AppFactoryCheck check);

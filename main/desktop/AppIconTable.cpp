@@ -10,7 +10,9 @@
 #include "main/desktop/TaskBar/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/misc/LayoutEditor/LayoutEditorResources.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"
+#include "resources/Recording/UlvoRecordingResources.h"
 
 namespace {
 struct AppIconRow
@@ -79,6 +81,9 @@ void InstallAppIcons(DesktopWinMgr* winMgr)
     // The decoders' icons stand for their help pages too.
     InitViewdeckResources();
     InitTransactionResources();
+    // The recordings' indicator of the item views and the layout editor's type indicators.
+    InitRecordingResources();
+    InitLayoutEditorResources();
     // The buttons' tool tips stay the window manager's own.
     if (winMgr)
         winMgr->SetAppIconInfo(nullptr, &TaskBarIconPath);

@@ -22,6 +22,7 @@
 #include "main/app/CMS/CMSRoleWidgets.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "lib/GlobalStore/CameraVendorStore.h"
+#include "main/app/Camera/CameraItemViewHooks.h"
 #include "main/app/Camera/CameraVendorInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 #include "main/app/Liveview/AlertTypeText.h"
@@ -367,6 +368,9 @@ void MainDialog::InstallProcessHooks()
     // The global store makes, clears and loads the login's camera vendor list through these.
     InstallCameraVendorInfoHooks();
     InstallCameraListHooks(&m_nonRecState, m_pWinMgr);
+    // The batch wizards' group tables check a whole column from their header; the import
+    // dialog's delete icons show their picture.
+    InstallCameraItemViewHooks();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
@@ -416,6 +420,7 @@ void MainDialog::RemoveProcessHooks()
     SetMainDialogHooks({});
     RemoveAppIcons();
     RemoveCameraListHooks();
+    RemoveCameraItemViewHooks();
     RemoveAppOpeners();
     RemoveCameraEditorOpener();
     RemoveIntercomHooks();

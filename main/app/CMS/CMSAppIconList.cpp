@@ -13,6 +13,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoStaticTables.h"
 #include "main/app/CMS/CMSLiveviewSettingsWin.h"
@@ -192,8 +193,10 @@ void CMSAppIconListWidget::LoadCallBack(bool blSuccess, const Json::Value& data)
     if (!blSuccess)
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_WARN, "Failed to get slave hb addons status");
     const QList<int> types = ReadAddOnAppTypes(blSuccess, data, m_icons.keys());
+    // Only apps this client has a window for and the user may open: an icon of another
+    // would open nothing.
     for (auto it = m_icons.cbegin(); it != m_icons.cend(); ++it)
-        if (types.contains(it.key()))
+        if (types.contains(it.key()) && IsAppOpenable(it.key()))
             it.value().first->show();
     m_pLoading->hide();
 }

@@ -17,3 +17,9 @@ void InstallCameraItemViewHooks()
     SetGroupTableHeaderHooks(hooks);
     SetCancelIconPathProvider(&GetCancelIconPath);
 }
+
+void RemoveCameraItemViewHooks()
+{
+    SetGroupTableHeaderHooks({});
+    SetCancelIconPathProvider(nullptr);
+}

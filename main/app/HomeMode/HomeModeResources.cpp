@@ -5,6 +5,8 @@
 static void InitHomeModeBundle()
 {
     Q_INIT_RESOURCE(UlvoHomeMode);
+    // The action rule rows of the profiles' rule page.
+    Q_INIT_RESOURCE(UlvoActionRule);
 }
 
 void InitHomeModeResources()

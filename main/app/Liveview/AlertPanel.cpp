@@ -7,7 +7,6 @@
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoFadingMask.h"
-#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindow.h"
@@ -434,10 +433,7 @@ void AlertPanel::showEvent(QShowEvent* event)
     m_pEmptyText->hide();
     m_blActive = true;
     SlotLoad(true, false);
-    UlvoDesktopHost* host = GetDesktopHost();
-    if (host && host->GetEventRelay())
-        connect(host->GetEventRelay(), &UlvoAppEventRelay::SigQEvent, this, &AlertPanel::SlotHideContextMenu,
-                Qt::DirectConnection);
+    m_eventConnection.Connect(this, &AlertPanel::SlotHideContextMenu);
 }
 
 void AlertPanel::hideEvent(QHideEvent* event)
@@ -445,9 +441,7 @@ void AlertPanel::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_blActive = false;
     m_pReloadTimer->stop();
-    UlvoDesktopHost* host = GetDesktopHost();
-    if (host && host->GetEventRelay())
-        disconnect(host->GetEventRelay(), &UlvoAppEventRelay::SigQEvent, this, &AlertPanel::SlotHideContextMenu);
+    m_eventConnection.Disconnect();
 }
 
 void AlertPanel::paintEvent(QPaintEvent* event)

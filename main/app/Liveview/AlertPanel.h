@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "main/app/Liveview/AlertController.h"
@@ -98,6 +99,7 @@ private:
     bool m_blActive = false;
     int m_nLimit = 50;
     int m_nLastHighlightStart = -1;
+    UlvoRelayConnection m_eventConnection;
     qint64 m_nLastReloadTime = 0;
     std::function<qint64()> m_Now;
 };

@@ -699,16 +699,13 @@ void LiveviewAlertSettingsWidget::SlotQEvent(QObject* pTarget, QEvent* pEvent)
 
 void LiveviewAlertSettingsWidget::showEvent(QShowEvent* event)
 {
-    disconnect(m_eventConnection);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this,
-                                    &LiveviewAlertSettingsWidget::SlotQEvent, Qt::DirectConnection);
+    m_eventConnection.Connect(this, &LiveviewAlertSettingsWidget::SlotQEvent);
     m_pOpenAppButton->setVisible(bool(Opener()));
     QWidget::showEvent(event);
 }
 
 void LiveviewAlertSettingsWidget::hideEvent(QHideEvent* event)
 {
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     QWidget::hideEvent(event);
 }

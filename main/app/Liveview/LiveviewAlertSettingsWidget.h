@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/Grid/UlvoGridDelegate.h"
 #include "gui/Widget/UlvoGroupCustomFilter.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -160,7 +161,7 @@ private:
     UlvoHintPanel* m_pHint = nullptr;
     UlvoBottomBar* m_pBottomBar = nullptr;
     bool m_blNonRecMode = false;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
     UlvoNetworkCallbackPtr m_pLoadCallback;
     UlvoNetworkCallbackPtr m_pSaveCallback;
 };

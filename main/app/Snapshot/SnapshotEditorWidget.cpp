@@ -698,13 +698,12 @@ void SnapshotEditorWidget::SlotUpdateInfoBarText()
 
 void SnapshotEditorWidget::showEvent(QShowEvent* event)
 {
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        m_eventConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &SnapshotEditorWidget::SlotQEvent);
+    m_eventConnection.Connect(this, &SnapshotEditorWidget::SlotQEvent);
     UlvoBaseWindow::showEvent(event);
 }
 
 void SnapshotEditorWidget::hideEvent(QHideEvent* event)
 {
-    disconnect(m_eventConnection);
+    m_eventConnection.Disconnect();
     UlvoBaseWindow::hideEvent(event);
 }

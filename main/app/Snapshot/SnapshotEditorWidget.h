@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Tools/SnapshotCmd.h"
 #include "main/app/Snapshot/SnapshotNavBuffer.h"
@@ -220,7 +221,7 @@ private:
     QPushButton* m_pSaveEntry = nullptr;
     QPushButton* m_pSaveAsEntry = nullptr;
     QWidget* m_pRubberBand = nullptr;
-    QMetaObject::Connection m_eventConnection;
+    UlvoRelayConnection m_eventConnection;
 };
 
 // The open editors, oldest first.

@@ -11,6 +11,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/ConnectionFinder/ConnectionTypes.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
@@ -1321,6 +1322,9 @@ void DesktopWinMgr::SlotInitDesktop()
 {
     const bool masked = CMSInfo::Instance()->IsRecServerMasked();
     UserSettingMgr* s = m_pSettings.get();
+    // Client or server time, as the operator chose: every time shown and every zone offset
+    // sent in this session follow it.
+    GlobalStore::GetTimeInfo()->SetUseClientTime(s->IsDisplayTimeFromClient());
     // A custom wallpaper counts only when an image was chosen.
     const bool customWallpaper = s->IsCustomizeWallpaper() && !s->GetWallpaperPath().isEmpty();
     SlotSetWallpaper(s->IsCustomizeColor(), customWallpaper, s->GetBackgroundColor(), s->GetWallpaperPos(),

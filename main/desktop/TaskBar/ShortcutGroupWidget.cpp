@@ -6,7 +6,6 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "main/desktop/TaskBar/Desktop.h"
@@ -277,8 +276,7 @@ void ShortcutGroupWidget::setVisible(bool visible)
 void ShortcutGroupWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        connect(relay, &UlvoAppEventRelay::SigQEvent, this, &ShortcutGroupWidget::SlotQEvent, Qt::UniqueConnection);
+    m_eventConnection.Connect(this, &ShortcutGroupWidget::SlotQEvent);
 }
 
 void ShortcutGroupWidget::SlotQEvent(QObject*, QEvent* pEvent)

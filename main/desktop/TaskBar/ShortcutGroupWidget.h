@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QList>
@@ -78,6 +79,7 @@ private:
     bool m_blNameChanged = false;
     int m_nDragIndex = -1;
     int m_nSavedDragIndex = -1;
+    UlvoRelayConnection m_eventConnection;
     QTimer m_scrollTimer;
     bool m_blScrollUp = true;
     QTimer m_cleanupTimer;

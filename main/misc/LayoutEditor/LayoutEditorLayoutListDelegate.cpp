@@ -2,6 +2,7 @@
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
+#include "main/misc/LayoutEditor/LayoutEditorResources.h"
 
 #include <QPainter>
 
@@ -12,6 +13,7 @@ constexpr int kIconSize = 28;
 
 QString GetLayoutTypeIconPath(int layoutType, int variant)
 {
+    InitLayoutEditorResources();
     if (layoutType == -2)
         return ScalePath(QStringLiteral(":/LayoutEditor/images/%x/icon_indicator_layout_camera_group_normal.png"));
     QString name = QString::number(layoutType);

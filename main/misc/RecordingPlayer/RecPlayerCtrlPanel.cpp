@@ -1,7 +1,6 @@
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
 #include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -121,8 +120,7 @@ RecPlayerCtrlPanel::RecPlayerCtrlPanel(QWidget* parent) : QWidget(parent)
     for (int type : {BTN_DOWNLOAD, BTN_SETTING, BTN_LOOP, BTN_SHOW_LIST})
         outer->addWidget(m_Buttons[type]);
 
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        connect(relay, &UlvoAppEventRelay::SigQEvent, this, &RecPlayerCtrlPanel::SlotHandleQEvent);
+    m_eventConnection.Connect(this, &RecPlayerCtrlPanel::SlotHandleQEvent);
 }
 
 QAbstractButton* RecPlayerCtrlPanel::GetButton(int type) const

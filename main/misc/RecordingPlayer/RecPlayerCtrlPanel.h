@@ -1,4 +1,6 @@
 #pragma once
+#include "gui/Window/UlvoRelayConnection.h"
+
 #include <QSharedPointer>
 #include <QTimeLine>
 #include <QVector>
@@ -78,6 +80,7 @@ private:
     QSignalMapper* m_pButtonMapper = nullptr;
     QVector<QAbstractButton*> m_Buttons;
     QHBoxLayout* m_pLeftLayout = nullptr;
+    UlvoRelayConnection m_eventConnection;
     QLabel* m_pTimeLabel = nullptr;
     int m_nLoopMode = 0;
     QWidget* m_pVolumeBox = nullptr;

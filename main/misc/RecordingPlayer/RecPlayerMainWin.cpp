@@ -4,7 +4,6 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Network/WebApiSend.h"
@@ -161,8 +160,7 @@ void RecPlayerMainWin::Register()
     qRegisterMetaType<MAGENT_STS>("MAGENT_STS");
     connect(this, &RecPlayerMainWin::SigOnPlay, this, &RecPlayerMainWin::SlotPlay);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &RecPlayerMainWin::SlotClose);
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        connect(relay, &UlvoAppEventRelay::SigQEvent, this, &RecPlayerMainWin::SlotHandleQEvent);
+    m_eventConnection.Connect(this, &RecPlayerMainWin::SlotHandleQEvent);
 }
 
 void RecPlayerMainWin::BuildOverlays()

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoRelayConnection.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/misc/RecordingPlayer/SectionParam.h"
@@ -238,6 +239,7 @@ private:
     bool m_blShowsRowEnd = false;  // stopped at the row's end: the strip and time show the end
     int m_nLastShownPos = -1;
     int m_nPendingFocus = -1;
+    UlvoRelayConnection m_eventConnection;
     bool m_blFisheyeViewsReady = false;
     QPoint m_RegionCentres[SECTION_COUNT];
     MediaInfo m_MediaInfo;

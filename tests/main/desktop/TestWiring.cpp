@@ -18,10 +18,12 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Camera/CamGroupWidget.h"
@@ -52,6 +54,7 @@
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
@@ -72,23 +75,23 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
+#include <ctime>
 
 namespace {
 struct WaitingHook
 {
     const char* hook;
-    const char* app;
+    int appType;
 };
 
-// The hooks that wait for the app that installs them. The change that builds an app installs
-// its hooks at start-up and takes its entries off this list.
+// The hooks that wait for an app this client does not have: no window of its own is built for
+// it. The change that builds an app installs its hooks at start-up and takes its entries off
+// this list; an app whose window is built has none here.
 const WaitingHook kWaitsForItsApp[] = {
-    {"SetActRuleAppOpener", "ActionRule"},
-    {"SetGroupTableHeaderHooks.create", "Camera"},
-    {"SetGroupTableHeaderHooks.updateChecks", "Camera"},
-    {"SetCancelIconPathProvider", "Camera"},
-    {"SetArchivingHooks.openRecordings", "Recording"},
+    {"SetActRuleAppOpener", PW_ACTION_RULE},
+    {"SetArchivingHooks.openRecordings", PW_RECORDING},
 };
 
 // Setters of hook-like things that belong to one object, set by the owner that builds it.
@@ -160,7 +163,7 @@ QMap<QString, QString> WaitList()
 {
     QMap<QString, QString> list;
     for (const WaitingHook& entry : kWaitsForItsApp)
-        list.insert(QLatin1String(entry.hook), QLatin1String(entry.app));
+        list.insert(QLatin1String(entry.hook), QString::fromStdString(AppTypeToString(entry.appType)));
     return list;
 }
 
@@ -208,6 +211,40 @@ QJsonObject AlertEntry(int device, int devType)
                        {"camStatus", 1},        {"hbId", 0},         {"deleted", false}, {"enabled", true},
                        {"detType", 0},          {"devType", devType}};
 }
+
+// The Log app's calls over a log of these records.
+bool ServeTheLog(UlvoTestServer& server, const QJsonArray& records)
+{
+    for (const char* method : {"CountByCategory", "List", "GetSendLogSetting"}) {
+        const QString name = QString::fromLatin1(method);
+        const QString handler = name == QLatin1String("List")              ? QStringLiteral("log_list")
+                                : name == QLatin1String("CountByCategory") ? QStringLiteral("log_count")
+                                                                           : QStringLiteral("log_get_send");
+        if (!server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", name}, {"handler", handler}}))
+            return false;
+    }
+    return !server.Control(QStringLiteral("log-store"), QJsonObject{{"records", records}}).isNull();
+}
+
+// Switches the process's own time zone for one test.
+struct ClientZone
+{
+    explicit ClientZone(const QByteArray& zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ClientZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    QByteArray m_old;
+    bool m_had;
+};
 
 // An app window that holds a tile and nothing else.
 class TileOwnerWindow : public UlvoAppWindow
@@ -331,6 +368,10 @@ private slots:
         for (auto it = waiting.constBegin(); it != waiting.constEnd(); ++it)
             if (!known.contains(it.key()) || known.value(it.key()))
                 failures << it.key() + QStringLiteral(" (waits for ") + it.value() + QStringLiteral("): no such hook");
+        // Only an app without a window waits: the client has a factory for every app it built.
+        for (const WaitingHook& entry : kWaitsForItsApp)
+            if (dialog->GetWinMgr()->HasAppFactory(entry.appType))
+                failures << QLatin1String(entry.hook) + QStringLiteral(": its app %1 is built").arg(entry.appType);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QVERIFY(UlvoHookRegistry::InstalledNames().contains(QStringLiteral("SetMainWidget")));
 
@@ -603,15 +644,8 @@ private slots:
     // The Log app opens from the desktop and lists the server's log.
     void LogAppListsTheServersLog()
     {
-        for (const char* method : {"CountByCategory", "List", "GetSendLogSetting"}) {
-            const QString name = QString::fromLatin1(method);
-            const QString handler = name == QLatin1String("List")              ? QStringLiteral("log_list")
-                                    : name == QLatin1String("CountByCategory") ? QStringLiteral("log_count")
-                                                                               : QStringLiteral("log_get_send");
-            QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", name}, {"handler", handler}}));
-        }
         const QJsonObject record{{"id", "1"}, {"time", 1766000000}, {"type", 2}, {"desc", "Storage is 91% full."}};
-        QVERIFY(!m_server.Control(QStringLiteral("log-store"), QJsonObject{{"records", QJsonArray{record}}}).isNull());
+        QVERIFY(ServeTheLog(m_server, QJsonArray{record}));
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
         auto* log = qobject_cast<LogWidget*>(dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value()));
@@ -619,6 +653,58 @@ private slots:
         log->show();
         QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
         QCOMPARE(log->GetList()->GetModel()->index(0, 4).data().toString(), QStringLiteral("Storage is 91% full."));
+        LogOutAndClose();
+    }
+
+    // The operator's choice between the client's and the server's time, kept in the desktop
+    // settings, holds for the session that follows: with the client on UTC and the server on
+    // Beijing time (its clock right), a log record's time and a count request's zone offset.
+    void TimeChoiceOfTheDesktopSettingsHolds_data()
+    {
+        QTest::addColumn<bool>("clientTime");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("server's time") << false << "2017/07/14 10:40" << 480;
+        QTest::newRow("client's time") << true << "2017/07/14 02:40" << 0;
+    }
+
+    void TimeChoiceOfTheDesktopSettingsHolds()
+    {
+        QFETCH(bool, clientTime);
+        QFETCH(QString, shown);
+        QFETCH(int, offset);
+        ClientZone utc("UTC");
+        const QTimeZone beijing("Asia/Shanghai");
+        QVERIFY(beijing.isValid());
+        const QString serverClock =
+            QDateTime::currentDateTimeUtc().toTimeZone(beijing).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        const QJsonObject session{{"TQ_TIMEZONE", "Beijing"}, {"TQ_HB_TIME", serverClock}, {"IS_BTRFS", true},
+                                  {"TQ_LANG", "enu"}};
+        QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"session", session}}));
+        QJsonObject document =
+            m_server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
+        QJsonObject desktop = document["Desktop"].toObject();
+        desktop["displayTimeFromClient"] = clientTime;
+        desktop["rememberWindowState"] = false;
+        desktop["enableDefApp"] = false;
+        document["Desktop"] = desktop;
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+        // 2017-07-14 02:40:30 UTC.
+        const QJsonObject record{{"id", "1"}, {"time", 1500000030}, {"type", 2}, {"desc", "Disk 2 is back."}};
+        QVERIFY(ServeTheLog(m_server, QJsonArray{record}));
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QCOMPARE(GlobalStore::GetTimeInfo()->IsUseClientTime(), clientTime);
+        auto* log = qobject_cast<LogWidget*>(dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value()));
+        QVERIFY(log);
+        log->show();
+        QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
+        const QString time = log->GetList()->GetModel()->index(0, 1).data().toString();
+        QVERIFY2(time.startsWith(shown), qPrintable(time));
+        const QJsonArray counts = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory"));
+        QVERIFY(!counts.isEmpty());
+        for (const QJsonValue& count : counts)
+            QCOMPARE(count.toObject()["params"].toObject()["timezoneOffset"].toInt(), offset);
         LogOutAndClose();
     }
 

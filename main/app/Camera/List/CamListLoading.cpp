@@ -7,6 +7,7 @@
 #include "main/app/Camera/List/CamFilter.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
+#include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -183,6 +184,10 @@ void CamListWidget::SlotCategoryLoad()
 void CamListWidget::SlotBeforeLoad(const UlvoWebApiStore*)
 {
     m_loadingFlags |= 2;
+    // Paging, sorting and filtering mask the page; a push's silent reload and a window that
+    // is masked as a whole already do not.
+    if (!IsMasked() && !m_silentLoad)
+        m_pageMask->Show(true);
     m_silentLoad = false;
 }
 
@@ -190,6 +195,10 @@ void CamListWidget::SlotLoadCallback(const RecordPtrList&, bool)
 {
     m_loadingFlags &= ~2;
     ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "SlotLoadCallback, LoadingFlags: %d", m_loadingFlags);
+    if (m_pageMask->isVisible()) {
+        m_pageMask->Hide();
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Hide Loading Mask");
+    }
     if (m_loadingFlags == 0)
         SlotUnmask();
 }
@@ -283,9 +292,9 @@ void CamListWidget::SilentRefresh()
 {
     const QModelIndex current = CurrentIndex();
     m_pendingCamId = current.isValid() ? current.data(CAM_ROLE_ID).toInt() : -1;
-    LoadCameraList();
-    // The store's before-load clears the flag; the load that follows shows no mask anyway.
+    // Taken (and cleared) by the store's before-load, which the load below emits at once.
     m_silentLoad = true;
+    LoadCameraList();
     ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG2, "CamId = [%d]", m_pendingCamId);
 }
 

@@ -9,6 +9,7 @@
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoHookRegistry.h"
@@ -297,6 +298,8 @@ void CamListWidget::BuildViews()
     m_page->AddContentWidget(m_thumbnailView);
     connect(m_page, &UlvoCategoryPage::SigPageBtnClicked, this, &CamListWidget::SlotPageBtnClicked);
     m_category->AddContentWidget(m_page);
+    m_pageMask = new UlvoLoadingMask(m_page);
+    m_pageMask->EnabledSizeTracking();
 }
 
 void CamListWidget::BuildAppBar()
@@ -421,6 +424,7 @@ void CamListWidget::Retranslate()
     m_viewMenu->setText(TranslateTextKey("tq_common_category"));
     m_filterButton->setText(TranslateTextKey("tq_common_common_search"));
     m_filterPanel->RetranslateFilter();
+    m_pageMask->RetranslateText();
     for (QAction* tick : m_viewByTicks + QList<QAction*>{m_listModeTick, m_thumbnailModeTick, m_byNameTick, m_byIpTick,
                                                          m_byCreationTick, m_ascendingTick, m_descendingTick})
         tick->setText(TranslateTextKey(tick->property("textKey").toByteArray().constData()));

@@ -35,6 +35,7 @@ class UlvoCategory;
 class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoHintPanel;
+class UlvoLoadingMask;
 class UlvoMultiSelectListView;
 class UlvoRadioMsgWidget;
 class UlvoThumbnailView;
@@ -134,6 +135,7 @@ public:
     QStandardItemModel* GetModel() const { return m_model; }
     UlvoCategory* GetCategory() const { return m_category; }
     UlvoCategoryPage* GetPage() const { return m_page; }
+    UlvoLoadingMask* GetPageMask() const { return m_pageMask; }
     UlvoMultiSelectListView* GetListView() const { return m_listView; }
     UlvoThumbnailView* GetThumbnailView() const { return m_thumbnailView; }
     CameraController* GetController() { return &m_controller; }
@@ -245,6 +247,7 @@ private:
     int m_lastRecCntTotal = 0;
     UlvoCategory* m_category = nullptr;
     UlvoCategoryPage* m_page = nullptr;
+    UlvoLoadingMask* m_pageMask = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
     UlvoThumbnailView* m_thumbnailView = nullptr;
     CamThumbnailDelegate* m_thumbnailDelegate = nullptr;

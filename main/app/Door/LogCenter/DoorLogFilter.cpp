@@ -96,8 +96,7 @@ DoorLogFilter::DoorLogFilter(QWidget* parent) : UlvoFilterWidget(parent, false)
     m_pStatus->AddListItem(MakeLogStatusItem(kFiltEventTextId, "info"), DoorLog::LEVEL_EVENT, true);
     m_pStatus->SetCurrentIndex(0, true);
     m_pStatus->Commit();
-    if (UlvoAppEventRelay* relay = GetHostEventRelay())
-        connect(relay, &UlvoAppEventRelay::SigQEvent, m_pStatus, &UlvoTreeComboBox::OnQEvent);
+    m_pStatus->FollowHostEvents();
     m_pKeyword = new UlvoLineEdit(this, 0, false, kFiltKeywordLength, true);
     AddFilterItem(1, kFiltFromTextId, m_pFrom, true, 0);
     AddFilterItem(1, kFiltToTextId, m_pTo, true, 0);

@@ -2,6 +2,8 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSAppIconList.h"
 #include "main/app/CMS/CMSLiveviewSettingsWin.h"
@@ -42,6 +44,7 @@ class TestCmsAppStrip : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void IconsFollowServer_data();
     void IconsFollowServer();
@@ -49,6 +52,7 @@ private slots:
     void OnlyShownServersReplyCounts();
     void FailedListKeepsBaseApps();
     void LiveViewOpensSettingsWindow();
+    void OnlyAppsWithAWindowShow();
 
 private:
     void UseAddOns(const QJsonObject& addons, const QJsonObject& delays = {});
@@ -65,6 +69,14 @@ void TestCmsAppStrip::initTestCase()
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), Http.Port(), QStringLiteral("admin"), QString(), false);
     login->SetSessionId(QStringLiteral("cms-strip-session"));
+    // An administrator of a client without the Action Rule and Audio Pattern windows.
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+    SetAppFactoryCheck([](int type) { return type != 14 && type != 16; });
+}
+
+void TestCmsAppStrip::cleanupTestCase()
+{
+    SetAppFactoryCheck(nullptr);
 }
 
 void TestCmsAppStrip::init()
@@ -195,6 +207,22 @@ void TestCmsAppStrip::LiveViewOpensSettingsWindow()
     QCOMPARE(win->GetHbId(), 7);
     win->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An icon whose app has no window here would open nothing: Action Rule and Audio Pattern
+// stay hidden, whatever the server runs.
+void TestCmsAppStrip::OnlyAppsWithAWindowShow()
+{
+    UseAddOns(QJsonObject{{"7", QJsonArray{5, 3}}});
+    Model.appendRow(ServerRow(7, 0, 0));
+    CMSAppIconListWidget strip(nullptr);
+    strip.resize(1200, 200);
+    strip.show();
+    QVERIFY(Show(strip, Model.index(0, 0)));
+    for (int type : {15, 9, 6, 7, 18, 12, 17, 1, 25})
+        QVERIFY2(!strip.GetIcon(type)->isHidden(), qPrintable(QString::number(type)));
+    QVERIFY(strip.GetIcon(14)->isHidden());
+    QVERIFY(strip.GetIcon(16)->isHidden());
 }
 
 QObject* NewTestCmsAppStrip()

@@ -8,7 +8,9 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/WebApiSend.h"
@@ -85,6 +87,8 @@ private slots:
     void pushOfAnotherPageCameraReloadsQuietly();
     void pushBeforeActivationChangesNothing();
     void thousandPushesInASecondCauseAFewLoads();
+    void pageMaskWhileAPageLoads_data();
+    void pageMaskWhileAPageLoads();
     void buttonRules_data();
     void buttonRules();
     void appBarForSelections();
@@ -334,6 +338,52 @@ void TestCamListWidget::thousandPushesInASecondCauseAFewLoads()
     QVERIFY2(countLoads >= 1 && countLoads <= allowed,
              qPrintable(QStringLiteral("%1 count loads in %2 ms").arg(countLoads).arg(spent)));
     QCOMPARE(window->GetModel()->rowCount(), 50);
+}
+
+void TestCamListWidget::pageMaskWhileAPageLoads_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<bool>("masked");
+    QTest::newRow("next page masks the page") << "next page" << true;
+    QTest::newRow("first page masks the page") << "first page" << true;
+    QTest::newRow("a push's reload is silent") << "push" << false;
+    QTest::newRow("a masked window shows its own mask only") << "masked window" << false;
+}
+
+void TestCamListWidget::pageMaskWhileAPageLoads()
+{
+    QFETCH(QString, load);
+    QFETCH(bool, masked);
+    auto window = Open();
+    UlvoLoadingMask* mask = window->GetPageMask();
+    QVERIFY(mask);
+    QVERIFY(!mask->isVisible());
+    const int lists = Calls(QStringLiteral("List"));
+    if (load == QLatin1String("next page")) {
+        // The page bar has moved its page when it reports the button.
+        window->GetPage()->SetCurrentPage(1);
+        window->SlotPageBtnClicked(PAGEBAR_NEXT);
+    } else if (load == QLatin1String("first page")) {
+        window->GetPage()->SetCurrentPage(0);
+        window->SlotPageBtnClicked(PAGEBAR_FIRST);
+    } else if (load == QLatin1String("push")) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = 99999;
+        camera["camStatus"] = 3;
+        Json::Value data(Json::objectValue);
+        data["camRecord"]["updData"]["data"]["cameras"].append(camera);
+        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+    } else {
+        window->SlotMask();
+        window->GetPage()->SetCurrentPage(1);
+        window->SlotPageBtnClicked(PAGEBAR_NEXT);
+    }
+    // The load has begun; its reply is still to come.
+    QCOMPARE(window->GetLoadingFlags() & 2, 2);
+    QCOMPARE(mask->isVisible(), masked);
+    QVERIFY(CameraTest::WaitFor([&] { return (window->GetLoadingFlags() & 2) == 0; }));
+    QCOMPARE(Calls(QStringLiteral("List")), lists + 1);
+    QVERIFY(!mask->isVisible());
 }
 
 void TestCamListWidget::buttonRules_data()

@@ -1,0 +1,385 @@
+// The client as one program against the demo site, with what the program installs at start-up
+// and nothing installed by the test. Every app window through its whole life: opened by the
+// window manager of a logged-in main window (whose application-wide event filter feeds the
+// desktop's event relay), each of its tabs and left-hand pages shown, closed with its header's
+// close button and deleted; then the client itself, ended by SIGTERM with every app open. In the
+// sanitizer tree a call into a widget that is being destroyed fails the run. And the camera
+// window's batch edit wizard, whose group table checks a whole column from its header.
+#include "DesktopLogin.h"
+#include "UlvoTestPaths.h"
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoLeftTabWidget.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/app/Camera/Batch/CamAttributeSelectPage.h"
+#include "main/app/Camera/Batch/CamAttributeTable.h"
+#include "main/app/Camera/Batch/CamBatchEditWizard.h"
+#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/List/CamListWidget.h"
+#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/UlvoApplication.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+namespace {
+const char kDemoPassword[] = "pw";
+
+// The app types of the window manager, by the name of their row. Help opens in a process of
+// its own and the Recording app is a player without a window of the desktop's.
+struct AppRow
+{
+    const char* name;
+    int type;
+};
+const AppRow kApps[] = {
+    {"live view", PW_LIVEVIEW},       {"timeline", PW_TIMELINE},
+    {"camera", PW_CAMERA},            {"e-map", PW_EMAP},
+    {"snapshot", PW_SNAPSHOT},        {"user", PW_USER},
+    {"system", PW_SYSTEM},            {"viewdeck", PW_VIEWDECK},
+    {"i/o module", PW_IOMODULE},      {"notification", PW_NOTIFICATION},
+    {"door access", PW_DOOR},         {"add-ons", PW_ADDONS},
+    {"cms", PW_CMS},                  {"smart search", PW_SMART_SEARCH},
+    {"client", PW_CLIENT},            {"archiving", PW_ARCHIVING},
+    {"video analytics", PW_VIDEO_ANALYTICS}, {"home mode", PW_HOME_MODE},
+    {"transactions", PW_TRANSACTION}, {"log", PW_LOG},
+};
+
+void FlushDeletes()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The demo administrator's desktop document with its remembered windows replaced: none, or
+// one of each given app type. No default app opens either.
+QJsonObject DesktopDocument(UlvoTestServer& server, const QList<int>& restored)
+{
+    QJsonObject document = server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
+    QJsonObject desktop = document["Desktop"].toObject();
+    QJsonArray windows;
+    int offset = 0;
+    for (int type : restored) {
+        const QJsonObject state{{"maximized", false}, {"minimized", false}, {"pageX", 20 + offset},
+                                {"pageY", 20 + offset}, {"width", 900}, {"height", 600}};
+        windows.append(QJsonObject{{"className", QString::fromStdString(AppTypeToInstanceClassName(type))},
+                                   {"params", QJsonObject{{"windowState", state}}}});
+        offset += 10;
+    }
+    desktop["restoreParams"] = windows;
+    desktop["rememberWindowState"] = !restored.isEmpty();
+    desktop["enableDefApp"] = false;
+    document["Desktop"] = desktop;
+    return document;
+}
+
+// Shows every tab of every tab widget and every page of every left-hand tab column of the
+// window, again for those that the pages shown bring along, waiting a little on each.
+void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window)
+{
+    QSet<QObject*> walked;
+    for (int round = 0; round < 4 && window; ++round) {
+        QList<QPointer<QTabWidget>> tabs;
+        for (QTabWidget* widget : window->findChildren<QTabWidget*>())
+            if (!walked.contains(widget))
+                tabs.append(widget);
+        QList<QPointer<UlvoLeftTabWidget>> columns;
+        for (UlvoLeftTabWidget* widget : window->findChildren<UlvoLeftTabWidget*>())
+            if (!walked.contains(widget))
+                columns.append(widget);
+        if (tabs.isEmpty() && columns.isEmpty())
+            return;
+        for (const QPointer<QTabWidget>& widget : tabs) {
+            walked.insert(widget.data());
+            for (int i = 0; widget && window && i < widget->count(); ++i) {
+                if (!widget->isTabEnabled(i) || !widget->isVisible())
+                    continue;
+                widget->setCurrentIndex(i);
+                QTest::qWait(150);
+            }
+        }
+        for (const QPointer<UlvoLeftTabWidget>& column : columns) {
+            walked.insert(column.data());
+            for (int i = 0; column && window && i < column->GetStack()->count(); ++i) {
+                QWidget* page = column->GetStack()->widget(i);
+                QWidget* button = column->GetTabBtn(page);
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                column->ClickPageTab(page);
+                QTest::qWait(150);
+            }
+        }
+    }
+}
+
+// Every cell of the column under the item, down the whole tree, that can be checked.
+QList<QStandardItem*> CheckableCells(QStandardItem* parent, int column)
+{
+    QList<QStandardItem*> cells;
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        if (QStandardItem* cell = parent->child(row, column); cell && cell->isEditable() && cell->isCheckable())
+            cells << cell;
+        if (QStandardItem* first = parent->child(row, 0))
+            cells << CheckableCells(first, column);
+    }
+    return cells;
+}
+
+// The client's password in its protected form, sealed with the per-user key file of the
+// given environment's home.
+QString SealedPassword(const QProcessEnvironment& environment, const char* password)
+{
+    QProcess seal;
+    seal.setProcessEnvironment(environment);
+    seal.start(QStringLiteral("/usr/bin/python3"),
+               {UlvoTestPaths::SourceDir() + QStringLiteral("/scripts/protect-password.py")});
+    seal.write(password);
+    seal.closeWriteChannel();
+    if (!seal.waitForFinished(30000) || seal.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(seal.readAllStandardOutput().trimmed());
+}
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_server;
+    QPointer<MainDialog> m_dialog;
+
+    MainDialog* LoggedInDialog()
+    {
+        // As the program builds it: the application's events pass its filter, which feeds
+        // the relay.
+        m_dialog = new MainDialog(false);
+        qApp->installEventFilter(m_dialog.data());
+        InstallDailyUpdateQuery(m_dialog.data());
+        if (!LogInThroughLoginWindow(m_dialog, m_server))
+            return nullptr;
+        return m_dialog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server.SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password",
+                                    kDemoPassword});
+        QVERIFY2(m_server.Start(), m_server.ErrorText());
+        ClientSettings settings;
+        settings.UseTestUpdateServer = false;
+        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+        settings.AutoLogin = false;
+        settings.RememberPassword = false;
+        SaveClientSettings(settings);
+        InstallProgramHooks();
+        GlobalStore::ConnectSignals();
+    }
+
+    void init()
+    {
+        GlobalStore::GetLoginInfo()->Reset();
+        QVERIFY(m_server.Reset());
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"),
+                                  QJsonObject{{"document", DesktopDocument(m_server, {})}})
+                     .isNull());
+    }
+
+    void cleanup()
+    {
+        if (m_dialog) {
+            if (m_dialog->IsUserLoggedIn())
+                m_dialog->SlotUserLogout();
+            delete m_dialog.data();
+        }
+        RemoveDailyUpdateQuery();
+        FlushDeletes();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<UlvoBaseWindow*>(window))
+                delete window;
+        FlushDeletes();
+    }
+
+    // The table names every app the window manager can open.
+    void TableHoldsEveryApp()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QList<int> listed;
+        for (const AppRow& row : kApps)
+            listed << row.type;
+        for (int type = 0; type < 64; ++type)
+            if (type != PW_HELP && dialog->GetWinMgr()->HasAppFactory(type))
+                QVERIFY2(listed.contains(type), qPrintable(QString::number(type)));
+    }
+
+    void OpenShowEveryPageCloseAndDelete_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const AppRow& row : kApps)
+            QTest::newRow(row.name) << row.type;
+    }
+
+    void OpenShowEveryPageCloseAndDelete()
+    {
+        QFETCH(int, type);
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<UlvoBaseWindow> window(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+        // Its first load is answered (or the window is gone: an app that closes itself is
+        // no failure here).
+        (void)QTest::qWaitFor([&window] { return !window || !window->IsMasked(); }, 15000);
+        QTest::qWait(300);
+        ShowEveryTabAndPage(window);
+        QVERIFY(window);
+        QTest::mouseClick(window->GetHeader()->GetCloseButton(), Qt::LeftButton);
+        FlushDeletes();
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 10000);
+        // A window the factory keeps for the next opening goes with the main window.
+        if (m_dialog->IsUserLoggedIn())
+            m_dialog->SlotUserLogout();
+        delete m_dialog.data();
+        FlushDeletes();
+        QVERIFY(!window);
+    }
+
+    // The batch edit wizard as the camera window opens it: a press on the header's box of the
+    // apply column checks every setting, a second one clears them again.
+    void BatchEditHeaderChecksTheWholeColumn()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        auto* list = qobject_cast<CamListWidget*>(dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value()));
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 0 && list->GetLoadingFlags() == 0, 20000);
+        QAbstractItemView* view = list->CurrentView();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        list->SlotSelected();
+        list->SlotEditCamBatch();
+        CamBatchEditWizard* wizard = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&wizard] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* found = qobject_cast<CamBatchEditWizard*>(widget); found && found->isVisible())
+                        wizard = found;
+                return wizard != nullptr;
+            }(),
+            10000);
+        CamAttributeTable* table = wizard->GetAttributePage()->GetTable();
+        QTRY_VERIFY_WITH_TIMEOUT(table->GetModel()->rowCount() > 0, 20000);
+        const QList<QStandardItem*> cells = CheckableCells(table->GetModel()->invisibleRootItem(), 1);
+        QVERIFY(cells.size() > 5);
+        for (QStandardItem* cell : cells)
+            QCOMPARE(cell->checkState(), Qt::Unchecked);
+        QHeaderView* header = table->header();
+        // Painted once, the header knows where its box is.
+        header->grab();
+        const QRect box = header->model()->headerData(1, Qt::Horizontal, HEADER_ROLE_ICON_RECT).toRect();
+        QVERIFY2(!box.isNull(), "the apply column's header has no box");
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        for (QStandardItem* cell : cells)
+            QCOMPARE(cell->checkState(), Qt::Checked);
+        QCOMPARE(header->model()->headerData(1, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        header->grab();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        for (QStandardItem* cell : cells)
+            QCOMPARE(cell->checkState(), Qt::Unchecked);
+        wizard->close();
+    }
+
+    // The program itself, every app open (restored from the desktop settings), ended by
+    // SIGTERM: it logs out and ends with 0, which a sanitizer's report would not let it do.
+    void SigtermWithEveryAppOpen()
+    {
+        QList<int> types;
+        for (const AppRow& row : kApps)
+            types << row.type;
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"),
+                                  QJsonObject{{"document", DesktopDocument(m_server, types)}})
+                     .isNull());
+        QTemporaryDir home;
+        const QString settingsFile = home.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf");
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Ulvomark")));
+        QSettings(settingsFile, QSettings::IniFormat)
+            .setValue(QStringLiteral("UpdateServerUrl"), QStringLiteral("https://127.0.0.1:1/query"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        const QString password = SealedPassword(environment, kDemoPassword);
+        QVERIFY(!password.isEmpty());
+
+        QProcess client;
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        client.start(UlvoTestPaths::BinaryDir() + QStringLiteral("/main/desktop/tarnclient"),
+                     {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                      QString::number(m_server.Port()), QStringLiteral("--username"), QStringLiteral("admin"),
+                      QStringLiteral("--password"), password, QStringLiteral("--auto-login")});
+        QVERIFY(client.waitForStarted());
+        // The desktop restores the windows one after the other and then asks for updates; the
+        // last window's first request is there too by then.
+        const bool restored = QTest::qWaitFor(
+            [this, &client] {
+                return client.state() != QProcess::Running ||
+                       (!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("GetFirmwareInfo"))
+                             .isEmpty() &&
+                        !m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Log")).isEmpty());
+            },
+            300000);
+        QVERIFY2(restored && client.state() == QProcess::Running, client.readAllStandardError().right(3000));
+        QTest::qWait(2000);
+        QVERIFY2(client.state() == QProcess::Running, client.readAllStandardError().right(3000));
+        QCOMPARE(::kill(pid_t(client.processId()), SIGTERM), 0);
+        QVERIFY(client.waitForFinished(120000));
+        const QByteArray errors = client.readAllStandardError();
+        // A sanitizer's report from its first line on, else the end of what the client said.
+        const int report = errors.indexOf("==ERROR");
+        const QByteArray shown = report >= 0 ? errors.mid(report, 8000) : errors.right(4000);
+        QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, shown.constData());
+        QVERIFY2(!errors.contains("Sanitizer"), shown.constData());
+        QVERIFY(!m_server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")).isEmpty());
+    }
+};
+
+QObject* NewPicturePathsTest();
+
+int main(int argc, char** argv)
+{
+    UlvoApplication app(argc, argv);
+    InitGuiTest();
+    TestProgram lifetime;
+    std::unique_ptr<QObject> pictures(NewPicturePathsTest());
+    return RunTestObjects(argc, argv, {&lifetime, pictures.get()}) == 0 ? 0 : 1;
+}
+
+#include "TestProgram.moc"
