@@ -486,6 +486,7 @@ void DesktopWinMgr::ForgetWindow(QObject* window)
     if (open) {
         UpdateWindowFocusLook();
         UpdateCheckedIcon();
+        emit SigWindowGone();
     }
 }
 
