@@ -46,7 +46,7 @@ run timeline_window bench_timeline_window --first-only
 run liveview_alerts bench_liveview_alerts
 run gui_grid bench_gui_grid
 run view_tiles bench_view_tiles --seconds 4
-run analytics_preview bench_analytics_preview --rounds 3 --seconds 3
+run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
   echo "  start_picture.py (first live picture)" >&2
@@ -60,7 +60,8 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
-  # Three minutes of 16 live cells, then a logout: memory growth and what stays afterwards.
+  # Three minutes of 16 live cells with the management windows opened and closed once, then a
+  # logout: memory growth and what stays afterwards.
   echo "  soak.py --quick (16 live cells, memory)" >&2
   timeout "$limit" "$python" "$top/bench/main/desktop/soak.py" "$client" --quick >"$logs/soak.log" 2>&1 ||
     echo "  soak.py ended with status $?" >&2
