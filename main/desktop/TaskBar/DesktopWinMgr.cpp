@@ -1094,6 +1094,7 @@ void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide)
     } else {
         window->close();
     }
+    emit SigWindowGone();
 }
 
 void DesktopWinMgr::CloseAllWindows()

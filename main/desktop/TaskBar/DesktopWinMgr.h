@@ -181,7 +181,7 @@ signals:
     void SigFailoverNotice(bool blShow);
     // The desktop's mask offers a logout: for the main window.
     void SigLogoutRequested();
-    // An open app window went (closed, or deleted with its owner).
+    // An open window went: closed (and recycled or deleted), or deleted with its owner.
     void SigWindowGone();
 
 public slots:
