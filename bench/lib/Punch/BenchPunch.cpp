@@ -213,7 +213,8 @@ UDTSOCKET OpenPlainUdt(const UdtBuffers& buffers)
 
 // The sending end of plain UDT, a process of its own as the tunnel's far end is:
 //   bench_punch --udt-send IP PORT BYTES BYTES_A_SEND UDP_BUFFER UDT_BUFFER HOLD_SECONDS
-// connects, sends, keeps the connection HOLD_SECONDS longer and closes it once all is sent.
+// connects, sends, keeps the connection until the other end closes it (at most HOLD_SECONDS)
+// and closes it once all is sent.
 int RunPlainSender(int argc, char** argv)
 {
     if (argc != 9)
@@ -234,7 +235,10 @@ int RunPlainSender(int argc, char** argv)
             break;
         sent += done;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(std::atoi(argv[8])));
+    // Until the other end closes, at most HOLD_SECONDS.
+    const auto holdUntil = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[8]));
+    while (std::chrono::steady_clock::now() < holdUntil && UDT::getsockstate(socket) == CONNECTED)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     UDT::close(socket);
     UDT::cleanup();
     return 0;
@@ -267,7 +271,9 @@ PlainUdt MeasurePlainUdt(const Link& link, qint64 bytes, int sendSize, const Udt
     const QStringList command = link.Far(
         {QCoreApplication::applicationFilePath(), QStringLiteral("--udt-send"), link.nearIp,
          QString::number(ntohs(address.sin_port)), QString::number(bytes), QString::number(sendSize),
-         QString::number(buffers.udp), QString::number(buffers.udt), QString::number(idleSeconds + 1)});
+         QString::number(buffers.udp), QString::number(buffers.udt),
+         // Held well past the idle figure: this end closes first.
+         QString::number(idleSeconds > 0 ? idleSeconds + 10 : 0)});
     sender.start(command.first(), command.mid(1));
     // A sender that never comes must not hold the benchmark: wait for it through the epoll.
     const int epoll = UDT::epoll_create();
@@ -303,14 +309,20 @@ PlainUdt MeasurePlainUdt(const Link& link, qint64 bytes, int sendSize, const Udt
             const double cpu0 = ProcessCpuSeconds();
             QElapsedTimer idle;
             idle.start();
+            // Idle means nothing to report: a wait that returns with the socket (its far end
+            // gone, say) would spin, and the figure would not be UDT's own polling.
+            bool woken = false;
             std::thread waiter([&] {
-                while (idle.elapsed() < idleSeconds * 1000) {
+                while (idle.elapsed() < idleSeconds * 1000 && !woken) {
                     std::set<UDTSOCKET> events;
-                    UDT::epoll_wait(epoll, &events, nullptr, 1000);
+                    woken = UDT::epoll_wait(epoll, &events, nullptr, 1000) > 0;
                 }
             });
             waiter.join();
-            result.idleCpuMsPerSecond = (ProcessCpuSeconds() - cpu0) * 1000.0 / (idle.nsecsElapsed() / 1e9);
+            if (!woken)
+                result.idleCpuMsPerSecond = (ProcessCpuSeconds() - cpu0) * 1000.0 / (idle.nsecsElapsed() / 1e9);
+            else
+                std::fprintf(stderr, "plain UDT: the idle connection reported an event\n");
             UDT::epoll_remove_usock(epoll, socket);
         }
         UDT::close(socket);
@@ -635,8 +647,9 @@ int main(int argc, char** argv)
                 udpDrops);
     std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second (the tunnel's loop thread %.2f); "
                 "the process before the tunnel: %.2f ms; an idle plain UDT connection waited on through UDT's "
-                "epoll: %.2f ms\n",
-                idleCpu.processMs, idleCpu.loopMs, restCpu, plainIdle);
+                "epoll: %s ms\n",
+                idleCpu.processMs, idleCpu.loopMs, restCpu,
+                plainIdle < 0 ? "-" : QByteArray::number(plainIdle, 'f', 2).constData());
     std::printf("  idle tunnel, ms CPU per second by thread:%s\n",
                 BusiestThreads(idleThreadCpu, idleThreadName, loopTid.load(), 1000.0 / kIdleSeconds).constData());
 
