@@ -1,14 +1,16 @@
 // Feeds arbitrary capability, camera and vendor-list objects to every edit command family
-// (the device and video fields on their real widget classes, the other tabs' indexes
-// answered by combos, which their commands refuse or fill) and runs their Clear, Load,
-// Select, Enable and Show steps, for every editor kind and data source the input names:
-// each command logs and returns, and nothing crashes or loops. Input: {"cap": {...}, "camera": {...},
+// (the device and video fields on their real widget classes, and the event fields of the
+// schedule and live-view tabs, which read the camera's applications; the other tabs'
+// indexes have no widget, which their commands refuse) and runs their Clear, Load, Select,
+// Enable and Show steps, for every editor kind and data source the input names: each command
+// logs and returns, and nothing crashes or loops. Input: {"cap": {...}, "camera": {...},
 // "vendors": {"cameraModel": [...], "camCap": [...]}, "kind": n, "source": n}.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/AdvLiveEventModeField.h"
 #include "main/app/Camera/CamCapRecords.h"
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/CameraCapInfo.h"
@@ -16,8 +18,12 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
+#include "main/app/Camera/DetectionModeField.h"
+#include "main/app/Camera/LiveviewEdit.h"
+#include "main/app/Camera/ScheduleEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <cstdint>
 
@@ -58,11 +64,19 @@ public:
             for (int stream = index >= 22 ? 1 : 0; stream <= (index >= 22 ? 4 : 0); ++stream)
                 m_widgets.insert({index, stream}, Make(index));
         }
+        // The fields whose options come from the camera's application list.
+        m_widgets.insert({kScheduleEdgeBox, 0}, new QCheckBox(&m_host));
+        m_widgets.insert({kScheduleRetrieve, 0}, new UlvoComboBox(&m_host));
+        m_widgets.insert({ScheduleEdit::INDEX_CUSTOM1_DETECT, 0}, new DetectionModeField(&m_host));
+        m_widgets.insert({ScheduleEdit::INDEX_CUSTOM2_DETECT, 0}, new DetectionModeField(&m_host));
+        m_widgets.insert({LiveviewEdit::INDEX_EVENTS, 0}, new AdvLiveEventModeField(&m_host));
+        m_widgets.insert({LiveviewEdit::INDEX_ADV_PROFILE, 0}, new UlvoComboBox(&m_host));
     }
     ~FuzzEditor() override { qDeleteAll(m_widgets); }
     QWidget* GetEditor(int index, const QVariantList& options) override
     {
-        const int stream = index >= 22 ? (options.isEmpty() ? 1 : options.first().toInt()) : 0;
+        const bool streamField = index >= 22 && index <= EDITOR_AVG_BITRATE_EDIT;
+        const int stream = streamField ? (options.isEmpty() ? 1 : options.first().toInt()) : 0;
         return m_widgets.value({index, stream});
     }
     void SetEditorVisible(int index, bool visible, const QVariantList& options) override
@@ -85,6 +99,10 @@ public:
     CamInfo* camInfo = nullptr;
 
 private:
+    // The schedule tab's edge storage box and retrieve mode, which decide its legend.
+    static constexpr int kScheduleEdgeBox = 34;
+    static constexpr int kScheduleRetrieve = 39;
+
     QWidget* Make(int index)
     {
         if (index == EDITOR_TEST_CONNECTION)

@@ -59,25 +59,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ReadLogSendConfig(reply, config))
         (void)LogSendParams(config);
     (void)ReadNotifyAdvancedSettings(reply);
-    const NotifyMailConf own = ReadOwnMailConf(reply);
+    // The readers refuse what they cannot read; the builders still run on their defaults.
+    const NotifyMailConf own = ReadOwnMailConf(reply).value_or(NotifyMailConf());
     bool welcome = false;
-    const NotifyMailConf hollex = ReadHollexMailConf(reply, &welcome);
+    const NotifyMailConf hollex = ReadHollexMailConf(reply, &welcome).value_or(NotifyMailConf());
+    const NotifyMailExtras extras = ReadOwnMailExtras(reply).value_or(NotifyMailExtras());
     const int provider = DetectSmtpProvider(own, DefaultSmtpPresets());
-    (void)NotifyOwnMailParams(ReadOwnMailExtras(reply), true, own, provider, JoinRecipients(own));
+    (void)NotifyOwnMailParams(extras, true, own, provider, JoinRecipients(own));
     (void)NotifyHollexMailParams(hollex, DetectSmtpProvider(hollex, DefaultSmtpPresets()), welcome, true, true, true);
     (void)SplitRecipients(text);
     (void)TestMailFailureText(TestMailFailureDetail(reply));
-    const NotifyPushConf push = ReadOwnPushConf(reply);
-    NotifyPushConf hollexPush = ReadHollexPushMail(reply);
-    hollexPush.blMobile = ReadHollexPushMobile(reply);
+    const NotifyPushConf push = ReadOwnPushConf(reply).value_or(NotifyPushConf());
+    NotifyPushConf hollexPush = ReadHollexPushMail(reply).value_or(NotifyPushConf());
+    hollexPush.blMobile = ReadHollexPushMobile(reply).value_or(false);
     (void)HollexUnverified(hollexPush, reply);
-    (void)NotifyPushOwnParams(ReadOwnMailExtras(reply), true, push);
+    (void)NotifyPushOwnParams(extras, true, push);
     (void)NotifyHollexPushMailParams(hollexPush);
     (void)PushVerifyNoteText(push.unverified);
     for (int kind : {0, 1})
-        for (const NotifyMobileDevice& device : ReadMobileDevices(reply, kind))
+        for (const NotifyMobileDevice& device : ReadMobileDevices(reply, kind).value_or(QList<NotifyMobileDevice>()))
             (void)MobileUnpairParams(kind, device.targetId);
-    for (const NotifyFilterItem& entry : ReadNotifyEventFilters(reply)) {
+    for (const NotifyFilterItem& entry : ReadNotifyEventFilters(reply).value_or(QList<NotifyFilterItem>())) {
         Json::Value saved;
         entry.ToJson(saved);
         (void)entry.GetTitle();

@@ -13,7 +13,8 @@
 # group editor, the import of an exported camera configuration with a quota being edited, the
 # camera editor's tabs, search dialog and add wizard, and then one block per app (fisheye,
 # archiving, central management, logs and notifications, I/O modules, snapshots, smart search,
-# the batch wizards), each saying what its shots show.
+# the batch wizards), each saying what its shots show; and the camera editor reopened after a
+# save, the archiving list after a delete, the CMS edit window after a save and its Add menu.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -708,6 +709,41 @@ if want camera-edit-recording || want camera-edit-schedule || want camera-edit-o
   stop_client
 fi
 
+if want camera-edit-reopened; then
+  # The camera editor of the third camera (as above, maximised) on its recording tab: Keep
+  # the files within (days) ticked and saved, the editor closed and opened again from the
+  # list; the reopened editor reads back what the demo stored in the kinds it served them
+  # (30 minutes, 5 s before and after, 30 days kept, 50 GB).
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "IP Camera"
+  settle 15
+  xdotool mousemove $((x + 500)) $((y + 315)) click --repeat 2 --delay 120 1
+  settle 15
+  xdotool mousemove $((x + 972)) $((y + 93)) click 1
+  settle 5
+  xdotool mousemove $((x + 92)) $((y + 149)) click 1
+  settle 5
+  # Keep the files within (days), then Save and Close at the bottom right.
+  xdotool mousemove $((x + 277)) $((y + 271)) click 1
+  xdotool mousemove $((x + 1764)) $((y + 1039)) click 1
+  wait_demo "CamSaveAll" 20 || fail "the camera editor saved nothing"
+  settle 10
+  xdotool mousemove $((x + 1857)) $((y + 1039)) click 1
+  settle 10
+  xdotool mousemove $((x + 500)) $((y + 315)) click --repeat 2 --delay 120 1
+  settle 15
+  # Reopened at its own size over the list: its Recording Settings tab.
+  xdotool mousemove $((x + 104)) $((y + 186)) click 1
+  xdotool mousemove $((x + 1500)) $((y + 700))
+  settle 10
+  shot camera-edit-reopened
+  stop_client
+fi
+
 if want camera-edit-device || want camera-edit-video || want camera-edit-advanced || want camera-add-info ||
   want camera-search; then
   # The camera editor from the camera window at its first place (as above): a double click
@@ -873,6 +909,34 @@ if want archiving || want archiving-wizard-cameras; then
   stop_client
 fi
 
+if want archiving-deleted; then
+  # The Archiving app at All Status (as above): the completed task (Incident at the loading
+  # dock) selected and deleted, the question closed by OK and the list usable again without it.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "Stowhold"
+  sleep 2
+  settle 15
+  move_slowly $((x + 92)) $((y + 159))
+  xdotool click 1
+  settle 5
+  move_slowly $((x + 500)) $((y + 240))
+  xdotool click 1
+  settle 5
+  xdotool mousemove $((x + 146)) $((y + 130)) click 1
+  settle 5
+  # The question's OK, over the list.
+  xdotool mousemove $((x + 597)) $((y + 434)) click 1
+  wait_demo "DeleteTask" 20 || fail "the archiving list deleted nothing"
+  xdotool mousemove $((x + 600)) $((y + 560))
+  settle 10
+  shot archiving-deleted
+  stop_client
+fi
+
 if want cms-servers || want cms-failover-servers || want cms-failover-settings; then
   # The CMS app from the main menu: the recording servers with the first row
   # expanded (its failover server in the related table), the failover servers with the standby
@@ -913,6 +977,52 @@ if want cms-servers || want cms-failover-servers || want cms-failover-settings; 
   sleep 2
   settle 10
   want cms-failover-settings && shot cms-failover-settings
+  stop_client
+fi
+
+if want cms-edit-saved || want cms-add-menu; then
+  # The CMS app from the main menu, maximised: the first recording server's edit window
+  # (a double click on its row) after its name was changed and saved, the bottom bar saying
+  # "Setting applied." and the row renamed; then the recording-server tab's Add menu open.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "CMS"
+  wait_demo "CMS.SlavehbList" 30 || true
+  sleep 3
+  settle 15
+  move_slowly $((x + 923)) $((y + 87))
+  xdotool click 1
+  sleep 2
+  settle 10
+  if want cms-edit-saved; then
+    xdotool mousemove $((x + 700)) $((y + 200)) click --repeat 2 --delay 120 1
+    wait_demo "SlavehbWizard Load" 20 || fail "the edit window loaded nothing"
+    settle 10
+    # The window opens centred over the list (600 x 400): its name field, then Save.
+    xdotool mousemove $((x + 963)) $((y + 443)) click 1
+    xdotool key ctrl+a
+    xdotool type --delay 60 "Recorder 01 North"
+    xdotool mousemove $((x + 1104)) $((y + 736)) click 1
+    wait_demo "SlavehbWizard Save" 20 || fail "the edit window saved nothing"
+    xdotool mousemove $((x + 1500)) $((y + 900))
+    sleep 1
+    settle 5
+    want cms-edit-saved && shot cms-edit-saved
+    # Its Close button.
+    xdotool mousemove $((x + 1196)) $((y + 736)) click 1
+    settle 5
+  fi
+  if want cms-add-menu; then
+    # The Add button of the recording-server tab's tool bar, its menu open.
+    xdotool mousemove $((x + 43)) $((y + 130)) click 1
+    sleep 1
+    move_slowly $((x + 80)) $((y + 162))
+    settle 5
+    shot cms-add-menu
+  fi
   stop_client
 fi
 

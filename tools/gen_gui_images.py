@@ -817,9 +817,20 @@ def gen_item_view_images():
         if kind == "add":
             rect(c, 7 * s, 3 * s, 9 * s, 13 * s, rgb)
         return c
+    # The zone buttons' other two: a box filled to its frame (select all), an empty frame (clear).
+    def select_clean(s, kind, st):
+        c = Canvas(16 * s, 16 * s)
+        rgb = hexrgb(STATE_RGB[st])
+        for x0, y0, x1, y1 in ((3, 3, 13, 4), (3, 12, 13, 13), (3, 4, 4, 12), (12, 4, 13, 12)):
+            rect(c, x0 * s, y0 * s, x1 * s, y1 * s, rgb)
+        if kind == "select_all":
+            rect(c, 5 * s, 5 * s, 11 * s, 11 * s, rgb)
+        return c
     for st in STATES4:
         both("SelectPanel", "icon_btn_add_%s.png" % st, lambda s, st=st: add_del(s, "add", st))
         both("SelectPanel", "icon_btn_delete_%s.png" % st, lambda s, st=st: add_del(s, "delete", st))
+        both("SelectPanel", "icon_btn_select_all_%s.png" % st, lambda s, st=st: select_clean(s, "select_all", st))
+        both("SelectPanel", "icon_btn_clean_%s.png" % st, lambda s, st=st: select_clean(s, "clean", st))
 
     for s in (1, 2):
         save("%dx/Loading/loading_spinner_s.gif" % s, spinner_gif(16 * s, blue))

@@ -115,11 +115,11 @@ Json::Value LogArchiveFieldSet::GetSettingsJson()
 
 void LogArchiveFieldSet::SetSettingsJson(const Json::Value& settings)
 {
-    m_pKeptDays->setText(QString::number(GetJsonInt(settings, "kept_days", 1)));
+    m_pKeptDays->setText(QString::number(GetJsonIntInRange(settings, "kept_days", 1)));
     m_pLimitBySize->setChecked(GetJsonBool(settings, "limit_by_size", false));
-    m_pSizeLimit->setText(QString::number(GetJsonInt(settings, "size_limit_mb", 1)));
+    m_pSizeLimit->setText(QString::number(GetJsonIntInRange(settings, "size_limit_mb", 1)));
     m_pLimitByNum->setChecked(GetJsonBool(settings, "limit_by_num", false));
-    m_nLoadedNumLimit = GetJsonInt(settings, "num_limit", 10000);
+    m_nLoadedNumLimit = GetJsonIntInRange(settings, "num_limit", 10000);
     m_pNumLimit->SetCurrentByData(m_nLoadedNumLimit, -1);
     UpdateSizeLimitEditorStatus(m_pLimitBySize->isChecked());
     m_pNumLimit->setEnabled(m_pLimitByNum->isChecked());

@@ -6,6 +6,7 @@
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategoryData.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Window/UlvoWindow.h"
@@ -114,7 +115,13 @@ void UlvoCategory::SetStore(QSharedPointer<UlvoWebApiStore> store)
         return;
     connect(store.data(), &UlvoWebApiStore::SigLoad, this, &UlvoCategory::SigStoreLoaded);
     connect(store.data(), &UlvoWebApiStore::SigBeforeLoad, this, [this]() { m_blStoreLoading = true; });
-    connect(store.data(), &UlvoWebApiStore::SigLoad, this, [this]() { m_blStoreLoading = false; });
+    connect(store.data(), &UlvoWebApiStore::SigLoad, this, [this]() {
+        m_blStoreLoading = false;
+        // A failed load announces no records: the pages must not call the category empty.
+        const bool failed = m_store && m_store->IsLoadFailed();
+        for (UlvoCategoryPage* page : findChildren<UlvoCategoryPage*>())
+            page->SetLoadFailed(failed);
+    });
 }
 
 void UlvoCategory::SetDelegate(UlvoCategoryDelegate* delegate)
@@ -441,7 +448,7 @@ Json::Value UlvoCategory::GetSelectedEntryJson() const
 
 int UlvoCategory::GetSelectedCount() const
 {
-    return GetJsonInt(GetSelectedEntryJson(), "count", -1);
+    return GetJsonIntInRange(GetSelectedEntryJson(), "count", -1);
 }
 
 int UlvoCategory::GetFirstEntryCount() const

@@ -317,7 +317,21 @@ void UlvoCategoryPage::SetTabHintVisible(bool on)
 void UlvoCategoryPage::SetHintTextId(int textId)
 {
     m_nHintTextId = textId;
-    m_pHint->SetHint(GetText(textId), kHintIconInfo);
+    UpdateHintText();
+}
+
+void UlvoCategoryPage::SetLoadFailed(bool failed)
+{
+    if (failed == m_blLoadFailed)
+        return;
+    m_blLoadFailed = failed;
+    UpdateHintText();
+}
+
+void UlvoCategoryPage::UpdateHintText()
+{
+    const QString text = m_blLoadFailed ? TranslateTextKey("tq_common_error_system") : GetText(m_nHintTextId);
+    m_pHint->SetHint(text, kHintIconInfo);
 }
 
 void UlvoCategoryPage::EnablePagelessLoad(bool on)
@@ -354,7 +368,7 @@ void UlvoCategoryPage::Retranslate()
         m_pPageBar->Retranslate();
     if (m_pTabPanel)
         m_pTabPanel->Retranslate();
-    m_pHint->SetHint(GetText(m_nHintTextId), kHintIconInfo);
+    UpdateHintText();
 }
 
 void UlvoCategoryPage::SlotLayoutChange()

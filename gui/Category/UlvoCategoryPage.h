@@ -83,6 +83,10 @@ public:
     void SetPageBarVisible(bool on);
     void ShowHint(bool on);
     void SetHintTextId(int textId);
+    // The list's last load failed or could not be read: the hint then says so instead of
+    // calling the category empty. The category panel sets it at every load of its store.
+    void SetLoadFailed(bool failed);
+    bool IsLoadFailed() const { return m_blLoadFailed; }
     void EnablePagelessLoad(bool on);
     void Retranslate();
     // The detail tab panel under the list (pages built with one): a tab of a box-laid page
@@ -120,7 +124,10 @@ private:
     QWidget* m_pLoadingArea;
     QWidget* m_pContentArea;
     QPointer<QListView> m_pListView;
+    void UpdateHintText();
+
     int m_nHintTextId = 3595;
+    bool m_blLoadFailed = false;
 };
 
 Q_DECLARE_METATYPE(PAGEBAR_BUTTON)

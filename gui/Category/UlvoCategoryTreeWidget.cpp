@@ -1,5 +1,6 @@
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Category/UlvoCategoryKeys.h"
 #include "gui/Menu/UlvoContextMenu.h"
@@ -150,7 +151,7 @@ void UlvoCategoryTreeWidget::UpdateEntry(const std::string& categoryKey, const s
         }
         QTreeWidgetItem* child = PlaceRow(childKey, row, childIndex++);
         const Json::Value& value = entry[member];
-        WriteRow(child, EntryText(m_treeKey, member), value.isInt() ? value.asInt() : 0);
+        WriteRow(child, EntryText(m_treeKey, member), IntInRange(value, 0));
         child->setData(CATEG_COL_ENTRY, kRole, QString::fromStdString(entryName));
         child->setData(CATEG_COL_KEY, kRole, childKey);
         child->setData(CATEG_COL_FIRST_LEVEL, kRole, firstLevel);

@@ -109,6 +109,15 @@ int UlvoWidgetCombo::AddWidget(int actionType, const QString& text, const QVaria
         return -1;
     }
     const int index = m_pMenu->GetLayout()->count();
+    // A choice is taken by its own click too, so the field works where no owner forwards the
+    // application's presses; a forwarded press that took it first has hidden the menu.
+    if (actionType == ENTRY_PUSH_BUTTON) {
+        connect(entry, &QAbstractButton::clicked, this, [this, index, closeOnClick] {
+            SlotWidgetClicked(index);
+            if (closeOnClick)
+                setChecked(false);
+        });
+    }
     m_pMenu->GetLayout()->addWidget(entry);
     m_pMenu->SetCloseOnClick(index, closeOnClick);
     m_entryTypes.insert(index, actionType);
@@ -191,6 +200,13 @@ int UlvoWidgetCombo::SelectByText(const QString& text, int fallback)
         return fallback;
     }
     return SelectPushButton([&](int, QAbstractButton* entry) { return entry && entry->text() == text; }, fallback);
+}
+
+void UlvoWidgetCombo::hideEvent(QHideEvent* event)
+{
+    // The menu lives in the main window: it would stay drawn over the next page.
+    setChecked(false);
+    UlvoTriggerButton::hideEvent(event);
 }
 
 void UlvoWidgetCombo::SlotWidgetClicked(int ClickedIndex)

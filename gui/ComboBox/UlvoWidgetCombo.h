@@ -77,6 +77,9 @@ signals:
 public slots:
     void SlotWidgetClicked(int ClickedIndex);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     int SelectPushButton(const std::function<bool(int, QAbstractButton*)>& test, int fallback);
 

@@ -1,4 +1,5 @@
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoShadow.h"
@@ -208,7 +209,7 @@ void UlvoOsdSnapshotPanel::SaveCallback(bool success, const Json::Value& data, D
         MarkNotSaved();
         return;
     }
-    m_nSnapshotId = data.isObject() && data["snapshotId"].isInt() ? data["snapshotId"].asInt() : -1;
+    m_nSnapshotId = GetJsonIntInRange(data, "snapshotId", -1);
     if (m_nSnapshotId < 0) {
         ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_ERROR, "Snapshot webapi response SnapshotId invalid.");
         MarkNotSaved();

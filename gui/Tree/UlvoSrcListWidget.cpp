@@ -322,11 +322,11 @@ void UlvoSrcListWidget::SlotGenLayoutList()
         for (const Json::Value& layout : layouts) {
             if (!layout.isObject())
                 continue;
-            const int type = GetJsonInt(layout, "type", -1);
+            const int type = GetJsonIntInRange(layout, "type", -1);
             const QString name = QString::fromStdString(GetJsonString(layout, "name", ""));
-            const int id = GetJsonInt(layout, "id", -1);
+            const int id = GetJsonIntInRange(layout, "id", -1);
             // A layout without a camera group is no camera-group layout.
-            const int groupId = GetJsonInt(layout, "camGrpId", -1);
+            const int groupId = GetJsonIntInRange(layout, "camGrpId", -1);
             int iconType = type;
             if (groupId >= 0)
                 iconType = -2;

@@ -28,7 +28,9 @@ UlvoBottomBar::UlvoBottomBar(QWidget* parent)
     m_pRightRow->setDirection(QBoxLayout::RightToLeft);
 
     m_pStatus = new UlvoStatusWidget(this);
-    m_pStatus->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    // The status takes the room the buttons leave (its text wraps there): a long warning
+    // must not squeeze the buttons below their text.
+    m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_pStatus->setMinimumHeight(40);
 
     auto* row = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "gui/Window/UlvoResizeRegion.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/UlvoReplyFailureWatch.h"
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -26,6 +27,18 @@ UlvoBaseWindow* GetParentBaseWin(QWidget* widget)
     }
     return nullptr;
 }
+
+namespace {
+// The base window nearest to an object: the object itself, or the first one among its parents.
+UlvoBaseWindow* OwningBaseWindow(QObject* object)
+{
+    for (QObject* o = object; o; o = o->parent()) {
+        if (auto* window = qobject_cast<UlvoBaseWindow*>(o))
+            return window;
+    }
+    return nullptr;
+}
+} // namespace
 
 UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam)
     : QWidget(GetHostDesktopArea())
@@ -56,6 +69,15 @@ UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam)
 
     connect(this, &UlvoBaseWindow::SigMask, this, [this]() { SlotMask(true); });
     connect(this, &UlvoBaseWindow::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
+    // A reply handler of this window (or of anything in it) that threw never reached the
+    // unmask its request was waiting for: the window would stay masked for good.
+    connect(UlvoReplyFailureWatch::Instance(), &UlvoReplyFailureWatch::SigReplyHandlerFailed, this,
+            [this](QObject* receiver) {
+                if (!m_pLoadingMask || m_pLoadingMask->isHidden() || OwningBaseWindow(receiver) != this)
+                    return;
+                ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_NOTICE, "Unmasking a window whose reply handler failed");
+                SlotUnmask();
+            });
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -210,7 +210,7 @@ void ConnectionFinder::StageTestHolePunching::Go()
     const Json::Value& server = info["server"];
     const std::string serverId = GetJsonString(server, "serverID", "");
     const std::string externalIp = GetJsonString(server["external"], "ip", "");
-    const int udpPunchPort = GetJsonInt(server, "udp_punch_port", 0);
+    const int udpPunchPort = GetJsonIntInRange(server, "udp_punch_port", 0);
     if (serverId.empty()) {
         STAGE_LOG(LOG_ERROR, "Hopwire: failed at getting server.serverID");
         SetError(ConnectionFinder::ERR_RELAY_UNKNOWN);

@@ -195,7 +195,7 @@ void HomeModeInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value&
     if (Cmd != WEBSOCKET_MSG_TASKQUEUE_UPDATE || !jsonData.isMember("taskqueue") || m_infos.isEmpty())
         return;
     for (const Json::Value& task : jsonData["taskqueue"]) {
-        if (GetJsonInt(task, "type", 0) != kHomeModeChanged)
+        if (GetJsonIntInRange(task, "type", 0) != kHomeModeChanged)
             continue;
         QSet<int> ids{0};
         if (OpenServerIds()) {

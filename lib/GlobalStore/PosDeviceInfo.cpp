@@ -5,13 +5,13 @@
 
 void ReadPosConnection(PosConnection& c, const Json::Value& device)
 {
-    c.connector = GetJsonInt(device, "connector", 0);
-    c.baudrate = GetJsonInt(device, "baudrate", 9600);
-    c.databits = GetJsonInt(device, "databits", 8);
-    c.flowControl = GetJsonInt(device, "flowcontrol", 0);
-    c.parityCheck = GetJsonInt(device, "paritycheck", 0);
-    c.stopBits = GetJsonInt(device, "stopbits", 1);
-    c.port = GetJsonInt(device, "port", 0);
+    c.connector = GetJsonIntInRange(device, "connector", 0);
+    c.baudrate = GetJsonIntInRange(device, "baudrate", 9600);
+    c.databits = GetJsonIntInRange(device, "databits", 8);
+    c.flowControl = GetJsonIntInRange(device, "flowcontrol", 0);
+    c.parityCheck = GetJsonIntInRange(device, "paritycheck", 0);
+    c.stopBits = GetJsonIntInRange(device, "stopbits", 1);
+    c.port = GetJsonIntInRange(device, "port", 0);
     c.host = QString::fromStdString(GetJsonString(device, "host", ""));
 }
 
@@ -21,19 +21,19 @@ void FillPosDevice(PosDeviceInfo& d, const Json::Value& object)
     d.parsingRule = TransParsingRule(object.isObject() ? object["pos_parsing_rule"] : Json::Value());
     TransOsdMsgInfo::ReadJson(d.osdInfo, object);
     d.pairedCamEnable = GetJsonBool(object, "pairedcam_enable", false);
-    d.pairedCamId = GetJsonInt(object, "pairedcam_id", 0);
-    d.hbId = GetJsonInt(object, "hb_id", 0);
+    d.pairedCamId = GetJsonIntInRange(object, "pairedcam_id", 0);
+    d.hbId = GetJsonIntInRange(object, "hb_id", 0);
     d.pairedCamHbId = d.hbId;
-    d.id = GetJsonInt(object, "id", 0);
-    d.idOnRecServer = d.hbId != 0 ? GetJsonInt(object, "id_on_rec_server", 0) : d.id;
-    d.pairedCamStream = GetJsonInt(object, "pairedcam_stream", 1);
+    d.id = GetJsonIntInRange(object, "id", 0);
+    d.idOnRecServer = d.hbId != 0 ? GetJsonIntInRange(object, "id_on_rec_server", 0) : d.id;
+    d.pairedCamStream = GetJsonIntInRange(object, "pairedcam_stream", 1);
     d.name = QString::fromStdString(GetJsonString(object, "name", ""));
     d.notifySchedule = QString::fromStdString(GetJsonString(object, "notifyschedule", ""));
     d.encoding = QString::fromStdString(GetJsonString(object, "encoding", "UTF-8"));
-    d.status = GetJsonInt(object, "status", 3);
-    d.transSource = GetJsonInt(object, "trans_source", 0);
+    d.status = GetJsonIntInRange(object, "status", 3);
+    d.transSource = GetJsonIntInRange(object, "trans_source", 0);
     d.enable = GetJsonBool(object, "enable", false);
-    d.alertEvent = GetJsonInt(object, "alert_event", 0);
+    d.alertEvent = GetJsonIntInRange(object, "alert_event", 0);
 }
 
 void SortPosDevices(QList<PosDeviceInfo>& devices)

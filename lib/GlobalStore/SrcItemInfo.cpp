@@ -11,9 +11,9 @@ QString Text(const Json::Value& object, const char* name, const char* def = "")
 void ReadIds(SrcItemInfo& item, const Json::Value& object, const char* ownerKey, int ownerDefault,
              const char* idOnServerKey)
 {
-    item.id = GetJsonInt(object, "id", 0);
-    item.ownerHbId = GetJsonInt(object, ownerKey, ownerDefault);
-    item.idOnRecServer = item.ownerHbId != 0 ? GetJsonInt(object, idOnServerKey, 0) : item.id;
+    item.id = GetJsonIntInRange(object, "id", 0);
+    item.ownerHbId = GetJsonIntInRange(object, ownerKey, ownerDefault);
+    item.idOnRecServer = item.ownerHbId != 0 ? GetJsonIntInRange(object, idOnServerKey, 0) : item.id;
 }
 } // namespace
 
@@ -29,12 +29,12 @@ QList<IOPortInfo> ReadIOPortList(const Json::Value& device)
     const Json::Value& pairing = device["io_port_pairing"];
     for (const Json::Value& element : list) {
         IOPortInfo port;
-        port.idx = GetJsonInt(element, "idx", -1);
+        port.idx = GetJsonIntInRange(element, "idx", -1);
         port.keepSetting = GetJsonBool(element, "keep_setting", false);
         port.name = Text(element, "name");
-        port.currentState = GetJsonInt(element, "current_state", -1);
-        port.normalState = GetJsonInt(element, "normal_state", -1);
-        port.ioType = GetJsonInt(element, "io_type", 0);
+        port.currentState = GetJsonIntInRange(element, "current_state", -1);
+        port.normalState = GetJsonIntInRange(element, "normal_state", -1);
+        port.ioType = GetJsonIntInRange(element, "io_type", 0);
         port.triggerState = GetJsonBool(element, "trigger_state", false);
         if (hasPairing && port.idx >= 0) {
             // A missing element reads as an empty object.
@@ -42,7 +42,7 @@ QList<IOPortInfo> ReadIOPortList(const Json::Value& device)
                                           ? pairing[Json::ArrayIndex(port.idx)]
                                           : Json::Value(Json::objectValue);
             port.enablePairing = GetJsonBool(entry, "blEnablePairing", false);
-            port.pairedCamId = GetJsonInt(entry, "cam_id", 0);
+            port.pairedCamId = GetJsonIntInRange(entry, "cam_id", 0);
         }
         ports.append(port);
     }
@@ -65,8 +65,8 @@ QString SrcItemInfo::GetKey() const
 void FillCameraItem(SrcItemInfo& item, const Json::Value& camera)
 {
     ReadIds(item, camera, "ownerHbId", 0, "camIdOnRecServer");
-    item.port = GetJsonInt(camera, "port", 0);
-    item.camMountType = GetJsonInt(camera, "camMountType", 0);
+    item.port = GetJsonIntInRange(camera, "port", 0);
+    item.camMountType = GetJsonIntInRange(camera, "camMountType", 0);
     item.name = Text(camera, "name");
     item.folder = Text(camera, "folder");
     item.host = Text(camera, "host");
@@ -75,24 +75,24 @@ void FillCameraItem(SrcItemInfo& item, const Json::Value& camera)
     item.firmware = Text(camera, "firmware");
     item.channelId = Text(camera, "channel_id", "1");
     item.deleted = GetJsonBool(camera, "deleted", false);
-    item.camStatus = GetJsonInt(camera, "camStatus", 0);
+    item.camStatus = GetJsonIntInRange(camera, "camStatus", 0);
     if (camera.isObject() && camera.isMember("fisheyeParam"))
         item.fisheyeParam = QString::fromStdString(JsonToString(camera["fisheyeParam"], true));
     item.feRegionList = camera.isObject() && camera.isMember("feRegionList") ? camera["feRegionList"] : Json::Value();
-    item.stmFisheyeType = GetJsonInt(camera, "stmFisheyeType", 0);
+    item.stmFisheyeType = GetJsonIntInRange(camera, "stmFisheyeType", 0);
     if (camera.isObject() && camera.isMember("io_list"))
         item.ioPorts = ReadIOPortList(camera);
     item.enableCallingNotify = GetJsonBool(camera, "enable_calling_notify", false);
-    item.callingNotifyAdoSrcId = GetJsonInt(camera, "calling_notify_ado_src_id", 0);
-    item.callingNotifyDuration = GetJsonInt(camera, "calling_notify_duration", 0);
-    item.privilege = GetJsonInt(camera, "privilege", 3);
-    item.deviceType = GetJsonInt(camera, "deviceType", 1);
+    item.callingNotifyAdoSrcId = GetJsonIntInRange(camera, "calling_notify_ado_src_id", 0);
+    item.callingNotifyDuration = GetJsonIntInRange(camera, "calling_notify_duration", 0);
+    item.privilege = GetJsonIntInRange(camera, "privilege", 3);
+    item.deviceType = GetJsonIntInRange(camera, "deviceType", 1);
 }
 
 void FillIOModuleItem(SrcItemInfo& item, const Json::Value& module)
 {
     ReadIds(item, module, "owner_hb_id", 0, "id_on_rec_server");
-    item.port = GetJsonInt(module, "port", 0);
+    item.port = GetJsonIntInRange(module, "port", 0);
     item.name = Text(module, "name");
     item.folder = Text(module, "cap_file_path");
     item.host = Text(module, "hostname");
@@ -108,5 +108,5 @@ void FillMountItem(SrcItemInfo& item, const Json::Value& member)
     item.name = Text(member, "name");
     item.folder = Text(member, "folder");
     item.host = Text(member, "ip");
-    item.privilege = GetJsonInt(member, "privilege", 3);
+    item.privilege = GetJsonIntInRange(member, "privilege", 3);
 }

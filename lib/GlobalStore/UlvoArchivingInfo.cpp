@@ -28,11 +28,11 @@ void UlvoArchivingInfo::Clear()
 void UlvoArchivingInfo::UpsertTask(const Json::Value& t)
 {
     ArchTask task;
-    task.id = GetJsonInt(t, "id", 0);
+    task.id = GetJsonIntInRange(t, "id", 0);
     task.name = QString::fromStdString(GetJsonString(t, "name", ""));
     task.task = t;
     for (const Json::Value& camera : t["cameras"])
-        task.cameras.insert(GetJsonInt(camera, "id", 0), camera);
+        task.cameras.insert(GetJsonIntInRange(camera, "id", 0), camera);
     m_tasks.insert(task.id, task);
     emit SigArchivingTaskChanged(task.id, t);
 }
@@ -68,7 +68,7 @@ void UlvoArchivingInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::V
         }
         if (record["delData"].isMember("data")) {
             for (const Json::Value& element : record["delData"]["data"]) {
-                const int id = GetJsonInt(element, "id", 0);
+                const int id = GetJsonIntInRange(element, "id", 0);
                 m_tasks.remove(id);
                 emit SigArchivingTaskRemoved(id);
                 emit AppSignaler::Instance()->SigArchivingDeleted(id);
@@ -91,12 +91,12 @@ QString UlvoArchivingInfo::GetTaskName(int taskId) const
 
 int UlvoArchivingInfo::GetTaskStatus(int taskId) const
 {
-    return GetJsonInt(GetTask(taskId), "status", 0);
+    return GetJsonIntInRange(GetTask(taskId), "status", 0);
 }
 
 int UlvoArchivingInfo::GetTaskType(int taskId) const
 {
-    return GetJsonInt(GetTask(taskId), "type", 0);
+    return GetJsonIntInRange(GetTask(taskId), "type", 0);
 }
 
 bool UlvoArchivingInfo::IsTaskTypeOneOrTwo(int taskId) const
@@ -139,7 +139,7 @@ int UlvoArchivingInfo::CountAbnormal() const
     for (const ArchTask& task : m_tasks) {
         if (!GetJsonBool(task.task, "enabled", false))
             continue;
-        const int status = GetJsonInt(task.task, "status", -1);
+        const int status = GetJsonIntInRange(task.task, "status", -1);
         if ((status >= 3 && status <= 6) || !GetJsonBool(task.task, "storageAvailable", false))
             ++count;
     }

@@ -9,6 +9,9 @@
 // travels in QVariant as "UlvoDevInfo".
 struct UlvoDevInfo
 {
+    // The camera's own id, as the logged-in server lists it, and its id on the recording
+    // server that holds it (the same for a camera of the logged-in server or of a mount).
+    int camId = 0;
     int camIdOnRecServer = 0;
     int ownerHbId = 0;
     int mountId = 0;

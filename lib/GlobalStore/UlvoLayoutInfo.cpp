@@ -25,7 +25,7 @@ QSet<QString> SplitIds(const QString& ids)
 
 QString IntText(const Json::Value& object, const char* name)
 {
-    return QString::number(GetJsonInt(object, name, 0));
+    return QString::number(GetJsonIntInRange(object, name, 0));
 }
 } // namespace
 
@@ -184,15 +184,15 @@ QSet<QString> UlvoLayoutInfo::CheckItemChangedByApp(int AppType, int ItemType, c
     if (!layouts.isArray())
         return result;
     for (const Json::Value& layout : layouts) {
-        const int id = GetJsonInt(layout, "id", 0);
+        const int id = GetJsonIntInRange(layout, "id", 0);
         bool changed = id == 0 && ItemType == 0;
         if (!changed && ItemType == 3) {
-            const int group = GetJsonInt(layout, "camGrpId", 0);
+            const int group = GetJsonIntInRange(layout, "camGrpId", 0);
             changed = group >= 1 && ids.contains(QString::number(group));
         }
         if (!changed) {
             for (const Json::Value& channel : layout["Channels"]) {
-                if (GetJsonInt(channel, "itemType", 0) != ItemType)
+                if (GetJsonIntInRange(channel, "itemType", 0) != ItemType)
                     continue;
                 const char* key = ItemType == 0 ? "idOnHost" : ItemType == 2 ? "itemId" : "id";
                 if (ids.contains(IntText(channel, key))) {

@@ -398,7 +398,7 @@ void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
             return;
         }
         for (const Json::Value& element : record["delData"]["data"]) {
-            const int id = GetJsonInt(element, "id", 0);
+            const int id = GetJsonIntInRange(element, "id", 0);
             if (!RemoveFirstId(m_allServers.cameras, id))
                 ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
             if (!RemoveFirstId(m_allServers.deletedCameras, id))

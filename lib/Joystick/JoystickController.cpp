@@ -105,7 +105,7 @@ void JoystickController::GetSettingCallback(bool success, const Json::Value& dat
             continue;
         JoystickSettingRec& rec = m_Settings[type];
         rec.options = ParseJoystickOptions(QString::fromStdString(GetJsonString(item, "options", "")));
-        rec.speedControl = GetJsonInt(item, "speedControl", 0);
+        rec.speedControl = GetJsonIntInRange(item, "speedControl", 0);
     }
 }
 
@@ -129,9 +129,9 @@ void JoystickController::AudioPatternCallback(bool success, const Json::Value& d
         const Json::Value& item = list[i];
         if (!GetJsonBool(item, "isDefault", false))
             continue;
-        const int id = GetJsonInt(item, "id", -1);
+        const int id = GetJsonIntInRange(item, "id", -1);
         m_AudioPatterns.insert(id, {QString::fromStdString(GetJsonString(item, "name", "")),
-                                    AudioSourceInfo{id, GetJsonInt(item, "length", -1)}});
+                                    AudioSourceInfo{id, GetJsonIntInRange(item, "length", -1)}});
     }
 }
 
@@ -152,7 +152,7 @@ void JoystickController::SaveCallback(bool success, const Json::Value&, const Js
         JoystickSettingRec& rec = m_Settings[ModelNameToJoystickType(model)];
         if (request.isMember("options"))
             rec.options = ParseJoystickOptions(QString::fromStdString(GetJsonString(request, "options", "")));
-        rec.speedControl = GetJsonInt(request, "speedControl", 0);
+        rec.speedControl = GetJsonIntInRange(request, "speedControl", 0);
     } else {
         ULVO_LOG(DebugLogger::JOYSTICK, DebugLogger::LOG_ERROR, "Save joystick setting failed");
     }

@@ -38,28 +38,19 @@ QString StreamUrl(const char* api, const char* method, int hbId, QVariantMap par
     return MakeDirectWebApiUrl(QLatin1String(api), QLatin1String(method), 1, hbId, params, false);
 }
 
-// An integer member that costs only itself when out of range: the shared reader throws
-// for a number below the int range.
-int IntMember(const Json::Value& object, const char* name, int def)
-{
-    int value = def;
-    JsonTryConvert(DebugLogger::GENERAL, name, [&] { value = GetJsonInt(object, name, def); });
-    return value;
-}
-
 void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
 {
-    info.HBId = IntMember(cam, "ownerHbId", 0);
+    info.HBId = GetJsonIntInRange(cam, "ownerHbId", 0);
     const RecServerInfo server = GetServerInfo(info.HBId);
-    info.CamId = info.HBId != 0 ? IntMember(cam, "camIdOnRecServer", -1) : IntMember(cam, "id", -1);
-    info.IdOnHost = IntMember(cam, "id", -1);
+    info.CamId = info.HBId != 0 ? GetJsonIntInRange(cam, "camIdOnRecServer", -1) : GetJsonIntInRange(cam, "id", -1);
+    info.IdOnHost = GetJsonIntInRange(cam, "id", -1);
     info.strName = Text(cam, "name");
     info.strHBIP = Text(cam, "hbIp");
-    info.HBPort = IntMember(cam, "hbPort", 5000);
+    info.HBPort = GetJsonIntInRange(cam, "hbPort", 5000);
     info.strCamPath = Text(cam, "camPath");
-    info.blDirectAccessCam = IntMember(cam, "camLiveMode", 0) == 1;
-    info.VideoType = IntMember(cam, "type", 0);
-    info.VideoRotation = IntMember(cam, "video_rotation", 0);
+    info.blDirectAccessCam = GetJsonIntInRange(cam, "camLiveMode", 0) == 1;
+    info.VideoType = GetJsonIntInRange(cam, "type", 0);
+    info.VideoRotation = GetJsonIntInRange(cam, "video_rotation", 0);
     info.blDisableRec = cam["blDisableRec"].asBool();
     info.blWiper = GetJsonBool(cam, "wiperCap", false);
     info.blLed = GetJsonBool(cam, "ledCap", false);
@@ -69,27 +60,27 @@ void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
     info.blAutoFocus = GetJsonBool(cam, "autoFocus", false);
     info.blPresetSpeed = GetJsonBool(cam, "blPresetSpeed", false);
     info.blMuted = GetJsonBool(cam, "mute", false);
-    info.PresetNum = IntMember(cam, "presetNum", 0);
-    info.PtzAutoPanType = IntMember(cam, "autoPan", 0);
-    info.AutoPanInitPos = IntMember(cam, "autoPanInitPos", -2);
-    info.AutoPanPreSleepTime = IntMember(cam, "autoPanPreSleepTime", 10);
-    info.PTZContCap = IntMember(cam, "ptzContinuous", 0);
-    info.PTZDirection = IntMember(cam, "ptzDirection", 1);
-    info.PtzCap = IntMember(cam, "ptzCap", 0);
-    info.PtzSpeedConfig = IntMember(cam, "ptzSpeedConfig", -1);
-    info.PtzHomeType = IntMember(cam, "ptzHomeType", 0);
-    info.Volume = IntMember(cam, "volume", 0);
+    info.PresetNum = GetJsonIntInRange(cam, "presetNum", 0);
+    info.PtzAutoPanType = GetJsonIntInRange(cam, "autoPan", 0);
+    info.AutoPanInitPos = GetJsonIntInRange(cam, "autoPanInitPos", -2);
+    info.AutoPanPreSleepTime = GetJsonIntInRange(cam, "autoPanPreSleepTime", 10);
+    info.PTZContCap = GetJsonIntInRange(cam, "ptzContinuous", 0);
+    info.PTZDirection = GetJsonIntInRange(cam, "ptzDirection", 1);
+    info.PtzCap = GetJsonIntInRange(cam, "ptzCap", 0);
+    info.PtzSpeedConfig = GetJsonIntInRange(cam, "ptzSpeedConfig", -1);
+    info.PtzHomeType = GetJsonIntInRange(cam, "ptzHomeType", 0);
+    info.Volume = GetJsonIntInRange(cam, "volume", 0);
     info.blOnRecServer = info.HBId != 0;
     info.strCookie = server.cookie;
     info.strAccessToken = server.accessToken;
     info.blAnalyticsFrame = GetJsonBool(cam, "analyticsFrame", false);
     info.blAnalyticsLine = GetJsonBool(cam, "analyticsLine", false);
     info.blAnalyticsVirtualFence = GetJsonBool(cam, "analyticsVirtualFence", false);
-    info.AnalyticsDwellTime = IntMember(cam, "analyticsDwellTime", 0);
-    info.AnalyticsObjSize = IntMember(cam, "analyticsObjSize", 0);
-    info.AnalyticsDirection = IntMember(cam, "analyticsDirection", 0);
-    info.AnalyticsSens = IntMember(cam, "analyticsSens", 0);
-    info.AnalyticsType = IntMember(cam, "analyticsType", 0);
+    info.AnalyticsDwellTime = GetJsonIntInRange(cam, "analyticsDwellTime", 0);
+    info.AnalyticsObjSize = GetJsonIntInRange(cam, "analyticsObjSize", 0);
+    info.AnalyticsDirection = GetJsonIntInRange(cam, "analyticsDirection", 0);
+    info.AnalyticsSens = GetJsonIntInRange(cam, "analyticsSens", 0);
+    info.AnalyticsType = GetJsonIntInRange(cam, "analyticsType", 0);
     info.strAnalyticsRegion = Text(cam, "analyticsRegion");
     FillStmInfoFromJson(info, cam);
     if (cam.isObject() && cam.isMember("additional")) {
@@ -102,7 +93,7 @@ void ReadCamJson(sMediaInfo& info, const Json::Value& cam)
     }
     if (cam.isObject() && cam.isMember("fisheyeParam")) {
         info.FisheyeParam.ParseLensParam(QString::fromStdString(JsonToString(cam["fisheyeParam"], true)));
-        info.CamMountType = IntMember(cam, "camMountType", 0);
+        info.CamMountType = GetJsonIntInRange(cam, "camMountType", 0);
     }
     if (info.HBId == 0)
         info.strHBIP = GetLoginHost();
@@ -150,12 +141,12 @@ sMediaInfo FromSegment(const RecordingSegment& segment, const SrcItemInfo& entry
 void ReadRecordingCamJson(sMediaInfo& info, const Json::Value& cam)
 {
     info.blMuted = GetJsonBool(cam, "mute", false);
-    info.Volume = IntMember(cam, "volume", 0);
+    info.Volume = GetJsonIntInRange(cam, "volume", 0);
     if (cam.isObject() && cam.isMember("fisheyeParam")) {
         info.FisheyeParam.ParseLensParam(QString::fromStdString(JsonToString(cam["fisheyeParam"], true)));
-        info.CamMountType = IntMember(cam, "camMountType", 0);
+        info.CamMountType = GetJsonIntInRange(cam, "camMountType", 0);
     }
-    info.RegionId = IntMember(cam, "regionId", 0);
+    info.RegionId = GetJsonIntInRange(cam, "regionId", 0);
     info.blEnableInstPlayback = GetJsonBool(cam, "enableInstPlay", false);
     info.blEnableMulticast = GetJsonBool(cam, "enableMulticast", false);
     info.blWiper = GetJsonBool(cam, "wiperCap", false);

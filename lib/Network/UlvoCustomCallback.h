@@ -2,6 +2,7 @@
 #include "lib/Network/UlvoCallbackParam.h"
 #include "lib/Network/UlvoCustomCallbackInvoker.h"
 #include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoReplyFailureWatch.h"
 #include "lib/Network/WebApiReply.h"
 
 #include <QPointer>
@@ -48,9 +49,13 @@ public:
         const Json::Value& request = p->Request ? *p->Request : nullValue;
         const DestructiblePtr custom = p->Custom;
         // Server data is outside input: a conversion error in the receiver turns
-        // into a failed reply rather than an exception out of the event loop.
-        RunReplyHandler(p->Ok, [&](bool ok) { Call(ok, data, request, custom); });
+        // into a failed reply rather than an exception out of the event loop, and the
+        // window it belongs to hears of it (it may be masked for this request).
+        if (!RunReplyHandler(p->Ok, [&](bool ok) { Call(ok, data, request, custom); }))
+            UlvoReplyFailureWatch::Report(Receiver.data());
     }
+
+    QObject* GetReceiver() const override { return Receiver.data(); }
 
     UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                               DestructiblePtr custom) override

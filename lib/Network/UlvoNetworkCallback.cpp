@@ -1,6 +1,7 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 
 #include "lib/Network/UlvoCallbackParam.h"
+#include "lib/Network/UlvoReplyFailureWatch.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QThread>
@@ -30,8 +31,10 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
                 Invoke(pCallbackParam);
             } catch (const std::exception& error) {
                 ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply handler failed: %s", error.what());
+                UlvoReplyFailureWatch::Report(GetReceiver());
             } catch (...) {
                 ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply handler failed.");
+                UlvoReplyFailureWatch::Report(GetReceiver());
             }
         }
     }
@@ -39,6 +42,11 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
 }
 
 void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}
+
+QObject* UlvoNetworkCallback::GetReceiver() const
+{
+    return nullptr;
+}
 
 namespace {
 void ReleaseCallback(UlvoNetworkCallback* callback)

@@ -20,6 +20,8 @@ public:
     // Called instead of Invoke for a reply whose request was aborted after the reply
     // was handed over: releases what the parameter holds without calling the receiver.
     virtual void Discard(UlvoCallbackParam* param);
+    // The object the receiver's code runs on, while it exists; null for none.
+    virtual QObject* GetReceiver() const;
     virtual UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                                       DestructiblePtr custom) = 0;
 

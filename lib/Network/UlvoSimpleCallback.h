@@ -30,6 +30,8 @@ public:
             (Receiver.data()->*Function)(p->Reply, p->Custom);
     }
 
+    QObject* GetReceiver() const override { return Receiver.data(); }
+
     void Discard(UlvoCallbackParam* param) override
     {
         auto* p = dynamic_cast<UlvoSimpleCallbackParam*>(param);

@@ -2,7 +2,6 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
-#include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/WebApiErrorTable.h"
 #include "lib/Text/TextLookup.h"
@@ -11,16 +10,6 @@
 namespace {
 const char* const kErrorCodeRule = "{type: object,required: {error: {type: object,required: {code: int}}}}";
 const char* const kErrorInfoRule = "{type: object, required: {errinfo: {type: object}}}";
-
-// GetJsonInt throws for a signed member below the int range; an error reply
-// with such a code reads as one without a code.
-int IntMember(const Json::Value& object, const char* name, int fallback)
-{
-    int value = fallback;
-    if (!JsonTryConvert(DebugLogger::WEBAPI, "error code", [&] { value = GetJsonInt(object, name, fallback); }))
-        value = fallback;
-    return value;
-}
 
 QString StringMember(const Json::Value& object, const char* name)
 {
@@ -53,7 +42,7 @@ int GetErrorCode(const Json::Value& reply)
                  JsonToString(reply, true).c_str());
         return 100;
     }
-    return IntMember(reply["error"], "code", 100);
+    return GetJsonIntInRange(reply["error"], "code", 100);
 }
 
 int GetErrorTextId(int code)
@@ -73,7 +62,7 @@ QString GetErrorMsg(const Json::Value& reply)
 QString GetErrorMsgFromCode(const Json::Value& reply)
 {
     const Json::Value& error = reply["error"];
-    const int code = IntMember(error, "code", -1);
+    const int code = GetJsonIntInRange(error, "code", -1);
     QString message = GetText(GetErrorTextId(code));
     if (error.type() == Json::objectValue && error.isMember("errors")) {
         const Json::Value& errors = error["errors"];
@@ -116,7 +105,7 @@ QStringList GetFilevaneErrorMsg(const Json::Value& reply)
     const Json::Value& errors = reply["error"]["errors"];
     if (errors.type() == Json::arrayValue) {
         for (const Json::Value& element : errors) {
-            const int code = IntMember(element, "code", -1);
+            const int code = GetJsonIntInRange(element, "code", -1);
             ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Filevane error code = '%d'", code);
             const int textId = FilevaneTextId(code);
             if (textId < 0)
@@ -139,5 +128,5 @@ int GetRedirectHbId(const Json::Value& request)
 {
     if (GetJsonString(request, "api", "") != "ULVO.Tarnwatch.CMS")
         return 0;
-    return IntMember(request, "hbId", 0);
+    return GetJsonIntInRange(request, "hbId", 0);
 }

@@ -69,9 +69,9 @@ Json::Value ExtractReplyData(const Json::Value& root)
     return root;
 }
 
-void RunReplyHandler(bool ok, const std::function<void(bool ok)>& handler)
+bool RunReplyHandler(bool ok, const std::function<void(bool ok)>& handler)
 {
     // Once only: a handler that threw part-way may already have changed things, and
     // calling it again as a failure would do those things twice.
-    JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(ok); });
+    return JsonTryConvert(DebugLogger::WEBAPI, "webapi reply", [&] { handler(ok); });
 }

@@ -30,5 +30,6 @@ Json::Value ExtractReplyData(const Json::Value& root);
 
 // Runs a reply handler once inside the conversion catch boundary: an exception out
 // of it is logged and goes no further (the handler is not called again, so nothing
-// it did before throwing happens twice); nothing escapes into the event loop.
-void RunReplyHandler(bool ok, const std::function<void(bool ok)>& handler);
+// it did before throwing happens twice); nothing escapes into the event loop. False
+// when the handler threw.
+bool RunReplyHandler(bool ok, const std::function<void(bool ok)>& handler);

@@ -89,7 +89,9 @@ int ParseEchoSiteReply(const std::string& body, std::vector<EchoSite>& sites)
     const Json::Value& error = reply["errno"];
     const Json::Value& list = reply["sites"];
     const Json::Value& port = reply["port"];
-    if (!IsIntegerKind(error) || error.asLargestInt() != 0 || !list.isArray() || !IsIntegerKind(port))
+    // Either integer kind: an unsigned error past 2^63 is no zero, a negative port no port.
+    if (!IsIntegerKind(error) || NumberInInt64Range(error, 1) != 0 || !list.isArray() || !IsIntegerKind(port) ||
+        NumberInInt64Range(port, 0) < 0)
         return -1;
     const uint16_t sitePort = static_cast<uint16_t>(port.asLargestUInt());
     sites.clear();

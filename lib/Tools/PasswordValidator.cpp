@@ -15,7 +15,7 @@ bool IsRuleOn(const Json::Value& policy, const char* key)
     if (value.isBool())
         return value.asBool();
     if (value.isIntegral())
-        return value.asInt64() != 0;
+        return value.isUInt() ? value.asUInt64() != 0 : value.asInt64() != 0;
     return false;
 }
 

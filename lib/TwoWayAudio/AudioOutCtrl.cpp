@@ -181,7 +181,7 @@ void AudioOutCtrl::QueryAudioPatternDone(bool success, const Json::Value& data, 
     list = DefaultSourceList();
     const Json::Value& patterns = data["audioPattern"];
     // A total beyond the list is read as the list's own length.
-    const int total = patterns.isArray() ? qMin(GetJsonInt(data, "total", 0), int(patterns.size())) : 0;
+    const int total = patterns.isArray() ? qMin(GetJsonIntInRange(data, "total", 0), int(patterns.size())) : 0;
     for (int i = 0; i < total; ++i) {
         const Json::Value& item = patterns[Json::ArrayIndex(i)];
         if (!item.isObject())
@@ -189,7 +189,7 @@ void AudioOutCtrl::QueryAudioPatternDone(bool success, const Json::Value& data, 
         QString name = QString::fromStdString(GetJsonString(item, "name", ""));
         if (GetJsonBool(item, "isDefault", false))
             name = GetAudioClipDisplayName(name);
-        list.emplace_back(name, QVariant::fromValue(AudioSourceInfo{GetJsonInt(item, "id", 0), GetJsonInt(item, "length", 0)}));
+        list.emplace_back(name, QVariant::fromValue(AudioSourceInfo{GetJsonIntInRange(item, "id", 0), GetJsonIntInRange(item, "length", 0)}));
     }
     FillSourceBox();
 }

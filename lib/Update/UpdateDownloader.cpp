@@ -1,10 +1,10 @@
 #include "lib/Update/UpdateDownloader.h"
 
 #include "lib/Update/UpdateConnection.h"
+#include "lib/Utils/FileChecksum.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -224,16 +224,12 @@ bool UpdateDownloader::IsChecksumMatched()
         ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "No checksum to verify the download against.");
         return false;
     }
-    QFile file(GetTmpFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    bool readable = false;
+    const bool matched = FileMd5Matches(GetTmpFilePath(), m_strChecksum, &readable);
+    if (!readable)
         ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Failed to open file for '%s'.",
                  Utf8(GetTmpFilePath()).constData());
-        return false;
-    }
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    if (!md5.addData(&file))
-        return false;
-    return QString::fromLatin1(md5.result().toHex()).compare(m_strChecksum.trimmed(), Qt::CaseInsensitive) == 0;
+    return matched;
 }
 
 void UpdateDownloader::HandleError(const QString& reason)

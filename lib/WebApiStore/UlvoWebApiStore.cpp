@@ -105,6 +105,7 @@ void UlvoWebApiStore::Reset()
     Abort();
     m_total = 0;
     m_records.clear();
+    m_loadFailed = false;
 }
 
 void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
@@ -124,6 +125,7 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
     int total = 0;
     const bool loaded = ok && m_validator.Validate(m_rule, data) == 0 &&
                         ReadListReply(data, m_shape, this, records, total);
+    m_loadFailed = !loaded;
     if (!loaded) {
         m_total = 0;
         if (callbackObject)

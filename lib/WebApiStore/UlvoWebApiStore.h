@@ -63,6 +63,9 @@ public:
     // A copy of the default parameters.
     Json::Value GetParams() const { return m_params; }
     bool IsLoading() const;
+    // The last load failed or its reply could not be read: the empty records it announced
+    // say nothing about the list.
+    bool IsLoadFailed() const { return m_loadFailed; }
     const Json::Value& GetRule() const;
 
     // The reply handler (form 3 of the callback framework).
@@ -89,6 +92,7 @@ private:
     UlvoNetworkCallbackPtr m_callback;
     const RecordPtrList m_emptyRecords;
     bool m_dropExtraData = true;
+    bool m_loadFailed = false;
     Json::Value m_extraData;
 };
 

@@ -1,6 +1,8 @@
 #include "main/desktop/CameraEditorOpener.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/CameraAddWizard.h"
 #include "main/app/Camera/FullCameraEdit.h"
@@ -34,8 +36,12 @@ void OpenCameraEditor(QWidget* parent, const CamAppTarget& target)
 void OpenCameraAddWizard(QWidget* parent, const CamAppTarget&)
 {
     auto* wizard = new CameraAddWizard;
+    // A camera added: the list reads its page and counts again (restarting the push updates
+    // alone would wait for a push), and the source list learns the new camera.
     if (auto* list = qobject_cast<CamListWidget*>(parent))
-        QObject::connect(wizard, &UlvoWizard::SigFinished, list, &CamListWidget::SlotRefreshCamList);
+        QObject::connect(wizard, &UlvoWizard::SigFinished, list, &CamListWidget::SlotRefresh);
+    if (UlvoSrcList* sources = GlobalStore::GetSrcList())
+        QObject::connect(wizard, &UlvoWizard::SigFinished, sources, &UlvoSrcList::SlotForceUpdateSrcList);
     OpenDesktopWinOver(wizard, parent);
 }
 } // namespace

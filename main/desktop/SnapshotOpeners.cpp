@@ -54,7 +54,7 @@ void InstallSnapshotOpeners(DesktopWinMgr* winMgr)
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
     launch.openSnapshotEditor = [](const QModelIndex& item, const Json::Value& params) {
         const int id = item.data(Qt::UserRole + 8).isValid() ? item.data(Qt::UserRole + 8).toInt()
-                                                             : GetJsonInt(params, "SnapshotId", -1);
+                                                             : GetJsonIntInRange(params, "SnapshotId", -1);
         OpenSingleSnapshot(GetHostMainWidget(), id, params);
     };
     SetDesktopLaunchHooks(launch);

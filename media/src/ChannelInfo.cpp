@@ -137,27 +137,27 @@ namespace {
 void ReadStmInfo(StmInfo& stm, const Json::Value& object)
 {
     const Json::Value& list = object["stm_info"];
-    const int def = GetJsonInt(object, "defLiveProfile", 0);
-    const int rotation = GetJsonInt(object, "video_rotation", 0);
+    const int def = GetJsonIntInRange(object, "defLiveProfile", 0);
+    const int rotation = GetJsonIntInRange(object, "video_rotation", 0);
     for (int i = 1; i <= 3; ++i) {
         const Json::Value& entry = list.isArray() && int(list.size()) >= i ? list[i - 1] : Json::Value();
         StreamProfileInfo p;
-        p.type = GetJsonInt(entry, "type", 0);
+        p.type = GetJsonIntInRange(entry, "type", 0);
         p.camPath = QString::fromStdString(GetJsonString(entry, "camPath", ""));
         p.resolution = GetResolutionSize(QString::fromStdString(GetJsonString(entry, "resolution", "")), rotation);
-        p.frameRate = GetJsonInt(entry, "fps", 0);
+        p.frameRate = GetJsonIntInRange(entry, "fps", 0);
         stm.profiles[i] = p;
         if (def == i - 1)
             stm.profiles[0] = p;
     }
     stm.defLiveProfile = def + 1;
-    stm.advLiveProfile = GetJsonInt(object, "advLiveProfile", 0) + 1;
-    stm.advLiveTrigEvt = GetJsonInt(object, "advLiveTrigEvt", 0);
+    stm.advLiveProfile = GetJsonIntInRange(object, "advLiveProfile", 0) + 1;
+    stm.advLiveTrigEvt = GetJsonIntInRange(object, "advLiveTrigEvt", 0);
     if (GetJsonBool(object, "advLiveTrigSingle", false))
         stm.advLiveTrigEvt |= 0x40000000;
     stm.blThirdStream = GetJsonBool(object, "blThirdStream", false);
     stm.blEnableAdvLive = GetJsonBool(object, "enableAdvLive", false);
     stm.blAdvLiveTrigAuto = GetJsonBool(object, "advLiveTrigAuto", false);
-    stm.advLiveMinDuration = GetJsonInt(object, "advLiveMinDuration", 10);
+    stm.advLiveMinDuration = GetJsonIntInRange(object, "advLiveMinDuration", 10);
 }
 } // namespace

@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>audio_output_check_mic_plug_correct</source>
-        <translation>Check microphone plug correct</translation>
+        <translation>The microphone could not be started. Please check that it is plugged in correctly.</translation>
     </message>
     <message>
         <source>audio_output_exceed_max_win</source>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>camera_batch_attributelist_page_tip</source>
-        <translation>Attributelist page</translation>
+        <translation>Select the settings to apply to the cameras.</translation>
     </message>
     <message>
         <source>camera_batch_batch_add_select_edit_camera</source>
@@ -2609,7 +2609,7 @@
     </message>
     <message>
         <source>camera_batch_camera_error_auth</source>
-        <translation>Camera error authentication</translation>
+        <translation>Some of the selected cameras could not be verified with their user name and password. Do you want to edit their settings now?</translation>
     </message>
     <message>
         <source>camera_batch_camera_name</source>
@@ -2617,11 +2617,11 @@
     </message>
     <message>
         <source>camera_batch_camlist_header</source>
-        <translation>Camlist</translation>
+        <translation>Camera List</translation>
     </message>
     <message>
         <source>camera_batch_camlist_page_tip</source>
-        <translation>Camlist page</translation>
+        <translation>Select the cameras to add, and check their user names and passwords.</translation>
     </message>
     <message>
         <source>camera_batch_default_naming</source>
@@ -2665,11 +2665,11 @@
     </message>
     <message>
         <source>camera_batch_naming_rule_model</source>
-        <translation>Naming rule model</translation>
+        <translation>Model-No.</translation>
     </message>
     <message>
         <source>camera_batch_naming_rule_prefix</source>
-        <translation>Naming rule prefix</translation>
+        <translation>Prefix-No.</translation>
     </message>
     <message>
         <source>camera_batch_no_sel_attribute_tip</source>
@@ -3365,7 +3365,7 @@
     </message>
     <message>
         <source>camera_camera_patrol_preset_confirm_delete</source>
-        <translation>Patrol preset confirm delete</translation>
+        <translation>Are you sure you want to remove the selected preset from the patrol?</translation>
     </message>
     <message>
         <source>camera_camera_patrol_preset_dialog_title</source>
@@ -3401,7 +3401,7 @@
     </message>
     <message>
         <source>camera_camera_preset_confirm_delete</source>
-        <translation>Preset confirm delete</translation>
+        <translation>Are you sure you want to delete the selected preset?</translation>
     </message>
     <message>
         <source>camera_camera_preset_num_remind</source>
@@ -13089,7 +13089,7 @@
     </message>
     <message>
         <source>tq_common_choose_ctrl_remind</source>
-        <translation>Choose controller remind</translation>
+        <translation>Hold down Shift or Ctrl to select more than one item.</translation>
     </message>
     <message>
         <source>tq_common_close</source>
@@ -19929,7 +19929,7 @@
     </message>
     <message>
         <source>viewdeck_confirm_delete_layout</source>
-        <translation>Confirm delete layout</translation>
+        <translation>Are you sure you want to delete the selected layout?</translation>
     </message>
     <message>
         <source>viewdeck_confirm_delete_vd</source>

@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>audio_output_check_mic_plug_correct</source>
-        <translation type="unfinished">Check microphone plug correct</translation>
+        <translation type="unfinished">The microphone could not be started. Please check that it is plugged in correctly.</translation>
     </message>
     <message>
         <source>audio_output_exceed_max_win</source>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>camera_batch_attributelist_page_tip</source>
-        <translation type="unfinished">Attributelist page</translation>
+        <translation type="unfinished">Select the settings to apply to the cameras.</translation>
     </message>
     <message>
         <source>camera_batch_batch_add_select_edit_camera</source>
@@ -2609,7 +2609,7 @@
     </message>
     <message>
         <source>camera_batch_camera_error_auth</source>
-        <translation type="unfinished">Camera error authentication</translation>
+        <translation type="unfinished">Some of the selected cameras could not be verified with their user name and password. Do you want to edit their settings now?</translation>
     </message>
     <message>
         <source>camera_batch_camera_name</source>
@@ -2617,11 +2617,11 @@
     </message>
     <message>
         <source>camera_batch_camlist_header</source>
-        <translation type="unfinished">Camlist</translation>
+        <translation type="unfinished">Camera List</translation>
     </message>
     <message>
         <source>camera_batch_camlist_page_tip</source>
-        <translation type="unfinished">Camlist page</translation>
+        <translation type="unfinished">Select the cameras to add, and check their user names and passwords.</translation>
     </message>
     <message>
         <source>camera_batch_default_naming</source>
@@ -2665,11 +2665,11 @@
     </message>
     <message>
         <source>camera_batch_naming_rule_model</source>
-        <translation type="unfinished">Naming rule model</translation>
+        <translation type="unfinished">Model-No.</translation>
     </message>
     <message>
         <source>camera_batch_naming_rule_prefix</source>
-        <translation type="unfinished">Naming rule prefix</translation>
+        <translation type="unfinished">Prefix-No.</translation>
     </message>
     <message>
         <source>camera_batch_no_sel_attribute_tip</source>
@@ -3365,7 +3365,7 @@
     </message>
     <message>
         <source>camera_camera_patrol_preset_confirm_delete</source>
-        <translation type="unfinished">Patrol preset confirm delete</translation>
+        <translation type="unfinished">Are you sure you want to remove the selected preset from the patrol?</translation>
     </message>
     <message>
         <source>camera_camera_patrol_preset_dialog_title</source>
@@ -3401,7 +3401,7 @@
     </message>
     <message>
         <source>camera_camera_preset_confirm_delete</source>
-        <translation type="unfinished">Preset confirm delete</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected preset?</translation>
     </message>
     <message>
         <source>camera_camera_preset_num_remind</source>
@@ -13089,7 +13089,7 @@
     </message>
     <message>
         <source>tq_common_choose_ctrl_remind</source>
-        <translation type="unfinished">Choose controller remind</translation>
+        <translation type="unfinished">Hold down Shift or Ctrl to select more than one item.</translation>
     </message>
     <message>
         <source>tq_common_close</source>
@@ -19929,7 +19929,7 @@
     </message>
     <message>
         <source>viewdeck_confirm_delete_layout</source>
-        <translation type="unfinished">Confirm delete layout</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected layout?</translation>
     </message>
     <message>
         <source>viewdeck_confirm_delete_vd</source>

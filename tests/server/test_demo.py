@@ -441,6 +441,27 @@ class TestDemoSite(unittest.TestCase):
         missing = call(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=99)
         self.assertEqual(missing["error"]["code"], 418)
 
+    def test_emap_items_load_with_their_devices_status(self):
+        """A device dragged onto a map is saved without a status (the editor has only its drawn
+        state); the map loads with each device's status as it stands, so it is drawn as it is."""
+        cams = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+                if c["ownerHbId"] == 0 and c.get("camStatus") == 1 and not c.get("deleted")]
+        cam = cams[-1]
+        item = {"type": 0, "name": cam["name"], "hbId": 0, "uniqueId": cam["id"], "id": cam["id"],
+                "direction": 0, "txtPos": 0, "iconCenterX": 40, "iconCenterY": 40}
+        saved = data(self.base, "ULVO.Tarnwatch.Emap", "Save", emapIds=-1, name="Status check", items={"list": [item]},
+                     hideItemName=False, smallItemSize=False, byteSize=4, imgData="iVBORw==", imgName="s.png",
+                     imgWidth=1, imgHeight=1)
+
+        def loaded():
+            return data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True,
+                        emapIds=saved["id"])["emap"][0]["item"][0]
+        self.assertEqual(loaded()["status"], 1)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Disable", 9, cameraIds=str(cam["id"]))
+        self.assertEqual(loaded()["status"], 7)
+        data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 9, cameraIds=str(cam["id"]))
+        data(self.base, "ULVO.Tarnwatch.Emap", "Delete", emapIds=str(saved["id"]))
+
     def test_cameras_open_in_the_editor_with_settings_and_capabilities(self):
         cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
         ids = [c["id"] for c in cameras]
@@ -480,6 +501,125 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(described["detailInfo"].get("osdEnable", described.get("osdEnable")))
         self.assertEqual(call(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, id=99999)["success"], False)
 
+    def test_camera_saved_in_the_editors_form_reads_back_as_first_served(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][0]
+        before = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        detail = before["detailInfo"]
+        # The editor sends numbers as text, flags as booleans and a schedule as one string of
+        # 7 x 48 digits.
+        sent = {"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False,
+                "camName": before["name"], "camIP": before["host"], "camPort": str(before["port"]),
+                "camMountType": str(before["camMountType"]), "uiStmNoList": before["uiStmNoList"],
+                "camSchedule": "".join(str(c) for day in detail["camSchedule"] for c in day),
+                "edgeStgDownloadSch": "".join(str(c) for day in detail["edgeStgDownloadSch"] for c in day)}
+        for key in ("camRecTime", "camPreRecTime", "camPostRecTime", "camRotByDate", "camRotBySpace", "camFps",
+                    "camLiveFps", "camMobileFps", "camQuality", "camResolution"):
+            sent[key] = str(detail[key])
+        for key in ("camIsRotByDate", "camIsRotBySpace", "camRecCbrBitrate", "camTvStandard", "custom1Detect"):
+            sent[key] = detail[key]
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+        after = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        for key in ("name", "host", "port", "camMountType", "uiStmNoList"):
+            self.assertEqual((key, after[key]), (key, before[key]))
+        for key in sent:
+            if key in detail:
+                self.assertEqual((key, after["detailInfo"][key]), (key, detail[key]))
+        # A changed value reads back in the same kinds.
+        sent.update(camRecTime="45", camSchedule="2" * 336)
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+        changed = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertEqual(changed["detailInfo"]["camRecTime"], 45)
+        self.assertEqual(changed["detailInfo"]["camSchedule"], [[2] * 48] * 7)
+
+    def _pushed_camera(self, command, cam_id=None):
+        """The camera record of the camUpdate push that follows command (run while a push
+        socket listens); cam_id None takes the camera whose id command answered."""
+        async def run_and_listen():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    answered = await asyncio.get_running_loop().run_in_executor(None, command)
+                    wanted = cam_id if cam_id is not None else answered["id"]
+                    deadline = time.monotonic() + 5
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+                        pushed = message.get("camUpdate", {}).get("camRecord", {}).get("updData", {})
+                        for record in pushed.get("data", {}).get("cameras", []):
+                            if record["id"] == wanted:
+                                return record
+            return None
+        return asyncio.run(run_and_listen())
+
+    def test_camera_saves_and_adds_are_pushed_to_the_camera_window(self):
+        cam = next(c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c["ownerHbId"] == 0)
+        saved = self._pushed_camera(lambda: data(
+            self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+            data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camName": "Pushed gate"}), cam["id"])
+        self.assertIsNotNone(saved)
+        self.assertEqual(saved["name"], "Pushed gate")
+        self.assertGreater(saved.get("update_time", 0), cam.get("update_time", 0))
+        # The camera keeps its name for the other tests.
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camName": cam["name"]})
+        added = self._pushed_camera(lambda: data(
+            self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+            data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Pushed dock",
+                  "camIP": "127.0.0.9", "camPort": "80"}))
+        self.assertIsNotNone(added)
+        self.assertEqual(added["name"], "Pushed dock")
+
+    def test_camera_window_lists_rights_streams_groups_and_pushes_changes(self):
+        listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                      privilege=True, start=0, limit=500)["cameras"]
+        self.assertTrue(all(c["blLiveviewPriv"] and c["blAudioPriv"] for c in listed))
+        live = [c for c in listed if c["camStatus"] != 2]
+        self.assertTrue(all(c["stm_info"][0]["resolution"] for c in live))
+        deleted = [c for c in listed if c["camStatus"] == 2]
+        self.assertTrue(deleted)
+        self.assertTrue(all(c.get("host") and c.get("vendor") for c in deleted))
+        groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3)["data"]
+        counted = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 1, blFromCamList=True,
+                       blIncludeDeletedCam=True)["cam_group"]
+        ids = {c["id"] for c in listed}
+        for group in groups:
+            members = {c["id"] for c in group["camList"]} & ids
+            self.assertEqual(counted.get(str(group["id"]), 0), len(members))
+            shown = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
+                         blGroupChecked=True, groupId=group["id"], start=0, limit=500)["cameras"]
+            self.assertEqual({c["id"] for c in shown}, members)
+        cam = next(c for c in live if c["camStatus"] == 1 and c["ownerHbId"] == 0)
+        record = self._pushed_camera(lambda: data(self.base, "ULVO.Tarnwatch.Camera", "Disable", 9,
+                                                  cameraIds=str(cam["id"])), cam["id"])
+        data(self.base, "ULVO.Tarnwatch.Camera", "Enable", 9, cameraIds=str(cam["id"]))
+        self.assertIsNotNone(record)
+        self.assertEqual((record["camStatus"], record["enabled"]), (7, False))
+
+    def test_camera_added_to_a_recording_server_joins_it(self):
+        server = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"][0]["id"]
+        full = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": server, "camId": 0, "blEditBeforeEn": False, "camName": "Dock complete",
+                          "camIP": "127.0.0.7", "camPort": "80"})
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(full["id"]))["cameras"][0]
+        self.assertEqual(described["ownerHbId"], server)
+        refused = call(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                       data={"camServerId": 999, "camId": 0, "blEditBeforeEn": False, "camName": "Nowhere",
+                             "camIP": "127.0.0.6", "camPort": "80"})
+        self.assertFalse(refused["success"])
+
+    def test_log_tells_every_call_with_its_parameters_and_masks_secrets(self):
+        cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][0]
+        post(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False, "camRecTime": "31",
+                   "camPassWord": "cam-pass-31"})
+        deadline = time.monotonic() + 5
+        while "camRecTime" not in self.server.log_text() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        lines = [l for l in self.server.log_text().splitlines() if "CamSaveAll v1" in l and "camRecTime" in l]
+        self.assertTrue(lines)
+        self.assertIn("demo: request ULVO.Tarnwatch.Camera.Wizard CamSaveAll v1 ", lines[-1])
+        self.assertIn('"camRecTime":"31"', lines[-1])
+        self.assertIn('"camPassWord":"***"', lines[-1])
+        self.assertNotIn("cam-pass-31", self.server.log_text())
+
     def test_cameras_are_added_quick_and_complete(self):
         before = len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"])
         quick = data(self.base, "ULVO.Tarnwatch.Camera", "Save", 9, actFromHost=False, hbId=0, newName="Gate quick",
@@ -504,6 +644,24 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera.Group", "Delete", id=str(saved))["success"])
         ids = {g["id"] for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum")["data"]}
         self.assertNotIn(saved, ids)
+
+    def test_cms_rows_count_the_cameras_each_server_holds(self):
+        """A recording server reports the cameras the site holds on it, and the count follows
+        a camera added there."""
+        def held(server_id):
+            cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+            return sum(1 for c in cams if c["ownerHbId"] == server_id and not c.get("deleted"))
+        servers = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+        for server in servers:
+            self.assertEqual((server["name"], server["curr_dev_num"]), (server["name"], held(server["id"])))
+        first = servers[0]
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": first["id"], "camId": 0, "blEditBeforeEn": False, "camName": "Counted dock",
+                   "camIP": "127.0.0.8", "camPort": "80"})
+        again = next(s for s in data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=0)["slavehb"]
+                     if s["id"] == first["id"])
+        self.assertEqual(again["curr_dev_num"], held(first["id"]))
+        self.assertEqual(again["curr_dev_num"], first["curr_dev_num"] + 1)
 
     def test_cms_lists_the_recording_servers_and_finds_servers_to_add(self):
         listed = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", blNeedStatus=True, blGetSortInfo=True,
@@ -758,6 +916,32 @@ class TestDemoSite(unittest.TestCase):
                  "cameraId": str(first["id"])}), timeout=TIMEOUT) as reply:
             self.assertEqual(reply.read(3), b"\xff\xd8\xff")
 
+    def test_camera_snapshots_are_stills_of_their_live_clips(self):
+        """Each row's snapshot is a still of the clip the camera streams, not one picture for
+        every camera; a recording server's camera is asked through the central server."""
+        cams = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True,
+                                blStatusChecked=True, camStatus=1, start=0, limit=500)["cameras"]
+                if not c.get("isStatusUnrecognized") and not c.get("deleted")]
+
+        def snapshot(cam):
+            inner = {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "version": "1", "preview": "true",
+                     "camStm": "1", "cameraId": str(cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])}
+            query = inner if not cam["ownerHbId"] else {
+                "api": "ULVO.Tarnwatch.CMS", "method": "Redirect", "version": "1", "hbId": str(cam["ownerHbId"]),
+                "isImage": "true", "webAPI": json.dumps(inner)}
+            with urllib.request.urlopen(self.base + "/webapi/entry.cgi?" + _encode(query),
+                                        timeout=TIMEOUT) as reply:
+                self.assertEqual(reply.headers.get_content_type(), "image/jpeg")
+                return reply.read()
+        stills = {}
+        for name in os.listdir(CACHE):
+            if name.endswith("_still.jpg"):
+                with open(os.path.join(CACHE, name), "rb") as f:
+                    stills[f.read()] = name
+        pictures = [snapshot(c) for c in cams[:6]] + [snapshot(next(c for c in cams if c["ownerHbId"]))]
+        self.assertTrue(all(p in stills for p in pictures), [p[:4] for p in pictures])
+        self.assertGreater(len(set(pictures)), 1)
+
     def test_camera_window_stream_paths_shortcut_check_and_batch_progress(self):
         page = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blStatusChecked=True,
                     camStatus=1)
@@ -766,9 +950,21 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(paths["unicastPath"].startswith("rtsp://127.0.0.1"))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "CheckCamValid", 7, cameraId=cam)["itemStatus"], 0)
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "CheckCamValid", 7, cameraId=99999)["itemStatus"], 1)
-        verified = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamBatAddVerify", 1,
-                        camList=[{"tmpId": "a", "name": "Gate", "password": "x"}])
-        self.assertEqual(verified["resultList"][0]["result"], 0)
+        # The camera at each address checks the pair it holds: a found LAN camera its factory
+        # one, a site camera the one the site stored; where no camera answers nothing passes.
+        site_cam = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam))["cameras"][0]
+        lan = {"ip": "127.0.9.1", "port": 80, "vendor": "ONVIF", "model": "Generic_ONVIF"}
+        sent = [dict(lan, tmpId="lan", name="Gate", username="admin", password="demo-camera"),
+                dict(lan, tmpId="wrong", name="Gate", username="admin", password="x"),
+                dict(lan, tmpId="user", name="Gate", username="root", password="demo-camera"),
+                {"tmpId": "none", "name": "Gate", "ip": "127.0.9.250", "port": 80, "username": "admin",
+                 "password": "demo-camera"},
+                {"tmpId": "site", "name": "Yard", "ip": site_cam["host"], "port": site_cam["port"],
+                 "username": site_cam["detailInfo"]["camUserName"],
+                 "password": site_cam["detailInfo"]["camPassWord"]}]
+        verified = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamBatAddVerify", 1, camList=sent)
+        self.assertEqual({r["tmpId"]: r["result"] for r in verified["resultList"]},
+                         {"lan": 0, "wrong": 1, "user": 1, "none": 1, "site": 0})
         pid = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamBatAddSaveAll", 1, data={"camList": []})["pid"]
         progress = [data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "GetBatSaveProgress", 1, pid=pid)["progress"]
                     for _ in range(4)]
@@ -1037,6 +1233,17 @@ class TestDemoSite(unittest.TestCase):
         while "intercom door" not in self.server.log_text() and time.time() < deadline:
             time.sleep(0.05)
         self.assertIn("intercom door 1 on server 0: camera %d" % door["id"], self.server.log_text())
+        # Its editor reaches the intercom tab: the model's capability says intercom and lists
+        # the lock's relay, the doorbell and the exit button's input; the camera names its choices.
+        described = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(door["idOnHost"]))["cameras"][0]
+        cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=described["vendor"],
+                   model=described["model"])["camCap"][0]
+        self.assertEqual((cap.get("deviceType"), cap.get("relayPortList"), cap.get("doorbellNum"), cap.get("DINum")),
+                         (128, [1], 1, 1), (described["vendor"], described["model"], cap.get("id")))
+        self.assertEqual((described["door_lock"], described["doorbell"], described["rex_button"]), (1, 1, 1))
+        others = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+                  if c["model"] == described["model"] and c["id"] != door["idOnHost"]]
+        self.assertEqual(others, [])
 
     def test_analytics_window_finds_a_setting_and_keeps_a_save(self):
         cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]

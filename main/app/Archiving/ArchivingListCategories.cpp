@@ -2,6 +2,7 @@
 // of the task store, the load road into the rows, and the store's change signals.
 #include "main/app/Archiving/ArchivingListWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
@@ -46,13 +47,9 @@ int EntryNumber(const std::string& key)
 
 int JsonEntryNumber(const Json::Value& value)
 {
-    if (value.isInt())
-        return value.asInt();
     if (value.isString())
         return EntryNumber(value.asString());
-    if (value.isNumeric() || value.isBool())
-        return value.asInt();
-    return 0;
+    return NumberInIntRange(value, 0);
 }
 } // namespace
 

@@ -373,8 +373,10 @@ void ArchivingListWidget::SlotDel()
 
 void ArchivingListWidget::SlotCloseConfDelWin()
 {
-    if (m_pDeleteConfirm)
-        m_pDeleteConfirm->hide();
+    // Closed, not hidden: the close lifts the owner's modal mask and takes the dialog off the
+    // desktop's window stack, which would otherwise bring it back over the list.
+    if (m_pDeleteConfirm && m_pDeleteConfirm->isVisible())
+        m_pDeleteConfirm->close();
 }
 
 void ArchivingListWidget::SlotShowStatusCateg()

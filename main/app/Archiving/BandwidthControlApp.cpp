@@ -1,5 +1,6 @@
 #include "main/app/Archiving/BandwidthControlApp.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -152,7 +153,7 @@ void BandwidthControlApp::LoadTask()
     const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
     const Json::Value task = store ? store->GetTask(m_nTaskId) : Json::Value();
     auto readInt = [&task](const char* name) {
-        return task.isObject() && task.isMember(name) && task[name].isInt() ? task[name].asInt() : 0;
+        return GetJsonIntInRange(task, name, 0);
     };
     m_pLimit1->setText(QString::number(readInt("bandwidthLimit1")));
     m_pLimit2->setText(QString::number(readInt("bandwidthLimit2")));

@@ -281,7 +281,7 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
 void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
 {
     Json::Value records = m_options.status->isChecked()
-                              ? FilterFailoverServersByStatus(m_failoverData, GetJsonInt(filter, "status", -1))
+                              ? FilterFailoverServersByStatus(m_failoverData, GetJsonIntInRange(filter, "status", -1))
                               : FilterServersByModel(m_failoverData, GetJsonString(filter, "model", "-1"));
     if (m_nSortRole != -1 && m_nSortOrder != -1)
         records["sortInfo"] = MakeServerSortInfo(m_nSortRole, m_nSortOrder).toStdString();
@@ -319,7 +319,7 @@ QVariantList CMSFailoverServerWidget::ProtectedServers(int failoverId) const
 
 void CMSFailoverServerWidget::SetItemData(QStandardItem* item, const Json::Value& record, int position, bool isNew)
 {
-    const int id = GetJsonInt(record, "id", 0);
+    const int id = GetJsonIntInRange(record, "id", 0);
     FillCmsServerItem(item, record, position, isNew, ProtectedServers(id), CMS_ROLE_PROTECTED_SERVERS,
                       fontMetrics(), PageBarWidth());
     m_rowsById.insert(id, item);

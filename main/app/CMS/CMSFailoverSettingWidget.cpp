@@ -196,13 +196,13 @@ void CMSFailoverSettingWidget::LoadSettingCallback(bool blSuccess, const Json::V
     if (GetJsonBool(data, "checkTQDisable", false))
         packageIds << 1;
     m_pAutoFailover->setChecked(GetJsonBool(data, "blEnableAutoFailover", false));
-    m_pDisconnect->setText(QString::number(GetJsonInt(data, "disconTm", 0) / 60));
+    m_pDisconnect->setText(QString::number(GetJsonIntInRange(data, "disconTm", 0) / 60));
     m_pStorageCheck->setChecked(GetJsonBool(data, "checkStorageErr", false));
-    m_pStorageCond->setCurrentIndex(m_pStorageCond->findData(GetJsonInt(data, "storageErrCond", 0)));
+    m_pStorageCond->setCurrentIndex(m_pStorageCond->findData(GetJsonIntInRange(data, "storageErrCond", 0)));
     m_pPackageCheck->setChecked(GetJsonBool(data, "checkTQPkgSts", false));
     m_pPackageCond->SetSelectedIds(packageIds);
     m_pAutoRestore->setChecked(GetJsonBool(data, "blEnableAutoRestore", false));
-    m_pFunction->setCurrentIndex(m_pFunction->findData(GetJsonInt(data, "camCap", 0)));
+    m_pFunction->setCurrentIndex(m_pFunction->findData(GetJsonIntInRange(data, "camCap", 0)));
     m_pFailback->setChecked(GetJsonBool(data, "synRecording", false));
     UpdateTriggerEnabled(m_pAutoFailover->isChecked());
     Commit();
@@ -216,18 +216,18 @@ Json::Value CMSFailoverSettingWidget::BuildSaveParams()
     // The field shows whole minutes; while it is untouched the loaded seconds go back as
     // they came, so 150 s stays 150 s instead of becoming 120 s.
     if (!m_pDisconnect->IsDirty() && m_loaded.isMember("disconTm") && m_loaded["disconTm"].isInt())
-        params["disconTm"] = m_loaded["disconTm"].asInt();
+        params["disconTm"] = m_loaded["disconTm"];
     else
         params["disconTm"] = m_pDisconnect->text().toInt() * 60;
     params["checkStorageErr"] = m_pStorageCheck->isChecked();
     if (!m_pStorageCond->IsDirty() && m_pStorageCond->currentIndex() < 0 && m_loaded["storageErrCond"].isInt())
-        params["storageErrCond"] = m_loaded["storageErrCond"].asInt();
+        params["storageErrCond"] = m_loaded["storageErrCond"];
     else
         params["storageErrCond"] = m_pStorageCond->currentIndex() < 0 ? 0 : m_pStorageCond->currentData().toInt();
     params["checkTQPkgSts"] = m_pPackageCheck->isChecked();
     params["blEnableAutoRestore"] = m_pAutoRestore->isChecked();
     if (!m_pFunction->IsDirty() && m_pFunction->currentIndex() < 0 && m_loaded["camCap"].isInt())
-        params["camCap"] = m_loaded["camCap"].asInt();
+        params["camCap"] = m_loaded["camCap"];
     else
         params["camCap"] = m_pFunction->currentIndex() < 0 ? 0 : m_pFunction->currentData().toInt();
     params["synRecording"] = m_pFailback->isChecked();

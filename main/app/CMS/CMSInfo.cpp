@@ -57,7 +57,7 @@ QString CMSInfo::GetHostIp() const
 
 int CMSInfo::GetHostPort() const
 {
-    return GetJsonInt(m_info, "central_host_port", 0);
+    return GetJsonIntInRange(m_info, "central_host_port", 0);
 }
 
 QString CMSInfo::GetPairedHostDisplayName() const
@@ -81,15 +81,15 @@ void CMSInfo::ParseInfo()
     const bool oldPaired = m_paired;
     const int oldFailoverStatus = m_failoverStatus;
     m_enabled = GetJsonBool(m_info, "central_enable", false);
-    const int mode = GetJsonInt(m_info, "central_mode", 0);
+    const int mode = GetJsonIntInRange(m_info, "central_mode", 0);
     {
         QMutexLocker locker(&m_mutex);
         m_mode = mode;
     }
     m_pairedHostName = QString::fromStdString(GetJsonString(m_info, "central_paired_host_name", ""));
-    m_recStatus = GetJsonInt(m_info, "central_rec_status", 13);
-    m_failoverStatus = GetJsonInt(m_info, "central_failover_status", 0);
-    m_failoverReason = GetJsonInt(m_info, "central_failover_reason", 0);
+    m_recStatus = GetJsonIntInRange(m_info, "central_rec_status", 13);
+    m_failoverStatus = GetJsonIntInRange(m_info, "central_failover_status", 0);
+    m_failoverReason = GetJsonIntInRange(m_info, "central_failover_reason", 0);
     const bool maskMode = GetJsonBool(m_info, "central_rec_mask_mode", false);
     m_paired = (mode == 2 || mode == 3) && !m_pairedHostName.isEmpty();
     m_videoRelay = GetJsonBool(m_info, "enable_video_relay", false);

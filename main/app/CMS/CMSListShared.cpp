@@ -30,38 +30,38 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, 
     roles[CMS_ROLE_LOCKED] = GetJsonBool(r, "cms_locked", false);
     roles[CMS_ROLE_MASKED] = GetJsonBool(r, "cms_masked", false);
     roles[CMS_ROLE_SYNC_TIME] = GetJsonBool(r, "cms_synctime", false);
-    roles[CMS_ROLE_CONNECT_TYPE] = GetJsonInt(r, "connectType", 0);
-    roles[CMS_ROLE_CAM_NUM] = GetJsonInt(r, "curr_cam_num", 0);
-    roles[CMS_ROLE_DEV_NUM] = GetJsonInt(r, "curr_dev_num", 0);
-    roles[CMS_ROLE_IO_NUM] = GetJsonInt(r, "curr_io_num", 0);
+    roles[CMS_ROLE_CONNECT_TYPE] = GetJsonIntInRange(r, "connectType", 0);
+    roles[CMS_ROLE_CAM_NUM] = GetJsonIntInRange(r, "curr_cam_num", 0);
+    roles[CMS_ROLE_DEV_NUM] = GetJsonIntInRange(r, "curr_dev_num", 0);
+    roles[CMS_ROLE_IO_NUM] = GetJsonIntInRange(r, "curr_io_num", 0);
     roles[CMS_ROLE_RB_VERSION] = Text(r, "rb_version");
     roles[CMS_ROLE_MODEL] = Text(r, "hb_model");
     roles[CMS_ROLE_HOLLEX_VERSION] = Text(r, "hollex_version");
     roles[CMS_ROLE_ENABLE] = GetJsonBool(r, "enable", false);
-    const int id = GetJsonInt(r, "id", 0);
+    const int id = GetJsonIntInRange(r, "id", 0);
     roles[CMS_ROLE_ID] = id;
     roles[CMS_ROLE_IP] = Text(r, "ip");
-    roles[CMS_ROLE_MAX_CAM_NUM] = GetJsonInt(r, "max_cam_num", 0);
-    roles[CMS_ROLE_MAX_IO_NUM] = GetJsonInt(r, "max_io_num", 0);
+    roles[CMS_ROLE_MAX_CAM_NUM] = GetJsonIntInRange(r, "max_cam_num", 0);
+    roles[CMS_ROLE_MAX_IO_NUM] = GetJsonIntInRange(r, "max_io_num", 0);
     const QString name = Text(r, "name");
     roles[CMS_ROLE_NAME] = name;
     roles[Qt::ToolTipRole] = name.toHtmlEscaped();
-    roles[CMS_ROLE_PORT] = GetJsonInt(r, "port", 0);
+    roles[CMS_ROLE_PORT] = GetJsonIntInRange(r, "port", 0);
     roles[CMS_ROLE_HOPWIRE_ID] = Text(r, "hopwireId");
     roles[CMS_ROLE_SERIAL] = Text(r, "serial_num");
     roles[CMS_ROLE_VERSION] = Text(r, "tq_version");
-    roles[CMS_ROLE_STATUS] = GetJsonInt(r, "status", 0);
-    roles[CMS_ROLE_STATUS_FLAGS] = GetJsonInt(r, "status_flags", 0);
+    roles[CMS_ROLE_STATUS] = GetJsonIntInRange(r, "status", 0);
+    roles[CMS_ROLE_STATUS_FLAGS] = GetJsonIntInRange(r, "status_flags", 0);
     roles[CMS_ROLE_USE_HTTPS] = GetJsonBool(r, "useHttps", false);
-    roles[CMS_ROLE_VOL_SPACE] = GetJsonInt(r, "volSpace", 0);
+    roles[CMS_ROLE_VOL_SPACE] = GetJsonIntInRange(r, "volSpace", 0);
     roles[CMS_ROLE_CREATION_ORDER] = position;
-    roles[CMS_ROLE_SLAVE_MODE] = GetJsonInt(r, "slave_mode", 0);
-    roles[CMS_ROLE_FAILOVER_REASON] = GetJsonInt(r, "failoverReason", 0);
-    roles[CMS_ROLE_FAILOVER_STATUS] = GetJsonInt(r, "failoverStatus", 0);
-    roles[CMS_ROLE_FAILOVER_PAIR_ID] = GetJsonInt(r, "failover_pair_id", -1);
-    roles[CMS_ROLE_RECOVER_PROGRESS] = GetJsonInt(r, "recoverProgress", -1);
-    roles[CMS_ROLE_VOL_STATUS] = GetJsonInt(r, "volStatus", -1);
-    roles[CMS_ROLE_PKG_STATUS] = GetJsonInt(r, "pkgStatus", -1);
+    roles[CMS_ROLE_SLAVE_MODE] = GetJsonIntInRange(r, "slave_mode", 0);
+    roles[CMS_ROLE_FAILOVER_REASON] = GetJsonIntInRange(r, "failoverReason", 0);
+    roles[CMS_ROLE_FAILOVER_STATUS] = GetJsonIntInRange(r, "failoverStatus", 0);
+    roles[CMS_ROLE_FAILOVER_PAIR_ID] = GetJsonIntInRange(r, "failover_pair_id", -1);
+    roles[CMS_ROLE_RECOVER_PROGRESS] = GetJsonIntInRange(r, "recoverProgress", -1);
+    roles[CMS_ROLE_VOL_STATUS] = GetJsonIntInRange(r, "volStatus", -1);
+    roles[CMS_ROLE_PKG_STATUS] = GetJsonIntInRange(r, "pkgStatus", -1);
 
     roles[relatedRole] = entries.isEmpty() ? QVariant() : QVariant(entries);
     roles[CMS_ROLE_SORT_NAME] = name.toCaseFolded();
@@ -93,18 +93,17 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, 
             item->setData(it.value(), it.key());
 }
 
+// Menu entries go into their menu's layout right after they are made, and show with it: an
+// entry hidden here would stay hidden there (an explicit hide outlives the move).
 QPushButton* MakeCmsMenuItem(QWidget* parent)
 {
-    auto* item = new QPushButton(parent);
-    item->hide();
-    return item;
+    return new QPushButton(parent);
 }
 
 UlvoTickButton* MakeCmsTick(QWidget* parent)
 {
     auto* tick = new UlvoTickButton(parent);
     tick->setCheckable(true);
-    tick->hide();
     return tick;
 }
 
@@ -122,7 +121,7 @@ Json::Value MakeCmsFilter(const Json::Value& entry, const char* statusCategory, 
     Json::Value filter(Json::objectValue);
     const std::string category = GetJsonString(entry, "category", "");
     const std::string value = entry.isObject() && entry["entry"].isString() ? entry["entry"].asString()
-                              : entry.isObject() && entry["entry"].isInt() ? std::to_string(entry["entry"].asInt())
+                              : entry.isObject() && entry["entry"].isInt() ? std::to_string(entry["entry"].asInt64())
                                                                             : std::string("-1");
     if (category == statusCategory)
         filter["status"] = LeadingKeyNumber(value);
@@ -217,7 +216,7 @@ void SetCmsRecordFlags(Json::Value& data, int id, int flags)
     if (!data.isObject() || !data["slavehb"].isArray())
         return;
     for (Json::Value& record : data["slavehb"])
-        if (GetJsonInt(record, "id", 0) == id)
+        if (GetJsonIntInRange(record, "id", 0) == id)
             record["status_flags"] = flags;
 }
 
@@ -274,10 +273,10 @@ bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsBy
     busy = false;
     bool inPlace = records.size() == model->rowCount();
     for (int i = 0; inPlace && i < records.size(); ++i)
-        inPlace = rowsById.contains(GetJsonInt(records[i]->data, "id", 0));
+        inPlace = rowsById.contains(GetJsonIntInRange(records[i]->data, "id", 0));
     if (inPlace) {
         for (const RecordPtr& record : records) {
-            QStandardItem* item = rowsById.value(GetJsonInt(record->data, "id", 0));
+            QStandardItem* item = rowsById.value(GetJsonIntInRange(record->data, "id", 0));
             fill(item, record->data, item->data(CMS_ROLE_CREATION_ORDER).toInt(), false);
         }
         return false;
@@ -290,7 +289,7 @@ bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsBy
         auto* item = new QStandardItem;
         fill(item, records[i]->data, i, true);
         items.append(item);
-        busy = busy || GetJsonInt(records[i]->data, "status_flags", 0) > 0;
+        busy = busy || GetJsonIntInRange(records[i]->data, "status_flags", 0) > 0;
     }
     model->invisibleRootItem()->appendRows(items);
     return true;

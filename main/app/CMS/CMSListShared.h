@@ -36,7 +36,7 @@ void FillCmsServerItem(QStandardItem* item, const Json::Value& record, int posit
                        const QVariantList& related, int relatedRole, const QFontMetrics& metrics,
                        int pageBarWidth);
 
-// The hidden entries the lists' menu buttons show in their drop-down menus.
+// The entries the lists' menu buttons show in their drop-down menus.
 QPushButton* MakeCmsMenuItem(QWidget* parent);
 UlvoTickButton* MakeCmsTick(QWidget* parent);
 

@@ -41,7 +41,7 @@ QList<CMSLiveviewSettingsWin*> OpenSettingsWindows()
 
 CMSLiveviewSettingsWin::CMSLiveviewSettingsWin(const Json::Value& params)
     : UlvoBaseWindow(params),
-      m_nHbId(GetJsonInt(params, "HbId", 0)),
+      m_nHbId(GetJsonIntInRange(params, "HbId", 0)),
       m_strHbName(QString::fromUtf8(GetJsonString(params, "HbName", "").c_str()))
 {
     setFixedSize(750, 450);
@@ -105,7 +105,7 @@ void CMSLiveviewSettingsWin::RequestClose()
 
 CMSLiveviewSettingsWin* LaunchCmsLiveviewSettings(QObject* launcher, const Json::Value& params)
 {
-    const int hbId = GetJsonInt(params, "HbId", 0);
+    const int hbId = GetJsonIntInRange(params, "HbId", 0);
     const QString name = QString::fromUtf8(GetJsonString(params, "HbName", "").c_str());
     const QList<CMSLiveviewSettingsWin*> open = OpenSettingsWindows();
     for (CMSLiveviewSettingsWin* win : open) {

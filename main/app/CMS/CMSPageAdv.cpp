@@ -142,7 +142,7 @@ void CMSPageAdv::LoadData(const Json::Value& data)
         (data["allFailoverServer"].isArray() || data["allFailoverServer"].isNull())) {
         m_pFailoverField->AddSeparator();
         for (const Json::Value& server : data["allFailoverServer"])
-            m_pFailoverField->AddServer(GetJsonInt(server, "id", 0),
+            m_pFailoverField->AddServer(GetJsonIntInRange(server, "id", 0),
                                         QString::fromUtf8(GetJsonString(server, "name", "").c_str()));
     }
     m_pFailoverField->EndAddOptions();

@@ -147,15 +147,15 @@ void CMSPageInfo::ValidateAll()
 
 void CMSPageInfo::LoadData(const Json::Value& data)
 {
-    m_pConnType->setCurrentIndex(m_pConnType->findData(GetJsonInt(data, "connectType", 0)));
+    m_pConnType->setCurrentIndex(m_pConnType->findData(GetJsonIntInRange(data, "connectType", 0)));
     m_pName->setText(JsonText(data, "slavehbName"));
     m_strModel = JsonText(data, "slavehbModel");
-    m_pPort->setText(QString::number(GetJsonInt(data, "slavehbPort", 0)));
+    m_pPort->setText(QString::number(GetJsonIntInRange(data, "slavehbPort", 0)));
     m_strVersion = JsonText(data, "slavehbVersion");
-    m_strServerId = QString::number(GetJsonInt(data, "slavehbId", 0));
+    m_strServerId = QString::number(GetJsonIntInRange(data, "slavehbId", 0));
     m_pAddress->setText(JsonText(data, "slavehbIP"));
     m_strEnable = JsonText(data, "slavehbEnable");
-    m_strCamCount = QString::number(GetJsonInt(data, "slavehbCamCnt", 0));
+    m_strCamCount = QString::number(GetJsonIntInRange(data, "slavehbCamCnt", 0));
     m_pUser->setText(JsonText(data, "adminUsername"));
     m_pPassword->setText(JsonText(data, "adminPasswd"));
     m_pHopwire->setText(JsonText(data, "hopwireId"));
@@ -240,13 +240,13 @@ void CMSPageInfo::TestCallback(bool blSuccess, const Json::Value& data)
     m_nTestReqId = 0;
     QString message;
     if (blSuccess) {
-        const int status = GetJsonInt(data, "status", 0);
+        const int status = GetJsonIntInRange(data, "status", 0);
         if (status != 0)
             message = GetServerStatusDetail(status);
     } else {
         message = TranslateTextKey("tq_common_sever_conn_failed").replace(QStringLiteral("{0}"), m_pName->text());
     }
-    const bool needsOtp = GetJsonInt(data, "loginCode", 0) == kLoginNeedsOtp;
+    const bool needsOtp = GetJsonIntInRange(data, "loginCode", 0) == kLoginNeedsOtp;
     const auto showMessage = [this, &message] { ShowMsgBox(this, message, MSG_ICON_NONE, MSG_BUTTONS_OK, true); };
     switch (m_nTestKind) {
     case TEST_CONNECTION:

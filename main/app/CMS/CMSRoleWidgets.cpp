@@ -214,11 +214,11 @@ void CMSAdvancedWidget::GetInfoCallback(bool blSuccess, const Json::Value& data,
     }
     CMSInfo::Instance()->SetInfo(data);
     m_blEnabled = GetJsonBool(data, "central_enable", false);
-    const int mode = GetJsonInt(data, "central_mode", 0);
+    const int mode = GetJsonIntInRange(data, "central_mode", 0);
     if (QAbstractButton* radio = m_pModeGroup->button(mode))
         radio->setChecked(true);
     if (mode == 1)
-        m_pRelayCombo->setCurrentIndex(m_pRelayCombo->findData(GetJsonInt(data, "central_video_relay_type", 0)));
+        m_pRelayCombo->setCurrentIndex(m_pRelayCombo->findData(GetJsonIntInRange(data, "central_video_relay_type", 0)));
     else if (mode == 2)
         m_pPreventBox->setChecked(GetJsonBool(data, "central_rec_mask_mode", false));
     Commit();

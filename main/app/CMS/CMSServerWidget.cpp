@@ -243,7 +243,7 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
 {
     Json::Value records = m_strCategoryKey == QLatin1String("recServ")
-                              ? FilterServersByStatus(m_serverData, GetJsonInt(filter, "status", -1))
+                              ? FilterServersByStatus(m_serverData, GetJsonIntInRange(filter, "status", -1))
                               : FilterServersByModel(m_serverData, GetJsonString(filter, "model", "-1"));
     if (filter.isObject() && filter.isMember("sortInfo"))
         records["sortInfo"] = filter["sortInfo"];
@@ -269,7 +269,7 @@ void CMSServerWidget::FillServerItem(QStandardItem* item, const Json::Value& r, 
     const QVariantList entries =
         FailoverServerEntries(ExpandFailoverIds(QString::fromUtf8(GetJsonString(r, "failoverServer", "").c_str())));
     FillCmsServerItem(item, r, position, isNew, entries, CMS_ROLE_ASSIGNED_FAILOVER, fontMetrics(), PageBarWidth());
-    m_rowsById.insert(GetJsonInt(r, "id", 0), item);
+    m_rowsById.insert(GetJsonIntInRange(r, "id", 0), item);
 }
 
 void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
@@ -300,6 +300,7 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
     SlotSelected();
     UpdateHint();
     m_pPage->ShowHint(Records.isEmpty());
+    m_pPage->SetTotalCount(Records.size());
     setUpdatesEnabled(true);
     m_reloadTimer.start(rebuilt && busy ? kBusyReloadMs : kReloadMs);
     emit SigUnmaskAll();
@@ -371,7 +372,7 @@ void CMSServerWidget::ApplyLaunchParam(const Json::Value& param)
             QString::fromStdString(GetJsonString(p.isObject() ? p["categInfo"] : Json::Value(), "type", "")));
         if (type == QLatin1String("recServ") || type == QLatin1String("model"))
             ChangeCategory(type);
-        const int itemId = GetJsonInt(p, "itemId", -1);
+        const int itemId = GetJsonIntInRange(p, "itemId", -1);
         if (itemId >= 0)
             ManualSelectServerItem(QStringLiteral("-1"), QString::number(itemId));
     };

@@ -111,6 +111,7 @@ public:
     CMSAppIconListWidget* GetAppIcons() const { return m_pAppIcons; }
     QLabel* GetAppsHint() const { return m_pAppsHint; }
     UlvoCategory* GetCategory() const { return m_pCategory; }
+    UlvoCategoryPage* GetPage() const { return m_pPage; }
     const Json::Value& GetServerData() const { return m_serverData; }
     QString GetCategoryKey() const { return m_strCategoryKey; }
     int GetSortKey() const { return m_nSortKey; }

@@ -1,5 +1,6 @@
 #include "main/app/Camera/CamGroupWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"
@@ -57,7 +58,7 @@ const Json::Value* Member(const Json::Value& object, const char* key)
 int IntMember(const Json::Value& object, const char* key, int defaultValue)
 {
     const Json::Value* value = Member(object, key);
-    return value && value->isInt() ? value->asInt() : defaultValue;
+    return value ? IntInRange(*value, defaultValue) : defaultValue;
 }
 
 QString TextMember(const Json::Value& object, const char* key)
@@ -378,6 +379,10 @@ void CamGroupWidget::SlotSwitchCamGrpItem(QModelIndex index)
     // A field already shown as legal needs no reset of its look (a style sheet repolish).
     if (!nameEdit->IsLegal())
         nameEdit->ResetToDefault();
+    if (!descEdit->IsLegal())
+        descEdit->SetLegal(true);
+    // A refusal of the group left behind says nothing about this one.
+    bottomBar->ClearStatusAfter(0);
     nameEdit->setText(group.name);
     nameEdit->Commit();
     descEdit->setText(group.desc);
@@ -443,6 +448,8 @@ void CamGroupWidget::SlotAddGroup()
     picker->ClearSelectedCams();
     nameEdit->setFocus();
     nameEdit->SetLegal(true);
+    descEdit->SetLegal(true);
+    bottomBar->ClearStatusAfter(0);
     curIndex = kCreating;
     validator->SetGroupId(kCreating);
 }

@@ -152,15 +152,21 @@ bool CamInfo::ParseJsonData(const Json::Value& reply)
             continue;
         }
         camJson = camera;
+        readFaults.clear();
         taken = true;
     }
     return taken;
 }
 
+CamInfoRead::Record CamInfo::Src() const
+{
+    return {camJson, &readFaults};
+}
+
 QList<int> CamInfo::GetStreamNoList() const
 {
     QList<int> list;
-    const QString text = TopString(camJson, "uiStmNoList");
+    const QString text = TopString(Src(), "uiStmNoList");
     if (!text.isEmpty() && text.contains(QLatin1Char(','))) {
         for (const QString& piece : text.split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive))
             list.append(piece.toInt(nullptr, 10));
@@ -168,11 +174,13 @@ QList<int> CamInfo::GetStreamNoList() const
     }
     // The three numbers share one value: a missing one repeats the one before it (and is
     // then a duplicate); a missing first one adds nothing.
-    const Json::Value& detail = Detail(camJson);
+    const Json::Value& detail = Src().DetailObject();
     int value = 0;
     bool read = false;
     for (const char* key : {"camLiveStreamNo", "camMobileStreamNo", "camRecStreamNo"}) {
-        if (GetInt(value, detail, key) == 0)
+        const int code = GetInt(value, detail, key);
+        Src().NoteIfRefused(detail, key, code, true);
+        if (code == 0)
             read = true;
         if (read && !list.contains(value))
             list.append(value);
@@ -182,18 +190,13 @@ QList<int> CamInfo::GetStreamNoList() const
 
 QList<int> CamInfo::GetRoleStreamNoList() const
 {
-    const QString text = TopString(camJson, "uiStmNoList");
+    const QString text = TopString(Src(), "uiStmNoList");
     if (text.contains(QLatin1Char(',')))
         return GetStreamNoList();
     // The distinct values of the fallback list lose which role had which stream.
-    const Json::Value& detail = Detail(camJson);
     QList<int> list;
-    for (const char* key : {"camRecStreamNo", "camLiveStreamNo", "camMobileStreamNo"}) {
-        int value = 1;
-        if (GetInt(value, detail, key) != 0)
-            value = 1;
-        list.append(value);
-    }
+    for (const char* key : {"camRecStreamNo", "camLiveStreamNo", "camMobileStreamNo"})
+        list.append(DetailInt(Src(), key, 1));
     return list;
 }
 
@@ -207,7 +210,7 @@ QStringList CamInfo::GetStreamNoTextList() const
 
 QVector<int> CamInfo::GetProfileSettingList() const
 {
-    const QString text = DetailString(camJson, "profileSettingList");
+    const QString text = DetailString(Src(), "profileSettingList");
     QVector<int> list;
     try {
         for (int value : SplitToIntVector(text.toStdString(), ","))
@@ -216,6 +219,7 @@ QVector<int> CamInfo::GetProfileSettingList() const
         // A piece that is no int makes the whole list unusable: the twelve settings are
         // read by position.
         CAM_LOG(LOG_WARN, "profileSettingList '%s' is not a list of ints: %s", qUtf8Printable(text), e.what());
+        Src().Note(QStringLiteral("detailInfo.profileSettingList"));
         list.clear();
     }
     return list;
@@ -288,16 +292,32 @@ QString CamInfo::GetStreamType(const QString& videoType) const
 
 QList<QList<int>> CamInfo::GetSchedule() const
 {
-    return ParseScheduleList(RefJsonArray(Detail(camJson), "camSchedule"));
+    return ReadSchedule("camSchedule");
 }
 
 QList<QList<int>> CamInfo::GetEdgeDownloadSchedule() const
 {
-    return ParseScheduleList(RefJsonArray(Detail(camJson), "edgeStgDownloadSch"));
+    return ReadSchedule("edgeStgDownloadSch");
 }
 
-QList<QList<int>> CamInfo::ParseScheduleList(const Json::Value& array)
+QList<QList<int>> CamInfo::ReadSchedule(const char* key) const
 {
+    const Json::Value& detail = Src().DetailObject();
+    int code = 0;
+    const Json::Value& array = RefJsonArray(detail, key, &code);
+    Src().NoteIfRefused(detail, key, code, true);
+    bool exact = true;
+    QList<QList<int>> grid = ParseScheduleList(array, &exact);
+    // A grid of another shape or with cells that are no ints would be saved back filled in.
+    if (!array.isNull() && !exact)
+        Src().Note(QStringLiteral("detailInfo.") + QLatin1String(key));
+    return grid;
+}
+
+QList<QList<int>> CamInfo::ParseScheduleList(const Json::Value& array, bool* exact)
+{
+    // An empty list is a camera without the schedule, read as none.
+    bool whole = array.size() == 7 || array.empty();
     if (array.size() != 7)
         CAM_LOG(LOG_WARN, "schedule have row number not equals to '%d'", 7);
     QList<QList<int>> grid;
@@ -307,24 +327,31 @@ QList<QList<int>> CamInfo::ParseScheduleList(const Json::Value& array)
     for (int i = 0; i < int(array.size()); ++i) {
         int code = 0;
         const Json::Value& row = RefJsonArray(array, i, &code);
-        if (code != 0) {
+        if (code != 0 || row.isNull()) {
+            whole = false;
             grid.append(QList<int>());
             continue;
         }
+        if (row.size() != 48)
+            whole = false;
         if (row.size() != 48)
             CAM_LOG(LOG_WARN, "schedule row have col number not equals to '%d'", 48);
         QList<int> cells;
         cells.reserve(int(row.size()));
         for (int j = 0; j < int(row.size()); ++j) {
             const Json::Value& value = row[j];
-            if (value.type() == Json::intValue && value.asInt64() >= INT_MIN && value.asInt64() <= INT_MAX)
+            if (value.type() == Json::intValue && value.asInt64() >= INT_MIN && value.asInt64() <= INT_MAX) {
                 cell = int(value.asInt64());
-            else
+            } else {
+                whole = false;
                 GetInt(cell, row, j);  // logs why the cell repeats the one before
+            }
             cells.append(cell);
         }
         grid.append(cells);
     }
+    if (exact)
+        *exact = whole;
     return grid;
 }
 

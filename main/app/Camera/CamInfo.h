@@ -17,6 +17,10 @@
 // "detailInfo", each in one place only. Per-stream accessors take 0 recording, 1 live
 // view, 2 mobile; any other stream reads nothing and gives the default.
 // Owned by its Qt parent (the editor, app or loader that made it); GUI thread.
+namespace CamInfoRead {
+struct Record;
+}
+
 class CamInfo : public QObject
 {
     Q_OBJECT
@@ -203,6 +207,11 @@ public:
     // Takes the camera of a GetInfo reply's data as a load does (the last object of
     // "cameras"); false, with the record unchanged, when the data holds no camera.
     bool ParseJsonData(const Json::Value& reply);
+    // The members read since the camera was taken that were there but could not be read
+    // (of another kind, beyond the int range, or a schedule of another shape): their
+    // accessors gave the default, which is not the camera's value. Names under
+    // "detailInfo" carry that prefix.
+    QStringList UnreadableMembers() const { return readFaults; }
 
 signals:
     void SigCamInfoBeforeRefresh();
@@ -211,11 +220,15 @@ signals:
 private:
     void FillGetInfoParams(Json::Value& params) const;
     void LoadCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
-    static QList<QList<int>> ParseScheduleList(const Json::Value& array);
+    CamInfoRead::Record Src() const;
+    // A weekly grid, noting the member when it is no 7 x 48 grid of ints.
+    QList<QList<int>> ReadSchedule(const char* key) const;
+    static QList<QList<int>> ParseScheduleList(const Json::Value& array, bool* exact = nullptr);
     void FillEdgeStorageParams(Json::Value& edgeStorage) const;
 
     int reqId = 0;
     int camId = -1;
     const int mode;
     Json::Value camJson;
+    mutable QStringList readFaults;
 };

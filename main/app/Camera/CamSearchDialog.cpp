@@ -1,5 +1,6 @@
 #include "main/app/Camera/CamSearchDialog.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTable.h"
@@ -134,7 +135,7 @@ void UlvoCamSearchTab::StartCallback(bool success, const Json::Value& data, cons
         EndSearch(true);
         return;
     }
-    pid = data.isObject() && data["pid"].isInt() ? data["pid"].asInt() : 0;
+    pid = GetJsonIntInRange(data, "pid", 0);
     total = 0;
     if (pid == 0) {
         EndSearch(true);
@@ -197,7 +198,7 @@ void UlvoCamSearchTab::AddRow(const Json::Value& camera)
     const QString vendor = TextMember(camera, "vendor");
     const QString mac = TextMember(camera, "mac");
     const QString ip = TextMember(camera, "ip");
-    const int port = camera["port"].isInt() ? camera["port"].asInt() : 0;
+    const int port = IntInRange(camera["port"], 0);
     QStandardItemModel* model_ = tabs[vendor == QLatin1String("ONVIF") ? TAB_ONVIF : TAB_SUPPORTED].model;
     const bool validPort = port >= 1 && port <= 65535;
     model_->appendRow({Cell(vendor, vendor), Cell(model.isEmpty() ? QStringLiteral("N/A") : model, model),

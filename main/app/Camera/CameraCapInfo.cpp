@@ -166,7 +166,7 @@ void CameraCapInfo::CapCallback(bool ok, const Json::Value& reply, const Json::V
 {
     if (ULVO_LOG_ON(DebugLogger::CAMERA, DebugLogger::LOG_INFO))
         CAP_LOG(LOG_INFO, "Cap retrieved = '%s'", qUtf8Printable(CamJsonForLog(reply)));
-    const int result = GetJsonInt(reply, "result", 0);
+    const int result = GetJsonIntInRange(reply, "result", 0);
     CAP_LOG(LOG_DEBUG3, "Response = '%d'", result);
     bool outcome = false;
     if (ok && result == 0) {

@@ -13,6 +13,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
@@ -95,12 +96,19 @@ FullCameraEdit::FullCameraEdit(QWidget* parent, int editorMode, PageMaker maker)
     setStyleSheet(QLatin1String(kStyleSheet));
     setMinimumSize(1006, 540);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
+    if (mode == MODE_EDIT) {
+        if (UlvoAppEventRelay* relay = GetHostEventRelay())
+            relayConnection = connect(relay, &UlvoAppEventRelay::SigQEvent, this, &FullCameraEdit::HandleOutsidePress);
+    }
     chainTimer.setInterval(0);
     chainTimer.setSingleShot(true);
 }
 
 FullCameraEdit::~FullCameraEdit()
 {
+    // The relay passes on every event of the program, also those the widget bases send while
+    // they tear this editor down: after this body it would call into a destroyed editor.
+    disconnect(relayConnection);
     chainTimer.stop();
 }
 

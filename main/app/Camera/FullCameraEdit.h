@@ -229,6 +229,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The recording, live-view and general optimization pages fit their tab widgets when shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hands an application event to the visible tabs whose drop-downs close, or take a choice,
+    // on a press (the edit mode's editor takes them from the desktop's event relay; a hosting
+    // wizard forwards its own).
+    void HandleOutsidePress(QObject* watched, QEvent* event);
+    // The desktop relay's connection to HandleOutsidePress (edit mode), ended on destruction.
+    QMetaObject::Connection relayConnection;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void SelectFirstPages();
@@ -260,6 +266,15 @@ private:
     void ConnectStorageRequests(RecordEdit* record);
     void ShowStatusLoading();
     void ClearStatusAndUnmask();
+    // The camera record's members that were there but could not be read and whose field the
+    // user has not entered since: a save would send the default shown in their place. Builds
+    // every page first, as a save reads them all; `where` gets the page of the first one that
+    // a page shows.
+    QStringList UnreadFieldsLeft(CamEditTab** where);
+    // Refuses a save while such a member is left: the warning, and the page that shows it.
+    bool RefuseUnreadSave();
+    // Says after loading that the camera holds settings the editor could not read.
+    void WarnUnreadFields();
     bool blClosing = false;
     // Waits under way, and a deletion asked for during one (done once the wait returned).
     int waitDepth = 0;

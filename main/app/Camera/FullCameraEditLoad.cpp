@@ -419,6 +419,7 @@ void FullCameraEdit::SlotInitAllEditData()
     }
     // The data is in: the loading line goes with the mask.
     ClearStatusAndUnmask();
+    WarnUnreadFields();
     RunSlotLater(SLOT(SlotEnsureVideoEditInited()));
     if (camInfo && camInfo->IsDataReady() && camInfo->GetRecSharePath().isEmpty() && leftTabWidget && recordingTabs)
         leftTabWidget->ClickPageTab(recordingTabs);

@@ -8,18 +8,108 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/CameraCapSources.h"
 #include "main/app/Camera/DeviceEdit.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QShowEvent>
 
 #define EDIT_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
 using namespace CamEditCmdLists;
+
+namespace {
+// The pages' state key of a camera record member, where the page names it otherwise.
+QString StateKeyOf(const QString& member)
+{
+    static const QHash<QString, QString> renamed = {
+        {QStringLiteral("name"), QStringLiteral("camName")},
+        {QStringLiteral("host"), QStringLiteral("camIP")},
+        {QStringLiteral("port"), QStringLiteral("camPort")},
+        {QStringLiteral("vendor"), QStringLiteral("camVendor")},
+        {QStringLiteral("model"), QStringLiteral("camModel")},
+        {QStringLiteral("firmware"), QStringLiteral("camFirmware")},
+        {QStringLiteral("channel_id"), QStringLiteral("camChannel")},
+        {QStringLiteral("camUserName"), QStringLiteral("user")},
+        {QStringLiteral("camPassWord"), QStringLiteral("password")},
+        {QStringLiteral("door_lock"), QStringLiteral("doorLock")},
+        {QStringLiteral("rex_button"), QStringLiteral("rexButton")},
+        {QStringLiteral("acs_duration"), QStringLiteral("acsDuration")},
+        {QStringLiteral("enable_calling_notify"), QStringLiteral("enableCallingNotify")},
+        {QStringLiteral("calling_notify_duration"), QStringLiteral("callingNotifyAudioDuration")},
+        {QStringLiteral("calling_notify_ado_src_id"), QStringLiteral("callingNotifyAudioPatternId")},
+    };
+    const QString key = member.startsWith(QLatin1String("detailInfo."))
+                            ? member.mid(int(qstrlen("detailInfo.")))
+                            : member;
+    return renamed.value(key, key);
+}
+} // namespace
+
+QStringList FullCameraEdit::UnreadFieldsLeft(CamEditTab** where)
+{
+    if (where)
+        *where = nullptr;
+    if (mode != MODE_EDIT || !camInfo)
+        return {};
+    QHash<CamEditTab*, QVariantHash> states;
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        if (CamEditTab* tab = GetPage(page))
+            states.insert(tab, tab->ExportState());
+    }
+    QStringList left;
+    for (const QString& member : camInfo->UnreadableMembers()) {
+        const QString key = StateKeyOf(member);
+        CamEditTab* shownOn = nullptr;
+        for (auto it = states.cbegin(); it != states.cend() && !shownOn; ++it) {
+            if (it.value().contains(key))
+                shownOn = it.key();
+        }
+        // A field the user set anew sends what was entered; any other sends the default.
+        if (shownOn && shownOn->CompareStateString(key))
+            continue;
+        left.append(member);
+        if (where && !*where)
+            *where = shownOn;
+    }
+    return left;
+}
+
+bool FullCameraEdit::RefuseUnreadSave()
+{
+    CamEditTab* where = nullptr;
+    const QStringList left = UnreadFieldsLeft(&where);
+    if (left.isEmpty())
+        return false;
+    EDIT_LOG(LOG_WARN, "Save refused: camera '%d' holds settings that could not be read: %s", GetCamId(),
+             qUtf8Printable(left.join(QStringLiteral(", "))));
+    if (where && leftTabWidget) {
+        for (UlvoTabWidget* tabs : {cameraTabs, recordingTabs, liveviewTabs, optimizationTabs}) {
+            if (tabs && tabs->indexOf(where) >= 0) {
+                leftTabWidget->ClickPageTab(tabs);
+                tabs->setCurrentWidget(where);
+            }
+        }
+        if (leftTabWidget->GetTabBtn(where))
+            leftTabWidget->ClickPageTab(where);
+    }
+    SlotSetStatusWidget(2, TranslateTextKey("tq_common_forminvalid"), 2, 0);
+    return true;
+}
+
+void FullCameraEdit::WarnUnreadFields()
+{
+    if (mode != MODE_EDIT || !camInfo || camInfo->UnreadableMembers().isEmpty())
+        return;
+    EDIT_LOG(LOG_WARN, "Camera '%d' holds settings that could not be read: %s", GetCamId(),
+             qUtf8Printable(camInfo->UnreadableMembers().join(QStringLiteral(", "))));
+    SlotSetStatusWidget(2, TranslateTextKey("tq_common_forminvalid"), 0, 0);
+}
 
 void FullCameraEdit::SlotSave()
 {
@@ -35,6 +125,8 @@ void FullCameraEdit::SlotSave()
         EDIT_LOG(LOG_DEBUG3, "Current left tab is locked, saving abort");
         return;
     }
+    if (RefuseUnreadSave())
+        return;
     if (!IsOnvifDeviceChanged() && !group->IsDirty()) {
         SlotSetStatusWidget(2, TranslateTextKey("tq_common_setting_nochange"), 0, 5000);
         return;
@@ -139,6 +231,18 @@ bool FullCameraEdit::eventFilter(QObject* watched, QEvent* event)
             SlotAdjustOptimizationSettingSize();
     }
     return CamBaseEditWindow::eventFilter(watched, event);
+}
+
+void FullCameraEdit::HandleOutsidePress(QObject* watched, QEvent* event)
+{
+    if (!event || event->type() != QEvent::MouseButtonPress)
+        return;
+    for (int page : {int(PAGE_RECORD), int(PAGE_SCHEDULE), int(PAGE_REC_ADV), int(PAGE_OPTIMIZATION),
+                     int(PAGE_INTERCOM)}) {
+        CamEditTab* tab = pages[page];
+        if (tab && tab->isVisible())
+            tab->HandleOutsidePress(watched, event);
+    }
 }
 
 void FullCameraEdit::UpdateLeftTabPageVisible()

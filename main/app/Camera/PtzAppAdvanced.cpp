@@ -222,8 +222,8 @@ void PtzAppAdvanced::PresetGetInfoCallBack(bool blSuccess, const Json::Value& da
              blSuccess ? 1 : 0, JsonToString(data, true).c_str());
     if (blSuccess) {
         m_blKeepOrigin = GetJsonBool(data, "ptz_speed_keep_origin", true);
-        m_nPanTiltSpeed = GetJsonInt(data, "pt_speed", 3);
-        m_nZoomSpeed = GetJsonInt(data, "zoom_speed", 3);
+        m_nPanTiltSpeed = GetJsonIntInRange(data, "pt_speed", 3);
+        m_nZoomSpeed = GetJsonIntInRange(data, "zoom_speed", 3);
         m_blNotLoaded = false;
     } else {
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);

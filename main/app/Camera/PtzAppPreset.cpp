@@ -327,7 +327,7 @@ void PtzAppPreset::SlotLoadPresetDone(bool blSuccess, const Json::Value& data)
         m_pPanel->SetItemCount(m_presets.size());
         m_pNameEdit->SetExistingNames(names);
         m_blHomeBindable = (Camera().PtzHomeType & 0x4) != 0;
-        m_nSavedBindPos = m_blHomeBindable ? GetJsonInt(data, "homeBindPosition", 0) : 0;
+        m_nSavedBindPos = m_blHomeBindable ? GetJsonIntInRange(data, "homeBindPosition", 0) : 0;
         m_blNotLoaded = false;
     }
     Revert();
@@ -455,7 +455,7 @@ void PtzAppPreset::SlotConfirmDelPreset()
 
 void PtzAppPreset::SlotDelPresetDone(bool blSuccess, const Json::Value& data)
 {
-    m_nDelTaskId = blSuccess ? GetJsonInt(data, "pid", -1) : -1;
+    m_nDelTaskId = blSuccess ? GetJsonIntInRange(data, "pid", -1) : -1;
     if (m_nDelTaskId < 0) {
         // No task to follow: say why and show what the server holds now.
         m_pWindow->GetBottomBar()->ClearStatusAfter(0);
@@ -497,7 +497,7 @@ void PtzAppPreset::SlotGetDelProgressDone(bool blSuccess, const Json::Value& dat
         ShowWebApiError(data);
         return;
     }
-    const int progress = GetJsonInt(data, "progress", 0);
+    const int progress = GetJsonIntInRange(data, "progress", 0);
     if (progress >= 100) {
         m_pWindow->GetBottomBar()->ClearStatusAfter(0);
         EndDelTask();

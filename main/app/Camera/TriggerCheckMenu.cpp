@@ -44,7 +44,8 @@ void ElideButtonText(const QString& text, QWidget* button, int margin)
     if (!push)
         return;
     const QString shown = push->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, push->width() - margin));
-    push->setText(shown);
+    // A button takes "&" as the mark of its shortcut letter: "Date & Time" would show "Date _Time".
+    push->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (auto* trigger = qobject_cast<UlvoTriggerButton*>(push))
         trigger->SetToolTipText(text);
     else

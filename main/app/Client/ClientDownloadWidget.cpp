@@ -187,6 +187,9 @@ void ClientDownloadWidget::SlotGetQueryResultAndContinue()
     task.FileType = kPlainUrlDownload;
     task.FileName = info.Name;
     task.Url = info.Url;
+    // The download fails, and leaves no file, unless what arrives has this MD5.
+    if (!info.Checksum.trimmed().isEmpty())
+        task.JsonParams["checksum"] = info.Checksum.trimmed().toStdString();
     FileDownloadMgr::Instance()->InsertTask(task);
 }
 

@@ -106,7 +106,7 @@ void ClientListWidget::SlotGetInfoDone(const UlvoWebApiStore*, const RecordPtrLi
         const Json::Value& data = record->data;
         const QString user = QString::fromStdString(GetJsonString(data, "user", ""));
         QStandardItem* first = SessionCell(user);
-        first->setData(GetJsonInt(data, "id", 0), ROLE_SESSION_ID);
+        first->setData(GetJsonIntInRange(data, "id", 0), ROLE_SESSION_ID);
         first->setData(user, ROLE_USER_NAME);
         m_pModel->appendRow({first, SessionCell(QString::fromStdString(GetJsonString(data, "ip", ""))),
                              SessionCell(ClientTypeText(data)), SessionCell(FormatLoginTime(LoginTimeOf(data)))});

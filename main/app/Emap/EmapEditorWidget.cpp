@@ -35,7 +35,7 @@ constexpr int kListLoading = 2;
 
 EmapEditorWidget::EmapEditorWidget(const Json::Value& params, bool isEdit) : UlvoWindow(params), m_blEdit(isEdit)
 {
-    m_nHbId = GetJsonInt(params, "HbId", 0);
+    m_nHbId = GetJsonIntInRange(params, "HbId", 0);
     setAttribute(Qt::WA_DeleteOnClose);
     AddWindowFlags(0x0D);
     SetAppType(6);
@@ -373,18 +373,19 @@ void EmapEditorWidget::SlotSave()
     }
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Save"), 1, m_nHbId, BuildSaveParams(),
                MakeCustomCallback(this, &EmapEditorWidget::SaveCallback));
-    m_pHideNames->Commit();
-    m_pSmallIcons->Commit();
 }
 
 void EmapEditorWidget::SaveCallback(bool ok, const Json::Value& reply, DestructiblePtr)
 {
     SlotUnmask();
     if (ok) {
+        // Committed only once stored: after a failed save the boxes still count as changes.
         m_pNameEdit->Commit();
+        m_pHideNames->Commit();
+        m_pSmallIcons->Commit();
         m_pView->ClearEdited();
         m_blImageChanged = false;
-        emit SigRefresh(GetJsonInt(reply, "actionTime", 0));
+        emit SigRefresh(GetJsonIntInRange(reply, "actionTime", 0));
         close();
         return;
     }

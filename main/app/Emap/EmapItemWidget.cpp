@@ -67,8 +67,8 @@ int MimeInt(const QMimeData* mime, const char* format, int def)
 
 bool IsPlainCamera(const Json::Value& record)
 {
-    const int deviceType = GetJsonInt(record, "deviceType", 0);
-    return GetJsonInt(record, "type", -1) == 0 && deviceType != 8 && deviceType != 128;
+    const int deviceType = GetJsonIntInRange(record, "deviceType", 0);
+    return GetJsonIntInRange(record, "type", -1) == 0 && deviceType != 8 && deviceType != 128;
 }
 } // namespace
 
@@ -98,7 +98,7 @@ EmapItemWidget::EmapItemWidget(QWidget* parent, bool editable)
 
 int EmapItemWidget::Int(const char* key, int def) const
 {
-    return GetJsonInt(m_record, key, def);
+    return GetJsonIntInRange(m_record, key, def);
 }
 
 bool EmapItemWidget::ServerVisible() const

@@ -56,13 +56,13 @@ QStandardItem* RowOf(const Json::Value& emap)
     const QString fileName = QString::fromStdString(GetJsonString(emap, "filename", ""));
     item->setData(QString::fromStdString(GetJsonString(emap, "name", "")), EMAP_ROLE_NAME);
     item->setData(fileName, EMAP_ROLE_FILENAME);
-    item->setData(GetJsonInt(emap, "imgWidth", 0), EMAP_ROLE_WIDTH);
-    item->setData(GetJsonInt(emap, "imgHeight", 0), EMAP_ROLE_HEIGHT);
+    item->setData(GetJsonIntInRange(emap, "imgWidth", 0), EMAP_ROLE_WIDTH);
+    item->setData(GetJsonIntInRange(emap, "imgHeight", 0), EMAP_ROLE_HEIGHT);
     item->setData(QStringLiteral("%1x%2"), EMAP_ROLE_SIZE_TEXT);
-    item->setData(GetJsonInt(emap, "filesize", 0), EMAP_ROLE_FILESIZE);
-    item->setData(GetJsonInt(emap, "id", 0), EMAP_ROLE_ID);
+    item->setData(GetJsonIntInRange(emap, "filesize", 0), EMAP_ROLE_FILESIZE);
+    item->setData(GetJsonIntInRange(emap, "id", 0), EMAP_ROLE_ID);
     item->setData(EmapImageFormat(fileName), EMAP_ROLE_FORMAT);
-    item->setData(GetJsonInt(emap, "privilege", 0), EMAP_ROLE_PRIVILEGE);
+    item->setData(GetJsonIntInRange(emap, "privilege", 0), EMAP_ROLE_PRIVILEGE);
     item->setData(GetJsonBool(emap, "hideItemName", false), EMAP_ROLE_HIDE_NAMES);
     item->setData(GetJsonBool(emap, "smallItemSize", false), EMAP_ROLE_SMALL_ICONS);
     return item;
@@ -391,7 +391,7 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
         return;
     }
     const Json::Value& emap = maps[0u];
-    const int fileSize = GetJsonInt(emap, "filesize", 0);
+    const int fileSize = GetJsonIntInRange(emap, "filesize", 0);
     if (!holder || fileSize <= 0) {
         ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "pEmapIdHolder = %p, FileSize = %d",
                  static_cast<void*>(holder), fileSize);
@@ -469,7 +469,7 @@ void EmapListWidget::SlotDelete()
 void EmapListWidget::DeleteCallback(bool ok, const Json::Value& data, DestructiblePtr)
 {
     if (ok) {
-        m_nActionTime = GetJsonInt(data, "actionTime", m_nActionTime);
+        m_nActionTime = GetJsonIntInRange(data, "actionTime", m_nActionTime);
     } else {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "WebApi error.");
         // A refused delete would otherwise look like a list that did not change.

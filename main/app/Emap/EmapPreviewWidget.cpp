@@ -61,7 +61,7 @@ QList<EmapItemWidget*> BuildItemHolders(const Json::Value& emap)
         holder->SetName(QString::fromStdString(GetJsonString(record, "name", "")));
         holder->SetItemInfo(record);
         holder->UpdateIcon();
-        holder->SetTextPos(GetJsonInt(record, "txtPos", 0));
+        holder->SetTextPos(GetJsonIntInRange(record, "txtPos", 0));
         holder->hide();
         holders.append(holder);
     }
@@ -74,8 +74,8 @@ QList<EmapItemWidget*> BuildItemHolders(const Json::Value& emap)
 
 EmapPreviewWidget::EmapPreviewWidget(const Json::Value& params) : UlvoBaseWindow(params), m_params(params)
 {
-    m_nEmapId = GetJsonInt(params, "EmapId", 0);
-    m_nHbId = GetJsonInt(params, "HbId", 0);
+    m_nEmapId = GetJsonIntInRange(params, "EmapId", 0);
+    m_nHbId = GetJsonIntInRange(params, "HbId", 0);
     setAttribute(Qt::WA_DeleteOnClose);
     AddWindowFlags(0x0E);
     SetTaskBarInfo(GetAppIconPath(2, QStringLiteral("Emap"), QStringLiteral("EmapViewer")), Title(), false);
@@ -282,8 +282,8 @@ void ReloadEmapViewers()
 
 EmapPreviewWidget* OpenEmapViewer(QWidget* parent, const Json::Value& params)
 {
-    const int emapId = GetJsonInt(params, "EmapId", 0);
-    const int hbId = GetJsonInt(params, "HbId", 0);
+    const int emapId = GetJsonIntInRange(params, "EmapId", 0);
+    const int hbId = GetJsonIntInRange(params, "HbId", 0);
     const QList<EmapPreviewWidget*> open = ListEmapViewers();
     for (EmapPreviewWidget* viewer : open) {
         if (viewer->GetEmapId() == emapId && viewer->GetHbId() == hbId) {

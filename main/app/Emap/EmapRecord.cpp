@@ -65,7 +65,7 @@ int BoundedCount(const Json::Value& record, const char* countKey, const char* ar
         return 0;
     const Json::Value& array = record[arrayKey];
     const int size = array.isArray() ? int(array.size()) : 0;
-    return std::max(0, std::min(GetJsonInt(record, countKey, 0), size));
+    return std::max(0, std::min(GetJsonIntInRange(record, countKey, 0), size));
 }
 
 QSize EmapReferenceSize(const QSize& imageSize)

@@ -56,7 +56,7 @@ EmapLaunchDesktopShortcutDelegate::EmapLaunchDesktopShortcutDelegate(QWidget* li
 void EmapLaunchDesktopShortcutDelegate::SelectListItem()
 {
     Json::Value params(Json::objectValue);
-    params["emapId"] = GetJsonInt(GetDescription()["param"], "itemId", 0);
+    params["emapId"] = GetJsonIntInRange(GetDescription()["param"], "itemId", 0);
     int hbId = 0;
     if (UlvoBaseWindow* window = GetParentBaseWin(m_pWindow))
         hbId = window->GetHbId();

@@ -177,7 +177,7 @@ void EmapViewWidget::LoadItems(const QList<EmapItemWidget*>& holders, bool edita
         EmapItemWidget* item = NewItem(editable);
         const Json::Value& record = holder->Record();
         if (!editable) {
-            switch (GetJsonInt(record, "type", -1)) {
+            switch (GetJsonIntInRange(record, "type", -1)) {
             case 0: connect(item, &EmapItemWidget::SigCamItemPress, this, &EmapViewWidget::SigCamItemPress); break;
             case 1: connect(item, &EmapItemWidget::SigEmapItemPress, this, &EmapViewWidget::SigEmapItemPress); break;
             case 2: connect(item, &EmapItemWidget::SigDoorItemPress, this, &EmapViewWidget::SigDoorItemPress); break;
@@ -193,7 +193,7 @@ void EmapViewWidget::LoadItems(const QList<EmapItemWidget*>& holders, bool edita
         item->SetState(holder->GetState());
         item->UpdateIcon();
         item->SetName(QString::fromStdString(GetJsonString(record, "name", "")));
-        item->SetTextPos(GetJsonInt(record, "txtPos", 0));
+        item->SetTextPos(GetJsonIntInRange(record, "txtPos", 0));
         item->PlaceOnView(m_pImageLabel->pos(), m_pImageLabel->size());
         item->show();
         m_items.append(item);
@@ -221,7 +221,7 @@ void EmapViewWidget::SetHideItemNames(bool hide)
     for (EmapItemWidget* item : m_items) {
         const QPoint before = item->GetIconAnchor();
         item->SetShowName(!hide);
-        item->SetTextPos(GetJsonInt(item->Record(), "txtPos", 0));
+        item->SetTextPos(GetJsonIntInRange(item->Record(), "txtPos", 0));
         item->move(item->pos() + before - item->GetIconAnchor());
     }
 }
@@ -377,7 +377,7 @@ void EmapViewWidget::PlaceMovedItem(EmapItemWidget* item, QPoint pos)
     const QSize L = m_pImageLabel->size();
     const QSize icon = item->GetIconLabel()->size();
     const QPoint before = item->GetIconAnchor();
-    const int t = GetJsonInt(item->Record(), "txtPos", 0);
+    const int t = GetJsonIntInRange(item->Record(), "txtPos", 0);
     const int n = ChooseEmapTextPos(t, P, L, item->size(), icon, item->GetTextBox()->size(), before);
     if (n != t) {
         item->SetTextPos(n);

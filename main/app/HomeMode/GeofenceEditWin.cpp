@@ -1,6 +1,5 @@
 #include "main/app/HomeMode/GeofenceEditWin.h"
 
-#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -8,6 +7,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
@@ -136,17 +136,33 @@ void GeofenceEditWin::LoadGeofence()
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(m_hbId);
     if (!IsJsonObject(info))
         return;
+    UlvoMemberReader read(info);
+    const double lat = read.Double("geo_lat", 0);
+    const double lng = read.Double("geo_lng", 0);
+    const int radius = read.Int("geo_radius", 0);
+    const int delay = read.Int("geo_delay_time", 0);
+    // Shown and saved, defaults would replace the server's geofence: say so once, and
+    // wait for a record that can be read.
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "geofence", read);
+        GetBottomBar()->GetButton(BOTTOM_BAR_OK)->setEnabled(false);
+        if (!m_unreadable)
+            UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                      true);
+        m_unreadable = true;
+        return;
+    }
+    m_unreadable = false;
+    GetBottomBar()->GetButton(BOTTOM_BAR_OK)->setEnabled(true);
     m_loaded = true;
-    const Json::Value lat = info["geo_lat"];
-    const Json::Value lng = info["geo_lng"];
-    m_lat = CoordinateText(lat.isNumeric() ? lat.asDouble() : 0);
-    m_lng = CoordinateText(lng.isNumeric() ? lng.asDouble() : 0);
-    m_storedRadius = GetJsonInt(info, "geo_radius", 0);
-    const int delay = GetJsonInt(info, "geo_delay_time", 0);
+    m_lat = CoordinateText(lat);
+    m_lng = CoordinateText(lng);
+    m_storedRadius = read.Has("geo_radius") ? std::optional<int>(radius) : std::nullopt;
+    m_storedDelay = read.Has("geo_delay_time") ? std::optional<int>(delay) : std::nullopt;
     {
         const QSignalBlocker block(m_pRadius);
         QueryAddr();
-        m_pRadius->setCurrentIndex(m_pRadius->findData(m_storedRadius));
+        m_pRadius->setCurrentIndex(m_pRadius->findData(radius));
         m_pDelay->setCurrentIndex(m_pDelay->findData(delay));
         m_pRadius->Commit();
         m_pDelay->Commit();
@@ -158,7 +174,7 @@ QString GeofenceEditWin::RadiusText() const
 {
     // A stored radius that is none of the choices still reaches the page as its number.
     const QVariant data = m_pRadius->currentData();
-    return QString::number(data.isValid() ? data.toInt() : m_storedRadius);
+    return QString::number(data.isValid() ? data.toInt() : m_storedRadius.value_or(0));
 }
 
 void GeofenceEditWin::SlotUpdateWebView()
@@ -312,6 +328,10 @@ void GeofenceEditWin::SlotUpdateAddrByMarkDragEnd(const QString& Lat, const QStr
 
 void GeofenceEditWin::SlotSave()
 {
+    if (m_unreadable) {
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
     if (m_pAddress->text().isEmpty() || !m_pAddress->IsLegal()) {
         m_pAddress->Validate();
         GetBottomBar()->ShowStatusByCode(STATUS_FORM_INVALID);
@@ -345,10 +365,14 @@ void GeofenceEditWin::SendSave()
     Json::Value params(Json::objectValue);
     params["geo_lat"] = lat;
     params["geo_lng"] = lng;
+    // A choice the user left untouched sends the stored number, which may be none of the
+    // choices (250 m, 45 s); a choice the user made sends its own.
     const QVariant radius = m_pRadius->currentData();
     const QVariant delay = m_pDelay->currentData();
-    params["geo_radius"] = radius.isValid() ? radius.toInt() : 100;
-    params["geo_delay_time"] = delay.isValid() ? delay.toInt() : 0;
+    const bool radiusKept = !m_pRadius->IsDirty() && m_storedRadius;
+    const bool delayKept = !m_pDelay->IsDirty() && m_storedDelay;
+    params["geo_radius"] = radiusKept ? *m_storedRadius : radius.isValid() ? radius.toInt() : 100;
+    params["geo_delay_time"] = delayKept ? *m_storedDelay : delay.isValid() ? delay.toInt() : 0;
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.HomeMode"), QStringLiteral("SaveGeofence"), 1, m_hbId, params,
                MakeCustomCallback(this, &GeofenceEditWin::SaveCallback));
 }

@@ -3,6 +3,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QPointer>
+#include <optional>
 
 class HomeModeMapView;
 class QNetworkAccessManager;
@@ -88,7 +89,12 @@ private:
     int m_hbId;
     QString m_lat;
     QString m_lng;
-    int m_storedRadius = 0;
+    // The stored radius and delay: sent as they are while their choice is untouched, also
+    // when they are none of the choices. None when the record has no such member.
+    std::optional<int> m_storedRadius;
+    std::optional<int> m_storedDelay;
+    // The record is there but cannot be read: nothing is shown and OK saves nothing.
+    bool m_unreadable = false;
     bool m_moved = false;
     bool m_loaded = false;
     bool m_shownOnce = false;

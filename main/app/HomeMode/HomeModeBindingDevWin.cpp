@@ -124,8 +124,8 @@ void HomeModeBindingDevWin::FillTable()
             if (!IsJsonObject(mobile))
                 continue;
             auto* name = DevCell(QString::fromStdString(GetJsonString(mobile, "name", "")));
-            name->setData(GetJsonInt(mobile, "mobile_id", 0), ROLE_MOBILE_ID);
-            const QString infoText = GetMobileOsText(GetJsonInt(mobile, "os_type", 0)) + QLatin1Char(' ')
+            name->setData(GetJsonIntInRange(mobile, "mobile_id", 0), ROLE_MOBILE_ID);
+            const QString infoText = GetMobileOsText(GetJsonIntInRange(mobile, "os_type", 0)) + QLatin1Char(' ')
                                      + QString::fromStdString(GetJsonString(mobile, "lumeye_version", ""));
             m_pModel->appendRow({name, DevCell(infoText), DevCell(QString::fromStdString(GetJsonString(mobile, "user_name", "")))});
         }

@@ -213,7 +213,7 @@ void HomeModeOverviewWidget::UpdateUi()
         return;
     const bool scheduleOn = GetJsonBool(info, "mode_schedule_on", false);
     const qint64 nextUs = NextSwitchMicroseconds(info);
-    const QString reason = GetSwitchReasonText(GetJsonInt(info, "reason", 0));
+    const QString reason = GetSwitchReasonText(GetJsonIntInRange(info, "reason", 0));
 
     m_on = GetJsonBool(info, "on", false);
     UpdateIndicator();
@@ -235,14 +235,14 @@ void HomeModeOverviewWidget::UpdateUi()
     const Json::Value& first = mobiles[0];
     const QString firstName = IsJsonObject(first) ? QString::fromStdString(GetJsonString(first, "name", "")) : QString();
     m_pDevices->setText(GetBindingDevLinkText(count, firstName));
-    m_pSettings->setText(GeofenceSettingsText(GetJsonInt(info, "geo_radius", 0), GetJsonInt(info, "geo_delay_time", 0)));
+    m_pSettings->setText(GeofenceSettingsText(GetJsonIntInRange(info, "geo_radius", 0), GetJsonIntInRange(info, "geo_delay_time", 0)));
 
     Geofence now;
     const Json::Value lat = info["geo_lat"];
     const Json::Value lng = info["geo_lng"];
     now.lat = lat.isNumeric() ? lat.asDouble() : 0;
     now.lng = lng.isNumeric() ? lng.asDouble() : 0;
-    now.radius = GetJsonInt(info, "geo_radius", 0);
+    now.radius = GetJsonIntInRange(info, "geo_radius", 0);
     if (!m_shown || m_shown->lat != now.lat || m_shown->lng != now.lng || m_shown->radius != now.radius) {
         m_shown = now;
         QueryAddr();

@@ -1,13 +1,14 @@
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoGridTable.h"
-#include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Widget/UlvoDisableMask.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -158,9 +159,16 @@ HomeModeProfileActRule::HomeModeProfileActRule(QWidget* parent) : HomeModeProfil
     connect(m_pDelegate, &ProfileActRuleDelegate::SigTextLinkClicked, this, &HomeModeProfileActRule::SlotLaunchActRuleApp);
 }
 
-void HomeModeProfileActRule::Refresh(const Json::Value&)
+bool HomeModeProfileActRule::Refresh(const Json::Value& info)
 {
+    UlvoMemberReader read(info);
+    read.Text("actrules", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "home-mode action rules", read);
+        return false;
+    }
     RequestRuleList();
+    return true;
 }
 
 void HomeModeProfileActRule::RequestRuleList()
@@ -213,8 +221,8 @@ void HomeModeProfileActRule::UpdateRuleTable()
     for (const Json::Value& rule : m_rules) {
         if (!IsJsonObject(rule))
             continue;
-        const int id = GetJsonInt(rule, "ruleId", 0);
-        const int type = GetJsonInt(rule, "ruleType", 0);
+        const int id = GetJsonIntInRange(rule, "ruleId", 0);
+        const int type = GetJsonIntInRange(rule, "ruleType", 0);
         const bool enabled = all || ids.contains(QString::number(id));
         auto* name = new QStandardItem(QString::fromStdString(GetJsonString(rule, "name", "")));
         name->setData(id, ROLE_ID);

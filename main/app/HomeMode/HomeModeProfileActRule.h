@@ -56,7 +56,7 @@ public slots:
     void SlotLaunchActRuleApp(const QString& strRuleName);
 
 protected:
-    void Refresh(const Json::Value& info) override;
+    bool Refresh(const Json::Value& info) override;
     QString SaveMethod() const override { return QStringLiteral("SaveSysSetting"); }
     Json::Value SaveParams() override;
 

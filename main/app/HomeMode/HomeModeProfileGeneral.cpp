@@ -1,15 +1,16 @@
 #include "main/app/HomeMode/HomeModeProfileGeneral.h"
 
-#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/HomeMode/HomeModeMultiSelectField.h"
 #include "main/app/HomeMode/HomeModeRules.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -117,13 +118,23 @@ void HomeModeProfileGeneral::Retranslate()
     m_pIOModuleLabel->SetElidedText(TranslateTextKey("tq_common_common_iomodule") + QLatin1Char(':'));
 }
 
-void HomeModeProfileGeneral::Refresh(const Json::Value& info)
+bool HomeModeProfileGeneral::Refresh(const Json::Value& info)
 {
-    m_storedCameras = QString::fromStdString(GetJsonString(info, "cameras", ""));
-    m_storedIOModules = QString::fromStdString(GetJsonString(info, "io_modules", ""));
+    UlvoMemberReader read(info);
+    const QString cameras = read.Text("cameras", false);
+    const QString ioModules = read.Text("io_modules", false);
+    bool on[SWITCH_COUNT];
+    for (int i = 0; i < SWITCH_COUNT; ++i)
+        on[i] = read.BoolOrNumber(kSwitchKeys[i], false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "home-mode general settings", read);
+        return false;
+    }
+    m_storedCameras = cameras;
+    m_storedIOModules = ioModules;
     const bool priv = CanEdit();
     for (int i = 0; i < SWITCH_COUNT; ++i) {
-        m_switches[i]->setChecked(GetJsonBool(info, kSwitchKeys[i], false));
+        m_switches[i]->setChecked(on[i]);
         m_switches[i]->setEnabled(priv);
     }
     m_pCameras->SetValue(m_storedCameras);
@@ -131,6 +142,7 @@ void HomeModeProfileGeneral::Refresh(const Json::Value& info)
     m_pCameras->setEnabled(priv && m_pCameras->GetOptionCount() > 0);
     m_pIOModules->setEnabled(priv && m_pIOModules->GetOptionCount() > 0);
     Commit();
+    return true;
 }
 
 bool HomeModeProfileGeneral::CheckBeforeSave()

@@ -27,7 +27,7 @@ public:
     HomeModeMultiSelectField* GetIOModuleField() const { return m_pIOModules; }
 
 protected:
-    void Refresh(const Json::Value& info) override;
+    bool Refresh(const Json::Value& info) override;
     bool CheckBeforeSave() override;
     QString SaveMethod() const override { return QStringLiteral("SaveProfileGeneral"); }
     Json::Value SaveParams() override;

@@ -9,6 +9,7 @@
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/app/Notification/NotifyEventText.h"
 #include "main/app/Notification/NotifySettingsDelegate.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -31,15 +32,16 @@ QStandardItem* CheckCell(bool on)
 }
 } // namespace
 
-QList<NotifyFilterItem> SortedNotifyEntries(const Json::Value& eventList)
+std::optional<QList<NotifyFilterItem>> SortedNotifyEntries(const Json::Value& eventList)
 {
     QList<NotifyFilterItem> entries;
-    if (eventList.type() == Json::arrayValue) {
-        for (const Json::Value& element : eventList) {
-            NotifyFilterItem entry(NotifyFilterItem::KIND_EVENT);
-            entry.FromJson(element);
-            entries << entry;
-        }
+    if (!eventList.isNull() && eventList.type() != Json::arrayValue)
+        return std::nullopt;
+    for (Json::ArrayIndex i = 0; !eventList.isNull() && i < eventList.size(); ++i) {
+        NotifyFilterItem entry(NotifyFilterItem::KIND_EVENT);
+        if (!entry.FromJson(eventList[i]))
+            return std::nullopt;
+        entries << entry;
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const NotifyFilterItem& a, const NotifyFilterItem& b) { return a.GetGroup() < b.GetGroup(); });
@@ -85,9 +87,14 @@ void HomeModeProfileNotify::Retranslate()
     m_pModel->setHeaderData(3, Qt::Horizontal, TranslateTextKey("tq_pushservice_pushservice_mobile"), Qt::EditRole);
 }
 
-void HomeModeProfileNotify::Refresh(const Json::Value& info)
+bool HomeModeProfileNotify::Refresh(const Json::Value& info)
 {
-    m_loaded = SortedNotifyEntries(info["notify_event_list"]);
+    const std::optional<QList<NotifyFilterItem>> entries = SortedNotifyEntries(info["notify_event_list"]);
+    if (!entries) {
+        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Cannot read the home-mode notification list");
+        return false;
+    }
+    m_loaded = *entries;
     m_changed.clear();
     m_pTable->setUpdatesEnabled(false);
     m_pModel->removeRows(0, m_pModel->rowCount());
@@ -119,6 +126,7 @@ void HomeModeProfileNotify::Refresh(const Json::Value& info)
         m_pTable->selectRow(1);
     m_pTable->setUpdatesEnabled(true);
     m_pTable->setEnabled(CanEdit());
+    return true;
 }
 
 bool HomeModeProfileNotify::IsDirty()

@@ -3,6 +3,7 @@
 #include "main/app/Notification/NotifyFilterItem.h"
 
 #include <QMap>
+#include <optional>
 
 class NotifySettingsDelegate;
 class QStandardItem;
@@ -33,7 +34,7 @@ public:
     UlvoCheckBoxHeaderView* GetHeader() const { return m_pHeader; }
 
 protected:
-    void Refresh(const Json::Value& info) override;
+    bool Refresh(const Json::Value& info) override;
     QString SaveMethod() const override { return QStringLiteral("SaveNotifyFilter"); }
     Json::Value SaveParams() override;
 
@@ -57,5 +58,5 @@ private:
 };
 
 // The loaded entries in the page's order: by group text compared as text, each group
-// keeping the server's order.
-QList<NotifyFilterItem> SortedNotifyEntries(const Json::Value& eventList);
+// keeping the server's order. None when the list or one of its entries cannot be read.
+std::optional<QList<NotifyFilterItem>> SortedNotifyEntries(const Json::Value& eventList);

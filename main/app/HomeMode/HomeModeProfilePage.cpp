@@ -2,12 +2,14 @@
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -37,8 +39,17 @@ void HomeModeProfilePage::ShowStatus(int code)
         m_pBottomBar->ShowStatusByCode(code);
 }
 
+void HomeModeProfilePage::ShowUnreadable()
+{
+    UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+}
+
 void HomeModeProfilePage::Save()
 {
+    if (m_unreadable) {
+        ShowUnreadable();
+        return;
+    }
     if (!IsDirty()) {
         ShowStatus(STATUS_NOTHING_CHANGED);
         return;
@@ -74,6 +85,11 @@ void HomeModeProfilePage::SlotUpdateUi(int HbId)
         m_saving = false;
     }
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(HbId);
-    if (IsJsonObject(info))
-        Refresh(info);
+    if (!IsJsonObject(info))
+        return;
+    const bool wasUnreadable = m_unreadable;
+    m_unreadable = !Refresh(info);
+    // Said once, by the page in view; the others say it when asked to save.
+    if (m_unreadable && !wasUnreadable && isVisible())
+        ShowUnreadable();
 }

@@ -26,6 +26,8 @@ public:
     bool IsDefault() override { return true; }
     void Save() override;
     bool IsSaving() const { return m_saving; }
+    // The server's last record could not be read by this page.
+    bool IsUnreadable() const { return m_unreadable; }
     int ServerId();
 
     // The privilege that editing the home-mode settings needs.
@@ -35,8 +37,10 @@ public slots:
     void SlotUpdateUi(int HbId);
 
 protected:
-    // The page refreshed from the server's record.
-    virtual void Refresh(const Json::Value& info) = 0;
+    // The page refreshed from the server's record. False, with the page untouched, when a
+    // member the page shows and saves is there but cannot be read: the page then refuses to
+    // save what it shows, which would replace the server's values.
+    virtual bool Refresh(const Json::Value& info) = 0;
     // False stops the save before anything is sent (the page tells the user why).
     virtual bool CheckBeforeSave() { return true; }
     virtual QString SaveMethod() const = 0;
@@ -46,6 +50,9 @@ protected:
     void ShowStatus(int code);
 
 private:
+    void ShowUnreadable();
+
     bool m_saving = false;
+    bool m_unreadable = false;
     QPointer<UlvoBottomBar> m_pBottomBar;
 };

@@ -1,6 +1,6 @@
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 
-#include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/DetectionModeField.h"
 #include "main/app/Camera/DigitalInputMenu.h"
@@ -34,26 +34,38 @@ HomeModeProfileRec::HomeModeProfileRec(QWidget* parent) : HomeModeProfilePage(pa
     layout->addWidget(m_pEdit);
 }
 
-void HomeModeProfileRec::Refresh(const Json::Value& info)
+bool HomeModeProfileRec::Refresh(const Json::Value& info)
 {
     if (!m_pPicker || !m_pDetect1 || !m_pDetect2 || !m_pInput1 || !m_pInput2)
-        return;
-    const QString text = QString::fromStdString(GetJsonString(info, "rec_schedule", ""));
+        return true;
+    UlvoMemberReader read(info);
+    const QString text = read.Text("rec_schedule", false);
+    const int detect1 = read.Int("custom1_det", 0);
+    const int detect2 = read.Int("custom2_det", 0);
+    const int input1 = read.Int("custom1_di", 0);
+    const int input2 = read.Int("custom2_di", 0);
     ScheduleGrid grid;
-    if (SchedulePicker::ScheduleStringToList(text, grid))
+    const bool gridRead = SchedulePicker::ScheduleStringToList(text, grid);
+    // A stored schedule of another length would be saved back as the one shown before.
+    if (!read.IsReadable() || (read.Has("rec_schedule") && !gridRead)) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "home-mode recording settings", read);
+        if (read.IsReadable())
+            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Home-mode recording schedule of %d characters",
+                     int(text.size()));
+        return false;
+    }
+    if (gridRead)
         m_pPicker->SetSchedule(grid);
-    else
-        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Home-mode recording schedule of %d characters ignored",
-                 int(text.size()));
     m_pPicker->update();
-    m_pDetect1->SetSelection(GetJsonInt(info, "custom1_det", 0), {});
-    m_pDetect2->SetSelection(GetJsonInt(info, "custom2_det", 0), {});
-    m_storedDi1 = GetJsonInt(info, "custom1_di", 0);
-    m_storedDi2 = GetJsonInt(info, "custom2_di", 0);
+    m_pDetect1->SetSelection(detect1, {});
+    m_pDetect2->SetSelection(detect2, {});
+    m_storedDi1 = input1;
+    m_storedDi2 = input2;
     m_pInput1->Import(m_storedDi1 & 1);
     m_pInput2->Import(m_storedDi2 & 1);
     m_pEdit->setEnabled(CanEdit());
     Commit();
+    return true;
 }
 
 Json::Value HomeModeProfileRec::SaveParams()

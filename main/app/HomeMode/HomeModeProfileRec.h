@@ -27,7 +27,7 @@ public:
     DigitalInputMenu* GetInputMenu(int custom) const { return custom == 1 ? m_pInput1 : m_pInput2; }
 
 protected:
-    void Refresh(const Json::Value& info) override;
+    bool Refresh(const Json::Value& info) override;
     QString SaveMethod() const override { return QStringLiteral("SaveSysSetting"); }
     Json::Value SaveParams() override;
 

@@ -1,12 +1,13 @@
 #include "main/app/HomeMode/HomeModeProfileStm.h"
 
-#include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/ScheduleBox.h"
 #include "main/app/HomeMode/HomeModeRules.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -81,9 +82,15 @@ void HomeModeProfileStm::Retranslate()
     m_boxes[3]->SetText(TranslateTextKey("tq_common_common_customize") + QStringLiteral(" 2:"));
 }
 
-void HomeModeProfileStm::Refresh(const Json::Value& info)
+bool HomeModeProfileStm::Refresh(const Json::Value& info)
 {
-    const QList<int> numbers = ParseStreamProfile(QString::fromStdString(GetJsonString(info, "stream_profile", "")));
+    UlvoMemberReader read(info);
+    const QList<int> numbers = ParseStreamProfile(read.Text("stream_profile", false));
+    // Stored choices that do not split into six numbers would be saved back as the ones shown.
+    if (!read.IsReadable() || (read.Has("stream_profile") && numbers.size() != CHOICES)) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "home-mode stream profiles", read);
+        return false;
+    }
     if (numbers.size() == CHOICES) {
         m_stored = numbers;
         for (int i = 0; i < CHOICES; ++i) {
@@ -93,6 +100,7 @@ void HomeModeProfileStm::Refresh(const Json::Value& info)
         }
     }
     Commit();
+    return true;
 }
 
 Json::Value HomeModeProfileStm::SaveParams()

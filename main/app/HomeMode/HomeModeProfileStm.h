@@ -24,7 +24,7 @@ public:
     UlvoComboBox* GetChoice(int index) const { return m_choices[index]; }
 
 protected:
-    void Refresh(const Json::Value& info) override;
+    bool Refresh(const Json::Value& info) override;
     QString SaveMethod() const override { return QStringLiteral("SaveSysSetting"); }
     Json::Value SaveParams() override;
 

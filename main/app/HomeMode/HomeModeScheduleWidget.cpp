@@ -1,10 +1,10 @@
 #include "main/app/HomeMode/HomeModeScheduleWidget.h"
 
-#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -51,21 +51,29 @@ HomeModeScheduleWidget::HomeModeScheduleWidget(UlvoLeftTabWidget* parent) : Home
     connect(m_pLegend, &AbstractScheduleLegend::SigScheduleTypeChanged, m_pPicker, &SchedulePicker::SlotSelectorChange);
 }
 
-void HomeModeScheduleWidget::Refresh(const Json::Value& info)
+bool HomeModeScheduleWidget::Refresh(const Json::Value& info)
 {
-    const QString text = QString::fromStdString(GetJsonString(info, "mode_schedule", ""));
+    UlvoMemberReader read(info);
+    const QString text = read.Text("mode_schedule", false);
+    const bool on = read.BoolOrNumber("mode_schedule_on", false);
     ScheduleGrid grid;
-    if (SchedulePicker::ScheduleStringToList(text, grid))
+    const bool gridRead = SchedulePicker::ScheduleStringToList(text, grid);
+    // A stored schedule of another length would be saved back as the one shown before.
+    if (!read.IsReadable() || (read.Has("mode_schedule") && !gridRead)) {
+        LogUnreadableReply(DebugLogger::HOME_MODE, "home-mode schedule", read);
+        if (read.IsReadable())
+            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Home-mode schedule of %d characters",
+                     int(text.size()));
+        return false;
+    }
+    if (gridRead)
         m_pPicker->SetSchedule(grid);
-    else
-        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Home-mode schedule of %d characters ignored",
-                 int(text.size()));
     m_pPicker->update();
-    const bool on = GetJsonBool(info, "mode_schedule_on", false);
     m_pCheck->GetCheckBox()->setChecked(on);
     m_pCheck->setEnabled(CanEdit());
     m_pPicker->setEnabled(on && CanEdit());
     Commit();
+    return true;
 }
 
 void HomeModeScheduleWidget::SlotEnableSchedule(bool blEnable)

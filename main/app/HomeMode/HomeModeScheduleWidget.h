@@ -37,7 +37,7 @@ public slots:
     void SlotEnableSchedule(bool blEnable);
 
 protected:
-    void Refresh(const Json::Value& info) override;
+    bool Refresh(const Json::Value& info) override;
     QString SaveMethod() const override { return QStringLiteral("SaveSchedule"); }
     Json::Value SaveParams() override;
 

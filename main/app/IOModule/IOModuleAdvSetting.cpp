@@ -51,11 +51,12 @@ void IOModuleAdvSetting::SetNtpEnabled(bool enabled)
 
 QString IOModuleAdvSetting::GetTimeServer() const
 {
-    return m_pServerCombo->currentIndex() < 0 ? QString() : m_pServerCombo->currentText();
+    return m_pServerCombo->currentIndex() < 0 ? m_strStoredServer : m_pServerCombo->currentText();
 }
 
 void IOModuleAdvSetting::SetTimeServer(const QString& server)
 {
+    m_strStoredServer = server;
     m_pServerCombo->setCurrentIndex(m_pServerCombo->findText(server, Qt::MatchExactly));
 }
 
@@ -65,6 +66,7 @@ void IOModuleAdvSetting::SlotUpdateNtpServerList()
     if (!GetJsonBool(cap, "ntpCap", false) || cap == m_shownCap)
         return;
     m_shownCap = cap;
+    m_strStoredServer.clear();
     m_pServerCombo->clear();
     const Json::Value servers = cap.isMember("ntpServerList") ? cap["ntpServerList"] : Json::Value();
     if (servers.isArray()) {
@@ -84,6 +86,7 @@ void IOModuleAdvSetting::ResetToDefault()
     m_pNtpBox->setChecked(false);
     m_pServerCombo->clear();
     m_shownCap = Json::Value();
+    m_strStoredServer.clear();
     Commit();
 }
 

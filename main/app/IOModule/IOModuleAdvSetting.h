@@ -41,4 +41,7 @@ private:
     UlvoCheckBox* m_pNtpBox = nullptr;
     UlvoComboBox* m_pServerCombo = nullptr;
     Json::Value m_shownCap;
+    // The module's stored time server, sent back while the list offers no item for it and
+    // no other is chosen.
+    QString m_strStoredServer;
 };

@@ -20,13 +20,17 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QPushButton>
+#include <initializer_list>
 
 namespace {
 constexpr int kAdvPageIndex = 3;
 } // namespace
 
 IOModuleEditor::IOModuleEditor(const QModelIndex& listItem, IOModuleGlobalInfo* capSource)
-    : UlvoWindow(Json::Value()), m_item(listItem), m_capSource(capSource)
+    : UlvoWindow(Json::Value()), m_capSource(capSource),
+      m_blModuleEnabled(listItem.isValid() ? listItem.data(IOM_ROLE_ENABLED).toBool() : true),
+      m_blNtpEnabled(listItem.data(IOM_ROLE_NTP_ENABLED).toBool()),
+      m_strTimeServer(listItem.data(IOM_ROLE_TIME_SERVER).toString())
 {
     SetTitle(TranslateTextKey("iomodule_edit_iomodule"));
     setFixedSize(710, 530);
@@ -137,19 +141,36 @@ void IOModuleEditor::SlotUpdateAndSetAdvPage()
 {
     const bool ntp = m_capSource && m_capSource->HasNtpCap();
     ShowAdvPage(ntp);
+    m_blAdvLoaded = true;
     if (!ntp)
         return;
-    m_pAdvanced->SetNtpEnabled(m_item.data(IOM_ROLE_NTP_ENABLED).toBool());
-    m_pAdvanced->SetTimeServer(m_item.data(IOM_ROLE_TIME_SERVER).toString());
+    m_pAdvanced->SetNtpEnabled(m_blNtpEnabled);
+    m_pAdvanced->SetTimeServer(m_strTimeServer);
     m_pAdvanced->Commit();
+}
+
+bool IOModuleEditor::IsPageLoadedAndValid(QWidget* page)
+{
+    if (page == m_pDeviceInfo)
+        return !m_pDeviceInfo->HasInvalidField();
+    if (page == m_pPorts) {
+        const bool legalNames = !m_pPorts->HasInvalidPortName();
+        return m_pPorts->IsLoadSucceeded() && legalNames;
+    }
+    if (page == m_pPairing)
+        return m_pPairing->IsValid();
+    if (page == m_pAdvanced)
+        return m_blAdvLoaded;
+    return false;
 }
 
 void IOModuleEditor::SlotSave()
 {
-    // Both checks run, so every invalid field shows its mark.
-    const bool invalidDevice = m_pDeviceInfo->HasInvalidField();
-    const bool invalidPort = m_pPorts->HasInvalidPortName();
-    if (invalidDevice || invalidPort) {
+    // Every page is asked, so every invalid field shows its mark.
+    bool valid = true;
+    for (QWidget* page : std::initializer_list<QWidget*>{m_pDeviceInfo, m_pPorts, m_pPairing, m_pAdvanced})
+        valid = IsPageLoadedAndValid(page) && valid;
+    if (!valid) {
         GetBottomBar()->ShowWarningByCode(IOM_WARN_FORM_INVALID, 5000);
         return;
     }
@@ -227,7 +248,7 @@ Json::Value IOModuleEditor::BuildSaveParams() const
     fields.userName = m_pDeviceInfo->GetUserName();
     fields.passWord = m_pDeviceInfo->GetPassword();
     // The module's own flag: an edit must not switch a disabled module back on.
-    fields.enabled = m_item.isValid() ? m_item.data(IOM_ROLE_ENABLED).toBool() : true;
+    fields.enabled = m_blModuleEnabled;
     Json::Value ports(Json::arrayValue);
     for (const QVariantMap& entry : m_pPorts->GetPortSettings())
         ports.append(FromQVariant(entry));

@@ -2,7 +2,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 
-#include <QPersistentModelIndex>
+#include <QModelIndex>
 #include <QPointer>
 
 class IOModuleAdvSetting;
@@ -29,6 +29,10 @@ public:
     IOModuleAdvSetting* GetAdvanced() const { return m_pAdvanced; }
     bool IsAdvPageShown() const;
     bool IsWaitingForLoad() const { return m_blDevicePending || m_blPortsPending; }
+    // Whether a page holds what the module has and the user's entries are legal. A page
+    // that failed to load or has not finished would save nothing in place of the module's
+    // pairings or ports; the page marks its own invalid fields.
+    bool IsPageLoadedAndValid(QWidget* page);
     Json::Value BuildSaveParams() const;
 
     void SaveCallback(bool ok, const Json::Value& data);
@@ -53,10 +57,17 @@ private:
     void OnReloadPartDone(bool portsPart, bool ok);
     void EndSaving();
 
-    QPersistentModelIndex m_item;
+    // The list row's values as the editor opened: the list reuses and refills its rows on
+    // every reload, so a row read later may hold another module or another state.
+    bool m_blModuleEnabled = true;
+    bool m_blNtpEnabled = false;
+    QString m_strTimeServer;
     QPointer<IOModuleGlobalInfo> m_capSource;
     bool m_blDevicePending = true;
     bool m_blPortsPending = true;
+    // The advanced page shows the module's time settings once the capability said whether
+    // it has them; until then its values are none of the module's.
+    bool m_blAdvLoaded = false;
     // After a new brand or model the save waits for both reloads, and goes only if both worked.
     bool m_blReloadingForSave = false;
     bool m_blPortsReloaded = false;

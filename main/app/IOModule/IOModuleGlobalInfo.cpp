@@ -178,5 +178,5 @@ bool CapSetDO(const Json::Value& cap)
 
 int CapIONum(const Json::Value& cap)
 {
-    return GetJsonInt(cap, "IONum", 0);
+    return GetJsonIntInRange(cap, "IONum", 0);
 }

@@ -135,25 +135,25 @@ Json::Value MakeIOModuleHistoryParams(const Json::Value& committedFilter, const 
 
 bool IOModuleHistoryServerMatches(int serverId, const Json::Value& params, const std::string& key)
 {
-    return key != "server" || serverId == GetJsonInt(params, "hbId", 0);
+    return key != "server" || serverId == GetJsonIntInRange(params, "hbId", 0);
 }
 
 bool IOModuleHistoryPushMatches(const Json::Value& element, const Json::Value& params, const std::string& key)
 {
-    if (!element.isObject() || !IOModuleHistoryServerMatches(GetJsonInt(element, "HbId", 0), params, key))
+    if (!element.isObject() || !IOModuleHistoryServerMatches(GetJsonIntInRange(element, "HbId", 0), params, key))
         return false;
     const Json::Int64 stamp = NumberInInt64Range(element["timestamp"], 0);
-    const int from = GetJsonInt(params, "from", 0);
-    const int to = GetJsonInt(params, "to", 0);
+    const int from = GetJsonIntInRange(params, "from", 0);
+    const int to = GetJsonIntInRange(params, "to", 0);
     if (from >= 1 && stamp < from)
         return false;
     // "to" is the filter's own end: an entry after it is not in the list, so a push of one is
     // not either.
     if (to >= 1 && stamp >= to)
         return false;
-    if (!ListHolds(params, "ioModuleIds", GetJsonInt(element, "iomodule_id", -1)) ||
-        !ListHolds(params, "port", GetJsonInt(element, "port_idx", -1)) ||
-        !ListHolds(params, "eventType", GetJsonInt(element, "type", -1)))
+    if (!ListHolds(params, "ioModuleIds", GetJsonIntInRange(element, "iomodule_id", -1)) ||
+        !ListHolds(params, "port", GetJsonIntInRange(element, "port_idx", -1)) ||
+        !ListHolds(params, "eventType", GetJsonIntInRange(element, "type", -1)))
         return false;
     const std::string keyword = GetJsonString(params, "keyword", "");
     if (keyword.empty())
@@ -169,7 +169,7 @@ bool ApplyIOModuleHistoryPush(QStandardItemModel* model, const Json::Value& push
         return false;
     for (const Json::Value& element : pushed)
         if (element.isObject() && element.isMember("refresh"))
-            return IOModuleHistoryServerMatches(element["refresh"].isInt() ? element["refresh"].asInt() : 0, params,
+            return IOModuleHistoryServerMatches(IntInRange(element["refresh"], 0), params,
                                                 key);
     QList<const Json::Value*> updates;
     for (const Json::Value& element : pushed) {
@@ -178,11 +178,11 @@ bool ApplyIOModuleHistoryPush(QStandardItemModel* model, const Json::Value& push
         if (element.isObject() && GetJsonBool(element, "blNew", false))
             return true;
     }
-    const int server = GetJsonInt(params, "hbId", 0);
+    const int server = GetJsonIntInRange(params, "hbId", 0);
     QMap<int, const Json::Value*> lastById;
     for (const Json::Value* element : updates)
-        if (GetJsonInt(*element, "hbId", 0) == server)
-            lastById.insert(GetJsonInt(*element, "id", -1), element);
+        if (GetJsonIntInRange(*element, "hbId", 0) == server)
+            lastById.insert(GetJsonIntInRange(*element, "id", -1), element);
     if (lastById.isEmpty())
         return false;
     for (int row = 0; row < model->rowCount(); ++row) {

@@ -242,7 +242,7 @@ void IOModuleHistoryWidget::SlotRefresh()
 
 int IOModuleHistoryWidget::SelectedCount() const
 {
-    return GetJsonInt(m_pCategory->GetSelectedEntryJson(), "count", -1);
+    return GetJsonIntInRange(m_pCategory->GetSelectedEntryJson(), "count", -1);
 }
 
 void IOModuleHistoryWidget::UpdateTicks()

@@ -102,6 +102,10 @@ void IOModuleListWidget::SlotEdit()
         ShowMessage(text, MSG_ICON_NONE, MSG_BUTTONS_OK);
         return;
     }
+    if (row.data(IOM_ROLE_UNREADABLE).toBool()) {
+        ShowMessage(GetTextByKey(QStringLiteral("tq_common_error_system")), MSG_ICON_NONE, MSG_BUTTONS_OK);
+        return;
+    }
     auto* editor = new IOModuleEditor(row, m_pCapSource);
     connect(editor, &IOModuleEditor::SigFinished, this, &IOModuleListWidget::SilentRefresh);
     OpenOwned(this, editor);

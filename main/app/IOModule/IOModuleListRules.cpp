@@ -18,7 +18,7 @@ QString RecordText(const Json::Value& record, const char* name)
 
 std::string StatusEntryOf(const Json::Value& record)
 {
-    return std::to_string(IOModuleStatusCategory(GetJsonInt(record, "status", IOM_STATUS_DISCONNECTED)));
+    return std::to_string(IOModuleStatusCategory(GetJsonIntInRange(record, "status", IOM_STATUS_DISCONNECTED)));
 }
 
 int StatusRank(const std::string& entry)
@@ -40,7 +40,7 @@ bool IOModuleMatchesKeyword(const Json::Value& record, const QString& keyword, c
     const QString host = RecordText(record, "hostname");
     QStringList texts{host, RecordText(record, "name"), RecordText(record, "model"), RecordText(record, "vendor")};
     if (serverName)
-        texts << serverName(GetJsonInt(record, "owner_hb_id", 0));
+        texts << serverName(GetJsonIntInRange(record, "owner_hb_id", 0));
     if (host == QLatin1String("0.0.0.0"))
         texts << QStringLiteral("unknown");
     for (const QString& text : texts)

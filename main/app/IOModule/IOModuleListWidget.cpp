@@ -327,15 +327,17 @@ void IOModuleListWidget::LoadLocalData(const Json::Value&)
 
 void IOModuleListWidget::LoadIOModuleListCallback(bool ok, const Json::Value& reply)
 {
-    if (!ok) {
-        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Failed to load vd list for category.");
+    const Json::Value modules = ok && reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
+    // A reply without its module list is no empty site: the modules shown stay.
+    if (!modules.isArray()) {
+        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, ok ? "The module list cannot be read."
+                                                                   : "Failed to load vd list for category.");
         // The category still waits for its counts: it gets the ones it shows, unchanged.
         emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(CountIOModuleCategories(m_filteredModules))),
                                        JsonValuePtr(new Json::Value()));
         return;
     }
-    const Json::Value modules = reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
-    m_allModules = modules.isArray() ? modules : Json::Value(Json::arrayValue);
+    m_allModules = modules;
     SlotUpdateFilter();
 }
 
@@ -354,7 +356,7 @@ void IOModuleListWidget::OnEntrySelected(const Json::Value& filter)
     const std::string entry = GetJsonString(filter, "entry", "-1");
     Json::Value records(Json::objectValue);
     records["modules"] = IOModulesOfEntry(m_filteredModules, category, entry);
-    records["total"] = GetJsonInt(filter, "count", int(records["modules"].size()));
+    records["total"] = GetJsonIntInRange(filter, "count", int(records["modules"].size()));
     emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
 }
 
@@ -363,40 +365,51 @@ void IOModuleListWidget::OnEntrySelected(const Json::Value& filter)
 void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPtrList& records)
 {
     m_pRefreshTimer->start();
-    const bool sameSize = records.size() == m_pModel->rowCount();
-    bool changed = !sameSize;
     m_pListView->SaveSelection();
+    // Rows are kept by module id, not by position: the view is sorted, the records come in
+    // creation order, and an item must keep holding its own module from one load to the next.
+    QHash<int, QStandardItem*> previous;
     QSet<int> expanded;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         QStandardItem* item = m_pModel->item(row);
+        const int id = item->data(IOM_ROLE_ID).toInt();
+        if (!previous.contains(id))
+            previous.insert(id, item);
         if (item->data(IOM_ROLE_EXPANDED).toBool())
-            expanded.insert(item->data(IOM_ROLE_ID).toInt());
+            expanded.insert(id);
     }
-    if (!sameSize)
-        m_pModel->clear();
+    const int previousRows = m_pModel->rowCount();
     m_itemsById.clear();
+
+    QList<QStandardItem*> added;
+    QSet<QStandardItem*> kept;
+    for (int row = 0; row < records.size(); ++row) {
+        const Json::Value& record = records[row]->data;
+        const int id = GetJsonIntInRange(record, "id", 0);
+        QStandardItem* item = previous.take(id);
+        if (item)
+            kept.insert(item);
+        else
+            added.append(item = new QStandardItem);
+        FillIOModuleItem(item, record);
+        item->setData(expanded.contains(id), IOM_ROLE_EXPANDED);
+        m_itemsById.insert(id, item);
+        const int owner = GetJsonIntInRange(record, "owner_hb_id", 0);
+        const int updated = GetJsonIntInRange(record, "update_time", 0);
+        if (updated > m_ownerTimestamps.value(owner, 0))
+            m_ownerTimestamps.insert(owner, updated);
+    }
+    for (int row = m_pModel->rowCount() - 1; row >= 0; --row)
+        if (!kept.contains(m_pModel->item(row)))
+            m_pModel->removeRow(row);
+    for (QStandardItem* item : added)
+        m_pModel->appendRow(item);
+    const bool changed = !added.isEmpty() || kept.size() != previousRows;
 
     if (records.isEmpty() && m_pCategory->GetFirstEntryCount() == 0 && m_pFilter->text().isEmpty()) {
         m_pStack->setCurrentWidget(m_pHint);
         SlotUpdateButtonStatus();
         return;
-    }
-    for (int row = 0; row < records.size(); ++row) {
-        const Json::Value& record = records[row]->data;
-        QStandardItem* item = sameSize ? m_pModel->item(row) : new QStandardItem;
-        const int oldId = item->data(IOM_ROLE_ID).toInt();
-        FillIOModuleItem(item, record);
-        const int id = item->data(IOM_ROLE_ID).toInt();
-        if (sameSize && oldId != id)
-            changed = true;
-        item->setData(expanded.contains(id), IOM_ROLE_EXPANDED);
-        if (!sameSize)
-            m_pModel->appendRow(item);
-        m_itemsById.insert(id, item);
-        const int owner = GetJsonInt(record, "owner_hb_id", 0);
-        const int updated = GetJsonInt(record, "update_time", 0);
-        if (updated > m_ownerTimestamps.value(owner, 0))
-            m_ownerTimestamps.insert(owner, updated);
     }
     ApplySort();
     m_pListView->RestoreSelection();
@@ -420,9 +433,9 @@ void IOModuleListWidget::UpdateRecord(const Json::Value& reply)
     const Json::Value& modules = reply["modules"];
     for (Json::ArrayIndex i = 0; modules.isArray() && i < modules.size() && !reload; ++i) {
         const Json::Value& record = modules[i];
-        const int id = GetJsonInt(record, "id", 0);
-        const int owner = GetJsonInt(record, "owner_hb_id", 0);
-        const int updated = GetJsonInt(record, "update_time", 0);
+        const int id = GetJsonIntInRange(record, "id", 0);
+        const int owner = GetJsonIntInRange(record, "owner_hb_id", 0);
+        const int updated = GetJsonIntInRange(record, "update_time", 0);
         const int kept = m_ownerTimestamps.value(owner, 0);
         const bool inEntry = IsRecordInEntry(record, selected);
         QStandardItem* item = m_itemsById.value(id);

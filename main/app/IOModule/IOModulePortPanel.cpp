@@ -53,7 +53,7 @@ IOModulePortPanel::IOModulePortPanel(IOModulePortSetting* owner, int portIdx, co
     m_pType = new UlvoComboBox(this);
     m_pType->AddItem(PortText("camera_abbre_camera_digital_input"), int(IOM_PORT_DI));
     m_pType->AddItem(PortText("digital_output_digital_output"), int(IOM_PORT_DO));
-    const int type = GetJsonInt(record, "io_type", 0);
+    const int type = GetJsonIntInRange(record, "io_type", 0);
     m_pType->setCurrentIndex(qMax(0, m_pType->findData(type == 0 ? int(IOM_PORT_DI) : type)));
     m_pType->setEnabled(false);
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &IOModulePortPanel::SlotUpdateUi);
@@ -61,7 +61,7 @@ IOModulePortPanel::IOModulePortPanel(IOModulePortSetting* owner, int portIdx, co
     m_pNormal = new UlvoComboBox(this);
     m_pNormal->AddItem(PortText("digital_output_open_circuit"), 0);
     m_pNormal->AddItem(PortText("digital_output_grounded_circuit"), 1);
-    const int normal = GetJsonInt(record, "normal_state", -1);
+    const int normal = GetJsonIntInRange(record, "normal_state", -1);
     m_pNormal->setCurrentIndex(qMax(0, m_pNormal->findData(normal < 0 ? 0 : normal)));
     m_nSavedNormalIndex = m_pNormal->currentIndex();
 
@@ -98,7 +98,7 @@ IOModulePortPanel::IOModulePortPanel(IOModulePortSetting* owner, int portIdx, co
     layout->addLayout(grid);
     layout->addWidget(m_pTrigger);
 
-    const int currentState = GetJsonInt(record, "current_state", -1);
+    const int currentState = GetJsonIntInRange(record, "current_state", -1);
     if (!IsDigitalOutput())
         ShowInputState(0);
     else if (owner && owner->GetModuleStatus() == IOM_STATUS_NORMAL)
@@ -289,7 +289,7 @@ void IOModulePortPanel::PortSettingCallback(bool ok, const Json::Value& data)
 
 void IOModulePortPanel::PollingDOCallback(bool ok, const Json::Value& data)
 {
-    ShowOutputState(ok ? GetJsonInt(data, "current_state", -1) : -1);
+    ShowOutputState(ok ? GetJsonIntInRange(data, "current_state", -1) : -1);
     m_pSyncing->Clear();
     m_pTrigger->setEnabled(true);
 }

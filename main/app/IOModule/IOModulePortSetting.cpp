@@ -200,8 +200,8 @@ void IOModulePortSetting::PollingDICallback(bool ok, const Json::Value& data)
     m_nPollReqId = 0;
     if (ok && data.isObject() && data.isMember("list") && data["list"].isArray()) {
         for (const Json::Value& entry : data["list"]) {
-            const int idx = GetJsonInt(entry, "idx", -1);
-            const int trigger = GetJsonInt(entry, "trigger", -1);
+            const int idx = GetJsonIntInRange(entry, "idx", -1);
+            const int trigger = GetJsonIntInRange(entry, "trigger", -1);
             for (IOModulePortPanel* panel : m_panels)
                 if (panel->GetPortIdx() == idx && panel->IsDigitalInput())
                     panel->ShowInputState(trigger);

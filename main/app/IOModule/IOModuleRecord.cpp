@@ -2,7 +2,9 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QStandardItem>
@@ -42,29 +44,40 @@ void FillIOModuleItem(QStandardItem* item, const Json::Value& record)
 {
     const QString name = StringMember(record, "name");
     const QString host = StringMember(record, "hostname");
-    const int id = GetJsonInt(record, "id", 0);
+    const int id = GetJsonIntInRange(record, "id", 0);
     const Json::Value ports = record.isObject() && record.isMember("io_list") ? record["io_list"] : Json::Value();
     const bool hasPorts = ports.isArray();
 
-    item->setData(GetJsonInt(record, "status", IOM_STATUS_DISCONNECTED), IOM_ROLE_STATUS);
+    item->setData(GetJsonIntInRange(record, "status", IOM_STATUS_DISCONNECTED), IOM_ROLE_STATUS);
     item->setData(name, IOM_ROLE_NAME);
     item->setData(hasPorts ? int(ports.size()) : 0, IOM_ROLE_PORT_COUNT);
     item->setData(host, IOM_ROLE_HOST);
-    item->setData(GetJsonInt(record, "port", 0), IOM_ROLE_PORT);
-    item->setData(GetJsonInt(record, "owner_hb_id", 0), IOM_ROLE_OWNER_HB_ID);
+    item->setData(GetJsonIntInRange(record, "port", 0), IOM_ROLE_PORT);
+    item->setData(GetJsonIntInRange(record, "owner_hb_id", 0), IOM_ROLE_OWNER_HB_ID);
     item->setData(StringMember(record, "model"), IOM_ROLE_MODEL);
     item->setData(hasPorts ? ToQVariant(ports) : QVariant(QVariantList()), IOM_ROLE_PORT_LIST);
     item->setData(StringMember(record, "vendor"), IOM_ROLE_VENDOR);
     item->setData(StringMember(record, "username"), IOM_ROLE_USERNAME);
     item->setData(StringMember(record, "password"), IOM_ROLE_PASSWORD);
     item->setData(id, IOM_ROLE_ID);
-    item->setData(GetJsonInt(record, "id_on_rec_server", 0), IOM_ROLE_ID_ON_REC_SERVER);
+    item->setData(GetJsonIntInRange(record, "id_on_rec_server", 0), IOM_ROLE_ID_ON_REC_SERVER);
     item->setData(GetJsonBool(record, "enabled", false), IOM_ROLE_ENABLED);
     item->setData(GetJsonBool(record, "enable_ntp", false), IOM_ROLE_NTP_ENABLED);
     item->setData(StringMember(record, "time_server"), IOM_ROLE_TIME_SERVER);
     item->setData(name.toCaseFolded(), IOM_ROLE_SORT_NAME);
     item->setData(PadIpv4Address(host), IOM_ROLE_SORT_HOST);
     item->setData(id, IOM_ROLE_SORT_CREATION);
+    // The members the editor saves back, read once more for their kinds only.
+    UlvoMemberReader read(record);
+    for (const char* text : {"name", "hostname", "vendor", "model", "username", "password", "time_server"})
+        read.Text(text, false);
+    for (const char* number : {"id", "port", "owner_hb_id", "id_on_rec_server"})
+        read.Int(number, 0);
+    for (const char* flag : {"enabled", "enable_ntp"})
+        read.BoolOrNumber(flag, false);
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::IOMODULE, "I/O module record", read);
+    item->setData(!read.IsReadable(), IOM_ROLE_UNREADABLE);
 }
 
 Json::Value BuildIOModuleSaveParams(const IOModuleSaveFields& fields)

@@ -28,6 +28,9 @@ enum IOModuleRole {
     IOM_ROLE_SORT_NAME,
     IOM_ROLE_SORT_HOST,
     IOM_ROLE_SORT_CREATION,
+    // A member the editor shows and saves is there but cannot be read: the row is listed,
+    // but editing it would save defaults in its place.
+    IOM_ROLE_UNREADABLE,
 };
 
 // Connection statuses with a meaning of their own in the list.

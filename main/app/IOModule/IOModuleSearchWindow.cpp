@@ -140,7 +140,7 @@ void IOModuleSearchWindow::StartRequestCallback(bool ok, const Json::Value& data
         EndSearch();
         return;
     }
-    m_nPid = GetJsonInt(data, "pid", 0);
+    m_nPid = GetJsonIntInRange(data, "pid", 0);
     if (m_nPid == 0) {
         EndSearch();
         return;
@@ -189,7 +189,7 @@ void IOModuleSearchWindow::AddRows(const Json::Value& modules)
         const QString ip = TextOr(entry, "ip", "");
         if (ip.isEmpty() || !m_pModel->findItems(ip, Qt::MatchExactly, COL_IP).isEmpty())
             continue;
-        const int port = GetJsonInt(entry, "port", 0);
+        const int port = GetJsonIntInRange(entry, "port", 0);
         m_pModel->appendRow({ResultItem(TextOr(entry, "vendor", "N/A")), ResultItem(TextOr(entry, "model", "N/A")),
                              ResultItem(ip), ResultItem(port == 0 ? QStringLiteral("N/A") : QString::number(port)),
                              ResultItem(TextOr(entry, "mac", "N/A"))});

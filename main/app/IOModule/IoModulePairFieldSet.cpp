@@ -75,9 +75,9 @@ void IoModulePairFieldSet::Fill(int portIdx, int moduleHbId, const Json::Value& 
     // Only a central host's own module may take its camera from another server.
     const bool showServer = IsCmsHostMode() && moduleHbId == 0;
     const bool enabled = GetJsonBool(record, "blEnablePairing", false);
-    const int serverId = showServer ? GetJsonInt(record, "cam_owner_hb_id", 0) : moduleHbId;
-    const int camId = enabled ? GetJsonInt(record, "cam_id", 0) : 0;
-    m_nModuleId = GetJsonInt(record, "iomodule_id", 0);
+    const int serverId = showServer ? GetJsonIntInRange(record, "cam_owner_hb_id", 0) : moduleHbId;
+    const int camId = enabled ? GetJsonIntInRange(record, "cam_id", 0) : 0;
+    m_nModuleId = GetJsonIntInRange(record, "iomodule_id", 0);
     m_nPortIdx = portIdx;
     m_nModuleHbId = moduleHbId;
     SetTitle(QStringLiteral("%1 %2").arg(TranslateTextKey("camera_camera_attr_port")).arg(portIdx + 1));

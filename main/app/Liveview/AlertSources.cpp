@@ -94,8 +94,8 @@ QList<PosDeviceInfo> AlertController::GetPosInfosFromEmap(int emapId, const Json
 PosDeviceInfo AlertController::GetPosInfoFromPos(const Json::Value& channel)
 {
     PosDeviceInfo device;
-    device.hbId = GetJsonInt(channel, "hbId", 0);
-    device.id = GetJsonInt(channel, "itemId", 0);
+    device.hbId = GetJsonIntInRange(channel, "hbId", 0);
+    device.id = GetJsonIntInRange(channel, "itemId", 0);
     device.name = Str(channel, "name");
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
              "Pos channel get pos info, hb id = [%d], id on host = [%d], name = [%s]", device.hbId, device.id,
@@ -113,9 +113,9 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
     if (!channels.isArray())
         return items;
     for (const Json::Value& channel : channels) {
-        const int itemType = GetJsonInt(channel, "itemType", -1);
+        const int itemType = GetJsonIntInRange(channel, "itemType", -1);
         if (itemType == 1) {
-            items << GetCamInfosFromEmap(GetJsonInt(channel, "id", 0), m_emapList, type);
+            items << GetCamInfosFromEmap(GetJsonIntInRange(channel, "id", 0), m_emapList, type);
             continue;
         }
         if (itemType != 0 && itemType != 2 && itemType != 5)
@@ -124,14 +124,14 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
             if (!GetJsonBool(channel, "enableInstPlay", false))
                 continue;
             SrcItemInfo item(Str(channel, itemType == 5 ? "camName" : "name"));
-            item.id = GetJsonInt(channel, "idOnHost", 0);
-            item.ownerHbId = GetJsonInt(channel, "hbId", 0);
+            item.id = GetJsonIntInRange(channel, "idOnHost", 0);
+            item.ownerHbId = GetJsonIntInRange(channel, "hbId", 0);
             if (!ContainsEqual(items, item))
                 items << item;
         } else if (type == 4) {
             SrcItemInfo item(Str(channel, "name"));
-            item.id = GetJsonInt(channel, "itemId", 0);
-            item.ownerHbId = GetJsonInt(channel, "hbId", 0);
+            item.id = GetJsonIntInRange(channel, "itemId", 0);
+            item.ownerHbId = GetJsonIntInRange(channel, "hbId", 0);
             item.deviceType = 256;
             if (!ContainsEqual(items, item))
                 items << item;
@@ -155,9 +155,9 @@ QList<PosDeviceInfo> AlertController::GetPosInfos() const
             devices << device;
     };
     for (const Json::Value& channel : channels) {
-        const int itemType = GetJsonInt(channel, "itemType", -1);
+        const int itemType = GetJsonIntInRange(channel, "itemType", -1);
         if (itemType == 1) {
-            for (const PosDeviceInfo& device : GetPosInfosFromEmap(GetJsonInt(channel, "id", 0), m_emapList))
+            for (const PosDeviceInfo& device : GetPosInfosFromEmap(GetJsonIntInRange(channel, "id", 0), m_emapList))
                 add(device);
         } else if (itemType == 5) {
             add(GetPosInfoFromPos(channel));

@@ -163,7 +163,7 @@ void LiveviewWidget::SlotAcapInfoChanged(DeviceIdentifier Item, AcapDetectInfoVe
 
 void LiveviewWidget::SlotStartAlertAgent()
 {
-    const int type = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1);
+    const int type = GetJsonIntInRange(GetLayoutJson(m_nSelectedLayoutId), "type", -1);
     if (!IsValidLayoutType(type) || type == 0)
         return;
     m_pAlertAgent->Start();
@@ -180,7 +180,7 @@ void LiveviewWidget::ApplyAlertAdvSetting()
 {
     const Json::Value& s = *m_pAlertSettings;
     m_pAlertAgent->SetAlertSettings(GetJsonBool(s, "enableBeep", false), GetJsonBool(s, "enableIconFlash", false),
-                                    GetJsonInt(s, "frameType", 0), GetJsonInt(s, "maxPopout", 0));
+                                    GetJsonIntInRange(s, "frameType", 0), GetJsonIntInRange(s, "maxPopout", 0));
 }
 
 void LiveviewWidget::FetchAlertAdvSetting()
@@ -225,9 +225,9 @@ void LiveviewWidget::SlotAlertSettingsChanged(Json::Value jsonCamList)
             if (!channels.isArray())
                 continue;
             for (const Json::Value& cam : cams) {
-                const int id = GetJsonInt(cam, "id", -1);
+                const int id = GetJsonIntInRange(cam, "id", -1);
                 for (Json::Value& channel : channels) {
-                    if (GetJsonInt(channel, "idOnHost", -2) == id) {
+                    if (GetJsonIntInRange(channel, "idOnHost", -2) == id) {
                         channel["alertEvents"] = cam["checkEvents"];
                         break;
                     }
@@ -248,11 +248,11 @@ void LiveviewWidget::FetchCamAlertSetting()
         return;
     Json::Value list(Json::arrayValue);
     for (const Json::Value& channel : m_LayoutList[index]["Channels"]) {
-        if (GetJsonInt(channel, "status", 0) == 2)
+        if (GetJsonIntInRange(channel, "status", 0) == 2)
             continue;
         Json::Value entry(Json::objectValue);
-        if (GetJsonInt(channel, "itemType", -1) == 0)
-            entry["id"] = GetJsonInt(channel, "idOnHost", 0);
+        if (GetJsonIntInRange(channel, "itemType", -1) == 0)
+            entry["id"] = GetJsonIntInRange(channel, "idOnHost", 0);
         entry["itemType"] = channel["itemType"];
         entry["location"] = channel["location"];
         list.append(entry);
@@ -290,9 +290,9 @@ void LiveviewWidget::FetchAnalyticsSettingsDone(bool ok, const Json::Value& data
         for (const char* key : ANALYTICS_BOOLS)
             setting[key] = GetJsonBool(camera, key, false);
         for (const char* key : ANALYTICS_INTS)
-            setting[key] = GetJsonInt(camera, key, 0);
+            setting[key] = GetJsonIntInRange(camera, key, 0);
         setting["analyticsRegion"] = GetJsonString(camera, "analyticsRegion", "");
-        ApplyAnalyticsSetting(GetJsonInt(camera, "id", -1), setting);
+        ApplyAnalyticsSetting(GetJsonIntInRange(camera, "id", -1), setting);
     }
     ReapplyCurrentLayout();
 }
@@ -306,7 +306,7 @@ void LiveviewWidget::ApplyAnalyticsSetting(int camId, const Json::Value& setting
         if (!channels.isArray())
             continue;
         for (Json::Value& channel : channels) {
-            if (GetJsonInt(channel, "idOnHost", -2) != camId)
+            if (GetJsonIntInRange(channel, "idOnHost", -2) != camId)
                 continue;
             for (const std::string& key : setting.getMemberNames())
                 channel[key] = setting[key];
@@ -317,7 +317,7 @@ void LiveviewWidget::ApplyAnalyticsSetting(int camId, const Json::Value& setting
 void LiveviewWidget::ReapplyCurrentLayout()
 {
     const Json::Value layout = GetLayoutJson(m_nSelectedLayoutId);
-    if (layout.isNull() || GetJsonInt(layout, "type", -1) == 0)
+    if (layout.isNull() || GetJsonIntInRange(layout, "type", -1) == 0)
         return;
     // Output states triggered since the layout was shown live only in the cells: a cell that
     // still shows the same device keeps them through the reload.

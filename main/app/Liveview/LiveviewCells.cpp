@@ -260,7 +260,7 @@ void LiveviewWidget::PlayVideo(int location, bool inSequence)
 void LiveviewWidget::ReconnectAbnormalCamera()
 {
     const bool focusReady = m_IdxFocus >= 0 && m_IdxFocus < m_Views.size() && m_Views[m_IdxFocus]->IsCamConnReady();
-    const int type = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "type", -1);
+    const int type = GetJsonIntInRange(GetLayoutJson(m_nSelectedLayoutId), "type", -1);
     for (int location = 0; location < m_Views.size(); ++location) {
         MediaView* view = m_Views[location];
         if (!view->GetPlayer() || !view->IsVideoItem())

@@ -115,7 +115,7 @@ void LiveviewWidget::SetToolTips()
 
 void LiveviewWidget::SlotShowEmapOfLayout()
 {
-    const int id = GetJsonInt(GetLayoutJson(m_nSelectedLayoutId), "emapid", 0);
+    const int id = GetJsonIntInRange(GetLayoutJson(m_nSelectedLayoutId), "emapid", 0);
     if (id == 0) {
         UlvoMsgWidget::ShowMsgBox(this, GetText(2380), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;

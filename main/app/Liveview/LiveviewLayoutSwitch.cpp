@@ -30,7 +30,7 @@ int LiveviewWidget::GetDefaultLayoutId() const
         return -1;
     for (Json::ArrayIndex i = 0; i < m_LayoutList.size(); ++i)
         if (GetJsonBool(m_LayoutList[i], "isDefault", false))
-            return GetJsonInt(m_LayoutList[i], "id", -1);
+            return GetJsonIntInRange(m_LayoutList[i], "id", -1);
     return -1;
 }
 
@@ -39,7 +39,7 @@ int LiveviewWidget::FindLayoutIndex(int id) const
     if (!m_LayoutList.isArray())
         return -1;
     for (Json::ArrayIndex i = 0; i < m_LayoutList.size(); ++i)
-        if (m_LayoutList[i].isObject() && m_LayoutList[i].isMember("id") && GetJsonInt(m_LayoutList[i], "id", -1) == id)
+        if (m_LayoutList[i].isObject() && m_LayoutList[i].isMember("id") && GetJsonIntInRange(m_LayoutList[i], "id", -1) == id)
             return int(i);
     return -1;
 }
@@ -71,7 +71,7 @@ bool LiveviewWidget::IsSequenceSelected() const
     const int index = m_nSelectedLayoutId >= 0 ? FindLayoutIndex(m_nSelectedLayoutId) : -1;
     if (index < 0)
         return false;  // no layout, or the empty one (type 1)
-    return GetJsonInt(m_LayoutList[Json::ArrayIndex(index)], "type", -1) == 0;
+    return GetJsonIntInRange(m_LayoutList[Json::ArrayIndex(index)], "type", -1) == 0;
 }
 
 void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
@@ -88,15 +88,15 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
     m_nStartedLayoutId = kNoStartedLayout;
     m_Layout.SetOneScreenMode(false);
 
-    const bool isSequence = GetJsonInt(selected, "type", -1) == 0;
+    const bool isSequence = GetJsonIntInRange(selected, "type", -1) == 0;
     if (isSequence && !fromSequence) {
         QList<int> ids;
         const Json::Value& channels = shown["Channels"];
         if (channels.isArray())
             for (Json::ArrayIndex i = 0; i < channels.size(); ++i)
-                ids.append(GetJsonInt(channels[i], "id", -1));
+                ids.append(GetJsonIntInRange(channels[i], "id", -1));
         m_Sequence.Start(ids);
-        m_SeqTimer.setInterval(GetJsonInt(selected, "interval", 10) * 1000);
+        m_SeqTimer.setInterval(GetJsonIntInRange(selected, "interval", 10) * 1000);
         SlotChangeSeqLayout();
         return;
     }
@@ -251,7 +251,7 @@ void LiveviewWidget::RequestLayoutCheck(int id)
 void LiveviewWidget::CheckLayoutDone(bool ok, const Json::Value& data)
 {
     m_nCheckLayoutReq = 0;
-    const int status = ok && data.isObject() ? GetJsonInt(data, "itemStatus", 1) : 1;
+    const int status = ok && data.isObject() ? GetJsonIntInRange(data, "itemStatus", 1) : 1;
     const bool passed = ok && status != 1 && status != 2;
     if (!passed) {
         UlvoMsgWidget::ShowMsgBox(this, GetText(status == 2 ? 1252 : 1251), MSG_ICON_NONE, MSG_BUTTONS_OK, true);

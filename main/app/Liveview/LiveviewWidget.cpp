@@ -580,7 +580,7 @@ void LiveviewWidget::HandleLaunchParam(const Json::Value& params)
 {
     int itemId = 0;
     if (params.isObject() && params["param"].isObject())
-        itemId = GetJsonInt(params["param"], "itemId", 0);
+        itemId = GetJsonIntInRange(params["param"], "itemId", 0);
     m_blLaunchedWithLayout = true;
     RequestLayoutCheck(itemId);
 }

@@ -169,7 +169,7 @@ void LogFilter::SlotFilterChanged()
 
 void LogFilter::SlotServerChanged(int HbId)
 {
-    if (HbId == GetJsonInt(m_committed, "hbId", -1))
+    if (HbId == GetJsonIntInRange(m_committed, "hbId", -1))
         emit SigClearCondition();
 }
 

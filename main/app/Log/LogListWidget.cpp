@@ -499,7 +499,7 @@ void LogListWidget::SlotUpdateCondition()
     if (!GetStoreAccess()->IsCmsHost())
         m_pCategory->ReloadSelected(false);
     else
-        m_pCategory->SlotChangeToSecondLevel(GetJsonInt(m_pFilter->GetCommittedParams(), "hbId", 0), false);
+        m_pCategory->SlotChangeToSecondLevel(GetJsonIntInRange(m_pFilter->GetCommittedParams(), "hbId", 0), false);
     m_blShowConditions = true;
 }
 

@@ -1,19 +1,27 @@
 #include "main/app/Log/LogSendRules.h"
 
+#include "lib/Json/UlvoMemberReader.h"
 #include "main/app/Log/LogListRules.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 bool ReadLogSendConfig(const Json::Value& data, LogSendConfig& config)
 {
     if (!data.isObject() || !data.isMember("logSendCfg") || !data["logSendCfg"].isObject())
         return false;
-    const Json::Value& cfg = data["logSendCfg"];
-    config = LogSendConfig();
-    config.enableSend = cfg["enable_send"].isBool() && cfg["enable_send"].asBool();
-    config.destination = cfg["destination_ip"].isString() ? QString::fromStdString(cfg["destination_ip"].asString()) : QString();
-    config.port = LogJsonInt(cfg["port"], 0);
-    config.protocol = cfg["protocol"].isString() ? QString::fromStdString(cfg["protocol"].asString()) : QString();
-    config.format = cfg["format"].isString() ? QString::fromStdString(cfg["format"].asString()) : QString();
-    config.enableSsl = cfg["enable_ssl"].isBool() && cfg["enable_ssl"].asBool();
+    UlvoMemberReader read(data["logSendCfg"]);
+    LogSendConfig values;
+    values.enableSend = read.Bool("enable_send", false);
+    values.destination = read.Text("destination_ip", false);
+    values.port = read.Int("port", 0);
+    values.protocol = read.Text("protocol", false);
+    values.format = read.Text("format", false);
+    values.enableSsl = read.Bool("enable_ssl", false);
+    // Shown and saved, defaults would replace the server's destination.
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::LOG, "log sending settings", read);
+        return false;
+    }
+    config = values;
     return true;
 }
 

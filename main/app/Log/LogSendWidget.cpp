@@ -249,11 +249,16 @@ void LogSendWidget::LoadDone(bool ok, const Json::Value& data)
     }
     ApplyValues(config);
     Commit();
+    m_blLoaded = true;
     SlotChkEnableSendChanged();
 }
 
 void LogSendWidget::SlotSave()
 {
+    if (!m_blLoaded) {
+        ShowErrorMsgBox(this, Json::Value());
+        return;
+    }
     if (m_pEnable->isChecked()) {
         const bool destinationOk = m_pDestination->Validate() == LINE_EDIT_OK;
         const bool portOk = m_pPort->Validate() == LINE_EDIT_OK && IsLogSendPortValid(m_pPort->text());
@@ -379,8 +384,12 @@ LogUploadCertWindow::LogUploadCertWindow(int serverId)
 
 LogUploadCertWindow::~LogUploadCertWindow()
 {
-    if (m_pReply)
+    // Aborting finishes the reply at once: its handlers must not run on a window that is
+    // going away.
+    if (m_pReply) {
+        m_pReply->disconnect(this);
         m_pReply->abort();
+    }
 }
 
 void LogUploadCertWindow::SlotSelectFile(QString strFileName)

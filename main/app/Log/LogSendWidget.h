@@ -81,6 +81,8 @@ private:
     UlvoButton* m_pSendTest;
     QList<QWidget*> m_labels;
     int m_nRequestId = 0;
+    // The form shows the server's settings: until a load was read, Save would send defaults.
+    bool m_blLoaded = false;
 };
 
 // The certificate upload window of the log sending page: one file sent as the part

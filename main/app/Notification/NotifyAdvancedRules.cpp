@@ -1,32 +1,29 @@
 #include "main/app/Notification/NotifyAdvancedRules.h"
 
-namespace {
-bool NotifyBool(const Json::Value& data, const char* name)
-{
-    return data[name].isBool() && data[name].asBool();
-}
+#include "lib/Json/UlvoMemberReader.h"
+#include "main/misc/Debug/DebugLogger.h"
 
-QString NotifyText(const Json::Value& data, const char* name)
+std::optional<NotifyAdvancedSettings> ReadNotifyAdvancedSettings(const Json::Value& data)
 {
-    return data[name].isString() ? QString::fromStdString(data[name].asString()) : QString();
-}
-} // namespace
-
-NotifyAdvancedSettings ReadNotifyAdvancedSettings(const Json::Value& data)
-{
+    UlvoMemberReader read(data);
     NotifyAdvancedSettings settings;
-    if (!data.isObject())
-        return settings;
-    settings.syncHollex = NotifyBool(data, "blSyncHollexNotify");
-    settings.compactMsg = NotifyBool(data, "blCompactMsg");
-    settings.packageName = NotifyText(data, "tq_pkg_name");
-    settings.companyName = NotifyText(data, "company_name");
-    const Json::Value& interval = data["CompactMsgInterval"];
-    // A number beyond int keeps the default, like a member of the wrong type.
-    if (interval.isInt() && interval.asInt64() >= 0 && interval.asInt64() <= 0x7fffffff)
-        settings.intervalSeconds = int(interval.asInt64());
-    settings.hollexJoinCms = NotifyBool(data, "blHollexJoinCMS");
-    settings.firstOpen = NotifyBool(data, "blFirstOpen");
+    settings.syncHollex = read.Bool("blSyncHollexNotify", false);
+    settings.compactMsg = read.Bool("blCompactMsg", false);
+    settings.packageName = read.Text("tq_pkg_name", false);
+    settings.companyName = read.Text("company_name", false);
+    settings.intervalSeconds = read.Int("CompactMsgInterval", 60);
+    settings.hollexJoinCms = read.Bool("blHollexJoinCMS", false);
+    settings.firstOpen = read.Bool("blFirstOpen", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "advanced notification settings", read);
+        return std::nullopt;
+    }
+    // A negative interval is none the form can show.
+    if (settings.intervalSeconds < 0) {
+        ULVO_LOG(DebugLogger::NOTIFICATION, DebugLogger::LOG_ERROR,
+                 "Cannot read the advanced notification settings: CompactMsgInterval %d", settings.intervalSeconds);
+        return std::nullopt;
+    }
     return settings;
 }
 

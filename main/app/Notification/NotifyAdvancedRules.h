@@ -2,6 +2,7 @@
 #include "lib/Json/JsonValue.h"
 
 #include <QString>
+#include <optional>
 
 // The server-wide notification options as plain values: the Hollex sync, the combining of
 // notifications (interval kept in seconds, edited in minutes) and the two text variables.
@@ -16,7 +17,8 @@ struct NotifyAdvancedSettings
     bool firstOpen = false;
 };
 
-NotifyAdvancedSettings ReadNotifyAdvancedSettings(const Json::Value& data);
+// None when a member is there but cannot be read (logged); missing members take defaults.
+std::optional<NotifyAdvancedSettings> ReadNotifyAdvancedSettings(const Json::Value& data);
 // The "SetAdvSetting" params of the form: the interval field's minutes are sent as seconds.
 Json::Value NotifyAdvancedParams(bool syncHollex, bool compactMsg, const QString& packageName,
                                  const QString& companyName, int intervalMinutes);

@@ -143,11 +143,12 @@ void NotifyAdvancedWidget::LoadDone(bool ok, const Json::Value& data)
     m_nRequestId = 0;
     emit SigUnmask();
     emit SigClearStatus();
-    if (!ok) {
+    const std::optional<NotifyAdvancedSettings> read = ok ? ReadNotifyAdvancedSettings(data) : std::nullopt;
+    if (!read) {
         UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    const NotifyAdvancedSettings settings = ReadNotifyAdvancedSettings(data);
+    const NotifyAdvancedSettings& settings = *read;
     m_pSync->setChecked(settings.syncHollex);
     m_pCompact->setChecked(settings.compactMsg);
     m_pPackage->setText(settings.packageName);
@@ -158,6 +159,7 @@ void NotifyAdvancedWidget::LoadDone(bool ok, const Json::Value& data)
     emit SigUpdateSyncHollex(settings.syncHollex);
     emit SigUpdateCompactMsg(settings.compactMsg);
     emit SigUpdateHollexJoinCms(settings.hollexJoinCms);
+    SetSaveAllowed(true);
     if (settings.firstOpen) {
         UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_notification_enable_sync_hollex_tip"),
                                                        MSG_ICON_NONE, MSG_BUTTONS_YES_NO, true);
@@ -172,8 +174,20 @@ void NotifyAdvancedWidget::SlotEnableSyncHollex()
     SlotSave();
 }
 
+void NotifyAdvancedWidget::SetSaveAllowed(bool allowed)
+{
+    if (allowed == m_saveAllowed)
+        return;
+    m_saveAllowed = allowed;
+    emit SigSaveAllowedChanged(allowed);
+}
+
 void NotifyAdvancedWidget::SlotSave()
 {
+    if (!m_saveAllowed) {
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
     if (!IsDirty()) {
         emit SigShowStatus(kStatusNoChange);
         return;

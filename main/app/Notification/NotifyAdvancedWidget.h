@@ -30,6 +30,9 @@ public:
     bool IsDefault() override;
     void Commit() override;
 
+    // The form shows settings read from the server; until then Save is refused, since the
+    // form would send defaults as the settings.
+    bool IsSaveAllowed() const { return m_saveAllowed; }
     UlvoCheckBox* GetSyncBox() const { return m_pSync; }
     UlvoCheckBox* GetCompactBox() const { return m_pCompact; }
     UlvoLineEdit* GetIntervalEdit() const { return m_pInterval; }
@@ -47,6 +50,7 @@ signals:
     void SigUnmask();
     void SigShowStatus(int StatusId);
     void SigClearStatus();
+    void SigSaveAllowedChanged(bool allowed);
 
 public slots:
     void SlotLoad();
@@ -56,8 +60,10 @@ public slots:
 private:
     void AbortRequest();
     void UpdateIntervalEnabled();
+    void SetSaveAllowed(bool allowed);
 
     int m_nRequestId = 0;
+    bool m_saveAllowed = false;
     UlvoFieldSet* m_pSyncPanel;
     UlvoFieldSet* m_pCompactPanel;
     UlvoFieldSet* m_pVariablePanel;

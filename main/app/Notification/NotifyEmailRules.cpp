@@ -1,8 +1,9 @@
 #include "main/app/Notification/NotifyEmailRules.h"
 
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyReplyRead.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QStringList>
 
@@ -85,59 +86,72 @@ QString JoinRecipients(const NotifyMailConf& conf)
     return conf.secondary.isEmpty() ? conf.primary : conf.primary + QLatin1Char(';') + conf.secondary;
 }
 
-NotifyMailConf ReadOwnMailConf(const Json::Value& data)
+std::optional<NotifyMailConf> ReadOwnMailConf(const Json::Value& data)
 {
+    UlvoMemberReader read(data);
     NotifyMailConf conf;
-    conf.blEnable = NotifyReadBool(data, "mailEnable", false);
-    conf.primary = NotifyReadText(data, "primaryEmail");
-    conf.secondary = NotifyReadText(data, "secondaryEmail");
-    conf.subjectPrefix = NotifyReadText(data, "subjectPrefix");
-    conf.preset.server = NotifyReadText(data, "smtpServer");
-    conf.preset.port = NotifyReadInt(data, "smtpServerPort", 25);
-    conf.preset.auth = NotifyReadBool(data, "auth", true);
-    conf.user = NotifyReadText(data, "authUserName");
-    conf.password = NotifyReadText(data, "authPassword", false);
-    conf.preset.ssl = NotifyReadBool(data, "ssl", true);
-    conf.senderName = NotifyReadText(data, "senderName");
-    conf.senderMail = NotifyReadText(data, "senderMail");
-    conf.blOAuth = NotifyReadBool(data, "oauthApply", false);
-    conf.MovePrimary();
-    return conf;
-}
-
-NotifyMailConf ReadHollexMailConf(const Json::Value& data, bool* sendWelcome)
-{
-    NotifyMailConf conf;
-    const Json::Value none;
-    const Json::Value& info = data.isObject() ? data["smtp_info"] : none;
-    const Json::Value& auth = data.isObject() ? data["smtp_auth"] : none;
-    conf.blEnable = NotifyReadBool(data, "enable_mail", false);
-    if (data.isObject()) {
-        conf.primary = NotifyArrayText(data["mail"], 0);
-        conf.secondary = NotifyArrayText(data["mail"], 1);
+    conf.blEnable = read.Bool("mailEnable", false);
+    conf.primary = read.Text("primaryEmail");
+    conf.secondary = read.Text("secondaryEmail");
+    conf.subjectPrefix = read.Text("subjectPrefix");
+    conf.preset.server = read.Text("smtpServer");
+    conf.preset.port = read.Int("smtpServerPort", 25);
+    conf.preset.auth = read.Bool("auth", true);
+    conf.user = read.Text("authUserName");
+    conf.password = read.Text("authPassword", false);
+    conf.preset.ssl = read.Bool("ssl", true);
+    conf.senderName = read.Text("senderName");
+    conf.senderMail = read.Text("senderMail");
+    conf.blOAuth = read.Bool("oauthApply", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "e-mail settings", read);
+        return std::nullopt;
     }
-    conf.subjectPrefix = NotifyReadText(data, "subject_prefix");
-    conf.preset.server = NotifyReadText(info, "server");
-    conf.preset.port = NotifyReadInt(info, "port", 25);
-    conf.preset.ssl = NotifyReadBool(info, "ssl", true);
-    conf.preset.auth = NotifyReadBool(auth, "enable", true);
-    conf.user = NotifyReadText(auth, "user");
-    conf.password = kNotifyPasswordPlaceholder;
-    conf.senderName = NotifyReadText(data, "sender_name");
-    conf.senderMail = NotifyReadText(data, "sender_mail");
-    conf.blOAuth = NotifyReadBool(data, "enable_oauth", false);
-    if (sendWelcome)
-        *sendWelcome = NotifyReadBool(data, "send_welcome_mail", false);
     conf.MovePrimary();
     return conf;
 }
 
-NotifyMailExtras ReadOwnMailExtras(const Json::Value& data)
+std::optional<NotifyMailConf> ReadHollexMailConf(const Json::Value& data, bool* sendWelcome)
 {
+    UlvoMemberReader read(data);
+    UlvoMemberReader info = read.Object("smtp_info");
+    UlvoMemberReader auth = read.Object("smtp_auth");
+    NotifyMailConf conf;
+    conf.blEnable = read.Bool("enable_mail", false);
+    conf.primary = read.ArrayText("mail", 0);
+    conf.secondary = read.ArrayText("mail", 1);
+    conf.subjectPrefix = read.Text("subject_prefix");
+    conf.preset.server = info.Text("server");
+    conf.preset.port = info.Int("port", 25);
+    conf.preset.ssl = info.Bool("ssl", true);
+    conf.preset.auth = auth.Bool("enable", true);
+    conf.user = auth.Text("user");
+    conf.password = kNotifyPasswordPlaceholder;
+    conf.senderName = read.Text("sender_name");
+    conf.senderMail = read.Text("sender_mail");
+    conf.blOAuth = read.Bool("enable_oauth", false);
+    const bool welcome = read.Bool("send_welcome_mail", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "Hollex e-mail settings", read);
+        return std::nullopt;
+    }
+    if (sendWelcome)
+        *sendWelcome = welcome;
+    conf.MovePrimary();
+    return conf;
+}
+
+std::optional<NotifyMailExtras> ReadOwnMailExtras(const Json::Value& data)
+{
+    UlvoMemberReader read(data);
     NotifyMailExtras extras;
-    extras.attachSnapshot = NotifyReadBool(data, "attachSnapshot", true);
-    extras.enableInterval = NotifyReadBool(data, "enableInterval", false);
-    extras.msgInterval = NotifyReadInt(data, "msgInterval", 1);
+    extras.attachSnapshot = read.Bool("attachSnapshot", true);
+    extras.enableInterval = read.Bool("enableInterval", false);
+    extras.msgInterval = read.Int("msgInterval", 1);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "notification message options", read);
+        return std::nullopt;
+    }
     return extras;
 }
 

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 // The outgoing mail server of a notification e-mail set.
 struct NotifySmtpPreset
@@ -60,8 +61,11 @@ int DetectSmtpProvider(const NotifyMailConf& conf, const NotifySmtpPresetMap& pr
 QPair<QString, QString> SplitRecipients(const QString& text);
 QString JoinRecipients(const NotifyMailConf& conf);
 
-NotifyMailConf ReadOwnMailConf(const Json::Value& data);
-NotifyMailConf ReadHollexMailConf(const Json::Value& data, bool* sendWelcome);
+// The settings of a reply, or none when a member is there but cannot be read (logged):
+// defaults in its place would be shown as the server's values and saved back. Missing
+// members take their defaults.
+std::optional<NotifyMailConf> ReadOwnMailConf(const Json::Value& data);
+std::optional<NotifyMailConf> ReadHollexMailConf(const Json::Value& data, bool* sendWelcome);
 
 struct NotifyMailExtras
 {
@@ -69,7 +73,7 @@ struct NotifyMailExtras
     bool enableInterval = false;
     int msgInterval = 1;
 };
-NotifyMailExtras ReadOwnMailExtras(const Json::Value& data);
+std::optional<NotifyMailExtras> ReadOwnMailExtras(const Json::Value& data);
 
 // The own "SetSetting" body. With ownMode false only the three options that always stay
 // in the server application's set are sent.

@@ -262,22 +262,27 @@ void NotifyEmailWidget::SlotLoad()
 void NotifyEmailWidget::OnOwnLoaded(bool ok, const Json::Value& data)
 {
     m_ownRequestId = 0;
-    if (!ok) {
+    const std::optional<NotifyMailConf> conf = ok ? ReadOwnMailConf(data) : std::nullopt;
+    const std::optional<NotifyMailExtras> extras = ok ? ReadOwnMailExtras(data) : std::nullopt;
+    if (!conf || !extras) {
         m_allOk = false;
         return;
     }
-    m_own = ReadOwnMailConf(data);
-    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(ReadOwnMailExtras(data));
+    m_own = *conf;
+    m_ownRead = true;
+    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(*extras);
 }
 
 void NotifyEmailWidget::OnHollexLoaded(bool ok, const Json::Value& data)
 {
     m_hollexRequestId = 0;
-    if (!ok) {
+    const std::optional<NotifyMailConf> conf = ok ? ReadHollexMailConf(data, &m_sendWelcome) : std::nullopt;
+    if (!conf) {
         m_allOk = false;
         return;
     }
-    m_hollex = ReadHollexMailConf(data, &m_sendWelcome);
+    m_hollex = *conf;
+    m_hollexRead = true;
 }
 
 void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
@@ -289,6 +294,12 @@ void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
             ShowMessage(TranslateTextKey("tq_common_error_system"));
             return;
         }
+    }
+    // The snapshot and interval options are sent with either set, so the own set must have
+    // been read as well.
+    if (!m_ownRead || (IsHollexMode() && !m_hollexRead)) {
+        SetSaveAllowed(false);
+        return;
     }
     NotifyMailConf& conf = *m_pCurrent;
     UpdateLoginText(conf.blOAuth);
@@ -315,6 +326,23 @@ void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
     Commit();
     SlotEnableEmailChanged();
     SlotUpdateBtnTest();
+    SetSaveAllowed(true);
+}
+
+void NotifyEmailWidget::SetSaveAllowed(bool allowed)
+{
+    if (allowed == m_saveAllowed)
+        return;
+    m_saveAllowed = allowed;
+    emit SigSaveAllowedChanged(allowed);
+}
+
+bool NotifyEmailWidget::RefuseUnreadSave()
+{
+    if (m_saveAllowed)
+        return false;
+    ShowMessage(TranslateTextKey("tq_common_error_system"));
+    return true;
 }
 
 void NotifyEmailWidget::SlotUpdateSyncHollex(bool blSyncHollex)
@@ -504,6 +532,8 @@ bool NotifyEmailWidget::ValidateForm()
 
 void NotifyEmailWidget::SlotSave()
 {
+    if (RefuseUnreadSave())
+        return;
     if (!IsDirty()) {
         emit SigShowStatus(kMailStatusNoChange);
         return;
@@ -568,6 +598,8 @@ void NotifyEmailWidget::CollectForm()
 
 void NotifyEmailWidget::DoSave()
 {
+    if (RefuseUnreadSave())
+        return;
     emit SigMask(false);
     emit SigShowStatus(kMailStatusSaving);
     AbortRequests();

@@ -41,6 +41,9 @@ public:
     bool IsDefault() override;
     void Commit() override;
 
+    // The form shows settings read from the server. Until then, and while the set shown
+    // could not be read, Save is refused: the form would send defaults as the settings.
+    bool IsSaveAllowed() const { return m_saveAllowed; }
     bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
     int CurrentProvider() const;
     UlvoCheckBox* GetEnableBox() const { return m_pEnable; }
@@ -74,6 +77,7 @@ signals:
     void SigUnmask();
     void SigShowStatus(int StatusId);
     void SigClearStatus();
+    void SigSaveAllowedChanged(bool allowed);
 
 public slots:
     void SlotLoad();
@@ -97,6 +101,9 @@ public slots:
 
 private:
     void AbortRequests();
+    void SetSaveAllowed(bool allowed);
+    // Says why and gives true while Save is refused.
+    bool RefuseUnreadSave();
     void AbortOwn();
     void AbortHollex();
     void DoSave();
@@ -117,6 +124,10 @@ private:
     int m_ownRequestId = 0;
     int m_hollexRequestId = 0;
     bool m_allOk = true;
+    // m_own with the message options on the form, and m_hollex, hold what the server sent.
+    bool m_ownRead = false;
+    bool m_hollexRead = false;
+    bool m_saveAllowed = false;
     bool m_compactMsg = false;
     QPointer<QWidget> m_pGmailLogin;
     QTimer* m_pTestTimer;

@@ -1,21 +1,19 @@
 #include "main/app/Notification/NotifyFilterItem.h"
 
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Notification/NotifyEventText.h"
-#include "main/app/Notification/NotifyReplyRead.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QStringList>
 
 namespace {
 // A channel flag of a named filter: a bool, or a number other than 0.
-bool ReadFlag(const Json::Value& json, const char* name)
+bool ReadFlag(UlvoMemberReader& read, const Json::Value& json, const char* name)
 {
-    if (!json.isObject())
-        return false;
-    const Json::Value& value = json[name];
-    if (value.isBool())
-        return value.asBool();
-    return NotifyReadInt(json, name, 0) != 0;
+    if (json.isObject() && json[name].isBool())
+        return json[name].asBool();
+    return read.Int(name, 0) != 0;
 }
 } // namespace
 
@@ -26,26 +24,30 @@ NotifyFilterItem::NotifyFilterItem(int kind, const QString& key, bool mail, bool
 {
 }
 
-void NotifyFilterItem::FromJson(const Json::Value& json)
+bool NotifyFilterItem::FromJson(const Json::Value& json)
 {
+    UlvoMemberReader read(json);
     if (m_nKind == KIND_EVENT) {
-        m_strGroup = QString::number(NotifyReadInt(json, "eventGroupType", 0));
-        m_strKey = QString::number(NotifyReadInt(json, "eventType", 0));
-        const int bits = NotifyReadInt(json, "filter", 0);
+        m_strGroup = QString::number(read.Int("eventGroupType", 0));
+        m_strKey = QString::number(read.Int("eventType", 0));
+        const int bits = read.Int("filter", 0);
         m_blMail = bits & 1;
         m_blSms = bits & 2;
         m_blMobile = bits & 4;
         m_blCms = false;
     } else if (m_nKind == KIND_NAMED) {
-        m_strGroup = NotifyReadText(json, "group");
-        m_strTitle = NotifyReadText(json, "title", false);
-        m_strKey = NotifyReadText(json, "name");
-        m_blMail = ReadFlag(json, "mail");
-        m_blSms = ReadFlag(json, "sms");
-        m_blMobile = ReadFlag(json, "mobile");
-        m_blCms = ReadFlag(json, "cms");
-        m_nWarnPercent = NotifyReadInt(json, "warnPercent", 0);
+        m_strGroup = read.Text("group");
+        m_strTitle = read.Text("title", false);
+        m_strKey = read.Text("name");
+        m_blMail = ReadFlag(read, json, "mail");
+        m_blSms = ReadFlag(read, json, "sms");
+        m_blMobile = ReadFlag(read, json, "mobile");
+        m_blCms = ReadFlag(read, json, "cms");
+        m_nWarnPercent = read.Int("warnPercent", 0);
     }
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "notification filter entry", read);
+    return read.IsReadable();
 }
 
 void NotifyFilterItem::ToJson(Json::Value& target) const
@@ -101,18 +103,20 @@ bool NotifyFilterItem::operator==(const NotifyFilterItem& other) const
            m_blMobile == other.m_blMobile && m_blCms == other.m_blCms && m_nWarnPercent == other.m_nWarnPercent;
 }
 
-QList<NotifyFilterItem> ReadNotifyEventFilters(const Json::Value& data)
+std::optional<QList<NotifyFilterItem>> ReadNotifyEventFilters(const Json::Value& data)
 {
+    UlvoMemberReader read(data);
+    const Json::Value list = read.Array("list");
+    bool readable = read.IsReadable();
     QList<NotifyFilterItem> entries;
-    if (!data.isObject() || !data["list"].isArray())
-        return entries;
-    const Json::Value& list = data["list"];
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        if (list[i].type() != Json::objectValue)  // null reads as an object too
-            continue;
+    for (const Json::Value& element : list) {
         NotifyFilterItem entry(NotifyFilterItem::KIND_EVENT);
-        entry.FromJson(list[i]);
+        readable = entry.FromJson(element) && readable;
         entries << entry;
+    }
+    if (!readable) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "notification filter list", read);
+        return std::nullopt;
     }
     return entries;
 }

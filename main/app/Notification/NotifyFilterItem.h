@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // One notification filter entry: which channels (e-mail, SMS, mobile, central host) an
 // event sends to. Kind 1 is an event type of the server application's own filter, its
@@ -21,8 +22,9 @@ public:
     // Fills the entry from one element of a filter list, as its kind reads it: kind 1 from
     // "eventGroupType", "eventType" and the channel bits of "filter" (1 e-mail, 2 SMS,
     // 4 mobile); kind 2 from "group", "title", "name", "mail", "sms", "mobile", "cms" and
-    // "warnPercent". Missing or mistyped members give 0, false or an empty text.
-    void FromJson(const Json::Value& json);
+    // "warnPercent". Missing members give 0, false or an empty text; false (logged) when a
+    // member is there but cannot be read, or the element is no object.
+    bool FromJson(const Json::Value& json);
     // Writes the entry into a filter save: kind 1 the channel bits as an int, kind 2 an
     // object with "name" and "conf" (the set channels among "mail", "sms", "mobile" and
     // "cms", joined by ","). Another kind writes nothing.
@@ -77,5 +79,6 @@ private:
 };
 
 // The kind-1 entries of a "ULVO.Tarnwatch.Notification.Filter" "Get" reply's "list", in its
-// order; elements that are no objects are skipped, a missing list gives none.
-QList<NotifyFilterItem> ReadNotifyEventFilters(const Json::Value& data);
+// order; a missing list gives none. None (logged) when the list or one of its elements
+// cannot be read.
+std::optional<QList<NotifyFilterItem>> ReadNotifyEventFilters(const Json::Value& data);

@@ -113,11 +113,12 @@ void NotifyPushMobileManageWin::OnListDevices(bool ok, const Json::Value& data)
     m_nRequestId = 0;
     SlotUnmask();
     GetBottomBar()->ClearStatusAfter(0);
-    if (!ok) {
+    const std::optional<QList<NotifyMobileDevice>> devices = ok ? ReadMobileDevices(data, m_nKind) : std::nullopt;
+    if (!devices) {
         UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    m_devices = ReadMobileDevices(data, m_nKind);
+    m_devices = *devices;
     FillTable();
 }
 

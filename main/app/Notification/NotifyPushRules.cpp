@@ -1,7 +1,8 @@
 #include "main/app/Notification/NotifyPushRules.h"
 
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyReplyRead.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QStringList>
 
@@ -13,40 +14,57 @@ void NotifyPushConf::MovePrimary()
     }
 }
 
-NotifyPushConf ReadOwnPushConf(const Json::Value& data)
+std::optional<NotifyPushConf> ReadOwnPushConf(const Json::Value& data)
 {
+    UlvoMemberReader read(data);
     NotifyPushConf conf;
-    conf.blEnable = NotifyReadBool(data, "ulvoMailEnable", false);
-    conf.primary = NotifyReadText(data, "primaryEmail");
-    conf.secondary = NotifyReadText(data, "secondaryEmail");
-    conf.blMobile = NotifyReadBool(data, "mobileEnable", false);
-    conf.unverified = NotifyReadText(data, "unverifiedMails");
-    conf.MovePrimary();
-    return conf;
-}
-
-NotifyPushConf ReadHollexPushMail(const Json::Value& data)
-{
-    NotifyPushConf conf;
-    conf.blEnable = NotifyReadBool(data, "enable_mail", false);
-    if (data.isObject()) {
-        conf.primary = NotifyArrayText(data["mail"], 0);
-        conf.secondary = NotifyArrayText(data["mail"], 1);
+    conf.blEnable = read.Bool("ulvoMailEnable", false);
+    conf.primary = read.Text("primaryEmail");
+    conf.secondary = read.Text("secondaryEmail");
+    conf.blMobile = read.Bool("mobileEnable", false);
+    conf.unverified = read.Text("unverifiedMails");
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "push-service settings", read);
+        return std::nullopt;
     }
     conf.MovePrimary();
     return conf;
 }
 
-bool ReadHollexPushMobile(const Json::Value& data)
+std::optional<NotifyPushConf> ReadHollexPushMail(const Json::Value& data)
 {
-    return NotifyReadBool(data, "mobile_enable", false);
+    UlvoMemberReader read(data);
+    NotifyPushConf conf;
+    conf.blEnable = read.Bool("enable_mail", false);
+    conf.primary = read.ArrayText("mail", 0);
+    conf.secondary = read.ArrayText("mail", 1);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "Hollex push-service mail settings", read);
+        return std::nullopt;
+    }
+    conf.MovePrimary();
+    return conf;
 }
 
-QString HollexUnverified(const NotifyPushConf& conf, const Json::Value& status)
+std::optional<bool> ReadHollexPushMobile(const Json::Value& data)
 {
-    const Json::Value none;
-    const Json::Value& verified = status.isObject() ? status["verified_mail"] : none;
-    const QStringList known{NotifyArrayText(verified, 0), NotifyArrayText(verified, 1)};
+    UlvoMemberReader read(data);
+    const bool mobile = read.Bool("mobile_enable", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "Hollex push-service mobile setting", read);
+        return std::nullopt;
+    }
+    return mobile;
+}
+
+std::optional<QString> HollexUnverified(const NotifyPushConf& conf, const Json::Value& status)
+{
+    UlvoMemberReader read(status);
+    const QStringList known{read.ArrayText("verified_mail", 0), read.ArrayText("verified_mail", 1)};
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "Hollex verification status", read);
+        return std::nullopt;
+    }
     QStringList unverified;
     for (const QString& mail : {conf.primary, conf.secondary})
         if (!mail.isEmpty() && !known.contains(mail))
@@ -105,19 +123,29 @@ QString PushVerifyNoteText(const QString& unverified)
     return QStringLiteral("<font color = #1CA600>%1</font> <font color = #36434D>%2</font>").arg(head, body);
 }
 
-QList<NotifyMobileDevice> ReadMobileDevices(const Json::Value& data, int kind)
+std::optional<QList<NotifyMobileDevice>> ReadMobileDevices(const Json::Value& data, int kind)
 {
-    QList<NotifyMobileDevice> devices;
-    if (!data.isObject() || !data["list"].isArray())
-        return devices;
+    UlvoMemberReader read(data);
+    const Json::Value list = read.Array("list");
     const bool hollex = kind == 1;
-    for (const Json::Value& element : data["list"]) {
+    QList<NotifyMobileDevice> devices;
+    bool readable = read.IsReadable();
+    for (const Json::Value& element : list) {
+        UlvoMemberReader member(element);
         NotifyMobileDevice device;
-        device.targetId = NotifyReadInt(element, hollex ? "target_id" : "targetId", -1);
-        device.appVersion = NotifyReadText(element, hollex ? "app_version" : "appVersion");
-        device.deviceName = NotifyReadText(element, hollex ? "device_name" : "deviceName");
-        device.firmwareVersion = NotifyReadText(element, hollex ? "firmware_version" : "firmwareVersion");
+        device.targetId = member.Int(hollex ? "target_id" : "targetId", -1);
+        device.appVersion = member.Text(hollex ? "app_version" : "appVersion");
+        device.deviceName = member.Text(hollex ? "device_name" : "deviceName");
+        device.firmwareVersion = member.Text(hollex ? "firmware_version" : "firmwareVersion");
+        if (!member.IsReadable()) {
+            LogUnreadableReply(DebugLogger::NOTIFICATION, "paired mobile device", member);
+            readable = false;
+        }
         devices << device;
+    }
+    if (!readable) {
+        LogUnreadableReply(DebugLogger::NOTIFICATION, "paired mobile devices", read);
+        return std::nullopt;
     }
     return devices;
 }

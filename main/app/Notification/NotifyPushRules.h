@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // One set of push-service settings, as the server application or Hollex keeps it.
 struct NotifyPushConf
@@ -18,12 +19,14 @@ struct NotifyPushConf
     void MovePrimary();
 };
 
-NotifyPushConf ReadOwnPushConf(const Json::Value& data);
+// Each reader gives none when a member is there but cannot be read (logged), so that no
+// default is shown as the server's value and saved back; missing members take defaults.
+std::optional<NotifyPushConf> ReadOwnPushConf(const Json::Value& data);
 // Hollex keeps the mail part and the mobile switch apart; the mail part fills the record.
-NotifyPushConf ReadHollexPushMail(const Json::Value& data);
-bool ReadHollexPushMobile(const Json::Value& data);
+std::optional<NotifyPushConf> ReadHollexPushMail(const Json::Value& data);
+std::optional<bool> ReadHollexPushMobile(const Json::Value& data);
 // The recipients of `conf` that neither "verified_mail" entry of a Hollex "status" names.
-QString HollexUnverified(const NotifyPushConf& conf, const Json::Value& status);
+std::optional<QString> HollexUnverified(const NotifyPushConf& conf, const Json::Value& status);
 
 // The own "SetSetting" body; without ownMode only the options that always stay in the
 // application's set.
@@ -44,6 +47,7 @@ struct NotifyMobileDevice
     QString deviceName;
     QString firmwareVersion;
 };
-QList<NotifyMobileDevice> ReadMobileDevices(const Json::Value& data, int kind);
+// None when the list or one of its devices cannot be read.
+std::optional<QList<NotifyMobileDevice>> ReadMobileDevices(const Json::Value& data, int kind);
 // The unpair body of a kind: the id as a decimal string.
 Json::Value MobileUnpairParams(int kind, int targetId);

@@ -203,34 +203,41 @@ void NotifyPushWidget::SlotLoad()
 void NotifyPushWidget::OnOwnLoaded(bool ok, const Json::Value& data)
 {
     m_ownRequestId = 0;
-    if (!ok) {
+    const std::optional<NotifyPushConf> conf = ok ? ReadOwnPushConf(data) : std::nullopt;
+    const std::optional<NotifyMailExtras> extras = ok ? ReadOwnMailExtras(data) : std::nullopt;
+    if (!conf || !extras) {
         m_allOk = false;
         return;
     }
-    m_own = ReadOwnPushConf(data);
-    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(ReadOwnMailExtras(data));
+    m_own = *conf;
+    m_ownRead = true;
+    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(*extras);
 }
 
 void NotifyPushWidget::OnHollexMailLoaded(bool ok, const Json::Value& data)
 {
     m_hollexMailRequestId = 0;
-    if (!ok) {
+    const std::optional<NotifyPushConf> conf = ok ? ReadHollexPushMail(data) : std::nullopt;
+    if (!conf) {
         m_allOk = false;
         return;
     }
     const bool mobile = m_hollex.blMobile;
-    m_hollex = ReadHollexPushMail(data);
+    m_hollex = *conf;
     m_hollex.blMobile = mobile;
+    m_hollexMailRead = true;
 }
 
 void NotifyPushWidget::OnHollexMobileLoaded(bool ok, const Json::Value& data)
 {
     m_hollexMobileRequestId = 0;
-    if (!ok) {
+    const std::optional<bool> mobile = ok ? ReadHollexPushMobile(data) : std::nullopt;
+    if (!mobile) {
         m_allOk = false;
         return;
     }
-    m_hollex.blMobile = ReadHollexPushMobile(data);
+    m_hollex.blMobile = *mobile;
+    m_hollexMobileRead = true;
 }
 
 void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
@@ -241,6 +248,14 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
         if (blUnmask)
             emit SigUnmask();
         UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
+    // The snapshot and interval options are sent with either set, so the own set must have
+    // been read as well.
+    if (!m_ownRead || (IsHollexMode() && !(m_hollexMailRead && m_hollexMobileRead))) {
+        if (blUnmask)
+            emit SigUnmask();
+        SetSaveAllowed(false);
         return;
     }
     const NotifyPushConf& conf = *m_pCurrent;
@@ -255,6 +270,15 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
     UpdateVerifyNote();
     UpdateMobileButtons();
     SlotUpdateBtnTest();
+    SetSaveAllowed(true);
+}
+
+void NotifyPushWidget::SetSaveAllowed(bool allowed)
+{
+    if (allowed == m_saveAllowed)
+        return;
+    m_saveAllowed = allowed;
+    emit SigSaveAllowedChanged(allowed);
 }
 
 void NotifyPushWidget::SlotUpdateSyncHollex(bool blSyncHollex)
@@ -303,10 +327,10 @@ void NotifyPushWidget::OnPolled(bool ok, const Json::Value& data, DestructiblePt
         return;
     }
     NotifyPushConf& conf = *m_pCurrent;
-    if (IsHollexMode())
-        conf.unverified = HollexUnverified(conf, data);
-    else
-        conf.unverified = ReadOwnPushConf(data).unverified;
+    // An unreadable answer keeps the recipients' state as it was.
+    const std::optional<QString> unverified =
+        IsHollexMode() ? HollexUnverified(conf, data) : ReadOwnPushConf(data).value_or(conf).unverified;
+    conf.unverified = unverified.value_or(conf.unverified);
     UpdateVerifyNote();
     if (!conf.unverified.isEmpty())
         m_pPollTimer->start(POLL_INTERVAL_MS);
@@ -472,6 +496,10 @@ void NotifyPushWidget::CollectForm()
 
 void NotifyPushWidget::SlotSave()
 {
+    if (!m_saveAllowed) {
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
     if (!IsDirty()) {
         emit SigShowStatus(kPushNoChange);
         return;
@@ -513,7 +541,7 @@ void NotifyPushWidget::OnOwnSaved(bool ok, const Json::Value& data)
         return;
     }
     if (!IsHollexMode())
-        m_edited.unverified = ReadOwnPushConf(data).unverified;
+        m_edited.unverified = ReadOwnPushConf(data).value_or(m_edited).unverified;
 }
 
 void NotifyPushWidget::OnHollexMailSaved(bool ok)

@@ -34,6 +34,9 @@ public:
     bool IsDefault() override;
     void Commit() override;
 
+    // The form shows settings read from the server. Until then, and while the set shown
+    // could not be read, Save is refused: the form would send defaults as the settings.
+    bool IsSaveAllowed() const { return m_saveAllowed; }
     bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
     const NotifyPushConf& Current() const { return *m_pCurrent; }
     UlvoCheckBox* GetMailBox() const { return m_pMail; }
@@ -64,6 +67,7 @@ signals:
     void SigUnmask();
     void SigShowStatus(int StatusId);
     void SigClearStatus();
+    void SigSaveAllowedChanged(bool allowed);
 
 public slots:
     void SlotLoad();
@@ -85,6 +89,7 @@ public slots:
 
 private:
     void AbortAll();
+    void SetSaveAllowed(bool allowed);
     void AbortPoll();
     void UpdateVerifyNote();
     void UpdateMobileButtons();
@@ -103,6 +108,12 @@ private:
     int m_hollexMobileRequestId = 0;
     int m_pollRequestId = 0;
     bool m_allOk = true;
+    // m_own with the message options on the form, and both parts of m_hollex, hold what
+    // the server sent.
+    bool m_ownRead = false;
+    bool m_hollexMailRead = false;
+    bool m_hollexMobileRead = false;
+    bool m_saveAllowed = false;
     bool m_compactMsg = false;
     QTimer* m_pPollTimer;
 

@@ -53,11 +53,12 @@ void NotifySettingsWidget::LoadBack(bool ok, const Json::Value& data, const Json
 {
     m_nRequestId = 0;
     emit SigUnmask();
-    if (!ok) {
+    const std::optional<QList<NotifyFilterItem>> entries = ok ? ReadNotifyEventFilters(data) : std::nullopt;
+    if (!entries) {
         UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    m_entries = ReadNotifyEventFilters(data);
+    m_entries = *entries;
     m_pBatch->setEnabled(true);
 }
 

@@ -8,10 +8,11 @@
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyReplyRead.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
 #include <QStandardItemModel>
@@ -48,30 +49,36 @@ QList<NotifySourceEntry> SortedByServer(QList<NotifySourceEntry> entries)
     return entries;
 }
 
-QList<NotifySourceEntry> ParseAuthList(const Json::Value& list, bool cameras)
+std::optional<QList<NotifySourceEntry>> ParseAuthList(const Json::Value& list, bool cameras)
 {
     QList<NotifySourceEntry> entries;
-    if (!list.isArray())
+    if (list.isNull())
         return entries;
+    if (!list.isArray()) {
+        ULVO_LOG(DebugLogger::NOTIFICATION, DebugLogger::LOG_ERROR, "Cannot read the source list: no array");
+        return std::nullopt;
+    }
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        const Json::Value& element = list[i];
-        if (element.type() != Json::objectValue)
-            continue;
+        UlvoMemberReader read(list[i]);
         NotifySourceEntry entry;
-        entry.type = NotifyReadInt(element, "type", 0);
-        entry.id = NotifyReadInt(element, "objId", 0);
-        entry.groupId = NotifyReadInt(element, "groupingId", 0);
-        entry.status = NotifyReadInt(element, "status", 0);
-        entry.name = NotifyReadText(element, "objName", false);
+        entry.type = read.Int("type", 0);
+        entry.id = read.Int("objId", 0);
+        entry.groupId = read.Int("groupingId", 0);
+        entry.status = read.Int("status", 0);
+        entry.name = read.Text("objName", false);
         if (cameras) {
-            entry.isFisheye = NotifyReadBool(element, "isFisheye", false);
-            entry.deviceType = NotifyReadInt(element, "deviceType", 0);
+            entry.isFisheye = read.Bool("isFisheye", false);
+            entry.deviceType = read.Int("deviceType", 0);
             if (entry.type == SRC_ITEM_ALL_CAMERAS)
                 entry.name = TranslateTextKey("tq_privilege_all_cameras");
         } else {
-            entry.access = NotifyReadBool(element, "access", false);
+            entry.access = read.Bool("access", false);
             if (entry.type == SRC_ITEM_ALL_IOMODULES)
                 entry.name = TranslateTextKey("tq_privilege_iomodule_all");
+        }
+        if (!read.IsReadable()) {
+            LogUnreadableReply(DebugLogger::NOTIFICATION, "source list entry", read);
+            return std::nullopt;
         }
         entries << entry;
     }
@@ -89,32 +96,36 @@ NotifySourceEntry AllDevicesEntry(bool door, int groupId)
 }
 } // namespace
 
-QList<NotifySourceEntry> ParseNotifyCamList(const Json::Value& list)
+std::optional<QList<NotifySourceEntry>> ParseNotifyCamList(const Json::Value& list)
 {
     return ParseAuthList(list, true);
 }
 
-QList<NotifySourceEntry> ParseNotifyIoList(const Json::Value& list)
+std::optional<QList<NotifySourceEntry>> ParseNotifyIoList(const Json::Value& list)
 {
     return ParseAuthList(list, false);
 }
 
-QList<NotifySourceEntry> ParseNotifyDevList(const Json::Value& list, bool door)
+std::optional<QList<NotifySourceEntry>> ParseNotifyDevList(const Json::Value& list, bool door)
 {
     QList<NotifySourceEntry> members;
-    if (list.isArray()) {
-        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-            const Json::Value& element = list[i];
-            if (element.type() != Json::objectValue)
-                continue;
-            NotifySourceEntry entry;
-            entry.type = door ? SRC_ITEM_ACCESS_CTRL : SRC_ITEM_POS;
-            entry.id = NotifyReadInt(element, "id", 0);
-            entry.groupId = NotifyReadInt(element, door ? "grp_id" : "hb_id", 0);
-            entry.name = NotifyReadText(element, "name", false);
-            entry.status = NotifyReadInt(element, "status", 0);
-            members << entry;
+    if (!list.isNull() && !list.isArray()) {
+        ULVO_LOG(DebugLogger::NOTIFICATION, DebugLogger::LOG_ERROR, "Cannot read the device list: no array");
+        return std::nullopt;
+    }
+    for (Json::ArrayIndex i = 0; list.isArray() && i < list.size(); ++i) {
+        UlvoMemberReader read(list[i]);
+        NotifySourceEntry entry;
+        entry.type = door ? SRC_ITEM_ACCESS_CTRL : SRC_ITEM_POS;
+        entry.id = read.Int("id", 0);
+        entry.groupId = read.Int(door ? "grp_id" : "hb_id", 0);
+        entry.name = read.Text("name", false);
+        entry.status = read.Int("status", 0);
+        if (!read.IsReadable()) {
+            LogUnreadableReply(DebugLogger::NOTIFICATION, "device list entry", read);
+            return std::nullopt;
         }
+        members << entry;
     }
     members = SortedByServer(members);
     QList<NotifySourceEntry> entries;
@@ -151,6 +162,15 @@ NotifySourcePage::NotifySourcePage(const char* titleKey, const char* columnKey, 
 bool NotifySourcePage::FieldSet(const char* name) const
 {
     return Field(QString::fromLatin1(name)).toBool();
+}
+
+void NotifySourcePage::FillReadTable(const std::optional<QList<NotifySourceEntry>>& entries)
+{
+    if (entries) {
+        FillTable(*entries);
+        return;
+    }
+    UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void NotifySourcePage::FillTable(const QList<NotifySourceEntry>& entries)
@@ -247,8 +267,9 @@ NotifyCameraPage::NotifyCameraPage()
 
 void NotifyCameraPage::LoadAuthList(const Json::Value& list)
 {
-    if (list.isArray())
-        FillTable(ParseNotifyCamList(list));
+    // No list in the reply leaves the page as it is.
+    if (!list.isNull())
+        FillReadTable(ParseNotifyCamList(list));
 }
 
 int NotifyCameraPage::NextId()
@@ -278,8 +299,9 @@ NotifyIoModulePage::NotifyIoModulePage()
 
 void NotifyIoModulePage::LoadAuthList(const Json::Value& list)
 {
-    if (list.isArray())
-        FillTable(ParseNotifyIoList(list));
+    // No list in the reply leaves the page as it is.
+    if (!list.isNull())
+        FillReadTable(ParseNotifyIoList(list));
 }
 
 int NotifyIoModulePage::NextId()
@@ -326,7 +348,7 @@ void NotifyDevicePage::LoadDevicesBack(bool ok, const Json::Value& data, const J
         ShowNotifyConnFailed(this, m_nHbId);
         return;
     }
-    FillTable(ParseNotifyDevList(data.isObject() ? data["data"] : Json::Value(), IsDoor()));
+    FillReadTable(ParseNotifyDevList(data.isObject() ? data["data"] : Json::Value(), IsDoor()));
 }
 
 NotifyDoorPage::NotifyDoorPage(int hbId)

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMap>
+#include <optional>
 
 class QStandardItem;
 
@@ -27,13 +28,15 @@ struct NotifySourceEntry
 };
 
 // The entries of a privilege-profile list, sorted by server, each server's in reply order.
-// Missing members read 0, false or empty; the "all" rows take their own names.
-QList<NotifySourceEntry> ParseNotifyCamList(const Json::Value& list);
-QList<NotifySourceEntry> ParseNotifyIoList(const Json::Value& list);
+// Missing members read 0, false or empty; the "all" rows take their own names. A missing
+// list has none; none at all (logged) when the list or an entry cannot be read, which
+// would offer sources by made-up ids.
+std::optional<QList<NotifySourceEntry>> ParseNotifyCamList(const Json::Value& list);
+std::optional<QList<NotifySourceEntry>> ParseNotifyIoList(const Json::Value& list);
 // The entries of a door controller (door true: "grp_id") or transaction device ("hb_id")
 // "Enum" list, sorted by server, each server's own "all" row first; an empty list gives
-// the "all" row of server 0 alone.
-QList<NotifySourceEntry> ParseNotifyDevList(const Json::Value& list, bool door);
+// the "all" row of server 0 alone. None as above.
+std::optional<QList<NotifySourceEntry>> ParseNotifyDevList(const Json::Value& list, bool door);
 
 // A page of sources, one group per recording server, with the "all" rows standing for the
 // group's members of the page's kind: ticking one ticks and hides them. The page returns the
@@ -64,6 +67,8 @@ public slots:
 protected:
     NotifySourcePage(const char* titleKey, const char* columnKey, Kinds kinds);
     void FillTable(const QList<NotifySourceEntry>& entries);
+    // FillTable with a list that was read; one that could not be read is said instead.
+    void FillReadTable(const std::optional<QList<NotifySourceEntry>>& entries);
     // Ticks or unticks (and hides or shows) the members of a group under its "all" row.
     void ApplyAllRow(int groupId, bool ticked);
     bool FieldSet(const char* name) const;

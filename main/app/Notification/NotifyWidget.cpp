@@ -41,6 +41,9 @@ NotifyWidget::NotifyWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     AddContentWidget(m_pBar);
     connect(m_pBar->GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &UlvoBaseWindow::SigCloseClicked);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &NotifyWidget::SlotTabChanged);
+    connect(m_pEmail, &NotifyEmailWidget::SigSaveAllowedChanged, this, &NotifyWidget::UpdateSaveButton);
+    connect(m_pPush, &NotifyPushWidget::SigSaveAllowedChanged, this, &NotifyWidget::UpdateSaveButton);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigSaveAllowedChanged, this, &NotifyWidget::UpdateSaveButton);
     setMinimumSize(940, 515);
     SetIcon(GetAppIconPath(1, QStringLiteral("Notification"), QString()));
     Retranslate();
@@ -67,6 +70,7 @@ void NotifyWidget::SlotTabChanged(int Index)
     }
     if (!tab)
         return;
+    UpdateSaveButton();
     // The settings tab has nothing to save: no bottom bar while it is shown.
     m_pBar->setVisible(tab != m_pSettings);
     // Every tab speaks the same signals; only the current one reaches the window.
@@ -77,6 +81,20 @@ void NotifyWidget::SlotTabChanged(int Index)
     m_tabConnections << connect(m_pBar->GetButton(BOTTOM_BAR_SAVE), SIGNAL(clicked()), tab, SLOT(SlotSave()));
     m_tabConnections << connect(tab, SIGNAL(SigShowStatus(int)), this, SLOT(SlotShowStatus(int)));
     m_tabConnections << connect(tab, SIGNAL(SigClearStatus()), this, SLOT(SlotClearStatus()));
+}
+
+void NotifyWidget::UpdateSaveButton()
+{
+    // A tab whose settings could not be read keeps Save disabled: it would send defaults.
+    QWidget* tab = m_pTabs->currentWidget();
+    bool allowed = true;
+    if (tab == m_pEmail)
+        allowed = m_pEmail->IsSaveAllowed();
+    else if (tab == m_pPush)
+        allowed = m_pPush->IsSaveAllowed();
+    else if (tab == m_pAdvanced)
+        allowed = m_pAdvanced->IsSaveAllowed();
+    m_pBar->GetButton(BOTTOM_BAR_SAVE)->setEnabled(allowed);
 }
 
 void NotifyWidget::SlotTabMask(bool blShowLoading)

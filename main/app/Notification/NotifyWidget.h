@@ -44,6 +44,8 @@ public slots:
     void SlotTabMask(bool blShowLoading);
 
 private:
+    void UpdateSaveButton();
+
     UlvoTabWidget* m_pTabs;
     NotifyAdvancedWidget* m_pAdvanced;
     NotifyEmailWidget* m_pEmail;

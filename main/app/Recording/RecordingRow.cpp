@@ -23,18 +23,18 @@ int VideoTypeOf(const Json::Value& record)
     const Json::Value& v = record["video_type"];
     if (v.isString())
         return VideoTypeFromCodecName(QString::fromStdString(v.asString()));
-    return GetJsonInt(record, "video_type", 0);
+    return GetJsonIntInRange(record, "video_type", 0);
 }
 
 void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, bool directDownload)
 {
-    const int eventId = GetJsonInt(record, "id", 0);
-    const int hbId = GetJsonInt(record, "hbId", GetJsonInt(record, "mountSrcHbId", 0));
-    const int mountId = GetJsonInt(record, "mountId", 0);
-    const int archId = GetJsonInt(record, "archId", 0);
-    const int start = GetJsonInt(record, "startTime", 0);
-    const int stop = GetJsonInt(record, "stopTime", 0);
-    const int offsetMs = GetJsonInt(record, "offsetTimeMS", 0);
+    const int eventId = GetJsonIntInRange(record, "id", 0);
+    const int hbId = GetJsonIntInRange(record, "hbId", GetJsonIntInRange(record, "mountSrcHbId", 0));
+    const int mountId = GetJsonIntInRange(record, "mountId", 0);
+    const int archId = GetJsonIntInRange(record, "archId", 0);
+    const int start = GetJsonIntInRange(record, "startTime", 0);
+    const int stop = GetJsonIntInRange(record, "stopTime", 0);
+    const int offsetMs = GetJsonIntInRange(record, "offsetTimeMS", 0);
     const QString cameraName = Text(record, "camera_name");
     QString prefix = Text(record, "filePrefix");
     if (prefix.isEmpty())
@@ -43,13 +43,13 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
 
     item->setText(cameraName);
     item->setData(eventId, ROLE_REC_ID);
-    item->setData(GetJsonInt(record, "idOnRecServer", GetJsonInt(record, "recordId", 0)), ROLE_REC_ID_ON_REC_SERVER);
+    item->setData(GetJsonIntInRange(record, "idOnRecServer", GetJsonIntInRange(record, "recordId", 0)), ROLE_REC_ID_ON_REC_SERVER);
     item->setData(archId, ROLE_REC_ARCH_ID);
     item->setData(hbId, ROLE_REC_HB_ID);
     item->setData(server.ip, ROLE_REC_HB_HOST);
     item->setData(server.port, ROLE_REC_HB_PORT);
     item->setData(server.valid, ROLE_REC_HB_FIRST_FLAG);
-    item->setData(GetJsonInt(record, "cameraId", 0), ROLE_REC_CAMERA_ID);
+    item->setData(GetJsonIntInRange(record, "cameraId", 0), ROLE_REC_CAMERA_ID);
     item->setData(mountId, ROLE_REC_MOUNT_ID);
     item->setData(cameraName, ROLE_REC_CAMERA_NAME);
     item->setData(Text(record, "name"), ROLE_REC_FILE_PATH);
@@ -58,9 +58,9 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
     item->setData(start, ROLE_REC_START_TIME);
     item->setData(stop, ROLE_REC_STOP_TIME);
     item->setData(VideoTypeOf(record), ROLE_REC_VIDEO_TYPE);
-    item->setData(qlonglong(GetJsonInt(record, "eventSize", 0)), ROLE_REC_SIZE);
-    item->setData(GetJsonInt(record, "resoW", 0), ROLE_REC_WIDTH);
-    item->setData(GetJsonInt(record, "resoH", 0), ROLE_REC_HEIGHT);
+    item->setData(qlonglong(GetJsonIntInRange(record, "eventSize", 0)), ROLE_REC_SIZE);
+    item->setData(GetJsonIntInRange(record, "resoW", 0), ROLE_REC_WIDTH);
+    item->setData(GetJsonIntInRange(record, "resoH", 0), ROLE_REC_HEIGHT);
     item->setData(!Text(record, "audio_format").isEmpty(), ROLE_REC_HAS_AUDIO);
     item->setData(!GetJsonBool(record, "is_complete", true), ROLE_REC_IN_PROGRESS);
     item->setData(GetJsonBool(record, "markAsDel", false), ROLE_REC_DELETED);
@@ -77,7 +77,7 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
     item->setData(lens.isString() ? QString::fromStdString(lens.asString())
                                   : QString::fromStdString(JsonToString(lens, true)),
                   ROLE_REC_FISHEYE_PARAM);
-    item->setData(GetJsonInt(record, "mount_type", 0), ROLE_REC_MOUNT_TYPE);
+    item->setData(GetJsonIntInRange(record, "mount_type", 0), ROLE_REC_MOUNT_TYPE);
     item->setData(GetJsonBool(record, "fisheye_origin_view", false), ROLE_REC_FISHEYE_ORIGIN_VIEW);
     item->setData(offsetMs, ROLE_REC_OFFSET_MS);
     item->setData(start - offsetMs / 1000, ROLE_REC_START_MINUS_OFFSET);
@@ -96,8 +96,8 @@ void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool short
     // A null element reads as an empty object: it is no recording either.
     if (!item || !record.isObject() || record.isNull())
         return;
-    // A number beyond what its member can hold (a time below the int range) is no
-    // recording to play: the row stays unplayable instead of the reply handler failing.
+    // The members are read with defaults; should a reading throw all the same, the row
+    // stays unplayable instead of the reply handler failing.
     if (!JsonTryConvert(DebugLogger::WEBAPI, "recording row", [&] { FillRow(item, record, shortTime, directDownload); }))
         item->setData(false, ROLE_REC_PLAYABLE);
 }

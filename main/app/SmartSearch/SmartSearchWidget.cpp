@@ -84,6 +84,7 @@ bool CameraLess(const SrcItemInfo& a, const SrcItemInfo& b)
 UlvoDevInfo DevOf(const SrcItemInfo& camera, int ownerHbId, int mountId, int status)
 {
     UlvoDevInfo dev;
+    dev.camId = camera.id;
     dev.camIdOnRecServer = ownerHbId == 0 ? camera.id : camera.idOnRecServer;
     dev.ownerHbId = ownerHbId;
     dev.mountId = mountId;
@@ -486,7 +487,8 @@ void SmartSearchWidget::RequestCamera()
     params["blCameraIdChecked"] = true;
     params["basic"] = true;
     params["optimize"] = true;
-    params["camIdList"] = dev.camIdOnRecServer;
+    // The list is asked of the logged-in server, which knows the camera by its own id.
+    params["camIdList"] = dev.camId;
     params["additional"] = "video";
     params["streamInfo"] = true;
     params["camStm"] = 1;

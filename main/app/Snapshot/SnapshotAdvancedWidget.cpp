@@ -8,7 +8,9 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
@@ -66,27 +68,26 @@ int FieldNumber(const UlvoLineEdit* field)
 }
 } // namespace
 
-SnapshotSettingValues SnapshotSettingValues::FromRecord(const Json::Value& record)
+std::optional<SnapshotSettingValues> SnapshotSettingValues::FromRecord(const Json::Value& record)
 {
-    const Json::Value setting = record.isObject() ? record : Json::Value(Json::objectValue);
+    UlvoMemberReader read(record);
     SnapshotSettingValues v;
-    auto plainBool = [&](const char* key) {
-        const Json::Value& m = setting[key];
-        return (m.isBool() || m.isIntegral() || m.isDouble()) && m.asBool();
-    };
-    auto plainInt = [&](const char* key, int fallback) {
-        const Json::Value& m = setting[key];
-        return m.isInt() || m.isBool() ? m.asInt() : fallback;
-    };
-    v.addTimestamp = plainBool("addTimestamp");
-    v.timestampPosition = plainInt("timestampPosition", 0);
-    v.limitTotalSize = plainBool("limitTotalSize");
-    v.limitSizeInMB = GetJsonInt(setting, "limitSizeInMB", 1000);
-    v.limitByTime = GetJsonBool(setting, "limitByTime", false);
-    v.limitTimeInDate = GetJsonInt(setting, "limitTimeInDate", 30);
-    v.storagePath = QString::fromStdString(GetJsonString(setting, "storagePath", ""));
-    v.sortInfo = GetJsonInt(setting, "sortInfo", 0);
-    v.namingRule = GetJsonInt(setting, "namingRule", 0);
+    v.addTimestamp = read.BoolOrNumber("addTimestamp", false);
+    // The position is read as a plain int, which takes a bool too.
+    v.timestampPosition = record.isObject() && record["timestampPosition"].isBool()
+                              ? int(record["timestampPosition"].asBool())
+                              : read.Int("timestampPosition", 0);
+    v.limitTotalSize = read.BoolOrNumber("limitTotalSize", false);
+    v.limitSizeInMB = read.Int("limitSizeInMB", 1000);
+    v.limitByTime = read.BoolOrNumber("limitByTime", false);
+    v.limitTimeInDate = read.Int("limitTimeInDate", 30);
+    v.storagePath = read.Text("storagePath", false);
+    v.sortInfo = read.Int("sortInfo", 0);
+    v.namingRule = read.Int("namingRule", 0);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::GENERAL, "snapshot settings", read);
+        return std::nullopt;
+    }
     return v;
 }
 
@@ -107,7 +108,7 @@ Json::Value SnapshotSettingValues::ToRecord() const
 
 int SnapshotSizeLimitMax(const Json::Value& setting)
 {
-    int gb = GetJsonInt(setting, "volSpaceGB", 1);
+    int gb = GetJsonIntInRange(setting, "volSpaceGB", 1);
     if (gb <= 0)
         gb = 1;
     return gb > (1 << 20) ? (1 << 30) : gb * 1024;
@@ -280,9 +281,11 @@ void SnapshotAdvancedWidget::LoadSettings()
 
 void SnapshotAdvancedWidget::GetCallback(bool ok, const Json::Value& data)
 {
-    if (ok) {
-        const Json::Value& setting = data["setting"];
-        m_values = SnapshotSettingValues::FromRecord(setting);
+    const Json::Value setting = ok && data.isObject() ? data["setting"] : Json::Value();
+    const std::optional<SnapshotSettingValues> read = ok ? SnapshotSettingValues::FromRecord(setting) : std::nullopt;
+    if (read) {
+        m_values = *read;
+        m_blLoaded = true;
         SnapshotSetting::Instance()->SetStoragePath(m_values.storagePath);
         SnapshotSetting::Instance()->SetSortInfo(m_values.sortInfo);
         if (m_blBuilt) {
@@ -296,12 +299,15 @@ void SnapshotAdvancedWidget::GetCallback(bool ok, const Json::Value& data)
             m_pShareBox->SetCurrentByStringData(m_values.storagePath, -1);
             m_pShareBox->Commit();
         }
-    } else {
+    } else if (!ok) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "GetCallback: WebApi error.");
     }
     emit SigUnmaskAll();
     if (m_pPanel)
         m_pPanel->ShowStatusByCode(0);
+    // Settings that could not be read are not shown as the server's; the held ones stay.
+    if (ok && !read)
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void SnapshotAdvancedWidget::Revert()
@@ -371,6 +377,10 @@ void SnapshotAdvancedWidget::SlotSave()
 {
     if (!m_blBuilt)
         return;
+    if (!m_blLoaded) {
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
     const bool sizeValid = !m_pSizeCheck->isChecked() || m_pSizeField->Validate() == 0;
     if (!IsDirty() && sizeValid && m_pShareBox->IsLegal()) {
         m_pPanel->ShowStatusByCode(0x101);

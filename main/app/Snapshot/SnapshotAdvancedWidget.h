@@ -4,6 +4,7 @@
 #include "lib/Json/JsonValue.h"
 
 #include <QTimer>
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -28,8 +29,9 @@ struct SnapshotSettingValues
     int sortInfo = 0;
     int namingRule = 0;
 
-    // From a GetSetting "setting" record, with the defaults of missing members.
-    static SnapshotSettingValues FromRecord(const Json::Value& setting);
+    // From a GetSetting "setting" record, with the defaults of missing members; none (logged)
+    // when the record or one of its members cannot be read.
+    static std::optional<SnapshotSettingValues> FromRecord(const Json::Value& setting);
     // The SaveSetting body: the nine members.
     Json::Value ToRecord() const;
 };
@@ -59,6 +61,7 @@ public:
     void RetranslateUi();
 
     bool IsBuilt() const { return m_blBuilt; }
+    bool IsLoaded() const { return m_blLoaded; }
     const SnapshotSettingValues& GetValues() const { return m_values; }
     UlvoComboBox* GetSortBox() const { return m_pSortBox; }
     UlvoComboBox* GetNamingBox() const { return m_pNamingBox; }
@@ -104,6 +107,8 @@ private:
     SnapshotSettingValues m_pendingValues;
     bool m_blRefreshPending = false;
     bool m_blBuilt = false;
+    // The held values are the server's: until a load was read, Save would send defaults.
+    bool m_blLoaded = false;
     ShareFolderInfo* m_pShares;
     QTimer m_migrationTimer;
     ScrollAreaButtonPanel* m_pPanel = nullptr;

@@ -95,7 +95,7 @@ void SnapshotEditorWidget::LoadNavigateCallback(bool ok, const Json::Value& data
     const Json::Value& records = data["data"];
     if (records.isArray())
         for (const Json::Value& record : records)
-            if (!m_blNoNavigate || GetJsonInt(record, "id", -1) == m_nCurrentId)
+            if (!m_blNoNavigate || GetJsonIntInRange(record, "id", -1) == m_nCurrentId)
                 received.append(record);
     const SnapshotNavBuffer::MergeResult merged = m_nav.Merge(loadMethod, received);
     if (merged == SnapshotNavBuffer::MergeAnchorMissing)
@@ -170,7 +170,7 @@ void SnapshotEditorWidget::Step(int direction)
 bool SnapshotEditorWidget::IsOwnServerCommand(const Json::Value& params) const
 {
     // Lists of every server announce their commands; only this window's server's apply.
-    return GetJsonInt(params, "hbId", 0) == GetHbId();
+    return GetJsonIntInRange(params, "hbId", 0) == GetHbId();
 }
 
 void SnapshotEditorWidget::SlotUpdate(SLW_CMD action, Json::Value params)

@@ -102,8 +102,8 @@ QList<SnapshotEditorWidget*> OpenSnapshotEditors()
 SnapshotEditorWidget* OpenSnapshotEditor(QObject* owner, const QModelIndex& item, const Json::Value& launchParams)
 {
     const bool noNavigate = GetJsonBool(launchParams, "blNoNavigate", false);
-    const int snapshotId = GetJsonInt(launchParams, "SnapshotId", 0);
-    const int hbId = GetJsonInt(launchParams, "HbId", 0);
+    const int snapshotId = GetJsonIntInRange(launchParams, "SnapshotId", 0);
+    const int hbId = GetJsonIntInRange(launchParams, "HbId", 0);
     const QList<SnapshotEditorWidget*> open = OpenSnapshotEditors();
     for (SnapshotEditorWidget* editor : open) {
         if (editor->GetLaunchSnapshotId() == snapshotId && editor->GetHbId() == hbId) {
@@ -137,7 +137,7 @@ SnapshotEditorWidget::SnapshotEditorWidget(const Json::Value& launchParam) : Ulv
 {
     setAttribute(Qt::WA_DeleteOnClose);
     hide();
-    m_nLaunchSnapshotId = GetJsonInt(launchParam, "SnapshotId", -1);
+    m_nLaunchSnapshotId = GetJsonIntInRange(launchParam, "SnapshotId", -1);
     Editors().append(this);
     SetAppType(0);
     AddWindowFlags(0x0E);
@@ -334,9 +334,9 @@ void SnapshotEditorWidget::TakeRecord(const Json::Value& record)
     const bool byVideo = SnapshotSetting::Instance()->GetNamingRule() != 0;
     m_strDownloadName = MakeSnapshotDownloadName(QString::fromStdString(GetJsonString(record, "fileName", "")),
                                                  m_strCamName, byVideo ? m_nVideoTm : m_nCreatedTm);
-    m_nByteSize = GetJsonInt(record, "byteSize", 0);
+    m_nByteSize = GetJsonIntInRange(record, "byteSize", 0);
     const Json::Value& locked = record["locked"];
-    m_blLocked = locked.isBool() ? locked.asBool() : (locked.isInt() && locked.asInt() != 0);
+    m_blLocked = locked.isBool() ? locked.asBool() : (locked.isInt() && locked.asInt64() != 0);
 }
 
 bool SnapshotEditorWidget::ReadLocalImage(QImage* image) const
@@ -565,7 +565,7 @@ void SnapshotEditorWidget::SaveAndEditCallback(bool ok, const Json::Value& data,
         return;
     }
     m_blIdValid = true;
-    m_nCurrentId = GetJsonInt(data, "snapshotId", m_nCurrentId);
+    m_nCurrentId = GetJsonIntInRange(data, "snapshotId", m_nCurrentId);
     CloseSaveMenu();
     m_pRevert->hide();
     m_blListChanged = true;

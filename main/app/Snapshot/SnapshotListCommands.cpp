@@ -218,7 +218,7 @@ void SnapshotListWidget::UpdateRecord(const Json::Value& reply)
     bool newInEntry = false;
     if (records.isArray()) {
         for (const Json::Value& record : records) {
-            const int updateTime = GetJsonInt(record, "update_time", 0);
+            const int updateTime = GetJsonIntInRange(record, "update_time", 0);
             if (times.value(serverId, 0) < updateTime) {
                 const QString recordId = QString::fromStdString(GetJsonString(record, "recordId", ""));
                 if (QStandardItem* item = m_itemsByRecordId.value(recordId)) {

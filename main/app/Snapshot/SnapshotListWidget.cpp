@@ -59,7 +59,7 @@ bool ReadLocked(const Json::Value& record)
     const Json::Value& v = record["locked"];
     if (v.isBool())
         return v.asBool();
-    return v.isInt() && v.asInt() != 0;
+    return v.isInt() && v.asInt64() != 0;
 }
 
 UlvoBaseButton* NewMenuEntry(QWidget* parent)
@@ -70,7 +70,7 @@ UlvoBaseButton* NewMenuEntry(QWidget* parent)
 
 void FillSnapshotItem(QStandardItem* item, const Json::Value& record, bool timeOnly, int namingRule)
 {
-    const int modifiedCnt = GetJsonInt(record, "modifiedCnt", 0);
+    const int modifiedCnt = GetJsonIntInRange(record, "modifiedCnt", 0);
     const QVariant known = item->data(SNAPSHOT_ROLE_MODIFIED_CNT);
     if (!known.isValid() || known.toInt() != modifiedCnt) {
         const QByteArray base64 = QByteArray::fromStdString(GetJsonString(record, "imageData", ""));
@@ -90,19 +90,19 @@ void FillSnapshotItem(QStandardItem* item, const Json::Value& record, bool timeO
         item->setData(createdTm, SNAPSHOT_ROLE_CREATED_TM);
         item->setData(videoTm, SNAPSHOT_ROLE_VIDEO_TM);
         item->setData(text, SNAPSHOT_ROLE_DISPLAY_TEXT);
-        item->setData(GetJsonInt(record, "id", 0), SNAPSHOT_ROLE_ID);
+        item->setData(GetJsonIntInRange(record, "id", 0), SNAPSHOT_ROLE_ID);
         item->setData(camName, SNAPSHOT_ROLE_CAM_NAME);
         item->setData(MakeSnapshotDownloadName(QString::fromStdString(GetJsonString(record, "fileName", "")), camName,
                                                namingRule != 0 ? videoTm : createdTm),
                       SNAPSHOT_ROLE_DOWNLOAD_NAME);
-        item->setData(GetJsonInt(record, "width", 0), SNAPSHOT_ROLE_WIDTH);
-        item->setData(GetJsonInt(record, "height", 0), SNAPSHOT_ROLE_HEIGHT);
+        item->setData(GetJsonIntInRange(record, "width", 0), SNAPSHOT_ROLE_WIDTH);
+        item->setData(GetJsonIntInRange(record, "height", 0), SNAPSHOT_ROLE_HEIGHT);
         item->setData(QStringLiteral("%1x%2"), SNAPSHOT_ROLE_SIZE_FORMAT);
         item->setData(QString::fromStdString(GetJsonString(record, "recordId", "")), SNAPSHOT_ROLE_RECORD_ID);
     }
     item->setData(ReadLocked(record), SNAPSHOT_ROLE_LOCKED);
     item->setData(modifiedCnt, SNAPSHOT_ROLE_MODIFIED_CNT);
-    item->setData(GetJsonInt(record, "byteSize", 0), SNAPSHOT_ROLE_BYTE_SIZE);
+    item->setData(GetJsonIntInRange(record, "byteSize", 0), SNAPSHOT_ROLE_BYTE_SIZE);
 }
 
 SnapshotListWidget::SnapshotListWidget(QWidget* parent) : QWidget(parent)
@@ -455,12 +455,12 @@ void SnapshotListWidget::SlotListLoad(const UlvoWebApiStore* store, const Record
         for (int row = 0; row < records.size(); ++row) {
             const Json::Value& record = records[row]->data;
             auto* item = new QStandardItem(QString());
-            if (m_rememberedIds.contains(GetJsonInt(record, "id", 0)))
+            if (m_rememberedIds.contains(GetJsonIntInRange(record, "id", 0)))
                 reselect.append(row);
             FillSnapshotItem(item, record, timeOnly, namingRule);
             m_pModel->setItem(row, 0, item);
             m_itemsByRecordId.insert(item->data(SNAPSHOT_ROLE_RECORD_ID).toString(), item);
-            UpdateLastUpdateTime(serverId, GetJsonInt(record, "update_time", 0));
+            UpdateLastUpdateTime(serverId, GetJsonIntInRange(record, "update_time", 0));
         }
         if (reselect.isEmpty()) {
             view->setCurrentIndex(m_pModel->index(0, 0));

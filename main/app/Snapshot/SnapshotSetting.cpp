@@ -60,8 +60,8 @@ void SnapshotSetting::UpdateBadge()
 
 void SnapshotSetting::ApplySettingRecord(const Json::Value& setting)
 {
-    m_strSortKey = SortKeyOf(GetJsonInt(setting, "sortInfo", 0));
-    m_nNamingRule = GetJsonInt(setting, "namingRule", 0);
+    m_strSortKey = SortKeyOf(GetJsonIntInRange(setting, "sortInfo", 0));
+    m_nNamingRule = GetJsonIntInRange(setting, "namingRule", 0);
     m_strStoragePath = QString::fromStdString(GetJsonString(setting, "storagePath", ""));
     UpdateBadge();
 }

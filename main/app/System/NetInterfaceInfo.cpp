@@ -95,13 +95,14 @@ QString MakeLinkText(const Json::Value& entry)
     if (!IsObjectValue(entry) || !entry.isMember("speed") || !IsJsonInteger(entry["speed"]) || !entry.isMember("duplex") ||
         !entry["duplex"].isBool() || !entry.isMember("mtu") || !IsJsonInteger(entry["mtu"]))
         return QStringLiteral("--");
-    const Json::Int64 speed = entry["speed"].asInt64();
+    // A speed past the 64 bits is as unknown as one the server gives as -1.
+    const Json::Int64 speed = NumberInInt64Range(entry["speed"], -1);
     if (speed == -1)
         return QStringLiteral("--");
     QString speedText = TranslateTextKey("system_if_speed");
     speedText.replace(QLatin1String("{0}"), QString::number(speed));
     QString mtuText = TranslateTextKey("system_MTU_value");
-    mtuText.replace(QLatin1String("{0}"), QString::number(entry["mtu"].asInt64()));
+    mtuText.replace(QLatin1String("{0}"), QString::number(NumberInInt64Range(entry["mtu"], 0)));
     QString text = QStringLiteral("%1, %2, %3")
                        .arg(speedText, TranslateTextKey(entry["duplex"].asBool() ? "system_full_duplex" : "system_half_duplex"),
                             mtuText);
@@ -137,11 +138,11 @@ QMap<int, QVariant> InterfaceRoles(const Json::Value& entry, int count)
     roles.insert(NET_ROLE_IPV6, ipv6);
     roles.insert(NET_ROLE_DEFAULT_GATEWAY, GetJsonBool(entry, "is_default_gateway", false));
     roles.insert(NET_ROLE_MASK, NetText(entry, "mask"));
-    roles.insert(NET_ROLE_MTU, GetJsonInt(entry, "mtu", 1500));
+    roles.insert(NET_ROLE_MTU, GetJsonIntInRange(entry, "mtu", 1500));
     roles.insert(NET_ROLE_STATUS, NetText(entry, "status"));
     roles.insert(NET_ROLE_NAME, MakeInterfaceName(ifname, NetText(entry, "type"), count));
     roles.insert(NET_ROLE_DHCP, GetJsonBool(entry, "use_dhcp", true));
-    roles.insert(NET_ROLE_VLAN_ID, GetJsonInt(entry, "vlan_id", 0));
+    roles.insert(NET_ROLE_VLAN_ID, GetJsonIntInRange(entry, "vlan_id", 0));
     roles.insert(NET_ROLE_LINK, MakeLinkText(entry));
     const int kind = KindOf(entry);
     roles.insert(NET_ROLE_KIND, kind);
@@ -252,8 +253,8 @@ NetSaveReply ReadSaveReply(const Json::Value& data)
     bool ok = false;
     if (port.isString())
         reply.port = QString::fromStdString(port.asString()).trimmed().toInt(&ok);
-    else if (IsJsonInteger(port) && port.asInt64() > 0 && port.asInt64() < 65536)
-        reply.port = int(port.asInt64()), ok = true;
+    else if (IsJsonInteger(port) && NumberInInt64Range(port, 0) > 0 && NumberInInt64Range(port, 0) < 65536)
+        reply.port = NumberInIntRange(port, 0), ok = true;
     // No address to go to, or no port to reach it on: nothing to redirect to.
     reply.usable = !reply.addresses.isEmpty() && ok && reply.port > 0 && reply.port < 65536;
     return reply;
@@ -266,7 +267,7 @@ QList<NetOrderData> ReadNetworkOrder(const Json::Value& data)
         return order;
     for (const Json::Value& entry : data["configs"])
         if (IsObjectValue(entry))
-            order.append({NetText(entry, "ifname"), NetText(entry, "gateway"), GetJsonInt(entry, "priority", 0)});
+            order.append({NetText(entry, "ifname"), NetText(entry, "gateway"), GetJsonIntInRange(entry, "priority", 0)});
     return order;
 }
 

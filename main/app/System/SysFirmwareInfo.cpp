@@ -42,7 +42,7 @@ FirmwareInfo ReadFirmwareInfo(const Json::Value& data)
     if (info.beta)
         info.latestVersion = QStringLiteral("%1 (%2)").arg(info.latestVersion, TranslateTextKey("firmware_update_beta"));
     info.link = FirmwareText(upgrade, "link");
-    info.size = GetJsonInt(upgrade, "size", 0);
+    info.size = GetJsonIntInRange(upgrade, "size", 0);
     info.checksum = FirmwareText(upgrade, "checksum");
     info.ready = GetJsonBool(upgrade, "blupgrade", false);
     info.installing = GetJsonBool(upgrade, "installing", false);

@@ -196,30 +196,30 @@ QList<InfoRow> BuildBasicInfoRows(const Json::Value& reply, const QString& chann
     AddRow(rows, "viewdeck_model_name", FormatModelName(JsonText(reply, "model"), serial, channelModel));
     AddRow(rows, "camera_usage_cpu", FormatCpuName(reply));
     AddRow(rows, "system_cpu_clock_rate", FormatCpuClock(JsonNumber(reply, "cpu_clock_speed", 0)));
-    AddRow(rows, "system_cpu_num", FormatPositiveInt(GetJsonInt(reply, "cpu_num", 0)));
+    AddRow(rows, "system_cpu_num", FormatPositiveInt(GetJsonIntInRange(reply, "cpu_num", 0)));
     AddRow(rows, "system_cpu_cores", JsonText(reply, "cpu_cores"));
     AddRow(rows, "system_cpu1_core", JsonText(reply, "cpu1_core"));
     AddRow(rows, "system_cpu2_core", JsonText(reply, "cpu2_core"));
-    AddRow(rows, "system_ramsize", FormatRamSize(GetJsonInt(reply, "ram_size", 0)));
+    AddRow(rows, "system_ramsize", FormatRamSize(GetJsonIntInRange(reply, "ram_size", 0)));
     AddRow(rows, "system_sys_time", JsonText(reply, "time"));
     AddRow(rows, "system_uptime", FormatUptime(JsonText(reply, "up_time")));
     const QString abnormal = TranslateTextKey("viewdeck_status_abnormal");
     const bool supportRp = GetJsonBool(reply, "support_rp", false);
-    const bool rp1 = GetJsonInt(reply, "rp1", 0) == 1;
-    const bool rp2 = GetJsonInt(reply, "rp2", 0) == 1;
+    const bool rp1 = GetJsonIntInRange(reply, "rp1", 0) == 1;
+    const bool rp2 = GetJsonIntInRange(reply, "rp2", 0) == 1;
     AddRow(rows, "system_power_supply", GetPowerStatusText(rp1, supportRp), INFO_ROW_STATUS, rp1, abnormal);
     AddRow(rows, "system_power_supply", GetPowerStatusText(rp2, supportRp), INFO_ROW_STATUS, rp2, abnormal);
     for (const Json::Value& unit : ArrayMember(reply, "eunit")) {
         const QString label = GetEunitLabel(JsonText(unit, "model"));
-        const bool ok1 = GetJsonInt(unit, "rp1", 0) == 1;
-        const bool ok2 = GetJsonInt(unit, "rp2", 0) == 1;
+        const bool ok1 = GetJsonIntInRange(unit, "rp1", 0) == 1;
+        const bool ok2 = GetJsonIntInRange(unit, "rp2", 0) == 1;
         AddRow(rows, label, GetPowerStatusText(ok1, true), INFO_ROW_STATUS, ok1, abnormal);
         AddRow(rows, label, GetPowerStatusText(ok2, true), INFO_ROW_STATUS, ok2, abnormal);
     }
     const bool hasWarn = reply.isObject() && reply.isMember("sys_tempwarn");
     const bool warning = GetJsonBool(reply, "sys_tempwarn", false);
     AddRow(rows, "viewdeck_CPU_temperature", GetThermalStatusText(hasWarn, warning), INFO_ROW_THERMAL, !warning,
-           FormatSystemTemperature(GetJsonInt(reply, "sys_temp", -1000)));
+           FormatSystemTemperature(GetJsonIntInRange(reply, "sys_temp", -1000)));
     return rows;
 }
 
@@ -252,7 +252,7 @@ QList<InfoRow> BuildExternalDeviceRows(const Json::Value& reply)
         const int type = UsbTypeOf(GetJsonString(device, "cls", ""));
         if (type == 0)
             continue;
-        const int level = qBound(0, GetJsonInt(device, "level", 0), 32);
+        const int level = qBound(0, GetJsonIntInRange(device, "level", 0), 32);
         const QString label = QString(level * 3, QLatin1Char(' ')) + TranslateTextKey(UsbTypeKey(type));
         const QString value = OrUnknown(JsonText(device, "product")) + QStringLiteral(" - ") +
                               OrUnknown(JsonText(device, "producer"));
@@ -262,7 +262,7 @@ QList<InfoRow> BuildExternalDeviceRows(const Json::Value& reply)
         QString label;
         if (GetJsonBool(device, "isEUnit", false)) {
             label = TranslateTextKey("system_eunit");
-            const int id = GetJsonInt(device, "id", -1);
+            const int id = GetJsonIntInRange(device, "id", -1);
             if (id != -1)
                 label += QLatin1Char(' ') + QString::number(id);
         } else {

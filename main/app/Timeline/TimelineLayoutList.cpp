@@ -92,7 +92,7 @@ void FilterLayoutChannels(Json::Value& layouts, const MountUsableCheck& usable)
         const Json::Value& channels = layout["Channels"];
         Json::Value kept(Json::arrayValue);
         for (Json::ArrayIndex c = 0; c < channels.size(); ++c) {
-            const int mountId = GetJsonInt(channels[c], "mountId", 0);
+            const int mountId = GetJsonIntInRange(channels[c], "mountId", 0);
             if (mountId <= 0 || (usable && usable(mountId)))
                 kept.append(channels[c]);
         }

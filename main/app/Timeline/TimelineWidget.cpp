@@ -227,7 +227,7 @@ void TimelineWidget::OnEvent(QObject* target, QEvent* event)
 
 void TimelineWidget::SetInitParam(const Json::Value& param)
 {
-    m_nArchId = param.isObject() && param.isMember("archId") && param["archId"].isInt() ? param["archId"].asInt() : 0;
+    m_nArchId = GetJsonIntInRange(param, "archId", 0);
     m_pLayoutCombo->SetArchId(m_nArchId);
     UpdateOpenerButtons();
 }
@@ -238,7 +238,7 @@ void TimelineWidget::HandleLaunchParam(const Json::Value& param)
 {
     if (!param.isObject() || !param.isMember("param"))
         return;
-    const int id = GetJsonInt(param["param"], "itemId", -1);
+    const int id = GetJsonIntInRange(param["param"], "itemId", -1);
     if (id >= 0)
         CheckLayoutValid(id);
 }
@@ -259,7 +259,7 @@ void TimelineWidget::CheckLayoutDone(bool ok, const Json::Value& data)
 {
     m_nCheckLayoutReq = 0;
     // A missing status counts as a deleted item.
-    const int status = ok && data.isObject() ? GetJsonInt(data, "itemStatus", 1) : 1;
+    const int status = ok && data.isObject() ? GetJsonIntInRange(data, "itemStatus", 1) : 1;
     const bool valid = status != 1 && status != 2;
     if (!valid) {
         const QString key = status == 2 ? QStringLiteral("desktop_no_shortcut_privilege")

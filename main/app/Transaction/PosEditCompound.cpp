@@ -44,7 +44,7 @@ PosCompoundFailure FindCompoundFailure(bool ok, const Json::Value& data, const J
     if (!ok) {
         failure.index = 0;
         failure.method = methodOf(0);
-        failure.code = GetJsonInt(data["error"], "code", 0);
+        failure.code = GetJsonIntInRange(data["error"], "code", 0);
         return failure;
     }
     const Json::Value& results = data["result"];
@@ -56,7 +56,7 @@ PosCompoundFailure FindCompoundFailure(bool ok, const Json::Value& data, const J
             continue;
         failure.index = int(i);
         failure.method = methodOf(int(i));
-        failure.code = GetJsonInt(result["error"], "code", 0);
+        failure.code = GetJsonIntInRange(result["error"], "code", 0);
         return failure;
     }
     // An entry the reply has no result for did not run: it was not saved.

@@ -21,6 +21,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -242,7 +243,9 @@ void ProfileListWidget::SlotDeleteConfirmed()
     if (ids.isEmpty())
         return;
     emit SigMask();
-    if (m_pController->DeleteProfiles(ids))
+    // The deletion waits for its reply in a nested event loop, in which the window may close.
+    QPointer<ProfileListWidget> self(this);
+    if (m_pController->DeleteProfiles(ids) || !self)
         return;
     emit SigUnmask();
     UlvoMsgWidget::ShowMsgBox(m_pAppWindow ? static_cast<QObject*>(m_pAppWindow) : this,

@@ -140,8 +140,12 @@ bool UserEditor::SaveUser()
             params.insert(QStringLiteral("photoWidth"), kDeletedPhotoWidth);
             params.insert(QStringLiteral("photoHeight"), kDeletedPhotoHeight);
         } else {
+            QPointer<UserEditor> self(this);
             QPointer<UserController> controller(m_pController);
             const QString uploaded = m_pController->UploadPhoto(path);
+            // The upload waits in a nested event loop, in which the editor may close.
+            if (!self)
+                return false;
             if (!controller || uploaded.isEmpty()) {
                 ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "The photo upload failed; the user is not saved");
                 return false;

@@ -18,11 +18,8 @@ int SafeInt(const Json::Value& value)
 {
     if (value.isBool())
         return value.asBool() ? 1 : 0;
-    if (value.isIntegral()) {
-        if (value.isInt())
-            return value.asInt();
-        return 0;
-    }
+    if (value.isIntegral())
+        return IntInRange(value, 0);
     if (value.isDouble()) {
         const double number = value.asDouble();
         if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())

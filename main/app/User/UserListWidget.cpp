@@ -460,9 +460,7 @@ void UserListWidget::SlotDeletePrompt()
 
 void UserListWidget::SlotDeleteConfirmed(bool blHollex, QStringList UserList)
 {
-    emit SigMask();
-    if (!m_pController->DeleteUsers(UserList, blHollex))
-        ShowOperationFailed();
+    RunMutation([&](UserController* controller) { return controller->DeleteUsers(UserList, blHollex); });
 }
 
 void UserListWidget::SlotEnableSelected()
@@ -470,9 +468,7 @@ void UserListWidget::SlotEnableSelected()
     QStringList names;
     for (const UserData& user : SelectedUsers())
         names << user.GetUser();
-    emit SigMask();
-    if (!m_pController->EnableUsers(names))
-        ShowOperationFailed();
+    RunMutation([&](UserController* controller) { return controller->EnableUsers(names); });
 }
 
 void UserListWidget::SlotDisableSelected()
@@ -480,8 +476,16 @@ void UserListWidget::SlotDisableSelected()
     QStringList names;
     for (const UserData& user : SelectedUsers())
         names << user.GetUser();
+    RunMutation([&](UserController* controller) { return controller->DisableUsers(names); });
+}
+
+void UserListWidget::RunMutation(const std::function<bool(UserController*)>& send)
+{
     emit SigMask();
-    if (!m_pController->DisableUsers(names))
+    // The change waits for its reply in a nested event loop, in which the window may close.
+    QPointer<UserListWidget> self(this);
+    const bool ok = send(m_pController);
+    if (self && !ok)
         ShowOperationFailed();
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QStackedLayout;
 class UlvoAppWindow;
@@ -92,6 +93,9 @@ private:
     void SaveSortInfo();
     void OpenUserEditor(const QModelIndex& index);
     void RequestReport(const QStringList& uids);
+    // Runs one change of the controller under the window's mask; a failure is told unless the
+    // window closed while the change waited.
+    void RunMutation(const std::function<bool(UserController*)>& send);
     void ShowOperationFailed();
     QList<UserData> SelectedUsers() const;
 

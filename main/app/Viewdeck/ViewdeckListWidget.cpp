@@ -375,7 +375,7 @@ void ViewdeckListWidget::OnEntrySelected(const Json::Value& filter)
     const QString entry = QString::fromStdString(GetJsonString(filter, "entry", "-1"));
     Json::Value data(Json::objectValue);
     data["vd"] = VdRecordsOfEntry(m_filtered, category, entry);
-    data["total"] = GetJsonInt(filter, "count", 0);
+    data["total"] = GetJsonIntInRange(filter, "count", 0);
     emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(filter)));
     SlotUpdateButtonStatus();
 }

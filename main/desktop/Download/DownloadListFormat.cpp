@@ -52,7 +52,7 @@ QString FormatProgress(qint64 written, qint64 total)
 }
 
 namespace {
-const char* const kFailKinds[] = {"network", "http", "webapi", "short", "range", "disk", "request"};
+const char* const kFailKinds[] = {"network", "http", "webapi", "short", "range", "disk", "request", "checksum"};
 constexpr int kFailKindCount = sizeof(kFailKinds) / sizeof(kFailKinds[0]);
 // Text ids of the reasons' sentences.
 constexpr int kTextStorage = 4723;  // unable to download to the path: space or permissions
@@ -102,6 +102,7 @@ QString FormatDownloadFailReason(const QString& reason)
     case DOWNLOAD_FAIL_RANGE:
     case DOWNLOAD_FAIL_REQUEST: return Key("common_error_contact_support");
     case DOWNLOAD_FAIL_DISK: return GetText(kTextStorage);
+    case DOWNLOAD_FAIL_CHECKSUM: return Key("viewdeck_upgrade_checksum_failed");
     default: return QString();
     }
 }

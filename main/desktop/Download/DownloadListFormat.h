@@ -24,6 +24,7 @@ enum DOWNLOAD_FAIL_KIND {
     DOWNLOAD_FAIL_RANGE,    // a continued download got another part of the file
     DOWNLOAD_FAIL_DISK,     // the file could not be opened, written or named
     DOWNLOAD_FAIL_REQUEST,  // no request could be made for the task
+    DOWNLOAD_FAIL_CHECKSUM, // the file's MD5 is not the one the task was given
 };
 QString MakeDownloadFailReason(DOWNLOAD_FAIL_KIND kind, int number = 0);
 // The sentence for a reason; empty for an empty or unknown one.

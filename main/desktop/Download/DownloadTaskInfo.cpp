@@ -86,6 +86,13 @@ bool IsKnownDownloadFileType(int fileType)
     return fileType >= DOWNLOAD_FILE_SNAPSHOT && fileType <= DOWNLOAD_FILE_TRANSACTION;
 }
 
+QString ExpectedChecksum(const DownloadTaskInfo& task)
+{
+    if (task.FileType != DOWNLOAD_FILE_URL)
+        return QString();
+    return QString::fromStdString(GetJsonString(task.JsonParams, "checksum", "")).trimmed();
+}
+
 bool IsResumableFileType(int fileType)
 {
     return fileType == DOWNLOAD_FILE_RECORDING || fileType == DOWNLOAD_FILE_URL;

@@ -21,7 +21,8 @@ void RegisterDownloadMetaTypes();
 
 // One download: what to fetch, where it goes and how far it is. A plain value.
 // Callers fill FileType, FileName, FileSizeByte and JsonParams with HbId (or Url for
-// FileType 10); the download manager sets the rest.
+// FileType 10, with the file's MD5 in JsonParams "checksum" when it is known); the download
+// manager sets the rest.
 struct DownloadTaskInfo
 {
     int FileType = 0;
@@ -66,6 +67,8 @@ enum DOWNLOAD_FILE_TYPE {
 };
 
 bool IsKnownDownloadFileType(int fileType);
+// The MD5 (hexadecimal) a finished file of the task must have; empty when none was given.
+QString ExpectedChecksum(const DownloadTaskInfo& task);
 // Types 2 and 10 continue from their partial file; every other type starts again.
 bool IsResumableFileType(int fileType);
 // The text id of the pop-up title shown when a task of the type is queued; 0 for none.

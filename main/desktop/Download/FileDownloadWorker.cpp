@@ -2,6 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoNetworkHandler.h"
+#include "lib/Utils/FileChecksum.h"
 #include "main/desktop/Download/DownloadFileName.h"
 #include "main/desktop/Download/DownloadListFormat.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -11,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -332,7 +334,7 @@ int FileDownloadWorker::WebApiErrorCode(const QByteArray& body) const
         return -1;
     const Json::Value& error = root["error"];
     const Json::Value& code = error.isObject() ? error["code"] : error;
-    return code.isInt() && code.asInt() >= 0 ? code.asInt() : 0;
+    return std::max(0, IntInRange(code, 0));
 }
 
 bool FileDownloadWorker::MoveToFinalName()
@@ -393,11 +395,27 @@ void FileDownloadWorker::SlotRequestFinished()
         return;
     }
     m_file.close();
+    if (!HasExpectedChecksum()) {
+        // The bytes are not the file that was announced: none of them is worth continuing from.
+        QFile::remove(m_file.fileName());
+        Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_CHECKSUM));
+        return;
+    }
     if (!MoveToFinalName()) {
         Fail(MakeDownloadFailReason(DOWNLOAD_FAIL_DISK));
         return;
     }
     SetStatus(DOWNLOAD_FINISHED);
+}
+
+bool FileDownloadWorker::HasExpectedChecksum() const
+{
+    const QString expected = ExpectedChecksum(m_task);
+    if (expected.isEmpty() || FileMd5Matches(m_file.fileName(), expected))
+        return true;
+    ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_ERROR, "Download of task %d does not have the MD5 %s", m_id,
+             expected.toUtf8().constData());
+    return false;
 }
 
 void FileDownloadWorker::SlotHandleRequestError(QNetworkReply::NetworkError Error)

@@ -14,7 +14,8 @@ class UlvoNetworkHandler;
 // Carries out one download on the thread of its FileDownloader: opens the partial
 // file, sends the request of the task's FileType (with "Range: bytes=N-" when it
 // continues a partial file), appends the reply as it arrives and at the end gives
-// the file its final name.
+// the file its final name; a plain URL download that names an MD5 ("checksum" of its
+// JsonParams) gets it only when the file has that MD5, and otherwise fails with no file left.
 //
 // The reply is checked before a byte is kept: a continued request must come back
 // 206 with a Content-Range starting at the offset, and a 200 to it rewrites the file
@@ -74,6 +75,8 @@ private:
     // The error code of a web-API error object, or -1 when the body is none.
     int WebApiErrorCode(const QByteArray& body) const;
     bool MoveToFinalName();
+    // True unless the task names an MD5 that the finished partial file does not have.
+    bool HasExpectedChecksum() const;
     // Ends the request on a refused reply or a failed write: no further signal of it arrives.
     void FailRequest(const QString& reason);
     // Closes the file, keeps or removes the partial file (above) and reports the failure.

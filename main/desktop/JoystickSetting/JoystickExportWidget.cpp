@@ -94,7 +94,7 @@ void JoystickExportWidget::SendExportWebapiDone(bool success, const Json::Value&
         ULVO_LOG(DebugLogger::JOYSTICK, DebugLogger::LOG_ERROR, "Failed to saving export");
         return;
     }
-    if (data.isObject() && GetJsonInt(data, "conflict", 0) == 1) {
+    if (data.isObject() && GetJsonIntInRange(data, "conflict", 0) == 1) {
         if (UlvoMsgWidget* box =
                 UlvoMsgWidget::ShowMsgBox(this, GetText(kOverwriteTextId), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &JoystickExportWidget::SlotExportNotCheckConflict);

@@ -133,7 +133,7 @@ void JoystickImportWidget::LoadImportDone(bool success, const Json::Value& data)
         return;
     JoystickSettingRec rec;
     rec.options = ParseJoystickOptions(options);
-    rec.speedControl = GetJsonInt(setting, "speedControl", 0);
+    rec.speedControl = GetJsonIntInRange(setting, "speedControl", 0);
     m_pSetting->ApplySetting(rec);
     ShowDoneMessage(this, GetText(kImportedTextId));
 }

@@ -22,7 +22,7 @@ int FillShareFolders(UlvoComboBox* combo, const Json::Value& shareList)
         if (!entry.isObject())
             continue;
         const QString display = QString::fromStdString(GetJsonString(entry, "display", ""));
-        const QVariantMap data{{QStringLiteral("freesize"), GetJsonInt(entry, "freesize", 0)},
+        const QVariantMap data{{QStringLiteral("freesize"), GetJsonIntInRange(entry, "freesize", 0)},
                                {QStringLiteral("display"), display},
                                {QStringLiteral("value"), QString::fromStdString(GetJsonString(entry, "value", ""))},
                                {QStringLiteral("vol_path"), QString::fromStdString(GetJsonString(entry, "vol_path", ""))}};

@@ -247,9 +247,9 @@ QList<QPair<int, int>> GetIntercomCallingCams(const Json::Value& data)
         int hbId = 0;
         int camId = 0;
         if (!JsonTryConvert(DebugLogger::TASKQUEUE, "intercom log entry", [&] {
-                type = GetJsonInt(entry, "type", 0);
-                hbId = GetJsonInt(entry, "hbId", 0);
-                camId = GetJsonInt(entry, "camera_id", 0);
+                type = GetJsonIntInRange(entry, "type", 0);
+                hbId = GetJsonIntInRange(entry, "hbId", 0);
+                camId = GetJsonIntInRange(entry, "camera_id", 0);
             }))
             continue;
         if (type == 4)

@@ -213,7 +213,7 @@ void TaskWorker::ApplyNonRecState(const Json::Value& data)
     int camNonRecCnt = 0;
     if (!JsonTryConvert(DebugLogger::TASKQUEUE, "non-recording state", [&] {
             nonRecMode = GetJsonBool(data, "nonRecMode", false);
-            camNonRecCnt = GetJsonInt(data, "camNonRecCnt", 0);
+            camNonRecCnt = GetJsonIntInRange(data, "camNonRecCnt", 0);
         }))
         return;
     if (m_nonRecState->Apply(nonRecMode, camNonRecCnt))
@@ -226,7 +226,7 @@ void TaskWorker::ApplyCmsState(const Json::Value& data)
     int cmsMode = 1;
     if (!JsonTryConvert(DebugLogger::TASKQUEUE, "CMS state", [&] {
             recServerMask = GetJsonBool(data, "recServerMask", false);
-            cmsMode = GetJsonInt(data, "CmsMode", 1);
+            cmsMode = GetJsonIntInRange(data, "CmsMode", 1);
         }))
         return;
     CMSInfo* cms = CMSInfo::Instance();
@@ -294,7 +294,7 @@ void TaskWorker::CheckTransSharedFolderBack(bool success, const Json::Value& dat
         int shareId = -1;
         if (!JsonTryConvert(DebugLogger::TASKQUEUE, "shared folder", [&] {
                 name = QString::fromStdString(GetJsonString(share, "name", ""));
-                shareId = GetJsonInt(share, "share_id", -1);
+                shareId = GetJsonIntInRange(share, "share_id", -1);
             }))
             continue;
         const auto it = left.find(name);

@@ -174,8 +174,8 @@ void ClientStatusMiniWidget::SlotClientStoreLoaded(const UlvoWebApiStore*, const
         const Json::Value& data = record->data;
         qint64 loginMicros = 0;
         if (data.type() == Json::objectValue && data["client_login_time"].isIntegral())
-            loginMicros = data["client_login_time"].asInt64();
-        AddRow(GetJsonInt(data, "id", 0), QString::fromStdString(GetJsonString(data, "user", "")),
+            loginMicros = NumberInInt64Range(data["client_login_time"], 0);
+        AddRow(GetJsonIntInRange(data, "id", 0), QString::fromStdString(GetJsonString(data, "user", "")),
                QString::fromStdString(GetJsonString(data, "ip", "")), ClientTypeText(data),
                QDateTime::fromSecsSinceEpoch(loginMicros / 1000000, Qt::UTC));
     }

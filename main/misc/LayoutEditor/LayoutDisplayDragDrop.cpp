@@ -2,6 +2,7 @@
 // placement of dropped items (doors and intercoms take a block of cells).
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Widget/UlvoDragExec.h"
 #include "gui/Widget/UlvoDragLabels.h"
@@ -390,11 +391,11 @@ ChnElement DragDropLayoutDisplayWidget::CreateChnElement(const QTreeWidgetItem* 
             for (Json::ArrayIndex i = 0; i < group->size(); ++i) {
                 const Json::Value& cam = (*group)[i];
                 ChnElement c;
-                c.serverId = cam["hbId"].isInt() ? cam["hbId"].asInt() : 0;
-                c.id = cam["id"].isInt() ? cam["id"].asInt() : 0;
-                const int onServer = cam["camIdOnRecServer"].isInt() ? cam["camIdOnRecServer"].asInt() : 0;
+                c.serverId = IntInRange(cam["hbId"], 0);
+                c.id = IntInRange(cam["id"], 0);
+                const int onServer = IntInRange(cam["camIdOnRecServer"], 0);
                 c.recId = c.serverId != 0 ? onServer : c.id;
-                c.status = cam["status"].isInt() ? cam["status"].asInt() : 0;
+                c.status = IntInRange(cam["status"], 0);
                 c.itemType = 0;
                 e.groupCams.append(c);
             }

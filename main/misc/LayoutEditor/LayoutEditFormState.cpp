@@ -1,6 +1,7 @@
 // The edit form's state: loading what its widgets need, the edited layout shown and
 // changed, the rules that enable its controls, the change tests and the save parameters.
 #include "gui/Button/UlvoButtons.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
@@ -48,7 +49,7 @@ void LayoutEditForm::LoadEmapCallback(bool success, const Json::Value& data)
                 const Json::Value& map = maps[i];
                 const Json::Value& name = map["name"];
                 const Json::Value& id = map["id"];
-                const int mapId = id.isInt() ? id.asInt() : 0;
+                const int mapId = IntInRange(id, 0);
                 if (mapId > 0)
                     m_pEmapCombo->addItem(name.isString() ? QString::fromStdString(name.asString()) : QString(), mapId);
             }
@@ -80,8 +81,10 @@ void LayoutEditForm::ResetForm(bool asDefault)
     if (asDefault) {
         m_pStatus->GetLayout().name = QStringLiteral("Default");
         m_pStatus->GetLayout().isDefault = true;
-        LoadRecordIntoUi();
     }
+    // The fields show the new record: a new layout starts from a blank name and default box,
+    // not from the layout shown before.
+    LoadRecordIntoUi();
     m_pNameEdit->setFocus();
     m_pNameEdit->end(false);
 }

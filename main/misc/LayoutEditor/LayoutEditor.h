@@ -102,6 +102,8 @@ private:
     void SelectRowById(int id);
     void ApplySelectedLayout();
     void LoadSelectedIntoForm();
+    // The index in the editor's list of the layout the list shows first.
+    int FirstShownIndex() const;
     void UpdateState();
 
     LayoutEditorLayoutList* m_pLayoutList;

@@ -1,4 +1,5 @@
 #include "gui/Grid/UlvoAddDelListView.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Tab/UlvoLostChangeBox.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -215,7 +216,7 @@ void LayoutEditorBase::SelectLayoutAfterLoad()
     int index = -1;
     if (m_nFocusLayoutId == -1) {
         if (!m_layouts.isEmpty())
-            index = m_blAfterDelete ? 0 : m_layouts.size() - 1;
+            index = m_blAfterDelete ? FirstShownIndex() : m_layouts.size() - 1;
         m_blAfterDelete = false;
     } else {
         for (int i = 0; i < m_layouts.size() && index < 0; ++i)
@@ -229,6 +230,15 @@ void LayoutEditorBase::SelectLayoutAfterLoad()
         return;
     SetSelectedIndex(index);
     LoadSelectedIntoForm();
+}
+
+int LayoutEditorBase::FirstShownIndex() const
+{
+    // The list shows the layouts in its sort order, not in the order they came.
+    const QAbstractItemModel* shown = m_pLayoutList->GetListView()->model();
+    const QModelIndex first = shown ? shown->index(0, 0) : QModelIndex();
+    const int index = first.isValid() ? first.data(257).toInt() : 0;
+    return index >= 0 && index < m_layouts.size() ? index : 0;
 }
 
 void LayoutEditorBase::LoadSelectedIntoForm()
@@ -387,7 +397,7 @@ void LayoutEditorBase::SaveLayoutCallback(bool success, const Json::Value& reply
         ShowRequestError(reply);
         return;
     }
-    m_nActionTime = reply.isObject() && reply["actionTime"].isInt() ? reply["actionTime"].asInt() : 0;
+    m_nActionTime = GetJsonIntInRange(reply, "actionTime", 0);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(this, &LayoutEditorBase::SigLoadDone, this, [this, connection] {
         disconnect(*connection);
@@ -432,7 +442,7 @@ void LayoutEditorBase::DeleteLayoutCallback(bool success, const Json::Value& rep
         ShowRequestError(reply);
         return;
     }
-    m_nActionTime = reply.isObject() && reply["actionTime"].isInt() ? reply["actionTime"].asInt() : 0;
+    m_nActionTime = GetJsonIntInRange(reply, "actionTime", 0);
     m_blAfterDelete = true;
     ShowMask(true);
     m_pForm->ShowStatus(0);

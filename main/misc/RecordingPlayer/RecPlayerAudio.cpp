@@ -61,7 +61,7 @@ void RecPlayerMainWin::LoadCamAudioCallback(bool ok, const Json::Value& data, De
         delete m_AudioStates.value(holder->Key);
         m_AudioStates.insert(holder->Key, state);
         state->SetMuted(GetJsonBool(cam, "mute", false));
-        state->SetVolume(GetJsonInt(cam, "volume", 0));
+        state->SetVolume(GetJsonIntInRange(cam, "volume", 0));
     }
     emit SigOnPlay();
 }

@@ -255,7 +255,7 @@ void RecPlayerMainWin::FlushHeaderCallBack(bool ok, const Json::Value& data, Des
         return;
     }
     if (data.isObject() && data.isMember("stopTime")) {
-        const int stop = qMin(GetJsonInt(data, "stopTime", found->data(ROLE_REC_STOP_TIME).toInt()),
+        const int stop = qMin(GetJsonIntInRange(data, "stopTime", found->data(ROLE_REC_STOP_TIME).toInt()),
                               found->data(ROLE_REC_STOP_TIME).toInt());
         found->setData(stop, ROLE_REC_STOP_TIME);
         found->setData(FormatSecsHhMmSs(stop - found->data(ROLE_REC_START_TIME).toInt()), ROLE_REC_DURATION_TEXT);
@@ -288,7 +288,7 @@ void RecPlayerMainWin::CheckRecValidCallback(bool ok, const Json::Value& data)
     m_nCheckRequestId = 0;
     if (!ok)
         PLAYLIST_LOG(LOG_ERROR, "Check rec valid webapi failed.");
-    const int status = data.isObject() ? GetJsonInt(data, "itemStatus", -1) : -1;
+    const int status = data.isObject() ? GetJsonIntInRange(data, "itemStatus", -1) : -1;
     if (status == 0) {
         if (m_nCheckTimerId)
             killTimer(m_nCheckTimerId);

@@ -83,19 +83,19 @@ void ReadChannel(ChannelInfo& c, const Json::Value& o, QString& camPath)
     c.blWiper = GetJsonBool(o, "blWiper", false);
     c.blLed = GetJsonBool(o, "blLed", false);
     c.blSpeedDry = GetJsonBool(o, "speedDryCap", false);
-    c.Privilege = GetJsonInt(o, "privilege", 0);
+    c.Privilege = GetJsonIntInRange(o, "privilege", 0);
     c.blHasAudio = GetJsonBool(o, "hasAudio", false);
     c.strItemName = JsonText(o, "itemName");
     c.strName = JsonText(o, "name");
     c.strRegionName = JsonText(o, "regionName");
-    c.deviceType = GetJsonInt(o, "deviceType", 1);
+    c.deviceType = GetJsonIntInRange(o, "deviceType", 1);
     if (o.isObject() && o.isMember("fisheyeParam")) {
         c.strFisheyeParam = QString::fromStdString(JsonToString(o["fisheyeParam"], true));
         c.FisheyeView = FisheyeUtil::CreateMultiViewInfo(o);
     }
     if (c.ItemType == 2 || c.ItemType == 5) {
-        c.ItemId = GetJsonInt(o, "itemId", 0);
-        c.OperationPriv = GetJsonInt(o, "operationPriv", 0);
+        c.ItemId = GetJsonIntInRange(o, "itemId", 0);
+        c.OperationPriv = GetJsonIntInRange(o, "operationPriv", 0);
     }
     c.PtzCap = o["ptz"].asInt();
     c.PTZDirection = o["ptzDirection"].asInt();

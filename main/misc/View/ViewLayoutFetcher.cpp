@@ -151,7 +151,7 @@ void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Valu
         return;
     }
     QList<int> ids;
-    ForEachEntry(m_layoutList, [&](const Json::Value& layout) { ids << GetJsonInt(layout, "id", 0); });
+    ForEachEntry(m_layoutList, [&](const Json::Value& layout) { ids << GetJsonIntInRange(layout, "id", 0); });
     LoadDetailChList(ids);
 }
 
@@ -202,7 +202,7 @@ void ViewLayoutFetcher::UpdateChByDetailInfo(Json::Value& layouts, const Json::V
     const int archId = detail["archId"].asInt();
     const int hbId = detail["hbId"].asInt();
     const int itemType = detail["itemType"].asInt();
-    const int mountId = GetJsonInt(detail, "mountId", -1);
+    const int mountId = GetJsonIntInRange(detail, "mountId", -1);
     ForEachChannel(layouts, [&](Json::Value& channel) {
         if (channel["itemType"].asInt() != 0 || itemType != 0 || channel["hbId"].asInt() != hbId ||
             channel["id"].asInt() != id || channel["regionId"].asInt() != regionId ||
@@ -223,10 +223,10 @@ void ViewLayoutFetcher::UpdateLastRecTm(Json::Value& layouts, const Json::Value&
 {
     if (!entry.isMember("lastRecTm") || !layouts.isArray())
         return;
-    const int id = GetJsonInt(entry, "id", -1);
+    const int id = GetJsonIntInRange(entry, "id", -1);
     for (Json::Value& layout : layouts) {
-        if (GetJsonInt(layout, "id", 0) == id) {
-            layout["lastRecTm"] = GetJsonInt(entry, "lastRecTm", 0);
+        if (GetJsonIntInRange(layout, "id", 0) == id) {
+            layout["lastRecTm"] = GetJsonIntInRange(entry, "lastRecTm", 0);
             return;
         }
     }
@@ -244,7 +244,7 @@ void ViewLayoutFetcher::CompactChannels(Json::Value& layouts)
             if (!IsClientDewarpRegion(channel))
                 kept.append(channel);
         });
-        if (GetJsonInt(layout, "type", -1) == 0)
+        if (GetJsonIntInRange(layout, "type", -1) == 0)
             RenumberLocations(kept);
         layout["Channels"] = kept;
     }
@@ -269,9 +269,9 @@ bool ViewLayoutFetcher::ApplyExtraSettings(Json::Value& layouts, const Json::Val
         return false;
     ForEachServer(feRegion, [&](int hbId, const Json::Value& cameras) {
         ForEachEntry(cameras, [&](const Json::Value& camera) {
-            const int camId = GetJsonInt(camera, "id", 0);
+            const int camId = GetJsonIntInRange(camera, "id", 0);
             ForEachEntry(camera["feRegionList"], [&](const Json::Value& region) {
-                const int regionId = GetJsonInt(region, "id", 0);
+                const int regionId = GetJsonIntInRange(region, "id", 0);
                 ForEachChannel(layouts, [&](Json::Value& channel) {
                     if (channel["itemType"].asInt() == 0 && channel["hbId"].asInt() == hbId &&
                         channel["id"].asInt() == camId && channel["regionId"].asInt() == regionId)
@@ -282,7 +282,7 @@ bool ViewLayoutFetcher::ApplyExtraSettings(Json::Value& layouts, const Json::Val
     });
     ForEachServer(reply["preset"], [&](int hbId, const Json::Value& cameras) {
         ForEachEntry(cameras, [&](const Json::Value& camera) {
-            const int camId = GetJsonInt(camera, "id", 0);
+            const int camId = GetJsonIntInRange(camera, "id", 0);
             const Json::Value& list = camera["presetList"];
             ForEachChannel(layouts, [&](Json::Value& channel) {
                 if (channel["hbId"].asInt() == hbId && channel["id"].asInt() == camId) {
@@ -294,7 +294,7 @@ bool ViewLayoutFetcher::ApplyExtraSettings(Json::Value& layouts, const Json::Val
     });
     ForEachServer(reply["patrol"], [&](int hbId, const Json::Value& cameras) {
         ForEachEntry(cameras, [&](const Json::Value& camera) {
-            const int camId = GetJsonInt(camera, "id", 0);
+            const int camId = GetJsonIntInRange(camera, "id", 0);
             ForEachChannel(layouts, [&](Json::Value& channel) {
                 if (channel["hbId"].asInt() == hbId && channel["id"].asInt() == camId)
                     channel["patrol"] = camera["patrolList"];

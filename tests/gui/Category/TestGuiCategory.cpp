@@ -5,13 +5,16 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Category/UlvoCategoryKeys.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -20,6 +23,8 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestStoreAccess.h"
 
+#include <QJsonArray>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -168,6 +173,8 @@ private slots:
     void loadBuildsTreeAndList();
     void invalidCountShowsDefaults();
     void failedCountKeepsTree();
+    void unreadableListIsNoEmptyCategory_data();
+    void unreadableListIsNoEmptyCategory();
     void silentLoadWhileBusyDropped();
     void keywordSelectsAndLoadsBySelection();
     void selectionFiltersStore();
@@ -564,6 +571,47 @@ void TestGuiCategory::loadBuildsTreeAndList()
     QCOMPARE(tree->GetSelectedKey(), QStringLiteral("-1"));
     QVERIFY(!panel.GetCategoryData().isMember("total"));
     QCOMPARE(store->GetTotal(), 4);
+}
+
+void TestGuiCategory::unreadableListIsNoEmptyCategory_data()
+{
+    QTest::addColumn<QJsonObject>("rule");
+    QTest::newRow("records of another kind")
+        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", 5}, {"total", 44}}}}}};
+    QTest::newRow("total beyond int")
+        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}};
+    QTest::newRow("error reply") << QJsonObject{{"error_code", 105}};
+}
+
+void TestGuiCategory::unreadableListIsNoEmptyCategory()
+{
+    QFETCH(QJsonObject, rule);
+    rule["api"] = QString::fromLatin1(kApi);
+    rule["method"] = QStringLiteral("List");
+    rule["count"] = 1;
+    QVERIFY(m_server.Script(rule));
+    TestPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    Wire(panel, page, store, "cam_status");
+    auto* listPage = new UlvoCategoryPage(&panel, false, true);
+    panel.AddContentWidget(listPage);
+    // The list shows its hint for an empty load, as every list of the client does.
+    connect(store.data(), &UlvoWebApiStore::SigLoad, listPage,
+            [listPage](const UlvoWebApiStore*, const RecordPtrList& records) { listPage->ShowHint(records.isEmpty()); });
+    QSignalSpy storeLoaded(&panel, &UlvoCategory::SigStoreLoaded);
+    panel.LoadCategory(false, false);
+    QVERIFY(storeLoaded.wait(10000));
+    QVERIFY(store->IsLoadFailed());
+    QVERIFY(listPage->IsLoadFailed());
+    const QString failed = TranslateTextKey("tq_common_error_system");
+    QCOMPARE(listPage->GetHint()->GetTextLabel()->text(), failed);
+    // A load that can be read again speaks of the list itself.
+    panel.ReloadSelected(false);
+    QVERIFY(storeLoaded.wait(10000));
+    QVERIFY(!store->IsLoadFailed());
+    QVERIFY(!listPage->IsLoadFailed());
+    QVERIFY(listPage->GetHint()->GetTextLabel()->text() != failed);
 }
 
 void TestGuiCategory::invalidCountShowsDefaults()

@@ -33,6 +33,8 @@ private slots:
     void selectBy();
     void ownerTextType();
     void menuClicks();
+    void clickWithoutForwardingTakesTheChoice();
+    void hiddenFieldClosesItsMenu();
     void clearRestarts();
 
 private:
@@ -136,6 +138,45 @@ void TestWidgetCombo::menuClicks()
     PressAt(menu, m_host->m_pMain, m_host->m_pMain->mapToGlobal(QPoint(900, 700)));
     QVERIFY(!menu->isVisible());
     QVERIFY(!combo.isChecked());
+}
+
+// Nothing forwards the application's presses: a real click on a choice still takes it and
+// closes the menu.
+void TestWidgetCombo::clickWithoutForwardingTakesTheChoice()
+{
+    UlvoWidgetCombo combo(m_host->m_pArea, 0);
+    combo.setGeometry(20, 20, 240, 28);
+    combo.show();
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("0"), 0, true);
+    combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("90"), 90, true);
+    QSignalSpy changed(&combo, &UlvoWidgetCombo::SigSelectionChanged);
+    QTest::mouseClick(&combo, Qt::LeftButton);
+    UlvoWidgetMenu* menu = combo.GetMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(combo.GetEntry(1), Qt::LeftButton);
+    QCOMPARE(combo.GetCurrentIndex(), 1);
+    QCOMPARE(combo.GetCurrentData().toInt(), 90);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!combo.isChecked());
+    QCOMPARE(combo.text(), QStringLiteral("90"));
+}
+
+// The menu lives in the main window: a field hidden with its page takes its open menu along.
+void TestWidgetCombo::hiddenFieldClosesItsMenu()
+{
+    QWidget page(m_host->m_pArea);
+    page.setGeometry(0, 0, 400, 300);
+    page.show();
+    auto* combo = new UlvoWidgetCombo(&page, 0);
+    combo->setGeometry(20, 20, 240, 28);
+    combo->show();
+    combo->AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("a"), 1, true);
+    combo->setChecked(true);
+    QVERIFY(combo->GetMenu()->isVisible());
+    page.hide();
+    QVERIFY(!combo->GetMenu()->isVisible());
+    QVERIFY(!combo->isChecked());
 }
 
 void TestWidgetCombo::clearRestarts()

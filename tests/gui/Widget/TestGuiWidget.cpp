@@ -88,6 +88,7 @@ private slots:
     void bottomBarInvalidIds();
     void bottomBarRightRowOrder();
     void bottomBarClearKeepsButtons();
+    void bottomBarStatusNeverSqueezesButtons();
     void statusByCode_data();
     void statusByCode();
     void pendingClearNeverRemovesNewerStatus();
@@ -443,6 +444,26 @@ void TestGuiWidget::bottomBarClearKeepsButtons()
     bar.AddLeft(BOTTOM_BAR_PREVIOUS);
     QCOMPARE(bar.GetButton(BOTTOM_BAR_PREVIOUS), previous);
     QVERIFY(previous->isVisible());
+}
+
+// A wizard's bar with the invalid-settings warning: the text takes the room between the
+// buttons (wrapping there), and every button keeps the width its text needs.
+void TestGuiWidget::bottomBarStatusNeverSqueezesButtons()
+{
+    UlvoBottomBar bar(nullptr);
+    bar.resize(600, 48);
+    for (int id : {BOTTOM_BAR_CANCEL, BOTTOM_BAR_NEXT, BOTTOM_BAR_PREVIOUS})
+        bar.AddRight(id);
+    bar.show();
+    bar.ShowWarningStatus(QStringLiteral("Some of your settings are invalid. Please enter them again."), 0);
+    QCoreApplication::processEvents();
+    for (int id : {BOTTOM_BAR_CANCEL, BOTTOM_BAR_NEXT, BOTTOM_BAR_PREVIOUS}) {
+        UlvoBaseButton* button = bar.GetButton(id);
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(id).arg(button->width()).arg(button->sizeHint().width())));
+    }
+    QVERIFY(bar.GetStatusWidget()->isVisible());
+    QVERIFY(bar.GetStatusWidget()->geometry().right() < bar.GetButton(BOTTOM_BAR_PREVIOUS)->x());
 }
 
 void TestGuiWidget::statusByCode_data()

@@ -77,7 +77,7 @@ private slots:
     void ListClearDuringLoadDropsReply();
     void ListFailedReloadKeepsServers();
     void ListReplyWithoutServers();
-    void ListOutOfRangeMemberFailsLoad();
+    void ListOutOfRangeMemberReadsAsItsDefault();
     void ListQueries();
     void ListServersFilter_data();
     void ListServersFilter();
@@ -387,16 +387,22 @@ void TestServerStores::ListReplyWithoutServers()
     QVERIFY(ok);
 }
 
-void TestServerStores::ListOutOfRangeMemberFailsLoad()
+void TestServerStores::ListOutOfRangeMemberReadsAsItsDefault()
 {
+    // A member below the int range is read as the reader's default, like a member of another
+    // kind: the reload goes through, with the other servers and members as sent.
     QVERIFY(LoadServers());
-    QVERIFY(ResetServer(10, ListOf(QJsonArray{QJsonObject{{"id", 3}},
+    QVERIFY(ResetServer(10, ListOf(QJsonArray{QJsonObject{{"id", 3}, {"port", 5001}},
                                               QJsonObject{{"id", 4}, {"port", -99999999999.0}}})));
-    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
-    bool ok = true;
+    bool ok = false;
     QVERIFY(LoadServers(&ok));
-    QVERIFY(!ok);
-    QCOMPARE(GlobalStore::GetServerList()->GetServerList(-1).size(), 7);
+    QVERIFY(ok);
+    QCOMPARE(GlobalStore::GetServerList()->GetServerList(-1).size(), 2);
+    RecServerInfo info;
+    GlobalStore::GetServerList()->GetServer(4, info);
+    QCOMPARE(info.port, 80);
+    GlobalStore::GetServerList()->GetServer(3, info);
+    QCOMPARE(info.port, 5001);
 }
 
 void TestServerStores::ListQueries()

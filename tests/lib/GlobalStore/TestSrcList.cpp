@@ -86,7 +86,7 @@ private slots:
     void PushRuleRefusesUpdate();
     void PosPushes();
     void ReloadOrderOnServerChange();
-    void OutOfRangeMemberKeepsLists();
+    void OutOfRangeMemberReadsAsItsDefault();
 };
 
 void TestSrcList::initTestCase()
@@ -508,15 +508,18 @@ void TestSrcList::ReloadOrderOnServerChange()
     QVERIFY(WaitFor([&] { return !GlobalStore::GetServerList()->IsLoading(); }));
 }
 
-void TestSrcList::OutOfRangeMemberKeepsLists()
+void TestSrcList::OutOfRangeMemberReadsAsItsDefault()
 {
     QVERIFY(LoadDevices());
-    const int before = Src()->GetAllServers().cameras.size();
-    // Below the int range: the conversion refuses it, and the push changes nothing.
-    Push("camUpdate", CamArray(R"({"id": 1, "name": "x", "isStatusUnrecognized": false},
-                                  {"id": -99999999999, "isStatusUnrecognized": false})"));
-    QCOMPARE(Src()->GetAllServers().cameras.size(), before);
-    QVERIFY(Src()->GetCamName(1) != QString("x"));
+    // Below the int range: the member reads as its default, as one of another kind does,
+    // and the rest of the push is applied.
+    Push("camUpdate", CamArray(R"({"id": 1, "name": "x", "port": -99999999999, "isStatusUnrecognized": false})"));
+    QCOMPARE(Src()->GetCamName(1), QString("x"));
+    int port = -1;
+    for (const SrcItemInfo& camera : Src()->GetAllServers().cameras)
+        if (camera.id == 1)
+            port = camera.port;
+    QCOMPARE(port, 0);
 }
 
 QObject* MakeSrcListTests()

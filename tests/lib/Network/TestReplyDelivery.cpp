@@ -3,6 +3,7 @@
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
+#include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
@@ -11,6 +12,7 @@
 #include "lib/Network/WebApiSend.h"
 
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 #include <cstring>
 
@@ -33,6 +35,8 @@ private slots:
     void ReceiverOnWorkerThread();
     void DestroyedReceiverSkipped();
     void ConversionErrorBecomesFailure();
+    void FailedHandlerUnmasksItsWindow_data();
+    void FailedHandlerUnmasksItsWindow();
     void SharedCallbackDeliversEachOnce();
 
 private:
@@ -236,6 +240,41 @@ void TestReplyDelivery::ConversionErrorBecomesFailure()
     QCOMPARE(receiver.Entered, 2);
     QCOMPARE(receiver.Calls.size(), 1);
     QCOMPARE(receiver.Totals.size(), 1);
+}
+
+void TestReplyDelivery::FailedHandlerUnmasksItsWindow_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("inWindow");
+    QTest::addColumn<bool>("masked");
+    QTest::newRow("handler in the window throws") << "many" << true << false;
+    QTest::newRow("handler in the window finishes") << "12" << true << true;
+    QTest::newRow("handler of another window throws") << "many" << false << true;
+}
+
+// A window masked for a request is unmasked when the handler of its reply throws, which
+// never reaches the unmask it would have done; a handler that finishes leaves the mask to
+// itself, and the failure of another window's handler leaves this one alone.
+void TestReplyDelivery::FailedHandlerUnmasksItsWindow()
+{
+    QFETCH(QString, total);
+    QFETCH(bool, inWindow);
+    QFETCH(bool, masked);
+    QVERIFY(Server.Script({{"api", kApi},
+                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", total}}}}},
+                           {"count", 1}}));
+    UlvoBaseWindow window{Json::Value()};
+    UlvoBaseWindow other{Json::Value()};
+    auto* page = new QWidget(window.GetContentWidget());
+    window.show();
+    other.show();
+    window.SlotMask(true);
+    ReplyReceiver receiver;
+    receiver.setParent(inWindow ? page : other.GetContentWidget());
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+               MakeCustomCallback(&receiver, &ReplyReceiver::ConvertTotal));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Entered, 1, 10000);
+    QCOMPARE(window.IsMasked(), masked);
 }
 
 void TestReplyDelivery::SharedCallbackDeliversEachOnce()

@@ -324,6 +324,19 @@ private slots:
             << 2812 << "Log out automatically when the client has not been used for the time set below.";
         QTest::newRow("trust device") << 2799 << "Trust this device";
         QTest::newRow("app name spelled as in the title") << 3420 << "Live View";
+        // The camera-side apps' texts are written too, questions asked as questions.
+        QTest::newRow("selection remind") << 3362 << "Hold down Shift or Ctrl to select more than one item.";
+        QTest::newRow("preset delete question") << 850 << "Are you sure you want to delete the selected preset?";
+        QTest::newRow("unverified cameras question")
+            << 652 << "Some of the selected cameras could not be verified with their user name and password. "
+                      "Do you want to edit their settings now?";
+        QTest::newRow("naming rule model") << 666 << "Model-No.";
+        QTest::newRow("naming rule prefix") << 667 << "Prefix-No.";
+        QTest::newRow("attribute page tip") << 642 << "Select the settings to apply to the cameras.";
+        QTest::newRow("camera list header") << 654 << "Camera List";
+        QTest::newRow("layout delete question") << 5077 << "Are you sure you want to delete the selected layout?";
+        QTest::newRow("microphone check")
+            << 279 << "The microphone could not be started. Please check that it is plugged in correctly.";
     }
 
     void EnglishThroughInstalledTranslator()

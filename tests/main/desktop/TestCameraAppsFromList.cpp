@@ -18,6 +18,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
 #include "main/app/Camera/Audio/AudioApp.h"
+#include "main/app/Camera/CameraAddWizard.h"
 #include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
@@ -479,6 +480,46 @@ private slots:
                 QCOMPARE(request.toObject()["version"].toInt(), version);
                 QCOMPARE(request.toObject()["params"].toObject()[idKey].isString(), idAsText);
             }
+    }
+
+    // A camera added through the add wizard (quick or complete, both finish the same way):
+    // the camera window reads its page and counts again at once, and the source list is
+    // asked anew, instead of waiting for a push.
+    void addWizardsFinishReloadsTheList()
+    {
+        CamListWidget* list = OpenCameraWindow();
+        QVERIFY(list);
+        const auto windowLists = [this] {
+            int count = 0;
+            for (const QJsonValue& call : m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")))
+                count += call.toObject()["params"].toObject().contains("blGetSortInfo") ? 1 : 0;
+            return count;
+        };
+        const int lists = windowLists();
+        list->SlotAddCamSingle();
+        CameraAddWizard* wizard = nullptr;
+        for (QWidget* window : QApplication::allWidgets())
+            if (auto* found = qobject_cast<CameraAddWizard*>(window))
+                wizard = found;
+        QVERIFY(wizard);
+        emit wizard->SigFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(windowLists() > lists, 10000);
+    }
+
+    // The first editor opened from a maximised camera window comes over it, as later ones do.
+    void editorOpensOverTheMaximisedList()
+    {
+        CamListWidget* list = OpenCameraWindow();
+        QVERIFY(list);
+        list->SlotToggleMaximize();
+        QTRY_VERIFY_WITH_TIMEOUT(list->IsMaximized(), 5000);
+        QVERIFY(ClickRow(list, 1));
+        list->SlotEditCamSingle();
+        QPointer<UlvoBaseWindow> editor = list->GetOpenEditor(1);
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), 10000);
+        QTest::qWait(500);
+        QCOMPARE(m_dialog->GetWinMgr()->GetTopWindow(), editor.data());
     }
 
     // A recording server's intercom camera is opened by its id on that server, and its log is

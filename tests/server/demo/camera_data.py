@@ -19,6 +19,10 @@ OPTIMIZATION_CAP = {
     "osdPositionList": [{"osdPosition": p} for p in ("top_left", "top_right", "bottom_left")],
     "defOSDFormat": "datetime", "defOSDPosition": "top_left",
 }
+# An intercom's model: a door station with its lock on relay 1, one doorbell and one input for
+# the exit button, as the editor's intercom tab lists them.
+INTERCOM_CAP = {"deviceType": 128, "relayPortList": [1], "doorbellNum": 1, "DINum": 1, "DONum": 1,
+                "defNamePrefixDI": "DI", "defNamePrefixDO": "DO"}
 # Such a camera as saved: synchronised by the recording server every 12 hours, its time stamp
 # and orientation set by the editor (every bit of "param_chklist").
 OPTIMIZED_CAMERA = {"time_server": "Tarnwatch", "period_sync_time_hour": 12, "param_chklist": 127}
@@ -41,6 +45,8 @@ def model_caps(model_module, stores):
         vendor, model = cam.get("vendor"), cam.get("model")
         if vendor and model and "%s %s" % (vendor, model) not in out:
             out["%s %s" % (vendor, model)] = _model_cap(model_module, caps, vendor, model)
+        if cam.get("deviceType") == INTERCOM_CAP["deviceType"]:
+            out["%s %s" % (vendor, model)].update(copy.deepcopy(INTERCOM_CAP))
     return out
 
 
@@ -63,17 +69,19 @@ def with_detail(model_module, caps, cam):
 SAVED_DETAIL = "savedDetailInfo"
 
 
-def save_camera(cam, full, values, address_keys):
+def save_camera(cam, full, values, address_keys, served_kind):
     """Writes saved settings into a site camera: a key of the full record's top level there,
-    any other under its saved "detailInfo"."""
+    any other under its saved "detailInfo", each in the kind the full record served it in
+    (served_kind of routes/camera_save.py), so GetInfo serves it back as before."""
     saved = cam.setdefault(SAVED_DETAIL, {})
+    detail = full.get("detailInfo", {})
     for key, value in values.items():
         if key in address_keys or key == "detailInfo":
             continue
         if key in full:
-            cam[key] = value
+            cam[key] = served_kind(full[key], value)
         else:
-            saved[key] = value
+            saved[key] = served_kind(detail.get(key), value)
 
 
 def share_folders(model_module, server_id):

@@ -63,6 +63,11 @@ def snapshot_file(clip):
     return "%s_snapshot.jpg" % clip.name
 
 
+def still_file(clip):
+    """The still of a live clip that the camera window's rows show as the camera's snapshot."""
+    return "%s_still.jpg" % clip.name
+
+
 def recorded_seconds(short=False):
     return SHORT_SECONDS if short else RECORDED_SECONDS
 
@@ -99,6 +104,15 @@ def _snapshot_args(clip):
             "-pix_fmt", "yuvj420p", "-q:v", "5", "-f", "image2"]
 
 
+def _still_args(clip):
+    # A frame one second in (every source has moved by then), 320 pixels wide, as a camera's
+    # small snapshot for the lists.
+    graph = _SOURCES[clip.source].format(w=clip.width, h=clip.height, qw=clip.width // 4, qh=clip.height // 4,
+                                         w2=clip.width * 2, fps=clip.fps)
+    return ["-f", "lavfi", "-i", graph, "-ss", "1", "-frames:v", "1", "-vf", "scale=320:-2",
+            "-pix_fmt", "yuvj420p", "-q:v", "5", "-f", "image2"]
+
+
 def _make(path, args, log):
     partial = path + ".part"
     cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-y"] + args + [partial]
@@ -128,6 +142,7 @@ def prepare(folder, short=False, log=sys.stderr):
     jobs = [(os.path.join(folder, live_file(c, short)), _live_args(c, seconds_live), c) for c in LIVE + [FISHEYE]]
     jobs += [(os.path.join(folder, recorded_file(c, short)), _recorded_args(c, seconds_rec), c) for c in RECORDED]
     jobs += [(os.path.join(folder, snapshot_file(c)), _snapshot_args(c), c) for c in RECORDED]
+    jobs += [(os.path.join(folder, still_file(c)), _still_args(c), c) for c in LIVE + [FISHEYE]]
     missing = [j for j in jobs if not os.path.isfile(j[0])]
     if not missing:
         return folder

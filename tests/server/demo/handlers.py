@@ -10,9 +10,11 @@ import time
 import zoneinfo
 from types import SimpleNamespace
 
-from demo import camera_data, clips, site, status
+from aiohttp import web
+
+from demo import camera_data, clips, push, site, status
 from demo import logs as demo_logs
-from tarnserver import builtin, registry
+from tarnserver import builtin, registry, requestlog
 from tarnserver.state import normalize_entry
 
 ROUTES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
@@ -84,7 +86,7 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Camera", "method": "Enable", "handler": "demo_camera_change"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "Disable", "handler": "demo_camera_change"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "Delete", "handler": "demo_camera_change"},
-        {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "camera_snapshot"},
+        {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "handler": "demo_camera_snapshot"},
         # Its stream paths, the shortcuts' camera check and the batch wizards' calls.
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetStmUrlPath", "handler": "demo_camera_batch"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "CheckCamValid", "handler": "demo_camera_batch"},
@@ -247,8 +249,29 @@ def _cms_entries(demo):
             + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 
 
+def _emap_item_status(demo, hb_id, item):
+    """The status a map item's device has now, as the server reports it with the map: a
+    camera's, an I/O module's or a POS device's of the site; a linked map's is 0."""
+    kind, unique = _int(item.get("type"), -1), _int(item.get("uniqueId"), -1)
+    if kind == 1:
+        return 0
+    if kind == 0:
+        cams = demo.stores["cameras"]
+        cam = next((c for c in cams.get("cameras", []) + cams.get("delcam", []) if c.get("id") == unique), None)
+        return route_module("camera_list").listed_record(cam)["camStatus"] if cam else None
+    if kind == 3:
+        module = next((m for m in demo.stores["iomodules"]["modules"] if m.get("id") == unique), None)
+        return module.get("status") if module else None
+    if kind == 4:
+        device = next((d for d in demo.stores["posdevices"]["data"] if d.get("id") == unique), None)
+        return device.get("status") if device else None
+    return None
+
+
 def _emap_entries(demo):
-    """The site's e-maps as the e-map app lists, shows and edits them, kept per run."""
+    """The site's e-maps as the e-map app lists, shows and edits them, kept per run; a map
+    loads with its devices' status as it stands."""
+    route_module("emap_store").STATUS_OF = lambda hb_id, item: _emap_item_status(demo, hb_id, item)
     maps = demo.stores.get("emaps", [])
     entries = [{"api": "ULVO.Tarnwatch.Emap", "method": m, "handler": "emap_store", "maps": maps}
                for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
@@ -312,7 +335,16 @@ def _snapshot_entries(demo):
 def install(state, demo):
     _DEMO["site"] = demo
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
+    # Every web-API call reaches the log with what it sent, secrets masked, so that what a
+    # window saved can be read there.
+    state.record_listeners.append(lambda record: _log_call(demo, record))
     _install_into(state)
+
+
+def _log_call(demo, record):
+    line = requestlog.describe_call(record)
+    if line is not None:
+        demo.say("request " + line)
 
 
 def desktop_document():
@@ -512,16 +544,28 @@ async def demo_camera_save(ctx):
         for key in ("name", "host", "port", "vendor", "model"):
             if key in values:
                 added[key] = values[key]
+        # The camera joins the recording server the wizard chose ("camServerId" of a complete
+        # add, "hbId" of a quick one), under the next id of that server.
+        owner = _int(values.get("camServerId", values.get("ownerHbId", 0)))
+        if owner != 0 and owner not in {s["id"] for s in demo.stores["slavehb"]["slavehb"]}:
+            return {"success": False, "error": {"code": 400}}
+        added["ownerHbId"] = owner
+        added["camIdOnRecServer"] = 1 + max([c.get("camIdOnRecServer", 0) for c in cameras
+                                             if c.get("ownerHbId") == owner] + [0])
         cameras.append(added)
+        site.count_server_cameras(demo.stores)
         demo.say("camera %s added camera %d" % (method, added["id"]))
+        _push_cameras(ctx, demo, [added])
         return {"success": True, "data": {"id": added["id"]}}
     cam_id, values = saving.saved_values(method, ctx.params)
     cam = next((c for c in cameras if c["id"] == cam_id), None)
     if cam is None:
         return {"success": False, "error": {"code": 400}}
     full = site.detailed(cam, demo.stores.get("camera_caps", {}))
-    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS)
+    camera_data.save_camera(cam, full, values, saving.ADDRESS_KEYS, saving.served_kind)
+    cam["update_time"] = cam.get("update_time", 0) + 1
     demo.say("camera %s of camera %d: %d settings" % (method, cam_id, len(values)))
+    _push_cameras(ctx, demo, [cam])
     return {"success": True, "data": {"id": cam_id}}
 
 
@@ -530,17 +574,54 @@ async def demo_camera_count(ctx):
     return {"success": True, "data": route_module("camera_list").counts(_demo().stores, ctx.params)}
 
 
+def _list_record(record, caps, privileges):
+    """A camera of the camera window's page as a server lists it: its streams' resolutions and
+    frame rates (those the editor shows) and, asked with "privilege", the session's rights on
+    it (the demo's accounts may watch and listen to every camera)."""
+    if "stm_info" not in record:
+        detail = site.detailed(record, caps).get("detailInfo", {})
+        record["stm_info"] = [{"type": n, "resolution": detail.get(res, ""), "fps": detail.get(fps, 0)}
+                              for n, (res, fps) in enumerate((("camResolution", "camFps"),
+                                                              ("camLiveResolution", "camLiveFps"),
+                                                              ("camMobileResolution", "camMobileFps")))]
+    if privileges:
+        record.setdefault("blLiveviewPriv", True)
+        record.setdefault("blAudioPriv", True)
+    return record
+
+
 @registry.handler("demo_camera_list")
 async def demo_camera_list(ctx):
-    return {"success": True, "data": route_module("camera_list").reply(_demo().stores, ctx.params)}
+    demo = _demo()
+    module = route_module("camera_list")
+    listed = module.reply(demo.stores, ctx.params)
+    if module.is_window_list(ctx.params):
+        caps = demo.stores.get("camera_caps", {})
+        privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
+        listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
+    return {"success": True, "data": listed}
 
 
 @registry.handler("demo_camera_change")
 async def demo_camera_change(ctx):
+    """Enable, disable or delete, followed by the camUpdate push of the changed records, which
+    every client's camera window waits for."""
     demo = _demo()
     changed = route_module("camera_list").change(demo.stores, ctx.entry.get("method"), ctx.params)
+    site.count_server_cameras(demo.stores)
     demo.say("%s of %d cameras" % (ctx.entry.get("method"), len(changed)))
+    _push_cameras(ctx, demo, changed)
     return {"success": True, "data": {}}
+
+
+def _push_cameras(ctx, demo, cameras):
+    """The camUpdate push of cameras a command changed or added, their records as the camera
+    window lists them now: every client's window rewrites or reloads its page from it."""
+    if not cameras:
+        return
+    caps = demo.stores.get("camera_caps", {})
+    records = [_list_record(dict(route_module("camera_list").listed_record(c)), caps, True) for c in cameras]
+    asyncio.ensure_future(push.cameras_changed(ctx.state, records))
 
 
 @registry.handler("demo_camera_batch")
@@ -553,12 +634,13 @@ async def demo_camera_batch(ctx):
     elif method == "CheckCamValid":
         data = batch.check_valid(stores, ctx.params)
     elif method == "CamBatAddVerify":
-        data = batch.verify(ctx.params)
+        data = batch.verify(ctx.params, lambda cam: _held_credentials(_demo(), cam))
     elif method == "CamBatAddCheck":
         data = batch.check(stores, ctx.params)
     elif method in ("CamBatAddSaveAll", "CamBatEditCopyApply"):
         if method == "CamBatAddSaveAll":
             batch.add_cameras(stores, ctx.params)
+            site.count_server_cameras(stores)
         data = batch.start(ctx.state.extensions)
     else:
         data = batch.progress(ctx.state.extensions, method, ctx.params, 25)
@@ -585,6 +667,34 @@ async def demo_liveview(ctx):
         query["audio"] = "0"
     fake = _with_query(ctx, query)
     return await multipart.live_stream(fake.request, multipart._default_dirs(), ctx.state.tls)
+
+
+_STILLS = {}
+
+
+def _still(clip):
+    """The still made beside the demo's clips for a live clip, read once; None without it."""
+    if clip.name not in _STILLS:
+        path = os.path.join(os.environ.get("TARN_TEST_MEDIA_DIR", ""), clips.still_file(clip))
+        try:
+            with open(path, "rb") as f:
+                _STILLS[clip.name] = f.read()
+        except OSError:
+            _STILLS[clip.name] = None
+    return _STILLS[clip.name]
+
+
+@registry.handler("demo_camera_snapshot")
+async def demo_camera_snapshot(ctx):
+    """A camera's snapshot: a still of the live clip it streams (a camera without one, or a
+    run that made no video, gets the test server's plain picture)."""
+    demo = _demo()
+    params = (ctx.record.get("inner") or {}).get("params") or ctx.params
+    clip = demo.streams.get((_server_of(ctx), _int(params.get("cameraId"), -1)))
+    picture = _still(clip) if clip is not None else None
+    if picture is None:
+        return await route_module("camera_snapshot").camera_snapshot(ctx)
+    return web.Response(body=picture, content_type="image/jpeg")
 
 
 @registry.handler("demo_event_stream")
@@ -885,10 +995,33 @@ def _camera_requests(demo):
     return state
 
 
+# What the cameras a LAN search of the demo finds accept, as a camera out of its box does.
+LAN_CAMERA_USER = "admin"
+LAN_CAMERA_PASSWORD = "demo-camera"
+
+
+def _held_credentials(demo, sent):
+    """The user and password the camera at a sent address holds: a found LAN camera's factory
+    ones, a site camera's stored ones; None where no camera answers."""
+    host, port = str(sent.get("ip", "")), _int(sent.get("port"), 80)
+    # A found camera keeps its own pair after it joined the site.
+    for page in _camera_requests(demo)["pages"]:
+        if any(c["ip"] == host and c["port"] == port for c in page):
+            return LAN_CAMERA_USER, LAN_CAMERA_PASSWORD
+    caps = demo.stores.get("camera_caps", {})
+    for cam in demo.stores["cameras"]["cameras"]:
+        if cam.get("host") == host and _int(cam.get("port"), 80) == port and not cam.get("deleted"):
+            detail = site.detailed(cam, caps).get("detailInfo", {})
+            return detail.get("camUserName", ""), detail.get("camPassWord", "")
+    return None
+
+
 def _demo_search_pages(demo):
     """About forty cameras on loopback addresses answer a LAN search of the site, in four pages:
     the models the site's cameras have, and ONVIF devices. Nothing leaves the machine."""
-    pairs = sorted({(c.get("vendor", ""), c.get("model", "")) for c in demo.stores["cameras"]["cameras"]})
+    # The door station's model is no plain camera: the batch add would add it as one.
+    pairs = sorted({(c.get("vendor", ""), c.get("model", "")) for c in demo.stores["cameras"]["cameras"]
+                    if c.get("deviceType") != site.INTERCOM_DEVICE_TYPE})
     vendors = pairs[:3] + [("ONVIF", "Generic_ONVIF")]
     cameras = []
     for n in range(40):

@@ -82,6 +82,13 @@ def _stamp(message):
     return message
 
 
+async def cameras_changed(state, cameras):
+    """The push that follows a command on cameras (enable, disable, delete, a save of the
+    editor, an add): their records as they stand now, as the server sends it to every client."""
+    message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [dict(c) for c in cameras]}}}}}
+    return await _send(state, message)
+
+
 async def _send(state, message):
     sockets = [ws for ws in state.extensions.get("push_sockets", set()) if not ws.closed]
     text = json.dumps(message, separators=(",", ":"))

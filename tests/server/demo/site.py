@@ -27,6 +27,11 @@ GRID_TYPES = [(1, "Lobby"), (4, "Entrances"), (9, "Building overview"), (16, "Al
 # The camera of the building layout's last cell is a door intercom: its tile shows the door.
 INTERCOM_CELL = 8
 INTERCOM_DEVICE_TYPE = 128
+# That door station is a model of its own (its capability says intercom, camera_data.py), with
+# a door lock on its relay, a doorbell and an exit button on its input, as its editor shows.
+INTERCOM_CAMERA = {"deviceType": INTERCOM_DEVICE_TYPE, "model": "DS-110", "DINum": 1, "DONum": 1,
+                   "door_lock": 1, "doorbell": 1, "rex_button": 1, "acs_duration": 7,
+                   "enable_calling_notify": True, "calling_notify_duration": 30, "calling_notify_ado_src_id": 7}
 DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
@@ -121,6 +126,13 @@ def _cameras(gs, rng):
     made["delcam"] = [d for d in made["delcam"] if d["ownerHbId"] < OWNERS]
     for n, d in enumerate(made["delcam"]):
         d["camIdOnRecServer"] = 9000 + n
+        # A server keeps a deleted camera's record as it was: its address, port and model.
+        like = made["cameras"][n % len(made["cameras"])] if made["cameras"] else {}
+        d.setdefault("host", "127.0.%d.%d" % (d["ownerHbId"], 200 + n))
+        d.setdefault("port", like.get("port", 80))
+        for key in ("vendor", "model", "firmware", "type", "deviceType"):
+            if key in like:
+                d.setdefault(key, like[key])
     return made
 
 
@@ -339,6 +351,16 @@ def _demo_door_logs(entrance, warehouse):
     return logs
 
 
+def count_server_cameras(stores):
+    """Each recording server's record counts the cameras the site holds on it (deleted ones
+    aside), as a server reports its devices: the central management rows show that count."""
+    held = [c for c in stores["cameras"].get("cameras", []) if not c.get("deleted")]
+    for server in stores["slavehb"].get("slavehb", []):
+        count = sum(1 for c in held if c.get("ownerHbId") == server.get("id"))
+        server["curr_dev_num"] = count
+        server["curr_cam_num"] = count
+
+
 def build(gs, seed, port, https):
     """The stores' state for the site and the live clip of every camera that streams,
     keyed by (server id, camera id as the stream call names it)."""
@@ -353,7 +375,7 @@ def build(gs, seed, port, https):
     for cam in shown:
         cam["camStatus"] = ONLINE
     shown[0].update(PTZ_CAMERA)
-    shown[INTERCOM_CELL]["deviceType"] = INTERCOM_DEVICE_TYPE
+    shown[INTERCOM_CELL].update(INTERCOM_CAMERA)
     # The second camera has two digital inputs that change state (demo/handlers.py) and two outputs.
     shown[1].update(DIO_CAMERA)
     # A camera of the logged-in server watches its yard for motion (client-side analytics).
@@ -441,6 +463,7 @@ def build(gs, seed, port, https):
     state["cms"] = {"central_enable": True, "central_mode": CMS_HOST, "central_rec_status": 0,
                     "central_failover_status": 0, "central_failover_reason": 0, "enable_video_relay": False,
                     "central_locked": False}
+    count_server_cameras(state)
     return state, streams
 
 

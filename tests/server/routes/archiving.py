@@ -193,7 +193,8 @@ async def ticker(state, period):
 def demo_tasks(servers, port, now):
     """The demo site's archive tasks, pulling from its recording servers: one archiving at 40 %,
     a completed one-time task, one whose source is disconnected, a disabled one and one whose
-    share folder is unavailable."""
+    share folder is unavailable. They store into the recording share folders the demo's servers
+    list (routes/camera_model.py), but for that last one, whose USB share is gone."""
     def source(n):
         s = servers[n % len(servers)]
         return {"hostname": s["ip"], "port": port, "username": "admin", "srcHbId": s["id"],
@@ -204,7 +205,7 @@ def demo_tasks(servers, port, now):
             "bwSchedule": bandwidth, "bandwidthLimit1": 2048, "bandwidthLimit2": 512, "blAllCam": False,
             "customFolder": "", "dayLimit": 30, "sizeLimitGB": 500, "execTime": 0, "migrating": False,
             "protocol": 0, "recDetType": "", "recMode": "1,10,2,5,8,9,3,4", "recSchedule": "1" * 336,
-            "recStartTm": 0, "recEndTm": 0, "schedule": week * 7, "storagePath": "/volume1/archive",
+            "recStartTm": 0, "recEndTm": 0, "schedule": week * 7, "storagePath": "/volume1/surveillance",
             "storageAvailable": True, "currentSpeedLimit": 0, "waitingEvtCnt": 0, "transmissionSpeed": -1,
             "progressPercent": 0, "blSrcRecNoOverlap": False}
     rows = [
@@ -212,7 +213,7 @@ def demo_tasks(servers, port, now):
          "transmissionSpeed": 2048, "occupiedSize": 182 * (1 << 30), "restartsAfterUpToDate": True},
         {"name": "Incident at the loading dock", "type": 2, "enabled": True, "status": 2,
          "execTime": now - 86400, "recStartTm": now - 2 * 86400, "recEndTm": now - 2 * 86400 + 5400,
-         "occupiedSize": 14 * (1 << 30) + (1 << 29), "storagePath": "/volume1/incidents"},
+         "occupiedSize": 14 * (1 << 30) + (1 << 29), "storagePath": "/volume2/rec"},
         {"name": "Warehouse weekly", "type": 3, "enabled": True, "status": 3, "occupiedSize": 61 * (1 << 30)},
         {"name": "Parking archive", "type": 3, "enabled": False, "status": 0, "occupiedSize": 0},
         {"name": "Roof cameras", "type": 3, "enabled": True, "status": 0, "storageAvailable": False,

@@ -17,6 +17,8 @@ same functions.
   With "fail_code" in an entry the call fails with that code.
   The control body may hold "credentials": {"user": ..., "password": ...}: then only a camera
   sent with exactly that pair passes the verify; and "verify_fail_code": the verify fails.
+  The demo passes verify() a function of the sent camera instead: the (user, password) the
+  camera at that address holds, or None where no camera answers.
 """
 import sys
 
@@ -71,6 +73,10 @@ def check_valid(stores, params):
 
 
 def _passes(cam, credentials):
+    if callable(credentials):
+        # The camera at the sent address checks the pair it holds; no camera there, no pass.
+        held = credentials(cam)
+        return held is not None and (cam.get("username"), cam.get("password")) == tuple(held)
     if isinstance(credentials, dict):
         return (cam.get("username") == credentials.get("user")
                 and cam.get("password") == credentials.get("password"))

@@ -1,5 +1,6 @@
 """The camera window's calls over the global-stores generator's cameras (deleted ones too):
-counted by category and listed a page at a time, filtered by the members the window sends,
+counted by category (a camera under each of the camera groups that hold it) and listed a page
+at a time, filtered by the members the window sends (a group too),
 sorted by "sortInfo"; enable, disable and delete change the records. The demo site serves its
 own stores through the same functions.
 
@@ -53,6 +54,10 @@ def _status_entry(cam):
     return status if status in _STATUS_ENTRIES else STATUS_OTHERS
 
 
+def listed_record(cam):
+    return _record(cam)
+
+
 def _record(cam):
     """A camera as the list shows it: status 2 for a deleted one, "enabled" unless disabled."""
     out = dict(cam)
@@ -75,8 +80,19 @@ def _entries(cam):
     }
 
 
-def _matches(cam, params):
-    checks = (("blStatusChecked", "camStatus", lambda c, v: _status_entry(c) == _int(v)),
+def _groups(stores):
+    return ((stores.get("grpmnt") or {}).get("camGroup") or {}).get("data") or []
+
+
+def _group_ids(stores, cam):
+    """The camera groups that hold the camera."""
+    return {g.get("id") for g in _groups(stores) if any(c.get("id") == cam.get("id") for c in g.get("camList", []))}
+
+
+def _matches(cam, params, stores):
+    checks = (("blGroupChecked", "groupId",
+               lambda c, v: _int(v, -1) <= 0 or _int(v) in _group_ids(stores, c)),
+              ("blStatusChecked", "camStatus", lambda c, v: _status_entry(c) == _int(v)),
               ("blServerChecked", "ownerHbId", lambda c, v: _int(v) == -1 or c.get("ownerHbId", 0) == _int(v)),
               ("blVendorChecked", "vendor", lambda c, v: (c.get("vendor") or "unrecognized") == v),
               ("blCameraTypeChecked", "cameraType", lambda c, v: str(c.get("deviceType", 1)) == str(v)),
@@ -87,11 +103,14 @@ def _matches(cam, params):
 
 
 def counts(stores, params):
-    cams = [c for c in every_camera(stores) if _matches(c, params)]
+    cams = [c for c in every_camera(stores) if _matches(c, params, stores)]
     out = {key: {"-1": len(cams)} for key in CATEGORY_KEYS}
     for cam in cams:
         for key, entry in _entries(cam).items():
             out[key][entry] = out[key].get(entry, 0) + 1
+        # A camera counts under every group that holds it.
+        for group in _group_ids(stores, cam):
+            out["cam_group"][str(group)] = out["cam_group"].get(str(group), 0) + 1
     out["total"] = len(cams)
     return out
 
@@ -105,7 +124,7 @@ def _sort_key(field):
 
 
 def listing(stores, params):
-    cams = [c for c in every_camera(stores) if _matches(c, params)]
+    cams = [c for c in every_camera(stores) if _matches(c, params, stores)]
     field, _, order = str(params.get("sortInfo", "id,asc")).partition(",")
     cams.sort(key=_sort_key(field), reverse=order == "desc")
     start = max(0, _int(params.get("start"), 0))
@@ -113,10 +132,14 @@ def listing(stores, params):
     return {"cameras": cams[start:start + limit], "total": len(cams)}
 
 
+def is_window_list(params):
+    return _flag(params, "blFromCamList")
+
+
 def reply(stores, params):
     """A List call: the camera window's (it sends "blFromCamList") gets its page; every other
     caller (the stores at login) the whole camera data as before."""
-    if _flag(params, "blFromCamList"):
+    if is_window_list(params):
         return listing(stores, params)
     if "camIdList" in params:
         # One camera's capabilities (the PTZ and analytics windows): an int or a "1,2" text.

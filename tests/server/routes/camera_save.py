@@ -3,7 +3,8 @@
 live-view settings alone (Camera SaveLiveviewParam, "cameraIds" one id) and a camera's
 intercom or optimization settings (Camera Save version 9, "id"). A key the camera record has
 at its top level is written there (the name, address and port under GetInfo's names), any
-other key under "detailInfo".
+other key under "detailInfo"; each in the kind GetInfo served it in (served_kind), so the
+camera reads back as it was first served.
 
   POST /__test__/camera-save {}
       installs the entries below until the next reset. Failures are scripted with
@@ -14,6 +15,7 @@ other key under "detailInfo".
                                      add wizard's quick add) or a CamSaveAll of camId 0 adds a
                                      camera under the next free id.
 """
+import re
 import sys
 
 from tarnserver import registry
@@ -64,15 +66,53 @@ def saved_values(method, params):
     return _int(params.get("id")), record_values(params)
 
 
+WEEK_DAYS, DAY_CELLS = 7, 48
+
+
+def _is_week(value):
+    return (isinstance(value, list) and len(value) == WEEK_DAYS
+            and all(isinstance(day, list) and len(day) == DAY_CELLS for day in value))
+
+
+def served_kind(served, sent):
+    """A saved value in the kind the record serves that setting in, as a server stores it: the
+    editor sends numbers as text and a schedule as 7 x 48 digits in one string, while GetInfo
+    serves numbers and a week of 7 rows of 48 cells. A value that does not convert, and a
+    setting the record does not serve yet, stay as sent."""
+    if isinstance(served, bool):
+        if isinstance(sent, str) and sent.lower() in ("true", "false", "0", "1"):
+            return sent.lower() in ("true", "1")
+        return bool(sent) if isinstance(sent, int) and sent in (0, 1) else sent
+    if isinstance(served, int):
+        if isinstance(sent, bool):
+            return int(sent)
+        if isinstance(sent, float) and sent.is_integer():
+            return int(sent)
+        if isinstance(sent, str) and re.fullmatch(r"-?\d+", sent.strip()):
+            return int(sent)
+        return sent
+    if isinstance(served, float):
+        if isinstance(sent, (int, float)) and not isinstance(sent, bool):
+            return float(sent)
+        if isinstance(sent, str) and re.fullmatch(r"-?\d+(\.\d+)?", sent.strip()):
+            return float(sent)
+        return sent
+    if isinstance(served, str):
+        return str(sent) if isinstance(sent, (int, float)) and not isinstance(sent, bool) else sent
+    if _is_week(served) and isinstance(sent, str) and len(sent) == WEEK_DAYS * DAY_CELLS and sent.isdigit():
+        return [[int(c) for c in sent[d * DAY_CELLS:(d + 1) * DAY_CELLS]] for d in range(WEEK_DAYS)]
+    return sent
+
+
 def write_camera(camera, values):
     detail = camera.setdefault("detailInfo", {})
     for key, value in values.items():
         if key in ADDRESS_KEYS:
             continue
         if key in camera and key != "detailInfo":
-            camera[key] = value
+            camera[key] = served_kind(camera[key], value)
         else:
-            detail[key] = value
+            detail[key] = served_kind(detail.get(key), value)
 
 
 # The add wizard's quick add names the settings its own way.

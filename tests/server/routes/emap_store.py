@@ -22,6 +22,9 @@ Every Save and Delete also queues the change as an e-map event task (type 2, "pa
 map ids, "param2" the action time), which event_tasks(state) hands out for the task
 queue's "taskqueue" list.
 POST /__test__/emap-state answers {"<hbId>": [maps as stored, without picture bytes]}.
+An item's "status" is the device's own, which a server reports as it stands when the map is
+loaded, whatever the saved item held: the demo sets STATUS_OF(hbId, item) to give it (None
+keeps what was stored).
 """
 import base64
 import copy
@@ -40,6 +43,8 @@ def split_picture_png(width, height):
     return sys.modules["tarn_routes_emap"].split_picture_png(width, height)
 
 KEY = "emap_store"
+# The demo's device status of an item, or None; tests keep the stored one.
+STATUS_OF = None
 
 
 @registry.on_reset
@@ -151,6 +156,14 @@ def _record(m, image, items):
     return out
 
 
+def _with_device_status(record, hb_id):
+    for item in record.get("item", []):
+        status = STATUS_OF(hb_id, item) if STATUS_OF else None
+        if status is not None:
+            item["status"] = status
+    return record
+
+
 def _next_action(store, ids):
     store["action"] += 1
     store["events"].append({"id": 500 + len(store["events"]), "type": 2, "param1": ids,
@@ -191,8 +204,8 @@ async def emap_store(ctx):
             if (ctx.entry or {}).get("missing") == "empty":
                 return {"success": True, "data": {"emap": []}}
             return _error(418)
-        return {"success": True, "data": {"emap": [_record(m, bool(p.get("includeImage", False)),
-                                                           bool(p.get("includeItems", False)))]}}
+        loaded = _record(m, bool(p.get("includeImage", False)), bool(p.get("includeItems", False)))
+        return {"success": True, "data": {"emap": [_with_device_status(loaded, _int(_hb_id(ctx)))]}}
     if method == "Save":
         emap_id = _int(p.get("emapIds"), -1)
         if emap_id == -1:

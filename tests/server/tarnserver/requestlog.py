@@ -144,3 +144,42 @@ def _inner_call(params):
     api, method, version = _identity(inner_params)
     return {"api": api, "api_method": method, "version": version,
             "hbId": _as_int(params.get("hbId")), "params": inner_params}
+
+
+# Parameter names whose values a printed log shows masked: passwords, one-time codes, session
+# and device tokens, keys. Matched without regard to case, as a part of the name.
+SECRET_NAME_PARTS = ("passwd", "password", "otp", "didcode", "_sid", "token", "cookie", "secret", "stmkey",
+                     "privatekey")
+
+
+def is_secret_name(name):
+    low = str(name).lower()
+    return any(part in low for part in SECRET_NAME_PARTS)
+
+
+def masked(value):
+    """A copy of decoded parameters with every secret value replaced by "***", at any depth."""
+    if isinstance(value, dict):
+        return {k: "***" if is_secret_name(k) and v not in ("", None) else masked(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [masked(v) for v in value]
+    return value
+
+
+def describe_call(record, limit=4000):
+    """One line naming a web-API call as the log shows it: API, method, version and the masked
+    parameters (a forwarded call as its inner call on its server); None for other paths."""
+    if record.get("path") != WEBAPI_ENTRY_PATH or not record.get("api"):
+        return None
+    inner = record.get("inner")
+    if inner:
+        head = "%s %s v%s on server %s" % (inner.get("api"), inner.get("api_method"), inner.get("version"),
+                                          inner.get("hbId"))
+        params = inner.get("params") or {}
+    else:
+        head = "%s %s v%s" % (record["api"], record.get("api_method"), record.get("version"))
+        params = {k: v for k, v in (record.get("params") or {}).items() if k not in ("api", "method", "version")}
+    text = json.dumps(masked(params), separators=(",", ":"), ensure_ascii=False, default=str)
+    if len(text) > limit:
+        text = "%s... (%d characters)" % (text[:limit], len(text))
+    return "%s %s" % (head, text)

@@ -116,6 +116,7 @@ class ServerState:
         self.runtime_entries = []
         self.scripts = []
         self.records = []
+        self.record_listeners = []  # called with each record as it joins the log (the demo's log)
         self.next_record_id = 1
         self.sessions = {}     # session id -> account
         self.extensions = {}   # free storage for route files; emptied on reset
@@ -131,6 +132,8 @@ class ServerState:
 
     def add_record(self, record):
         self.records.append(record)
+        for listener in self.record_listeners:
+            listener(record)
         if len(self.records) > MAX_RECORDS:
             del self.records[: len(self.records) - MAX_RECORDS]
 

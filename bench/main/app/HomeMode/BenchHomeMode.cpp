@@ -187,7 +187,7 @@ int main(int argc, char** argv)
     });
     const Json::Value info = store->GetInfo(0);
     const double plainNotifyRun = BestNsPerCall(5, 3, [&] {
-        PlainNotify(&plainNotify, SortedNotifyEntries(info["notify_event_list"]));
+        PlainNotify(&plainNotify, SortedNotifyEntries(info["notify_event_list"]).value_or(QList<NotifyFilterItem>()));
         PaintScreen(&plainNotifyView, screen);
     });
     std::printf("notification rows: ours %d, plain %d\n", notify.GetModel()->rowCount(), plainNotify.rowCount());

@@ -64,10 +64,10 @@ QString AttributeValue(const QString& key, const Json::Value& task)
     if (key == QLatin1String("storagePath"))
         return QString::fromStdString(GetJsonString(task, "storagePath", ""));
     if (key == QLatin1String("dayLimit"))
-        return GetJsonBool(task, "blLimitByDate", false) ? QString::number(GetJsonInt(task, "dayLimit", 0))
+        return GetJsonBool(task, "blLimitByDate", false) ? QString::number(GetJsonIntInRange(task, "dayLimit", 0))
                                                          : QStringLiteral("--");
     if (key == QLatin1String("sizeLimitGB"))
-        return GetJsonBool(task, "blLimitBySize", false) ? QString::number(GetJsonInt(task, "sizeLimitGB", 0))
+        return GetJsonBool(task, "blLimitBySize", false) ? QString::number(GetJsonIntInRange(task, "sizeLimitGB", 0))
                                                          : QStringLiteral("--");
     if (key == QLatin1String("blRotateFile"))
         return TranslateTextKey(GetJsonBool(task, "blRotateFile", false) ? "camera_rotate_condition_remove"
@@ -202,11 +202,11 @@ void ArchBatchEditAttributeTable::FillAttrs(Json::Value& params)
         if (key == "dayLimit") {
             attrs["blLimitByDate"] = GetJsonBool(task, "blLimitByDate", false);
             if (attrs["blLimitByDate"].asBool())
-                attrs["dayLimit"] = GetJsonInt(task, "dayLimit", 0);
+                attrs["dayLimit"] = GetJsonIntInRange(task, "dayLimit", 0);
         } else if (key == "sizeLimitGB") {
             attrs["blLimitBySize"] = GetJsonBool(task, "blLimitBySize", false);
             if (attrs["blLimitBySize"].asBool())
-                attrs["sizeLimitGB"] = GetJsonInt(task, "sizeLimitGB", 0);
+                attrs["sizeLimitGB"] = GetJsonIntInRange(task, "sizeLimitGB", 0);
         } else if (key == "blRotateFile" || key == "blUseRecDet" || key == "blSrcRecNoOverlap") {
             attrs[key] = GetJsonBool(task, key.c_str(), false);
         } else {
@@ -325,14 +325,14 @@ void ArchBatchEditSelectTable::LoadData()
         if (it.key() == m_nSourceTaskId)
             continue;
         const Json::Value task = store->GetTask(it.key());
-        const int status = GetJsonInt(task, "status", -1);
+        const int status = GetJsonIntInRange(task, "status", -1);
         QString state = QStringLiteral("normal");
         if (!GetJsonBool(task, "enabled", false))
             state = QStringLiteral("disabled");
         else if (status >= 3 && status <= 6)
             state = QStringLiteral("error");
-        AddRow(QString::fromStdString(GetJsonString(task, "name", "")), GetJsonInt(task, "type", 0),
-               GetJsonInt(task, "id", 0), GetTreeIconPath(QStringLiteral("archiving"), state));
+        AddRow(QString::fromStdString(GetJsonString(task, "name", "")), GetJsonIntInRange(task, "type", 0),
+               GetJsonIntInRange(task, "id", 0), GetTreeIconPath(QStringLiteral("archiving"), state));
     }
 }
 

@@ -130,8 +130,8 @@ Json::Value ArchivingGeneralPage::Export()
 void ArchivingGeneralPage::Import(const Json::Value& task)
 {
     setUpdatesEnabled(false);
-    const int type = GetJsonInt(task, "type", 0);
-    m_nImportedExecTime = GetJsonInt(task, "execTime", 0);
+    const int type = GetJsonIntInRange(task, "type", 0);
+    m_nImportedExecTime = GetJsonIntInRange(task, "execTime", 0);
     m_pName->setText(task.isObject() && task.isMember("name") && task["name"].isString()
                          ? QString::fromStdString(task["name"].asString())
                          : QString());
@@ -170,7 +170,9 @@ void ArchivingGeneralPage::Commit()
 
 bool ArchivingGeneralPage::IsLocked()
 {
-    m_pName->Validate();
+    // The taken-name mark below is this page's own and would outlive any correction: it goes
+    // first, and the field is judged afresh (this validates it).
+    m_pName->SetLegalWithToolTip(true, QString(), false);
     if (!m_pName->IsLegal())
         return true;
     // Two tasks may not share a name that differs only in letter case.

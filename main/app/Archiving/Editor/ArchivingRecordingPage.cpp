@@ -170,8 +170,8 @@ void ArchivingRecordingPage::Import(const Json::Value& task)
         SetInitParam(task);
         return;
     }
-    m_nStoredStart = GetJsonInt(task, "recStartTm", 0);
-    m_nStoredEnd = GetJsonInt(task, "recEndTm", 0);
+    m_nStoredStart = GetJsonIntInRange(task, "recStartTm", 0);
+    m_nStoredEnd = GetJsonIntInRange(task, "recEndTm", 0);
     if (m_pMgr->IsScheduleTask()) {
         if (m_nStoredStart != 0) {
             m_pStartRadio->setChecked(true);

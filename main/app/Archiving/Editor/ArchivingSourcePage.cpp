@@ -10,6 +10,8 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Archiving/ArchivingTask.h"
@@ -148,9 +150,22 @@ void ArchivingSourcePage::OnSourceChanged()
 Json::Value ArchivingSourcePage::Export()
 {
     Json::Value result(Json::objectValue);
-    result["srcHbId"] = m_pSource->GetCurrentData().toInt();
-    result["hostname"] = m_pAddress->text().toStdString();
-    result["port"] = m_pPort->text().toStdString();
+    const int source = m_pSource->GetCurrentData().toInt();
+    QString host = m_pAddress->text();
+    QString port = m_pPort->text();
+    // A new task pulling from a recording server of the group reaches it at the address the
+    // server list holds; the hidden remote-server fields still hold the remote defaults. A
+    // stored task keeps what it was stored with.
+    if (source > 0 && !m_pMgr->IsEditMode()) {
+        const RecServerInfo server = GetServerInfo(source);
+        if (server.valid) {
+            host = server.ip;
+            port = QString::number(server.port);
+        }
+    }
+    result["srcHbId"] = source;
+    result["hostname"] = host.toStdString();
+    result["port"] = port.toStdString();
     result["protocol"] = m_pHttps->isChecked();
     result["username"] = m_pUser->text().toStdString();
     result["passwd"] = m_pPassword->text().toStdString();

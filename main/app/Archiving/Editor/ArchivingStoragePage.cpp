@@ -1,5 +1,6 @@
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -134,6 +135,12 @@ void ArchivingStoragePage::FillShareBox()
     m_pShare->clear();
     for (int i = 0; i < names.size() && i < paths.size(); ++i)
         m_pShare->AddItem(names.at(i), paths.at(i));
+    // A stored task keeps its folder even when the server no longer lists that share: the
+    // entry says so, and a save that does not touch it sends the path as it was stored.
+    if (m_pMgr->IsEditMode() && !m_strImportedPath.isEmpty() && !paths.contains(m_strImportedPath))
+        m_pShare->AddItem(QStringLiteral("%1 (%2)").arg(m_strImportedPath,
+                                                        TranslateTextKey("archive_storage_unavailable")),
+                          m_strImportedPath);
 }
 
 void ArchivingStoragePage::ApplyQuota()
@@ -206,7 +213,11 @@ void ArchivingStoragePage::SlotUpdateEditLimitDayOneTime()
 Json::Value ArchivingStoragePage::Export()
 {
     Json::Value result(Json::objectValue);
-    result["storagePath"] = m_pShare->currentData().toString().toStdString();
+    // Before the folder list has come, a stored task's own folder is the one it keeps.
+    const QString path = m_pShare->currentIndex() >= 0 ? m_pShare->currentData().toString()
+                         : m_pMgr->IsEditMode()         ? m_strImportedPath
+                                                        : QString();
+    result["storagePath"] = path.toStdString();
     result["blCustomFolder"] = m_pCustomBox->isChecked();
     result["customFolder"] = m_pCustomBox->isChecked() ? m_pFolder->text().toStdString() : std::string();
     result["blLimitBySize"] = m_pSizeBox->isChecked();
@@ -229,7 +240,7 @@ void ArchivingStoragePage::Import(const Json::Value& task)
                task[name].asBool();
     };
     auto number = [&task](const char* name) {
-        return task.isObject() && task.isMember(name) && task[name].isInt() ? task[name].asInt() : 0;
+        return GetJsonIntInRange(task, name, 0);
     };
     m_strImportedPath = text("storagePath");
     m_strImportedFolder = text("customFolder");
@@ -291,6 +302,8 @@ bool ArchivingStoragePage::IsLocked()
 void ArchivingStoragePage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The task name may have changed on the General page since the path was last written.
+    SlotUpdateSharePath();
     if (m_blFilled)
         return;
     m_pMgr->Mask();

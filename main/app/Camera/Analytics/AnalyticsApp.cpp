@@ -1,6 +1,7 @@
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -218,9 +219,16 @@ void AnalyticsApp::InitZonePanels()
     grid->setContentsMargins(0, 8, 0, 8);
     m_pZoneGroup = new QButtonGroup(this);
     m_pZoneGroup->setExclusive(true);
+    static const char* const kZoneIcons[4] = {"add", "delete", "select_all", "clean"};
     for (int i = 0; i < 4; ++i) {
         m_pZoneButtons[i] = new UlvoButton(zone);
         m_pZoneButtons[i]->setCheckable(i == ZONE_ADD || i == ZONE_DELETE);
+        // The chosen drawing operation stays lit; the one-shot operations look pressed.
+        m_pZoneButtons[i]->SetIconDelegate(new UlvoButtonIconDelegate(
+            QStringLiteral(":/gui/images/%x/SelectPanel/icon_btn_") + QLatin1String(kZoneIcons[i]) +
+                QStringLiteral("_%1.png"),
+            Qt::AlignCenter, m_pZoneButtons[i]->isCheckable() ? QStringLiteral("hover") : QStringLiteral("pressed"),
+            {}));
         m_pZoneGroup->addButton(m_pZoneButtons[i], i);
         grid->addWidget(m_pZoneButtons[i], i / 2, i % 2);
     }

@@ -1,5 +1,6 @@
 #include "main/app/Camera/Cgi/CamSearcher.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Camera/CameraUtils.h"
@@ -17,9 +18,7 @@ constexpr int kPollIntervalMs = 1000;
 // A member of the wrong kind counts as missing: the default stays.
 int IntMember(const Json::Value& object, const char* key, int defaultValue)
 {
-    if (!object.isObject() || !object[key].isInt())
-        return defaultValue;
-    return object[key].asInt();
+    return GetJsonIntInRange(object, key, defaultValue);
 }
 
 QString StringMember(const Json::Value& object, const char* key, const QString& defaultValue)

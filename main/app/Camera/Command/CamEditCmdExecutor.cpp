@@ -1,5 +1,6 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 
+#include "lib/Json/JsonGuard.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -71,8 +72,11 @@ void CamEditCmdExecutor::ExecuteFromPriority(int priority)
             CMD_LOG(LOG_WARN, "successive command with same priority(w,t,r) detected, check if something is wrong");
             continue;
         }
+        // Commands read camera records and capabilities, which are outside data: one that
+        // cannot be read fails that command alone, with a log line, and never the run, which
+        // would leave the editor with its updates off.
         if (cmd->GetW() >= priority)
-            cmd->Execute(params);
+            JsonTryConvert(DebugLogger::CAMERA, "camera edit command", [&] { cmd->Execute(params); });
         previous = key;
     }
 

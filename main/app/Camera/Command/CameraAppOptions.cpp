@@ -1,11 +1,14 @@
 #include "main/app/Camera/Command/CameraAppOptions.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoMenuField.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
+
+#include <QtGlobal>
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
@@ -22,7 +25,14 @@ QList<CameraAppOption> CameraApplicationOptions(const Json::Value& list, quint32
             CMD_LOG(LOG_ERROR, "application index is not a number: no option");
             continue;
         }
-        const Json::LargestInt idx = idxValue.isNull() ? 0 : idxValue.asLargestInt();
+        // An unsigned index is read in its own width: past the signed 64 bits the signed
+        // reading would throw.
+        if (idxValue.isUInt() && idxValue.asUInt64() > Json::UInt64(qMax(0, maxIndex))) {
+            CMD_LOG(LOG_ERROR, "application index '%llu' out of 0 to %d: no option",
+                    static_cast<unsigned long long>(idxValue.asUInt64()), maxIndex);
+            continue;
+        }
+        const Json::LargestInt idx = idxValue.isNull() ? 0 : NumberInInt64Range(idxValue, -1);
         if (idx < 0 || idx > maxIndex) {
             CMD_LOG(LOG_ERROR, "application index '%lld' out of 0 to %d: no option", static_cast<long long>(idx),
                     maxIndex);

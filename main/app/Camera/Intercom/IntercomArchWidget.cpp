@@ -141,9 +141,9 @@ void IntercomArchWidget::LoadArchSettingDone(bool success, const Json::Value& da
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    m_pDaysEdit->setText(QString::number(GetJsonInt(data, "kept_days", kDefaultKeptDays)));
+    m_pDaysEdit->setText(QString::number(GetJsonIntInRange(data, "kept_days", kDefaultKeptDays)));
     m_pLimitBox->setChecked(GetJsonBool(data, "limit_by_num", false));
-    const int limit = GetJsonInt(data, "num_limit", kDefaultNumLimit);
+    const int limit = GetJsonIntInRange(data, "num_limit", kDefaultNumLimit);
     m_pLimitCombo->setCurrentIndex(m_pLimitCombo->findData(limit));
     CommitFields();
 }

@@ -136,7 +136,7 @@ void IntercomLogPanel::LoadDoorStatusDone(bool success, const Json::Value& data)
     m_StatusReqId = 0;
     // 1 locked, 2 unlocked, 3 access: the button of that operation; anything else none.
     if (success)
-        SetDoorStatus(qBound(-1, GetJsonInt(data, "status", -1) - 1, 2));
+        SetDoorStatus(qBound(-1, GetJsonIntInRange(data, "status", -1) - 1, 2));
 }
 
 void IntercomLogPanel::LoadLog()
@@ -214,7 +214,7 @@ void IntercomLogPanel::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json
 
 bool IntercomLogPanel::IsOwnEntry(const Json::Value& entry) const
 {
-    return GetJsonInt(entry, "camera_id", 0) == m_CameraId && GetJsonInt(entry, "hbId", -1) == m_ServerId;
+    return GetJsonIntInRange(entry, "camera_id", 0) == m_CameraId && GetJsonIntInRange(entry, "hbId", -1) == m_ServerId;
 }
 
 int IntercomLogPanel::FindInsertRow(const QStandardItem* item) const

@@ -207,10 +207,10 @@ Json::Value IntercomLogWidget::MakeFilterParam(const Json::Value& entry, bool fo
     if (!forClearing && id != "!" && entry.isObject()) {
         if (entry.isMember("from_start"))
             params["filterTimeFrom"] =
-                std::max<Json::Int64>(GetJsonInt(params, "filterTimeFrom", 0), entry["from_start"].asInt64());
+                std::max<Json::Int64>(GetJsonIntInRange(params, "filterTimeFrom", 0), entry["from_start"].asInt64());
         if (entry.isMember("from_end"))
             params["filterTimeTo"] =
-                std::min<Json::Int64>(GetJsonInt(params, "filterTimeTo", INT_MAX), entry["from_end"].asInt64());
+                std::min<Json::Int64>(GetJsonIntInRange(params, "filterTimeTo", INT_MAX), entry["from_end"].asInt64());
     }
     params["start"] = (m_pPage ? m_pPage->GetCurrentPage() : 0) * kPageSize;
     return params;
@@ -325,7 +325,7 @@ void IntercomLogWidget::SlotListLoad(const UlvoWebApiStore*, const RecordPtrList
         auto* item = new QStandardItem;
         FillIntercomLogItem(item, Records.at(i)->data);
         m_pModel->appendRow(item);
-        if (GetJsonInt(Records.at(i)->data, "id", 0) == m_nRememberedId)
+        if (GetJsonIntInRange(Records.at(i)->data, "id", 0) == m_nRememberedId)
             rememberedRow = i;
     }
     if (!Records.isEmpty()) {

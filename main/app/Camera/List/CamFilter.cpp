@@ -1,5 +1,6 @@
 #include "main/app/Camera/List/CamFilter.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiLayerComboBoxes.h"
 #include "gui/ComboBox/UlvoSrcComboBox.h"
@@ -46,7 +47,7 @@ QStandardItem* DeviceChoice(const char* key, const QVariant& value)
 int ReadInt(const Json::Value& json, const char* key, int defaultValue)
 {
     const Json::Value& value = json[key];
-    return value.isInt() ? value.asInt() : defaultValue;
+    return IntInRange(value, defaultValue);
 }
 
 bool ReadBool(const Json::Value& json, const char* key)

@@ -317,6 +317,19 @@ void CamListWidget::WebapiCallback(bool ok, const Json::Value& data, const Json:
                 SetCamStsFlag(item->index(), 0, false);
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         SlotSelected();
+    } else {
+        // The push of the changed cameras normally rewrites their rows; without one they
+        // would show their transition for ever.
+        const QString method = CamRecText(request, "method");
+        const int flag = method == QLatin1String("Delete")    ? int(CAM_FLAG_DELETING)
+                         : method == QLatin1String("Disable") ? int(CAM_FLAG_DISABLING)
+                         : method == QLatin1String("Enable")  ? int(CAM_FLAG_ENABLING)
+                                                              : 0;
+        QList<int> ids;
+        for (const QString& id : CamRecText(request, "cameraIds").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids.append(id.toInt());
+        if (flag && !ids.isEmpty())
+            QTimer::singleShot(m_pendingSettleMs, this, [this, ids, flag] { SettlePendingRows(ids, flag); });
     }
     if (CamRecText(request, "method") == QLatin1String("Delete"))
         QTimer::singleShot(0, this, [] {
@@ -324,6 +337,20 @@ void CamListWidget::WebapiCallback(bool ok, const Json::Value& data, const Json:
                 sources->SlotForceUpdateSrcList();
         });
     emit AppSignaler::Instance()->SigCamAppListUpdate();
+}
+
+void CamListWidget::SettlePendingRows(const QList<int>& ids, int flag)
+{
+    for (int id : ids) {
+        QStandardItem* item = m_rowsById.value(id);
+        if (item && (item->data(CAM_ROLE_STATUS_FLAGS).toInt() & flag)) {
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN,
+                     "No update of camera [%d] came after its request, reading the page again", id);
+            SilentRefresh();
+            ReloadCountsSilently();
+            return;
+        }
+    }
 }
 
 void CamListWidget::SlotRefreshCamList()
@@ -508,8 +535,8 @@ void CamListWidget::SlotBatchProcessStart(int BatchProcessId)
     if (!m_batchAddHelper) {
         m_batchAddHelper = new CamBatchAddHelper(this);
         connect(m_batchAddHelper, &CamBatchAddHelper::SigBatchProcessDone, this, &CamListWidget::SlotBatchProcessDone);
-        // A process that fails ends like a finished one: the box closes and the list reloads.
-        connect(m_batchAddHelper, &CamBatchAddHelper::SigGetProgressFailed, this, &CamListWidget::SlotBatchProcessDone);
+        connect(m_batchAddHelper, &CamBatchAddHelper::SigGetProgressFailed, this,
+                &CamListWidget::SlotBatchProcessFailed);
     }
     m_batchAddHelper->StartAddProgressPolling(BatchProcessId);
     if (m_progressBox)
@@ -531,6 +558,20 @@ void CamListWidget::SlotBatchProcessDone()
         if (box)
             box->close();
     });
+    if (isVisible())
+        m_category->ReloadSelected(false);
+}
+
+void CamListWidget::SlotBatchProcessFailed(const QString& message)
+{
+    if (!m_progressBox)
+        return;
+    // The operator learns that the batch did not finish; the list still reloads, since the
+    // server may have applied part of it before it failed.
+    QPointer<UlvoMsgWidget> box = m_progressBox;
+    m_progressBox = nullptr;
+    box->close();
+    ShowMsgBox(this, message, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     if (isVisible())
         m_category->ReloadSelected(false);
 }

@@ -125,6 +125,9 @@ public:
     void AdoptChildWindow(int app, UlvoBaseWindow* window, int camId = 0,
                           std::function<void(QObject*, QEvent*)> onEvent = {});
     void WebapiCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
+    // How long a row stays "Enabling", "Disabling" or "Deleting" after the server took the
+    // request, waiting for the push that rewrites it, before the page is read again (ms).
+    void SetPendingSettleTime(int ms) { m_pendingSettleMs = ms; }
 
     // For tests and the demo: what the window shows.
     QStandardItemModel* GetModel() const { return m_model; }
@@ -204,6 +207,7 @@ public slots:
     void SlotChildWinClosed(UlvoBaseWindow* pWin);
     void SlotBatchProcessStart(int BatchProcessId);
     void SlotBatchProcessDone();
+    void SlotBatchProcessFailed(const QString& message);
     void SlotTwoWayAudio();
     void SlotLaunchPtzApp();
     void SlotLiveViewAnalytics();
@@ -230,6 +234,9 @@ private:
     QModelIndexList SelectedRows() const;
     QModelIndex CurrentIndex() const;
     void SendCameraRequest(const QString& method, const QList<int>& ids, bool keepEvents);
+    // After the bounded wait: rows of these cameras that still carry the request's flag are
+    // read again from the server, so no row waits for a push that never comes.
+    void SettlePendingRows(const QList<int>& ids, int flag);
     void FillRow(QStandardItem* item, const Json::Value& record);
 
     bool m_activated = false;
@@ -273,6 +280,7 @@ private:
     QAction* m_ascendingTick = nullptr;
     QAction* m_descendingTick = nullptr;
     UlvoNetworkCallbackPtr m_requestCallback;
+    int m_pendingSettleMs = 10000;
     QPointer<UlvoMsgWidget> m_deleteQuestion;
     QPointer<UlvoBaseWindow> m_deleteDialog;
     // Child windows are tracked as QObjects: they are forgotten from their destroyed signal,

@@ -1,5 +1,6 @@
 #include "main/app/Camera/WebApi/AudioPatternLister.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -12,16 +13,14 @@ AudioPatternData PatternOf(const Json::Value& object, int serverId)
     pattern.serverId = serverId;
     if (!object.isObject())
         return pattern;
-    if (object["id"].isInt())
-        pattern.id = object["id"].asInt();
+    pattern.id = IntInRange(object["id"], pattern.id);
     // Older servers send the built-in flag as a number.
     const Json::Value& isDefault = object["isDefault"];
     if (isDefault.isBool())
         pattern.isDefault = isDefault.asBool();
     else if (isDefault.isInt())
-        pattern.isDefault = isDefault.asInt() != 0;
-    if (object["length"].isInt())
-        pattern.length = object["length"].asInt();
+        pattern.isDefault = isDefault.asInt64() != 0;
+    pattern.length = IntInRange(object["length"], pattern.length);
     if (object["name"].isString())
         pattern.name = QString::fromStdString(object["name"].asString());
     pattern.fmt = object["fmt"].isString() ? QString::fromStdString(object["fmt"].asString()) : QStringLiteral(".mp3");

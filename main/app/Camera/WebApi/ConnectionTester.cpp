@@ -1,5 +1,6 @@
 #include "main/app/Camera/WebApi/ConnectionTester.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -53,8 +54,8 @@ void ConnectionTester::TestConnectionBack(bool success, const Json::Value& data,
             qUtf8Printable(CamJsonForLog(data)));
     reqId = 0;
     int result = 0;
-    if (success && data.isObject() && data["result"].isInt())
-        result = data["result"].asInt();
+    if (success)
+        result = GetJsonIntInRange(data, "result", 0);
     // A call the server completed without reaching the camera reads like a failure.
     const QString error = success && result == 0 ? QString() : GetErrorMsg(data);
     emit SigTested(error);

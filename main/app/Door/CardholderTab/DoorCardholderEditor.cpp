@@ -148,7 +148,7 @@ void DoorCardholderEditor::SaveCardholderBack(bool ok, const Json::Value& reply)
         emit SigSaved();
     } else {
         const Json::Value& error = reply.isObject() ? reply["error"] : Json::Value();
-        const int code = error.isObject() && error["code"].isInt() ? error["code"].asInt() : 0;
+        const int code = GetJsonIntInRange(error, "code", 0);
         if (code == kUnreachable) {
             UlvoMsgWidget::ShowMsgBox(this, EditorText("axis_access_controller_conn_err_msg"), MSG_ICON_NONE,
                                       MSG_BUTTONS_OK, true);

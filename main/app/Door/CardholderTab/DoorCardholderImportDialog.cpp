@@ -1,5 +1,6 @@
 #include "main/app/Door/CardholderTab/DoorCardholderImportDialog.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/CompositeTableDelegate.h"
@@ -370,7 +371,7 @@ void DoorCardholderImportDialog::ImportBack(bool ok, const Json::Value& data)
     m_nRunningReq = 0;
     if (ok) {
         const Json::Value& pid = data.isObject() ? data["pid"] : Json::Value();
-        emit SigImportProcessStart(pid.isInt() ? pid.asInt() : 0);
+        emit SigImportProcessStart(IntInRange(pid, 0));
         close();
         return;
     }

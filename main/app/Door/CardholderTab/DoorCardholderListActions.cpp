@@ -33,8 +33,8 @@ QString HolderActionText(const char* key)
 
 qint64 ReadHolderInt64(const Json::Value& value, qint64 fallback)
 {
-    if (value.isInt64() || value.isUInt64() || value.isIntegral())
-        return value.asInt64();
+    if (value.isIntegral())
+        return NumberInInt64Range(value, fallback);
     if (value.isString()) {
         bool ok = false;
         const qint64 number = QString::fromStdString(value.asString()).toLongLong(&ok);
@@ -45,9 +45,7 @@ qint64 ReadHolderInt64(const Json::Value& value, qint64 fallback)
 
 int HolderErrorCode(const Json::Value& reply)
 {
-    if (!reply.isObject() || !reply["error"].isObject() || !reply["error"]["code"].isInt())
-        return 0;
-    return reply["error"]["code"].asInt();
+    return reply.isObject() ? GetJsonIntInRange(reply["error"], "code", 0) : 0;
 }
 } // namespace
 
@@ -246,7 +244,7 @@ void DoorCardholderListTab::OnEnumCtrlers(bool ok, const Json::Value& data)
     const Json::Value& list = ok && data.isObject() ? data["data"] : Json::Value();
     if (list.isArray())
         for (const Json::Value& ctrler : list)
-            if (!ctrler.isObject() || !ctrler[statusKey].isInt() || ctrler[statusKey].asInt() != 0)
+            if (!ctrler.isObject() || !ctrler[statusKey].isInt() || ctrler[statusKey].asInt64() != 0)
                 allReachable = false;
     if (allReachable) {
         SyncAllCardholders();
@@ -304,7 +302,7 @@ void DoorCardholderListTab::OnProgress(bool ok, const Json::Value& data, const J
         return;
     }
     const Json::Value& value = data.isObject() ? data["progress"] : Json::Value();
-    const int progress = value.isInt() ? value.asInt() : 0;
+    const int progress = IntInRange(value, 0);
     emit SigUpdateProgress(progress);
     if (UlvoMsgWidget* box = m_progressBoxes.value(pid).data())
         box->SlotUpdateProgress(progress);

@@ -277,7 +277,7 @@ Json::Value DoorCardholderListTab::MakeFilterParam(const Json::Value& entry)
     }
     if (!entry.isNull()) {
         const Json::Value& key = entry.isObject() ? entry["entry"] : kNoHolderValue;
-        const int status = key.isString() ? QString::fromStdString(key.asString()).toInt() : key.isInt() ? key.asInt() : -1;
+        const int status = key.isString() ? QString::fromStdString(key.asString()).toInt() : IntInRange(key, -1);
         params["start"] = m_pPage->GetCurrentPage() * kPageSize;
         params["filterStatus"] = status;
         params["blStatus"] = status >= 0;

@@ -106,7 +106,7 @@ void DoorCardholderWizard::AddCardHolderBack(bool ok, const Json::Value& reply)
         return;
     }
     const Json::Value& error = reply.isObject() ? reply["error"] : Json::Value();
-    const int code = error.isObject() && error["code"].isInt() ? error["code"].asInt() : 0;
+    const int code = GetJsonIntInRange(error, "code", 0);
     if (code == 415) {
         UlvoMsgWidget::ShowMsgBox(this, GetTextByKey(QStringLiteral("axis_access_controller_conn_err_msg")),
                                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);

@@ -203,7 +203,7 @@ void DoorControllerEditor::SaveCallback(bool ok, const Json::Value& data)
         emit AppSignaler::Instance()->SigDoorSettingsChange(m_nCtrlerId);
         return;
     }
-    const int code = GetJsonInt(data["error"], "code", 0);
+    const int code = GetJsonIntInRange(data["error"], "code", 0);
     QString text;
     if (code == kAuthFailedCode)
         text = GetText(932);

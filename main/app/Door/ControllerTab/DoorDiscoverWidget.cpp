@@ -123,7 +123,7 @@ void DoorDiscoverWidget::StartCallback(bool ok, const Json::Value& data)
         EndSearch();
         return;
     }
-    m_nTaskId = GetJsonInt(data, "pid", 0);
+    m_nTaskId = GetJsonIntInRange(data, "pid", 0);
     RequestSearchInfo();
 }
 

@@ -354,7 +354,7 @@ void DoorLogCenterTab::FinishLoad()
 void DoorLogCenterTab::RefreshPageCount()
 {
     const Json::Value entry = m_pCategory->GetSelectedEntryJson();
-    const int count = entry.isObject() && entry["count"].isInt() ? entry["count"].asInt() : 0;
+    const int count = GetJsonIntInRange(entry, "count", 0);
     m_pPage->SetTotalCount(count);
     m_pPage->ShowHint(count == 0);
 }
@@ -393,7 +393,7 @@ void DoorLogCenterTab::LoadList()
 void DoorLogCenterTab::SlotUpdateButtonStatus()
 {
     const Json::Value entry = m_pCategory->GetSelectedEntryJson();
-    const int count = entry.isObject() && entry["count"].isInt() ? entry["count"].asInt() : 0;
+    const int count = GetJsonIntInRange(entry, "count", 0);
     const QString key = QString::fromStdString(GetJsonString(entry, "id", ""));
     const bool event = m_pCategory->GetCategoryKey() == QLatin1String("log_level") && key.toInt() == DoorLog::LEVEL_EVENT;
     emit SigCategoryChange(count, event);

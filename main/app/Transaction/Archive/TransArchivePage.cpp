@@ -406,8 +406,8 @@ void TransArchivePage::LoadShareUsageBack(bool ok, const Json::Value& data)
     const Json::Value usage = data.isObject() ? data["usage"] : Json::Value();
     if (usage.isArray())
         for (const Json::Value& share : usage)
-            if (GetJsonString(share, "name", "") == "@Transactions" && GetJsonInt(share, "share_id", -1) == -1)
-                missing << GetJsonInt(share, "hbId", 0);
+            if (GetJsonString(share, "name", "") == "@Transactions" && GetJsonIntInRange(share, "share_id", -1) == -1)
+                missing << GetJsonIntInRange(share, "hbId", 0);
     if (missing.isEmpty() || missing.contains(m_nServerId)) {
         ListRecShare();
         return;
@@ -439,9 +439,9 @@ void TransArchivePage::ListRecShareBack(bool ok, const Json::Value& data)
     if (shares.isArray()) {
         for (const Json::Value& share : shares) {
             const QString name = QString::fromStdString(GetJsonString(share, "shareName", ""));
-            const int id = GetJsonInt(share, "shareId", -1);
+            const int id = GetJsonIntInRange(share, "shareId", -1);
             const QString label = GetVolumeLabel(QString::fromStdString(GetJsonString(share, "shareVolume", "")),
-                                                  GetJsonInt(share, "mountType", 0), m_nServerId);
+                                                  GetJsonIntInRange(share, "mountType", 0), m_nServerId);
             m_pStorage->AddItem(id == -1 ? name : QStringLiteral("%1 (%2)").arg(name, label), id);
             m_sharePaths.insert(id, QString::fromStdString(GetJsonString(share, "sharePath", "")));
         }
@@ -466,11 +466,11 @@ void TransArchivePage::GetConfback(bool ok, const Json::Value& data)
         return;
     }
     const Json::Value cfg = data.isObject() ? data["log_archive_cfg"] : Json::Value();
-    const int logDays = GetJsonInt(cfg, "log_kept_days", 90);
+    const int logDays = GetJsonIntInRange(cfg, "log_kept_days", 90);
     m_pLogDays->setText(QString::number(logDays));
     m_pVideoValidator->SetBound(logDays);
-    m_pVideoDays->setText(QString::number(GetJsonInt(cfg, "video_kept_days", 90)));
-    m_pSizeLimit->setText(QString::number(GetJsonInt(cfg, "size_limit_gb", 256)));
+    m_pVideoDays->setText(QString::number(GetJsonIntInRange(cfg, "video_kept_days", 90)));
+    m_pSizeLimit->setText(QString::number(GetJsonIntInRange(cfg, "size_limit_gb", 256)));
     m_pLimitBox->setChecked(GetJsonBool(cfg, "limit_by_size", false));
     m_pSizeLimit->setEnabled(m_pLimitBox->isChecked());
     const bool archive = GetJsonBool(cfg, "archive", false);
@@ -479,7 +479,7 @@ void TransArchivePage::GetConfback(bool ok, const Json::Value& data)
     m_pArchivePath->setText(archive ? QString::fromStdString(GetJsonString(cfg, "archive_path", "")) : QString());
     m_pTextFormatBox->setChecked(GetJsonBool(cfg, "archive_in_text", false));
     m_pCompressBox->setChecked(GetJsonBool(cfg, "compress_archive", false));
-    m_pStorage->setCurrentIndex(m_pStorage->findData(GetJsonInt(cfg, "shareId", -1)));
+    m_pStorage->setCurrentIndex(m_pStorage->findData(GetJsonIntInRange(cfg, "shareId", -1)));
     SlotUpdateFullPath();
     Commit();
     m_blLoaded = true;

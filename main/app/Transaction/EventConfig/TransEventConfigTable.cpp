@@ -59,14 +59,14 @@ void TransEventConfigTable::LoadEventConf(const Json::Value& array)
 
 void TransEventConfigTable::AddEventRow(const Json::Value& event)
 {
-    const int defineId = GetJsonInt(event, "define_id", 0);
+    const int defineId = GetJsonIntInRange(event, "define_id", 0);
     const bool regular = GetJsonBool(event, "is_regular", false);
     const QString content = QString::fromStdString(GetJsonString(event, "content", ""));
     QStandardItem* name =
         EventCell(QStringLiteral("%1 %2").arg(TranslateTextKey("camera_camera_model_u_define")).arg(qint64(defineId) + 1), false);
     name->setData(defineId, ROLE_VALUE);
-    name->setData(GetJsonInt(event, "pos_id", 0), ROLE_POS_ID);
-    name->setData(GetJsonInt(event, "id", 0), ROLE_ID);
+    name->setData(GetJsonIntInRange(event, "pos_id", 0), ROLE_POS_ID);
+    name->setData(GetJsonIntInRange(event, "id", 0), ROLE_ID);
     QStandardItem* type = EventCell(MatchTypeText(regular), true);
     type->setData(regular, ROLE_VALUE);
     QStandardItem* text = EventCell(content, true);

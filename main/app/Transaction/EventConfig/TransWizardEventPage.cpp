@@ -51,7 +51,7 @@ void TransWizardEventPage::LoadEventConfBack(bool ok, const Json::Value& data, c
         return;
     }
     emit SigUnmask();
-    m_pTable->SetDeviceId(GetJsonInt(request, "id", 0));
+    m_pTable->SetDeviceId(GetJsonIntInRange(request, "id", 0));
     m_pTable->LoadEventConf(data["data"]);
     m_pTable->Commit();
 }

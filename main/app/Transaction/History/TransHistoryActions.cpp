@@ -250,7 +250,7 @@ DownloadTaskInfo TransHistoryPage::MakeReportTask(Json::Value params, int count)
     task.FileName = QStringLiteral("tq_transactionlog.html");
     task.FileSizeByte = qint64(qMax(0, count)) << 12;
     task.JsonParams = params;
-    task.HbId = GetJsonInt(params, "hbId", 0);
+    task.HbId = GetJsonIntInRange(params, "hbId", 0);
     return task;
 }
 

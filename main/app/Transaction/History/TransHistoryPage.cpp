@@ -331,7 +331,7 @@ void TransHistoryPage::OnFilterConditionChange()
     if (!m_pCategory)
         return;
     if (LevelKey() == "server")
-        m_pCategory->SlotChangeToSecondLevel(GetJsonInt(m_pFilter->GetCommittedParams(), "hbId", 0), false);
+        m_pCategory->SlotChangeToSecondLevel(GetJsonIntInRange(m_pFilter->GetCommittedParams(), "hbId", 0), false);
     m_pCategory->ReloadSelected(false);
     UpdateLevelTicks();
     m_blShowResult = true;

@@ -146,10 +146,10 @@ bool IsTransactionRelevant(const Json::Value& record, const Json::Value& shownPa
 {
     if (!record.isObject())
         return false;
-    if (!serverLevel && GetJsonInt(record, "hbId", 0) != GetJsonInt(shownParams, "hbId", 0))
+    if (!serverLevel && GetJsonIntInRange(record, "hbId", 0) != GetJsonIntInRange(shownParams, "hbId", 0))
         return false;
-    const int status = GetJsonInt(shownParams, "filterStatus", 0);
-    if (status != 0 && GetJsonInt(record, "status", 0) != status)
+    const int status = GetJsonIntInRange(shownParams, "filterStatus", 0);
+    if (status != 0 && GetJsonIntInRange(record, "status", 0) != status)
         return false;
     const Json::Int64 from = Int64Of(shownParams, "filterTimeFrom");
     const Json::Int64 to = Int64Of(shownParams, "filterTimeTo");
@@ -163,10 +163,10 @@ bool IsTransactionRelevant(const Json::Value& record, const Json::Value& shownPa
         Json::Value ids;
         // Text that does not parse restricts nothing.
         if (Parse(idsText, ids, false) == 0 && ids.isArray() && !ids.empty()) {
-            const int posId = GetJsonInt(record, "pos_id", 0);
+            const int posId = GetJsonIntInRange(record, "pos_id", 0);
             bool found = false;
             for (const Json::Value& id : ids)
-                found = found || GetJsonInt(id, "pos_id", 0) == posId;
+                found = found || GetJsonIntInRange(id, "pos_id", 0) == posId;
             if (!found)
                 return false;
         }

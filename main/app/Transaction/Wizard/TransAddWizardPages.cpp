@@ -12,6 +12,8 @@
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "media/common_lib/src/DestructibleVar.h"
 
+#include <climits>
+
 namespace {
 // The Transactions add-on among the server's services.
 constexpr int kTransactionsService = 7;
@@ -28,8 +30,9 @@ QVariant TransWizardStepPage::FieldValue(const Json::Value& member)
 {
     if (member.isBool())
         return member.asBool();
-    if (member.isInt())
-        return member.asInt();
+    // A number past the int range stays the JSON value it came as.
+    if (member.isInt() && member.asInt64() >= INT_MIN && member.asInt64() <= INT_MAX)
+        return int(member.asInt64());
     if (member.isString())
         return QString::fromStdString(member.asString());
     return QVariant::fromValue(member);

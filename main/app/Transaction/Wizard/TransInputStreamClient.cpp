@@ -94,7 +94,7 @@ void TransInputStreamClient::GetDataBack(bool ok, const Json::Value& data, const
     }
     if (data.isObject() && data.isMember("error")) {
         const Json::Value& errors = data["error"]["errors"];
-        const int code = GetJsonInt(errors, "encoding_error", 0);
+        const int code = GetJsonIntInRange(errors, "encoding_error", 0);
         const Json::Value& suggested = errors["suggested_encoding"];
         emit SigDataError(code, suggested.isArray() ? suggested : Json::Value(Json::arrayValue));
         return;

@@ -35,7 +35,7 @@ constexpr int kMonitorLimit = 100;
 
 int IntOf(const Json::Value& object, const char* name, int fallback)
 {
-    return GetJsonInt(object, name, fallback);
+    return GetJsonIntInRange(object, name, fallback);
 }
 
 // The request as the server got it: a redirected call carries it inside.

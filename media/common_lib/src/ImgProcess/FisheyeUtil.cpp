@@ -5,15 +5,6 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace {
-// Member reads are outside input: a conversion that throws leaves the default.
-int ReadInt(const Json::Value& object, const char* name, int defaultValue)
-{
-    int value = defaultValue;
-    if (!JsonTryConvert(DebugLogger::ULVO_PLAYER, name, [&] { value = GetJsonInt(object, name, defaultValue); }))
-        return defaultValue;
-    return value;
-}
-
 // The lenient conversion: numbers written as strings count too.
 int ReadLenientInt(const Json::Value& object, const char* name, int defaultValue)
 {
@@ -29,7 +20,7 @@ FisheyeMultiViewInfo FisheyeUtil::CreateMultiViewInfo(const Json::Value& region)
     FisheyeMultiViewInfo info;
     const int mountType = ReadLenientInt(region, "mountType", 0);
     int regionType = DEWARP_NONE;
-    if (ReadInt(region, "regionId", 0) >= 1)
+    if (GetJsonIntInRange(region, "regionId", 0) >= 1)
         regionType = ReadLenientInt(region, "regionType", DEWARP_NONE);
     info.SetMountType(mountType);
     info.SetRegionType(regionType);
@@ -41,10 +32,10 @@ FisheyeMultiViewInfo FisheyeUtil::CreateMultiViewInfo(const Json::Value& region)
         return info;
     for (Json::ArrayIndex i = 0; i < regions.size(); ++i) {
         const Json::Value& view = regions[i];
-        const int type = ReadInt(view, "type", 0);
-        const int posX = ReadInt(view, "posX", 0);
-        const int posY = ReadInt(view, "posY", 0);
-        const int zoom = ReadInt(view, "zoom", 0);
+        const int type = GetJsonIntInRange(view, "type", 0);
+        const int posX = GetJsonIntInRange(view, "posX", 0);
+        const int posY = GetJsonIntInRange(view, "posY", 0);
+        const int zoom = GetJsonIntInRange(view, "zoom", 0);
         if (static_cast<int>(i) < info.GetViewCount())
             info.m_Views[i].Set(type, QPoint(posX, posY), zoom);
         else
@@ -56,11 +47,11 @@ FisheyeMultiViewInfo FisheyeUtil::CreateMultiViewInfo(const Json::Value& region)
 
 bool IsFisheyeRegionToSkip(const Json::Value& channel)
 {
-    if (ReadInt(channel, "regionId", 0) == 0)
+    if (GetJsonIntInRange(channel, "regionId", 0) == 0)
         return false;
-    if (ReadInt(channel, "stmFisheyeType", 0) == 0)
+    if (GetJsonIntInRange(channel, "stmFisheyeType", 0) == 0)
         return true;
-    const int regionType = ReadInt(channel, "regionType", DEWARP_NONE);
-    return ReadInt(channel, "mountType", 0) == MOUNT_WALL &&
+    const int regionType = GetJsonIntInRange(channel, "regionType", DEWARP_NONE);
+    return GetJsonIntInRange(channel, "mountType", 0) == MOUNT_WALL &&
            (regionType == DEWARP_DOUBLE_PANORAMA || regionType == DEWARP_TRIPLE_VIEW);
 }

@@ -12,12 +12,15 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
+#include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "main/app/CMS/CMSInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "gui/Grid/UlvoProxyModel.h"
@@ -131,6 +134,11 @@ private slots:
     void editorCodeLoginSavesNewDeviceCode();
     void editorSaveChecksCamerasThenChangesThenInput();
     void editorSavesChangesAndStaysOpen();
+    void renameKeepsStoredShare_data();
+    void renameKeepsStoredShare();
+    void correctedNameUnlocksPage();
+    void recordingServerSourceSendsItsAddress();
+    void storagePathFollowsTaskName();
     void pickedServerLeavesPageDirty();
     void sizeRangeFollowsSelectedShare();
     void nameTakenIgnoringCase_data();
@@ -677,6 +685,122 @@ void TestArchivingEditor::editorSavesChangesAndStaysOpen()
     QPointer<ArchivingEditor> guard(editor);
     editor->SlotClose();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+}
+
+void TestArchivingEditor::renameKeepsStoredShare_data()
+{
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("shownText");
+    QTest::newRow("share listed") << "/volume1/arch" << true << "arch (Volume 1)";
+    QTest::newRow("share not listed") << "/volume3/gone" << true
+                                      << QString("/volume3/gone (%1)").arg(TranslateTextKey("archive_storage_unavailable"));
+    QTest::newRow("folder list never came") << "/volume3/gone" << false << QString();
+}
+
+// A save that changes only the name sends the task's folder as it was stored, whether the
+// server lists its share or not.
+void TestArchivingEditor::renameKeepsStoredShare()
+{
+    QFETCH(QString, storedPath);
+    QFETCH(bool, listed);
+    QFETCH(QString, shownText);
+    if (listed)
+        AddShares(100.0, 0.0);
+    else
+        QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Share"}, {"method", "ListRecShare"}, {"drop", true}}));
+    Json::Value task = StoredTask(2, 2);
+    task["storagePath"] = storedPath.toStdString();
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"},
+                                          {"tasks", QJsonArray{QJsonDocument::fromJson(
+                                                        QByteArray::fromStdString(task.toStyledString()))
+                                                                   .object()}}}));
+    ArchivingEditor* editor = OpenEditor(task);
+    ArchivingPageMgr* mgr = editor->GetPageMgr();
+    QTRY_VERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
+    ArchivingStoragePage* storage = mgr->GetStoragePage(nullptr);
+    if (listed) {
+        editor->GetTabs()->setCurrentIndex(1);
+        QTRY_COMPARE(storage->GetShareBox()->currentText(), shownText);
+        QVERIFY(!storage->IsDirty());
+    }
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Lobby renamed");
+    editor->SlotSave();
+    QTRY_COMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 1);
+    QCOMPARE(LastParams(Server, "SaveTask")["storagePath"].toString(), storedPath);
+    const QJsonArray stored = Server.Control("archiving-state", QJsonObject{}).toObject()["tasks"].toArray();
+    QCOMPARE(stored.first().toObject()["storagePath"].toString(), storedPath);
+}
+
+// A taken name refused once does not keep the page locked once the name is free again.
+void TestArchivingEditor::correctedNameUnlocksPage()
+{
+    SetStoreTasks({StoredTask(), ArchJson(R"({"id":8,"name":"Other","type":3})")});
+    QWidget owner;
+    ArchivingPageMgr mgr(&owner, 4);
+    ArchivingGeneralPage* page = mgr.GetGeneralPage(&owner);
+    owner.show();
+    page->GetNameEdit()->setText("other");
+    QVERIFY(page->IsLocked());
+    page->GetNameEdit()->setText("Lobby 2");
+    QVERIFY(!page->IsLocked());
+    QVERIFY(page->GetNameEdit()->IsLegal());
+    page->GetNameEdit()->setText("");
+    QVERIFY(page->IsLocked());
+}
+
+// A new task whose source is a recording server of the group is saved with that server's
+// address and port, not the hidden remote-server defaults.
+void TestArchivingEditor::recordingServerSourceSendsItsAddress()
+{
+    const QJsonArray servers{QJsonObject{{"id", 2}, {"name", "Recorder 02"}, {"ip", "10.1.1.2"}, {"port", 5002},
+                                         {"status", 0}, {"slave_mode", 0}, {"enable", true}}};
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
+                                          {"reply", QJsonObject{{"success", true},
+                                                                {"data", QJsonObject{{"total", 1}, {"slavehb", servers}}}}}}));
+    QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+    GlobalStore::GetServerList()->SlotLoadSlaveHB();
+    QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+    Json::Value cms(Json::objectValue);
+    cms["central_mode"] = 1;
+    cms["central_enable"] = true;
+    CMSInfo::Instance()->SetInfo(cms);
+    struct Restore
+    {
+        ~Restore()
+        {
+            CMSInfo::Instance()->SetInfo(Json::Value(Json::objectValue));
+            GlobalStore::GetServerList()->Clear();
+        }
+    } restore;
+    QWidget owner;
+    ArchivingPageMgr mgr(&owner, -1);
+    ArchivingSourcePage* source = mgr.GetSourcePage(&owner);
+    QCOMPARE(source->GetSourceChoice()->SelectByData(2, -1), source->GetSourceChoice()->GetCurrentIndex());
+    QCOMPARE(source->GetSourceChoice()->GetCurrentData().toInt(), 2);
+    const Json::Value exported = source->Export();
+    QCOMPARE(exported["srcHbId"].asInt(), 2);
+    QCOMPARE(exported["hostname"].asString(), std::string("10.1.1.2"));
+    QCOMPARE(exported["port"].asString(), std::string("5002"));
+    // The remote server keeps what the fields hold.
+    source->GetSourceChoice()->SelectByData(-1, -1);
+    source->GetAddressEdit()->setText("10.9.9.9");
+    QCOMPARE(source->Export()["hostname"].asString(), std::string("10.9.9.9"));
+    QCOMPARE(source->Export()["port"].asString(), std::string("5000"));
+}
+
+// The wizard's storage page shows the folder under the name typed on the page before it.
+void TestArchivingEditor::storagePathFollowsTaskName()
+{
+    AddShares(100.0, 0.0);
+    auto* wizard = new ArchivingWizard();
+    wizard->show();
+    ArchivingPageMgr* mgr = wizard->GetPageMgr();
+    // The folder list comes while the user still types the name.
+    QTRY_COMPARE(mgr->GetStoragePage(nullptr)->GetShareBox()->count(), 2);
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Night shift");
+    wizard->SlotNext();
+    QTRY_VERIFY(mgr->GetStoragePage(nullptr)->GetPathLabel()->FullText().contains("/volume1/arch/@archive/Night shift"));
 }
 
 void TestArchivingEditor::pickedServerLeavesPageDirty()

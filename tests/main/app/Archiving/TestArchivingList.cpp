@@ -7,6 +7,7 @@
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -76,6 +77,8 @@ private slots:
     void enableAndDisableSendSelectedIds();
     void deleteAsksEveryTimeFromFirstOption_data();
     void deleteAsksEveryTimeFromFirstOption();
+    void deleteDialogClosesAndUnmasks_data();
+    void deleteDialogClosesAndUnmasks();
     void pushedTaskAppendsAndRefillsInPlace();
     void taskLeavingEntryRebuildsCollapsed();
     void removedTaskLeavesTheList();
@@ -271,6 +274,43 @@ void TestArchivingList::deleteAsksEveryTimeFromFirstOption()
         QVERIFY(params["keepRec"].isDouble());
     }
     QCOMPARE(RowIds(list).size(), 4);
+}
+
+void TestArchivingList::deleteDialogClosesAndUnmasks_data()
+{
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("deletes");
+    QTest::newRow("OK") << int(BOTTOM_BAR_OK) << 1;
+    QTest::newRow("Cancel") << int(BOTTOM_BAR_CANCEL) << 0;
+    QTest::newRow("close button") << -1 << 0;
+}
+
+// Whatever answers the question, the dialog goes and the list window is usable again; the
+// window's next activation brings no dialog back.
+void TestArchivingList::deleteDialogClosesAndUnmasks()
+{
+    QFETCH(int, press);
+    QFETCH(int, deletes);
+    ArchivingListWidget* list = OpenList();
+    SelectRows({1});
+    list->GetDeleteButton()->click();
+    QPointer<UlvoRadioMsgWidget> confirm = list->GetDeleteConfirmation();
+    QVERIFY(confirm);
+    // The desktop shows it: here no desktop does.
+    confirm->show();
+    QVERIFY(Window->IsModalMasked());
+    if (press < 0)
+        emit confirm->SigCloseClicked();
+    else
+        confirm->GetButton(press)->click();
+    QTRY_COMPARE(Server.Requests("ULVO.Tarnwatch.Archiving.Pull", "DeleteTask").size(), deletes);
+    QVERIFY(!confirm || !confirm->isVisible());
+    QVERIFY(!Window->IsModalMasked());
+    Window->activateWindow();
+    Window->raise();
+    QCoreApplication::processEvents();
+    QVERIFY(!confirm || !confirm->isVisible());
+    QVERIFY(!Window->IsModalMasked());
 }
 
 void TestArchivingList::pushedTaskAppendsAndRefillsInPlace()

@@ -1,6 +1,7 @@
 // The failover-server list: counts and lists by status, the servers each failover server
 // protects, the command rules, in-place refills, and the failover commands against the
 // test server; the replace window's choice rules.
+#include "CmsTestMenus.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -116,6 +117,7 @@ private slots:
     void UnchangedPollWritesNothing();
     void KeptPageFollowsShrinkingTable();
     void EmptyGroupShowsHint();
+    void MenusShowTheirEntries();
     void FailedLoadKeepsPolling();
     void StopFailoverLinkRestoresItsServer();
     void RefusedRestoreIsShown();
@@ -172,6 +174,13 @@ bool TestCmsFailoverList::Load(const QJsonArray& servers, const Json::Value& rec
     Widget->show();
     return WaitForFailoverList([&] { return Widget->GetModel()->rowCount() == servers.size() &&
                                             Widget->GetReloadTimer()->isActive(); });
+}
+
+// Add, Enable, Advanced and the view options open with their entries.
+void TestCmsFailoverList::MenusShowTheirEntries()
+{
+    QVERIFY(Load({FoServer(7)}));
+    QCOMPARE(CmsMenusWithHiddenEntries(Widget.get()), QStringList());
 }
 
 void TestCmsFailoverList::Select(const QList<int>& rows)

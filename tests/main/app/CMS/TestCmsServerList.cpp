@@ -1,6 +1,8 @@
+#include "CmsTestMenus.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -94,6 +96,7 @@ private slots:
     void RowHeights();
     void CameraCountText();
     void LoadFillsRows();
+    void MenusShowTheirEntries();
     void SameIdsRefillInPlace();
     void NewIdRebuilds();
     void EmptyGroupShowsHint();
@@ -336,6 +339,8 @@ void TestCmsServerList::LoadFillsRows()
     QVERIFY(w);
     QStandardItemModel* model = w->GetModel();
     QCOMPARE(model->rowCount(), 2);
+    // The page bar counts the servers listed.
+    QCOMPARE(w->GetPage()->GetPageBar()->GetTotal(), 2);
     QCOMPARE(model->index(0, 0).data(CMS_ROLE_NAME).toString(), QStringLiteral("HQ"));
     QCOMPARE(model->index(1, 0).data(CMS_ROLE_STATUS).toInt(), 1);
     QCOMPARE(model->index(1, 0).data(CMS_ROLE_FAILOVER_PAIR_ID).toInt(), 9);
@@ -357,6 +362,14 @@ void TestCmsServerList::LoadFillsRows()
     QCOMPARE(params["blNeedStatus"].toBool(), true);
     QCOMPARE(params["blRuntimeInfo"].toBool(true), false);
     QCOMPARE(w->GetCategory()->GetCategoryData()["recServ"]["1"].asInt(), 1);
+}
+
+// Add, Enable, Lock, Advanced and the view options open with their entries.
+void TestCmsServerList::MenusShowTheirEntries()
+{
+    CMSServerWidget* w = MakeLoadedWidget({ServerRecord(3, "HQ")});
+    QVERIFY(w);
+    QCOMPARE(CmsMenusWithHiddenEntries(w), QStringList());
 }
 
 void TestCmsServerList::SameIdsRefillInPlace()

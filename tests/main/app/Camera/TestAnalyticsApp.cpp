@@ -29,6 +29,11 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtonIconDelegate.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -67,6 +72,7 @@ private slots:
     void storedSettingFillsTheForm();
     void typeDecidesTheRows_data();
     void typeDecidesTheRows();
+    void zoneButtonsShowTheirIcons();
     void loiteringGetsTheDefaultZoneAndBack();
     void regionTextOfTypesWithoutAZone_data();
     void regionTextOfTypesWithoutAZone();
@@ -184,6 +190,33 @@ void TestAnalyticsApp::typeDecidesTheRows()
     QCOMPARE(app->GetSimulationButton()->isEnabled(), enabled);
     QCOMPARE(app->GetSensBox()->isEnabled(), enabled);
     QCOMPARE(app->GetPreview()->GetAnalyticsSetting()->Type, type);
+}
+
+// Add, Delete, Select all and Clear each paint an icon of the select panel's set, in every
+// state and at both scales; the chosen drawing operation is drawn lit.
+void TestAnalyticsApp::zoneButtonsShowTheirIcons()
+{
+    AnalyticsApp* app = Open(1, 5);
+    QVERIFY(app);
+    const QList<UlvoBaseButton*> buttons = app->GetZonePanel()->findChildren<UlvoBaseButton*>();
+    QCOMPARE(buttons.size(), 4);
+    QStringList names;
+    for (UlvoBaseButton* button : buttons) {
+        UlvoButtonIconDelegate* icons = button->GetIconDelegate();
+        QVERIFY(icons);
+        const QString path = icons->StatePath(button);
+        names.append(path.section(QLatin1Char('/'), -1));
+        for (const char* scale : {"1x", "2x"})
+            for (const char* state : {"normal", "hover", "pressed", "disabled"}) {
+                const QString file = QString(path).replace(QLatin1String("%x"), QLatin1String(scale))
+                                         .replace(QRegularExpression(QStringLiteral("_[a-z]+\\.png$")),
+                                                  QStringLiteral("_%1.png").arg(QLatin1String(state)));
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+            }
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{"icon_btn_add_hover.png", "icon_btn_clean_normal.png", "icon_btn_delete_normal.png",
+                                 "icon_btn_select_all_normal.png"}));
 }
 
 void TestAnalyticsApp::loiteringGetsTheDefaultZoneAndBack()

@@ -14,6 +14,7 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QWidget>
 #include <QtTest>
 
 using CameraTest::Parse;
@@ -48,6 +49,29 @@ public:
     int lastKind = -1;
 };
 
+// Reads a camera record's number as the commands do, which throws for one that does not fit.
+class UnreadableRecordCmd : public AbstractCamEditCmd
+{
+public:
+    explicit UnreadableRecordCmd(int w) : AbstractCamEditCmd(1, 0, w) {}
+    void Execute(const CamEditCmdParams&) override { read = Parse(R"({"idx": 18446744073709551615})")["idx"].asInt64(); }
+    Json::Int64 read = 0;
+};
+
+// An editor that is a widget, as the real tabs are: the executor turns its updates off for a run.
+class WidgetCameraEdit : public QWidget, public AbstractCameraEdit
+{
+public:
+    QWidget* GetEditor(int, const QVariantList&) override { return nullptr; }
+    void SetEditorVisible(int, bool, const QVariantList&) override {}
+    CamEditCmdExecutor* GetCmdExecutor() override { return m_executor; }
+    CameraVendorInfo* GetVendorInfo() override { return nullptr; }
+    CameraCapInfo* GetCapInfo() override { return nullptr; }
+
+private:
+    CamEditCmdExecutor* m_executor = new CamEditCmdExecutor(this);
+};
+
 // A page that reports changes, for the save group's question.
 class ModifiedPage : public QWidget, public UlvoNoDirty, public CameraEditPage
 {
@@ -71,6 +95,7 @@ private slots:
     void sameKeyRunsOnceWithAWarning();
     void belowPriorityCountsAsPrevious();
     void fieldsLiveForOneRun();
+    void failingCommandLeavesTheEditorDrawing();
     void commandWithoutExecutor();
     void checkEditorsStopsAtTheFirstMissing();
     void editorWithoutExecutorDropsCommands();
@@ -154,6 +179,21 @@ void TestCamEditFramework::fieldsLiveForOneRun()
     saver->saveName.clear();
     edit.ExecuteCmds();
     QVERIFY(!reader->readValue.isValid());
+}
+
+void TestCamEditFramework::failingCommandLeavesTheEditorDrawing()
+{
+    // The run is driven from a timer: a command that cannot read its record fails alone,
+    // with a log line, and the editor draws again after the run.
+    WidgetCameraEdit edit;
+    QList<Key> log;
+    edit.AddCmd(new UnreadableRecordCmd(5));
+    edit.AddCmd(new RecordingCmd(7, 1, 0, &log));
+    UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
+    edit.ExecuteCmds();
+    QVERIFY(edit.updatesEnabled());
+    QCOMPARE(log, (QList<Key>{{7, 1, 0}}));
+    QVERIFY(capture.Text().contains(QStringLiteral("camera edit command")));
 }
 
 void TestCamEditFramework::commandWithoutExecutor()

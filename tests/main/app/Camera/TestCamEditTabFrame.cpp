@@ -6,6 +6,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/TriggerCheckMenu.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
@@ -85,6 +86,15 @@ class TestCamEditTabFrame : public QObject
     Q_OBJECT
 
 private slots:
+    // "Date & Time" on a trigger button reads as written, not with its "T" as a shortcut letter.
+    void buttonTextKeepsItsAmpersand()
+    {
+        UlvoTriggerButton button;
+        button.resize(400, 28);
+        ElideButtonText(QStringLiteral("Date & Time"), &button, 10);
+        QCOMPARE(button.text(), QStringLiteral("Date && Time"));
+    }
+
     void tabBuildsOnFirstShowOnly()
     {
         QWidget host;

@@ -42,6 +42,7 @@ private slots:
     void nothingChangedSendsNothing();
     void failedSaveKeepsTheEdits();
     void refusedDescriptionIsNotSent();
+    void refusalGoesWithTheGroup();
     void nameValidator_data();
     void nameValidator();
     void deleteSelectedGroups();
@@ -313,6 +314,30 @@ void TestCamGroups::refusedDescriptionIsNotSent()
     editor.window->GetNameEdit()->setText("Parking 2");
     editor.window->SlotSave();
     QVERIFY(WaitFor([] { return Requests(kApi, "Save").size() == 1; }));
+}
+
+// The invalid-settings warning of a refused group goes when another group, valid, is shown
+// (or a new one is started), and the refused field's mark with it.
+void TestCamGroups::refusalGoesWithTheGroup()
+{
+    QVERIFY(Install(ThreeGroups()));
+    Editor editor;
+    QVERIFY(editor.Loaded());
+    editor.Press("Parking");
+    editor.window->GetDescEdit()->setText(" starts with a blank");
+    editor.window->SlotSave();
+    QCOMPARE(Status(*editor.window), GetTextByKey("tq_common_forminvalid"));
+    editor.Press("Entrances");
+    QVERIFY(OpenBox());
+    Answer(true);
+    QCOMPARE(editor.Name(), QStringLiteral("Entrances"));
+    QCOMPARE(Status(*editor.window), QString());
+    QVERIFY(editor.window->GetDescEdit()->IsLegal());
+    editor.window->GetNameEdit()->setText(QString());
+    editor.window->SlotSave();
+    QCOMPARE(Status(*editor.window), GetTextByKey("tq_common_forminvalid"));
+    editor.window->SlotAddGroup();
+    QCOMPARE(Status(*editor.window), QString());
 }
 
 void TestCamGroups::nameValidator_data()

@@ -203,9 +203,19 @@ void TestCamListActions::batchProgressBoxClosesAfterTheProcess()
     QPointer<UlvoMsgWidget> box = window->GetProgressBox();
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->GetButtonSet(), int(MSG_BUTTONS_NONE));
-    // The route has no process 5: the first poll fails, which ends the loop and the box.
+    // The route has no process 5: the first poll fails. The box closes and the failure is
+    // told, not passed off as a finished batch; the list reloads for what the server did apply.
+    QSignalSpy failed(window->GetBatchAddHelper(), &CamBatchAddHelper::SigGetProgressFailed);
     QVERIFY(CameraTest::WaitFor([&] { return !box; }));
+    QCOMPARE(failed.size(), 1);
+    UlvoMsgWidget* message = VisibleMsgBox();
+    QVERIFY(message);
+    QCOMPARE(message->GetButtonSet(), int(MSG_BUTTONS_OK));
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QVERIFY2(message->GetTextLabel()->text().contains(failed.first().first().toString()),
+             qPrintable(message->GetTextLabel()->text()));
     QVERIFY(CameraTest::WaitFor([&] { return Calls(QStringLiteral("List")) == lists + 1; }));
+    CloseMsgBoxes();
 
     // A real process: two polls to 100, then the box closes 300 ms later and the list reloads.
     CamBatchAddHelper* helper = window->GetBatchAddHelper();
@@ -220,6 +230,7 @@ void TestCamListActions::batchProgressBoxClosesAfterTheProcess()
                  .size(),
              3);
     QVERIFY(CameraTest::WaitFor([&] { return Calls(QStringLiteral("List")) == lists + 2; }));
+    QVERIFY(!VisibleMsgBox());
     // A late done is ignored: the box is gone.
     window->SlotBatchProcessDone();
     CameraTest::Settle(100);

@@ -78,6 +78,8 @@ private slots:
     void sortAndViewByChoices();
     void disableTwoFailsAndClearsTheirFlags();
     void deleteSendsOneRequestForTheSelection();
+    void pendingRowsSettleWithoutAPush_data();
+    void pendingRowsSettleWithoutAPush();
     void pushRewritesShownRowsWithoutReload();
     void pushOfAnotherPageCameraReloadsQuietly();
     void pushBeforeActivationChangesNothing();
@@ -200,6 +202,50 @@ void TestCamListWidget::deleteSendsOneRequestForTheSelection()
     // Success shows nothing: the flags stay until the push or the next load rewrites the rows.
     CameraTest::Settle();
     QCOMPARE(RowOf(model, a).data(CAM_ROLE_STATUS_FLAGS).toInt(), int(CAM_FLAG_DELETING));
+}
+
+void TestCamListWidget::pendingRowsSettleWithoutAPush_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("disable") << "Disable" << int(CAM_FLAG_DISABLING);
+    QTest::newRow("delete") << "Delete" << int(CAM_FLAG_DELETING);
+}
+
+// The server took the request but no camUpdate push follows (the test server sends none):
+// after the bounded wait the page is read again and the row shows the server's state
+// instead of its transition for ever.
+void TestCamListWidget::pendingRowsSettleWithoutAPush()
+{
+    QFETCH(QString, method);
+    QFETCH(int, flag);
+    auto window = Open();
+    window->SetPendingSettleTime(400);
+    QStandardItemModel* model = window->GetModel();
+    QModelIndex row;
+    for (int i = 0; i < model->rowCount() && !row.isValid(); ++i)
+        if (model->index(i, 0).data(CAM_ROLE_ENABLED).toBool() && model->index(i, 0).data(CAM_ROLE_STATUS).toInt() == 1)
+            row = model->index(i, 0);
+    QVERIFY(row.isValid());
+    const int id = row.data(CAM_ROLE_ID).toInt();
+    Select(*window, {row});
+    const int lists = Calls(QStringLiteral("List"));
+    if (method == QLatin1String("Disable"))
+        window->SlotSetDisable();
+    else
+        window->SlotMsgBtnOK();
+    QCOMPARE(RowOf(model, id).data(CAM_ROLE_STATUS_FLAGS).toInt(), flag);
+    QVERIFY(CameraTest::WaitFor([&] { return Calls(method) == 1; }));
+    QVERIFY(CameraTest::WaitFor([&] { return Calls(QStringLiteral("List")) > lists; }, 5000));
+    QVERIFY(CameraTest::WaitFor([&] {
+        const QModelIndex now = RowOf(model, id);
+        return !now.isValid() || now.data(CAM_ROLE_STATUS_FLAGS).toInt() == 0;
+    }));
+    const QModelIndex now = RowOf(model, id);
+    if (method == QLatin1String("Disable")) {
+        QVERIFY(now.isValid());
+        QCOMPARE(now.data(CAM_ROLE_STATUS).toInt(), 7);
+    }
 }
 
 void TestCamListWidget::pushRewritesShownRowsWithoutReload()

@@ -16,14 +16,19 @@
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
+#include "main/app/Camera/RecordEdit.h"
+#include "lib/Json/JsonWriter.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+#include <memory>
 
 using namespace CamEditCmdLists;
 
@@ -103,6 +108,35 @@ QStringList SaveRequests()
             sent.append(QStringLiteral("%1 %2").arg(method).arg(record.toObject().value("version").toInt()));
     }
     return sent;
+}
+
+// The real editor on camera 1 of the test server, as the camera list opens it, with its
+// pages' chain run; null (and a failed check) when the camera did not come.
+FullCameraEdit* OpenServerEditor()
+{
+    InstallCameraVendorInfoHooks();
+    CameraVendorInfo* vendors = GlobalStore::GetCameraVendorInfo();
+    vendors->Clear();
+    vendors->Preload();
+    if (!CameraTest::WaitFor([&] { return vendors->IsLoaded(); }))
+        return nullptr;
+    auto* edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    edit->InitUI();
+    edit->GetDeviceEdit()->InitUI();
+    edit->SetCamId(1);
+    edit->Refresh();
+    auto* name = qobject_cast<UlvoLineEdit*>(edit->GetEditor(AbstractCameraEdit::EDITOR_NAME));
+    if (!name || !CameraTest::WaitFor([&] { return !name->text().isEmpty(); })) {
+        delete edit;
+        return nullptr;
+    }
+    CameraTest::Settle(500);  // the pages' chain
+    return edit;
+}
+
+QJsonObject ToQt(const Json::Value& value)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(Json::FastWriter().write(value))).object();
 }
 
 void DropMessageBoxes()
@@ -209,21 +243,9 @@ private slots:
     {
         QVERIFY(CameraTest::Reset());
         QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-save"), QJsonObject()).isNull());
-        InstallCameraVendorInfoHooks();
-        CameraVendorInfo* vendors = GlobalStore::GetCameraVendorInfo();
-        vendors->Clear();
-        vendors->Preload();
-        QVERIFY(CameraTest::WaitFor([&] { return vendors->IsLoaded(); }));
-        // As the camera list opens it, with every page the real editor has.
-        QPointer<FullCameraEdit> edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
-        edit->InitUI();
-        edit->GetDeviceEdit()->InitUI();
-        edit->SetCamId(1);
-        edit->Refresh();
+        QPointer<FullCameraEdit> edit = OpenServerEditor();
+        QVERIFY(edit);
         auto* name = qobject_cast<UlvoLineEdit*>(edit->GetEditor(AbstractCameraEdit::EDITOR_NAME));
-        QVERIFY(name);
-        QVERIFY(CameraTest::WaitFor([&] { return !name->text().isEmpty(); }));
-        CameraTest::Settle(500);  // the pages' chain
         name->setText(QStringLiteral("Gate edited"));
         QSignalSpy saved(edit.data(), &FullCameraEdit::SigSave);
         edit->SlotSave();
@@ -243,6 +265,68 @@ private slots:
         if (group)
             QVERIFY(!group->IsDirty());
         delete edit;
+    }
+
+    // A GetInfo member of another kind (a recording length served as text) or beyond the
+    // int range reads as the editor's default: saving then would write that default over
+    // the camera's setting. The editor says so and refuses Save until the user enters the
+    // field anew; what reaches the server is then the entered value.
+    void unreadSettingIsNeverSavedBack_data()
+    {
+        QTest::addColumn<QJsonValue>("served");
+        QTest::newRow("number as text") << QJsonValue(QStringLiteral("5"));
+        QTest::newRow("beyond the int range") << QJsonValue(double(1LL << 40));
+        QTest::newRow("real") << QJsonValue(5.5);
+    }
+
+    void unreadSettingIsNeverSavedBack()
+    {
+        QFETCH(QJsonValue, served);
+        QVERIFY(CameraTest::Reset());
+        QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-save"), QJsonObject()).isNull());
+        // The camera as the server serves it, then the same camera with its recording length
+        // unreadable, in a newly opened editor.
+        QJsonObject camera;
+        {
+            std::unique_ptr<FullCameraEdit> first(OpenServerEditor());
+            QVERIFY(first);
+            camera = ToQt(first->GetCamInfo()->GetJson());
+        }
+        QJsonObject detail = camera.value("detailInfo").toObject();
+        detail.insert("camRecTime", served);
+        camera.insert("detailInfo", detail);
+        QVERIFY(CameraTest::Server().Script(
+            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetInfo"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray{camera}}}}}}}));
+        QPointer<FullCameraEdit> edit = OpenServerEditor();
+        QVERIFY(edit);
+        QCOMPARE(edit->GetCamInfo()->GetRecTime(), QStringLiteral("-1"));
+        QCOMPARE(edit->GetCamInfo()->UnreadableMembers(), QStringList{"detailInfo.camRecTime"});
+        auto* name = qobject_cast<UlvoLineEdit*>(edit->GetEditor(AbstractCameraEdit::EDITOR_NAME));
+        name->setText(QStringLiteral("Gate renamed"));
+        edit->SlotSave();
+        CameraTest::Settle(300);
+        QCOMPARE(SaveRequests(), QStringList());
+        // The page that shows the field is brought up.
+        auto* recTime = qobject_cast<QComboBox*>(edit->GetEditor(RecordEdit::INDEX_REC_TIME));
+        QVERIFY(recTime);
+        QVERIFY(recTime->isVisibleTo(edit));
+        // Entered anew, the field sends what the user chose.
+        QVERIFY(recTime->count() > 1);
+        recTime->setCurrentIndex(1);
+        const QString chosen = recTime->currentText();
+        QSignalSpy saved(edit.data(), &FullCameraEdit::SigSave);
+        edit->SlotSave();
+        QVERIFY(CameraTest::WaitFor([&] { return saved.count() == 1; }));
+        QCOMPARE(SaveRequests(), QStringList{"CamSaveAll 1"});
+        const QJsonObject data = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"),
+                                                        QStringLiteral("CamSaveAll"))
+                                     .value("data")
+                                     .toObject();
+        QCOMPARE(data.value("camName").toString(), QStringLiteral("Gate renamed"));
+        QCOMPARE(data.value("camRecTime").toVariant().toString(), chosen);
+        delete edit;
+        DropMessageBoxes();
     }
 
     void failureStopsTheChain_data()

@@ -29,6 +29,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QStackedWidget>
 #include <QtTest>
 
 using namespace CamEditCmdLists;
@@ -84,8 +87,10 @@ public:
     bool IsDirty() override { return dirty; }
     bool IsDefault() override { return true; }
     void Commit() override {}
+    void HandleOutsidePress(QObject*, QEvent*) override { ++presses; }
 
     const int page;
+    int presses = 0;
     bool dirty = false;
     bool built = false;
     int initCount = 0;
@@ -165,8 +170,11 @@ private slots:
     void closeAsksOnlyWithChanges();
     void hidingStopsTheChain();
     void statePagesAreThoseKeepingAState();
+    void editModeEditorGoesWithoutRelayCalls();
     void cardCheckOfTheRecordingTab_data();
     void cardCheckOfTheRecordingTab();
+    void editModeHandsPressesToShownTabs_data();
+    void editModeHandsPressesToShownTabs();
 };
 
 namespace {
@@ -751,6 +759,76 @@ void TestFullCameraEdit::statePagesAreThoseKeepingAState()
     QCOMPARE(advanced->ExportState().value("page").toInt(), int(PAGE_OPTIMIZATION_ADV));
     QVERIFY(!source->GetStatePage(CamSaveSource::PAGE_DEVICE));   // no state of its own
     QVERIFY(!source->GetStatePage(CamSaveSource::PAGE_INTERCOM)); // not in this build
+}
+
+void TestFullCameraEdit::editModeHandsPressesToShownTabs_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("edit mode takes the desktop's presses") << int(FullCameraEdit::MODE_EDIT) << 1;
+    QTest::newRow("add mode leaves them to its wizard") << int(FullCameraEdit::MODE_ADD) << 0;
+}
+
+// The optimization tab's drop-downs close (and take a choice) on the application's presses:
+// the edit-mode editor takes them from the desktop's event relay and hands them to the
+// shown tabs only.
+void TestFullCameraEdit::editModeHandsPressesToShownTabs()
+{
+    QFETCH(int, mode);
+    QFETCH(int, presses);
+    TestDesktopHost host;
+    FullCameraEdit edit(nullptr, mode, Maker());
+    edit.InitUI();
+    edit.show();
+    FakeTab* optimization = static_cast<FakeTab*>(edit.GetPage(PAGE_OPTIMIZATION));
+    FakeTab* record = static_cast<FakeTab*>(edit.GetPage(PAGE_RECORD));
+    QVERIFY(optimization && record);
+    for (QWidget *child = optimization, *parent = child->parentWidget(); parent;
+         child = parent, parent = parent->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+            stack->setCurrentWidget(child);
+    }
+    QTRY_VERIFY(optimization->isVisible());
+    QVERIFY(!record->isVisible());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    emit host.m_pRelay->SigQEvent(&edit, &press);
+    QEvent move(QEvent::MouseMove);
+    emit host.m_pRelay->SigQEvent(&edit, &move);
+    QCOMPARE(optimization->presses, presses);
+    QCOMPARE(record->presses, 0);
+}
+
+namespace {
+// Hands every event of the program to the desktop's relay, as the main window does.
+class RelayEveryEvent : public QObject
+{
+public:
+    explicit RelayEveryEvent(UlvoAppEventRelay* relay) : relay(relay) { qApp->installEventFilter(this); }
+    ~RelayEveryEvent() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        emit relay->SigQEvent(watched, event);
+        return false;
+    }
+    UlvoAppEventRelay* relay;
+};
+} // namespace
+
+// The widget bases send events while they tear the editor down (a child removed, a layout
+// deleted): the relay must no longer reach the editor's handler then (the sanitizer build
+// stops at the call into the half-destroyed editor, ending the client as it closed an editor).
+void TestFullCameraEdit::editModeEditorGoesWithoutRelayCalls()
+{
+    TestDesktopHost host;
+    RelayEveryEvent relayed(host.m_pRelay);
+    auto* edit = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    edit->InitUI();
+    edit->show();
+    QCoreApplication::processEvents();
+    QPointer<FullCameraEdit> guard(edit);
+    delete edit;
+    QVERIFY(!guard);
+    QCoreApplication::processEvents();
 }
 
 void TestFullCameraEdit::cardCheckOfTheRecordingTab_data()

@@ -353,20 +353,39 @@ void TestPtzApp::deleteNeedsASelectionWithoutTheHome()
 void TestPtzApp::deletionTask_data()
 {
     QTest::addColumn<QJsonObject>("route");
+    QTest::addColumn<QJsonObject>("script");
     QTest::addColumn<int>("polls");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("polls until 100") << QJsonObject{{"del_progress", QJsonArray{30, 60, 100}}} << 3 << true;
+    QTest::newRow("polls until 100") << QJsonObject{{"del_progress", QJsonArray{30, 60, 100}}} << QJsonObject() << 3
+                                     << true;
     QTest::newRow("stalled task is given up")
-        << QJsonObject{{"del_progress", QJsonArray{40, 40}}} << 5 << false;
-    QTest::newRow("no task, no poll") << QJsonObject{{"fail", QJsonObject{{"DelPreset", 117}}}} << 0 << false;
+        << QJsonObject{{"del_progress", QJsonArray{40, 40}}} << QJsonObject() << 5 << false;
+    QTest::newRow("no task, no poll") << QJsonObject{{"fail", QJsonObject{{"DelPreset", 117}}}} << QJsonObject() << 0
+                                      << false;
+    // Numbers past the int range read as their defaults: no task, or no progress.
+    QTest::newRow("task id below the int range is no task")
+        << QJsonObject()
+        << QJsonObject{{"method", "DelPreset"},
+                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"pid", -3000000000.0}}}}}}
+        << 0 << false;
+    QTest::newRow("progress below the int range is no progress")
+        << QJsonObject()
+        << QJsonObject{{"method", "GetDelProgress"},
+                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"progress", -3000000000.0}}}}}}
+        << 5 << false;
 }
 
 void TestPtzApp::deletionTask()
 {
     QFETCH(QJsonObject, route);
+    QFETCH(QJsonObject, script);
     QFETCH(int, polls);
     QFETCH(bool, deleted);
     SetRoute(route);
+    if (!script.isEmpty()) {
+        script["api"] = kPtzTestPreset;
+        QVERIFY(CameraTest::Server().Script(script));
+    }
     PtzAppPreset* tab = OpenPresets();
     QVERIFY(tab);
     // Short pace: a poll every 5 ms, given up after 20 ms without change (the 5th poll).

@@ -323,13 +323,15 @@ private slots:
     }
 
     // Applications that act as events become options from 4096 up, never twice, and an
-    // index past the int range gives none.
+    // index past the range, however wide, gives none.
     void applicationOptions()
     {
         ScheduleCameraEdit edit;
         Json::Value camera = Object(R"({"id": 1, "AppList": [
             {"idx": 0, "vendor": "AXIS", "application": "Fence", "asEvent": true},
             {"idx": 2, "vendor": "AXIS", "application": "Quiet", "asEvent": false},
+            {"idx": 18446744073709551615, "vendor": "Vivex", "application": "Wide", "asEvent": true},
+            {"idx": 9223372036854775808, "vendor": "Vivex", "application": "Wider", "asEvent": true},
             {"idx": 3, "vendor": "Vivex", "application": "Count", "asEvent": true},
             {"idx": 19, "vendor": "Vivex", "application": "Far", "asEvent": true},
             {"idx": 31, "vendor": "Vivex", "application": "Sign", "asEvent": true}]})");
@@ -347,6 +349,11 @@ private slots:
         QCOMPARE(qobject_cast<UlvoAction*>(edit.Detection(1)->GetOption(4096 << 3))->GetText(), QStringLiteral("Vivex - Count"));
         QVERIFY(capture.Text().contains(QLatin1String("'19' out of 0 to 18")));
         QVERIFY(capture.Text().contains(QLatin1String("'31' out of 0 to 18")));
+        // An unsigned index past the signed 64 bits gives no option and a log line, and the
+        // options after it still come.
+        QVERIFY(capture.Text().contains(QLatin1String("'18446744073709551615' out of 0 to 18")));
+        QVERIFY(capture.Text().contains(QLatin1String("'9223372036854775808' out of 0 to 18")));
+        QVERIFY(!capture.Text().contains(QLatin1String("Failed to convert")));
         edit.LoadCap(Object(R"({"application": false})"));
         edit.Run({{"CmdScheduleDetectionLoad", 0}});
         QCOMPARE(edit.Detection(1)->GetOptionIds().size(), 9);

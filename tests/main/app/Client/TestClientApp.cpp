@@ -14,10 +14,20 @@
 #include "main/app/Client/ClientDownloadWidget.h"
 #include "main/app/Client/ClientListWidget.h"
 #include "main/app/System/ClientStatusStore.h"
+#include "lib/Update/UpdateConnection.h"
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsStore.h"
+#include "main/desktop/Download/DownloadRecords.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSslCertificate>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -233,6 +243,67 @@ private slots:
         QFETCH(QString, architecture);
         QFETCH(bool, prefers64);
         QCOMPARE(ClientDownloadMsgBox::Prefers64Bits(architecture), prefers64);
+    }
+
+    // The installer download checks the MD5 that the update service gave with the offer:
+    // the file of a wrong one is removed and its task fails; the right one (in any case)
+    // leaves the file.
+    void installerDownloadChecksTheMd5_data()
+    {
+        QTest::addColumn<QString>("checksum");
+        QTest::addColumn<bool>("kept");
+        const int size = 30000;
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(((i * 7) + (i / 251)) % 256);
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+        QTest::newRow("the announced MD5") << md5 << true;
+        QTest::newRow("the announced MD5 in capitals") << md5.toUpper() << true;
+        QTest::newRow("another MD5") << QStringLiteral("0123456789abcdef0123456789abcdef") << false;
+    }
+
+    void installerDownloadChecksTheMd5()
+    {
+        QFETCH(QString, checksum);
+        QFETCH(bool, kept);
+        UlvoTestServer updates(UlvoTestServer::Scheme::Https);
+        QVERIFY2(updates.Start(), updates.ErrorText());
+        UpdateConnection::SetExtraCaCertificates(QSslCertificate::fromData(updates.CertificatePem(), QSsl::Pem));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        {
+            ClientSettingsStore store;
+            store.setValue(QStringLiteral("DownloadLocation"), folder.path());
+            store.setValue(QStringLiteral("AlwaysAskDownloadLocation"), false);
+            store.setValue(QStringLiteral("UpdateServerUrl"), QString(updates.BaseUrl() + QStringLiteral("/update/query")));
+            store.sync();
+        }
+        GlobalStore::GetTqInfo()->SetInfo(
+            {{"userPriv", 1}, {"version", QVariantMap{{"major", "9"}, {"minor", "0"}, {"small", "1"}, {"build", "6123"}}}});
+        QVERIFY(StoreTest::Server().Control(QStringLiteral("download"), QJsonObject{{"size", 30000}}).isObject());
+        const QString url = StoreTest::Server().BaseUrl() + QStringLiteral("/download/file");
+        const QJsonObject offer{
+            {"version", QJsonObject{{"major", "1"}, {"minor", "2"}, {"hotfix", "0"}, {"build_number", "0500"}}},
+            {"installer", QJsonObject{{"name", "tarnclient_1.2.0.deb"}, {"url", url}, {"checksum", checksum}}}};
+        QVERIFY(!updates.Control(QStringLiteral("update-rule"), QJsonObject{{"path", "/update/query"}, {"json", offer}})
+                     .isNull());
+
+        ClientDownloadWidget page(nullptr);
+        const int before = GetMaximumDownloadId();
+        page.SlotQueryWinFile(UpdateQuerier::FILE_TYPE_INSTALLER, false);
+        QVERIFY(StoreTest::WaitFor([&] { return GetMaximumDownloadId() > before; }));
+        const int id = GetMaximumDownloadId();
+        DownloadTaskInfo task;
+        QVERIFY(StoreTest::WaitFor([&] {
+            return LoadDownloadRecord(id, task) && (task.Status == DOWNLOAD_FINISHED || task.Status == DOWNLOAD_FAILED);
+        }));
+        QCOMPARE(task.Status, int(kept ? DOWNLOAD_FINISHED : DOWNLOAD_FAILED));
+        QCOMPARE(StoreTest::Server().Requests(QString(), QString(), QStringLiteral("/download/file")).size(), 1);
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("tarnclient_1.2.0.deb"));
+        QCOMPARE(QFileInfo::exists(file), kept);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".tarndownload")));
+        FileDownloadMgr::Instance()->CancelAllTasks();
+        UpdateConnection::SetExtraCaCertificates({});
     }
 
     // Choose hands the type and the bits on; Cancel sends nothing.

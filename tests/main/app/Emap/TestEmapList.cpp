@@ -107,6 +107,7 @@ private slots:
     void editorNameRules();
     void editorNewPictureClearsItems();
     void editorUnchangedClosesWithoutRequest();
+    void editorFailedSaveOfDisplayOptionsSavesAgain();
     void editorLoadFailureCloses();
     void editorOfMapWithoutPictureLoads();
     void shortcutRecord_data();
@@ -448,6 +449,29 @@ void TestEmapList::editorUnchangedClosesWithoutRequest()
     QCOMPARE(MessageBoxes().size(), 1);
     emit MessageBoxes().first()->SigYesClicked();
     QTRY_VERIFY(!fresh);
+}
+
+void TestEmapList::editorFailedSaveOfDisplayOptionsSavesAgain()
+{
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Save"},
+                                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject()}}}}));
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Save"}, {"error_code", 400}, {"count", 1}}));
+    QPointer<EmapEditorWidget> editor = new EmapEditorWidget(Json::Value(Json::objectValue), true);
+    editor->SetEmapId(3);
+    editor->SetName(QStringLiteral("Lobby"));
+    editor->show();
+    editor->GetHideNamesBox()->setChecked(true);
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
+    QCOMPARE(Server.Requests("ULVO.Tarnwatch.Emap", "Save").size(), 1);
+    MessageBoxes().first()->close();
+    // Not stored: the option is still a change, and OK sends it again.
+    QVERIFY(editor && editor->IsModified());
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, 20000);
+    const QJsonArray saves = Server.Requests("ULVO.Tarnwatch.Emap", "Save");
+    QCOMPARE(saves.size(), 2);
+    QCOMPARE(saves.last().toObject()["params"].toObject()["hideItemName"].toBool(), true);
 }
 
 void TestEmapList::editorLoadFailureCloses()

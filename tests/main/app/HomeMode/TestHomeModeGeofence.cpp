@@ -2,9 +2,11 @@
 // service's stand-in, and the bound-devices window with its unbind requests.
 #include "HomeModeTestSupport.h"
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoGridTable.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -53,7 +55,10 @@ private slots:
     void DragPositionMustBeANumber_data();
     void DragPositionMustBeANumber();
     void RadiusOnlyIsAChange();
+    void UnknownDelayAndRadius_data();
     void UnknownDelayAndRadius();
+    void UnreadableRecordSavesNothing_data();
+    void UnreadableRecordSavesNothing();
     void NothingChangedCloses();
     void DevicesTable();
     void UnbindSendsTheId_data();
@@ -231,8 +236,19 @@ void TestHomeModeGeofence::RadiusOnlyIsAChange()
     QCOMPARE(Map()->scripts.last(), QStringLiteral("updateRadius(300)"));
 }
 
+void TestHomeModeGeofence::UnknownDelayAndRadius_data()
+{
+    QTest::addColumn<int>("pickRadius");
+    QTest::addColumn<int>("sentRadius");
+    QTest::addColumn<int>("sentDelay");
+    // Untouched choices send what the server stores, though it is none of them.
+    QTest::newRow("both untouched") << -1 << 250 << 45;
+    QTest::newRow("radius picked, delay untouched") << 300 << 300 << 45;
+}
+
 void TestHomeModeGeofence::UnknownDelayAndRadius()
 {
+    QFETCH(int, pickRadius);
     QVERIFY(Reset(QJsonObject{{"geo_delay_time", 45}, {"geo_radius", 250}}));
     QVERIFY(LoadInfo());
     OpenEditor();
@@ -240,13 +256,43 @@ void TestHomeModeGeofence::UnknownDelayAndRadius()
     QCOMPARE(editor->GetRadiusChoice()->currentIndex(), -1);
     // The page still draws the stored circle.
     QVERIFY(Map()->pages.first().contains(QStringLiteral("Number('250')")));
+    if (pickRadius > 0)
+        editor->GetRadiusChoice()->setCurrentIndex(editor->GetRadiusChoice()->findData(pickRadius));
     QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5033635")),
                                       Q_ARG(QString, QStringLiteral("-0.1195537"))));
     QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text().startsWith(QStringLiteral("3 Mill")); }));
     editor->SlotSave();
     QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveGeofence")).size() == 1; }));
-    QCOMPARE(HomeParams(QStringLiteral("SaveGeofence")).first()["geo_delay_time"], QJsonValue(0));
-    QCOMPARE(HomeParams(QStringLiteral("SaveGeofence")).first()["geo_radius"], QJsonValue(100));
+    const QJsonObject sent = HomeParams(QStringLiteral("SaveGeofence")).first();
+    QTEST(sent["geo_radius"].toInt(), "sentRadius");
+    QTEST(sent["geo_delay_time"].toInt(), "sentDelay");
+    QCOMPARE(sent["geo_lat"].toDouble(), 51.5033635);
+}
+
+void TestHomeModeGeofence::UnreadableRecordSavesNothing_data()
+{
+    QTest::addColumn<QJsonObject>("record");
+    QTest::newRow("radius as text") << QJsonObject{{"geo_radius", "250"}};
+    QTest::newRow("delay beyond int") << QJsonObject{{"geo_delay_time", 4294967296.0}};
+    QTest::newRow("latitude as text") << QJsonObject{{"geo_lat", "51.5"}};
+}
+
+void TestHomeModeGeofence::UnreadableRecordSavesNothing()
+{
+    QFETCH(QJsonObject, record);
+    QVERIFY(Reset(record));
+    QVERIFY(LoadInfo());
+    editor = new GeofenceEditWin(0);
+    editor->show();
+    QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
+    CloseBoxes();
+    QVERIFY(!editor->IsLoaded());
+    QVERIFY(!editor->GetBottomBar()->GetButton(BOTTOM_BAR_OK)->isEnabled());
+    editor->GetRadiusChoice()->setCurrentIndex(editor->GetRadiusChoice()->findData(300));
+    editor->SlotSave();
+    QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
+    Settle();
+    QCOMPARE(HomeParams(QStringLiteral("SaveGeofence")).size(), 0);
 }
 
 void TestHomeModeGeofence::NothingChangedCloses()

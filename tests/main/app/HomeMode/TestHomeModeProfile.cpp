@@ -26,6 +26,7 @@
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 #include "main/app/HomeMode/HomeModeProfileStm.h"
 #include "main/app/HomeMode/HomeModeProfileWidget.h"
+#include "main/app/HomeMode/HomeModeScheduleWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -72,6 +73,8 @@ private slots:
     void RecordingBody();
     void StreamProfileBody_data();
     void StreamProfileBody();
+    void UnreadableRecordSavesNothing_data();
+    void UnreadableRecordSavesNothing();
     void ActionRulesIdsAndLock();
     void ActionRuleStaleReplyIgnored();
     void SaveActsOnTheCurrentPageOnly();
@@ -228,9 +231,10 @@ void TestHomeModeProfile::StreamProfileBody_data()
     QTest::addColumn<QList<int>>("shown");
     QTest::addColumn<QString>("saved");
     QTest::newRow("six") << "1,2,0,1,2,2" << QList<int>{1, 2, 0, 1, 2, 2} << "2,2,0,1,2,2";
-    QTest::newRow("five keep the choices") << "1,2,0,1,2" << QList<int>{0, 0, 0, 0, 0, 0} << "2,0,0,0,0,0";
     QTest::newRow("out of range") << "1,2,9,1,2,2" << QList<int>{1, 2, -1, 1, 2, 2} << "2,2,9,1,2,2";
-    QTest::newRow("text") << "1,a,0,1,2,2" << QList<int>{0, 0, 0, 0, 0, 0} << "2,0,0,0,0,0";
+    // Stored choices the page cannot read are not saved over with the ones it shows.
+    QTest::newRow("five save nothing") << "1,2,0,1,2" << QList<int>{0, 0, 0, 0, 0, 0} << QString();
+    QTest::newRow("text saves nothing") << "1,a,0,1,2,2" << QList<int>{0, 0, 0, 0, 0, 0} << QString();
 }
 
 void TestHomeModeProfile::StreamProfileBody()
@@ -247,10 +251,56 @@ void TestHomeModeProfile::StreamProfileBody()
     QCOMPARE(indexes, shown);
     page->GetChoice(0)->setCurrentIndex(2);
     page->Save();
+    if (saved.isEmpty()) {
+        QVERIFY(page->IsUnreadable());
+        QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
+        Settle();
+        QCOMPARE(HomeParams(QStringLiteral("SaveSysSetting")).size(), 0);
+        return;
+    }
     QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveSysSetting")).size() == 1; }));
     const QJsonObject params = HomeParams(QStringLiteral("SaveSysSetting")).first();
     QCOMPARE(params["stream_profile"].toString(), saved);
     QCOMPARE(params["save_stream_profile"], QJsonValue(true));
+}
+
+void TestHomeModeProfile::UnreadableRecordSavesNothing_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QJsonObject>("record");
+    QTest::newRow("general: cameras a number") << "general" << QJsonObject{{"cameras", 5}};
+    QTest::newRow("general: switch as text") << "general" << QJsonObject{{"notify_on", "yes"}};
+    QTest::newRow("recording: detection as text") << "recording" << QJsonObject{{"custom1_det", "5"}};
+    QTest::newRow("recording: schedule too short") << "recording" << QJsonObject{{"rec_schedule", "222"}};
+    QTest::newRow("notification: event type as text")
+        << "notification" << QJsonObject{{"notify_event_list", QJsonArray{QJsonObject{{"eventType", "x"}, {"filter", 1}}}}};
+    QTest::newRow("notification: list no array") << "notification" << QJsonObject{{"notify_event_list", 3}};
+    QTest::newRow("action rules a number") << "actrules" << QJsonObject{{"actrules", 2}};
+    QTest::newRow("schedule: switch beyond reading") << "schedule" << QJsonObject{{"mode_schedule_on", "on"}};
+    QTest::newRow("schedule too long") << "schedule" << QJsonObject{{"mode_schedule", QString(400, QLatin1Char('1'))}};
+}
+
+void TestHomeModeProfile::UnreadableRecordSavesNothing()
+{
+    QFETCH(QString, page);
+    QFETCH(QJsonObject, record);
+    QVERIFY(Reset(record));
+    Open();
+    const QMap<QString, HomeModeProfilePage*> pages{{"general", Profile()->GetGeneral()},
+                                                    {"recording", Profile()->GetRec()},
+                                                    {"notification", Profile()->GetNotify()},
+                                                    {"actrules", Profile()->GetActRule()},
+                                                    {"schedule", app->GetSchedule()}};
+    HomeModeProfilePage* shown = pages.value(page);
+    QVERIFY(shown);
+    QVERIFY(shown->IsUnreadable());
+    shown->Save();
+    QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
+    Settle();
+    for (const char* method : {"SaveProfileGeneral", "SaveSysSetting", "SaveNotifyFilter", "SaveSchedule"})
+        QVERIFY2(HomeParams(QLatin1String(method)).isEmpty(), method);
+    // The other pages read what they show and save as before.
+    QVERIFY(!Profile()->GetStream()->IsUnreadable());
 }
 
 void TestHomeModeProfile::ActionRulesIdsAndLock()

@@ -232,8 +232,15 @@ void TestIOModuleCapInfo::advancedTabFillsServers()
     tab.SetNtpEnabled(true);
     QVERIFY(tab.GetServerCombo()->isEnabled());
     QVERIFY(tab.IsDirty());
+    // A stored server the list does not offer shows no item and is kept as it is.
     tab.SetTimeServer(QStringLiteral("time.nine"));
     QCOMPARE(tab.GetServerCombo()->currentIndex(), -1);
+    QCOMPARE(tab.GetTimeServer(), QStringLiteral("time.nine"));
+    tab.GetServerCombo()->setCurrentIndex(1);
+    QCOMPARE(tab.GetTimeServer(), QStringLiteral("time.two"));
+    // A new list is a new model's: the old server is no longer kept.
+    info.QueryCapCallBack(true, CapJson(R"({"iomoduleCap": [{"id": "AXIS P8223", "ntpCap": true, "ntpServerList": []}]})"));
+    tab.SlotUpdateNtpServerList();
     QCOMPARE(tab.GetTimeServer(), QString());
 }
 

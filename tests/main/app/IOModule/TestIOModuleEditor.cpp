@@ -5,11 +5,13 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/IOModule/IOModuleAdvSetting.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -73,10 +75,13 @@ private slots:
     void modelChangeTestsAndReloadsFirst();
     void failedPortReloadSendsNothing();
     void failedCapabilityStillOpens();
+    void saveWaitsForEveryPage_data();
+    void saveWaitsForEveryPage();
+    void unlistedTimeServerIsKept();
     void closingWithChangesAsks();
 
 private:
-    IOModuleEditor* Open(bool enabled = true, bool capFails = false);
+    IOModuleEditor* Open(bool enabled = true, bool capFails = false, const char* timeServer = "time.one");
     std::unique_ptr<QObject> Owner;
     IOModuleGlobalInfo* CapSource = nullptr;
     std::unique_ptr<QStandardItemModel> Model;
@@ -113,7 +118,7 @@ void TestIOModuleEditor::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails)
+IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails, const char* timeServer)
 {
     if (capFails) {
         if (!StoreTest::Server().AddFixture(EditorReply("GetCap", QJsonValue(), false)))
@@ -128,6 +133,7 @@ IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails)
         "hostname": "127.0.0.9", "port": 80, "username": "root", "password": "module-secret", "status": 1,
         "owner_hb_id": 0, "enable_ntp": true, "time_server": "time.one"})");
     record["enabled"] = enabled;
+    record["time_server"] = timeServer;
     FillIOModuleItem(item, record);
     Model->appendRow(item);
     CapSource->SetListModel(Model.get());
@@ -243,6 +249,65 @@ void TestIOModuleEditor::failedCapabilityStillOpens()
     QVERIFY(Open(true, true));
     QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsMasked(); }));
     QVERIFY(!OpenBoxes().isEmpty());
+}
+
+void TestIOModuleEditor::saveWaitsForEveryPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("slow");
+    // Saving now would send "CamPairing": [] or "DIOdata": [], or time settings the editor
+    // never read, in place of the module's own.
+    QTest::newRow("pairing page failed") << "GetCamPairing" << false;
+    QTest::newRow("port page failed") << "EnumPort" << false;
+    QTest::newRow("capability failed") << "GetCap" << false;
+    QTest::newRow("pairing page slow") << "GetCamPairing" << true;
+}
+
+void TestIOModuleEditor::saveWaitsForEveryPage()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, slow);
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    if (slow)
+        QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kEditorApi}, {"method", page}, {"delay_ms", 2500}, {"count", 1}}));
+    else if (page != QLatin1String("GetCap"))
+        QVERIFY(StoreTest::Server().AddFixture(EditorReply(page.toLatin1().constData(), QJsonValue(), false)));
+    QVERIFY(Open(true, page == QLatin1String("GetCap") && !slow));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && !Editor->IsMasked(); }));
+    for (UlvoMsgWidget* box : OpenBoxes())
+        box->close();
+    Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
+    Editor->SlotSave();
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(IOM_WARN_FORM_INVALID));
+    QVERIFY(!Editor->IsMasked());
+    StoreTest::Settle(300);
+    QCOMPARE(EditorRequests("Save"), 0);
+    if (!slow)
+        return;
+    // Once the page has loaded, the same Save goes with the module's pairings.
+    QVERIFY(StoreTest::WaitFor([&] { return Editor->GetPairing()->IsLoaded(); }));
+    QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(EditorParams("Save")["CamPairing"].toArray().size(), 2);
+    QCOMPARE(EditorParams("Save")["DIOdata"].toArray().size(), 2);
+}
+
+void TestIOModuleEditor::unlistedTimeServerIsKept()
+{
+    // The capability offers only time.one: the module's own server has no item, and a name
+    // change must not store an empty one in its place.
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    QVERIFY(Open(true, false, "ntp.harbour.test"));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && Editor->GetPairing()->IsLoaded(); }));
+    QCOMPARE(Editor->GetAdvanced()->GetTimeServer(), QStringLiteral("ntp.harbour.test"));
+    QVERIFY(!Editor->GetTabs()->IsDirty());
+    Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
+    QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(EditorParams("Save")["timeServer"].toString(), QStringLiteral("ntp.harbour.test"));
+    QCOMPARE(EditorParams("Save")["ntpEnable"].toBool(), true);
 }
 
 void TestIOModuleEditor::closingWithChangesAsks()

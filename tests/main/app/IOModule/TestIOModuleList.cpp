@@ -2,13 +2,20 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleDeviceInfo.h"
+#include "main/app/IOModule/IOModuleEditor.h"
+#include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModuleListDelegate.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleRecord.h"
@@ -16,6 +23,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -93,6 +101,8 @@ private slots:
     void cleanup();
     void loadsRowsAndCounts();
     void emptySiteShowsTheHint();
+    void unreadableReloadKeepsTheModules();
+    void unreadableRecordIsNotEdited();
     void keywordCountsOnTheClient();
     void buttons_data();
     void buttons();
@@ -100,6 +110,7 @@ private slots:
     void commandsSendSelectionInOrder();
     void silentReloadKeepsSelectionAndUnfoldedRows();
     void pollRefillsChangedRowsInPlace();
+    void sortedReloadKeepsRowsAndTheEditorsModule();
     void sortsByPaddedAddress();
     void rowHeightsFollowThePorts();
     void selectModuleShowsItsRow();
@@ -202,6 +213,38 @@ void TestIOModuleList::emptySiteShowsTheHint()
     QVERIFY(!List->IsHintShown());
 }
 
+void TestIOModuleList::unreadableReloadKeepsTheModules()
+{
+    QVERIFY(OpenList());
+    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Enum"}, {"count", 1},
+                                                   {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"modules", 5}}}}}}));
+    const int enums = RequestCount("Enum");
+    List->SilentRefresh();
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+    StoreTest::Settle(300);
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Gate", "Dock", "Shed", "Yard"}));
+    QVERIFY(!List->IsHintShown());
+    QVERIFY(List->GetCategoryPage()->GetHint()->isHidden());
+}
+
+void TestIOModuleList::unreadableRecordIsNotEdited()
+{
+    // The editor would show port 0 and save it back after a mere name change.
+    QJsonObject dock = Module(2, "Dock", "127.0.0.9", 1);
+    dock["port"] = "8080";
+    QVERIFY(OpenList(QJsonArray{Module(1, "Gate", "127.0.0.10", 1), dock}));
+    QVERIFY(RowOf("Dock").data(IOM_ROLE_UNREADABLE).toBool());
+    QVERIFY(!RowOf("Gate").data(IOM_ROLE_UNREADABLE).toBool());
+    List->GetListView()->setCurrentIndex(RowOf("Dock"));
+    Select({"Dock"});
+    QVERIFY(List->GetEditButton()->isEnabled());
+    List->SlotEdit();
+    QVERIFY(List->GetLastMessage());
+    QVERIFY(List->GetLastMessage()->GetTextLabel()->text().contains(GetTextByKey(QStringLiteral("tq_common_error_system"))));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<IOModuleEditor*>(w));
+}
+
 void TestIOModuleList::keywordCountsOnTheClient()
 {
     QVERIFY(OpenList());
@@ -302,6 +345,46 @@ void TestIOModuleList::pollRefillsChangedRowsInPlace()
     List->UpdateRecord(StoreTest::J(R"({"modules": [], "auInfo": {"deleteByRecordId": {"data": [3]}, "timestamp": 1},
         "recCntData": {"recCnt": {}, "total": 3}})"));
     QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+}
+
+void TestIOModuleList::sortedReloadKeepsRowsAndTheEditorsModule()
+{
+    const char* routes[][2] = {{"GetCap", "iom_cap"}, {"EnumPort", "iom_ports"}, {"GetCamPairing", "iom_pairing"},
+                               {"Save", "iom_save"}};
+    for (const auto& route : routes)
+        QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kApi}, {"method", route[0]}, {"handler", route[1]}}));
+    QVERIFY(StoreTest::Server().AddFixture(
+        QJsonObject{{"api", kApi}, {"method", "PollingDI"}, {"reply", QJsonObject{{"success", false}}}}));
+    QVERIFY(OpenList());
+    // Names from Z to A: no row stands where the records' creation order puts it, except Yard.
+    List->GetViewTick(IOModuleListWidget::TICK_NAME)->click();
+    List->GetViewTick(IOModuleListWidget::TICK_DESC)->click();
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
+    List->GetListView()->setCurrentIndex(RowOf("Shed"));
+    Select({"Shed"});
+    std::unique_ptr<IOModuleEditor> editor(new IOModuleEditor(RowOf("Shed"), List->GetCapSource()));
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->show();
+    QVERIFY(StoreTest::WaitFor([&] { return !editor->IsWaitingForLoad() && editor->GetPairing()->IsLoaded(); }));
+
+    const int enums = RequestCount("Enum");
+    List->SilentRefresh();
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
+    StoreTest::Settle(300);
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
+    QCOMPARE(List->GetListView()->currentIndex().data(IOM_ROLE_NAME).toString(), QStringLiteral("Shed"));
+    const QModelIndexList selected = List->GetListView()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(IOM_ROLE_NAME).toString(), QStringLiteral("Shed"));
+    QCOMPARE(List->ItemOfModule(3)->data(IOM_ROLE_NAME).toString(), QStringLiteral("Shed"));
+
+    // The editor opened on the switched-off Shed saves Shed, still switched off.
+    editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Shed east"));
+    editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([] { return RequestCount("Save") == 1; }));
+    const QJsonObject sent = StoreTest::Server().Requests(kApi, QStringLiteral("Save")).first().toObject()["params"].toObject();
+    QCOMPARE(sent["id"].toInt(), 3);
+    QCOMPARE(sent["enabled"].toBool(true), false);
 }
 
 void TestIOModuleList::sortsByPaddedAddress()

@@ -5,6 +5,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -17,9 +18,22 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+namespace {
+QList<UlvoMsgWidget*> SendMessageBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                boxes << box;
+    return boxes;
+}
+} // namespace
 
 class TestLogSend : public QObject
 {
@@ -34,12 +48,17 @@ private slots:
     void loadsAndAppliesRules();
     void savesAllSixKeys();
     void invalidPortIsNotSent();
+    void unreadableSettingsAreNotSaved();
     void disabledControlsAreNotDirty();
     void uploadSendsOnePart();
     void uploadOfNoFileDoesNothing();
+    void uploadOverHttpsTrustsTheAcceptedCertificate_data();
+    void uploadOverHttpsTrustsTheAcceptedCertificate();
+    void closingDuringUploadTellsNothing();
 
 private:
     LogSendWidget* OpenPage(const QJsonObject& cfg);
+    static QString WriteCertificateFile(const QTemporaryDir& dir);
     UlvoTestServer Server;
     std::unique_ptr<TestDesktopHost> Host;
     QPointer<LogSendWidget> Page;
@@ -104,13 +123,22 @@ void TestLogSend::paramsCarryEveryKey()
              QStringLiteral(R"({"logSendCfg":{"destination_ip":"","enable_send":false,"enable_ssl":false,"format":"",)"
                             R"("port":601,"protocol":""}})"));
     Json::Value data;
-    Parse(R"({"logSendCfg":{"enable_send":"yes","port":"514","protocol":"tcp"}})", data, false);
+    Parse(R"({"logSendCfg":{"port":514,"protocol":"tcp"}})", data, false);
     LogSendConfig read;
     QVERIFY(ReadLogSendConfig(data, read));
     QCOMPARE(read.enableSend, false);
-    QCOMPARE(read.port, 0);
+    QCOMPARE(read.port, 514);
     QCOMPARE(read.protocol, QStringLiteral("tcp"));
     QVERIFY(!ReadLogSendConfig(Json::Value(Json::objectValue), read));
+    // Members that are there but cannot be read are no settings to show and save back.
+    for (const char* text : {R"({"logSendCfg":{"enable_send":"yes"}})", R"({"logSendCfg":{"port":"514"}})",
+                             R"({"logSendCfg":{"port":4294967296}})", R"({"logSendCfg":{"destination_ip":7}})"}) {
+        Parse(text, data, false);
+        LogSendConfig refused;
+        refused.port = 601;
+        QVERIFY2(!ReadLogSendConfig(data, refused), text);
+        QCOMPARE(refused.port, 601);
+    }
 }
 
 LogSendWidget* TestLogSend::OpenPage(const QJsonObject& cfg)
@@ -173,6 +201,23 @@ void TestLogSend::invalidPortIsNotSent()
     QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).isEmpty());
 }
 
+void TestLogSend::unreadableSettingsAreNotSaved()
+{
+    // Port 514 as text: shown as 0 and saved back after one edit, it would end the sending.
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "logs.harbour.test"},
+                                               {"port", "514"}, {"protocol", "udp"}, {"format", "BSD"},
+                                               {"enable_ssl", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(!SendMessageBoxes().isEmpty(), 20000);
+    QVERIFY(page->GetDestinationEdit()->text() != QLatin1String("logs.harbour.test"));
+    for (UlvoMsgWidget* box : SendMessageBoxes())
+        box->close();
+    page->GetDestinationEdit()->setText(QStringLiteral("b"));
+    page->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!SendMessageBoxes().isEmpty(), 20000);
+    QTest::qWait(200);
+    QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).isEmpty());
+}
+
 void TestLogSend::disabledControlsAreNotDirty()
 {
     LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false}, {"destination_ip", ""}, {"port", 514},
@@ -230,6 +275,88 @@ void TestLogSend::uploadOfNoFileDoesNothing()
     QTest::qWait(100);
     QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).isEmpty());
     delete guard.data();
+}
+
+QString TestLogSend::WriteCertificateFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("server.pem"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    return path;
+}
+
+void TestLogSend::uploadOverHttpsTrustsTheAcceptedCertificate_data()
+{
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("the certificate accepted at login") << "server" << true;
+    QTest::newRow("no certificate accepted") << "none" << false;
+    QTest::newRow("the server's certificate changed since") << "swapped" << false;
+}
+
+void TestLogSend::uploadOverHttpsTrustsTheAcceptedCertificate()
+{
+    QFETCH(QString, accepted);
+    QFETCH(bool, uploaded);
+    UlvoTestServer https(UlvoTestServer::Scheme::Https);
+    QVERIFY2(https.Start(), https.ErrorText());
+    QVERIFY(https.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "UploadCrt"},
+                                         {"handler", "log_upload_crt"}}));
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), https.Port(), QStringLiteral("tester"), QString(), true);
+    login->SetSessionId(QStringLiteral("log-send-session"));
+    login->SetSslCert(accepted == QLatin1String("none") ? QSslCertificate() : QSslCertificate(https.CertificatePem()));
+    if (accepted == QLatin1String("swapped"))
+        QVERIFY(https.SwapCertificate());
+    QTemporaryDir dir;
+    const QString path = WriteCertificateFile(dir);
+    QVERIFY(!path.isEmpty());
+    auto* window = new LogUploadCertWindow(0);
+    QPointer<LogUploadCertWindow> guard(window);
+    window->show();
+    window->SlotSelectFile(path);
+    QSignalSpy finished(window, &LogUploadCertWindow::SigUploadFinished);
+    window->SlotUpload();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QCOMPARE(finished.first().first().toBool(), uploaded);
+    QCOMPARE(https.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).size(), uploaded ? 1 : 0);
+    // An accepted certificate closes the window; a refused upload leaves it open, not uploading.
+    if (uploaded) {
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    } else {
+        QVERIFY(guard && guard->isVisible());
+        QVERIFY(!guard->IsUploading());
+    }
+    delete guard.data();
+    login->SetSslCert(QSslCertificate());
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
+}
+
+void TestLogSend::closingDuringUploadTellsNothing()
+{
+    // The reply is held back; the window closes (and is deleted) while the upload runs: the
+    // aborted upload must not report to, or show a box over, the window that is going away.
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "UploadCrt"}, {"delay_ms", 3000}}));
+    QTemporaryDir dir;
+    const QString path = WriteCertificateFile(dir);
+    QVERIFY(!path.isEmpty());
+    auto* window = new LogUploadCertWindow(0);
+    QPointer<LogUploadCertWindow> guard(window);
+    window->show();
+    window->SlotSelectFile(path);
+    int reports = 0;
+    connect(window, &LogUploadCertWindow::SigUploadFinished, this, [&reports] { ++reports; });
+    window->SlotUpload();
+    QVERIFY(window->IsUploading());
+    QTRY_COMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).size(), 1);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+    QCOMPARE(reports, 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<UlvoMsgWidget*>(w) || !w->isVisible(), "a box over the closed window");
 }
 
 QObject* NewTestLogSend()

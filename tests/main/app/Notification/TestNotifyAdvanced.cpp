@@ -63,10 +63,18 @@ void TestNotifyAdvanced::cleanup()
 void TestNotifyAdvanced::readsDefaults()
 {
     Json::Value data;
-    Parse(R"({"blCompactMsg":1,"CompactMsgInterval":"90"})", data, false);
-    const NotifyAdvancedSettings settings = ReadNotifyAdvancedSettings(data);
-    QCOMPARE(settings.compactMsg, false);
-    QCOMPARE(settings.intervalSeconds, 60);
+    Parse(R"({"blSyncHollexNotify":true})", data, false);
+    const std::optional<NotifyAdvancedSettings> settings = ReadNotifyAdvancedSettings(data);
+    QVERIFY(settings);
+    QCOMPARE(settings->syncHollex, true);
+    QCOMPARE(settings->compactMsg, false);
+    QCOMPARE(settings->intervalSeconds, 60);
+    // Members that are there but cannot be read are no settings to show and save back.
+    for (const char* text : {R"({"blCompactMsg":1})", R"({"CompactMsgInterval":"90"})",
+                             R"({"CompactMsgInterval":99999999999})", R"({"CompactMsgInterval":-60})", "[]"}) {
+        Parse(text, data, false);
+        QVERIFY2(!ReadNotifyAdvancedSettings(data), text);
+    }
     QCOMPARE(QString::fromStdString(JsonToString(NotifyAdvancedParams(true, false, "P", "C", 2), true)),
              QStringLiteral(R"({"CompactMsgInterval":120,"blCompactMsg":false,"blSyncHollexNotify":true,)"
                             R"("company_name":"C","tq_pkg_name":"P"})"));

@@ -19,6 +19,7 @@
 #include "main/app/Notification/NotifyWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/main/app/Notification/NotifyTestMessages.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -118,22 +119,8 @@ QStringList Shown(const NotifyBatchGrid& grid)
     return rows;
 }
 
-QStringList ShownMessages()
-{
-    QStringList texts;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
-            if (box->isVisible())
-                texts << box->GetTextLabel()->text().remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return texts;
-}
-
-void CloseMessages()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
-            box->close();
-}
+using NotifyTest::CloseMessages;
+using NotifyTest::ShownMessages;
 
 QString ConnFailedText(const QString& name)
 {
@@ -334,8 +321,11 @@ void TestNotifyBatch::deviceRows_data()
     QTest::newRow("transaction devices by hb_id")
         << false << R"({"data":[{"id":2,"hb_id":4,"name":"Till"},{"id":3,"grp_id":9,"name":"Till 2"}]})"
         << QStringList{"#0", allTrans, "Till 2", "#4", allTrans, "Till"};
-    QTest::newRow("members of other types, elements no objects")
-        << true << R"({"data":[{"id":"x","grp_id":1e30,"name":5},7,null,"c"]})" << QStringList{"#0", all, ""};
+    // A device that cannot be read would be offered under an id it does not have.
+    QTest::newRow("members of other types offer nothing")
+        << true << R"({"data":[{"id":"x","grp_id":1e30,"name":5}]})" << QStringList();
+    QTest::newRow("elements no objects offer nothing") << true << R"({"data":[{"id":1,"name":"C1"},7]})" << QStringList();
+    QTest::newRow("list of another kind offers nothing") << false << R"({"data":{}})" << QStringList();
 }
 
 void TestNotifyBatch::deviceRows()
@@ -351,6 +341,11 @@ void TestNotifyBatch::deviceRows()
     page->LoadDevicesBack(true, BatchJson(reply), Json::Value(), DestructiblePtr());
     QStandardItemModel* model = page->GetGrid().model;
     QCOMPARE(Rows(model, true), rows);
+    if (rows.isEmpty()) {
+        QVERIFY(ShownMessages().contains(TranslateTextKey("tq_common_error_system")));
+        CloseMessages();
+        return;
+    }
     // The group row of server 0 is the local host; no "all" id is ever sent.
     QCOMPARE(model->index(0, 0).data().toString(), TranslateTextKey("tq_common_local_host"));
     page->GetGrid().header->SlotToggleHeader(1);

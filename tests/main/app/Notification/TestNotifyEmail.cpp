@@ -1,13 +1,18 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Notification/NotifyEmailRules.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifyWidget.h"
+#include "tests/main/app/Notification/NotifyTestMessages.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -15,6 +20,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -32,6 +38,9 @@ QString Compact(const Json::Value& value)
     return QString::fromStdString(JsonToString(value, true));
 }
 
+using NotifyTest::CloseMessages;
+using NotifyTest::ShownMessages;
+
 const QString kOwnApi = QStringLiteral("ULVO.Tarnwatch.Notification.Email");
 const QString kHollexApi = QStringLiteral("ULVO.Core.Notification.Mail.Conf");
 } // namespace
@@ -48,6 +57,8 @@ private slots:
     void splitsRecipients_data();
     void splitsRecipients();
     void readsBothSets();
+    void unreadableMemberIsNoSettings_data();
+    void unreadableMemberIsNoSettings();
     void ownBody_data();
     void ownBody();
     void hollexAuthOnlyWhenChanged_data();
@@ -61,6 +72,8 @@ private slots:
     void testMailWaitsForSavedForm();
     void testMailTimeoutDropsLateReply();
     void compactKeepsSnapshotOff();
+    void unreadableReplyKeepsSaveDisabled_data();
+    void unreadableReplyKeepsSaveDisabled();
 
 private:
     NotifyEmailWidget* OpenTab(const QJsonObject& sets);
@@ -85,7 +98,8 @@ void TestNotifyEmail::init()
                                      {kOwnApi, "SetSetting", "notify_mail_set"},
                                      {kOwnApi, "SendTestMail", "notify_mail_test"},
                                      {kHollexApi, "get", "hollex_mail_get"},
-                                     {kHollexApi, "set", "hollex_mail_set"}};
+                                     {kHollexApi, "set", "hollex_mail_set"},
+                                     {"ULVO.Tarnwatch.Notification", "GetAdvSetting", "notify_get_adv"}};
     for (const QStringList& e : entries)
         QVERIFY(Server.AddFixture(QJsonObject{{"api", e[0]}, {"method", e[1]}, {"handler", e[2]}}));
     Host.reset(new TestDesktopHost);
@@ -93,6 +107,7 @@ void TestNotifyEmail::init()
 
 void TestNotifyEmail::cleanup()
 {
+    CloseMessages();
     delete Tab;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<UlvoBaseWindow*>(w))
@@ -173,29 +188,63 @@ void TestNotifyEmail::splitsRecipients()
 
 void TestNotifyEmail::readsBothSets()
 {
-    const NotifyMailConf own = ReadOwnMailConf(ParseJson(
-        R"({"mailEnable":true,"primaryEmail":"","secondaryEmail":" b@h.test ","smtpServerPort":"x",)"
-        R"("authPassword":" pw ","oauthApply":1})"));
-    QCOMPARE(own.primary, QStringLiteral("b@h.test"));
-    QCOMPARE(own.secondary, QString());
-    QCOMPARE(own.preset.port, 25);
-    QCOMPARE(own.password, QStringLiteral(" pw "));
-    QCOMPARE(own.blOAuth, false);
+    const std::optional<NotifyMailConf> own = ReadOwnMailConf(ParseJson(
+        R"({"mailEnable":true,"primaryEmail":"","secondaryEmail":" b@h.test ","authPassword":" pw ","smtpServer":null})"));
+    QVERIFY(own);
+    QCOMPARE(own->primary, QStringLiteral("b@h.test"));
+    QCOMPARE(own->secondary, QString());
+    QCOMPARE(own->preset.port, 25);
+    QCOMPARE(own->password, QStringLiteral(" pw "));
+    QCOMPARE(own->blOAuth, false);
     bool welcome = false;
-    const NotifyMailConf hollex = ReadHollexMailConf(
-        ParseJson(R"({"mail":["a@h.test",7],"smtp_info":{"port":587,"ssl":false},"smtp_auth":{"user":"u"},)"
+    const std::optional<NotifyMailConf> hollex = ReadHollexMailConf(
+        ParseJson(R"({"mail":["a@h.test"],"smtp_info":{"port":587,"ssl":false},"smtp_auth":{"user":"u"},)"
                   R"("send_welcome_mail":true})"),
         &welcome);
-    QCOMPARE(hollex.primary, QStringLiteral("a@h.test"));
-    QCOMPARE(hollex.secondary, QString());
-    QCOMPARE(hollex.preset.port, 587);
-    QCOMPARE(hollex.preset.ssl, false);
-    QCOMPARE(hollex.preset.auth, true);
-    QCOMPARE(hollex.password, kNotifyPasswordPlaceholder);
+    QVERIFY(hollex);
+    QCOMPARE(hollex->primary, QStringLiteral("a@h.test"));
+    QCOMPARE(hollex->secondary, QString());
+    QCOMPARE(hollex->preset.port, 587);
+    QCOMPARE(hollex->preset.ssl, false);
+    QCOMPARE(hollex->preset.auth, true);
+    QCOMPARE(hollex->password, kNotifyPasswordPlaceholder);
     QVERIFY(welcome);
-    const NotifyMailExtras extras = ReadOwnMailExtras(ParseJson(R"({"msgInterval":99999999999})"));
-    QCOMPARE(extras.msgInterval, 1);
-    QCOMPARE(extras.attachSnapshot, true);
+    const std::optional<NotifyMailExtras> extras = ReadOwnMailExtras(ParseJson(R"({"msgInterval":30})"));
+    QVERIFY(extras);
+    QCOMPARE(extras->msgInterval, 30);
+    QCOMPARE(extras->attachSnapshot, true);
+}
+
+void TestNotifyEmail::unreadableMemberIsNoSettings_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("own port beyond int") << "own" << R"({"smtpServerPort":99999999999})";
+    QTest::newRow("own port as text") << "own" << R"({"smtpServerPort":"x"})";
+    QTest::newRow("own sign-in as a number") << "own" << R"({"oauthApply":1})";
+    QTest::newRow("own recipient as a number") << "own" << R"({"primaryEmail":7})";
+    QTest::newRow("own reply no object") << "own" << R"([])";
+    QTest::newRow("interval beyond int") << "extras" << R"({"msgInterval":99999999999})";
+    QTest::newRow("snapshot as text") << "extras" << R"({"attachSnapshot":"yes"})";
+    QTest::newRow("hollex second recipient a number") << "hollex" << R"({"mail":["a@h.test",7]})";
+    QTest::newRow("hollex recipients no list") << "hollex" << R"({"mail":"a@h.test"})";
+    QTest::newRow("hollex server block no object") << "hollex" << R"({"smtp_info":[]})";
+    QTest::newRow("hollex port beyond int") << "hollex" << R"({"smtp_info":{"port":4294967296}})";
+    QTest::newRow("hollex user a number") << "hollex" << R"({"smtp_auth":{"user":5}})";
+}
+
+void TestNotifyEmail::unreadableMemberIsNoSettings()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, reply);
+    const Json::Value data = ParseJson(reply.toUtf8().constData());
+    bool welcome = false;
+    if (set == QLatin1String("own"))
+        QVERIFY(!ReadOwnMailConf(data));
+    else if (set == QLatin1String("extras"))
+        QVERIFY(!ReadOwnMailExtras(data));
+    else
+        QVERIFY(!ReadHollexMailConf(data, &welcome));
 }
 
 void TestNotifyEmail::ownBody_data()
@@ -425,6 +474,62 @@ void TestNotifyEmail::compactKeepsSnapshotOff()
     QVERIFY(tab->GetRecipients()->isEnabled());
     tab->SlotUpdateCompactMsg(false);
     QVERIFY(tab->GetSnapshotBox()->isEnabled());
+}
+
+void TestNotifyEmail::unreadableReplyKeepsSaveDisabled_data()
+{
+    QTest::addColumn<QJsonObject>("sets");
+    QTest::addColumn<bool>("hollexMode");
+    // The port and interval of the own set beyond int: shown as 25 and 1 they would be saved back.
+    QTest::newRow("own port and interval beyond int")
+        << QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "ops@harbour.test"},
+                                           {"smtpServer", "mail.harbour.test"}, {"smtpServerPort", 99999999999.0},
+                                           {"msgInterval", 99999999999.0}}}}
+        << false;
+    QTest::newRow("hollex port of another kind")
+        << QJsonObject{{"hollex", QJsonObject{{"enable_mail", true}, {"mail", QJsonArray{"ops@harbour.test", ""}},
+                                              {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", "2525"}}}}}}
+        << true;
+}
+
+void TestNotifyEmail::unreadableReplyKeepsSaveDisabled()
+{
+    QFETCH(QJsonObject, sets);
+    QFETCH(bool, hollexMode);
+    QVERIFY(!Server.Control(QStringLiteral("notification-email"), sets).isNull());
+    QVERIFY(!Server.Control(QStringLiteral("notification-advanced"), QJsonObject{{"blSyncHollexNotify", hollexMode}}).isNull());
+    auto* app = new NotifyWidget(Json::Value());
+    Host->OpenDesktopWin(app);
+    QPointer<NotifyWidget> guard(app);
+    NotifyEmailWidget* tab = app->GetEmail();
+    QCOMPARE(app->GetTabs()->currentWidget(), tab);
+    const QString error = TranslateTextKey("tq_common_error_system");
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMessages().contains(error), 20000);
+    QCOMPARE(tab->IsHollexMode(), hollexMode);
+    QVERIFY(!tab->IsSaveAllowed());
+    QVERIFY(!app->GetBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    // The form does not pass the defaults off as the server's settings.
+    QVERIFY(tab->GetServer()->text() != QLatin1String("mail.harbour.test"));
+    CloseMessages();
+    // Neither an edit nor a Save by another path sends anything.
+    tab->GetSubject()->setText(QStringLiteral("[edited]"));
+    tab->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMessages().contains(error), 20000);
+    QTest::qWait(200);
+    QVERIFY(Server.Requests(kOwnApi, QStringLiteral("SetSetting")).isEmpty());
+    QVERIFY(Server.Requests(kHollexApi, QStringLiteral("set")).isEmpty());
+    CloseMessages();
+    // Once the server's settings can be read, Save works again.
+    QVERIFY(!Server.Control(QStringLiteral("notification-email"),
+                            QJsonObject{{"own", QJsonObject{{"primaryEmail", "ops@harbour.test"}}},
+                                        {"hollex", QJsonObject{{"mail", QJsonArray{"ops@harbour.test", ""}}}}})
+                 .isNull());
+    tab->SlotLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
+    QVERIFY(app->GetBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    QCOMPARE(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test"));
+    app->close();
+    delete guard.data();
 }
 
 QObject* NewTestNotifyEmail()

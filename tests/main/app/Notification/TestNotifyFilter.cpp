@@ -103,6 +103,7 @@ private slots:
     void toJson();
     void entryTexts_data();
     void entryTexts();
+    void filterListReply_data();
     void filterListReply();
     void tickCellToggles();
     void groupPressAndDoubleClick();
@@ -185,17 +186,18 @@ void TestNotifyFilter::fromJson_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("json");
     QTest::addColumn<NotifyFilterItem>("expected");
+    QTest::addColumn<bool>("readable");
     NotifyFilterItem all(1, QStringLiteral("12"), true, true, true, false);
     all.SetGroup(QStringLiteral("2"));
-    QTest::newRow("event, all channels") << 1 << R"({"eventGroupType":2,"eventType":12,"filter":7})" << all;
+    QTest::newRow("event, all channels") << 1 << R"({"eventGroupType":2,"eventType":12,"filter":7})" << all << true;
     NotifyFilterItem sms(1, QStringLiteral("40"), false, true, false, false);
     sms.SetGroup(QStringLiteral("6"));
-    QTest::newRow("event, sms only") << 1 << R"({"eventGroupType":6,"eventType":40,"filter":2})" << sms;
+    QTest::newRow("event, sms only") << 1 << R"({"eventGroupType":6,"eventType":40,"filter":2})" << sms << true;
     NotifyFilterItem bare(1, QStringLiteral("0"), false, false, false, false);
     bare.SetGroup(QStringLiteral("0"));
-    QTest::newRow("event, members missing") << 1 << "{}" << bare;
-    QTest::newRow("event, numbers beyond int") << 1 << R"({"eventGroupType":9999999999,"eventType":"7","filter":1e20})"
-                                               << bare;
+    QTest::newRow("event, members missing") << 1 << "{}" << bare << true;
+    QTest::newRow("event, numbers beyond int are unreadable")
+        << 1 << R"({"eventGroupType":9999999999,"eventType":"7","filter":1e20})" << bare << false;
     NotifyFilterItem named(2, QStringLiteral("disk_full"), true, false, true, true);
     named.SetGroup(QStringLiteral("tq_notification_category_hollex_storage"));
     named.SetFilterTitle(QStringLiteral("Disk full"));
@@ -204,7 +206,7 @@ void TestNotifyFilter::fromJson_data()
         << 2
         << R"({"group":"tq_notification_category_hollex_storage","title":"Disk full","name":"disk_full",)"
            R"("mail":true,"sms":false,"mobile":1,"cms":true,"warnPercent":85})"
-        << named;
+        << named << true;
 }
 
 void TestNotifyFilter::fromJson()
@@ -213,7 +215,7 @@ void TestNotifyFilter::fromJson()
     QFETCH(QString, json);
     QFETCH(NotifyFilterItem, expected);
     NotifyFilterItem entry(kind);
-    entry.FromJson(FilterJson(json.toUtf8().constData()));
+    QTEST(entry.FromJson(FilterJson(json.toUtf8().constData())), "readable");
     QCOMPARE(entry.GetKind(), expected.GetKind());
     QCOMPARE(entry.GetGroup(), expected.GetGroup());
     QCOMPARE(entry.GetKey(), expected.GetKey());
@@ -283,18 +285,30 @@ void TestNotifyFilter::entryTexts()
     QCOMPARE(entry.IsVisible(), known);
 }
 
+void TestNotifyFilter::filterListReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("two entries") << R"({"list":[{"eventGroupType":2,"eventType":0,"filter":3},{"eventGroupType":3,"eventType":15,"filter":4}]})"
+                                 << "1 2/0 3|1 3/15 4";
+    QTest::newRow("missing members are 0") << R"({"list":[{"eventType":7}]})" << "1 0/7 0";
+    QTest::newRow("no list") << R"({})" << "";
+    // An entry that cannot be read would show, and save back, channels it does not have.
+    QTest::newRow("element of another kind") << R"({"list":[{"eventType":1,"filter":3},7]})" << "(unreadable)";
+    QTest::newRow("bits of another kind") << R"({"list":[{"eventType":1,"filter":"3"}]})" << "(unreadable)";
+    QTest::newRow("type beyond int") << R"({"list":[{"eventType":99999999999,"filter":3}]})" << "(unreadable)";
+    QTest::newRow("list of another kind") << R"({"list":{}})" << "(unreadable)";
+    QTest::newRow("no object") << "[]" << "(unreadable)";
+}
+
 void TestNotifyFilter::filterListReply()
 {
-    const QList<NotifyFilterItem> entries = ReadNotifyEventFilters(FilterJson(
-        R"({"list":[{"eventGroupType":2,"eventType":0,"filter":3},7,null,{"eventGroupType":3,"eventType":15,"filter":4}]})"));
-    QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0].GetKind(), 1);
-    QCOMPARE(entries[0].GetKey(), QStringLiteral("0"));
-    QCOMPARE(entries[0].GetFilterBits(), 3);
-    QCOMPARE(entries[1].GetGroup(), QStringLiteral("3"));
-    QCOMPARE(entries[1].GetFilterBits(), 4);
-    QVERIFY(ReadNotifyEventFilters(FilterJson(R"({"list":{}})")).isEmpty());
-    QVERIFY(ReadNotifyEventFilters(FilterJson("[]")).isEmpty());
+    QFETCH(QString, reply);
+    const std::optional<QList<NotifyFilterItem>> entries = ReadNotifyEventFilters(FilterJson(reply.toUtf8().constData()));
+    QStringList read;
+    for (const NotifyFilterItem& entry : entries.value_or(QList<NotifyFilterItem>()))
+        read << QStringLiteral("%1 %2/%3 %4").arg(entry.GetKind()).arg(entry.GetGroup(), entry.GetKey()).arg(entry.GetFilterBits());
+    QTEST(entries ? read.join(QLatin1Char('|')) : QStringLiteral("(unreadable)"), "read");
 }
 
 void TestNotifyFilter::tickCellToggles()

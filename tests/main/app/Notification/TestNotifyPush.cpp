@@ -122,7 +122,8 @@ void TestNotifyPush::hollexUnverified_data()
     QTest::newRow("second pending") << "a@h.test" << "b@h.test" << R"({"verified_mail":["a@h.test"]})" << "b@h.test";
     QTest::newRow("none verified, order kept") << "a@h.test" << "b@h.test" << R"({"verified_mail":[]})"
                                                << "a@h.test,b@h.test";
-    QTest::newRow("malformed status") << "a@h.test" << "" << R"({"verified_mail":"a@h.test"})" << "a@h.test";
+    QTest::newRow("no status yet") << "a@h.test" << "" << R"({})" << "a@h.test";
+    QTest::newRow("malformed status is none") << "a@h.test" << "" << R"({"verified_mail":"a@h.test"})" << "(unreadable)";
 }
 
 void TestNotifyPush::hollexUnverified()
@@ -133,7 +134,7 @@ void TestNotifyPush::hollexUnverified()
     QFETCH(QString, status);
     conf.primary = primary;
     conf.secondary = secondary;
-    QTEST(HollexUnverified(conf, PushJson(status)), "unverified");
+    QTEST(HollexUnverified(conf, PushJson(status)).value_or(QStringLiteral("(unreadable)")), "unverified");
 }
 
 void TestNotifyPush::bodies()
@@ -166,18 +167,22 @@ void TestNotifyPush::readsDevices_data()
                             << "3 P 1 F";
     QTest::newRow("ferrowin") << 1 << R"({"list":[{"target_id":9,"device_name":"T","app_version":"2"}]})" << "9 T 2 ";
     QTest::newRow("own names on the Hollex list") << 1 << R"({"list":[{"targetId":3,"deviceName":"P"}]})" << "-1   ";
-    QTest::newRow("id beyond int") << 0 << R"({"list":[{"targetId":99999999999}]})" << "-1   ";
-    QTest::newRow("no list") << 0 << R"({"list":{}})" << "";
+    QTest::newRow("id beyond int is no list") << 0 << R"({"list":[{"targetId":99999999999}]})" << "(unreadable)";
+    QTest::newRow("name of another kind is no list") << 0 << R"({"list":[{"targetId":3,"deviceName":4}]})"
+                                                    << "(unreadable)";
+    QTest::newRow("list of another kind") << 0 << R"({"list":{}})" << "(unreadable)";
+    QTest::newRow("no list") << 0 << R"({})" << "";
 }
 
 void TestNotifyPush::readsDevices()
 {
     QFETCH(int, kind);
     QFETCH(QString, reply);
+    const std::optional<QList<NotifyMobileDevice>> devices = ReadMobileDevices(PushJson(reply), kind);
     QStringList read;
-    for (const NotifyMobileDevice& d : ReadMobileDevices(PushJson(reply), kind))
+    for (const NotifyMobileDevice& d : devices.value_or(QList<NotifyMobileDevice>()))
         read << QStringLiteral("%1 %2 %3 %4").arg(d.targetId).arg(d.deviceName, d.appVersion, d.firmwareVersion);
-    QTEST(read.join(QLatin1Char('|')), "read");
+    QTEST(devices ? read.join(QLatin1Char('|')) : QStringLiteral("(unreadable)"), "read");
 }
 
 // ---- the tab against the test server ----

@@ -9,6 +9,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -97,6 +99,7 @@ private slots:
     void windowHitsAndBadge();
     void windowListWidensAndNarrows();
     void windowReactivationAsksAgain();
+    void recordingServerCameraAskedByItsOwnId();
     void seeksDuringTickAndReload();
     void noLaterDayLetsTheTickFinish();
     void withoutPrivilegeNoCamera();
@@ -120,7 +123,9 @@ void TestSmartSearchWindow::initTestCase()
     Parse(R"({"cameras": [{"id": 12, "name": "Gate", "ownerHbId": 0, "camIdOnRecServer": 12,
               "isStatusUnrecognized": false, "camStatus": 1},
              {"id": 13, "name": "Attic", "ownerHbId": 0, "camIdOnRecServer": 13,
-              "isStatusUnrecognized": false, "camStatus": 8}]})",
+              "isStatusUnrecognized": false, "camStatus": 8},
+             {"id": 40, "name": "Dock", "ownerHbId": 2, "camIdOnRecServer": 5,
+              "isStatusUnrecognized": false, "camStatus": 1}]})",
           cameras, false);
     GlobalStore::GetSrcList()->UpdateCamList(cameras, true);
 }
@@ -444,6 +449,35 @@ void TestSmartSearchWindow::windowReactivationAsksAgain()
     window->Deactivate();
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 2, 20000);
+}
+
+// The camera list is asked of the central server, which knows a recording server's camera
+// by its own id (40), not by the id it has on that recording server (5).
+void TestSmartSearchWindow::recordingServerCameraAskedByItsOwnId()
+{
+    AddDayFixtures();
+    const QJsonObject east{{"id", 2}, {"name", "East"}, {"status", 0}, {"enable", true}, {"slave_mode", 0},
+                           {"ip", "127.0.0.1"}, {"port", m_Server.Port()}};
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"slavehb", QJsonArray{east}}}}}}}));
+    UlvoServerList* servers = GlobalStore::GetServerList();
+    QSignalSpy loaded(servers, &UlvoServerList::SigServerLoadDone);
+    servers->SlotLoadSlaveHB();
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    const auto forget = qScopeGuard([servers] { servers->Clear(); });
+    Json::Value launch(Json::objectValue);
+    launch["HbId"] = 2;
+    launch["CamId"] = 5;
+    SmartSearchWidget* window = OpenWindow(launch);
+    QCOMPARE(window->GetCameraTree()->Count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 1,
+                              20000);
+    const QJsonObject request =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).first().toObject();
+    QCOMPARE(request["params"].toObject()["camIdList"].toVariant().toInt(), 40);
+    QVERIFY(request["inner"].toObject().isEmpty());
 }
 
 void TestSmartSearchWindow::seeksDuringTickAndReload()

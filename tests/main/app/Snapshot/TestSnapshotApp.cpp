@@ -113,6 +113,8 @@ private slots:
     void editorLocalFolderReadsPlainNamesOnly();
     void settingsDefaultsAndNoChange();
     void settingsFailedSaveKeepsClientValues();
+    void settingsUnreadableSavesNothing_data();
+    void settingsUnreadableSavesNothing();
 
 private:
     SnapshotAppWidget* OpenApp();
@@ -553,6 +555,33 @@ void TestSnapshotApp::settingsFailedSaveKeepsClientValues()
     QTRY_VERIFY_WITH_TIMEOUT(!MessageBoxes().isEmpty(), 20000);
     QCOMPARE(SnapshotSetting::Instance()->GetSortKey(), QStringLiteral("snapshot_time"));
     QCOMPARE(page->GetValues().sortInfo, 0);
+}
+
+void TestSnapshotApp::settingsUnreadableSavesNothing_data()
+{
+    QTest::addColumn<QJsonObject>("setting");
+    QTest::newRow("size limit beyond int") << QJsonObject{{"limitSizeInMB", 4294967296.0}};
+    QTest::newRow("share path a number") << QJsonObject{{"storagePath", 7}};
+    QTest::newRow("size check as text") << QJsonObject{{"limitTotalSize", "yes"}};
+}
+
+void TestSnapshotApp::settingsUnreadableSavesNothing()
+{
+    QFETCH(QJsonObject, setting);
+    QVERIFY(Server.AddFixture(Store({}, QJsonObject{{"setting", setting}})));
+    OpenApp();
+    App->GetTabWidget()->setCurrentIndex(1);
+    SnapshotAdvancedWidget* page = App->GetAdvancedPage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsBuilt() && !App->IsMasked(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageBoxes().isEmpty(), 20000);
+    for (UlvoMsgWidget* box : MessageBoxes())
+        box->close();
+    QVERIFY(!page->IsLoaded());
+    page->GetDaysCheck()->setChecked(true);
+    page->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageBoxes().isEmpty(), 20000);
+    QTest::qWait(200);
+    QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("SaveSetting")).size(), 0);
 }
 
 QObject* NewTestSnapshotApp()

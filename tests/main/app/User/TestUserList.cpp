@@ -29,7 +29,9 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -101,6 +103,8 @@ private slots:
     void AddFollowsAccountLimit();
     void EnableSendsAllSelectedNames();
     void FailedChangeUnmasks();
+    void ChangeOutlivedByItsWindow_data();
+    void ChangeOutlivedByItsWindow();
     void ReportsUids();
     void UpdatingMaskCoversList();
     void ViewMenuShowsItsEntries();
@@ -369,6 +373,64 @@ void TestUserList::FailedChangeUnmasks()
     QTRY_VERIFY(OpenBox());
     QVERIFY(OpenBox()->GetTextLabel()->text().contains("The operation failed."));
     QCOMPARE(app->GetUserList()->GetCategoryModel()->rowCount(), 4);
+}
+
+void TestUserList::ChangeOutlivedByItsWindow_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("delete user") << "DeleteUser";
+    QTest::newRow("enable users") << "Enable";
+    QTest::newRow("disable users") << "Disable";
+    QTest::newRow("delete profile") << "DeleteProfile";
+}
+
+void TestUserList::ChangeOutlivedByItsWindow()
+{
+    // The change waits for its reply in a nested loop; the window closes meanwhile and the
+    // reply that follows is a failure, which must not be told on the deleted list.
+    QFETCH(QString, method);
+    QJsonObject store = UserTest::SiteStore();
+    QJsonArray profiles = store.value("profiles").toArray();
+    profiles.append(UserTest::Profile(4, "Unused", 2));
+    store.insert("profiles", profiles);
+    QVERIFY(UserTest::Store(m_Server, store));
+    auto owned = OpenApp();
+    QSignalSpy done(owned->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"},
+                                        {"method", method},
+                                        {"delay_ms", 400},
+                                        {"error_code", 400}}));
+    QPointer<UserAppWidget> app(owned.release());
+    if (method == "DeleteProfile") {
+        ProfileListWidget* list = app->GetProfileList();
+        for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
+            if (list->GetProxyModel()->index(row, 0).data().toString() == "Unused")
+                list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->SlotDeletePrompt();
+        QTRY_VERIFY(OpenBox());
+        CloseBoxes();
+        QTimer::singleShot(100, [app] { delete app.data(); });
+        list->SlotDeleteConfirmed();
+    } else {
+        UserListWidget* list = app->GetUserList();
+        SelectUsers(list, {"ben"});
+        QTimer::singleShot(100, [app] { delete app.data(); });
+        if (method == "DeleteUser")
+            list->SlotDeleteConfirmed(false, {"ben"});
+        else if (method == "Enable")
+            list->SlotEnableSelected();
+        else
+            list->SlotDisableSelected();
+    }
+    QVERIFY(!app);
+    QTest::qWait(500);
+    QVERIFY(!OpenBox());
+    bool sent = false;
+    for (const Call& call : UserTest::Calls(m_Server))
+        sent = sent || call.method == method;
+    QVERIFY(sent);
 }
 
 void TestUserList::ReportsUids()

@@ -83,6 +83,8 @@ private slots:
     void DroppedDownloadResumesWithRange_data();
     void DroppedDownloadResumesWithRange();
     void DroppedLogStartsAgain();
+    void AddressWithChecksum_data();
+    void AddressWithChecksum();
     void IgnoredRangeRewritesFromTheStart();
     void RepliesThatMustFail_data();
     void RepliesThatMustFail();
@@ -97,7 +99,8 @@ private slots:
     void AddressMustBeWeb();
 
 private:
-    int Insert(int fileType, const QString& name, int hbId = 0, const QString& url = QString());
+    int Insert(int fileType, const QString& name, int hbId = 0, const QString& url = QString(),
+               const QString& checksum = QString());
     bool Configure(const QJsonObject& config);
     QString Folder() const { return m_folder; }
     QString LastRange(const QString& api, const QString& method, const QString& path = QString());
@@ -142,7 +145,8 @@ bool TestDownloadQueue::Configure(const QJsonObject& config)
     return m_server.Control(QStringLiteral("download"), config).toObject().value("success").toBool();
 }
 
-int TestDownloadQueue::Insert(int fileType, const QString& name, int hbId, const QString& url)
+int TestDownloadQueue::Insert(int fileType, const QString& name, int hbId, const QString& url,
+                              const QString& checksum)
 {
     DownloadTaskInfo task;
     task.FileType = fileType;
@@ -151,6 +155,8 @@ int TestDownloadQueue::Insert(int fileType, const QString& name, int hbId, const
     task.Url = url;
     task.JsonParams = Json::Value(Json::objectValue);
     task.JsonParams["id"] = 7;
+    if (!checksum.isEmpty())
+        task.JsonParams["checksum"] = checksum.toStdString();
     const int before = GetMaximumDownloadId();
     FileDownloadMgr::Instance()->InsertTask(task);
     const int id = GetMaximumDownloadId();
@@ -308,6 +314,61 @@ void TestDownloadQueue::DroppedDownloadResumesWithRange()
     QVERIFY(!progress.isEmpty());
     QVERIFY(progress.first().at(2).toLongLong() > dropAt);
     QCOMPARE(progress.last().at(3).toLongLong(), qint64(size));
+}
+
+void TestDownloadQueue::AddressWithChecksum_data()
+{
+    QTest::addColumn<bool>("dropFirst");
+    QTest::addColumn<bool>("rightSum");
+    QTest::newRow("whole file with its MD5") << false << true;
+    QTest::newRow("file joined from two requests with its MD5") << true << true;
+    QTest::newRow("file with another MD5") << false << false;
+    QTest::newRow("joined file with another MD5") << true << false;
+}
+
+// A plain address download that names an MD5 keeps its file only when the whole file has
+// it; otherwise the task fails and neither the file nor a partial file is left.
+void TestDownloadQueue::AddressWithChecksum()
+{
+    QFETCH(bool, dropFirst);
+    QFETCH(bool, rightSum);
+    const int size = 120000;
+    const QString md5 = rightSum
+                            ? QString::fromLatin1(QCryptographicHash::hash(SourceBytes(size), QCryptographicHash::Md5).toHex())
+                            : QStringLiteral("0123456789abcdef0123456789abcdef");
+    QJsonObject config{{"size", size}};
+    if (dropFirst)
+        config = QJsonObject{{"size", size}, {"drop_after", 40000}, {"throttle_bps", 400000}};
+    QVERIFY(Configure(config));
+    const int id = Insert(10, QStringLiteral("client.deb"), 0, m_server.BaseUrl() + QStringLiteral("/download/file"), md5);
+    QVERIFY(id > 0);
+    const QString final = QDir(Folder()).filePath("client.deb");
+    const QString partial = final + QStringLiteral(".tarndownload");
+    if (dropFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partial).size(), qint64(40000), kTimeoutMs);
+        QVERIFY(Configure({{"size", size}}));
+        FileDownloadMgr::Instance()->ResumeTasks({id});
+        QTRY_VERIFY_WITH_TIMEOUT(LastRange(QString(), QString(), QStringLiteral("/download/file")) ==
+                                     QStringLiteral("bytes=40000-"),
+                                 kTimeoutMs);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(RecordStatus(id) == int(DOWNLOAD_FINISHED) ||
+                                 (RecordStatus(id) == int(DOWNLOAD_FAILED) && !QFileInfo::exists(partial)),
+                             kTimeoutMs);
+    QCOMPARE(RecordStatus(id), int(rightSum ? DOWNLOAD_FINISHED : DOWNLOAD_FAILED));
+    QCOMPARE(QFileInfo::exists(final), rightSum);
+    if (rightSum)
+        QCOMPARE(FileSha256(final), Sha256(SourceBytes(size)));
+    QVERIFY(!QFileInfo::exists(partial));
+    if (rightSum)
+        return;
+    QString reason;
+    const Json::Value records = LoadDownloadRecords();
+    for (Json::ArrayIndex i = 0; i < records.size(); ++i)
+        if (DownloadTaskInfo::FromJson(records[i]).Id == id)
+            reason = GetDownloadRecordFailReason(records[i]);
+    QCOMPARE(FormatDownloadFailReason(reason), GetTextByKey("viewdeck_upgrade_checksum_failed"));
 }
 
 void TestDownloadQueue::DroppedLogStartsAgain()

@@ -68,10 +68,14 @@ private slots:
     void SelectionAfterOpening();
     void SortFailureStillLoads();
     void SaveNewLayoutBuiltByDrops();
+    void AddStartsFromABlankForm();
     void SaveRefusals_data();
     void SaveRefusals();
     void SaveFailureShowsTheError();
+    void SaveAnsweredWithAWideActionTime_data();
+    void SaveAnsweredWithAWideActionTime();
     void DeleteSelectsTheFirst();
+    void DeleteSelectsTheFirstShownRow();
     void DeletingEveryRowIsRefused();
     void DecoderEditor();
     void CameraGroupPreviewGrid_data();
@@ -241,6 +245,23 @@ void TestLayoutEditorWindow::SaveNewLayoutBuiltByDrops()
     QVERIFY(StatusText(editor).contains(GetTextByKey(QStringLiteral("tq_common_setting_applied"))));
 }
 
+// "+" over the default layout: the new layout's name is empty and its default box clear,
+// not the shown layout's.
+void TestLayoutEditorWindow::AddStartsFromABlankForm()
+{
+    SeedLive(LiveLayouts());
+    LayoutEditorLT* editor = OpenLive(15);
+    QVERIFY(WaitLoaded(editor));
+    LayoutEditForm* form = editor->GetForm();
+    QCOMPARE(form->GetNameEdit()->text(), QStringLiteral("Gate"));
+    QVERIFY(form->GetDefaultBox()->isChecked());
+    editor->SlotAddLayout();
+    QCOMPARE(form->GetNameEdit()->text(), QString());
+    QVERIFY(!form->GetDefaultBox()->isChecked());
+    QVERIFY(form->GetDefaultBox()->isEnabled());
+    QVERIFY(!form->GetStatusInfo()->GetLayout().isDefault);
+}
+
 void TestLayoutEditorWindow::SaveRefusals_data()
 {
     QTest::addColumn<QString>("name");
@@ -279,6 +300,40 @@ void TestLayoutEditorWindow::SaveFailureShowsTheError()
     QCOMPARE(editor->GetLayouts()[editor->GetSelectedIndex()].id, 12);
 }
 
+void TestLayoutEditorWindow::SaveAnsweredWithAWideActionTime_data()
+{
+    QTest::addColumn<double>("actionTime");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("in the int range") << 1700000000.0 << 1700000000;
+    QTest::newRow("past the int range") << 3000000000.0 << 0;
+    QTest::newRow("below the int range") << -3000000000.0 << 0;
+}
+
+// A save whose reply holds an action time the editor cannot keep finishes like any other:
+// the time reads as none, the list is fetched again and the editor is unmasked.
+void TestLayoutEditorWindow::SaveAnsweredWithAWideActionTime()
+{
+    QFETCH(double, actionTime);
+    QFETCH(int, kept);
+    SeedLive(LiveLayouts());
+    QVERIFY(m_server.Script({{"api", kLayoutApi},
+                             {"method", "LayoutSave"},
+                             {"reply", QJsonObject{{"success", true},
+                                                   {"data", QJsonObject{{"id", 12}, {"actionTime", actionTime}}}}}}));
+    LayoutEditorLT* editor = OpenLive(12);
+    QVERIFY(WaitLoaded(editor));
+    const int lists = m_server.Requests(kLayoutApi, "List").size();
+    editor->GetForm()->GetNameEdit()->setText(QStringLiteral("Lobby 2"));
+    QSignalSpy loaded(editor, &LayoutEditorBase::SigLoadDone);
+    editor->SlotSave();
+    QVERIFY(editor->IsMasked());
+    QVERIFY(loaded.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), 10000);
+    QCOMPARE(editor->GetActionTime(), kept);
+    QVERIFY(m_server.Requests(kLayoutApi, "List").size() > lists);
+    QVERIFY(StatusText(editor).contains(GetTextByKey(QStringLiteral("tq_common_setting_applied"))));
+}
+
 void TestLayoutEditorWindow::DeleteSelectsTheFirst()
 {
     SeedLive(LiveLayouts());
@@ -293,6 +348,28 @@ void TestLayoutEditorWindow::DeleteSelectsTheFirst()
     QCOMPARE(editor->GetLayouts().size(), 3);
     QCOMPARE(editor->GetSelectedIndex(), 0);
     QVERIFY(editor->GetModifiedIds().contains(QStringLiteral("20")));
+}
+
+// The list sorted by name, descending: after a delete the row the list shows first is
+// selected, whatever place that layout had in the server's order.
+void TestLayoutEditorWindow::DeleteSelectsTheFirstShownRow()
+{
+    SeedLive({Layout(3, "Alpha"), Layout(4, "Bravo"), Layout(5, "Charlie"), Layout(6, "Delta")});
+    LayoutEditorLT* editor = OpenLive(4);
+    QVERIFY(WaitLoaded(editor));
+    LayoutEditorLayoutList* list = editor->GetLayoutList();
+    list->SetSortKey(QStringLiteral("name"));
+    list->SetSortOrder(QStringLiteral("desc"));
+    list->Resort();
+    const QAbstractItemModel* shown = list->GetListView()->model();
+    QCOMPARE(shown->index(0, 0).data(256).toInt(), 6);
+    QSignalSpy loaded(editor, &LayoutEditorBase::SigLoadDone);
+    editor->SlotDeleteLayout();
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(editor->GetLayouts().size(), 3);
+    const int firstShown = list->GetListView()->model()->index(0, 0).data(256).toInt();
+    QCOMPARE(firstShown, 6);
+    QCOMPARE(editor->GetLayouts()[editor->GetSelectedIndex()].id, firstShown);
 }
 
 void TestLayoutEditorWindow::DeletingEveryRowIsRefused()

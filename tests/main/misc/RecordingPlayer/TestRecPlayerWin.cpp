@@ -571,12 +571,16 @@ void TestRecPlayerWin::oddListReplyGivesRowsOrNothing()
         "snapshot_medium": "not base64 %%%"}, 7, null, {"id": 12, "startTime": 100, "stopTime": 40,
         "video_type": "H.265"}, {"id": 13, "startTime": 100, "stopTime": -9223372036854775807},
         {"id": 14, "startTime": 1711846800, "stopTime": -1372036854}]})", reply, false);
-    // The element whose stop time is below what an int holds gives no row, and the rows
-    // around it stay; a stop far below the start gives an empty length, not an overflow.
+    // A stop time below what an int holds reads as none (0), as a member of another kind
+    // does; a stop far below the start gives an empty length, not an overflow.
     window.FillPlaylist(reply);
-    QCOMPARE(window.GetPlaylistModel()->rowCount(), 3);
-    QCOMPARE(window.GetPlaylistModel()->item(2)->data(ROLE_REC_ID).toInt(), 14);
-    QCOMPARE(window.GetPlaylistModel()->item(2)->data(ROLE_REC_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
+    QCOMPARE(window.GetPlaylistModel()->rowCount(), 4);
+    QStandardItem* belowInt = window.GetPlaylistModel()->item(2);
+    QCOMPARE(belowInt->data(ROLE_REC_ID).toInt(), 13);
+    QCOMPARE(belowInt->data(ROLE_REC_STOP_TIME).toInt(), 0);
+    QCOMPARE(belowInt->data(ROLE_REC_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
+    QCOMPARE(window.GetPlaylistModel()->item(3)->data(ROLE_REC_ID).toInt(), 14);
+    QCOMPARE(window.GetPlaylistModel()->item(3)->data(ROLE_REC_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
     QStandardItem* odd = window.GetPlaylistModel()->item(0);
     QCOMPARE(odd->data(ROLE_REC_ID).toInt(), 0);
     QCOMPARE(odd->data(ROLE_REC_VIDEO_TYPE).toInt(), 3);

@@ -102,6 +102,6 @@ void CardholderBatchEditWizard::BatchEditBack(bool ok, const Json::Value& data, 
     }
     static const Json::Value kNoPid;
     const Json::Value& pid = data.isObject() ? data["pid"] : kNoPid;
-    emit SigBatEditProcessStart(pid.isInt() ? pid.asInt() : 0);
+    emit SigBatEditProcessStart(IntInRange(pid, 0));
     close();
 }
