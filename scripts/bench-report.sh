@@ -4,7 +4,8 @@
 # reference measured in the same run, their ratio, the goal and whether it is met.
 # Not part of the test command. Build the tree first:
 #   scripts/build.sh bench          (and, for the first live picture, the tarnclient target)
-#   scripts/bench-report.sh [bench tree]     (default build/bench; about ten minutes)
+#   scripts/bench-report.sh [bench tree]     (default build/bench; about 16 minutes on a busy machine)
+# The tunnel across a delayed link needs root and Debian's vde2 (scripts/install-deps.sh).
 # Each benchmark's whole output is kept in the folder named at the end.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
